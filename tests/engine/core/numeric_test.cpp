@@ -1,0 +1,53 @@
+// The numeric conventions every rule and file relies on.
+#include <gtest/gtest.h>
+
+#include "engine/core/numeric.h"
+
+using namespace kav;
+
+TEST(Store16, RoundsHalfToEvenAndRefusesOutOfRange)
+{
+    struct Case { double in; int out; } cases[] = {
+        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {1.5, 2}, {0.5, 0}, {-0.5, 0}, {2.4999, 2}, {-3.5, -4},
+        {32767.0, 32767}, {-32768.0, -32768}, {32767.4, 32767}, {-32768.5, -32768},
+    };
+    for (auto c : cases) EXPECT_EQ(Store16(c.in), c.out) << c.in;
+    for (double bad : {32767.5, 32768.0, -32769.0, 40000.0}) {
+        EXPECT_THROW(Store16(bad), NumericOverflow) << bad;
+        EXPECT_FALSE(TryStore16(bad).has_value()) << bad;
+    }
+}
+
+TEST(Int, IsTheFloorAlsoForNegatives)
+{
+    EXPECT_EQ(Int(-2.5), -3);
+    EXPECT_EQ(Int(2.5), 2);
+    EXPECT_EQ(Int(-0.1), -1);
+    EXPECT_EQ(Int(-3.0), -3);
+    EXPECT_EQ(Int(0.999999), 0);
+}
+
+TEST(Str, WritesALeadingBlankBeforeNonNegativeNumbers)
+{
+    struct Case { float in; const char* out; } singles[] = {
+        {0.5f, " .5"}, {-2.25f, "-2.25"}, {100.0f, " 100"}, {0.0f, " 0"}, {-0.25f, "-.25"},
+        {1.0f / 3.0f, " .3333333"}, {123456.789f, " 123456.8"}, {12345678.0f, " 12345680"},
+        {5.5f, " 5.5"}, {-100.0f, "-100"}, {0.001f, " .001"},
+    };
+    for (auto c : singles) EXPECT_EQ(Str(c.in), c.out) << c.in;
+    EXPECT_EQ(Str(5), " 5");
+    EXPECT_EQ(Str(-5), "-5");
+    EXPECT_EQ(Str(0), " 0");
+    EXPECT_EQ(Str(int16_t{-32768}), "-32768");
+    EXPECT_EQ(Str(0.1), " .1");
+    EXPECT_EQ(StrTrim(0.5f), ".5");
+}
+
+TEST(FormatTenths, WritesOneDecimalWithoutLeadingOrTrailingZeros)
+{
+    struct Case { double in; const char* out; } cases[] = {
+        {12.34, "12.3"}, {5.0, "5."}, {0.5, ".5"}, {0.0, "."}, {4.53, "4.5"}, {12.0, "12."},
+        {0.04, "."}, {0.05, ".1"}, {99.96, "100."}, {-2.5, "-2.5"}, {100.25, "100.3"},
+    };
+    for (auto c : cases) EXPECT_EQ(FormatTenths(c.in), c.out) << c.in;
+}
