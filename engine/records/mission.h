@@ -17,10 +17,10 @@ inline constexpr int LastGermanSlot = 30;
 inline constexpr int FirstRaidSlot = 31;
 inline constexpr int LastRaidSlot = 45;
 
-struct MapPoint {
+struct Waypoint {
     float X = 0.0f;
     float Y = 0.0f;
-    bool operator==(const MapPoint&) const = default;
+    bool operator==(const Waypoint&) const = default;
 };
 
 // Mission.Waypoints 1..6 are W1, W2, W3 (outbound) and R1, R2, R3 (return). Where a route point
@@ -51,7 +51,7 @@ struct Mission {
     int16_t Target = 0;  // Targets index, 0 none
     float TargetX = 0.0f;
     float TargetY = 0.0f;
-    CheckedArray<MapPoint, 6> Waypoints;
+    CheckedArray<Waypoint, 6> Waypoints;
     int16_t Speed = 0;  // mph
     float DestX = 0.0f;
     float DestY = 0.0f;
