@@ -1,0 +1,24 @@
+// Small file and shell helpers the windows call: the computer's name as a default player name,
+// a file-existence test, the name part of a path, opening the help document and starting the
+// mail program. What the desktop does is the front end's; the core only asks it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kav {
+
+struct Game;
+
+// True when the path names a file that can be opened for reading; a folder, a missing file or
+// one without read access gives false. Never raises an error.
+bool File_Exists(const std::string& path);
+
+// The name part of a path without its extension: what lies between the last folder separator
+// ("\" or "/") and the first dot after it, with leading and trailing blanks removed (the file
+// window keeps its paths padded with blanks). Blanks inside the name are kept, so a file named
+// "week 12.btl" gives "week 12" and saving over it writes that same file.
+std::string Get_File_Name(std::string_view path);
+
+}  // namespace kav
