@@ -11,13 +11,23 @@ namespace {
 
 // The saved values in the order the file holds them, which is neither the order of the
 // defaults nor that of the options window's check boxes.
-std::array<int16_t Preferences::*, PreferenceValueCount> constexpr SavedInFileOrder{
-    &Preferences::SoundOn,    &Preferences::VideosOn,    &Preferences::OpeningVideoOn,
-    &Preferences::ShowRanges, &Preferences::GermanPause, &Preferences::PreferenceSpare};
+std::array<int16_t PreferenceFlags::*, PreferenceValueCount> constexpr SavedInFileOrder{
+    &PreferenceFlags::SoundOn,    &PreferenceFlags::VideosOn,    &PreferenceFlags::OpeningVideoOn,
+    &PreferenceFlags::ShowRanges, &PreferenceFlags::GermanPause, &PreferenceFlags::PreferenceSpare};
 
 }  // namespace
 
-int DecodePreferences(std::string_view bytes, Preferences& p)
+void SetPreferenceDefaults(PreferenceFlags& p)
+{
+    p.SoundOn = -1;
+    p.VideosOn = -1;
+    p.GermanUnitsVisible = -1;
+    p.OpeningVideoOn = -1;
+    p.ShowRanges = -1;
+    p.GermanPause = 0;
+}
+
+int DecodePreferences(std::string_view bytes, PreferenceFlags& p)
 {
     BinaryReader r(bytes);
     int read = 0;
@@ -29,14 +39,14 @@ int DecodePreferences(std::string_view bytes, Preferences& p)
     return read;
 }
 
-std::string EncodePreferences(const Preferences& p)
+std::string EncodePreferences(const PreferenceFlags& p)
 {
     BinaryWriter w;
     for (auto field : SavedInFileOrder) w.Int16(p.*field);
     return w.Take();
 }
 
-std::string OverlayPreferences(std::string_view existing, const Preferences& p)
+std::string OverlayPreferences(std::string_view existing, const PreferenceFlags& p)
 {
     std::string bytes = EncodePreferences(p);
     if (existing.size() > bytes.size()) bytes += existing.substr(bytes.size());

@@ -1,10 +1,13 @@
-// File and shell helpers: file names and the file-existence test.
+// File and shell helpers: file names, the file-existence test and what is asked of the desktop.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "engine/files/file_helpers.h"
+#include "engine/game.h"
+#include "tests/fakes/recording_services.h"
 
 using namespace kav;
 
@@ -43,4 +46,32 @@ TEST(FileExists, IsTrueOnlyForAFileThatCanBeRead)
     EXPECT_FALSE(File_Exists((dir / "no such folder" / "x.btl").string()));
     EXPECT_FALSE(File_Exists(""));
     std::filesystem::remove_all(dir);
+}
+
+TEST(ShellHelpers, AskTheDesktopAndReportOnlyAHelpFileThatWillNotOpen)
+{
+    fakes::FakeServices fakes;
+    auto g = std::make_unique<Game>();
+    g->services = fakes.AsServices();
+
+    fakes.platform.computerName = std::string("NIGHTOWL\0junk", 13);
+    EXPECT_EQ(Get_Computer_Name(*g), "NIGHTOWL");
+    fakes.platform.computerName = "";
+    EXPECT_EQ(Get_Computer_Name(*g), "");
+
+    EXPECT_TRUE(Load_Document(*g, "/opt/kav/Help/KAV Help.chm"));
+    EXPECT_TRUE(fakes.dialogs.answerBoxes.empty());
+
+    fakes.platform.documentsOpen = false;
+    EXPECT_FALSE(Load_Document(*g, "/opt/kav/Help/missing.chm"));
+    ASSERT_EQ(fakes.dialogs.answerBoxes.size(), 1u);
+    const AnswerBox& box = fakes.dialogs.answerBoxes[0];
+    EXPECT_EQ(box.title, "  Kavrolund");
+    EXPECT_EQ(box.text, "Cannot load help file!");
+    EXPECT_EQ(box.buttons, "OK");
+    EXPECT_EQ(box.style, 0);
+
+    Open_Mail_Client(*g);
+    EXPECT_EQ(fakes.calls.CountStartingWith("OpenMailClient"), 1);
+    EXPECT_EQ(fakes.calls.IndexOf("OpenDocument \"/opt/kav/Help/missing.chm\""), 1);
 }

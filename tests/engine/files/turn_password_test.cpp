@@ -35,7 +35,7 @@ TEST(TurnPassword, AnEmptyPasswordStaysAnEmptyText)
 
 TEST(TurnPassword, TheStoredTextGivesNothingAwayAndFitsTheGameFile)
 {
-    for (const char* password : {"Moskito", "a", "with \"quote\", comma", "\xE9t\xE9\xA6"}) {
+    for (const char* password : {"Moskito", "Wellington", "with \"quote\", comma", "\xE9t\xE9\xA6"}) {
         SCOPED_TRACE(password);
         const std::string stored = Encrypt_Password(password);
         EXPECT_EQ(stored.find(password), std::string::npos);

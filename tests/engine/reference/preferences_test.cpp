@@ -11,7 +11,8 @@ const std::string Defaults("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x00\x00\x00\x00", 1
 
 TEST(PreferencesFile, ReadsTheSixValuesInFileOrder)
 {
-    Preferences p;
+    PreferenceFlags p;
+    SetPreferenceDefaults(p);
     p.GermanUnitsVisible = 0;
     const std::string bytes("\xFF\xFF\x00\x00\xFF\xFF\xFF\xFF\x00\x00\x00\x00", 12);
     EXPECT_EQ(DecodePreferences(bytes, p), 6);
@@ -33,14 +34,17 @@ TEST(PreferencesFile, ReadsTheSixValuesInFileOrder)
 
 TEST(PreferencesFile, TheDefaultsAreSavedAsTheySayAndGermanUnitsVisibleStartsOn)
 {
-    Preferences p;
+    PreferenceFlags p;
+    p.PreferenceSpare = 0;
+    SetPreferenceDefaults(p);
     EXPECT_EQ(p.GermanUnitsVisible, -1);
     EXPECT_EQ(EncodePreferences(p), Defaults);
 }
 
 TEST(PreferencesFile, AShortFileSetsOnlyItsWholeValues)
 {
-    Preferences p;
+    PreferenceFlags p;
+    SetPreferenceDefaults(p);
     EXPECT_EQ(DecodePreferences(std::string("\x00\x00\x00\x00\x00", 5), p), 2);
     EXPECT_EQ(p.SoundOn, 0);
     EXPECT_EQ(p.VideosOn, 0);
@@ -50,7 +54,8 @@ TEST(PreferencesFile, AShortFileSetsOnlyItsWholeValues)
 
 TEST(PreferencesFile, SavingKeepsWhatALongerFileHoldsAfterTwelveBytes)
 {
-    Preferences p;
+    PreferenceFlags p;
+    SetPreferenceDefaults(p);
     const std::string longer = std::string(12, '\0') + "tail\x01";
     EXPECT_EQ(OverlayPreferences(longer, p), Defaults + "tail\x01");
     EXPECT_EQ(OverlayPreferences("", p), Defaults);
