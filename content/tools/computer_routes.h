@@ -1,0 +1,26 @@
+// The computer opponent's fixed raid routes by target index, as its raid planning flies them, and
+// the flight time a raid along such a route is timed at. The start campaign puts every target
+// where the route of its index leads, and starts every city and airfield with that flight time.
+#pragma once
+
+#include <array>
+
+#include "engine/map/projection.h"
+
+namespace kav::content {
+
+// The six route points W1, W2, W3, R1, R2, R3; the route runs base point, W1, W2, W3, target, R1,
+// R2, R3, base point.
+using RoutePoints = std::array<MapPoint, 6>;
+
+// The route the computer flies to target `index` at `target`: its fixed route, or for the targets
+// without one the planner's default straight route (outbound points at 1/7, 3/7 and 5/7 of the way,
+// the return 21 pixels east). Where the route is chosen by a die, the first choice.
+RoutePoints ComputerRoute(int index, MapPoint target);
+
+// The flight pulses of a raid along a route, out and back, as the raid timing counts them: the
+// legs summed as a rounded running total, the outbound part divided by the step of 68 pixels a
+// pulse and rounded up, plus 3, and the return part likewise without the 3.
+int RouteFlightPulses(const RoutePoints& route, MapPoint target);
+
+}  // namespace kav::content
