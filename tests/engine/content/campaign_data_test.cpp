@@ -400,8 +400,9 @@ TEST_F(ShippedCampaign, AircraftTypesAreConsistent)
             EXPECT_GT(t.GUN1, 0);
             EXPECT_EQ(t.BOMB, 0);
             // The older model has the lower id in its family.
-            EXPECT_GE(t.ATURN, lastWeekOfFamily[t.BTYPE]);
-            lastWeekOfFamily[t.BTYPE] = t.ATURN;
+            const auto [last, first] = lastWeekOfFamily.try_emplace(t.BTYPE, t.ATURN);
+            if (!first) EXPECT_GE(t.ATURN, last->second);
+            last->second = t.ATURN;
         }
         // The new-aircraft notice looks at ids up to 52: the others of 51 and 52 never show.
         if (id >= 51 && id <= 52) EXPECT_FALSE(t.ATURN >= 1 && t.ATURN <= 44);
