@@ -1,9 +1,11 @@
-// The computer opponent's fixed raid routes by target index, as its raid planning flies them, and
-// the flight time a raid along such a route is timed at. The start campaign puts every target
-// where the route of its index leads, and starts every city and airfield with that flight time.
+// What the computer opponent fixes in map pixels and the campaign's geography must fit: its raid
+// routes by target index with the flight time a raid along one is timed at, and its map areas and
+// no-pursuit zones. The start campaign puts every target where the route of its index leads and
+// starts every city and airfield with that flight time.
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/map/projection.h"
 
@@ -22,5 +24,13 @@ RoutePoints ComputerRoute(int index, MapPoint target);
 // legs summed as a rounded running total, the outbound part divided by the step of 68 pixels a
 // pulse and rounded up, plus 3, and the return part likewise without the 3.
 int RouteFlightPulses(const RoutePoints& route, MapPoint target);
+
+// The computer's regions: 1..7 the map areas, 8 and 9 the no-pursuit zones; the outline of a
+// region (empty for any other number) and whether it holds a point.
+const std::vector<MapPoint>& MapRegionOutline(int region);
+bool InMapRegion(int region, MapPoint p);
+
+// The first map area 1..7 that holds the point taken to whole pixels, 0 for none.
+int MapAreaOf(MapPoint p);
 
 }  // namespace kav::content

@@ -202,17 +202,11 @@ int RenderCheck(const std::string& mapDir, const std::string& contentDir, const 
     p.setFont(font);
 
     // The computer opponent's seven map areas and its two no-pursuit zones.
-    const std::vector<std::vector<QPointF>> regions = {
-        {{0, 0}, {692, 0}, {692, 192}, {0, 616}},
-        {{692, 0}, {1862, 0}, {1862, 730}, {1328, 730}, {692, 192}},
-        {{692, 192}, {1328, 730}, {1044, 900}, {916, 786}, {348, 406}},
-        {{348, 406}, {916, 786}, {1044, 900}, {500, 1008}, {146, 530}},
-        {{146, 530}, {500, 1008}, {920, 1586}, {0, 1586}, {0, 616}},
-        {{1328, 730}, {1882, 730}, {1882, 1586}, {1044, 900}},
-        {{1044, 900}, {1882, 1586}, {920, 1586}, {500, 1008}},
-        {{0, 0}, {800, 0}, {830, 390}, {540, 570}, {0, 1060}},
-        {{0, 0}, {360, 0}, {380, 760}, {0, 930}},
-    };
+    std::vector<std::vector<QPointF>> regions;
+    for (int r = 1; r <= 9; ++r) {
+        regions.emplace_back();
+        for (const MapPoint& q : kav::content::MapRegionOutline(r)) regions.back().emplace_back(q.x, q.y);
+    }
     for (size_t r = 0; r < regions.size(); ++r) {
         QPen pen(r < 7 ? QColor(120, 0, 120) : QColor(0, 110, 0), r < 7 ? 2 : 1.5, r < 7 ? Qt::SolidLine : Qt::DashLine);
         p.setPen(pen);

@@ -168,33 +168,7 @@ TEST_F(ShippedCampaign, CitiesAndAirfieldsStartWithTheirRoundTripAlongTheCompute
     for (int t : {1, 4, 8, 10, 14, 41}) EXPECT_LE(g.Targets[t].PulsesToTarget, 40) << t;
 }
 
-struct AreaPolygon {
-    std::vector<MapPoint> p;
-    bool Contains(double x, double y) const
-    {
-        bool in = false;
-        for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
-            if ((p[i].y > y) != (p[j].y > y) && x < p[i].x + (y - p[i].y) * (p[j].x - p[i].x) / (p[j].y - p[i].y))
-                in = !in;
-        return in;
-    }
-};
-
-int AreaOf(double x, double y)
-{
-    static const AreaPolygon areas[7] = {
-        {{{0, 0}, {692, 0}, {692, 192}, {0, 616}}},
-        {{{692, 0}, {1862, 0}, {1862, 730}, {1328, 730}, {692, 192}}},
-        {{{692, 192}, {1328, 730}, {1044, 900}, {916, 786}, {348, 406}}},
-        {{{348, 406}, {916, 786}, {1044, 900}, {500, 1008}, {146, 530}}},
-        {{{146, 530}, {500, 1008}, {920, 1586}, {0, 1586}, {0, 616}}},
-        {{{1328, 730}, {1882, 730}, {1882, 1586}, {1044, 900}}},
-        {{{1044, 900}, {1882, 1586}, {920, 1586}, {500, 1008}}},
-    };
-    for (int k = 0; k < 7; ++k)
-        if (areas[k].Contains(std::nearbyint(x), std::nearbyint(y))) return k + 1;
-    return 0;
-}
+int AreaOf(double x, double y) { return content::MapAreaOf({x, y}); }
 
 TEST_F(ShippedCampaign, GermanCitiesLieInTheAreasTheComputerSearches)
 {

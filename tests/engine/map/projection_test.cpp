@@ -8,43 +8,12 @@
 #include <cmath>
 #include <vector>
 
+#include "content/tools/computer_routes.h"
+
 namespace kav {
 namespace {
 
-struct Polygon {
-    std::vector<MapPoint> points;
-    bool Contains(MapPoint p) const
-    {
-        bool in = false;
-        for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-            const MapPoint a = points[i], b = points[j];
-            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) in = !in;
-        }
-        return in;
-    }
-};
-
-// The computer opponent's regions: areas 1..7, then the no-pursuit zones 8 and 9.
-const Polygon Regions[10] = {
-    {},
-    {{{0, 0}, {692, 0}, {692, 192}, {0, 616}}},
-    {{{692, 0}, {1862, 0}, {1862, 730}, {1328, 730}, {692, 192}}},
-    {{{692, 192}, {1328, 730}, {1044, 900}, {916, 786}, {348, 406}}},
-    {{{348, 406}, {916, 786}, {1044, 900}, {500, 1008}, {146, 530}}},
-    {{{146, 530}, {500, 1008}, {920, 1586}, {0, 1586}, {0, 616}}},
-    {{{1328, 730}, {1882, 730}, {1882, 1586}, {1044, 900}}},
-    {{{1044, 900}, {1882, 1586}, {920, 1586}, {500, 1008}}},
-    {{{0, 0}, {800, 0}, {830, 390}, {540, 570}, {0, 1060}}},
-    {{{0, 0}, {360, 0}, {380, 760}, {0, 930}}},
-};
-
-int AreaOf(MapPoint p)
-{
-    const MapPoint whole{std::nearbyint(p.x), std::nearbyint(p.y)};
-    for (int k = 1; k <= 7; ++k)
-        if (Regions[k].Contains(whole)) return k;
-    return 0;
-}
+int AreaOf(MapPoint p) { return content::MapAreaOf(p); }
 
 TEST(Projection, TheRafBasePointIsTheWash)
 {
@@ -119,10 +88,10 @@ TEST(Projection, TheNoPursuitZonesCoverEnglandAndItsWaters)
     // North Sea but stops short of the Dutch coast.
     for (GeoPoint g : {GeoPoint{0.25, 52.95}, GeoPoint{1.30, 52.93}, GeoPoint{1.75, 52.48}, GeoPoint{-0.08, 54.12},
                        GeoPoint{-0.13, 51.50}, GeoPoint{1.29, 51.94}})
-        EXPECT_TRUE(Regions[9].Contains(Project(g))) << g.lon << " " << g.lat;
-    EXPECT_TRUE(Regions[8].Contains(Project({2.5, 53.5})));
+        EXPECT_TRUE(content::InMapRegion(9, Project(g))) << g.lon << " " << g.lat;
+    EXPECT_TRUE(content::InMapRegion(8, Project({2.5, 53.5})));
     for (GeoPoint g : {GeoPoint{4.76, 52.96}, GeoPoint{4.58, 52.46}, GeoPoint{4.12, 51.98}, GeoPoint{3.57, 51.44}})
-        EXPECT_FALSE(Regions[8].Contains(Project(g))) << g.lon << " " << g.lat;
+        EXPECT_FALSE(content::InMapRegion(8, Project(g))) << g.lon << " " << g.lat;
 }
 
 TEST(Projection, TheLargeMapReachesFromTheEnglishMidlandsToBerlinAndTheAlps)
