@@ -12,6 +12,7 @@
 #include "engine/records/play_state.h"
 #include "engine/records/target.h"
 #include "engine/records/unit.h"
+#include "engine/reference/reference_data.h"
 #include "engine/services/services.h"
 
 namespace kav {
@@ -32,7 +33,8 @@ struct GameState : CampaignRecords,
                    CampaignState,
                    PlayState,
                    DialogState,
-                   PreferenceFlags {
+                   PreferenceFlags,
+                   ReferenceData {
     bool operator==(const GameState&) const = default;
 };
 
