@@ -127,21 +127,31 @@ protected:
         g.SelectedMission = static_cast<int16_t>(slot);
         fakes.calls.Clear();
     }
+
+    struct Step {
+        void (*step)(Game&);
+        int from, to;
+    };
+    // Steps from `c.from` and checks where the selection lands and that the start is kept.
+    void ExpectStep(const Step& c)
+    {
+        From(c.from);
+        c.step(g);
+        EXPECT_EQ(g.SelectedMission, c.to) << c.from;
+        EXPECT_EQ(g.PreviousMission, c.from) << c.from;
+    }
 };
 
 TEST_F(RaidStepping, TheBritishPlayerStopsAtEveryRoutedRaidWrappingRound)
 {
     RaidsIn({33, 40});
     g.GamePhase = 20;
-    struct Case { void (*step)(Game&); int from, to; } cases[] = {
+    const Step cases[] = {
         {Next_Raid, 33, 40}, {Next_Raid, 40, 33}, {Previous_Raid, 33, 40}, {Previous_Raid, 40, 33},
         {Next_Raid, 30, 33}, {Previous_Raid, 31, 40}, {Next_Raid, 45, 33},
     };
     for (auto c : cases) {
-        From(c.from);
-        c.step(g);
-        EXPECT_EQ(g.SelectedMission, c.to) << c.from;
-        EXPECT_EQ(g.PreviousMission, c.from) << c.from;
+        ExpectStep(c);
         // The panel is filled first, then the raid timed and its route shown.
         const std::string slot = std::to_string(c.to);
         const int panel = fakes.calls.IndexOf("Get_Raid " + slot);
@@ -153,14 +163,9 @@ TEST_F(RaidStepping, TheBritishPlayerStopsAtEveryRoutedRaidWrappingRound)
 
 TEST_F(RaidStepping, WithNoRaidTheSelectionMovesOneSlotAndNothingIsShown)
 {
-    From(35);
-    Next_Raid(g);
-    EXPECT_EQ(g.SelectedMission, 36);
-    EXPECT_EQ(g.PreviousMission, 35);
-    From(35);
-    Previous_Raid(g);
-    EXPECT_EQ(g.SelectedMission, 34);
-    EXPECT_EQ(g.PreviousMission, 35);
+    ExpectStep({Next_Raid, 35, 36});
+    EXPECT_TRUE(fakes.calls.Entries().empty());
+    ExpectStep({Previous_Raid, 35, 34});
     EXPECT_TRUE(fakes.calls.Entries().empty());
 }
 
@@ -193,16 +198,11 @@ TEST_F(RaidStepping, ASelectionOutsideTheRaidSlotsStepsIntoThemAndNeverReadsOthe
     RaidsIn({33, 40});
     g.Missions[5].Side = 2;  // a German sortie in flight
     g.Missions[5].Detected = 1;
-    struct Case { void (*step)(Game&); int from, to; } cases[] = {
+    const Step cases[] = {
         {Next_Raid, 0, 33}, {Next_Raid, 4, 33}, {Next_Raid, 200, 33}, {Next_Raid, -7, 33},
         {Previous_Raid, 0, 40}, {Previous_Raid, 46, 40}, {Previous_Raid, 32767, 40},
     };
-    for (auto c : cases) {
-        From(c.from);
-        c.step(g);
-        EXPECT_EQ(g.SelectedMission, c.to) << c.from;
-        EXPECT_EQ(g.PreviousMission, c.from) << c.from;
-    }
+    for (auto c : cases) ExpectStep(c);
 }
 
 }  // namespace
