@@ -20,8 +20,8 @@ float Get_Bearing(float x1, float y1, float x2, float y2)
     const int dx = Store16(static_cast<double>(x2 - x1));
     int dy = Store16(static_cast<double>(y2 - y1));
     if (dy == 0) dy = 1;
-    // The game has always used 3.14159 here, which puts a diagonal a hair over 45 degrees; the
-    // headings shown and compared elsewhere depend on it, so it is kept.
+    // Pi is taken as 3.14159 on purpose: it puts a diagonal a hair over 45 degrees, and the
+    // headings shown and compared elsewhere rely on that.
     const float angle = std::atan(static_cast<float>(dx) / static_cast<float>(dy));
     const double a = std::fabs(angle * 180.0 / 3.14159);
     double bearing;

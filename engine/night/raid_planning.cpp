@@ -2,6 +2,8 @@
 // emptying a mission slot.
 #include "engine/night/raid_planning.h"
 
+#include <string>
+
 #include "engine/core/numeric.h"
 #include "engine/game.h"
 #include "engine/night/raid_route_display.h"
@@ -11,7 +13,6 @@
 namespace kav {
 
 namespace {
-
 
 // The return track runs this many map units east of the outbound one.
 constexpr float kReturnTrackOffset = 21.0f;
@@ -116,7 +117,7 @@ void Set_Waypoint(Game& g, int slot, int point, float x, float y)
 void Clear_Mission(Game& g, int slot)
 {
     if (!g.Missions.IsValid(slot)) return;
-    for (int n = 1; n <= LastBritishUnit; ++n) {
+    for (int n = FirstGermanUnit; n <= LastBritishUnit; ++n) {
         Unit& u = g.Units[n];
         if (u.Mission != slot) continue;
         u.Mission = 0;

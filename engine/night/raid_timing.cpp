@@ -47,10 +47,10 @@ struct RaidTimes {
     int flightPulses = 0;
 };
 
-RaidTimes Time_Raid(Game& g, Mission& m, int slot)
+RaidTimes Time_Raid(const Game& g, Mission& m, int slot)
 {
-    // The route is summed as a running whole-number total, each leg added exactly and the sum
-    // rounded again, which is how the planner has always shown it.
+    // The route is summed as a running whole-number total: each leg is added exactly and the
+    // sum rounded again.
     const LegLengths legs = Leg_Lengths(g, slot);
     std::array<int, 8> total{};
     total[0] = Store16(legs[0]);
@@ -151,8 +151,8 @@ std::optional<float> Raid_Time_At_Point(Game& g, int slot, int point)
 {
     if (!IsRaidSlot(slot)) return std::nullopt;
     Mission& m = g.Missions[slot];
-    // Here each leg is rounded on its own, so a marker's time can differ by a pulse from the
-    // planner's running-total times; the game has always shown it so.
+    // Here each leg is rounded on its own and the distance divided once, so a marker's time can
+    // differ by a pulse from the planner's running-total times. The difference is intended.
     const LegLengths legs = Leg_Lengths(g, slot);
     // How many legs lie behind each point number: W1..W3, R1..R3, the target, home.
     constexpr std::array<int, 9> kLegsFlown = {0, 1, 2, 3, 5, 6, 7, 4, 8};
