@@ -228,20 +228,35 @@ void GameFileItemWriter::Item(const std::optional<int16_t>& v)
     if (v) bytes_ += std::to_string(*v);
 }
 
+namespace {
+
+std::string SafeText(std::string_view text)
+{
+    std::string safe(text);
+    for (char& c : safe) {
+        if (c == '"') {
+            c = '\'';
+        } else if (c == '\r' || c == '\n') {
+            c = ' ';
+        }
+    }
+    return safe;
+}
+
+}  // namespace
+
 void GameFileItemWriter::Quoted(std::string_view text)
 {
     Separate();
     bytes_ += '"';
-    for (char c : text) {
-        if (c == '"') {
-            bytes_ += '\'';
-        } else if (c == '\r' || c == '\n') {
-            bytes_ += ' ';
-        } else {
-            bytes_ += c;
-        }
-    }
+    bytes_ += SafeText(text);
     bytes_ += '"';
+}
+
+// Made safe first, so that a line end at either end is trimmed like the blank it becomes.
+void GameFileItemWriter::QuotedTrimmed(std::string_view text)
+{
+    Quoted(Trim(SafeText(text)));
 }
 
 void GameFileItemWriter::EndLine()

@@ -96,8 +96,8 @@ public:
     void FullWidth(const FixedText<N>& v) { Quoted(v.Text()); }
     // A text without its leading and trailing blanks.
     template <std::size_t N>
-    void Trimmed(const FixedText<N>& v) { Quoted(v.Trimmed()); }
-    void Trimmed(const std::string& v) { Quoted(Trim(v)); }
+    void Trimmed(const FixedText<N>& v) { Trimmed(v.Text()); }
+    void Trimmed(const std::string& v) { QuotedTrimmed(v); }
 
     void EndLine();
 
@@ -111,6 +111,7 @@ private:
     // line end a blank: written as they are they would end the text and shift every later
     // item of the file.
     void Quoted(std::string_view text);
+    void QuotedTrimmed(std::string_view text);
 
     std::string bytes_;
     bool lineStarted_ = false;
