@@ -198,24 +198,20 @@ TEST(GameFileItems, ReadingPastTheEndOrLeavingItemsOverIsAnError)
         EXPECT_TRUE(r.Failed());
         EXPECT_EQ(v, 3);
     }
-    {
-        GameFileItemReader r("1,2\r\n");
-        int16_t a = 0, b = 0, c = 7;
-        r.Item(a);
-        r.Item(b);
-        r.Item(c);
-        EXPECT_TRUE(r.Failed());
-        EXPECT_EQ(c, 7);
-        EXPECT_EQ(r.Error(), "item 3: the file ends before this item");
-    }
-    {
-        GameFileItemReader r("1,2,");  // a trailing comma promises one more (empty) item
-        int16_t a = 0, b = 0, c = 7;
-        r.Item(a);
-        r.Item(b);
-        r.Item(c);
-        EXPECT_FALSE(r.Failed());
-        EXPECT_EQ(c, 0);
+    // Three numbers from two: a line end closes the file, a trailing comma promises one more
+    // (empty) item.
+    struct Case { const char* bytes; bool failed; int third; } cases[] = {
+        {"1,2\r\n", true, 7}, {"1,2", true, 7}, {"1,2,", false, 0}, {"1,2,\r\n", false, 0},
+    };
+    for (auto c : cases) {
+        GameFileItemReader r(c.bytes);
+        int16_t v[3] = {0, 0, 7};
+        for (auto& x : v) r.Item(x);
+        EXPECT_EQ(r.Failed(), c.failed) << c.bytes;
+        EXPECT_EQ(v[2], c.third) << c.bytes;
+        if (c.failed) {
+            EXPECT_EQ(r.Error(), "item 3: the file ends before this item");
+        }
     }
     for (const char* rest : {"1\r\n2\r\n", "1,", "1,x"}) {
         GameFileItemReader r(rest);
