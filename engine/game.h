@@ -13,6 +13,7 @@
 #include "engine/records/play_state.h"
 #include "engine/records/target.h"
 #include "engine/records/unit.h"
+#include "engine/reference/reference_data.h"
 #include "engine/services/services.h"
 
 namespace kav {
@@ -34,6 +35,7 @@ struct GameState : CampaignRecords,
                    PlayState,
                    DialogState,
                    PreferenceFlags,
+                   ReferenceData,
                    GameFileLocation {
     bool operator==(const GameState&) const = default;
 };

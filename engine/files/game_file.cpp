@@ -3,11 +3,10 @@
 // file beside the target and puts it in place only when every line is on disk.
 #include "engine/files/game_file.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
+#include "engine/dialogs/answer_box.h"
+#include "engine/files/file_io.h"
 #include "engine/files/game_file_items.h"
 #include "engine/files/game_file_rebuild.h"
 #include "engine/files/game_file_sections.h"
@@ -19,61 +18,19 @@ namespace {
 
 constexpr std::size_t kPathLength = 100;
 
-// No campaign comes near this; a larger "file" (a device, a wrong pick) is not read at all.
-constexpr std::size_t kLargestGameFile = 64u << 20;
-
-bool ReadWholeFile(const std::string& path, std::string& bytes)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > kLargestGameFile) return false;
-    }
-    return !in.bad();
-}
-
-// Writes the bytes to "<path>.tmp" and renames that over the path once it is complete, so a
-// save that fails part-way leaves the previous file as it was.
-bool WriteFileReplacing(const std::string& path, const std::string& bytes)
-{
-    std::string temporary = path + ".tmp";
-    bool written = false;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            out.close();
-            written = !out.fail();
-        }
-    }
-    std::error_code ec;
-    if (written) {
-        std::filesystem::rename(temporary, path, ec);
-        if (!ec) return true;
-    }
-    std::filesystem::remove(temporary, ec);
-    return false;
-}
-
 // The "  File Error!" box with the path as the game holds it (a short path with the blanks of
 // its 100-character field, a longer one whole).
 void ShowFileError(Game& g, std::string_view what)
 {
     std::string path = GameFileIoPath(g);
     if (path.size() < kPathLength) path.append(kPathLength - path.size(), ' ');
-    g.DialogText = std::string(what) + path;
-    g.DialogTitle = "  File Error!";
-    g.DialogButtons = "OK";
-    g.DialogStyle = 1;
-    g.services.dialogs->ShowAnswer({g.DialogTitle, g.DialogText, g.DialogButtons, g.DialogStyle});
+    ShowAnswerBox(g, "  File Error!", std::string(what) + path, "OK", 1);
 }
 
 void LoadGameFile(Game& g)
 {
-    std::string bytes;
-    if (!ReadWholeFile(GameFileIoPath(g), bytes) || !LoadCampaignFromGameFile(g, bytes)) {
+    std::optional<std::string> bytes = ReadFileBytes(GameFileIoPath(g));
+    if (!bytes || !LoadCampaignFromGameFile(g, *bytes)) {
         ShowFileError(g, "Cannot load ... ");
     }
 }
@@ -81,7 +38,7 @@ void LoadGameFile(Game& g)
 void SaveGameFile(Game& g)
 {
     std::optional<std::string> bytes = CampaignToGameFile(g);
-    if (!bytes || !WriteFileReplacing(GameFileIoPath(g), *bytes)) {
+    if (!bytes || !ReplaceFileContents(GameFileIoPath(g), *bytes)) {
         ShowFileError(g, "Cannot save ... ");
         return;
     }

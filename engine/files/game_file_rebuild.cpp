@@ -14,8 +14,6 @@ namespace kav::game_file {
 
 namespace {
 
-constexpr int kLastAircraftType = 75;
-
 // Placeholder until the game clock lands: the real Update_Clock rebuilds ClockText, the clock
 // labels and hands and the day or night maps from ClockHour and ClockMinute.
 void Update_Clock(Game&) {}
@@ -151,7 +149,7 @@ std::string FirstBadReference(const GameState& g)
             return Bad("unit", n);
         }
         for (int k = 1; k <= 4; ++k) {
-            if (Outside(u.SlotType(k), kLastAircraftType)) return Bad("unit", n);
+            if (Outside(u.SlotType(k), AircraftTypeTable::High)) return Bad("unit", n);
         }
     }
     for (int i = 1; i <= 100; ++i) {

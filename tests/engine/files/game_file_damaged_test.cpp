@@ -2,6 +2,8 @@
 // box and leaves the campaign in memory, and the file on disk, exactly as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/files/game_file.h"
 #include "tests/support/game_file_support.h"
 #include "tests/support/sample_campaign.h"
@@ -170,15 +172,6 @@ TEST(GameFileDamaged, AFailedSaveKeepsThePreviousFile)
     WriteFile(path, "the previous save");
 
     {
-        // The temporary file cannot be made: a folder is in its way.
-        std::filesystem::create_directory(path + ".tmp");
-        CampaignInPlay game(path);
-        Game_File(game.g(), GameFileMode::Save);
-        game.ExpectRefused("Cannot save ... ");
-        EXPECT_EQ(ReadFile(path), "the previous save");
-        std::filesystem::remove(path + ".tmp");
-    }
-    {
         // A list holds fewer records than its count says: nothing is written.
         CampaignInPlay game(path);
         game.g().MissionResultCount = 9;
@@ -186,7 +179,6 @@ TEST(GameFileDamaged, AFailedSaveKeepsThePreviousFile)
         Game_File(game.g(), GameFileMode::Save);
         game.ExpectRefused("Cannot save ... ");
         EXPECT_EQ(ReadFile(path), "the previous save");
-        EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
     }
     {
         // The target is a folder: the finished file cannot take its place, and is removed.
@@ -197,7 +189,6 @@ TEST(GameFileDamaged, AFailedSaveKeepsThePreviousFile)
         Game_File(game.g(), GameFileMode::Save);
         game.ExpectRefused("Cannot save ... ");
         EXPECT_TRUE(std::filesystem::is_directory(folderPath));
-        EXPECT_FALSE(std::filesystem::exists(folderPath + ".tmp"));
     }
     {
         // A folder that does not exist.
@@ -210,6 +201,13 @@ TEST(GameFileDamaged, AFailedSaveKeepsThePreviousFile)
     Game_File(game.g(), GameFileMode::Save);
     EXPECT_TRUE(game.fakes.dialogs.answerBoxes.empty());
     EXPECT_EQ(ReadFile(path), CampaignToGameFile(game.g()).value());
+    // Nothing is left beside the files: the save and the folder in the way.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"AutoSave1.btl", "a folder.btl"}));
 }
 
 TEST(GameFileDamaged, TheBoxShowsALongPathWhole)

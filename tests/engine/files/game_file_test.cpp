@@ -328,7 +328,8 @@ TEST(GameFileDisk, SaveAndLoadThroughGameFile)
     Game_File(game.g(), GameFileMode::Save);
     EXPECT_TRUE(game.fakes.dialogs.answerBoxes.empty());
     EXPECT_EQ(game.fakes.display.calls.Entries(), std::vector<std::string>{"Reset_Messages_And_Speed"});
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator()), 1)
+        << "no temporary file is left behind";
     // The save changed nothing but the path it was given.
     before->GameFilePath = game.g().GameFilePath;
     before->GameFileFullPath = game.g().GameFileFullPath;
