@@ -24,9 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     auto game = std::make_unique<kav::Game>();
-    game->Week = 17;  // a marker that a refused load must not touch
+    game->Week = 17;  // something a refused load must leave alone
+    auto before = std::make_unique<kav::GameState>(*game);
     if (!kav::LoadCampaignFromGameFile(*game, bytes)) {
-        Check(game->Week == 17 && game->TranscriptCount == 0);
+        Check(kav::SameCampaign(*before, *game));
         return 0;
     }
     std::optional<std::string> saved = kav::CampaignToGameFile(*game);

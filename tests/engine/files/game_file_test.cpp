@@ -379,3 +379,23 @@ TEST(GameFileDisk, ALongFolderIsUsedWhole)
     other.g().GameFilePath = folder.File("x.btl");
     EXPECT_EQ(GameFileIoPath(other.g()), folder.File("x.btl"));
 }
+
+TEST(GameFileSeeds, TheFuzzSeedsAreWholeCampaigns)
+{
+    // The loader's fuzz target starts from these files; they must stay valid as the format's
+    // code changes, and once loaded and saved they must save again to the same bytes.
+    std::filesystem::path seeds = std::filesystem::path(KAV_SOURCE_DIR) / "fuzz/corpus/game_file";
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
+        FakedGame loaded;
+        std::string error;
+        EXPECT_TRUE(LoadCampaignFromGameFile(loaded.g(), ReadFile(entry.path().string()), &error))
+            << entry.path() << ": " << error;
+        std::string once = Saved(loaded.g());
+        FakedGame again;
+        ASSERT_TRUE(LoadCampaignFromGameFile(again.g(), once));
+        EXPECT_TRUE(Saved(again.g()) == once) << entry.path();
+        ++count;
+    }
+    EXPECT_GE(count, 3);
+}
