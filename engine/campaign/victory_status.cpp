@@ -44,7 +44,10 @@ void SetLevel(Game& g)
         return;
     }
     double perWeek = static_cast<double>(g.VictoryPoints) / (g.Week - 1);
-    struct Band { double low, high; int level; };
+    struct Band {
+        double low, high;
+        int level;
+    };
     static constexpr Band bands[] = {
         {-2000, 22, VictoryLevelCode::DecisiveGerman}, {22, 26, VictoryLevelCode::MajorGerman},
         {26, 30, VictoryLevelCode::MinorGerman},       {30, 32, VictoryLevelCode::Draw},

@@ -11,8 +11,14 @@ namespace kav {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool EndsItem(char c) { return c == ',' || c == '\r' || c == '\n'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool EndsItem(char c)
+{
+    return c == ',' || c == '\r' || c == '\n';
+}
 
 }  // namespace
 

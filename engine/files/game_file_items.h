@@ -48,9 +48,15 @@ public:
 
     // The writer's two forms of a text read back alike.
     template <class T>
-    void FullWidth(T& v) { Item(v); }
+    void FullWidth(T& v)
+    {
+        Item(v);
+    }
     template <class T>
-    void Trimmed(T& v) { Item(v); }
+    void Trimmed(T& v)
+    {
+        Item(v);
+    }
     void EndLine() {}
 
     // A count read from the file must be a possible number of records: not negative, and not
@@ -93,10 +99,16 @@ public:
 
     // A fixed-length text at its full length, trailing blanks included.
     template <std::size_t N>
-    void FullWidth(const FixedText<N>& v) { Quoted(v.Text()); }
+    void FullWidth(const FixedText<N>& v)
+    {
+        Quoted(v.Text());
+    }
     // A text without its leading and trailing blanks.
     template <std::size_t N>
-    void Trimmed(const FixedText<N>& v) { Trimmed(v.Text()); }
+    void Trimmed(const FixedText<N>& v)
+    {
+        Trimmed(v.Text());
+    }
     void Trimmed(const std::string& v) { QuotedTrimmed(v); }
 
     void EndLine();

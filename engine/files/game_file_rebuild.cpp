@@ -28,7 +28,10 @@ int Target_Percent_Destroyed(const Game& g, int target)
     return static_cast<int>(std::fmin(percent, 100));
 }
 
-bool Outside(int value, int last) { return value < 0 || value > last; }
+bool Outside(int value, int last)
+{
+    return value < 0 || value > last;
+}
 
 std::string Bad(std::string_view record, int index)
 {
@@ -49,9 +52,13 @@ std::optional<int> OverviewPixel(float v)
     return Half_Scale(v);
 }
 
-std::optional<int> Plus(std::optional<int> v, int d) { return v ? std::optional<int>(*v + d) : std::nullopt; }
+std::optional<int> Plus(std::optional<int> v, int d)
+{
+    return v ? std::optional<int>(*v + d) : std::nullopt;
+}
 
-void MoveTo(MainWindowService& w, std::string_view control, int i, std::optional<int> left, std::optional<int> top)
+void MoveTo(MainWindowService& w, std::string_view control, int i, std::optional<int> left,
+            std::optional<int> top)
 {
     if (left && top) w.Move(control, i, *left, *top);
 }
