@@ -6,6 +6,7 @@
 
 #include "engine/core/checked_array.h"
 #include "engine/core/dice.h"
+#include "engine/files/game_file_location.h"
 #include "engine/records/campaign_state.h"
 #include "engine/records/mission.h"
 #include "engine/records/night_week.h"
@@ -34,7 +35,8 @@ struct GameState : CampaignRecords,
                    PlayState,
                    DialogState,
                    PreferenceFlags,
-                   ReferenceData {
+                   ReferenceData,
+                   GameFileLocation {
     bool operator==(const GameState&) const = default;
 };
 
