@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/core/numeric.h"
+#include "engine/game.h"
+#include "engine/night/raid_planning.h"
+#include "engine/night/raid_timing.h"
 
 namespace kav::content {
 namespace {
@@ -103,21 +106,31 @@ RoutePoints ComputerRoute(int index, MapPoint target)
     return Complete(DefaultRoute.w1, DefaultRoute.w2, DefaultRoute.w3, DefaultRoute.r1);
 }
 
-int RouteFlightPulses(const RoutePoints& route, MapPoint target)
+int TimeComputerRaid(Game& g, int index)
 {
-    const MapPoint base = RafBaseMap;
-    const MapPoint points[9] = {base, route[0], route[1], route[2], target, route[3], route[4], route[5], base};
-    double total = 0;
-    double outbound = 0;
-    for (int leg = 0; leg < 8; ++leg) {
-        const double length = std::hypot(points[leg + 1].x - points[leg].x, points[leg + 1].y - points[leg].y);
-        total = RoundHalfEven(leg == 0 ? length : total + length);
-        if (leg == 3) outbound = total;
+    const int16_t phase = g.GamePhase;
+    const float baseX = g.RafBaseX, baseY = g.RafBaseY;
+    g.RafBaseX = static_cast<float>(RafBaseMap.x);
+    g.RafBaseY = static_cast<float>(RafBaseMap.y);
+    g.GamePhase = kRaidPlannerPhase;  // the computer lays out its routes as the planner would
+    const int slot = FirstRaidSlot;
+    Clear_Mission(g, slot);
+    New_Raid(g, slot);
+    Plot_Initial_Route(g, slot, index);
+    const Target& t = g.Targets[index];
+    if (!HasNoFixedRoute(index)) {
+        const RoutePoints r = ComputerRoute(index, {t.X, t.Y});
+        // In the computer's order: W1, R3, W2, R2, W3, R1.
+        const int order[6] = {0, 5, 1, 4, 2, 3};
+        for (int k : order) Set_Waypoint(g, slot, 10 + k, static_cast<float>(r[k].x), static_cast<float>(r[k].y));
     }
-    const double step = 68.0;  // 170 mph is 170 / 6 miles a pulse, 68 pixels
-    const int out = static_cast<int>(std::ceil(outbound / step)) + 3;
-    const int back = static_cast<int>(std::ceil((total - outbound) / step));
-    return out + back;
+    Calculate_Raid_Times(g, slot);
+    const int pulses = g.Targets[index].PulsesToTarget;
+    Clear_Mission(g, slot);
+    g.GamePhase = phase;
+    g.RafBaseX = baseX;
+    g.RafBaseY = baseY;
+    return pulses;
 }
 
 }  // namespace kav::content

@@ -9,6 +9,10 @@
 
 #include "engine/map/projection.h"
 
+namespace kav {
+struct Game;
+}
+
 namespace kav::content {
 
 // The six route points W1, W2, W3, R1, R2, R3; the route runs base point, W1, W2, W3, target, R1,
@@ -20,10 +24,10 @@ using RoutePoints = std::array<MapPoint, 6>;
 // the return 21 pixels east). Where the route is chosen by a die, the first choice.
 RoutePoints ComputerRoute(int index, MapPoint target);
 
-// The flight pulses of a raid along a route, out and back, as the raid timing counts them: the
-// legs summed as a rounded running total, the outbound part divided by the step of 68 pixels a
-// pulse and rounded up, plus 3, and the return part likewise without the 3.
-int RouteFlightPulses(const RoutePoints& route, MapPoint target);
+// Times a raid against target `index` along the computer's route for it with the game's own raid
+// timing, which leaves the round trip in pulses in the target's PulsesToTarget, and returns it.
+// Uses raid slot 31 of the game and empties it again.
+int TimeComputerRaid(Game& g, int index);
 
 // The computer's regions: 1..7 the map areas, 8 and 9 the no-pursuit zones; the outline of a
 // region (empty for any other number) and whether it holds a point.

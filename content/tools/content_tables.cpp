@@ -231,8 +231,6 @@ void PutTarget(const TargetSource& s, Target& t)
     t.RadarRange = Store16(s.radarRange);
     t.RadarEffect = Store16(s.radarEffect);
     t.Condition = s.kind == KindCode::Airfield ? 100 : 0;
-    if (s.kind == KindCode::Airfield || s.kind == KindCode::City)
-        t.PulsesToTarget = Store16(RouteFlightPulses(ComputerRoute(s.index, {t.X, t.Y}), {t.X, t.Y}));
 }
 
 void PutUnit(const UnitSource& s, Unit& u)
@@ -352,6 +350,10 @@ void BuildStartCampaign(const CampaignSource& s, Game& g)
         if (!seen.insert(t.index).second) throw TableError("targets.tsv: target " + std::to_string(t.index) + " twice");
         PutTarget(t, g.Targets[t.index]);
     }
+    // Every city and airfield starts with the flight time of a raid along the computer's route
+    // for it, which the computer's first target choice reads.
+    for (const TargetSource& t : s.targets)
+        if (t.kind == KindCode::Airfield || t.kind == KindCode::City) TimeComputerRaid(g, t.index);
     seen.clear();
     for (const UnitSource& u : s.units) {
         if (!seen.insert(u.index).second) throw TableError("units.tsv: unit " + std::to_string(u.index) + " twice");

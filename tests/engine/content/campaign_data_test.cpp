@@ -158,8 +158,9 @@ TEST_F(ShippedCampaign, CitiesAndAirfieldsStartWithTheirRoundTripAlongTheCompute
     for (int t = 1; t <= 100; ++t) {
         const Target& x = g.Targets[t];
         if (x.Kind != KindCode::City && x.Kind != KindCode::Airfield) continue;
-        const int pulses = content::RouteFlightPulses(content::ComputerRoute(t, {x.X, x.Y}), {x.X, x.Y});
-        EXPECT_EQ(x.PulsesToTarget, pulses) << x.Name.Trimmed();
+        Game probe;
+        probe.Targets = g.Targets;
+        EXPECT_EQ(x.PulsesToTarget, content::TimeComputerRaid(probe, t)) << x.Name.Trimmed();
         // Within a week-1 night's reach of the computer's target choice.
         EXPECT_LT(x.PulsesToTarget, 50 + 12) << x.Name.Trimmed();
     }
