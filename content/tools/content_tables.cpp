@@ -151,15 +151,24 @@ std::vector<UnitSource> ReadUnits(const std::string& dir, const AircraftTypeTabl
     return units;
 }
 
+// Calls fill(row, n) for the rows of a table numbered 1..count in order by `column`; a gap, a
+// repeat or a missing row is an error of the table.
+template <class Fill>
+void ReadNumberedRows(const std::string& path, const std::string& column, int count, Fill fill)
+{
+    int expected = 1;
+    const Table tsv = Table::Read(path);
+    for (const auto& row : tsv.Rows()) {
+        if (row.Number(column, 1, count) != expected) row.Fail(column + " must run 1.." + std::to_string(count) + " in order");
+        fill(row, expected++);
+    }
+    if (expected != count + 1) throw TableError(path + ": needs all " + std::to_string(count) + " rows");
+}
+
 AircraftTypeTable ReadAircraft(const std::string& dir)
 {
     AircraftTypeTable table;
-    int expected = 1;
-    const Table tsv = Table::Read(dir + "/aircraft.tsv");
-    for (const auto& row : tsv.Rows()) {
-        const int id = row.Number("Id", 1, AircraftRecordCount);
-        if (id != expected) row.Fail("aircraft ids must run 1..75 in order");
-        ++expected;
+    ReadNumberedRows(dir + "/aircraft.tsv", "Id", AircraftRecordCount, [&](const Table::Row& row, int id) {
         AircraftType& t = table[id];
         t.NAME = row.Text("Name");
         t.IMAGE = std::to_string(row.Number("Picture", 1, 32767)) + " " + row.Text("Name");
@@ -176,20 +185,14 @@ AircraftTypeTable ReadAircraft(const std::string& dir)
         t.GUN3 = row.Number("Gun3", 0, 30);
         t.EW1 = row.Number("Radar", 0, 30);
         t.ATURN = row.Number("Week", -500, 99);
-    }
-    if (expected != AircraftRecordCount + 1) throw TableError(dir + "/aircraft.tsv: needs all 75 aircraft types");
+    });
     return table;
 }
 
 SpecialEventTable ReadEvents(const std::string& dir)
 {
     SpecialEventTable table;
-    int expected = 1;
-    const Table tsv = Table::Read(dir + "/events.tsv");
-    for (const auto& row : tsv.Rows()) {
-        const int n = row.Number("Event", 1, EventRecordCount);
-        if (n != expected) row.Fail("events must run 1..15 in order");
-        ++expected;
+    ReadNumberedRows(dir + "/events.tsv", "Event", EventRecordCount, [&](const Table::Row& row, int n) {
         SpecialEvent& e = table[n];
         e.SIDE = Side(row);
         e.VALUE = row.Number("Points", -20, 20);
@@ -197,8 +200,7 @@ SpecialEventTable ReadEvents(const std::string& dir)
         const std::string& text = row.Text("Text");
         if (text.size() > 150) row.Fail("text longer than 150 characters");
         e.MSG = text;
-    }
-    if (expected != EventRecordCount + 1) throw TableError(dir + "/events.tsv: needs all 15 events");
+    });
     return table;
 }
 
