@@ -3,26 +3,35 @@
 // Every pointer starts at a do-nothing implementation, so the core can always call through.
 #pragma once
 
+#include "engine/services/dialog_service.h"
+#include "engine/services/main_window_service.h"
+#include "engine/services/media_service.h"
+#include "engine/services/network_service.h"
+#include "engine/services/opponent_service.h"
+#include "engine/services/panels_service.h"
+#include "engine/services/platform_service.h"
+#include "engine/services/situation_display_service.h"
+
 namespace kav {
 
-class OpponentService;         // the computer opponent's calls the engine makes
-class MainWindowService;       // the main window's procedures and the controls the engine sets
-class SituationDisplayService; // the drawing procedures of the situation display
-class PanelsService;           // the planning and information panels
-class DialogService;           // message boxes, notices and the setup windows
-class NetworkService;          // sending a message to the peer
-class MediaService;            // sound, video
-class PlatformService;         // waiting, the clock, the computer's name, opening documents, folders
+// One shared do-nothing instance of a service. The interfaces' own bodies do nothing and keep
+// no state, so every game in the process can share it.
+template <class Service>
+Service* DoNothing()
+{
+    static Service instance;
+    return &instance;
+}
 
 struct Services {
-    OpponentService* opponent = nullptr;
-    MainWindowService* mainWindow = nullptr;
-    SituationDisplayService* display = nullptr;
-    PanelsService* panels = nullptr;
-    DialogService* dialogs = nullptr;
-    NetworkService* network = nullptr;
-    MediaService* media = nullptr;
-    PlatformService* platform = nullptr;
+    OpponentService* opponent = DoNothing<OpponentService>();
+    MainWindowService* mainWindow = DoNothing<MainWindowService>();
+    SituationDisplayService* display = DoNothing<SituationDisplayService>();
+    PanelsService* panels = DoNothing<PanelsService>();
+    DialogService* dialogs = DoNothing<DialogService>();
+    NetworkService* network = DoNothing<NetworkService>();
+    MediaService* media = DoNothing<MediaService>();
+    PlatformService* platform = DoNothing<PlatformService>();
 };
 
 }  // namespace kav

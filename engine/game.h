@@ -1,0 +1,47 @@
+// The one object that holds a whole game in memory: the record arrays, the campaign's variables,
+// what this computer is doing with them, the dice and the services. Every procedure of the core
+// is a free function over it, and reads the state by its plain names: g.Units[n].Ready1, g.Week,
+// g.GamePhase, g.MessageText, g.dice.Roll(6).
+#pragma once
+
+#include "engine/core/checked_array.h"
+#include "engine/core/dice.h"
+#include "engine/records/campaign_state.h"
+#include "engine/records/mission.h"
+#include "engine/records/night_week.h"
+#include "engine/records/play_state.h"
+#include "engine/records/target.h"
+#include "engine/records/unit.h"
+#include "engine/services/services.h"
+
+namespace kav {
+
+struct CampaignRecords {
+    CheckedArray<Unit, 200> Units;        // 1..30 German Gruppen, 31..200 British squadrons
+    CheckedArray<Target, 100> Targets;    // kind 0 marks a free slot
+    CheckedArray<Mission, 45> Missions;   // 1..30 the sortie of unit n, 31..45 raids
+
+    bool operator==(const CampaignRecords&) const = default;
+};
+
+// Everything a game holds that can be copied and compared: a test takes a snapshot with
+// `GameState before = g;` and compares with `SameCampaign`. Shared state of a new concept goes
+// here as one more member or base.
+struct GameState : CampaignRecords,
+                   NightAndWeekRecords,
+                   CampaignState,
+                   PlayState,
+                   DialogState,
+                   PreferenceFlags {
+    bool operator==(const GameState&) const = default;
+};
+
+struct Game : GameState {
+    Dice dice;
+    Services services;
+};
+
+// True when the two games hold the same state, leaving out the dice and the services.
+inline bool SameCampaign(const GameState& a, const GameState& b) { return a == b; }
+
+}  // namespace kav

@@ -1,0 +1,56 @@
+// What the game engine asks of the game's boxes and setup windows. The engine fills the
+// dialog variables of the game first and passes their values; a modal box returns when the
+// player has closed it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kav {
+
+// The message and question box `frmAnswer`. `buttons`: "OK", "Yes/No" or "OK/Cancel"; any
+// other text shows no answer button. `style` non-zero: fixed title colours; 0: the player's side.
+struct AnswerBox {
+    std::string title;
+    std::string text;
+    std::string buttons;
+    int style = 0;
+};
+
+// The notice box `frmAMessage`. Style 0 shows `listLines` under the text and colours the
+// title by the player's side; 1 and 2 colour it British or German and show no list. Size and
+// position in twips, as the caller computed them with Dialog_Left and Dialog_Top.
+struct NoticeBox {
+    std::string title;
+    std::string text;
+    int style = 0;
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+    bool modal = true;
+    std::vector<std::string> listLines;
+};
+
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+
+    // Shows the box modally, centred on the main window, and returns the answer: "OK",
+    // "Cancel", "Yes" or "No", or the empty text when the box was closed without one.
+    virtual std::string ShowAnswer(const AnswerBox& box) { return {}; }
+    virtual void ShowNotice(const NoticeBox& notice) {}
+    // The new-aircraft notice, modal and centred, listing the names of this week's new types
+    // for the player's side (1 British, 2 German).
+    virtual void ShowNewAircraft(int playerSide, const std::vector<std::string>& aircraftNames) {}
+    // The load and save window, modal; returns when it has closed.
+    virtual void ShowFileWindow(bool saveMode) {}
+    // The war-diary viewer, not modal, reading the closed war-diary file at `path`.
+    virtual void ShowWarDiary(const std::string& path) {}
+    // The game-setup window at its game-type panel, full screen, not modal.
+    virtual void ShowPlayerSide() {}
+    // The scenario window, modal.
+    virtual void ShowScenario() {}
+};
+
+}  // namespace kav

@@ -1,0 +1,72 @@
+// What the game engine asks of the main window: its procedures the engine calls, and the
+// controls the engine sets directly, addressed by the control's name and its index in a control
+// array (kNoIndex for a control that is not part of an array). Positions and sizes are pixels of
+// the 1024 x 768 layout; colours are as the window layout writes them, 0x00BBGGRR (red in the
+// low byte, so 0x000000FF is red).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kav {
+
+// The index of a control that stands alone rather than in a control array.
+inline constexpr int kNoIndex = -1;
+
+// Where the engine parks a control it takes off the visible maps.
+inline constexpr int kParked = -300;
+
+class MainWindowService {
+public:
+    virtual ~MainWindowService() = default;
+
+    // --- Procedures and event handlers the engine calls ---
+
+    // The mouse pointer of the whole screen: 0 or 1 the default pointer, 2 the hourglass.
+    virtual void Load_Cursor(int kind) {}
+    // With 0, sets every city's icon on both maps by its percentage destroyed.
+    virtual void Show_Cities(int city) {}
+    // Redraws the markers of the active, visible missions on the small world map.
+    virtual void Draw_SUnits() {}
+    // The command bar's buttons. Index 1 (save) returns only after the file window has closed.
+    virtual void imgMMenu_Click(int index) {}
+    // The exit pictures of the panels (7 and 11 close the special-events list).
+    virtual void imgExit_Click(int index) {}
+    // The unit-status selector: 0 lists the units available.
+    virtual void lblAlert_Click(int index) {}
+
+    // --- Controls the engine sets directly ---
+
+    virtual void SetCaption(std::string_view control, int index, const std::string& text) {}
+    // A numbered picture of the game's own picture set (e.g. 610 for the speed button).
+    virtual void SetPicture(std::string_view control, int index, int pictureNumber) {}
+    // A picture file under the installation folder, written as the game names it
+    // ("\icons\rafraid1.ico").
+    virtual void LoadPicture(std::string_view control, int index, const std::string& file) {}
+    virtual void Move(std::string_view control, int index, int left, int top) {}
+    virtual void SetSize(std::string_view control, int index, int width, int height) {}
+    virtual void SetVisible(std::string_view control, int index, bool visible) {}
+    virtual void SetEnabled(std::string_view control, int index, bool enabled) {}
+    // Places the control above the others of its map or panel.
+    virtual void BringToFront(std::string_view control, int index) {}
+    virtual void SetToolTip(std::string_view control, int index, const std::string& text) {}
+    // The background colour of a label or panel.
+    virtual void SetBackColour(std::string_view control, int index, uint32_t colour) {}
+    // The colour of a line, or of a shape's border.
+    virtual void SetBorderColour(std::string_view control, int index, uint32_t colour) {}
+    // Both ends of a line.
+    virtual void SetLine(std::string_view control, int index, int x1, int y1, int x2, int y2) {}
+    // List boxes: empty the list, append one line.
+    virtual void ListClear(std::string_view control, int index) {}
+    virtual void ListAddItem(std::string_view control, int index, const std::string& text) {}
+    // The window's timers (tmrGame, tmrGSpeed, tmrTime, tmrMPStatus, tmrFlash, Timer1).
+    virtual void SetTimerEnabled(std::string_view timer, bool enabled) {}
+    virtual void SetTimerInterval(std::string_view timer, int intervalMs) {}
+
+    // The size the layout gives a control, which the engine reads to centre an icon on a point.
+    virtual int Width(std::string_view control, int index) { return 0; }
+    virtual int Height(std::string_view control, int index) { return 0; }
+};
+
+}  // namespace kav

@@ -1,0 +1,44 @@
+// What the game engine asks of the machine it runs on: waiting while the window keeps
+// working, the clocks, the computer's name, the installation folder, and opening a document or
+// the mail program on the desktop.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kav {
+
+// The local date and time, for seeding the dice and stamping files.
+struct LocalDateTime {
+    int year = 2000;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+};
+
+class PlatformService {
+public:
+    virtual ~PlatformService() = default;
+
+    // Waits `ms` milliseconds on a steady clock while processing window events, timer events
+    // and received messages; events are processed at least once.
+    virtual void Wait_Ms(double ms) {}
+    // Milliseconds on a steady clock that never goes back.
+    virtual int64_t NowMs() { return 0; }
+    virtual LocalDateTime Now() { return {}; }
+
+    // The computer's name, or the empty text.
+    virtual std::string ComputerName() { return {}; }
+    // The folder the game runs from, without a trailing separator.
+    virtual std::string InstallationFolder() { return "."; }
+
+    // Asks the desktop to open a document. False when it could not.
+    virtual bool OpenDocument(const std::string& path) { return false; }
+    // Asks the desktop to start the mail program.
+    virtual void OpenMailClient() {}
+};
+
+}  // namespace kav

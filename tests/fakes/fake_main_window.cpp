@@ -1,0 +1,206 @@
+// The recording main window.
+#include "tests/fakes/fake_main_window.h"
+
+#include <fmt/format.h>
+
+namespace kav::fakes {
+
+namespace {
+
+// "lblTime" for a single control, "imgMission(5)" for an element of a control array.
+std::string Label(std::string_view control, int index)
+{
+    if (index == kNoIndex)
+        return std::string(control);
+    return fmt::format("{}({})", control, index);
+}
+
+const char* OnOff(bool b) { return b ? "on" : "off"; }
+
+}  // namespace
+
+void FakeMainWindow::Load_Cursor(int kind)
+{
+    cursor_ = kind;
+    Record(fmt::format("Load_Cursor {}", kind));
+}
+
+void FakeMainWindow::Show_Cities(int city) { Record(fmt::format("Show_Cities {}", city)); }
+void FakeMainWindow::Draw_SUnits() { Record("Draw_SUnits"); }
+void FakeMainWindow::imgMMenu_Click(int index) { Record(fmt::format("imgMMenu_Click {}", index)); }
+void FakeMainWindow::imgExit_Click(int index) { Record(fmt::format("imgExit_Click {}", index)); }
+void FakeMainWindow::lblAlert_Click(int index) { Record(fmt::format("lblAlert_Click {}", index)); }
+
+ControlState& FakeMainWindow::State(std::string_view control, int index)
+{
+    return controls_[{std::string(control), index}];
+}
+
+void FakeMainWindow::RecordControl(std::string_view call, std::string_view control, int index,
+                                   const std::string& args)
+{
+    std::string entry = fmt::format("{} {}", call, Label(control, index));
+    if (!args.empty())
+        entry += " " + args;
+    Record(std::move(entry));
+}
+
+void FakeMainWindow::SetCaption(std::string_view control, int index, const std::string& text)
+{
+    State(control, index).caption = text;
+    RecordControl("SetCaption", control, index, Quoted(text));
+}
+
+void FakeMainWindow::SetPicture(std::string_view control, int index, int pictureNumber)
+{
+    State(control, index).picture = std::to_string(pictureNumber);
+    RecordControl("SetPicture", control, index, std::to_string(pictureNumber));
+}
+
+void FakeMainWindow::LoadPicture(std::string_view control, int index, const std::string& file)
+{
+    State(control, index).picture = file;
+    RecordControl("LoadPicture", control, index, Quoted(file));
+}
+
+void FakeMainWindow::Move(std::string_view control, int index, int left, int top)
+{
+    State(control, index).position = Position{left, top};
+    RecordControl("Move", control, index, fmt::format("{} {}", left, top));
+}
+
+void FakeMainWindow::SetSize(std::string_view control, int index, int width, int height)
+{
+    State(control, index).size = std::pair{width, height};
+    RecordControl("SetSize", control, index, fmt::format("{} {}", width, height));
+}
+
+void FakeMainWindow::SetVisible(std::string_view control, int index, bool visible)
+{
+    State(control, index).visible = visible;
+    RecordControl("SetVisible", control, index, OnOff(visible));
+}
+
+void FakeMainWindow::SetEnabled(std::string_view control, int index, bool enabled)
+{
+    State(control, index).enabled = enabled;
+    RecordControl("SetEnabled", control, index, OnOff(enabled));
+}
+
+void FakeMainWindow::BringToFront(std::string_view control, int index)
+{
+    State(control, index).frontOrder = ++frontCounter_;
+    RecordControl("BringToFront", control, index, "");
+}
+
+void FakeMainWindow::SetToolTip(std::string_view control, int index, const std::string& text)
+{
+    State(control, index).toolTip = text;
+    RecordControl("SetToolTip", control, index, Quoted(text));
+}
+
+void FakeMainWindow::SetBackColour(std::string_view control, int index, uint32_t colour)
+{
+    State(control, index).backColour = colour;
+    RecordControl("SetBackColour", control, index, fmt::format("&H{:08X}", colour));
+}
+
+void FakeMainWindow::SetBorderColour(std::string_view control, int index, uint32_t colour)
+{
+    State(control, index).borderColour = colour;
+    RecordControl("SetBorderColour", control, index, fmt::format("&H{:08X}", colour));
+}
+
+void FakeMainWindow::SetLine(std::string_view control, int index, int x1, int y1, int x2, int y2)
+{
+    State(control, index).line = LineEnds{x1, y1, x2, y2};
+    RecordControl("SetLine", control, index, fmt::format("{} {} {} {}", x1, y1, x2, y2));
+}
+
+void FakeMainWindow::ListClear(std::string_view control, int index)
+{
+    State(control, index).listItems.clear();
+    RecordControl("ListClear", control, index, "");
+}
+
+void FakeMainWindow::ListAddItem(std::string_view control, int index, const std::string& text)
+{
+    State(control, index).listItems.push_back(text);
+    RecordControl("ListAddItem", control, index, Quoted(text));
+}
+
+void FakeMainWindow::SetTimerEnabled(std::string_view timer, bool enabled)
+{
+    timers_[std::string(timer)].enabled = enabled;
+    Record(fmt::format("SetTimerEnabled {} {}", timer, OnOff(enabled)));
+}
+
+void FakeMainWindow::SetTimerInterval(std::string_view timer, int intervalMs)
+{
+    timers_[std::string(timer)].intervalMs = intervalMs;
+    Record(fmt::format("SetTimerInterval {} {}", timer, intervalMs));
+}
+
+// Reading a size is not a change the engine makes, so it is not logged.
+int FakeMainWindow::Width(std::string_view control, int index)
+{
+    const auto& size = Control(control, index).size;
+    return size ? size->first : 0;
+}
+
+int FakeMainWindow::Height(std::string_view control, int index)
+{
+    const auto& size = Control(control, index).size;
+    return size ? size->second : 0;
+}
+
+const ControlState& FakeMainWindow::Control(std::string_view control, int index) const
+{
+    static const ControlState untouched;
+    auto it = controls_.find({std::string(control), index});
+    return it == controls_.end() ? untouched : it->second;
+}
+
+std::optional<std::string> FakeMainWindow::Caption(std::string_view control, int index) const
+{
+    return Control(control, index).caption;
+}
+
+std::optional<std::string> FakeMainWindow::Picture(std::string_view control, int index) const
+{
+    return Control(control, index).picture;
+}
+
+std::optional<Position> FakeMainWindow::PositionOf(std::string_view control, int index) const
+{
+    return Control(control, index).position;
+}
+
+std::optional<bool> FakeMainWindow::Visible(std::string_view control, int index) const
+{
+    return Control(control, index).visible;
+}
+
+std::optional<bool> FakeMainWindow::Enabled(std::string_view control, int index) const
+{
+    return Control(control, index).enabled;
+}
+
+std::optional<LineEnds> FakeMainWindow::Line(std::string_view control, int index) const
+{
+    return Control(control, index).line;
+}
+
+bool FakeMainWindow::IsParked(std::string_view control, int index) const
+{
+    return PositionOf(control, index) == Position{kParked, kParked};
+}
+
+const TimerState& FakeMainWindow::Timer(std::string_view timer) const
+{
+    static const TimerState untouched;
+    auto it = timers_.find(timer);
+    return it == timers_.end() ? untouched : it->second;
+}
+
+}  // namespace kav::fakes

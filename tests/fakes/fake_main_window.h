@@ -1,0 +1,105 @@
+// A main window that records what the engine did to it: the latest state of every control
+// (by name and index) and the log of calls, so tests can ask fake.Caption("lblTakeOffP").
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/services/main_window_service.h"
+#include "tests/fakes/call_log.h"
+
+namespace kav::fakes {
+
+struct LineEnds {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool operator==(const LineEnds&) const = default;
+};
+
+struct Position {
+    int left = 0, top = 0;
+    bool operator==(const Position&) const = default;
+};
+
+// The latest value the engine gave each property of a control; unset until it gives one.
+struct ControlState {
+    std::optional<std::string> caption;
+    // A numbered picture as its number ("610"), a picture file as its name.
+    std::optional<std::string> picture;
+    std::optional<Position> position;
+    std::optional<std::pair<int, int>> size;  // width, height
+    std::optional<bool> visible;
+    std::optional<bool> enabled;
+    std::optional<std::string> toolTip;
+    std::optional<uint32_t> backColour;
+    std::optional<uint32_t> borderColour;
+    std::optional<LineEnds> line;
+    std::vector<std::string> listItems;
+    // 0 never brought to front; otherwise the order of its latest bring-to-front, so a
+    // larger number lies above a smaller one.
+    int frontOrder = 0;
+};
+
+struct TimerState {
+    std::optional<bool> enabled;
+    std::optional<int> intervalMs;
+};
+
+class FakeMainWindow : public MainWindowService, public RecordingFake {
+public:
+    void Load_Cursor(int kind) override;
+    void Show_Cities(int city) override;
+    void Draw_SUnits() override;
+    void imgMMenu_Click(int index) override;
+    void imgExit_Click(int index) override;
+    void lblAlert_Click(int index) override;
+
+    void SetCaption(std::string_view control, int index, const std::string& text) override;
+    void SetPicture(std::string_view control, int index, int pictureNumber) override;
+    void LoadPicture(std::string_view control, int index, const std::string& file) override;
+    void Move(std::string_view control, int index, int left, int top) override;
+    void SetSize(std::string_view control, int index, int width, int height) override;
+    void SetVisible(std::string_view control, int index, bool visible) override;
+    void SetEnabled(std::string_view control, int index, bool enabled) override;
+    void BringToFront(std::string_view control, int index) override;
+    void SetToolTip(std::string_view control, int index, const std::string& text) override;
+    void SetBackColour(std::string_view control, int index, uint32_t colour) override;
+    void SetBorderColour(std::string_view control, int index, uint32_t colour) override;
+    void SetLine(std::string_view control, int index, int x1, int y1, int x2, int y2) override;
+    void ListClear(std::string_view control, int index) override;
+    void ListAddItem(std::string_view control, int index, const std::string& text) override;
+    void SetTimerEnabled(std::string_view timer, bool enabled) override;
+    void SetTimerInterval(std::string_view timer, int intervalMs) override;
+    // The size last set, or the layout size a test gave with SetSize; 0 when neither.
+    int Width(std::string_view control, int index) override;
+    int Height(std::string_view control, int index) override;
+
+    // --- What tests read ---
+    // The state of a control; an empty state when the engine never touched it.
+    const ControlState& Control(std::string_view control, int index = kNoIndex) const;
+    std::optional<std::string> Caption(std::string_view control, int index = kNoIndex) const;
+    std::optional<std::string> Picture(std::string_view control, int index = kNoIndex) const;
+    std::optional<Position> PositionOf(std::string_view control, int index = kNoIndex) const;
+    std::optional<bool> Visible(std::string_view control, int index = kNoIndex) const;
+    std::optional<bool> Enabled(std::string_view control, int index = kNoIndex) const;
+    std::optional<LineEnds> Line(std::string_view control, int index = kNoIndex) const;
+    // Moved to (-300, -300), off the visible maps.
+    bool IsParked(std::string_view control, int index = kNoIndex) const;
+    const TimerState& Timer(std::string_view timer) const;
+    // The pointer kind last set with Load_Cursor.
+    int Cursor() const { return cursor_; }
+
+private:
+    ControlState& State(std::string_view control, int index);
+    void RecordControl(std::string_view call, std::string_view control, int index, const std::string& args);
+
+    std::map<std::pair<std::string, int>, ControlState> controls_;
+    std::map<std::string, TimerState, std::less<>> timers_;
+    int frontCounter_ = 0;
+    int cursor_ = 1;
+};
+
+}  // namespace kav::fakes

@@ -1,0 +1,228 @@
+// The recording fakes of the services other than the main window, and their bundle.
+#include "tests/fakes/recording_services.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kav::fakes {
+
+// --- Opponent ---
+
+void FakeOpponent::AddMapAreaRect(int region, int left, int top, int right, int bottom)
+{
+    regions_[region].push_back({left, top, right, bottom});
+}
+
+void FakeOpponent::AI_Control_Fighters() { Record("AI_Control_Fighters"); }
+
+std::optional<int> FakeOpponent::Estimate_Raid_Size(int raid)
+{
+    std::optional<int> size;
+    if (!raidSizes.empty()) {
+        size = raidSizes.front();
+        raidSizes.pop_front();
+    }
+    Record(fmt::format("Estimate_Raid_Size {}", raid));
+    return size;
+}
+
+void FakeOpponent::Set_Target_Routes() { Record("Set_Target_Routes"); }
+
+// A query, not a change: not logged.
+bool FakeOpponent::PointInMapArea(int region, int x, int y)
+{
+    auto it = regions_.find(region);
+    if (it == regions_.end())
+        return false;
+    return std::any_of(it->second.begin(), it->second.end(), [&](const Rect& r) {
+        return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+    });
+}
+
+// --- Situation display ---
+
+void FakeDisplay::Reset_Messages_And_Speed() { Record("Reset_Messages_And_Speed"); }
+void FakeDisplay::Setup_GUI() { Record("Setup_GUI"); }
+void FakeDisplay::Load_Map() { Record("Load_Map"); }
+void FakeDisplay::Switch_Maps() { Record("Switch_Maps"); }
+void FakeDisplay::Draw_Range_Circles() { Record("Draw_Range_Circles"); }
+void FakeDisplay::Clear_History_Chart() { Record("Clear_History_Chart"); }
+void FakeDisplay::Update_Alert_Counts() { Record("Update_Alert_Counts"); }
+void FakeDisplay::Get_Raid(int slot) { Record(fmt::format("Get_Raid {}", slot)); }
+void FakeDisplay::Get_Unit(int unit, int second) { Record(fmt::format("Get_Unit {} {}", unit, second)); }
+void FakeDisplay::Set_Mission_Icon(int mission) { Record(fmt::format("Set_Mission_Icon {}", mission)); }
+void FakeDisplay::Update_Airfield_Icons() { Record("Update_Airfield_Icons"); }
+void FakeDisplay::Show_Bomb_Burst(float x, float y) { Record(fmt::format("Show_Bomb_Burst {} {}", x, y)); }
+
+// --- Panels ---
+
+void FakePanels::Start_Execution() { Record("Start_Execution"); }
+void FakePanels::Get_Available_Units(int slot) { Record(fmt::format("Get_Available_Units {}", slot)); }
+void FakePanels::View_Info() { Record("View_Info"); }
+void FakePanels::CommandP() { Record("CommandP"); }
+void FakePanels::EndofGame() { Record("EndofGame"); }
+void FakePanels::IsPellbrook_Happy() { Record("IsPellbrook_Happy"); }
+
+bool FakePanels::Check_MoralFibre()
+{
+    Record("Check_MoralFibre");
+    return moraleCheckPasses;
+}
+
+// --- Dialogs ---
+
+namespace {
+
+std::string FirstButton(const std::string& buttons)
+{
+    if (buttons == "OK" || buttons == "OK/Cancel")
+        return "OK";
+    if (buttons == "Yes/No")
+        return "Yes";
+    return {};
+}
+
+}  // namespace
+
+std::string FakeDialogs::ShowAnswer(const AnswerBox& box)
+{
+    answerBoxes.push_back(box);
+    std::string answer = FirstButton(box.buttons);
+    if (!answers.empty()) {
+        answer = answers.front();
+        answers.pop_front();
+    }
+    Record(fmt::format("ShowAnswer {} {} {} {}", Quoted(box.title), Quoted(box.text), Quoted(box.buttons),
+                       box.style));
+    return answer;
+}
+
+void FakeDialogs::ShowNotice(const NoticeBox& notice)
+{
+    notices.push_back(notice);
+    Record(fmt::format("ShowNotice {} {} {}", Quoted(notice.title), Quoted(notice.text),
+                       notice.modal ? "modal" : "modeless"));
+}
+
+void FakeDialogs::ShowNewAircraft(int playerSide, const std::vector<std::string>& aircraftNames)
+{
+    newAircraftLists.push_back(aircraftNames);
+    Record(fmt::format("ShowNewAircraft {} {}", playerSide, aircraftNames.size()));
+}
+
+void FakeDialogs::ShowFileWindow(bool saveMode) { Record(fmt::format("ShowFileWindow {}", saveMode ? "save" : "load")); }
+void FakeDialogs::ShowWarDiary(const std::string& path) { Record("ShowWarDiary " + Quoted(path)); }
+void FakeDialogs::ShowPlayerSide() { Record("ShowPlayerSide"); }
+void FakeDialogs::ShowScenario() { Record("ShowScenario"); }
+
+// --- Network ---
+
+void FakeNetwork::Send(int kind, const std::string& text)
+{
+    sent.push_back({kind, text});
+    Record(fmt::format("Send {} {}", kind, Quoted(text)));
+}
+
+std::vector<std::string> FakeNetwork::Texts(std::optional<int> kind) const
+{
+    std::vector<std::string> texts;
+    for (const auto& m : sent)
+        if (!kind || m.kind == *kind)
+            texts.push_back(m.text);
+    return texts;
+}
+
+// --- Media ---
+
+void FakeMedia::Play_Sound(int n)
+{
+    sounds.push_back(n);
+    Record(fmt::format("Play_Sound {}", n));
+}
+
+bool FakeMedia::IsClipPlaying() { return clipPlaying; }
+
+bool FakeMedia::ShowClip(int clip, const std::string& caption)
+{
+    Record(fmt::format("ShowClip {} {}", clip, Quoted(caption)));
+    if (!clipsCanBeShown)
+        return false;
+    clipsShown.emplace_back(clip, caption);
+    return true;
+}
+
+void FakeMedia::Play_SoundBuffer(int buffer, bool restart, bool loop)
+{
+    auto& b = buffers[buffer];
+    b.playing = true;
+    b.looping = loop;
+    Record(fmt::format("Play_SoundBuffer {} {} {}", buffer, restart ? "restart" : "resume", loop ? "loop" : "once"));
+}
+
+void FakeMedia::SetBufferVolume(int buffer, int volume)
+{
+    buffers[buffer].volume = volume;
+    Record(fmt::format("SetBufferVolume {} {}", buffer, volume));
+}
+
+void FakeMedia::StopBuffer(int buffer)
+{
+    buffers[buffer].playing = false;
+    Record(fmt::format("StopBuffer {}", buffer));
+}
+
+void FakeMedia::Stop_All_Sounds()
+{
+    for (auto& [number, b] : buffers)
+        if (number >= 1 && number <= 32)
+            b.playing = false;
+    Record("Stop_All_Sounds");
+}
+
+// --- Platform ---
+
+void FakePlatform::Wait_Ms(double ms)
+{
+    nowMs += std::max(ms, 0.0);
+    Record(fmt::format("Wait_Ms {}", ms));
+}
+
+int64_t FakePlatform::NowMs() { return static_cast<int64_t>(std::floor(nowMs)); }
+LocalDateTime FakePlatform::Now() { return localTime; }
+std::string FakePlatform::ComputerName() { return computerName; }
+std::string FakePlatform::InstallationFolder() { return installationFolder; }
+
+bool FakePlatform::OpenDocument(const std::string& path)
+{
+    Record("OpenDocument " + Quoted(path));
+    return documentsOpen;
+}
+
+void FakePlatform::OpenMailClient() { Record("OpenMailClient"); }
+
+// --- The bundle ---
+
+FakeServices::FakeServices()
+{
+    for (RecordingFake* fake : std::initializer_list<RecordingFake*>{
+             &opponent, &mainWindow, &display, &panels, &dialogs, &network, &media, &platform})
+        fake->ShareLog(&calls);
+}
+
+Services FakeServices::AsServices()
+{
+    Services s;
+    s.opponent = &opponent;
+    s.mainWindow = &mainWindow;
+    s.display = &display;
+    s.panels = &panels;
+    s.dialogs = &dialogs;
+    s.network = &network;
+    s.media = &media;
+    s.platform = &platform;
+    return s;
+}
+
+}  // namespace kav::fakes

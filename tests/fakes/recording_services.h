@@ -1,0 +1,164 @@
+// Recording fakes of every service the engine uses, and FakeServices, the bundle that owns one
+// of each and installs them into a game's Services. Each fake logs its calls as readable lines
+// and keeps the typed state tests assert on; answers and results can be scripted.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/services/services.h"
+#include "tests/fakes/call_log.h"
+#include "tests/fakes/fake_main_window.h"
+
+namespace kav::fakes {
+
+class FakeOpponent : public OpponentService, public RecordingFake {
+public:
+    // Answers of Estimate_Raid_Size in order; no value once they run out.
+    std::deque<std::optional<int>> raidSizes;
+
+    // Adds a rectangle (left and top inside, right and bottom outside) to a map region.
+    void AddMapAreaRect(int region, int left, int top, int right, int bottom);
+
+    void AI_Control_Fighters() override;
+    std::optional<int> Estimate_Raid_Size(int raid) override;
+    void Set_Target_Routes() override;
+    bool PointInMapArea(int region, int x, int y) override;
+
+private:
+    struct Rect { int left, top, right, bottom; };
+    std::map<int, std::vector<Rect>> regions_;
+};
+
+class FakeDisplay : public SituationDisplayService, public RecordingFake {
+public:
+    void Reset_Messages_And_Speed() override;
+    void Setup_GUI() override;
+    void Load_Map() override;
+    void Switch_Maps() override;
+    void Draw_Range_Circles() override;
+    void Clear_History_Chart() override;
+    void Update_Alert_Counts() override;
+    void Get_Raid(int slot) override;
+    void Get_Unit(int unit, int second) override;
+    void Set_Mission_Icon(int mission) override;
+    void Update_Airfield_Icons() override;
+    void Show_Bomb_Burst(float x, float y) override;
+};
+
+class FakePanels : public PanelsService, public RecordingFake {
+public:
+    bool moraleCheckPasses = true;
+
+    void Start_Execution() override;
+    void Get_Available_Units(int slot) override;
+    void View_Info() override;
+    void CommandP() override;
+    void EndofGame() override;
+    void IsPellbrook_Happy() override;
+    bool Check_MoralFibre() override;
+};
+
+class FakeDialogs : public DialogService, public RecordingFake {
+public:
+    // The player's answers in order. Once they run out the box is answered with its first
+    // button ("OK" for "OK" and "OK/Cancel", "Yes" for "Yes/No"), or nothing when it has none.
+    std::deque<std::string> answers;
+    std::vector<AnswerBox> answerBoxes;
+    std::vector<NoticeBox> notices;
+    std::vector<std::vector<std::string>> newAircraftLists;
+
+    std::string ShowAnswer(const AnswerBox& box) override;
+    void ShowNotice(const NoticeBox& notice) override;
+    void ShowNewAircraft(int playerSide, const std::vector<std::string>& aircraftNames) override;
+    void ShowFileWindow(bool saveMode) override;
+    void ShowWarDiary(const std::string& path) override;
+    void ShowPlayerSide() override;
+    void ShowScenario() override;
+};
+
+struct SentMessage {
+    int kind = 0;
+    std::string text;
+    bool operator==(const SentMessage&) const = default;
+};
+
+class FakeNetwork : public NetworkService, public RecordingFake {
+public:
+    std::vector<SentMessage> sent;
+
+    void Send(int kind, const std::string& text) override;
+    // The texts sent, in order; only those of `kind` when one is given.
+    std::vector<std::string> Texts(std::optional<int> kind = std::nullopt) const;
+};
+
+struct BufferState {
+    bool playing = false;
+    bool looping = false;
+    std::optional<int> volume;
+};
+
+class FakeMedia : public MediaService, public RecordingFake {
+public:
+    // What the layer answers: whether a clip is on show, whether a clip can be shown.
+    bool clipPlaying = false;
+    bool clipsCanBeShown = true;
+
+    std::vector<int> sounds;
+    std::vector<std::pair<int, std::string>> clipsShown;
+    std::map<int, BufferState> buffers;
+
+    void Play_Sound(int n) override;
+    bool IsClipPlaying() override;
+    bool ShowClip(int clip, const std::string& caption) override;
+    void Play_SoundBuffer(int buffer, bool restart, bool loop) override;
+    void SetBufferVolume(int buffer, int volume) override;
+    void StopBuffer(int buffer) override;
+    void Stop_All_Sounds() override;
+};
+
+// A platform with a virtual clock: Wait_Ms moves it on at once, so a night that waits hours
+// of real time runs in an instant. Use onCall to let things happen "during" a wait.
+class FakePlatform : public PlatformService, public RecordingFake {
+public:
+    double nowMs = 0;
+    LocalDateTime localTime;
+    std::string computerName;
+    std::string installationFolder = ".";
+    bool documentsOpen = true;
+
+    void Wait_Ms(double ms) override;
+    int64_t NowMs() override;
+    LocalDateTime Now() override;
+    std::string ComputerName() override;
+    std::string InstallationFolder() override;
+    bool OpenDocument(const std::string& path) override;
+    void OpenMailClient() override;
+};
+
+// One fake of each service. `calls` holds every fake's log lines in the order they came.
+class FakeServices {
+public:
+    FakeServices();
+    FakeServices(const FakeServices&) = delete;
+    FakeServices& operator=(const FakeServices&) = delete;
+
+    // The services of a game, pointing at these fakes: game.services = fakes.AsServices().
+    Services AsServices();
+
+    CallLog calls;
+    FakeOpponent opponent;
+    FakeMainWindow mainWindow;
+    FakeDisplay display;
+    FakePanels panels;
+    FakeDialogs dialogs;
+    FakeNetwork network;
+    FakeMedia media;
+    FakePlatform platform;
+};
+
+}  // namespace kav::fakes
