@@ -6,6 +6,8 @@
 
 #include "engine/core/checked_array.h"
 #include "engine/core/dice.h"
+#include "engine/night/messages.h"
+#include "engine/night/war_diary.h"
 #include "engine/records/campaign_state.h"
 #include "engine/records/mission.h"
 #include "engine/records/night_week.h"
@@ -32,13 +34,15 @@ struct GameState : CampaignRecords,
                    CampaignState,
                    PlayState,
                    DialogState,
-                   PreferenceFlags {
+                   PreferenceFlags,
+                   NightMessages {
     bool operator==(const GameState&) const = default;
 };
 
 struct Game : GameState {
     Dice dice;
     Services services;
+    WarDiary warDiary;  // the night's war diary file, open from night start to the weekly entry
 };
 
 // True when the two games hold the same state, leaving out the dice and the services.

@@ -64,20 +64,17 @@ constexpr CalendarWeek kCalendar[kCalendarWeeks] = {
     {22, "May", "0357", "1957", 47, 24},
     {29, "May", "0349", "2007", 46, 25},
     {29, "May", "0343", "2014", 44, 29},
-    {1, "Clear", 1Clear, 1Clear, , },
-    {2, "Scattered", unchanged, 3Broken, , },
-    {3, "Broken", 3, 4Overcast, , },
 };
 
 // The months share their cloud tables in three groups.
-enum class Season { Summer, Spring, Winter, Unknown };
+enum class MonthGroup { AugToOct, NovAndMarToMay, DecToFeb, Unknown };
 
-Season SeasonOf(std::string_view month)
+MonthGroup GroupOf(std::string_view month)
 {
-    if (month == "Aug" || month == "Sep" || month == "Oct") return Season::Summer;
-    if (month == "Nov" || month == "Mar" || month == "Apr" || month == "May") return Season::Spring;
-    if (month == "Dec" || month == "Jan" || month == "Feb") return Season::Winter;
-    return Season::Unknown;
+    if (month == "Aug" || month == "Sep" || month == "Oct") return MonthGroup::AugToOct;
+    if (month == "Nov" || month == "Mar" || month == "Apr" || month == "May") return MonthGroup::NovAndMarToMay;
+    if (month == "Dec" || month == "Jan" || month == "Feb") return MonthGroup::DecToFeb;
+    return MonthGroup::Unknown;
 }
 
 // The week's fresh cloud by a d10 (index 0 is a roll of 1); 0 keeps last week's value.
@@ -108,19 +105,19 @@ int16_t ClampCloud(int cloud)
 int16_t WeeklyCloud(Game& g, const CloudTable (&tables)[3], int16_t lastWeek)
 {
     const int roll = g.dice.Roll(10);
-    const Season season = SeasonOf(g.MonthName);
+    const MonthGroup group = GroupOf(g.MonthName);
     // A month that is not in the calendar (a damaged game file) keeps the cloud as it was.
-    if (season == Season::Unknown) return ClampCloud(lastWeek);
-    const int16_t cloud = tables[static_cast<int>(season)][roll - 1];
+    if (group == MonthGroup::Unknown) return ClampCloud(lastWeek);
+    const int16_t cloud = tables[static_cast<int>(group)][roll - 1];
     return cloud == 0 ? ClampCloud(lastWeek) : cloud;
 }
 
 int16_t DriftedCloud(Game& g, int16_t cloud)
 {
     const int roll = g.dice.Roll(10);
-    const Season season = SeasonOf(g.MonthName);
-    if (season == Season::Unknown) return ClampCloud(cloud);
-    const Drift drift = kDrift[static_cast<int>(season)];
+    const MonthGroup group = GroupOf(g.MonthName);
+    if (group == MonthGroup::Unknown) return ClampCloud(cloud);
+    const Drift drift = kDrift[static_cast<int>(group)];
     if (roll <= drift.stayTo) return ClampCloud(cloud);
     if (roll <= drift.clearTo) return ClampCloud(cloud - 1);
     return ClampCloud(cloud * 2);

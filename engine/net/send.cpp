@@ -27,9 +27,9 @@ void Send_Net_Message(Game& g, int kind, const std::string& text)
 
 void Record_Message(Game& g, const std::string& text)
 {
-    // TODO adapt to the transcript's storage
-    g.TurnTranscript.push_back(text);
-    g.TranscriptCount += 1;
+    const long long count = static_cast<long long>(g.TranscriptCount) + 1;
+    ResizeTurnTranscript(g, count);
+    g.TurnTranscript[static_cast<std::size_t>(count)] = text;
 }
 
 }  // namespace kav

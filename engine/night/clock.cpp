@@ -36,6 +36,11 @@ constexpr HandEnd kTickHandStart = {12, 4};
 // The only night of the calendar that begins on the last day of a month (31 October).
 constexpr int kMonthEndWeek = 14;
 
+// Placeholder until raid planning lands: empties a mission slot.
+void Clear_Mission(Game&, int) {}
+// Placeholder until the raid route display lands: shows (-1) or hides (0) a raid's route.
+void Draw_Raid_Route(Game&, int, int) {}
+
 void SetHand(Game& g, std::string_view hand, HandEnd end)
 {
     g.services.mainWindow->SetLine(hand, kNoIndex, kFaceCentre, kFaceCentre, end.x2, end.y2);

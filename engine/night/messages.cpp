@@ -40,7 +40,7 @@ void ShowMessageList(Game& g)
         window->ListAddItem("lstMessages", kNoIndex, Trim(g.MessageLines[i].Text));
         ++shown;
     }
-    if (shown > 0) window->ListSetSelected("lstMessages", kNoIndex, shown - 1);
+    if (shown > 0) window->ListSelect("lstMessages", kNoIndex, shown - 1);
 }
 
 }  // namespace

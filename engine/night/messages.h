@@ -23,6 +23,14 @@ struct MessageLine {
 // newest line for the moment before the list moves up, so at most 49 lines stay.
 using MessageLineList = CheckedArray<MessageLine, 50>;
 
+// The night's message list as the engine keeps it; the list box of the main window shows it.
+struct NightMessages {
+    MessageLineList MessageLines;
+    int16_t LastMessageLine = 0;  // the line written last
+
+    bool operator==(const NightMessages&) const = default;
+};
+
 // Empties every line of the list.
 void ClearMessageLines(Game& g);
 

@@ -16,10 +16,8 @@ class WarDiary {
 public:
     WarDiary() = default;
     ~WarDiary() { Close(); }
-    // The diary belongs to the running program, not to a campaign: copying a game's state
-    // neither copies nor touches an open diary.
-    WarDiary(const WarDiary&) {}
-    WarDiary& operator=(const WarDiary&) { return *this; }
+    WarDiary(const WarDiary&) = delete;
+    WarDiary& operator=(const WarDiary&) = delete;
 
     // Starts a new diary at `path`, replacing the last one once it is closed. The lines go to a
     // working file beside it first, so a night that fails to write leaves the last good diary.
