@@ -24,17 +24,16 @@ TEST_F(Sending, SentAndRecordedByGameTypeKindAndReplay)
     };
     const std::string text = "242\xA6 310\xA6 215\xA6";
     for (const Case& c : cases) {
-        auto game = std::make_unique<Game>();
-        fakes::FakeServices f;
-        game->services = f.AsServices();
-        game->GameType = c.gameType;
-        game->ReplayActive = c.replayActive;
-        Send_Net_Message(*game, c.kind, text);
+        fakes.network.sent.clear();
+        ResizeTurnTranscript(*g, 0);
+        g->GameType = c.gameType;
+        g->ReplayActive = c.replayActive;
+        Send_Net_Message(*g, c.kind, text);
         SCOPED_TRACE(::testing::Message() << "game type " << c.gameType << " kind " << c.kind << " replay "
                                           << c.replayActive);
-        EXPECT_EQ(f.network.sent.size(), c.sent ? 1u : 0u);
-        if (c.sent) EXPECT_EQ(f.network.sent[0], (fakes::SentMessage{c.kind, text}));
-        EXPECT_EQ(game->TranscriptCount, c.recorded ? 1 : 0);
+        EXPECT_EQ(fakes.network.sent.size(), c.sent ? 1u : 0u);
+        if (c.sent) EXPECT_EQ(fakes.network.sent[0], (fakes::SentMessage{c.kind, text}));
+        EXPECT_EQ(g->TranscriptCount, c.recorded ? 1 : 0);
     }
 }
 

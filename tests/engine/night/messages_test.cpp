@@ -81,18 +81,17 @@ TEST_F(Messages, WhoPassesAPostOnToThePeer)
         {1, -1, {}, 0},
     };
     for (const Case& c : cases) {
-        auto game = std::make_unique<Game>();
-        fakes::FakeServices f;
-        game->services = f.AsServices();
-        game->GameType = c.gameType;
-        game->ReplayActive = c.replayActive;
-        game->ClockText = "2200";
-        game->MessageText = "Flak over Essen";
-        Post_Message(*game);
+        fakes.network.sent.clear();
+        ResizeTurnTranscript(*g, 0);
+        ClearMessageLines(*g);
+        g->GameType = c.gameType;
+        g->ReplayActive = c.replayActive;
+        g->ClockText = "2200";
+        Post("Flak over Essen");
         SCOPED_TRACE(::testing::Message() << "game type " << c.gameType << " replay " << c.replayActive);
-        EXPECT_EQ(f.network.sent, c.sent);
-        EXPECT_EQ(game->TranscriptCount, c.recorded);
-        EXPECT_EQ(game->MessageLines[1].Text, "2200:  Flak over Essen") << "always shown";
+        EXPECT_EQ(fakes.network.sent, c.sent);
+        EXPECT_EQ(g->TranscriptCount, c.recorded);
+        EXPECT_EQ(g->MessageLines[1].Text, "2200:  Flak over Essen") << "always shown";
     }
 }
 
