@@ -14,6 +14,7 @@
 #include "engine/records/play_state.h"
 #include "engine/records/target.h"
 #include "engine/records/unit.h"
+#include "engine/reference/reference_data.h"
 #include "engine/services/services.h"
 
 namespace kav {
@@ -35,6 +36,7 @@ struct GameState : CampaignRecords,
                    PlayState,
                    DialogState,
                    PreferenceFlags,
+                   ReferenceData,
                    NightMessages {
     bool operator==(const GameState&) const = default;
 };

@@ -1,0 +1,33 @@
+// Small file and shell helpers the windows call: the computer's name as a default player name,
+// a file-existence test, the name part of a path, opening the help document and starting the
+// mail program. What the desktop does is the front end's; the core only asks it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kav {
+
+struct Game;
+
+// The computer's name, or the empty text when it cannot be found.
+std::string Get_Computer_Name(Game& g);
+
+// True when the path names a file that can be opened for reading; a folder, a missing file or
+// one without read access gives false. Never raises an error.
+bool File_Exists(const std::string& path);
+
+// The name part of a path without its extension: what lies between the last folder separator
+// ("\" or "/") and the first dot after it, with leading and trailing blanks removed (the file
+// window keeps its paths padded with blanks). Blanks inside the name are kept, so a file named
+// "week 12.btl" gives "week 12" and saving over it writes that same file.
+std::string Get_File_Name(std::string_view path);
+
+// Asks the desktop to open a document (the help file). When it cannot, the player is told so
+// in a box; the result says whether the document was opened, and callers may ignore it.
+bool Load_Document(Game& g, const std::string& path);
+
+// Asks the desktop to start the mail program with a new message. Nothing is reported.
+void Open_Mail_Client(Game& g);
+
+}  // namespace kav

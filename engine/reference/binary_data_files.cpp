@@ -1,0 +1,81 @@
+// The operations on the game's binary data files. Reading never creates or changes a file, and
+// saving the preferences never leaves a half-written file behind.
+#include "engine/reference/binary_data_files.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/dialogs/answer_box.h"
+#include "engine/files/file_io.h"
+#include "engine/game.h"
+#include "engine/reference/preferences.h"
+
+namespace kav {
+
+namespace {
+
+void ShowFileError(Game& g, const std::string& text) { ShowAnswerBox(g, "  File Error!", text, "OK", 1); }
+
+void LoadAircraft(Game& g)
+{
+    const auto bytes = ReadFileBytes(g.AircraftFilePath);
+    if (!bytes || DecodeAircraftFile(*bytes, g.AircraftTypes) < AircraftRecordCount)
+        ShowFileError(g, "Cannot load aircraft file!");
+}
+
+void LoadEvents(Game& g)
+{
+    g.CurrentEvent = 0;
+    const auto bytes = ReadFileBytes(DataFilePath(g, EventsFileName));
+    if (!bytes || !DecodeEventsFile(*bytes, g.EventCP, g.SpecialEvents).Complete())
+        ShowFileError(g, "Cannot load Events file!");
+}
+
+bool Exists(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::exists(path, ec) || ec;
+}
+
+void LoadPreferences(Game& g)
+{
+    const std::string path = DataFilePath(g, PreferencesFileName);
+    if (!Exists(path)) return;  // first run: the defaults stand
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes || DecodePreferences(*bytes, g) < PreferenceValueCount)
+        ShowFileError(g, "Cannot load preferences file!");
+}
+
+void SavePreferences(Game& g)
+{
+    const std::string path = DataFilePath(g, PreferencesFileName);
+    // Whatever a longer file holds after the saved values is kept, so it must be read first.
+    std::string existing;
+    if (Exists(path)) {
+        const auto bytes = ReadFileBytes(path);
+        if (!bytes) return ShowFileError(g, "Cannot save preferences file!");
+        existing = *bytes;
+    }
+    if (!ReplaceFileContents(path, OverlayPreferences(existing, g)))
+        ShowFileError(g, "Cannot save preferences file!");
+}
+
+}  // namespace
+
+std::string DataFilePath(Game& g, std::string_view fileName)
+{
+    return g.services.platform->InstallationFolder() + "/" + std::string(fileName);
+}
+
+void Binary_Data_Files(Game& g, int operation)
+{
+    switch (operation) {
+        case BinaryDataOperation::LoadAircraft: return LoadAircraft(g);
+        case BinaryDataOperation::LoadEvents: return LoadEvents(g);
+        case BinaryDataOperation::LoadPreferences: return LoadPreferences(g);
+        case BinaryDataOperation::SavePreferences: return SavePreferences(g);
+        default: return;
+    }
+}
+
+}  // namespace kav

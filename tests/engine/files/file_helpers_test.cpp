@@ -1,0 +1,77 @@
+// File and shell helpers: file names, the file-existence test and what is asked of the desktop.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/files/file_helpers.h"
+#include "engine/game.h"
+#include "tests/fakes/recording_services.h"
+
+using namespace kav;
+
+TEST(GetFileName, GivesTheNameBetweenTheLastSeparatorAndTheFirstDot)
+{
+    struct Case {
+        std::string path;
+        const char* name;
+    };
+    for (const Case& c : {Case{"C:\\Games\\Saved Games\\week12.btl", "week12"},
+                          Case{"C:\\Games\\Saved Games\\week12.btl" + std::string(60, ' '), "week12"},
+                          Case{"game.btl", "game"},
+                          Case{"my.game.btl", "my"},
+                          Case{"C:\\Games\\notes", "notes"},
+                          Case{"C:\\Games\\notes   ", "notes"},
+                          Case{"C:\\Games\\", ""},
+                          Case{"", ""},
+                          Case{".btl", ""},
+                          Case{"/home/player/Saved Games/AutoSave2.btl", "AutoSave2"},
+                          Case{"C:\\Games\\week 12.btl", "week 12"},
+                          Case{"C:\\Games\\  week 12 .btl   ", "week 12"}}) {
+        EXPECT_EQ(Get_File_Name(c.path), c.name) << '"' << c.path << '"';
+    }
+}
+
+TEST(FileExists, IsTrueOnlyForAFileThatCanBeRead)
+{
+    const auto dir = std::filesystem::path(testing::TempDir()) / "file_exists_test";
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "week12.btl";
+    std::ofstream(file) << "x";
+
+    EXPECT_TRUE(File_Exists(file.string()));
+    EXPECT_FALSE(File_Exists(dir.string())) << "a folder is not a file";
+    EXPECT_FALSE(File_Exists((dir / "missing.btl").string()));
+    EXPECT_FALSE(File_Exists((dir / "no such folder" / "x.btl").string()));
+    EXPECT_FALSE(File_Exists(""));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ShellHelpers, AskTheDesktopAndReportOnlyAHelpFileThatWillNotOpen)
+{
+    fakes::FakeServices fakes;
+    auto g = std::make_unique<Game>();
+    g->services = fakes.AsServices();
+
+    fakes.platform.computerName = std::string("NIGHTOWL\0junk", 13);
+    EXPECT_EQ(Get_Computer_Name(*g), "NIGHTOWL");
+    fakes.platform.computerName = "";
+    EXPECT_EQ(Get_Computer_Name(*g), "");
+
+    EXPECT_TRUE(Load_Document(*g, "/opt/kav/Help/KAV Help.chm"));
+    EXPECT_TRUE(fakes.dialogs.answerBoxes.empty());
+
+    fakes.platform.documentsOpen = false;
+    EXPECT_FALSE(Load_Document(*g, "/opt/kav/Help/missing.chm"));
+    ASSERT_EQ(fakes.dialogs.answerBoxes.size(), 1u);
+    const AnswerBox& box = fakes.dialogs.answerBoxes[0];
+    EXPECT_EQ(box.title, "  Kavrolund");
+    EXPECT_EQ(box.text, "Cannot load help file!");
+    EXPECT_EQ(box.buttons, "OK");
+    EXPECT_EQ(box.style, 0);
+
+    Open_Mail_Client(*g);
+    EXPECT_EQ(fakes.calls.CountStartingWith("OpenMailClient"), 1);
+    EXPECT_EQ(fakes.calls.IndexOf("OpenDocument \"/opt/kav/Help/missing.chm\""), 1);
+}
