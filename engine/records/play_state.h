@@ -26,6 +26,7 @@ struct PlayState {
     // The selection and the pending map order.
     int16_t SelectedUnit = 0;
     int16_t SelectedMission = 0;  // raid slot 31..45, 0 none
+    int16_t PreviousMission = 0;  // the slot selected before the last step through the raids
     int16_t TargetIndex = 0;
     int16_t MapClickMode = 0;
     int16_t InfoListKind = 0;      // 0 weather, 1 airfields, 2 cities, 3 units, 5 special events

@@ -1,0 +1,167 @@
+// Raid timing: the clock text of a pulse, the timing of a whole raid, and the time at which a
+// raid reaches one point of its route (shown when the mouse rests on a route marker).
+#include "engine/night/raid_timing.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/core/numeric.h"
+#include "engine/game.h"
+#include "engine/night/geometry.h"
+#include "engine/night/raid_planning.h"
+#include "engine/night/raid_route_display.h"
+#include "engine/services/main_window_service.h"
+#include "engine/services/panels_service.h"
+
+namespace kav {
+
+namespace {
+
+// Every raid spends this many pulses taking off and assembling before it flies its route.
+constexpr int kAssemblyPulses = 3;
+// A British night-fighter raid patrols over its target for this many pulses.
+constexpr int kNightfighterPatrolPulses = 12;
+
+using LegLengths = std::array<double, 8>;
+
+LegLengths Leg_Lengths(const Game& g, int slot)
+{
+    const RaidRoute route = Raid_Route_Points(g, slot);
+    LegLengths legs{};
+    for (std::size_t k = 0; k < legs.size(); ++k)
+        legs[k] = Get_Distance(route[k].X, route[k].Y, route[k + 1].X, route[k + 1].Y);
+    return legs;
+}
+
+// Pulses to fly a distance at the raid's step: a started pulse counts as a whole one.
+int Pulses_For(int distance, float step)
+{
+    return static_cast<int>(std::ceil(distance / static_cast<double>(step)));
+}
+
+struct RaidTimes {
+    int outboundDistance = 0;
+    int routeDistance = 0;
+    int overTargetPulse = 0;
+    int landingPulse = 0;
+    int flightPulses = 0;
+};
+
+RaidTimes Time_Raid(const Game& g, Mission& m, int slot)
+{
+    // The route is summed as a running whole-number total: each leg is added exactly and the
+    // sum rounded again.
+    const LegLengths legs = Leg_Lengths(g, slot);
+    std::array<int, 8> total{};
+    total[0] = Store16(legs[0]);
+    for (std::size_t k = 1; k < legs.size(); ++k) total[k] = Store16(total[k - 1] + legs[k]);
+
+    m.Speed = kRaidSpeed;
+    const float step = FormationStep(m.Speed);
+
+    RaidTimes t;
+    t.outboundDistance = total[3];
+    t.routeDistance = total[7];
+    // The assembly pulses are counted once, on the way out.
+    const int outboundPulses = Pulses_For(t.outboundDistance, step) + kAssemblyPulses;
+    const int returnPulses = Pulses_For(t.routeDistance - t.outboundDistance, step);
+    t.overTargetPulse = m.TakeoffPulse + outboundPulses;
+    t.flightPulses = outboundPulses + returnPulses;
+    t.landingPulse = m.TakeoffPulse + t.flightPulses;
+    if (m.MissionType == TypeCode::RafNightfighter) t.landingPulse += kNightfighterPatrolPulses;
+    return t;
+}
+
+// The four labels of a panel that show a raid's times, and the texts they show.
+struct TimeLabels {
+    const char* takeoff;
+    const char* overTarget;
+    const char* landing;
+    const char* distance;
+};
+constexpr TimeLabels kPlannerLabels{"lblTakeOffP", "lblTOTP", "lblLandingP", "lblTDistanceP"};
+constexpr TimeLabels kRaidInfoLabels{"lblTakeoff", "lblTOT", "lblLanding", "lblTDistance"};
+
+struct TimeTexts {
+    std::string takeoff;
+    std::string overTarget;
+    std::string landing;
+    std::string distance;
+};
+
+void Show_Times(MainWindowService& window, const TimeLabels& labels, const TimeTexts& texts)
+{
+    window.SetCaption(labels.takeoff, kNoIndex, texts.takeoff + " hrs");
+    window.SetCaption(labels.overTarget, kNoIndex, texts.overTarget + " hrs");
+    window.SetCaption(labels.landing, kNoIndex, texts.landing + " hrs");
+    window.SetCaption(labels.distance, kNoIndex, texts.distance);
+}
+
+}  // namespace
+
+std::string Pulse_To_Clock(int pulse)
+{
+    int minutes = pulse * 10;
+    int hours = 0;
+    if (minutes >= 60) {
+        hours = minutes / 60;
+        minutes -= 60 * hours;
+    }
+    const int clockHour = hours + 16;
+    std::string hourText;
+    if (clockHour == 24)
+        hourText = minutes > 0 ? "00" : "24";
+    else if (clockHour > 24)
+        hourText = "0" + std::to_string(clockHour - 24);
+    else
+        hourText = std::to_string(clockHour);
+    return hourText + (minutes > 0 ? std::to_string(minutes) : "00");
+}
+
+void Calculate_Raid_Times(Game& g, int slot)
+{
+    if (!IsRaidSlot(slot)) return;
+    Mission& m = g.Missions[slot];
+    if (m.Side != 1) return;
+
+    TimeTexts texts;
+    texts.takeoff = Pulse_To_Clock(m.TakeoffPulse);
+    const RaidTimes t = Time_Raid(g, m, slot);
+    texts.overTarget = Pulse_To_Clock(t.overTargetPulse);
+    texts.landing = Pulse_To_Clock(t.landingPulse);
+    // The patrol of a night-fighter raid is not part of its planned flight.
+    m.Endurance = Store16(t.flightPulses);
+    const int64_t miles = Int(t.routeDistance / 60.0 * 25.0);
+    texts.distance = "Distance: " + Str(miles) + " miles";
+
+    MainWindowService& window = *g.services.mainWindow;
+    const bool britishPlanning = g.PlayerSide == 1 && g.GamePhase == kRaidPlannerPhase;
+    if (britishPlanning) Show_Times(window, kPlannerLabels, texts);
+    // The computer opponent can leave a raid on its route without a target; there is then no
+    // target to note the flight time against.
+    if (g.Targets.IsValid(m.Target)) g.Targets[m.Target].PulsesToTarget = m.Endurance;
+    m.TimeOverTarget = texts.overTarget + " hrs";
+    Show_Times(window, kRaidInfoLabels, texts);
+    Draw_Raid_Route(g, slot, -1);
+    // A longer route can drop squadrons whose aircraft cannot fly it.
+    if (britishPlanning) g.services.panels->Get_Available_Units(slot);
+}
+
+std::optional<float> Raid_Time_At_Point(Game& g, int slot, int point)
+{
+    if (!IsRaidSlot(slot)) return std::nullopt;
+    Mission& m = g.Missions[slot];
+    // Here each leg is rounded on its own and the distance divided once, so a marker's time can
+    // differ by a pulse from the planner's running-total times. The difference is intended.
+    const LegLengths legs = Leg_Lengths(g, slot);
+    // How many legs lie behind each point number: W1..W3, R1..R3, the target, home.
+    constexpr std::array<int, 9> kLegsFlown = {0, 1, 2, 3, 5, 6, 7, 4, 8};
+    const int flown = point >= 1 && point <= 8 ? kLegsFlown[static_cast<std::size_t>(point)] : 0;
+    int16_t distance = 0;
+    for (int k = 0; k < flown; ++k) distance = Store16(distance + Store16(legs[static_cast<std::size_t>(k)]));
+    m.Speed = kRaidSpeed;
+    return static_cast<float>(m.TakeoffPulse + Pulses_For(distance, FormationStep(m.Speed)) +
+                              kAssemblyPulses);
+}
+
+}  // namespace kav
