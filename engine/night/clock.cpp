@@ -6,6 +6,8 @@
 #include "engine/campaign/calendar_weather.h"
 #include "engine/game.h"
 #include "engine/net/send.h"
+#include "engine/night/raid_planning.h"
+#include "engine/night/raid_route_display.h"
 #include "engine/services/main_window_service.h"
 #include "engine/services/platform_service.h"
 #include "engine/services/situation_display_service.h"
@@ -35,11 +37,6 @@ constexpr HandEnd kTickHandStart = {12, 4};
 
 // The only night of the calendar that begins on the last day of a month (31 October).
 constexpr int kMonthEndWeek = 14;
-
-// Placeholder until raid planning lands: empties a mission slot.
-void Clear_Mission(Game&, int) {}
-// Placeholder until the raid route display lands: shows (-1) or hides (0) a raid's route.
-void Draw_Raid_Route(Game&, int, int) {}
 
 void SetHand(Game& g, std::string_view hand, HandEnd end)
 {
@@ -156,8 +153,8 @@ void Initialize_Game_Data(Game& g)
 
     for (int slot = 1; slot <= 45; ++slot) Clear_Mission(g, slot);
     g.services.display->Reset_Messages_And_Speed();
-    // Hiding does not depend on the raid; any slot but 0 hides the route display.
-    Draw_Raid_Route(g, 1, 0);
+    // One route display serves every raid, so hiding it for the first raid slot hides it.
+    Draw_Raid_Route(g, 31, 0);
 }
 
 }  // namespace kav

@@ -198,6 +198,9 @@ TEST_F(Clock, ResettingTheGameDataStopsTheNightsMachinery)
     OpenDiary();
     g->warDiary.WriteLine("the night so far");
     g->TickInterval = 200;
+    g->Missions[1].Activity = 5;
+    g->Missions[45].Activity = 3;
+    g->Missions[45].TargetX = 400;
     Initialize_Game_Data(*g);
 
     EXPECT_FALSE(g->warDiary.IsOpen());
@@ -212,6 +215,11 @@ TEST_F(Clock, ResettingTheGameDataStopsTheNightsMachinery)
     EXPECT_EQ(fakes.mainWindow.Picture("imgMMenu", 18), "609");
     EXPECT_EQ(fakes.mainWindow.Enabled("imgMMenu", 18), false);
     EXPECT_TRUE(fakes.display.calls.Contains("Reset_Messages_And_Speed"));
+    EXPECT_EQ(g->Missions[1].Activity, 0);
+    EXPECT_EQ(g->Missions[45].Activity, 0);
+    EXPECT_EQ(g->Missions[45].TargetX, 0);
+    EXPECT_TRUE(fakes.mainWindow.IsParked("imgTargetM")) << "the route display is hidden";
+    EXPECT_TRUE(fakes.mainWindow.IsParked("imgCP2", 6));
 }
 
 }  // namespace
