@@ -6,6 +6,7 @@
 
 #include "engine/core/checked_array.h"
 #include "engine/core/dice.h"
+#include "engine/files/game_file_location.h"
 #include "engine/night/messages.h"
 #include "engine/night/war_diary.h"
 #include "engine/records/campaign_state.h"
@@ -37,6 +38,7 @@ struct GameState : CampaignRecords,
                    DialogState,
                    PreferenceFlags,
                    ReferenceData,
+                   GameFileLocation,
                    NightMessages {
     bool operator==(const GameState&) const = default;
 };

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace kav {
@@ -45,22 +46,30 @@ std::string SignificantDigits(double v, int digits)
 {
     if (v == 0.0 || std::isnan(v) || std::isinf(v)) return "0";
     bool negative = v < 0;
-    double a = std::fabs(v);
-    // Round to the wanted significant digits first, then print without exponent.
+    // Round to the wanted significant digits in decimal ("d.dddddde+XX"), then place the
+    // decimal point by the exponent, so that no digit beyond the wanted ones is ever printed
+    // (a large value printed as a whole double would show its binary noise).
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, a);
-    double rounded = std::strtod(buf, nullptr);
-    int exponent = static_cast<int>(std::floor(std::log10(rounded)));
-    int decimals = digits - 1 - exponent;
-    if (decimals < 0) decimals = 0;
-    char out[400];
-    std::snprintf(out, sizeof out, "%.*f", decimals, rounded);
-    std::string s = out;
-    if (s.find('.') != std::string::npos) {
-        while (!s.empty() && s.back() == '0') s.pop_back();
-        if (!s.empty() && s.back() == '.') s.pop_back();
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(v));
+    std::string text = buf;
+    std::size_t e = text.find('e');
+    int exponent = std::atoi(text.c_str() + e + 1);
+    std::string mantissa;
+    for (std::size_t i = 0; i < e; ++i) {
+        if (text[i] != '.') mantissa += text[i];
     }
-    if (s.size() > 1 && s[0] == '0' && s[1] == '.') s.erase(0, 1);
+    std::string whole;
+    std::string fraction;
+    if (exponent >= 0) {
+        std::size_t wholeDigits = static_cast<std::size_t>(exponent) + 1;
+        if (mantissa.size() < wholeDigits) mantissa.append(wholeDigits - mantissa.size(), '0');
+        whole = mantissa.substr(0, wholeDigits);
+        fraction = mantissa.substr(wholeDigits);
+    } else {
+        fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
+    }
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    std::string s = fraction.empty() ? whole : whole + "." + fraction;
     if (s.empty()) s = "0";
     return negative ? "-" + s : s;
 }

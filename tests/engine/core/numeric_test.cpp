@@ -33,6 +33,9 @@ TEST(Str, WritesALeadingBlankBeforeNonNegativeNumbers)
         {0.5f, " .5"}, {-2.25f, "-2.25"}, {100.0f, " 100"}, {0.0f, " 0"}, {-0.25f, "-.25"},
         {1.0f / 3.0f, " .3333333"}, {123456.789f, " 123456.8"}, {12345678.0f, " 12345680"},
         {5.5f, " 5.5"}, {-100.0f, "-100"}, {0.001f, " .001"},
+        // Far from 1 the digits beyond the seventh are zeros, never the binary noise of a double.
+        {3.4028235e38f, " 340282300000000000000000000000000000000"}, {1.0e-10f, " .0000000001"},
+        {-1.234567e20f, "-123456700000000000000"},
     };
     for (auto c : singles) EXPECT_EQ(Str(c.in), c.out) << c.in;
     EXPECT_EQ(Str(5), " 5");

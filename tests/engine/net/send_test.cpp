@@ -32,7 +32,9 @@ TEST_F(Sending, SentAndRecordedByGameTypeKindAndReplay)
         SCOPED_TRACE(::testing::Message() << "game type " << c.gameType << " kind " << c.kind << " replay "
                                           << c.replayActive);
         EXPECT_EQ(fakes.network.sent.size(), c.sent ? 1u : 0u);
-        if (c.sent) EXPECT_EQ(fakes.network.sent[0], (fakes::SentMessage{c.kind, text}));
+        if (c.sent) {
+            EXPECT_EQ(fakes.network.sent[0], (fakes::SentMessage{c.kind, text}));
+        }
         EXPECT_EQ(g->TranscriptCount, c.recorded ? 1 : 0);
     }
 }

@@ -1,0 +1,17 @@
+// Where the next game-file load or save goes. GameFilePath holds at most 100 characters, and
+// that is what a game file stores; the file itself is opened with the whole path, so a long
+// installation folder never sends a save to a cut-off path.
+#pragma once
+
+#include <string>
+
+namespace kav {
+
+struct GameFileLocation {
+    // The whole path last given to SetGameFilePath.
+    std::string GameFileFullPath;
+
+    bool operator==(const GameFileLocation&) const = default;
+};
+
+}  // namespace kav

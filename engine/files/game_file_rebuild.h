@@ -1,0 +1,26 @@
+// What the loader derives once a game file has been read: values the file does not hold or
+// that must follow the units, the airfields and cities on both maps, the clock and the score.
+#pragma once
+
+#include <string>
+
+namespace kav {
+
+struct Game;
+struct GameState;
+
+namespace game_file {
+
+// Empty when every record index that the campaign holds names a record or is 0 (none);
+// otherwise which record holds the first one that does not. Later rules index the record arrays
+// with these values, so a file that breaks one is not a campaign.
+std::string FirstBadReference(const GameState& g);
+
+// Base command points of 0 become 10 and 7, the airfields, cities and flak sites are placed on
+// the maps (with the stationed units and flak values they derive), the German sorties get their
+// mission types from their units' aircraft, then the clock, the night's messages and speed,
+// and the victory status are brought up to date.
+void RebuildAfterLoad(Game& g);
+
+}  // namespace game_file
+}  // namespace kav
