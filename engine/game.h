@@ -7,6 +7,8 @@
 #include "engine/core/checked_array.h"
 #include "engine/core/dice.h"
 #include "engine/files/game_file_location.h"
+#include "engine/night/messages.h"
+#include "engine/night/war_diary.h"
 #include "engine/records/campaign_state.h"
 #include "engine/records/mission.h"
 #include "engine/records/night_week.h"
@@ -36,13 +38,15 @@ struct GameState : CampaignRecords,
                    DialogState,
                    PreferenceFlags,
                    ReferenceData,
-                   GameFileLocation {
+                   GameFileLocation,
+                   NightMessages {
     bool operator==(const GameState&) const = default;
 };
 
 struct Game : GameState {
     Dice dice;
     Services services;
+    WarDiary warDiary;  // the night's war diary file, open from night start to the weekly entry
 };
 
 // True when the two games hold the same state, leaving out the dice and the services.

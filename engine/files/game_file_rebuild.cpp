@@ -9,14 +9,11 @@
 #include "engine/core/numeric.h"
 #include "engine/display/window_layout.h"
 #include "engine/game.h"
+#include "engine/night/clock.h"
 
 namespace kav::game_file {
 
 namespace {
-
-// Placeholder until the game clock lands: the real Update_Clock rebuilds ClockText, the clock
-// labels and hands and the day or night maps from ClockHour and ClockMinute.
-void Update_Clock(Game&) {}
 
 // Placeholder until command points and special events land: the percentage of a city
 // destroyed, 0 when it never had a size.

@@ -6,6 +6,7 @@
 
 #include "engine/core/numeric.h"
 #include "engine/game.h"
+#include "engine/net/send.h"
 #include "engine/night/raid_route_display.h"
 #include "engine/night/raid_timing.h"
 #include "engine/services/main_window_service.h"
@@ -18,11 +19,6 @@ namespace {
 constexpr float kReturnTrackOffset = 21.0f;
 
 constexpr const char* kRaidIcon = "\\icons\\rafraid1.ico";
-
-// Placeholder until the network message sending lands: a live-only message goes straight to
-// the transport, which is all a waypoint message needs.
-constexpr int kLiveMessage = 5;
-void Send_Net_Message(Game& g, int kind, const std::string& text) { g.services.network->Send(kind, text); }
 
 bool IsNetworkGame(const Game& g) { return g.GameType == 2 || g.GameType == 3; }
 

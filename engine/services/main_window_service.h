@@ -57,9 +57,10 @@ public:
     virtual void SetBorderColour(std::string_view control, int index, uint32_t colour) {}
     // Both ends of a line.
     virtual void SetLine(std::string_view control, int index, int x1, int y1, int x2, int y2) {}
-    // List boxes: empty the list, append one line.
+    // List boxes: empty the list, append one line, select one line (0 the first).
     virtual void ListClear(std::string_view control, int index) {}
     virtual void ListAddItem(std::string_view control, int index, const std::string& text) {}
+    virtual void ListSelect(std::string_view control, int index, int item) {}
     // The window's timers (tmrGame, tmrGSpeed, tmrTime, tmrMPStatus, tmrFlash, Timer1).
     virtual void SetTimerEnabled(std::string_view timer, bool enabled) {}
     virtual void SetTimerInterval(std::string_view timer, int intervalMs) {}

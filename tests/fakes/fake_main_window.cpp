@@ -120,6 +120,7 @@ void FakeMainWindow::SetLine(std::string_view control, int index, int x1, int y1
 void FakeMainWindow::ListClear(std::string_view control, int index)
 {
     State(control, index).listItems.clear();
+    State(control, index).selectedItem.reset();
     RecordControl("ListClear", control, index, "");
 }
 
@@ -127,6 +128,12 @@ void FakeMainWindow::ListAddItem(std::string_view control, int index, const std:
 {
     State(control, index).listItems.push_back(text);
     RecordControl("ListAddItem", control, index, Quoted(text));
+}
+
+void FakeMainWindow::ListSelect(std::string_view control, int index, int item)
+{
+    State(control, index).selectedItem = item;
+    RecordControl("ListSelect", control, index, std::to_string(item));
 }
 
 void FakeMainWindow::SetTimerEnabled(std::string_view timer, bool enabled)

@@ -38,6 +38,7 @@ struct ControlState {
     std::optional<uint32_t> borderColour;
     std::optional<LineEnds> line;
     std::vector<std::string> listItems;
+    std::optional<int> selectedItem;  // the list line last selected, 0 the first
     // 0 never brought to front; otherwise the order of its latest bring-to-front, so a
     // larger number lies above a smaller one.
     int frontOrder = 0;
@@ -71,6 +72,7 @@ public:
     void SetLine(std::string_view control, int index, int x1, int y1, int x2, int y2) override;
     void ListClear(std::string_view control, int index) override;
     void ListAddItem(std::string_view control, int index, const std::string& text) override;
+    void ListSelect(std::string_view control, int index, int item) override;
     void SetTimerEnabled(std::string_view timer, bool enabled) override;
     void SetTimerInterval(std::string_view timer, int intervalMs) override;
     // The size last set, or the layout size a test gave with SetSize; 0 when neither.

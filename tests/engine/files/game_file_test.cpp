@@ -118,9 +118,11 @@ TEST(GameFileRoundTrip, LoadThenSaveGivesTheSameBytes)
     games.push_back(SampleGame(12, 3, 25));
     games.push_back(SampleGame(44, 0, 0));
     games.push_back(std::make_unique<Game>());
-    // A new game's base command points read as 10 and 7, so it starts from those.
+    // A new game's base command points read as 10 and 7, so it starts from those; and a load
+    // rebuilds the clock text from the hour and minute, so it starts with the text they give.
     games.back()->BritishBaseCP = 10;
     games.back()->GermanBaseCP = 7;
+    games.back()->ClockText = "0000";
     for (const auto& original : games) {
         std::string bytes = Saved(*original);
         FakedGame loaded;

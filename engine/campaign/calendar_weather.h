@@ -1,0 +1,44 @@
+// The campaign calendar (44 weekly nights from 1 August to 29 May, and the week after the last)
+// with the sun times of each week, and the weather: moon, clouds and what they mean for
+// interception, bombing and landing.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace kav {
+
+struct Game;
+
+// One row of the calendar: the date of the week's night and its sun times.
+struct CalendarWeek {
+    int16_t Day;
+    std::string_view Month;
+    std::string_view Sunrise;
+    std::string_view Sunset;
+    int16_t NightLength;  // pulses of darkness
+    int16_t SunsetPulse;  // first dark pulse, the earliest take-off
+};
+
+inline constexpr int kLastWeek = 44;      // the campaign's last night
+inline constexpr int kCalendarWeeks = 45;  // week 45 marks the end of the campaign
+
+// The calendar row of a week 1..45; nullptr for any other week.
+const CalendarWeek* CalendarRow(int week);
+
+// Advances the week and sets the date of its night; after week 44 the date stays.
+void Next_Week_Date(Game& g);
+// Sets the week's sun times and night length, advances the moon and draws fresh clouds.
+void Weekly_Weather(Game& g);
+// Lets the clouds drift at the first pulse of the night and posts the night's weather report.
+void Change_Weather(Game& g);
+// Draws the weather panel of the main window; a network host sends the weather to the client.
+void Show_Weather(Game& g);
+
+// The figures of the weather, shared by the two weather operations and the panel.
+int16_t MoonBase(int moonPhase);                // -1 new, 3 half, 6 full moon
+std::string_view CloudName(int cloud);          // "Clear" .. "Overcast"; empty outside 1..4
+std::string_view InterceptionRating(int illumination);
+std::string_view BombingRating(int bombingWeather);
+
+}  // namespace kav

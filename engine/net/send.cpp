@@ -1,0 +1,35 @@
+// Which computer sends and which records: a game without a network only records, a host sends
+// and records, a client sends and leaves the recording to its receiver.
+#include "engine/net/send.h"
+
+#include "engine/game.h"
+#include "engine/services/network_service.h"
+
+namespace kav {
+
+void Send_Net_Message(Game& g, int kind, const std::string& text)
+{
+    const bool recordable = kind == kRecordedMessage && g.ReplayActive == 0;
+    switch (g.GameType) {
+    case 1:  // single player
+    case 4:  // play by e-mail
+        if (recordable) Record_Message(g, text);
+        break;
+    case 2:  // network host
+    case 3:  // network client
+        g.services.network->Send(kind, text);
+        if (recordable && g.GameType == 2) Record_Message(g, text);
+        break;
+    default:  // no game type chosen yet: nothing to send to and nothing to record
+        break;
+    }
+}
+
+void Record_Message(Game& g, const std::string& text)
+{
+    const long long count = static_cast<long long>(g.TranscriptCount) + 1;
+    ResizeTurnTranscript(g, count);
+    g.TurnTranscript[static_cast<std::size_t>(count)] = text;
+}
+
+}  // namespace kav
