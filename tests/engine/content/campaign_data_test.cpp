@@ -1,0 +1,451 @@
+// The campaign the game ships: the start file, the aircraft and events files, the default
+// preferences and the map pictures that the build writes into the staged installation folder,
+// read back through the game's own readers and held to every rule the game's fixed indexes,
+// codes and the computer opponent's fixed routes and areas place on them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+
+#include "content/tools/computer_routes.h"
+#include "engine/campaign/unit_rules.h"
+#include "engine/files/file_io.h"
+#include "engine/files/game_file.h"
+#include "engine/game.h"
+#include "engine/reference/binary_data_files.h"
+#include "tests/fakes/recording_services.h"
+
+namespace kav {
+namespace {
+
+const std::string Stage = KAV_STAGE_DIR;
+
+// One game holding the whole shipped campaign, loaded once for all the tests here.
+class ShippedCampaign : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        fakes = new fakes::FakeServices;
+        fakes->platform.installationFolder = Stage;
+        game = new Game;
+        Game& g = *game;
+        g.services = fakes->AsServices();
+        g.AircraftFilePath = Stage + "/data/aircraft.dat";
+        Binary_Data_Files(g, BinaryDataOperation::LoadAircraft);
+        Binary_Data_Files(g, BinaryDataOperation::LoadEvents);
+        SetGameFilePath(g, Stage + "/start.kav");
+        Game_File(g, GameFileMode::Load);
+    }
+    static void TearDownTestSuite()
+    {
+        delete game;
+        delete fakes;
+    }
+
+    static fakes::FakeServices* fakes;
+    static Game* game;
+    Game& g = *game;
+
+    const AircraftType& TypeOf(int id) { return g.AircraftTypes[id]; }
+};
+
+fakes::FakeServices* ShippedCampaign::fakes = nullptr;
+Game* ShippedCampaign::game = nullptr;
+
+double Distance(double ax, double ay, double bx, double by) { return std::hypot(bx - ax, by - ay); }
+
+std::string FileBytes(const std::string& path) { return ReadFileBytes(path).value_or(std::string()); }
+
+TEST_F(ShippedCampaign, FilesHaveTheirExactSizesAndLoadWithoutAnError)
+{
+    EXPECT_EQ(FileBytes(Stage + "/data/aircraft.dat").size(), 7350u);
+    EXPECT_EQ(FileBytes(Stage + "/data/Events.dat").size(), 2342u);
+    const std::string start = FileBytes(Stage + "/start.kav");
+    EXPECT_EQ(std::count(start.begin(), start.end(), '\n'), 394);
+    EXPECT_EQ(std::count(start.begin(), start.end(), '\r'), 394);
+    EXPECT_TRUE(fakes->dialogs.answerBoxes.empty()) << fakes->dialogs.answerBoxes.front().text;
+    EXPECT_EQ(g.Week, 1);
+    EXPECT_EQ(g.MissionResultCount, 0);
+    EXPECT_EQ(g.TranscriptCount, 0);
+    EXPECT_EQ(g.BritishBaseCP, 10);
+    EXPECT_EQ(g.GermanBaseCP, 7);
+}
+
+TEST_F(ShippedCampaign, DefaultPreferencesAreTheFirstRunsOptions)
+{
+    EXPECT_EQ(FileBytes(Stage + "/data/KAV.dat"), std::string("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\0\0\0\0", 12));
+}
+
+// ---- Targets ----
+
+TEST_F(ShippedCampaign, FixedTargetIndexesHoldTheirKinds)
+{
+    for (int t : {1, 3, 4, 5, 7, 8, 10, 11, 14, 17, 18, 19, 24, 25, 28, 29, 31, 32, 33, 41})
+        EXPECT_EQ(g.Targets[t].Kind, KindCode::City) << "target " << t;
+    // The computer's planned airfields of Gruppen 1 and 11, the Wilde Sau airfields of choice and
+    // the airfields on the computer's intruder routes.
+    for (int t : {42, 43, 44, 46, 50, 54, 56, 57, 71, 76, 80, 81, 82})
+        EXPECT_EQ(g.Targets[t].Kind, KindCode::Airfield) << "target " << t;
+    // The centres of the map's three red arcs are the German radar sites, 250 miles (600 pixels) deep.
+    for (int t : {83, 84, 85}) {
+        EXPECT_EQ(g.Targets[t].Kind, KindCode::RadarSite) << "target " << t;
+        EXPECT_EQ(g.Targets[t].RadarRange, 600) << "target " << t;
+    }
+}
+
+TEST_F(ShippedCampaign, NamesAreUniqueShortAndSafe)
+{
+    std::set<std::string> targetNames;
+    for (int t = 1; t <= 100; ++t) {
+        const Target& x = g.Targets[t];
+        if (x.Kind == KindCode::None) continue;
+        const std::string name = x.Name.Trimmed();
+        EXPECT_FALSE(name.empty()) << "target " << t;
+        EXPECT_LE(name.size(), 20u) << name;
+        EXPECT_EQ(name.find('"'), std::string::npos) << name;
+        EXPECT_EQ(name.find('\xA6'), std::string::npos) << name;
+        // The lists show 18 characters of a name.
+        EXPECT_TRUE(targetNames.insert(name.substr(0, 18)).second) << name;
+    }
+    std::set<std::string> unitNames;
+    for (int u = 1; u <= 200; ++u) {
+        if (g.Units[u].Active <= 0) continue;
+        const std::string name = g.Units[u].Name.Trimmed();
+        EXPECT_FALSE(name.empty()) << "unit " << u;
+        EXPECT_EQ(name.find('"'), std::string::npos) << name;
+        EXPECT_TRUE(unitNames.insert(name).second) << name;
+    }
+}
+
+TEST_F(ShippedCampaign, NoRadarSiteSeesTheBasePointOrTheMapCorner)
+{
+    // Raids wait at the base point before take-off and free raid slots stand at (0, 0): no radar
+    // site may reach either at the largest radar range, 750.
+    for (int t = 1; t <= 100; ++t) {
+        const Target& x = g.Targets[t];
+        if (x.Kind != KindCode::RadarSite) continue;
+        EXPECT_GT(Distance(x.X, x.Y, 208, 556), 750) << x.Name.Trimmed();
+        EXPECT_GT(Distance(x.X, x.Y, 0, 0), 750) << x.Name.Trimmed();
+        // Each stands east of England, so that its arc faces the raids coming in from the west.
+        EXPECT_GT(x.X, 208) << x.Name.Trimmed();
+    }
+}
+
+TEST_F(ShippedCampaign, EveryTargetLiesWhereTheComputersRouteLeads)
+{
+    for (int t = 1; t <= 100; ++t) {
+        const Target& x = g.Targets[t];
+        if (x.Kind == KindCode::None) continue;
+        const auto route = content::ComputerRoute(t, {x.X, x.Y});
+        const MapPoint w3 = route[2];
+        const double fromBase = Distance(208, 556, x.X, x.Y);
+        EXPECT_GT(fromBase, Distance(208, 556, w3.x, w3.y)) << x.Name.Trimmed() << " lies short of W3";
+        EXPECT_LT(Distance(w3.x, w3.y, x.X, x.Y), fromBase) << x.Name.Trimmed() << " lies nearer the base than W3";
+        EXPECT_GE(x.X, 0);
+        EXPECT_LE(x.X, 1783);
+        EXPECT_GE(x.Y, 0);
+        EXPECT_LE(x.Y, 1588);
+    }
+}
+
+TEST_F(ShippedCampaign, CitiesAndAirfieldsStartWithTheirRoundTripAlongTheComputersRoute)
+{
+    for (int t = 1; t <= 100; ++t) {
+        const Target& x = g.Targets[t];
+        if (x.Kind != KindCode::City && x.Kind != KindCode::Airfield) continue;
+        Game probe;
+        probe.Targets = g.Targets;
+        EXPECT_EQ(x.PulsesToTarget, content::TimeComputerRaid(probe, t)) << x.Name.Trimmed();
+        // Within a week-1 night's reach of the computer's target choice.
+        EXPECT_LT(x.PulsesToTarget, 50 + 12) << x.Name.Trimmed();
+    }
+    // The deep capital lies beyond a moonlit night's short trips; the Ruhr within them.
+    EXPECT_GT(g.Targets[3].PulsesToTarget, 40);
+    for (int t : {1, 4, 8, 10, 14, 41}) EXPECT_LE(g.Targets[t].PulsesToTarget, 40) << t;
+}
+
+int AreaOf(double x, double y) { return content::MapAreaOf({x, y}); }
+
+TEST_F(ShippedCampaign, GermanCitiesLieInTheAreasTheComputerSearches)
+{
+    // The computer's target choice never searches areas 1 (England and the northern sea) and 5
+    // (France); the German cities it may choose stand in the others, and every city and airfield
+    // lies in some area.
+    for (int t = 1; t <= 41; ++t) {
+        const int area = AreaOf(g.Targets[t].X, g.Targets[t].Y);
+        EXPECT_TRUE(area != 0 && area != 1 && area != 5) << g.Targets[t].Name.Trimmed() << " in area " << area;
+    }
+    for (int t = 1; t <= 100; ++t)
+        if (g.Targets[t].Kind == KindCode::City || g.Targets[t].Kind == KindCode::Airfield)
+            EXPECT_NE(AreaOf(g.Targets[t].X, g.Targets[t].Y), 0) << g.Targets[t].Name.Trimmed();
+}
+
+// ---- Units ----
+
+bool IsGruppe(int u) { return u >= 1 && u <= 30; }
+
+TEST_F(ShippedCampaign, UnitIndexesHoldTheirRoles)
+{
+    for (int u = 1; u <= 200; ++u) {
+        const Unit& x = g.Units[u];
+        SCOPED_TRACE("unit " + std::to_string(u) + " " + x.Name.Trimmed());
+        if (IsGruppe(u)) {
+            EXPECT_GT(x.Active, 0);
+            EXPECT_EQ(x.Side, SideCode::German);
+            EXPECT_GE(x.PrimaryType, 9);
+            EXPECT_LE(x.PrimaryType, 15);
+            // Gruppen 24..30 fly single-engine Wilde Sau fighters; the others none at all, so
+            // that the loader's sortie type and the Wilde Sau test agree.
+            const int16_t types[4] = {x.SlotType1, x.SlotType2, x.SlotType3, x.SlotType4};
+            if (u >= 24) {
+                EXPECT_TRUE(Has_Wilde_Sau_Aircraft(g, u));
+            } else {
+                for (int16_t t : types) EXPECT_LE(t, 42);
+            }
+            continue;
+        }
+        EXPECT_NE(x.Side, SideCode::German);
+        if (u >= 113) {
+            EXPECT_LE(x.Active, 0);  // the game lists no unit above 112
+            continue;
+        }
+        ASSERT_GT(x.Active, 0);
+        EXPECT_EQ(x.Side, SideCode::British);
+        EXPECT_EQ(x.SlotType2 + x.SlotType3 + x.SlotType4, 0);
+        EXPECT_EQ(x.Ready2 + x.Ready3 + x.Ready4 + x.Repair2 + x.Repair3 + x.Repair4, 0);
+        const AircraftType& type = TypeOf(x.SlotType1);
+        if (u <= 105) {
+            EXPECT_GT(type.BOMB, 0) << "bomber and Pathfinder squadrons carry bombs";
+        } else if (u <= 111) {
+            EXPECT_GT(type.GUN1, 0) << "night-fighter squadrons are armed";
+            EXPECT_TRUE(x.SlotType1 >= 6 && x.SlotType1 <= 8);
+        }
+    }
+}
+
+TEST_F(ShippedCampaign, UnitsAreCompleteAndWithinTheirLimits)
+{
+    for (int u = 1; u <= 112; ++u) {
+        const Unit& x = g.Units[u];
+        SCOPED_TRACE("unit " + std::to_string(u) + " " + x.Name.Trimmed());
+        EXPECT_GE(x.ArrivalTurn, 1);
+        EXPECT_LE(x.ArrivalTurn, x.DepartureTurn);
+        EXPECT_LE(x.DepartureTurn, 44);
+        EXPECT_GT(x.Insignia, 0);
+        EXPECT_GT(x.UnitPriority, 0);
+        EXPECT_EQ(x.Effectiveness, x.Morale * x.Experience / 100);
+        EXPECT_FALSE(x.LongName.Trimmed().empty());
+        // Nothing for the strength limits to cut.
+        Game probe;
+        probe.Units[u] = x;
+        Check_Unit_Limits(probe, u);
+        EXPECT_EQ(probe.Units[u], x);
+        // Every aircraft type the unit flies belongs to its side and is in service when it arrives.
+        for (int16_t t : {x.SlotType1, x.SlotType2, x.SlotType3, x.SlotType4}) {
+            if (t == 0) continue;
+            EXPECT_EQ(TypeOf(t).SIDE, x.Side) << TypeOf(t).NAME.Trimmed();
+            EXPECT_LE(TypeOf(t).ATURN, x.ArrivalTurn) << TypeOf(t).NAME.Trimmed();
+        }
+        EXPECT_GT(x.TotalAircraft, 0);
+    }
+}
+
+TEST_F(ShippedCampaign, GruppenAndAirfieldsPointAtEachOther)
+{
+    for (int u = 1; u <= 30; ++u) {
+        const Unit& x = g.Units[u];
+        SCOPED_TRACE(x.Name.Trimmed());
+        EXPECT_EQ(g.Targets[x.AiAirfield].Kind, KindCode::Airfield);
+        if (x.ArrivalTurn > 1) {
+            // A Gruppe that arrives later is given a free airfield when it comes.
+            EXPECT_EQ(x.BaseAirfield, 0);
+            continue;
+        }
+        ASSERT_GT(x.BaseAirfield, 0);
+        EXPECT_EQ(g.Targets[x.BaseAirfield].Kind, KindCode::Airfield);
+        EXPECT_EQ(g.Targets[x.BaseAirfield].StationedUnit, u);
+    }
+    for (int t = 1; t <= 100; ++t) {
+        const int u = g.Targets[t].StationedUnit;
+        if (u != 0) EXPECT_EQ(g.Units[u].BaseAirfield, t) << g.Targets[t].Name.Trimmed();
+    }
+}
+
+TEST_F(ShippedCampaign, ThereAreFreeAirfieldsForEveryGruppeOfTheFirstWeek)
+{
+    int free = 0, gruppen = 0;
+    for (int t = 1; t <= 100; ++t) free += g.Targets[t].Kind == KindCode::Airfield && g.Targets[t].StationedUnit == 0;
+    for (int u = 1; u <= 30; ++u) gruppen += Unit_Is_Available(g, u, SideCode::German);
+    EXPECT_GE(free, gruppen);
+}
+
+TEST_F(ShippedCampaign, GruppenWithFixedRolesFitThem)
+{
+    // Gruppe 1 flies the He 219 in its first Staffel (re-equipped with Bf 110s when the scenario
+    // has no He 219); the computer plans it onto 44, 46 or 82 and Gruppe 11 onto 81 or 57.
+    EXPECT_EQ(TypeOf(g.Units[1].SlotType1).BTYPE, 12);
+    EXPECT_EQ(g.Units[1].PrimaryType, 12);
+    EXPECT_TRUE(g.Units[1].AiAirfield == 44 || g.Units[1].AiAirfield == 46 || g.Units[1].AiAirfield == 82);
+    EXPECT_TRUE(g.Units[11].AiAirfield == 81 || g.Units[11].AiAirfield == 57);
+    // Gruppen 1 and 5, which take the He 219 Staffel by Staffel, fly from the first week.
+    EXPECT_EQ(g.Units[1].ArrivalTurn, 1);
+    EXPECT_EQ(g.Units[5].ArrivalTurn, 1);
+}
+
+TEST_F(ShippedCampaign, TheComputersSpoofsIntrudersAndPatrolsHaveUnitsFromTheFirstWeek)
+{
+    int mosquitoBombers = 0;
+    for (int u = 31; u <= 112; ++u)
+        mosquitoBombers += g.Units[u].SlotType1 == 5 && Unit_Is_Available(g, u, SideCode::British);
+    EXPECT_GE(mosquitoBombers, 2);
+
+    // A standing patrol needs an ordinary Gruppe other than Gruppe 1 based in area 2 or 3 within
+    // 350 of (850, 330).
+    int patrols = 0;
+    for (int u = 2; u <= 30; ++u) {
+        const Unit& x = g.Units[u];
+        if (!Unit_Is_Available(g, u, SideCode::German) || Has_Wilde_Sau_Aircraft(g, u) || x.BaseAirfield == 0)
+            continue;
+        const Target& base = g.Targets[x.BaseAirfield];
+        const int area = AreaOf(base.X, base.Y);
+        patrols += (area == 2 || area == 3) && std::nearbyint(Distance(base.X, base.Y, 850, 330)) < 350;
+    }
+    EXPECT_GE(patrols, 1);
+}
+
+TEST_F(ShippedCampaign, NoWeekBringsMoreUnitsOfASideThanTheNoticeLists)
+{
+    std::map<std::pair<int, int>, int> arrivals;
+    for (int u = 1; u <= 112; ++u)
+        if (g.Units[u].Active > 0 && g.Units[u].ArrivalTurn > 1) ++arrivals[{g.Units[u].Side, g.Units[u].ArrivalTurn}];
+    for (const auto& [key, count] : arrivals) EXPECT_LE(count, 10) << "side " << key.first << " week " << key.second;
+}
+
+// ---- Aircraft ----
+
+TEST_F(ShippedCampaign, BritishTypesHaveTheirFixedIds)
+{
+    const char* names[10] = {"",           "Wellington X",   "Stirling III",    "Halifax II",         "Lancaster III",
+                             "Mosquito IV", "Mosquito II NF", "Mosquito XIX NF", "Beaufighter VIF NF", "Fortress III"};
+    for (int id = 1; id <= 9; ++id) {
+        EXPECT_EQ(TypeOf(id).NAME.Trimmed(), names[id]);
+        EXPECT_EQ(TypeOf(id).SIDE, SideCode::British);
+    }
+    EXPECT_EQ(TypeOf(5).BTYPE, 5);
+    EXPECT_EQ(TypeOf(9).TYPE, 9) << "the Fortress squadrons jam the German radio";
+    for (int id = 10; id <= 50; ++id) EXPECT_EQ(TypeOf(id).SIDE, SideCode::German) << id;
+}
+
+TEST_F(ShippedCampaign, GermanProductionTypesBelongToTheirFamilies)
+{
+    const std::map<int, std::vector<int>> production = {
+        {9, {12, 14}}, {10, {26, 29, 30, 31}}, {11, {34, 36, 37}}, {12, {38, 39, 42}}, {14, {47, 48}}, {15, {49, 50}}};
+    // The week each production type takes over, as the weekly production schedule has it.
+    const std::map<int, int> firstWeek = {{12, 0},  {14, 4},  {26, 0},  {29, 6},  {30, 10}, {31, 15}, {34, 0}, {36, 23},
+                                          {37, 36}, {38, 0},  {39, 10}, {42, 28}, {47, 0},  {48, 24}, {49, 0}, {50, 24}};
+    for (const auto& [family, ids] : production)
+        for (int id : ids) {
+            EXPECT_EQ(TypeOf(id).BTYPE, family) << id;
+            EXPECT_LE(TypeOf(id).ATURN, firstWeek.at(id)) << TypeOf(id).NAME.Trimmed() << " built before it exists";
+        }
+    // The reinforcement of Bf 110 Staffeln needs airborne radar of at least 4 in the types built.
+    for (int id : production.at(10)) EXPECT_GE(TypeOf(id).EW1, 4) << id;
+}
+
+TEST_F(ShippedCampaign, AircraftTypesAreConsistent)
+{
+    std::map<int, int> lastWeekOfFamily;
+    for (int id = 1; id <= 75; ++id) {
+        const AircraftType& t = TypeOf(id);
+        SCOPED_TRACE(std::to_string(id) + " " + t.NAME.Trimmed());
+        EXPECT_FALSE(t.NAME.Trimmed().empty());
+        EXPECT_GT(t.RANGE, t.RANGEMIN);
+        EXPECT_TRUE(t.IMAGE.Text()[0] >= '1' && t.IMAGE.Text()[0] <= '9') << "the picture number leads";
+        EXPECT_GE(t.BTYPE, 1);
+        EXPECT_LE(t.BTYPE, 15);
+        EXPECT_LE(t.BOMBMIN, t.BOMB);
+        if (id >= 10 && id <= 50) {
+            // Single-engine Wilde Sau fighters are exactly the types above 42; all are armed.
+            EXPECT_EQ(t.TYPE == 1, id > 42);
+            EXPECT_GT(t.GUN1, 0);
+            EXPECT_EQ(t.BOMB, 0);
+            // The older model has the lower id in its family.
+            const auto [last, first] = lastWeekOfFamily.try_emplace(t.BTYPE, t.ATURN);
+            if (!first) EXPECT_GE(t.ATURN, last->second);
+            last->second = t.ATURN;
+        }
+        // The new-aircraft notice looks at ids up to 52: the others of 51 and 52 never show.
+        if (id >= 51 && id <= 52) EXPECT_FALSE(t.ATURN >= 1 && t.ATURN <= 44);
+    }
+    for (int id : {6, 7, 8}) EXPECT_GT(TypeOf(id).GUN1, 0);
+}
+
+TEST_F(ShippedCampaign, TheMainForceCanReachEveryGermanCity)
+{
+    // The heavy bombers reach every city of the Reich, the deep ones with less than a full load;
+    // the Wellington cannot reach Berlin.
+    for (int t = 1; t <= 41; ++t) {
+        EXPECT_LE(g.Targets[t].PulsesToTarget, TypeOf(4).RANGE) << g.Targets[t].Name.Trimmed();
+        EXPECT_LE(g.Targets[t].PulsesToTarget, TypeOf(3).RANGE) << g.Targets[t].Name.Trimmed();
+    }
+    EXPECT_GT(g.Targets[3].PulsesToTarget, TypeOf(1).RANGE);
+    EXPECT_GT(g.Targets[3].PulsesToTarget, TypeOf(4).RANGEMIN);
+}
+
+// ---- Special events ----
+
+TEST_F(ShippedCampaign, SpecialEventsHaveTheirFixedRoles)
+{
+    EXPECT_EQ(g.EventCP, 10);
+    EXPECT_EQ(g.SpecialEvents[7].TYPE, 6);
+    EXPECT_EQ(g.SpecialEvents[7].SIDE, SideCode::British);
+    EXPECT_EQ(g.SpecialEvents[8].TYPE, 8);
+    // The demand's text is shown, with the city and the bombers added, to the British side.
+    EXPECT_EQ(g.SpecialEvents[8].SIDE, SideCode::British);
+    for (int e = 1; e <= 15; ++e) {
+        const SpecialEvent& x = g.SpecialEvents[e];
+        SCOPED_TRACE("event " + std::to_string(e));
+        EXPECT_GE(x.TYPE, 1);
+        EXPECT_LE(x.TYPE, 8);
+        EXPECT_FALSE(x.MSG.Trimmed().empty());
+        EXPECT_EQ(x.MSG.Text().find('"'), std::string::npos);
+        if (e != 7) EXPECT_NE(x.TYPE, 6) << "the research event happens once";
+        if (e != 8) EXPECT_NE(x.TYPE, 8) << "only event 8 is the demand";
+        // The daylight losses are the German player's, whose side alone sees the text.
+        if (x.TYPE == 1 || x.TYPE == 2) EXPECT_EQ(x.SIDE, SideCode::German);
+    }
+}
+
+// ---- Map pictures ----
+
+// Width and height from a PNG file's header.
+std::pair<uint32_t, uint32_t> PngSize(const std::string& path)
+{
+    const std::string bytes = FileBytes(path);
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
+    auto be32 = [&](size_t at) {
+        return uint32_t(uint8_t(bytes[at])) << 24 | uint32_t(uint8_t(bytes[at + 1])) << 16 |
+               uint32_t(uint8_t(bytes[at + 2])) << 8 | uint32_t(uint8_t(bytes[at + 3]));
+    };
+    return {be32(16), be32(20)};
+}
+
+TEST(ShippedMapPictures, HaveTheSizesOfTheirViews)
+{
+    if (!std::ifstream(Stage + "/bitmaps/300.png")) GTEST_SKIP() << "built without Qt: no map pictures";
+    const struct {
+        int number;
+        uint32_t width, height;
+    } pictures[] = {{300, 1783, 1588}, {303, 1783, 1588}, {302, 892, 794}, {305, 892, 794}, {301, 100, 89}, {304, 100, 89}};
+    for (const auto& p : pictures)
+        EXPECT_EQ(PngSize(Stage + "/bitmaps/" + std::to_string(p.number) + ".png"), std::make_pair(p.width, p.height))
+            << p.number;
+}
+
+}  // namespace
+}  // namespace kav
