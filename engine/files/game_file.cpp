@@ -11,6 +11,7 @@
 #include "engine/files/game_file_rebuild.h"
 #include "engine/files/game_file_sections.h"
 #include "engine/game.h"
+#include "engine/night/messages.h"
 
 namespace kav {
 
@@ -43,7 +44,7 @@ void SaveGameFile(Game& g)
         return;
     }
     // Every save, the automatic ones included, empties the night's messages and resets the speed.
-    g.services.display->Reset_Messages_And_Speed();
+    Reset_Messages_And_Speed(g);
 }
 
 }  // namespace

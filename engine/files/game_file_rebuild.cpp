@@ -9,6 +9,7 @@
 #include "engine/core/numeric.h"
 #include "engine/display/window_layout.h"
 #include "engine/game.h"
+#include "engine/night/messages.h"
 #include "engine/night/clock.h"
 
 namespace kav::game_file {
@@ -191,7 +192,7 @@ void RebuildAfterLoad(Game& g)
     }
     SetGermanMissionTypes(g);
     Update_Clock(g);
-    g.services.display->Reset_Messages_And_Speed();
+    Reset_Messages_And_Speed(g);
     Victory_Status(g);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/campaign/calendar_weather.h"
 #include "engine/game.h"
+#include "engine/night/messages.h"
 #include "engine/net/send.h"
 #include "engine/night/raid_planning.h"
 #include "engine/night/raid_route_display.h"
@@ -152,7 +153,7 @@ void Initialize_Game_Data(Game& g)
     window->SetEnabled("imgMMenu", 18, false);
 
     for (int slot = 1; slot <= 45; ++slot) Clear_Mission(g, slot);
-    g.services.display->Reset_Messages_And_Speed();
+    Reset_Messages_And_Speed(g);
     // One route display serves every raid, so hiding it for the first raid slot hides it.
     Draw_Raid_Route(g, 31, 0);
 }

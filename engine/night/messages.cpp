@@ -50,6 +50,14 @@ void ClearMessageLines(Game& g)
     g.MessageLines.Fill(MessageLine{});
 }
 
+void Reset_Messages_And_Speed(Game& g)
+{
+    ClearMessageLines(g);
+    g.services.mainWindow->ListClear("lstMessages", kNoIndex);
+    g.TickInterval = 1000;
+    g.services.mainWindow->SetTimerInterval("tmrGame", g.TickInterval);
+}
+
 void Post_Message(Game& g)
 {
     // A client hears the night from the host, the setup's quit choice has no peer, and a replay

@@ -34,6 +34,11 @@ struct NightMessages {
 // Empties every line of the list.
 void ClearMessageLines(Game& g);
 
+// Empties the night's message lines and the message list, and puts the speed back to normal:
+// TickInterval 1000 and the game timer's interval with it. Every load and save and the end of
+// a night do this.
+void Reset_Messages_And_Speed(Game& g);
+
 // Posts MessageText: to the peer (and the transcript), the war diary, and the message list with
 // the clock in front; MessageText then holds the stamped line.
 void Post_Message(Game& g);

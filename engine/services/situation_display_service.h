@@ -9,9 +9,6 @@ class SituationDisplayService {
 public:
     virtual ~SituationDisplayService() = default;
 
-    // Empties the night's message lines and the message list and sets the tick interval (and
-    // the game timer) back to 1000 ms.
-    virtual void Reset_Messages_And_Speed() {}
     // Arranges the panels and buttons for the current game phase and player side.
     virtual void Setup_GUI() {}
     // Loads the day or night map pictures and places the overview frame and clock.

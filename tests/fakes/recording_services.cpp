@@ -43,7 +43,6 @@ bool FakeOpponent::PointInMapArea(int region, int x, int y)
 
 // --- Situation display ---
 
-void FakeDisplay::Reset_Messages_And_Speed() { Record("Reset_Messages_And_Speed"); }
 void FakeDisplay::Setup_GUI() { Record("Setup_GUI"); }
 void FakeDisplay::Load_Map() { Record("Load_Map"); }
 void FakeDisplay::Switch_Maps() { Record("Switch_Maps"); }

@@ -36,7 +36,6 @@ private:
 
 class FakeDisplay : public SituationDisplayService, public RecordingFake {
 public:
-    void Reset_Messages_And_Speed() override;
     void Setup_GUI() override;
     void Load_Map() override;
     void Switch_Maps() override;

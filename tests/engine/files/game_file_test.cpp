@@ -310,8 +310,12 @@ TEST(GameFileLoad, ThenClockMessagesAndScore)
     auto g = SampleGame(12);
     FakedGame loaded;
     loaded.g().VictoryPoints = -1;
+    loaded.g().TickInterval = 200;
+    loaded.g().MessageLines[3] = MessageLine{1, "2210:  left over from the last night"};
     ASSERT_TRUE(LoadCampaignFromGameFile(loaded.g(), Saved(*g)));
-    EXPECT_TRUE(loaded.fakes.display.calls.Contains("Reset_Messages_And_Speed"));
+    EXPECT_EQ(loaded.g().MessageLines[3], MessageLine{}) << "a load empties the message list";
+    EXPECT_EQ(loaded.g().TickInterval, 1000) << "and puts the speed back to normal";
+    EXPECT_EQ(loaded.fakes.mainWindow.Timer("tmrGame").intervalMs, 1000);
     auto scored = std::make_unique<Game>();
     sample::FillCampaign(*scored, 12);
     Victory_Status(*scored);
@@ -329,10 +333,12 @@ TEST(GameFileDisk, SaveAndLoadThroughGameFile)
     SetGameFilePath(game.g(), path);
     Game_File(game.g(), GameFileMode::Save);
     EXPECT_TRUE(game.fakes.dialogs.answerBoxes.empty());
-    EXPECT_EQ(game.fakes.display.calls.Entries(), std::vector<std::string>{"Reset_Messages_And_Speed"});
+    EXPECT_TRUE(game.fakes.display.calls.Entries().empty());
+    EXPECT_EQ(game.g().TickInterval, 1000) << "a save puts the speed back to normal";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator()), 1)
         << "no temporary file is left behind";
-    // The save changed nothing but the path it was given.
+    // The save changed nothing but the path it was given and the speed.
+    before->TickInterval = 1000;
     before->GameFilePath = game.g().GameFilePath;
     before->GameFileFullPath = game.g().GameFileFullPath;
     EXPECT_TRUE(SameCampaign(*before, game.g()));

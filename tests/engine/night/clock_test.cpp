@@ -214,7 +214,6 @@ TEST_F(Clock, ResettingTheGameDataStopsTheNightsMachinery)
     EXPECT_EQ(fakes.mainWindow.Enabled("imgMMenu", 16), false);
     EXPECT_EQ(fakes.mainWindow.Picture("imgMMenu", 18), "609");
     EXPECT_EQ(fakes.mainWindow.Enabled("imgMMenu", 18), false);
-    EXPECT_TRUE(fakes.display.calls.Contains("Reset_Messages_And_Speed"));
     EXPECT_EQ(g->Missions[1].Activity, 0);
     EXPECT_EQ(g->Missions[45].Activity, 0);
     EXPECT_EQ(g->Missions[45].TargetX, 0);
