@@ -6,11 +6,24 @@
 #include <iterator>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace kav {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+bool SyncToDisk(const std::string& path)
+{
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
+}  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::string& path)
 {
@@ -27,17 +40,20 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes)
 {
     // The process id keeps two programs saving into the same folder apart.
     const std::string temp = path + ".tmp" + std::to_string(::getpid());
+    bool written = false;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return false;
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-            return false;
-        }
+        out.close();  // the last bytes leave the buffer here, so its failure counts too
+        written = !out.fail();
+    }
+    // The previous file is replaced only by one whose every byte reached the disk: a write,
+    // close or sync that fails (a full disk) leaves the previous file in place.
+    if (!written || !SyncToDisk(temp)) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return false;
     }
     std::error_code ec;
     fs::rename(temp, path, ec);

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include "engine/files/file_io.h"
 
 using namespace kav;
@@ -49,5 +52,27 @@ TEST(FileIo, AFailedWriteLeavesTheOldFileAsItWas)
     std::ofstream(dir / "taken" / "inside") << "old";
     EXPECT_FALSE(ReplaceFileContents((dir / "taken").string(), "x"));
     EXPECT_TRUE(fs::is_directory(dir / "taken"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST(FileIo, AWriteThatRunsOutOfSpaceLeavesTheOldFileAsItWas)
+{
+    const fs::path dir = FreshFolder("file_io_full");
+    const std::string path = (dir / "AutoSave1.btl").string();
+    ASSERT_TRUE(ReplaceFileContents(path, "the previous save"));
+
+    // A file-size limit stands in for a full disk: writing past it fails.
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool replaced = ReplaceFileContents(path, std::string(1 << 20, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(ReadFileBytes(path), "the previous save");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
