@@ -1,6 +1,7 @@
 // The game clock: ten minutes a pulse, the date at midnight, day and night against the week's
 // sun times, the hands of the clock face, the time lines of the war diary and the paced wait.
 #include "engine/night/clock.h"
+#include "engine/night/messages.h"
 
 #include "tests/engine/night/night_fixture.h"
 
@@ -201,10 +202,16 @@ TEST_F(Clock, ResettingTheGameDataStopsTheNightsMachinery)
     g->Missions[1].Activity = 5;
     g->Missions[45].Activity = 3;
     g->Missions[45].TargetX = 400;
+    g->ClockText = "2210";
+    g->MessageText = "left over from the last night";
+    Post_Message(*g);
     Initialize_Game_Data(*g);
 
     EXPECT_FALSE(g->warDiary.IsOpen());
-    EXPECT_EQ(DiaryLines(), std::vector<std::string>{"the night so far"}) << "what was written stays";
+    EXPECT_EQ(DiaryLines(), (std::vector<std::string>{"the night so far", "left over from the last night"}))
+        << "what was written stays";
+    EXPECT_EQ(g->MessageLines[1], MessageLine{}) << "the message lines are emptied";
+    EXPECT_TRUE(fakes.mainWindow.Control("lstMessages").listItems.empty()) << "and so is the list box";
     EXPECT_EQ(g->TickInterval, 1000);
     EXPECT_EQ(fakes.mainWindow.Timer("tmrGame").intervalMs, 1000);
     EXPECT_EQ(fakes.mainWindow.Timer("tmrGame").enabled, false);
