@@ -1,8 +1,8 @@
 // The game's numeric conventions (see numeric.h).
 #include "engine/core/numeric.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -48,10 +48,13 @@ std::string SignificantDigits(double v, int digits)
     bool negative = v < 0;
     // Round to the wanted significant digits in decimal ("d.dddddde+XX"), then place the
     // decimal point by the exponent, so that no digit beyond the wanted ones is ever printed
-    // (a large value printed as a whole double would show its binary noise).
+    // (a large value printed as a whole double would show its binary noise). The conversion
+    // ignores the process locale: the front end adopts the user's, whose decimal point may be a
+    // comma, and these texts go into game files and peer messages.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(v));
-    std::string text = buf;
+    const auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, digits - 1);
+    std::string text(buf, ec == std::errc() ? end : buf);
     std::size_t e = text.find('e');
     int exponent = std::atoi(text.c_str() + e + 1);
     std::string mantissa;

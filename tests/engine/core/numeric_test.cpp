@@ -1,6 +1,9 @@
 // The numeric conventions every rule and file relies on.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 #include "engine/core/numeric.h"
 
 using namespace kav;
@@ -53,4 +56,28 @@ TEST(FormatTenths, WritesOneDecimalWithoutLeadingOrTrailingZeros)
         {0.04, "."}, {0.05, ".1"}, {99.96, "100."}, {-2.5, "-2.5"}, {100.25, "100.3"},
     };
     for (auto c : cases) EXPECT_EQ(FormatTenths(c.in), c.out) << c.in;
+}
+
+// The front end adopts the user's locale, and a German one writes the decimal point as a comma;
+// these texts go into game files (comma-separated) and peer messages, so they must not follow it.
+TEST(Str, IgnoresTheLocalesDecimalComma)
+{
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    const char* commaLocale = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8", "fr_FR"}) {
+        if (std::setlocale(LC_ALL, name) && std::localeconv()->decimal_point[0] == ',') {
+            commaLocale = name;
+            break;
+        }
+    }
+    if (!commaLocale) {
+        std::setlocale(LC_ALL, previous.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    const std::string single = Str(1.5f), dbl = Str(-0.25), trimmed = StrTrim(123.75f), tenths = FormatTenths(12.34);
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(single, " 1.5") << commaLocale;
+    EXPECT_EQ(dbl, "-.25") << commaLocale;
+    EXPECT_EQ(trimmed, "123.75") << commaLocale;
+    EXPECT_EQ(tenths, "12.3") << commaLocale;
 }
