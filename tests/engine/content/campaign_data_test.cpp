@@ -180,9 +180,11 @@ TEST_F(ShippedCampaign, GermanCitiesLieInTheAreasTheComputerSearches)
         const int area = AreaOf(g.Targets[t].X, g.Targets[t].Y);
         EXPECT_TRUE(area != 0 && area != 1 && area != 5) << g.Targets[t].Name.Trimmed() << " in area " << area;
     }
-    for (int t = 1; t <= 100; ++t)
-        if (g.Targets[t].Kind == KindCode::City || g.Targets[t].Kind == KindCode::Airfield)
+    for (int t = 1; t <= 100; ++t) {
+        if (g.Targets[t].Kind == KindCode::City || g.Targets[t].Kind == KindCode::Airfield) {
             EXPECT_NE(AreaOf(g.Targets[t].X, g.Targets[t].Y), 0) << g.Targets[t].Name.Trimmed();
+        }
+    }
 }
 
 // ---- Units ----
@@ -272,7 +274,7 @@ TEST_F(ShippedCampaign, GruppenAndAirfieldsPointAtEachOther)
     }
     for (int t = 1; t <= 100; ++t) {
         const int u = g.Targets[t].StationedUnit;
-        if (u != 0) EXPECT_EQ(g.Units[u].BaseAirfield, t) << g.Targets[t].Name.Trimmed();
+        if (u != 0) { EXPECT_EQ(g.Units[u].BaseAirfield, t) << g.Targets[t].Name.Trimmed(); }
     }
 }
 
@@ -376,11 +378,11 @@ TEST_F(ShippedCampaign, AircraftTypesAreConsistent)
             EXPECT_EQ(t.BOMB, 0);
             // The older model has the lower id in its family.
             const auto [last, first] = lastWeekOfFamily.try_emplace(t.BTYPE, t.ATURN);
-            if (!first) EXPECT_GE(t.ATURN, last->second);
+            if (!first) { EXPECT_GE(t.ATURN, last->second); }
             last->second = t.ATURN;
         }
         // The new-aircraft notice looks at ids up to 52: the others of 51 and 52 never show.
-        if (id >= 51 && id <= 52) EXPECT_FALSE(t.ATURN >= 1 && t.ATURN <= 44);
+        if (id >= 51 && id <= 52) { EXPECT_FALSE(t.ATURN >= 1 && t.ATURN <= 44); }
     }
     for (int id : {6, 7, 8}) EXPECT_GT(TypeOf(id).GUN1, 0);
 }
@@ -414,10 +416,10 @@ TEST_F(ShippedCampaign, SpecialEventsHaveTheirFixedRoles)
         EXPECT_LE(x.TYPE, 8);
         EXPECT_FALSE(x.MSG.Trimmed().empty());
         EXPECT_EQ(x.MSG.Text().find('"'), std::string::npos);
-        if (e != 7) EXPECT_NE(x.TYPE, 6) << "the research event happens once";
-        if (e != 8) EXPECT_NE(x.TYPE, 8) << "only event 8 is the demand";
+        if (e != 7) { EXPECT_NE(x.TYPE, 6) << "the research event happens once"; }
+        if (e != 8) { EXPECT_NE(x.TYPE, 8) << "only event 8 is the demand"; }
         // The daylight losses are the German player's, whose side alone sees the text.
-        if (x.TYPE == 1 || x.TYPE == 2) EXPECT_EQ(x.SIDE, SideCode::German);
+        if (x.TYPE == 1 || x.TYPE == 2) { EXPECT_EQ(x.SIDE, SideCode::German); }
     }
 }
 
