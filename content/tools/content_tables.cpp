@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -264,6 +265,16 @@ void PutUnit(const UnitSource& s, Unit& u)
     u.Insignia = Store16(s.insignia);
 }
 
+// A cell's number when the whole cell is one, else no value.
+template <class T>
+std::optional<T> ParseWholeCell(const std::string& text)
+{
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 Table Table::Read(const std::string& path)
@@ -302,24 +313,20 @@ const std::string& Table::Row::Text(const std::string& column) const
 long Table::Row::Number(const std::string& column, long lo, long hi) const
 {
     const std::string& text = Text(column);
-    long value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        Fail(column + " \"" + text + "\" is not a whole number");
-    if (value < lo || value > hi)
+    const std::optional<long> value = ParseWholeCell<long>(text);
+    if (!value) Fail(column + " \"" + text + "\" is not a whole number");
+    if (*value < lo || *value > hi)
         Fail(column + " " + text + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
-    return value;
+    return *value;
 }
 
 double Table::Row::Real(const std::string& column, double lo, double hi) const
 {
     const std::string& text = Text(column);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        Fail(column + " \"" + text + "\" is not a number");
-    if (value < lo || value > hi) Fail(column + " " + text + " is out of range");
-    return value;
+    const std::optional<double> value = ParseWholeCell<double>(text);
+    if (!value) Fail(column + " \"" + text + "\" is not a number");
+    if (*value < lo || *value > hi) Fail(column + " " + text + " is out of range");
+    return *value;
 }
 
 void Table::Row::Fail(const std::string& what) const
