@@ -3,33 +3,19 @@
 #include "engine/night/sounds_and_clips.h"
 
 #include "engine/core/numeric.h"
-#include "tests/engine/night/night_fixture.h"
+#include "tests/engine/night/loss_fixture.h"
 
 namespace kav::testing {
 namespace {
 
 using Calls = std::vector<std::string>;
 
-class SoundsAndClips : public NightFixture {
+class SoundsAndClips : public LossFixture {
 protected:
     SoundsAndClips()
     {
-        g->PlayerSide = 1;
-        g->GamePhase = 20;
         g->SoundOn = -1;
-        g->VideosOn = -1;
-        g->Missions[31].Name = "F";
-        g->Units[3].Name = "II./NJG 1";
         g->Targets[12].Name = "Kassel";
-    }
-
-    // The dice hand out these values; Remaining() tells how many were not rolled.
-    ScriptedSource& Dice(std::vector<double> values = {})
-    {
-        auto source = std::make_unique<ScriptedSource>(std::move(values));
-        ScriptedSource& s = *source;
-        g->dice.Use(std::move(source));
-        return s;
     }
 
     // What the media layer and the platform were asked to do, without the peer's part.
