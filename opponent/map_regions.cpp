@@ -39,7 +39,8 @@ int WindingNumber(const std::vector<PixelPoint>& outline, PixelPoint p)
         if (!up && !down) continue;
         // The sign of the cross product tells on which side of the edge the point lies, that
         // is whether the edge crosses the level strictly right of the point.
-        const int64_t side = int64_t{b.x - a.x} * (p.y - a.y) - int64_t{p.x - a.x} * (b.y - a.y);
+        // Formed in 64 bits, so no point the engine passes can overflow it.
+        const int64_t side = (int64_t{b.x} - a.x) * (int64_t{p.y} - a.y) - (int64_t{p.x} - a.x) * (int64_t{b.y} - a.y);
         if (down && side > 0) ++winding;
         if (up && side < 0) --winding;
     }

@@ -23,7 +23,8 @@ public:
 
     // Whether map region `area` holds the point (x, y) in whole map units. Regions are numbered
     // 1..9: 1..7 the map areas (1 England), 8 and 9 the no-pursuit zones. A point on a border
-    // between two areas belongs to one of them only. Any other number holds no point.
+    // between two areas belongs to one of them only. Any other number holds no point. A caller
+    // that looks through areas 1..7 keeps its own rule for which one it takes.
     virtual bool PointInMapArea(int area, int x, int y) { return false; }
 };
 

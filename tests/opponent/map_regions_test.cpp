@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -96,7 +97,12 @@ TEST(MapRegions, OnlyNumbersOneToNineAreRegions)
         EXPECT_TRUE(MapRegionOutline(region).empty()) << region;
         EXPECT_FALSE(InMapRegion(region, {100, 100})) << region;
     }
-    for (int region = FirstMapArea; region <= LastMapRegion; ++region) EXPECT_GE(MapRegionOutline(region).size(), 4u);
+    for (int region = FirstMapArea; region <= LastMapRegion; ++region) {
+        EXPECT_GE(MapRegionOutline(region).size(), 4u);
+        // Any whole-number point the engine may pass is answered, far off the map too.
+        for (PixelPoint far : {PixelPoint{INT_MIN, INT_MIN}, PixelPoint{INT_MAX, 100}, PixelPoint{100, INT_MAX}})
+            EXPECT_FALSE(InMapRegion(region, far));
+    }
 }
 
 TEST(MapRegions, PositionsAreTakenToWholePixelsHalvesToEven)
