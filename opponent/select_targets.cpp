@@ -1,6 +1,7 @@
 // The Gruppen's areas, the force scores and the ordered city list (see select_targets.h).
 #include "opponent/select_targets.h"
 
+#include "engine/campaign/target_destroyed.h"
 #include "engine/campaign/unit_rules.h"
 #include "engine/core/numeric.h"
 #include "engine/game.h"
@@ -12,19 +13,6 @@ namespace {
 constexpr int AnySide = 3;  // Unit_Is_Available's side that accepts every unit in use
 constexpr int SquadronEstablishment = 24;
 constexpr int GruppeEstablishment = 48;
-
-// Placeholder until Command points, special events and research lands: the campaign engine's
-// Target_Percent_Destroyed, the one measure of destruction. The same rule meanwhile: nothing
-// for a target without a size, else the share gone in whole percent, at most 100 and below 0
-// when more stands than at the start.
-double PercentDestroyed(const Game& g, int target)
-{
-    const Target& t = g.Targets[target];
-    if (t.InitialSize < 1) return 0;
-    const double left = static_cast<double>(t.CurrentSize) / t.InitialSize * 100;
-    const double destroyed = 100 - static_cast<double>(Int(left));
-    return destroyed > 100 ? 100 : destroyed;
-}
 
 // A Gruppe is where its base airfield is. One without an airfield (or with a number that names
 // none) has no position: it keeps the area it had.
@@ -92,7 +80,7 @@ void BuildCityList(Game& g)
 
     auto& list = g.TargetListMap;
     g.TargetIndex = static_cast<int16_t>(ExchangeSort(list, 1, count, [&g](int16_t a, int16_t b) {
-        return PercentDestroyed(g, a) < PercentDestroyed(g, b);
+        return Target_Percent_Destroyed(g, a) < Target_Percent_Destroyed(g, b);
     }));
     g.TargetIndex = static_cast<int16_t>(ExchangeSort(list, 1, count, [&g](int16_t a, int16_t b) {
         return g.Targets[a].MapArea > g.Targets[b].MapArea;
