@@ -10,7 +10,6 @@
 #include "engine/night/raid_planning.h"
 #include "engine/night/raid_route_display.h"
 #include "engine/services/main_window_service.h"
-#include "engine/services/platform_service.h"
 #include "engine/services/situation_display_service.h"
 
 namespace kav {
@@ -64,7 +63,7 @@ void SetDayOrNight(Game& g)
     const std::string text = day ? "Day" : "Night";
     if (text == g.DayNightText) return;
     g.DayNightText = text;
-    g.services.display->Load_Map();
+    g.services.display->Load_Map(g);
     Show_Weather(g);
 }
 
@@ -119,20 +118,6 @@ void Update_Clock(Game& g)
     window->SetCaption("lblMonth", kNoIndex, g.MonthName);
     SetClockHands(g);
     SetDayOrNight(g);
-}
-
-void Wait_Ms(Game& g, float ms)
-{
-    g.services.platform->Wait_Ms(ms);
-}
-
-void WaitProcessingEvents(double ms, const std::function<double()>& nowMs,
-                          const std::function<void()>& processEvents)
-{
-    const double start = nowMs();
-    do {
-        processEvents();
-    } while (!(nowMs() - start > ms));
 }
 
 void Initialize_Game_Data(Game& g)

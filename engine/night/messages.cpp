@@ -4,7 +4,7 @@
 #include "engine/core/fixed_text.h"
 #include "engine/game.h"
 #include "engine/net/send.h"
-#include "engine/night/clock.h"
+#include "engine/night/wait.h"
 #include "engine/services/main_window_service.h"
 
 namespace kav {

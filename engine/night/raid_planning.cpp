@@ -24,22 +24,6 @@ bool IsNetworkGame(const Game& g) { return g.GameType == 2 || g.GameType == 3; }
 
 }  // namespace
 
-RaidRoute Raid_Route_Points(const Game& g, int slot)
-{
-    const Mission& m = g.Missions[slot];
-    const Waypoint base{g.RafBaseX, g.RafBaseY};
-    using namespace RoutePoint;
-    return {base,
-            m.Waypoints[W1],
-            m.Waypoints[W2],
-            m.Waypoints[W3],
-            Waypoint{m.TargetX, m.TargetY},
-            m.Waypoints[R1],
-            m.Waypoints[R2],
-            m.Waypoints[R3],
-            base};
-}
-
 void New_Raid(Game& g, int slot)
 {
     if (!IsRaidSlot(slot)) return;

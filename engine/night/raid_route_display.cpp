@@ -1,5 +1,5 @@
 // The route of the selected British raid on the large map and at half scale on the overview
-// map, and the stepping through the raids that selects it.
+// map.
 #include "engine/night/raid_route_display.h"
 
 #include <array>
@@ -7,10 +7,8 @@
 #include "engine/core/numeric.h"
 #include "engine/display/window_layout.h"
 #include "engine/game.h"
-#include "engine/night/raid_planning.h"
-#include "engine/night/raid_timing.h"
+#include "engine/night/raid_route.h"
 #include "engine/services/main_window_service.h"
-#include "engine/services/situation_display_service.h"
 
 namespace kav {
 
@@ -79,31 +77,6 @@ void Show_Route(MainWindowService& window, const RouteControls& map, const RaidR
     Bring_Out(window, map.raidIcon, slot);
 }
 
-// Moves the selection one raid slot in `direction`, wrapping round within 31..45, until it
-// reaches a raid the player may see; after 46 tries it gives up where it stands.
-void Step_Raid(Game& g, int direction)
-{
-    g.PreviousMission = g.SelectedMission;
-    int slot = g.SelectedMission;
-    for (int tries = 0; tries < 46; ++tries) {
-        slot += direction;
-        if (!IsRaidSlot(slot)) slot = direction > 0 ? FirstRaidSlot : LastRaidSlot;
-        g.SelectedMission = static_cast<int16_t>(slot);
-        const Mission& m = g.Missions[slot];
-        if (m.Side <= 0) continue;
-        if (g.PlayerSide == 1) {
-            g.services.display->Get_Raid(slot);
-            Calculate_Raid_Times(g, slot);
-            Draw_Raid_Route(g, slot, kShow);
-            return;
-        }
-        if (m.Detected > 0) {
-            g.services.display->Get_Raid(slot);
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 void Draw_Raid_Route(Game& g, int slot, int mode)
@@ -122,9 +95,5 @@ void Draw_Raid_Route(Game& g, int slot, int mode)
     const RaidRoute route = Raid_Route_Points(g, slot);
     for (const RouteControls& map : kMaps) Show_Route(window, map, route, m, slot);
 }
-
-void Next_Raid(Game& g) { Step_Raid(g, +1); }
-
-void Previous_Raid(Game& g) { Step_Raid(g, -1); }
 
 }  // namespace kav

@@ -8,7 +8,7 @@
 #include "engine/core/numeric.h"
 #include "engine/game.h"
 #include "engine/night/geometry.h"
-#include "engine/night/raid_planning.h"
+#include "engine/night/raid_route.h"
 #include "engine/night/raid_route_display.h"
 #include "engine/services/main_window_service.h"
 #include "engine/services/panels_service.h"
@@ -144,7 +144,7 @@ void Calculate_Raid_Times(Game& g, int slot)
     Show_Times(window, kRaidInfoLabels, texts);
     Draw_Raid_Route(g, slot, -1);
     // A longer route can drop squadrons whose aircraft cannot fly it.
-    if (britishPlanning) g.services.panels->Get_Available_Units(slot);
+    if (britishPlanning) g.services.panels->Get_Available_Units(g, slot);
 }
 
 std::optional<float> Raid_Time_At_Point(Game& g, int slot, int point)

@@ -12,8 +12,6 @@
 
 namespace kav {
 
-struct Game;
-
 // The two sides, as Unit.Side, Mission.Side, PlayerSide and ComputerSide hold them.
 namespace SideCode {
 inline constexpr int16_t British = 1;
@@ -113,10 +111,5 @@ inline constexpr std::array<std::string_view, 7> UnitStatusTexts{
 
 // The text of a status code; empty for a code without one.
 std::string_view UnitStatusName(int code);
-
-// Clears the unit record: every number to 0 and both names to blanks. MapArea and
-// AttacksTonight are left as they are, and the airfield that pointed at the unit is not touched;
-// only the unit editor clears a unit.
-void Zero_Unit(Game& g, int index);
 
 }  // namespace kav

@@ -1,6 +1,7 @@
 // The campaign calendar and the weather: the weeks' dates and sun times, the moon and cloud
 // draws with scripted dice, the ratings the night rules use and the night's weather report.
 #include "engine/campaign/calendar_weather.h"
+#include "engine/night/messages.h"
 
 #include "tests/engine/night/night_fixture.h"
 

@@ -1,6 +1,7 @@
 // The game clock: ten minutes a pulse, the date at midnight, day and night against the week's
 // sun times, the hands of the clock face, the time lines of the war diary and the paced wait.
 #include "engine/night/clock.h"
+#include "engine/night/wait.h"
 #include "engine/night/messages.h"
 
 #include "tests/engine/night/night_fixture.h"

@@ -1,5 +1,6 @@
 // Showing and hiding the selected raid's route on both maps, and stepping through the raids.
 #include "engine/night/raid_route_display.h"
+#include "engine/night/raid_selection.h"
 
 #include "tests/engine/night/raid_fixture.h"
 

@@ -2,6 +2,8 @@
 // every control apart by name and index, answer boxes as scripted, and log calls in order.
 #include "tests/fakes/recording_services.h"
 
+#include "engine/game.h"
+
 #include <gtest/gtest.h>
 
 namespace kav::fakes {
@@ -9,16 +11,18 @@ namespace {
 
 TEST(DefaultServices, EveryServiceCanBeCalledAndDoesNothing)
 {
+    auto game = std::make_unique<Game>();
+    Game& g = *game;
     Services s;
     s.mainWindow->SetCaption("lblTime", kNoIndex, "1600 hrs");
-    s.display->Get_Raid(31);
+    s.display->Get_Raid(g, 31);
     s.network->Send(6, "5\xA6");
     s.media->Play_Sound(35);
     s.platform->Wait_Ms(300);
     EXPECT_EQ(s.dialogs->ShowAnswer({"  File Error!", "Cannot open file", "OK", 0}), "");
-    EXPECT_EQ(s.opponent->Estimate_Raid_Size(31), std::nullopt);
+    EXPECT_EQ(s.opponent->Estimate_Raid_Size(g, 31), std::nullopt);
     EXPECT_FALSE(s.opponent->PointInMapArea(0, 10, 10));
-    EXPECT_TRUE(s.panels->Check_MoralFibre());
+    EXPECT_TRUE(s.panels->Check_MoralFibre(g));
     EXPECT_FALSE(s.media->ShowClip(50, "Lancaster"));
     EXPECT_EQ(s.platform->InstallationFolder(), ".");
     // Two games share the same quiet instances.
@@ -188,6 +192,8 @@ TEST(FakeMedia, BuffersAndClips)
 TEST(FakeOpponent, RegionsContainTheirRectanglesAndScriptedSizesRunOut)
 {
     FakeOpponent o;
+    auto game = std::make_unique<Game>();
+    Game& g = *game;
     o.AddMapAreaRect(0, 0, 0, 100, 50);
     o.AddMapAreaRect(0, 100, 0, 150, 20);
     struct Case { int region, x, y; bool inside; };
@@ -199,9 +205,9 @@ TEST(FakeOpponent, RegionsContainTheirRectanglesAndScriptedSizesRunOut)
         EXPECT_EQ(o.PointInMapArea(c.region, c.x, c.y), c.inside) << c.region << " " << c.x << "," << c.y;
 
     o.raidSizes = {3, std::nullopt};
-    EXPECT_EQ(o.Estimate_Raid_Size(31), 3);
-    EXPECT_EQ(o.Estimate_Raid_Size(32), std::nullopt);
-    EXPECT_EQ(o.Estimate_Raid_Size(33), std::nullopt);
+    EXPECT_EQ(o.Estimate_Raid_Size(g, 31), 3);
+    EXPECT_EQ(o.Estimate_Raid_Size(g, 32), std::nullopt);
+    EXPECT_EQ(o.Estimate_Raid_Size(g, 33), std::nullopt);
     EXPECT_EQ(o.calls.Entries().back(), "Estimate_Raid_Size 33");
 }
 
