@@ -11,6 +11,7 @@
 #include "engine/game.h"
 #include "engine/night/messages.h"
 #include "engine/night/clock.h"
+#include "engine/windows/main_window.h"
 
 namespace kav::game_file {
 
@@ -55,16 +56,10 @@ std::optional<int> Plus(std::optional<int> v, int d)
     return v ? std::optional<int>(*v + d) : std::nullopt;
 }
 
-void MoveTo(MainWindowService& w, std::string_view control, int i, std::optional<int> left,
-            std::optional<int> top)
+template <ControlKind K>
+void MoveTo(WindowControls& w, Control<K> control, std::optional<int> left, std::optional<int> top)
 {
-    if (left && top) w.Move(control, i, *left, *top);
-}
-
-void Show(MainWindowService& w, std::string_view control, int i)
-{
-    w.SetVisible(control, i, true);
-    w.BringToFront(control, i);
+    if (left && top) w.Move(control, *left, *top);
 }
 
 // The airfield's unit: the last unit based there wins; with none the stored value stays.
@@ -77,18 +72,18 @@ void FindStationedUnit(Game& g, int i)
 
 void LoadPictures(Game& g, int i)
 {
-    MainWindowService& w = *g.services.mainWindow;
+    WindowControls w = MainWindow(g);
     Target& t = g.Targets[i];
     if (t.Kind == KindCode::Airfield) {
         t.Flak = 0;  // airfields have no flak of their own
         std::string icon = t.StationedUnit != 0 ? "\\icons\\airfield2.ico" : "\\icons\\airfield.ico";
-        w.LoadPicture("imgTarget", i, icon);
-        w.LoadPicture("imgTarget2", i, icon);
+        w.LoadPicture(frmKAV::imgTarget[i], icon);
+        w.LoadPicture(frmKAV::imgTarget2[i], icon);
     } else if (t.Kind == KindCode::City) {
         t.FlakMax = t.Flak;
         bool ruined = Target_Percent_Destroyed(g, i) >= 91;
-        w.LoadPicture("imgTarget", i, ruined ? "\\icons\\city4.bmp" : "\\icons\\city.bmp");
-        w.LoadPicture("imgTarget2", i, ruined ? "\\icons\\smallcity4.bmp" : "\\icons\\smallcity.bmp");
+        w.LoadPicture(frmKAV::imgTarget[i], ruined ? "\\icons\\city4.bmp" : "\\icons\\city.bmp");
+        w.LoadPicture(frmKAV::imgTarget2[i], ruined ? "\\icons\\smallcity4.bmp" : "\\icons\\smallcity.bmp");
     }
     // A flak site keeps whatever picture its icon has.
 }
@@ -97,35 +92,35 @@ void LoadPictures(Game& g, int i)
 // overview map (label, icon), in that order, each brought to the front.
 void RebuildTargetOnMaps(Game& g, int i)
 {
-    MainWindowService& w = *g.services.mainWindow;
+    WindowControls w = MainWindow(g);
     FindStationedUnit(g, i);
     LoadPictures(g, i);
 
     const Target& t = g.Targets[i];
     std::string name = t.Name.RTrimmed();
-    MoveTo(w, "lblTarget", i, Pixel(t.X + 12.0f), Pixel(t.Y - 6.0f));
-    w.SetVisible("lblTarget", i, true);
-    w.SetCaption("lblTarget", i, name);
-    w.BringToFront("lblTarget", i);
+    MoveTo(w, frmKAV::lblTarget[i], Pixel(t.X + 12.0f), Pixel(t.Y - 6.0f));
+    w.SetVisible(frmKAV::lblTarget[i], true);
+    w.SetCaption(frmKAV::lblTarget[i], name);
+    w.BringToFront(frmKAV::lblTarget[i]);
 
     if (t.Kind == KindCode::City) {
-        w.SetSize("shpRCircle", i, 30, 30);
-        MoveTo(w, "shpRCircle", i, Pixel(t.X - 15.0f), Pixel(t.Y - 15.0f));
-        Show(w, "shpRCircle", i);
+        w.SetSize(frmKAV::shpRCircle[i], 30, 30);
+        MoveTo(w, frmKAV::shpRCircle[i], Pixel(t.X - 15.0f), Pixel(t.Y - 15.0f));
+        w.BringOut(frmKAV::shpRCircle[i]);
     }
 
-    MoveTo(w, "imgTarget", i, Pixel(t.X - 8.0f), Pixel(t.Y - 8.0f));
-    Show(w, "imgTarget", i);
-    w.SetToolTip("imgTarget", i, name);
+    MoveTo(w, frmKAV::imgTarget[i], Pixel(t.X - 8.0f), Pixel(t.Y - 8.0f));
+    w.BringOut(frmKAV::imgTarget[i]);
+    w.SetToolTip(frmKAV::imgTarget[i], name);
 
-    MoveTo(w, "lblTarget2", i, OverviewPixel(t.X + 20.0f), OverviewPixel(t.Y - 6.0f));
-    w.SetVisible("lblTarget2", i, true);
-    w.SetCaption("lblTarget2", i, name);
-    w.BringToFront("lblTarget2", i);
+    MoveTo(w, frmKAV::lblTarget2[i], OverviewPixel(t.X + 20.0f), OverviewPixel(t.Y - 6.0f));
+    w.SetVisible(frmKAV::lblTarget2[i], true);
+    w.SetCaption(frmKAV::lblTarget2[i], name);
+    w.BringToFront(frmKAV::lblTarget2[i]);
 
-    MoveTo(w, "imgTarget2", i, Plus(OverviewPixel(t.X), -7), Plus(OverviewPixel(t.Y), -6));
-    Show(w, "imgTarget2", i);
-    w.SetToolTip("imgTarget2", i, name);
+    MoveTo(w, frmKAV::imgTarget2[i], Plus(OverviewPixel(t.X), -7), Plus(OverviewPixel(t.Y), -6));
+    w.BringOut(frmKAV::imgTarget2[i]);
+    w.SetToolTip(frmKAV::imgTarget2[i], name);
 }
 
 // Every slot up to the number of German units (all 200 slots counted, not only 1..30) is a

@@ -5,7 +5,7 @@
 #include "engine/game.h"
 #include "engine/net/send.h"
 #include "engine/night/wait.h"
-#include "engine/services/main_window_service.h"
+#include "engine/windows/main_window.h"
 
 namespace kav {
 
@@ -32,15 +32,15 @@ void MoveListUp(MessageLineList& lines)
 
 void ShowMessageList(Game& g)
 {
-    auto* window = g.services.mainWindow;
-    window->ListClear("lstMessages", kNoIndex);
+    WindowControls window = MainWindow(g);
+    window.ListClear(frmKAV::lstMessages);
     int shown = 0;
     for (int i = 1; i <= kOverflowLine; ++i) {
         if (g.MessageLines[i].InUse == 0) continue;
-        window->ListAddItem("lstMessages", kNoIndex, Trim(g.MessageLines[i].Text));
+        window.ListAddItem(frmKAV::lstMessages, Trim(g.MessageLines[i].Text));
         ++shown;
     }
-    if (shown > 0) window->ListSelect("lstMessages", kNoIndex, shown - 1);
+    if (shown > 0) window.ListSelect(frmKAV::lstMessages, shown - 1);
 }
 
 }  // namespace
@@ -53,9 +53,10 @@ void ClearMessageLines(Game& g)
 void Reset_Messages_And_Speed(Game& g)
 {
     ClearMessageLines(g);
-    g.services.mainWindow->ListClear("lstMessages", kNoIndex);
+    WindowControls window = MainWindow(g);
+    window.ListClear(frmKAV::lstMessages);
     g.TickInterval = 1000;
-    g.services.mainWindow->SetTimerInterval("tmrGame", g.TickInterval);
+    window.SetTimerInterval(frmKAV::tmrGame, g.TickInterval);
 }
 
 void Post_Message(Game& g)

@@ -9,7 +9,7 @@
 #include "engine/net/send.h"
 #include "engine/night/raid_route_display.h"
 #include "engine/night/raid_timing.h"
-#include "engine/services/main_window_service.h"
+#include "engine/windows/main_window.h"
 
 namespace kav {
 
@@ -39,9 +39,9 @@ void New_Raid(Game& g, int slot)
     m.TakeoffPulse = 1;
     m.Speed = kRaidSpeed;
     m.Aircraft = 0;
-    MainWindowService& window = *g.services.mainWindow;
-    window.LoadPicture("imgMission", slot, kRaidIcon);
-    window.LoadPicture("imgMission2", slot, kRaidIcon);
+    WindowControls window = MainWindow(g);
+    window.LoadPicture(frmKAV::imgMission[slot], kRaidIcon);
+    window.LoadPicture(frmKAV::imgMission2[slot], kRaidIcon);
 }
 
 void Plot_Initial_Route(Game& g, int slot, int target)
@@ -107,10 +107,11 @@ void Clear_Mission(Game& g, int slot)
     g.Missions[slot].Name.clear();
     g.Missions[slot].TimeOverTarget = "0";
 
-    MainWindowService& window = *g.services.mainWindow;
-    for (const char* icon : {"imgMission", "imgMission2"}) window.Move(icon, slot, kParked, kParked);
-    for (const char* line : {"linFacing", "linFacing2"})
-        window.SetLine(line, slot, kParked, kParked, kParked, kParked);
+    WindowControls window = MainWindow(g);
+    window.Park(frmKAV::imgMission[slot]);
+    window.Park(frmKAV::imgMission2[slot]);
+    window.ParkLine(frmKAV::linFacing[slot]);
+    window.ParkLine(frmKAV::linFacing2[slot]);
 }
 
 }  // namespace kav

@@ -10,7 +10,7 @@
 #include "engine/night/geometry.h"
 #include "engine/night/raid_route.h"
 #include "engine/night/raid_route_display.h"
-#include "engine/services/main_window_service.h"
+#include "engine/windows/main_window.h"
 #include "engine/services/panels_service.h"
 
 namespace kav {
@@ -73,14 +73,15 @@ RaidTimes Time_Raid(const Game& g, Mission& m, int slot)
 }
 
 // The four labels of a panel that show a raid's times, and the texts they show.
+using LabelControl = Control<ControlKind::Label>;
 struct TimeLabels {
-    const char* takeoff;
-    const char* overTarget;
-    const char* landing;
-    const char* distance;
+    LabelControl takeoff;
+    LabelControl overTarget;
+    LabelControl landing;
+    LabelControl distance;
 };
-constexpr TimeLabels kPlannerLabels{"lblTakeOffP", "lblTOTP", "lblLandingP", "lblTDistanceP"};
-constexpr TimeLabels kRaidInfoLabels{"lblTakeoff", "lblTOT", "lblLanding", "lblTDistance"};
+constexpr TimeLabels kPlannerLabels{frmKAV::lblTakeOffP, frmKAV::lblTOTP, frmKAV::lblLandingP, frmKAV::lblTDistanceP};
+constexpr TimeLabels kRaidInfoLabels{frmKAV::lblTakeoff, frmKAV::lblTOT, frmKAV::lblLanding, frmKAV::lblTDistance};
 
 struct TimeTexts {
     std::string takeoff;
@@ -89,12 +90,12 @@ struct TimeTexts {
     std::string distance;
 };
 
-void Show_Times(MainWindowService& window, const TimeLabels& labels, const TimeTexts& texts)
+void ShowTimes(WindowControls& window, const TimeLabels& labels, const TimeTexts& texts)
 {
-    window.SetCaption(labels.takeoff, kNoIndex, texts.takeoff + " hrs");
-    window.SetCaption(labels.overTarget, kNoIndex, texts.overTarget + " hrs");
-    window.SetCaption(labels.landing, kNoIndex, texts.landing + " hrs");
-    window.SetCaption(labels.distance, kNoIndex, texts.distance);
+    window.SetCaption(labels.takeoff, texts.takeoff + " hrs");
+    window.SetCaption(labels.overTarget, texts.overTarget + " hrs");
+    window.SetCaption(labels.landing, texts.landing + " hrs");
+    window.SetCaption(labels.distance, texts.distance);
 }
 
 }  // namespace
@@ -134,14 +135,14 @@ void Calculate_Raid_Times(Game& g, int slot)
     const int64_t miles = Int(t.routeDistance / 60.0 * 25.0);
     texts.distance = "Distance: " + Str(miles) + " miles";
 
-    MainWindowService& window = *g.services.mainWindow;
+    WindowControls window = MainWindow(g);
     const bool britishPlanning = g.PlayerSide == 1 && g.GamePhase == kRaidPlannerPhase;
-    if (britishPlanning) Show_Times(window, kPlannerLabels, texts);
+    if (britishPlanning) ShowTimes(window, kPlannerLabels, texts);
     // The computer opponent can leave a raid on its route without a target; there is then no
     // target to note the flight time against.
     if (g.Targets.IsValid(m.Target)) g.Targets[m.Target].PulsesToTarget = m.Endurance;
     m.TimeOverTarget = texts.overTarget + " hrs";
-    Show_Times(window, kRaidInfoLabels, texts);
+    ShowTimes(window, kRaidInfoLabels, texts);
     Draw_Raid_Route(g, slot, -1);
     // A longer route can drop squadrons whose aircraft cannot fly it.
     if (britishPlanning) g.services.panels->Get_Available_Units(g, slot);
