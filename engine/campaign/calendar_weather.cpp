@@ -7,7 +7,7 @@
 
 #include "engine/core/numeric.h"
 #include "engine/game.h"
-#include "engine/net/send.h"
+#include "engine/net/message_codec.h"
 #include "engine/night/messages.h"
 #include "engine/windows/main_window.h"
 
@@ -324,9 +324,12 @@ void Show_Weather(Game& g)
     if (cloudsKnown[1]) window.SetCaption(frmKAV::lblLowClouds, LowCloudText(g.LowCloud));
 
     if (g.GameType == 2) {
-        g.NetOutText = "220\xA6" + Str(g.Illumination) + "\xA6" + Str(g.HighCloud) + "\xA6" +
-                       Str(g.LowCloud) + "\xA6" + Str(g.MoonPhase) + "\xA6";
-        Send_Net_Message(g, kLiveMessage, g.NetOutText);
+        SendToPeer(g, kLiveMessage,
+                   NetMessage(MessageCode::Weather)
+                       .Number(g.Illumination)
+                       .Number(g.HighCloud)
+                       .Number(g.LowCloud)
+                       .Number(g.MoonPhase));
     }
 }
 

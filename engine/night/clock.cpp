@@ -6,7 +6,7 @@
 #include "engine/campaign/calendar_weather.h"
 #include "engine/game.h"
 #include "engine/night/messages.h"
-#include "engine/net/send.h"
+#include "engine/net/message_codec.h"
 #include "engine/night/raid_planning.h"
 #include "engine/night/raid_route_display.h"
 #include "engine/windows/main_window.h"
@@ -99,8 +99,7 @@ void Advance_Clock(Game& g)
     }
     Update_Clock(g);
     if (g.GameType != 3) {
-        g.NetOutText = "231\xA6";
-        Send_Net_Message(g, kRecordedMessage, g.NetOutText);
+        SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::ClockAdvance));
     }
     g.warDiary.WriteLine("");
     g.MessageText = "-----------------Time: " + g.ClockText + " -----------------------";

@@ -3,7 +3,7 @@
 
 #include "engine/core/fixed_text.h"
 #include "engine/game.h"
-#include "engine/net/send.h"
+#include "engine/net/message_codec.h"
 #include "engine/night/wait.h"
 #include "engine/windows/main_window.h"
 
@@ -64,8 +64,7 @@ void Post_Message(Game& g)
     // A client hears the night from the host, the setup's quit choice has no peer, and a replay
     // already carries its messages: none of them passes the message on.
     if (g.GameType != 3 && g.GameType != 6 && g.ReplayActive == 0) {
-        g.NetOutText = "250\xA6" "0\xA6" + g.MessageText + "\xA6";
-        Send_Net_Message(g, 6, g.NetOutText);
+        SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::NightMessage).BareNumber(0).Text(g.MessageText));
     }
     g.warDiary.WriteLine(g.MessageText);
 
@@ -86,8 +85,7 @@ void War_Diary_Line(Game& g, const std::string& text)
     if (g.ReplayActive != 0) return;
     g.warDiary.WriteLine(text);
     // Unlike the message list, a client sends its diary lines too.
-    g.NetOutText = "260\xA6" "0\xA6" + text + "\xA6";
-    Send_Net_Message(g, 6, g.NetOutText);
+    SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::DiaryLine).BareNumber(0).Text(text));
 }
 
 }  // namespace kav

@@ -6,7 +6,7 @@
 
 #include "engine/core/numeric.h"
 #include "engine/game.h"
-#include "engine/net/send.h"
+#include "engine/net/message_codec.h"
 #include "engine/night/raid_route_display.h"
 #include "engine/night/raid_timing.h"
 #include "engine/windows/main_window.h"
@@ -85,9 +85,8 @@ void Set_Waypoint(Game& g, int slot, int point, float x, float y)
         // raid still re-timed, as for any placed point.
         if (const int w = WaypointIndex(point); w != 0) g.Missions[slot].Waypoints[w] = Waypoint{x, y};
         if (IsNetworkGame(g)) {
-            const std::string bar = "\xA6";
-            g.NetOutText = "43" + bar + Str(point) + bar + Str(x) + bar + Str(y) + bar + Str(slot) + bar;
-            Send_Net_Message(g, kLiveMessage, g.NetOutText);
+            SendToPeer(g, kLiveMessage,
+                       NetMessage(MessageCode::RaidWaypoint).Number(point).Number(x).Number(y).Number(slot));
         }
         Calculate_Raid_Times(g, slot);
     }
