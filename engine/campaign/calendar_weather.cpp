@@ -10,6 +10,7 @@
 #include "engine/net/message_codec.h"
 #include "engine/night/messages.h"
 #include "engine/windows/main_window.h"
+#include "engine/windows/pictures.h"
 
 namespace kav {
 
@@ -298,17 +299,17 @@ void Show_Weather(Game& g)
     const int lightHeight = window.Height(frmKAV::lblLight[1]);
 
     if (g.DayNightText == "Day") {
-        window.SetPicture(frmKAV::imgMoon, 488);
+        window.SetPicture(frmKAV::imgMoon, Picture::DayMoon);
         window.SetCaption(frmKAV::lblLowClouds, "Low Clouds: ");
         window.SetCaption(frmKAV::lblIllumination, "Illumination: 100%");
         window.SetSize(frmKAV::lblLight[1], 80, lightHeight);
-        if (cloudsKnown[0]) window.SetPicture(frmKAV::imgClouds, 449 + g.HighCloud);
-        if (cloudsKnown[1]) window.SetPicture(frmKAV::ImgLClouds, 453 + g.LowCloud);
-        window.SetBorderColour(frmKAV::shpWorld, g.PlayerSide == 1 ? Rgb(107, 99, 74) : Rgb(0, 0, 0));
+        if (cloudsKnown[0]) window.SetPicture(frmKAV::imgClouds, Picture::DayHighCloudBase + g.HighCloud);
+        if (cloudsKnown[1]) window.SetPicture(frmKAV::ImgLClouds, Picture::DayLowCloudBase + g.LowCloud);
+        window.SetBorderColour(frmKAV::shpWorld, g.PlayerSide == SideCode::British ? Rgb(107, 99, 74) : Rgb(0, 0, 0));
     } else {
-        if (g.MoonPhase >= 1 && g.MoonPhase <= 4) window.SetPicture(frmKAV::imgMoon, 457 + g.MoonPhase);
-        if (cloudsKnown[0]) window.SetPicture(frmKAV::imgClouds, 461 + g.HighCloud);
-        if (cloudsKnown[1]) window.SetPicture(frmKAV::ImgLClouds, 465 + g.LowCloud);
+        if (g.MoonPhase >= 1 && g.MoonPhase <= 4) window.SetPicture(frmKAV::imgMoon, Picture::NightMoonBase + g.MoonPhase);
+        if (cloudsKnown[0]) window.SetPicture(frmKAV::imgClouds, Picture::NightHighCloudBase + g.HighCloud);
+        if (cloudsKnown[1]) window.SetPicture(frmKAV::ImgLClouds, Picture::NightLowCloudBase + g.LowCloud);
         window.SetVisible(frmKAV::imgClouds, true);
         window.SetVisible(frmKAV::ImgLClouds, true);
         window.SetVisible(frmKAV::imgMoon, true);
@@ -323,7 +324,7 @@ void Show_Weather(Game& g)
     if (cloudsKnown[0]) window.SetCaption(frmKAV::lblCloud, HighCloudText(g.HighCloud));
     if (cloudsKnown[1]) window.SetCaption(frmKAV::lblLowClouds, LowCloudText(g.LowCloud));
 
-    if (g.GameType == 2) {
+    if (g.GameType == GameTypeCode::NetworkHost) {
         SendToPeer(g, kLiveMessage,
                    NetMessage(MessageCode::Weather)
                        .Number(g.Illumination)

@@ -65,7 +65,7 @@ void MoveTo(WindowControls& w, Control<K> control, std::optional<int> left, std:
 // The airfield's unit: the last unit based there wins; with none the stored value stays.
 void FindStationedUnit(Game& g, int i)
 {
-    for (int j = 1; j <= 200; ++j) {
+    for (int j : g.Units.Indices()) {
         if (g.Units[j].BaseAirfield == i) g.Targets[i].StationedUnit = static_cast<int16_t>(j);
     }
 }
@@ -129,10 +129,10 @@ void RebuildTargetOnMaps(Game& g, int i)
 void SetGermanMissionTypes(Game& g)
 {
     int germanUnits = 0;
-    for (int n = 1; n <= 200; ++n) {
+    for (int n : g.Units.Indices()) {
         if (g.Units[n].Side == SideCode::German) ++germanUnits;
     }
-    for (int n = 1; n <= 45 && n <= germanUnits; ++n) {
+    for (int n = g.Missions.Low; n <= g.Missions.High && n <= germanUnits; ++n) {
         const Unit& u = g.Units[n];
         bool wildeSau = u.SlotType1 > 42 || u.SlotType2 > 42 || u.SlotType3 > 42 || u.SlotType4 > 42;
         g.Missions[n].MissionType = wildeSau ? TypeCode::WildeSau : TypeCode::GermanNightfighter;
@@ -143,35 +143,35 @@ void SetGermanMissionTypes(Game& g)
 
 std::string FirstBadReference(const GameState& g)
 {
-    for (int n = 1; n <= 200; ++n) {
+    for (int n : g.Units.Indices()) {
         const Unit& u = g.Units[n];
-        if (Outside(u.BaseAirfield, 100) || Outside(u.AiAirfield, 100) || Outside(u.Mission, 45)) {
+        if (Outside(u.BaseAirfield, LastTarget) || Outside(u.AiAirfield, LastTarget) || Outside(u.Mission, LastRaidSlot)) {
             return Bad("unit", n);
         }
-        for (int k = 1; k <= 4; ++k) {
+        for (int k : StaffelSlots) {
             if (Outside(u.SlotType(k), AircraftTypeTable::High)) return Bad("unit", n);
         }
     }
-    for (int i = 1; i <= 100; ++i) {
-        if (Outside(g.Targets[i].StationedUnit, 200)) return Bad("target", i);
+    for (int i : g.Targets.Indices()) {
+        if (Outside(g.Targets[i].StationedUnit, LastBritishUnit)) return Bad("target", i);
     }
-    for (int m = 1; m <= 45; ++m) {
+    for (int m : g.Missions.Indices()) {
         const Mission& mission = g.Missions[m];
-        if (Outside(mission.Target, 100) || Outside(mission.Unit, 200) || Outside(mission.TargetRaid, 45)) {
+        if (Outside(mission.Target, LastTarget) || Outside(mission.Unit, LastBritishUnit) || Outside(mission.TargetRaid, LastRaidSlot)) {
             return Bad("mission", m);
         }
     }
-    for (int w = 1; w <= CampaignWeeks; ++w) {
+    for (int w : g.WeekSummaries.Indices()) {
         const WeekSummary& s = g.WeekSummaries[w];
-        if (Outside(s.Raid31Target, 100) || Outside(s.Raid32Target, 100) || Outside(s.Raid33Target, 100)) {
+        if (Outside(s.Raid31Target, LastTarget) || Outside(s.Raid32Target, LastTarget) || Outside(s.Raid33Target, LastTarget)) {
             return Bad("week", w);
         }
     }
     for (int r = 1; r <= g.MissionResultCount; ++r) {
         const MissionResult& result = g.MissionResults.at(r);
-        if (Outside(result.Mission, 45) || Outside(result.Target, 100)) return Bad("raid result", r);
+        if (Outside(result.Mission, LastRaidSlot) || Outside(result.Target, LastTarget)) return Bad("raid result", r);
     }
-    if (Outside(g.DemandedTarget, 100)) return "the demanded target does not exist";
+    if (Outside(g.DemandedTarget, LastTarget)) return "the demanded target does not exist";
     return {};
 }
 
@@ -179,7 +179,7 @@ void RebuildAfterLoad(Game& g)
 {
     if (g.BritishBaseCP == 0) g.BritishBaseCP = 10;
     if (g.GermanBaseCP == 0) g.GermanBaseCP = 7;
-    for (int i = 1; i <= 100; ++i) {
+    for (int i : g.Targets.Indices()) {
         int16_t kind = g.Targets[i].Kind;
         if (kind == KindCode::Airfield || kind == KindCode::City || kind == KindCode::FlakSite) {
             RebuildTargetOnMaps(g, i);

@@ -10,6 +10,7 @@
 #include "engine/night/raid_planning.h"
 #include "engine/night/raid_route_display.h"
 #include "engine/windows/main_window.h"
+#include "engine/windows/pictures.h"
 #include "engine/services/situation_display_service.h"
 
 namespace kav {
@@ -98,7 +99,7 @@ void Advance_Clock(Game& g)
         }
     }
     Update_Clock(g);
-    if (g.GameType != 3) {
+    if (g.GameType != GameTypeCode::NetworkClient) {
         SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::ClockAdvance));
     }
     g.warDiary.WriteLine("");
@@ -131,15 +132,15 @@ void Initialize_Game_Data(Game& g)
     window.SetTimerEnabled(frmKAV::tmrTime, false);
 
     // Pause and speed buttons greyed until a night runs.
-    window.SetPicture(frmKAV::imgMMenu[16], 591);
+    window.SetPicture(frmKAV::imgMMenu[16], Picture::PauseGreyed);
     window.SetEnabled(frmKAV::imgMMenu[16], false);
-    window.SetPicture(frmKAV::imgMMenu[18], 609);
+    window.SetPicture(frmKAV::imgMMenu[18], Picture::SpeedGreyed);
     window.SetEnabled(frmKAV::imgMMenu[18], false);
 
-    for (int slot = 1; slot <= 45; ++slot) Clear_Mission(g, slot);
+    for (int slot : g.Missions.Indices()) Clear_Mission(g, slot);
     Reset_Messages_And_Speed(g);
     // One route display serves every raid, so hiding it for the first raid slot hides it.
-    Draw_Raid_Route(g, 31, 0);
+    Draw_Raid_Route(g, FirstRaidSlot, kHideRoute);
 }
 
 }  // namespace kav

@@ -12,7 +12,7 @@ namespace kav {
 namespace {
 
 // Line 50 only receives the newest message for the moment before the list moves up.
-constexpr int kOverflowLine = 50;
+constexpr int kOverflowLine = MessageLineList::High;
 
 // The first free line of 1..49, or 50 when those are all taken.
 int NextFreeLine(const MessageLineList& lines)
@@ -35,7 +35,7 @@ void ShowMessageList(Game& g)
     WindowControls window = MainWindow(g);
     window.ListClear(frmKAV::lstMessages);
     int shown = 0;
-    for (int i = 1; i <= kOverflowLine; ++i) {
+    for (int i : g.MessageLines.Indices()) {
         if (g.MessageLines[i].InUse == 0) continue;
         window.ListAddItem(frmKAV::lstMessages, Trim(g.MessageLines[i].Text));
         ++shown;
@@ -63,7 +63,7 @@ void Post_Message(Game& g)
 {
     // A client hears the night from the host, the setup's quit choice has no peer, and a replay
     // already carries its messages: none of them passes the message on.
-    if (g.GameType != 3 && g.GameType != 6 && g.ReplayActive == 0) {
+    if (g.GameType != GameTypeCode::NetworkClient && g.GameType != GameTypeCode::SetupQuit && g.ReplayActive == 0) {
         SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::NightMessage).BareNumber(0).Text(g.MessageText));
     }
     g.warDiary.WriteLine(g.MessageText);

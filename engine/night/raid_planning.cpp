@@ -20,8 +20,6 @@ constexpr float kReturnTrackOffset = 21.0f;
 
 constexpr const char* kRaidIcon = "\\icons\\rafraid1.ico";
 
-bool IsNetworkGame(const Game& g) { return g.GameType == 2 || g.GameType == 3; }
-
 }  // namespace
 
 void New_Raid(Game& g, int slot)
@@ -35,7 +33,7 @@ void New_Raid(Game& g, int slot)
     // W2 and the return points keep whatever they held; the default route overwrites all six.
     m.Waypoints[RoutePoint::W1] = Waypoint{g.RafBaseX, g.RafBaseY};
     m.Waypoints[RoutePoint::W3] = Waypoint{g.RafBaseX, g.RafBaseY};
-    m.Side = 1;
+    m.Side = SideCode::British;
     m.TakeoffPulse = 1;
     m.Speed = kRaidSpeed;
     m.Aircraft = 0;
@@ -47,11 +45,11 @@ void New_Raid(Game& g, int slot)
 void Plot_Initial_Route(Game& g, int slot, int target)
 {
     if (!IsRaidSlot(slot)) return;
-    if (target < 1 || target > 100) return;
+    if (!g.Targets.IsValid(target)) return;
     Mission& m = g.Missions[slot];
     m.TargetX = g.Targets[target].X;
     m.TargetY = g.Targets[target].Y;
-    m.Side = 1;
+    m.Side = SideCode::British;
     m.Target = static_cast<int16_t>(target);
 
     // The outbound waypoints stand at about 1/7, 3/7 and 5/7 of the straight line to the
@@ -75,16 +73,16 @@ void Plot_Initial_Route(Game& g, int slot, int target)
     m.Waypoints[R2] = returning(W2);
     m.Waypoints[R3] = returning(W1);
 
-    Draw_Raid_Route(g, slot, -1);
+    Draw_Raid_Route(g, slot, kShowRoute);
 }
 
 void Set_Waypoint(Game& g, int slot, int point, float x, float y)
 {
-    if (g.GamePhase == kRaidPlannerPhase && IsRaidSlot(slot)) {
+    if (g.GamePhase == GamePhaseCode::RaidPlanner && IsRaidSlot(slot)) {
         // A point number outside 10..15 stores nothing, but the peer is still told and the
         // raid still re-timed, as for any placed point.
         if (const int w = WaypointIndex(point); w != 0) g.Missions[slot].Waypoints[w] = Waypoint{x, y};
-        if (IsNetworkGame(g)) {
+        if (g.IsNetworkGame()) {
             SendToPeer(g, kLiveMessage,
                        NetMessage(MessageCode::RaidWaypoint).Number(point).Number(x).Number(y).Number(slot));
         }
@@ -96,7 +94,7 @@ void Set_Waypoint(Game& g, int slot, int point, float x, float y)
 void Clear_Mission(Game& g, int slot)
 {
     if (!g.Missions.IsValid(slot)) return;
-    for (int n = FirstGermanUnit; n <= LastBritishUnit; ++n) {
+    for (int n : g.Units.Indices()) {
         Unit& u = g.Units[n];
         if (u.Mission != slot) continue;
         u.Mission = 0;

@@ -5,7 +5,7 @@
 
 namespace kav {
 
-RaidRoute Raid_Route_Points(const Game& g, int slot)
+RaidRoute RaidRoutePoints(const Game& g, int slot)
 {
     const Mission& m = g.Missions[slot];
     const Waypoint base{g.RafBaseX, g.RafBaseY};

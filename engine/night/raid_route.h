@@ -6,13 +6,14 @@
 #include <cstdint>
 
 #include "engine/records/mission.h"
+#include "engine/records/play_state.h"
 
 namespace kav {
 
 struct Game;
 
-// The game phase in which the raid planner is open, or the computer lays out its raids.
-inline constexpr int16_t kRaidPlannerPhase = 13;
+// The older name of GamePhaseCode::RaidPlanner, kept until the content tools move to it.
+inline constexpr int16_t kRaidPlannerPhase = GamePhaseCode::RaidPlanner;
 
 // Every British raid flies at this speed in miles per hour.
 inline constexpr int16_t kRaidSpeed = 170;
@@ -23,6 +24,6 @@ constexpr bool IsRaidSlot(int slot) { return slot >= FirstRaidSlot && slot <= La
 // The raid's route in flying order: the RAF base point, W1, W2, W3, the target, R1, R2, R3 and
 // the base point again. Leg k of the route runs from point k - 1 to point k.
 using RaidRoute = std::array<Waypoint, 9>;
-RaidRoute Raid_Route_Points(const Game& g, int slot);
+RaidRoute RaidRoutePoints(const Game& g, int slot);
 
 }  // namespace kav

@@ -14,9 +14,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kShow = -1;
-constexpr int kHide = 0;
-
 // One map's set of route controls, and how a large-map coordinate is placed on that map. The
 // marker offsets are in large-map units: a marker is centred on its point.
 struct RouteControls {
@@ -30,12 +27,12 @@ struct RouteControls {
     float targetOffset;
 };
 
-int Large_Map(float v) { return Store16(v); }
-int Overview_Map(float v) { return Half_Scale(v); }
+int LargeMapPixel(float v) { return Store16(v); }
+int OverviewMapPixel(float v) { return Half_Scale(v); }
 
 constexpr std::array<RouteControls, 2> kMaps = {{
-    {frmKAV::linRaid, frmKAV::imgCP, frmKAV::imgTargetM, frmKAV::imgUKBase, frmKAV::imgMission, Large_Map, 5.0f, 7.0f},
-    {frmKAV::linRaid2, frmKAV::imgCP2, frmKAV::imgTargetM2, frmKAV::imgUKBase2, frmKAV::imgMission2, Overview_Map,
+    {frmKAV::linRaid, frmKAV::imgCP, frmKAV::imgTargetM, frmKAV::imgUKBase, frmKAV::imgMission, LargeMapPixel, 5.0f, 7.0f},
+    {frmKAV::linRaid2, frmKAV::imgCP2, frmKAV::imgTargetM2, frmKAV::imgUKBase2, frmKAV::imgMission2, OverviewMapPixel,
      10.0f, 14.0f},
 }};
 
@@ -72,17 +69,17 @@ void ShowRoute(WindowControls& window, const RouteControls& map, const RaidRoute
 void Draw_Raid_Route(Game& g, int slot, int mode)
 {
     if (!IsRaidSlot(slot)) return;
-    if (g.PlayerSide == 2) mode = kHide;
+    if (g.PlayerSide == SideCode::German) mode = kHideRoute;
     WindowControls window = MainWindow(g);
-    if (mode == kHide) {
+    if (mode == kHideRoute) {
         for (const RouteControls& map : kMaps) HideRoute(window, map);
         return;
     }
-    if (mode != kShow) return;
+    if (mode != kShowRoute) return;
     const Mission& m = g.Missions[slot];
     // A raid without a target point has no route to show; the route on display stays.
     if (m.TargetX <= 0 || m.TargetY <= 0) return;
-    const RaidRoute route = Raid_Route_Points(g, slot);
+    const RaidRoute route = RaidRoutePoints(g, slot);
     for (const RouteControls& map : kMaps) ShowRoute(window, map, route, m, slot);
 }
 

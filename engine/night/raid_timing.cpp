@@ -24,9 +24,9 @@ constexpr int kNightfighterPatrolPulses = 12;
 
 using LegLengths = std::array<double, 8>;
 
-LegLengths Leg_Lengths(const Game& g, int slot)
+LegLengths RouteLegLengths(const Game& g, int slot)
 {
-    const RaidRoute route = Raid_Route_Points(g, slot);
+    const RaidRoute route = RaidRoutePoints(g, slot);
     LegLengths legs{};
     for (std::size_t k = 0; k < legs.size(); ++k)
         legs[k] = Get_Distance(route[k].X, route[k].Y, route[k + 1].X, route[k + 1].Y);
@@ -34,7 +34,7 @@ LegLengths Leg_Lengths(const Game& g, int slot)
 }
 
 // Pulses to fly a distance at the raid's step: a started pulse counts as a whole one.
-int Pulses_For(int distance, float step)
+int PulsesFor(int distance, float step)
 {
     return static_cast<int>(std::ceil(distance / static_cast<double>(step)));
 }
@@ -47,11 +47,11 @@ struct RaidTimes {
     int flightPulses = 0;
 };
 
-RaidTimes Time_Raid(const Game& g, Mission& m, int slot)
+RaidTimes TimeRaid(const Game& g, Mission& m, int slot)
 {
     // The route is summed as a running whole-number total: each leg is added exactly and the
     // sum rounded again.
-    const LegLengths legs = Leg_Lengths(g, slot);
+    const LegLengths legs = RouteLegLengths(g, slot);
     std::array<int, 8> total{};
     total[0] = Store16(legs[0]);
     for (std::size_t k = 1; k < legs.size(); ++k) total[k] = Store16(total[k - 1] + legs[k]);
@@ -63,8 +63,8 @@ RaidTimes Time_Raid(const Game& g, Mission& m, int slot)
     t.outboundDistance = total[3];
     t.routeDistance = total[7];
     // The assembly pulses are counted once, on the way out.
-    const int outboundPulses = Pulses_For(t.outboundDistance, step) + kAssemblyPulses;
-    const int returnPulses = Pulses_For(t.routeDistance - t.outboundDistance, step);
+    const int outboundPulses = PulsesFor(t.outboundDistance, step) + kAssemblyPulses;
+    const int returnPulses = PulsesFor(t.routeDistance - t.outboundDistance, step);
     t.overTargetPulse = m.TakeoffPulse + outboundPulses;
     t.flightPulses = outboundPulses + returnPulses;
     t.landingPulse = m.TakeoffPulse + t.flightPulses;
@@ -123,11 +123,11 @@ void Calculate_Raid_Times(Game& g, int slot)
 {
     if (!IsRaidSlot(slot)) return;
     Mission& m = g.Missions[slot];
-    if (m.Side != 1) return;
+    if (m.Side != SideCode::British) return;
 
     TimeTexts texts;
     texts.takeoff = Pulse_To_Clock(m.TakeoffPulse);
-    const RaidTimes t = Time_Raid(g, m, slot);
+    const RaidTimes t = TimeRaid(g, m, slot);
     texts.overTarget = Pulse_To_Clock(t.overTargetPulse);
     texts.landing = Pulse_To_Clock(t.landingPulse);
     // The patrol of a night-fighter raid is not part of its planned flight.
@@ -136,14 +136,14 @@ void Calculate_Raid_Times(Game& g, int slot)
     texts.distance = "Distance: " + Str(miles) + " miles";
 
     WindowControls window = MainWindow(g);
-    const bool britishPlanning = g.PlayerSide == 1 && g.GamePhase == kRaidPlannerPhase;
+    const bool britishPlanning = g.PlayerSide == SideCode::British && g.GamePhase == GamePhaseCode::RaidPlanner;
     if (britishPlanning) ShowTimes(window, kPlannerLabels, texts);
     // The computer opponent can leave a raid on its route without a target; there is then no
     // target to note the flight time against.
     if (g.Targets.IsValid(m.Target)) g.Targets[m.Target].PulsesToTarget = m.Endurance;
     m.TimeOverTarget = texts.overTarget + " hrs";
     ShowTimes(window, kRaidInfoLabels, texts);
-    Draw_Raid_Route(g, slot, -1);
+    Draw_Raid_Route(g, slot, kShowRoute);
     // A longer route can drop squadrons whose aircraft cannot fly it.
     if (britishPlanning) g.services.panels->Get_Available_Units(g, slot);
 }
@@ -154,14 +154,14 @@ std::optional<float> Raid_Time_At_Point(Game& g, int slot, int point)
     Mission& m = g.Missions[slot];
     // Here each leg is rounded on its own and the distance divided once, so a marker's time can
     // differ by a pulse from the planner's running-total times. The difference is intended.
-    const LegLengths legs = Leg_Lengths(g, slot);
+    const LegLengths legs = RouteLegLengths(g, slot);
     // How many legs lie behind each point number: W1..W3, R1..R3, the target, home.
     constexpr std::array<int, 9> kLegsFlown = {0, 1, 2, 3, 5, 6, 7, 4, 8};
     const int flown = point >= 1 && point <= 8 ? kLegsFlown[static_cast<std::size_t>(point)] : 0;
     int16_t distance = 0;
     for (int k = 0; k < flown; ++k) distance = Store16(distance + Store16(legs[static_cast<std::size_t>(k)]));
     m.Speed = kRaidSpeed;
-    return static_cast<float>(m.TakeoffPulse + Pulses_For(distance, FormationStep(m.Speed)) +
+    return static_cast<float>(m.TakeoffPulse + PulsesFor(distance, FormationStep(m.Speed)) +
                               kAssemblyPulses);
 }
 
