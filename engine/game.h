@@ -12,6 +12,7 @@
 #include "engine/records/campaign_records.h"
 #include "engine/records/campaign_state.h"
 #include "engine/records/game_file_location.h"
+#include "engine/records/handler_gate.h"
 #include "engine/records/night_messages.h"
 #include "engine/records/night_week.h"
 #include "engine/records/play_state.h"
@@ -40,6 +41,7 @@ struct Game : GameState {
     Dice dice;
     Services services;
     WarDiary warDiary;  // the night's war diary file, open from night start to the weekly entry
+    HandlerGate gate;   // which front-end handlers may run now (engine/night/wait.h)
 };
 
 // True when the two games hold the same state, leaving out the dice and the services.
