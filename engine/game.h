@@ -15,9 +15,11 @@
 #include "engine/records/handler_gate.h"
 #include "engine/records/night_messages.h"
 #include "engine/records/night_week.h"
+#include "engine/records/opponent_state.h"
 #include "engine/records/play_state.h"
 #include "engine/records/reference_data.h"
 #include "engine/records/war_diary_file.h"
+#include "engine/records/work_lists.h"
 #include "engine/services/services.h"
 
 namespace kav {
@@ -33,7 +35,9 @@ struct GameState : CampaignRecords,
                    PreferenceFlags,
                    ReferenceData,
                    GameFileLocation,
-                   NightMessages {
+                   NightMessages,
+                   WorkLists,
+                   OpponentState {
     bool operator==(const GameState&) const = default;
 };
 

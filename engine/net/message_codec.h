@@ -33,6 +33,9 @@ enum class MessageCode : int16_t {
     RaidTarget = 41,
     RaidWaypoint = 43,
     RaidCancel = 46,
+    CityDemand = 47,
+    ResearchEventDone = 48,
+    BritishCommandPoints = 49,
     FighterLaunch = 50,
     FighterIntercept = 51,
     FighterMove = 52,
@@ -78,6 +81,9 @@ inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::RaidTarget,       "RaidTarget",       2},   // raid slot, target
     {MessageCode::RaidWaypoint,     "RaidWaypoint",     4},   // point 10..15, x, y, raid slot
     {MessageCode::RaidCancel,       "RaidCancel",       1},   // raid slot
+    {MessageCode::CityDemand,       "CityDemand",       2},   // demanded target, bombers
+    {MessageCode::ResearchEventDone, "ResearchEventDone", 0},
+    {MessageCode::BritishCommandPoints, "BritishCommandPoints", 1},  // BritishCP
     {MessageCode::FighterLaunch,    "FighterLaunch",    6},   // unit, x, y, raid, unit, order
     {MessageCode::FighterIntercept, "FighterIntercept", 4},   // mission, 0, 0, raid
     {MessageCode::FighterMove,      "FighterMove",      3},   // mission, x, y
