@@ -52,11 +52,11 @@ void SendBritishCommandPoints(Game& g)
 
 // --- The steps of the weekly calculation ---
 
-bool IsNetworkClient(const Game& g) { return g.GameType == 3; }
+bool IsNetworkClient(const Game& g) { return g.GameType == GameTypeCode::NetworkClient; }
 
 bool PlaysBritishSide(const Game& g)
 {
-    return g.PlayerSide == SideCode::British || g.ComputerSide == 1 || g.ComputerSide == 3;
+    return g.PlayerSide == SideCode::British || g.ComputerSide == ComputerSideCode::British || g.ComputerSide == ComputerSideCode::Both;
 }
 
 // The player's own points; a computer with no side chosen shows none.
