@@ -30,6 +30,7 @@ enum class MessageCode : int16_t {
     PauseState = 12,
     AirfieldAssign = 24,
     UnitReplacement = 25,
+    UnitDeparture = 26,
     RaidTarget = 41,
     RaidWaypoint = 43,
     RaidCancel = 46,
@@ -78,6 +79,7 @@ inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::PauseState,       "PauseState",       1},   // 0 resume, 1 pause, 2 still paused
     {MessageCode::AirfieldAssign,   "AirfieldAssign",   3},   // sub-code 1, Gruppe, airfield
     {MessageCode::UnitReplacement,  "UnitReplacement",  8},
+    {MessageCode::UnitDeparture,    "UnitDeparture",    2},   // unit, departure week
     {MessageCode::RaidTarget,       "RaidTarget",       2},   // raid slot, target
     {MessageCode::RaidWaypoint,     "RaidWaypoint",     4},   // point 10..15, x, y, raid slot
     {MessageCode::RaidCancel,       "RaidCancel",       1},   // raid slot
