@@ -9,10 +9,12 @@
 #include "engine/core/fixed_text.h"
 #include "engine/core/numeric.h"
 #include "engine/game.h"
-#include "engine/net/send.h"
+#include "engine/net/message_codec.h"
 #include "engine/night/geometry.h"
 #include "engine/night/raid_planning.h"
 #include "engine/night/sounds_and_clips.h"
+#include "engine/windows/main_window.h"
+#include "engine/windows/pictures.h"
 
 namespace kav {
 
@@ -26,8 +28,8 @@ struct SortiePictures {
     int large;
     int overview;
 };
-constexpr SortiePictures kNightfighterPictures{123, 122};
-constexpr SortiePictures kWildeSauPictures{125, 124};
+constexpr SortiePictures kNightfighterPictures{Picture::NightfighterIcon, Picture::NightfighterIcon2};
+constexpr SortiePictures kWildeSauPictures{Picture::WildeSauIcon, Picture::WildeSauIcon2};
 
 // Activities 1..16: the sortie is waiting to take off or flying, so an order redirects it.
 bool IsInTheAir(const Mission& m) { return m.Activity >= 1 && m.Activity <= 16; }
@@ -37,28 +39,25 @@ bool IsGermanUnit(int unit) { return unit >= FirstGermanUnit && unit <= LastGerm
 int16_t ReadyAircraft(const Unit& u) { return Saturate16(int64_t{u.Ready1} + u.Ready2 + u.Ready3 + u.Ready4); }
 
 // Message 50 (a Gruppe launched) and 52 (a Gruppe in the air sent to a new point), live only.
-// The order is written bare ("1", "2"), the rest as Str writes it; the whole text is trimmed.
+// The order is written bare ("1", "2"). The text is sent trimmed as a whole, which leaves it as
+// built: it starts with the code and ends with the separator.
 void SendLaunch(Game& g, int unit, float x, float y, int raid, int order)
 {
-    const std::string bar = "\xA6";
-    g.NetOutText = Trim("50" + bar + Str(unit) + bar + Str(x) + bar + Str(y) + bar + Str(raid) + bar + Str(unit) +
-                        bar + std::to_string(order) + bar);
-    Send_Net_Message(g, kLiveMessage, g.NetOutText);
+    SendToPeer(g, kLiveMessage,
+               NetMessage(MessageCode::FighterLaunch).Number(unit).Number(x).Number(y).Number(raid).Number(unit).BareNumber(order));
 }
 
 void SendMove(Game& g, int unit, float x, float y)
 {
-    const std::string bar = "\xA6";
-    g.NetOutText = Trim("52" + bar + Str(unit) + bar + Str(x) + bar + Str(y) + bar);
-    Send_Net_Message(g, kLiveMessage, g.NetOutText);
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::FighterMove).Number(unit).Number(x).Number(y));
 }
 
 void ShowSortieIcons(Game& g, int unit, SortiePictures pictures)
 {
-    MainWindowService& window = *g.services.mainWindow;
-    window.SetPicture("imgMission", unit, pictures.large);
-    window.SetPicture("imgMission2", unit, pictures.overview);
-    g.services.display->Update_Airfield_Icons();
+    WindowControls window = MainWindow(g);
+    window.SetPicture(frmKAV::imgMission[unit], pictures.large);
+    window.SetPicture(frmKAV::imgMission2[unit], pictures.overview);
+    g.services.display->Update_Airfield_Icons(g);
 }
 
 // A hunter that was chasing the raid on show drops it, and the German player's raid panel
@@ -68,7 +67,7 @@ void DropSelectedRaid(Game& g, int unit)
     Mission& m = g.Missions[unit];
     if (m.TargetRaid != g.SelectedMission) return;
     m.TargetRaid = 0;
-    if (g.PlayerSide != SideCode::British) g.services.display->Get_Raid(g.SelectedMission);
+    if (g.PlayerSide != SideCode::British) g.services.display->Get_Raid(g, g.SelectedMission);
 }
 
 // The fields every new sortie shares; the caller sets its kind, name, target and order.
@@ -179,8 +178,8 @@ void Order_Air_Unit(Game& g, int unit, float x, float y, int mode)
         }
     }
 
-    g.services.display->Get_Unit(unit, 0);
-    if (g.ComputerSide != SideCode::German)
+    g.services.display->Get_Unit(g, unit, 0);
+    if (g.ComputerSide != ComputerSideCode::German)
         Play_Sound(g, Has_Wilde_Sau_Aircraft(g, unit) ? kWildeSauOrderSound : kNightfighterOrderSound);
 }
 

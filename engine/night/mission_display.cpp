@@ -8,9 +8,10 @@
 #include "engine/core/numeric.h"
 #include "engine/display/window_layout.h"
 #include "engine/game.h"
-#include "engine/net/send.h"
+#include "engine/net/message_codec.h"
 #include "engine/night/geometry.h"
 #include "engine/night/raid_planning.h"
+#include "engine/windows/main_window.h"
 
 namespace kav {
 
@@ -26,11 +27,11 @@ constexpr uint32_t kReturningColour = 0x0000FF;      // red
 
 // The two maps: the icon and heading line of a formation on each.
 struct MapControls {
-    const char* icon;
-    const char* line;
+    decltype(frmKAV::imgMission) icon;
+    decltype(frmKAV::linFacing) line;
 };
-constexpr MapControls kLargeMap{"imgMission", "linFacing"};
-constexpr MapControls kOverviewMap{"imgMission2", "linFacing2"};
+constexpr MapControls kLargeMap{frmKAV::imgMission, frmKAV::linFacing};
+constexpr MapControls kOverviewMap{frmKAV::imgMission2, frmKAV::linFacing2};
 constexpr MapControls kMaps[] = {kLargeMap, kOverviewMap};
 
 // Map areas 1..7 each tested; where areas overlap the last one holding the point wins.
@@ -50,24 +51,24 @@ void RecordMapArea(Game& g, int slot)
 void SendPosition(Game& g, int slot)
 {
     const Mission& m = g.Missions[slot];
-    const std::string bar = "\xA6";
-    g.NetOutText = "110" + bar + Str(slot) + bar + Str(m.X) + bar + Str(m.Y) + bar + Str(m.DestX) + bar +
-                   Str(m.DestY) + bar + Str(m.Activity) + bar + Str(m.Detected) + bar + Str(m.Side) + bar +
-                   Str(m.Identified) + bar + Str(m.ContactCount) + bar + Str(m.MissionType) + bar;
-    Send_Net_Message(g, kRecordedMessage, g.NetOutText);
+    SendToPeer(g, kRecordedMessage,
+               NetMessage(MessageCode::MissionPosition)
+                   .Number(slot).Number(m.X).Number(m.Y).Number(m.DestX).Number(m.DestY)
+                   .Number(m.Activity).Number(m.Detected).Number(m.Side).Number(m.Identified)
+                   .Number(m.ContactCount).Number(m.MissionType));
 }
 
 // The heading line from (x, y) and the icon centred on it.
 void PlaceOnMap(Game& g, int slot, MapControls map, double x, double y, uint32_t colour)
 {
-    MainWindowService& window = *g.services.mainWindow;
+    WindowControls window = MainWindow(g);
     const Mission& m = g.Missions[slot];
     const double h = m.Heading / 180.0 * 3.14159;
-    window.SetBorderColour(map.line, slot, colour);
-    window.SetLine(map.line, slot, Store32(x), Store32(y), Store32(x + std::sin(h) * kHeadingLineLength),
+    window.SetBorderColour(map.line[slot], colour);
+    window.SetLine(map.line[slot], Store32(x), Store32(y), Store32(x + std::sin(h) * kHeadingLineLength),
                    Store32(y - std::cos(h) * kHeadingLineLength));
-    window.Move(map.icon, slot, Store32(x - window.Width(map.icon, slot) / 2.0),
-                Store32(y - window.Height(map.icon, slot) / 2.0));
+    window.Move(map.icon[slot], Store32(x - window.Width(map.icon[slot]) / 2.0),
+                Store32(y - window.Height(map.icon[slot]) / 2.0));
 }
 
 // An RAF raid that German radar has not found is hidden from a player who is not British.
@@ -90,7 +91,7 @@ void Update_Mission(Game& g, int slot)
     if (!g.Missions.IsValid(slot)) return;
     Mission& m = g.Missions[slot];
     if (m.X > 0 && m.Y > 0 && m.Activity > 2 && m.Activity < ActivityCode::Landed) RecordMapArea(g, slot);
-    if (g.GameType != 3) SendPosition(g, slot);
+    if (g.GameType != GameTypeCode::NetworkClient) SendPosition(g, slot);
 
     int code = DisplayCode::Parked;
     if (m.Activity > 1 && m.Activity < ActivityCode::Landed) {
@@ -102,37 +103,37 @@ void Update_Mission(Game& g, int slot)
     }
     Set_Mission_Visibility(g, slot, code);
     if (m.Side == SideCode::German && m.Activity == ActivityCode::Returning) {
-        for (const MapControls& map : kMaps) g.services.mainWindow->SetBorderColour(map.line, slot, kReturningColour);
+        for (const MapControls& map : kMaps) MainWindow(g).SetBorderColour(map.line[slot], kReturningColour);
     }
-    g.services.display->Set_Mission_Icon(slot);
+    g.services.display->Set_Mission_Icon(g, slot);
 }
 
 void Set_Mission_Visibility(Game& g, int slot, int code)
 {
     if (!g.Missions.IsValid(slot)) return;
-    MainWindowService& window = *g.services.mainWindow;
+    WindowControls window = MainWindow(g);
     const Mission& m = g.Missions[slot];
     if (code == DisplayCode::Shown) {
         for (const MapControls& map : kMaps) {
-            window.SetVisible(map.line, slot, true);
-            window.SetVisible(map.icon, slot, true);
-            window.BringToFront(map.icon, slot);
+            window.SetVisible(map.line[slot], true);
+            window.SetVisible(map.icon[slot], true);
+            window.BringToFront(map.icon[slot]);
         }
         // A formation standing on the point it was sent to has no heading to show.
         const bool onPoint = m.X == m.DestX && m.Y == m.DestY;
         if ((m.Order == OrderCode::Hunt || m.Order == OrderCode::Patrol) && onPoint) {
-            for (const MapControls& map : kMaps) window.SetVisible(map.line, slot, false);
+            for (const MapControls& map : kMaps) window.SetVisible(map.line[slot], false);
         }
     } else if (code == DisplayCode::Hidden) {
         for (const MapControls& map : kMaps) {
-            window.SetVisible(map.icon, slot, false);
-            window.SetVisible(map.line, slot, false);
+            window.SetVisible(map.icon[slot], false);
+            window.SetVisible(map.line[slot], false);
         }
     } else if (code == DisplayCode::Parked) {
         ParkMissionIcons(g, slot);
     }
     if (ShowsNoHeading(m.Activity)) {
-        for (const MapControls& map : kMaps) window.SetVisible(map.line, slot, false);
+        for (const MapControls& map : kMaps) window.SetVisible(map.line[slot], false);
     }
 }
 

@@ -8,13 +8,14 @@
 #include "engine/campaign/unit_rules.h"
 #include "engine/core/numeric.h"
 #include "engine/game.h"
-#include "engine/night/clock.h"
+#include "engine/night/wait.h"
 #include "engine/night/fighter_orders.h"
 #include "engine/night/geometry.h"
 #include "engine/night/landing.h"
 #include "engine/night/messages.h"
 #include "engine/night/raid_planning.h"
 #include "engine/night/sounds_and_clips.h"
+#include "engine/windows/main_window.h"
 
 namespace kav {
 
@@ -256,13 +257,13 @@ void GermanFuelCheck(Game& g, int slot)
         if (g.dice.Roll(6) <= 2) Play_Sound(g, kLowFuelSound);
         const int hunted = m.TargetRaid;
         SendHome(g, slot);
-        if (hunted == g.SelectedMission && g.PlayerSide != SideCode::British) g.services.display->Get_Raid(hunted);
+        if (hunted == g.SelectedMission && g.PlayerSide != SideCode::British) g.services.display->Get_Raid(g, hunted);
         g.MessageText = g.Units[slot].Name.Trimmed() + " is low on fuel and turns back to base!";
         Post_Message(g);
     }
     // Endurance counts pulses of ten minutes.
     if (slot == g.SelectedUnit)
-        g.services.mainWindow->SetCaption("lblFuel", kNoIndex, "Fuel: " + Str(static_cast<int64_t>(m.Endurance) * 10) + " min");
+        MainWindow(g).SetCaption(frmKAV::lblFuel, "Fuel: " + Str(static_cast<int64_t>(m.Endurance) * 10) + " min");
 }
 
 }  // namespace

@@ -66,8 +66,8 @@ TEST_F(FighterOrders, AScrambleLaunchesTheGruppeAgainstTheRaid)
     EXPECT_EQ(u.Mission, kGruppe);
     EXPECT_EQ(u.TotalSorties, 108);
     EXPECT_EQ(u.Status, 3);
-    EXPECT_EQ(fakes.mainWindow.Picture("imgMission", kGruppe), "123");
-    EXPECT_EQ(fakes.mainWindow.Picture("imgMission2", kGruppe), "122");
+    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgMission[kGruppe]), "123");
+    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgMission2[kGruppe]), "122");
     EXPECT_TRUE(fakes.calls.Contains("Update_Airfield_Icons"));
     EXPECT_EQ(g->MapClickMode, 0);
     EXPECT_EQ(fakes.mainWindow.Cursor(), 1);
@@ -100,7 +100,7 @@ TEST_F(FighterOrders, ANewPatrolSortieFliesToThePointWithItsNameAsStored)
     EXPECT_EQ(m.Endurance, 12);
     EXPECT_EQ(g->Units[kGruppe].Status, 3);
     EXPECT_EQ(g->Units[kGruppe].TotalSorties, 108);
-    EXPECT_EQ(fakes.mainWindow.Picture("imgMission", kGruppe), "123");
+    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgMission[kGruppe]), "123");
     EXPECT_TRUE(fakes.calls.Contains("Get_Unit 3 0"));
     EXPECT_EQ(Sounds(), (std::vector<int>{22}));
 }
@@ -116,8 +116,8 @@ TEST_F(FighterOrders, AWildeSauSortieTakesTheRangeOfItsFirstStaffel)
     EXPECT_EQ(m.MissionType, 16);
     EXPECT_EQ(m.Endurance, 7);
     EXPECT_EQ(m.Order, 2);
-    EXPECT_EQ(fakes.mainWindow.Picture("imgMission", kGruppe), "125");
-    EXPECT_EQ(fakes.mainWindow.Picture("imgMission2", kGruppe), "124");
+    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgMission[kGruppe]), "125");
+    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgMission2[kGruppe]), "124");
     EXPECT_EQ(Sounds(), (std::vector<int>{10}));
 }
 

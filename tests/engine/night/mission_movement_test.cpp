@@ -282,7 +282,7 @@ TEST_F(GermanMovement, AFighterTurnsBackWhenItsFuelOnlyReachesHome)
         Dice({Rolls(2, 6)});
         Fuel_Check(*g, kGruppe);
         EXPECT_EQ(m.Activity == 17, c.turns) << c.distance;
-        EXPECT_EQ(fakes.mainWindow.Caption("lblFuel"), "Fuel:  100 min");
+        EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblFuel), "Fuel:  100 min");
         if (c.turns) {
             EXPECT_EQ(m.Order, 3);
             EXPECT_EQ(m.TargetRaid, 0);
@@ -358,13 +358,13 @@ TEST_F(MissionDisplay, AMoveTellsThePeerAndPlacesTheIconsAndHeadingLines)
               (std::vector<std::string>{Message({"110", " 31", " 301", " 400", " 351", " 400", " 6", " 1", " 1", " 0", " 2", " 1"})}));
     EXPECT_EQ(g->Missions[kRaid].Heading, 91);
     auto& w = fakes.mainWindow;
-    EXPECT_EQ(w.PositionOf("imgMission", kRaid), (fakes::Position{293, 394}));
-    EXPECT_EQ(w.PositionOf("imgMission2", kRaid), (fakes::Position{146, 197}));
-    EXPECT_EQ(w.Line("linFacing", kRaid), (fakes::LineEnds{301, 400, 331, 401}));
-    EXPECT_EQ(w.Line("linFacing2", kRaid), (fakes::LineEnds{150, 200, 180, 201}));
-    EXPECT_EQ(w.Control("linFacing", kRaid).borderColour, 0x00FF00u);
-    EXPECT_EQ(w.Visible("imgMission", kRaid), true);
-    EXPECT_EQ(w.Visible("linFacing2", kRaid), true);
+    EXPECT_EQ(w.PositionOf(frmKAV::imgMission[kRaid]), (fakes::Position{293, 394}));
+    EXPECT_EQ(w.PositionOf(frmKAV::imgMission2[kRaid]), (fakes::Position{146, 197}));
+    EXPECT_EQ(w.Line(frmKAV::linFacing[kRaid]), (fakes::LineEnds{301, 400, 331, 401}));
+    EXPECT_EQ(w.Line(frmKAV::linFacing2[kRaid]), (fakes::LineEnds{150, 200, 180, 201}));
+    EXPECT_EQ(w.State(frmKAV::linFacing[kRaid]).borderColour, 0x00FF00u);
+    EXPECT_EQ(w.Visible(frmKAV::imgMission[kRaid]), true);
+    EXPECT_EQ(w.Visible(frmKAV::linFacing2[kRaid]), true);
     EXPECT_TRUE(fakes.calls.Contains("Set_Mission_Icon 31"));
 
     // A network client follows the host's messages and sends none.
@@ -384,8 +384,8 @@ TEST_F(MissionDisplay, WhoSeesAFormation)
         g->Missions[kRaid].Side = c.side;
         g->Missions[kRaid].Detected = c.detected;
         Update_Mission(*g, kRaid);
-        EXPECT_EQ(fakes.mainWindow.Visible("imgMission", kRaid), c.shown) << c.playerSide << c.side << c.detected;
-        EXPECT_EQ(fakes.mainWindow.Visible("linFacing2", kRaid), c.shown) << c.playerSide << c.side << c.detected;
+        EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::imgMission[kRaid]), c.shown) << c.playerSide << c.side << c.detected;
+        EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::linFacing2[kRaid]), c.shown) << c.playerSide << c.side << c.detected;
     }
 }
 
@@ -393,27 +393,27 @@ TEST_F(MissionDisplay, HeadingLinesFollowWhatTheFormationIsDoing)
 {
     Mission& m = GermanInTheAir(600, 400, 600, 400, 2, 11);  // patrolling on its point
     Update_Mission(*g, kGruppe);
-    EXPECT_EQ(fakes.mainWindow.Visible("imgMission", kGruppe), true);
-    EXPECT_EQ(fakes.mainWindow.Visible("linFacing", kGruppe), false);
+    EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::imgMission[kGruppe]), true);
+    EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::linFacing[kGruppe]), false);
 
     m.Activity = 17;
     m.DestX = 800;
     Update_Mission(*g, kGruppe);
-    EXPECT_EQ(fakes.mainWindow.Visible("linFacing", kGruppe), true);
-    EXPECT_EQ(fakes.mainWindow.Control("linFacing", kGruppe).borderColour, 0x0000FFu);
-    EXPECT_EQ(fakes.mainWindow.Control("linFacing2", kGruppe).borderColour, 0x0000FFu);
+    EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::linFacing[kGruppe]), true);
+    EXPECT_EQ(fakes.mainWindow.State(frmKAV::linFacing[kGruppe]).borderColour, 0x0000FFu);
+    EXPECT_EQ(fakes.mainWindow.State(frmKAV::linFacing2[kGruppe]).borderColour, 0x0000FFu);
 
     m.Activity = 18;
     Update_Mission(*g, kGruppe);
-    EXPECT_EQ(fakes.mainWindow.Visible("linFacing", kGruppe), false);
-    EXPECT_EQ(fakes.mainWindow.Visible("imgMission", kGruppe), true);
+    EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::linFacing[kGruppe]), false);
+    EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::imgMission[kGruppe]), true);
 
     // Landed: off the maps.
     m.Activity = 20;
     Update_Mission(*g, kGruppe);
-    EXPECT_TRUE(fakes.mainWindow.IsParked("imgMission", kGruppe));
-    EXPECT_TRUE(fakes.mainWindow.IsParked("imgMission2", kGruppe));
-    EXPECT_EQ(fakes.mainWindow.Line("linFacing", kGruppe), (fakes::LineEnds{-300, -300, -300, -300}));
+    EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgMission[kGruppe]));
+    EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgMission2[kGruppe]));
+    EXPECT_EQ(fakes.mainWindow.Line(frmKAV::linFacing[kGruppe]), (fakes::LineEnds{-300, -300, -300, -300}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/message_codec.h"
 #include "engine/night/fighter_orders.h"
 #include "engine/night/mission_movement.h"
 #include "tests/engine/night/loss_fixture.h"
