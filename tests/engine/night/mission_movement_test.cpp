@@ -112,7 +112,7 @@ TEST_F(RaidMovement, ANightFighterRaidPatrolsOverItsTarget)
     EXPECT_EQ(r.X, 700);
     EXPECT_EQ(r.DestX, 700);
     EXPECT_EQ(r.DestY, 600);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"1600:  Intruder patrols!...."}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Intruder patrols!...."}));
 }
 
 TEST_F(RaidMovement, ARaidBackAtItsBaseLandsInOrder)
@@ -136,7 +136,7 @@ TEST_F(RaidMovement, ARaidBackAtItsBaseLandsInOrder)
         return it == night.end() ? -1 : static_cast<int>(it - night.begin());
     };
     const int clip = at(Message({"245", " 9"}));
-    const int landed = at(std::string("250") + kBar + "0" + kBar + "1600:  Raid F has landed!");
+    const int landed = at(std::string("250") + kBar + "0" + kBar + "Raid F has landed!");
     const int report = at(std::string("260") + kBar);
     const int position = at(Message({"110", " 31"}));
     ASSERT_GE(clip, 0);
@@ -152,7 +152,7 @@ TEST_F(RaidMovement, TheGermanPlayerIsNotToldWhichRaidLanded)
     Dice(std::vector<double>(20, 0.999));
     Move_Mission(*g, kRaid);
     const auto messages = Messages();
-    EXPECT_NE(std::find(messages.begin(), messages.end(), "1600:  Raid has landed!"), messages.end());
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "Raid has landed!"), messages.end());
 }
 
 TEST_F(RaidMovement, ANightFighterRaidOutOfPatrolTimeReturnsByR1)
@@ -168,7 +168,7 @@ TEST_F(RaidMovement, ANightFighterRaidOutOfPatrolTimeReturnsByR1)
 
     r.PatrolLeft = 0;
     Fuel_Check(*g, kRaid);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"1600:  F is low on fuel and returns to base!"}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"F is low on fuel and returns to base!"}));
     EXPECT_EQ(r.DestX, 700);
     EXPECT_EQ(r.DestY, 700);
     EXPECT_EQ(r.Leg, 4);
@@ -257,7 +257,7 @@ TEST_F(GermanMovement, AHunterThatCannotSeeItsRaidKeepsItsCourse)
     m.TargetRaid = kRaid;
     g->Missions[kRaid].Detected = 0;
     Move_Mission(*g, kGruppe);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"1600:  II./NJG 1 cannot locate Raid!"}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"II./NJG 1 cannot locate Raid!"}));
     EXPECT_EQ(m.DestX, 700);
     EXPECT_EQ(m.X, 700);  // 100 units: arrived, with no remainder carried
 
@@ -290,7 +290,7 @@ TEST_F(GermanMovement, AFighterTurnsBackWhenItsFuelOnlyReachesHome)
             EXPECT_EQ(m.DestY, kAirfieldY);
             EXPECT_EQ(g->Units[kGruppe].Status, 5);
             EXPECT_EQ(Sounds(), (std::vector<int>{37}));
-            EXPECT_EQ(Messages(), (std::vector<std::string>{"1600:  II./NJG 1 is low on fuel and turns back to base!"}));
+            EXPECT_EQ(Messages(), (std::vector<std::string>{"II./NJG 1 is low on fuel and turns back to base!"}));
         } else {
             EXPECT_TRUE(Messages().empty());
         }
