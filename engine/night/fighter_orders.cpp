@@ -140,42 +140,30 @@ void Order_Air_Unit(Game& g, int unit, float x, float y, int mode)
     // A Gruppe that has no airfield has nowhere to take off from: no sortie, no word of it.
     if (launches && !inTheAir && !airfield) return;
 
-    if (mode == SortieMode::Nightfighter) {
-        DropSelectedRaid(g, unit);
-        if (inTheAir) {
+    if (!launches) {
+        // Any other mode only refreshes the panel and gives the sound below.
+    } else if (inTheAir) {
+        if (mode == SortieMode::Nightfighter) {
+            DropSelectedRaid(g, unit);
             // A hunter keeps its hunt order: with no raid it searches from this point on.
-            m.TargetRaid = 0;
             m.Activity = ActivityCode::Flying;
-            m.DestX = x;
-            m.DestY = y;
-            m.Speed = kFighterSpeed;
-            SendMove(g, unit, x, y);
-        } else {
-            SendLaunch(g, unit, x, y, 0, OrderCode::Patrol);
-            Mission& sortie = LaunchSortie(g, unit, *airfield, x, y);
-            sortie.Name = g.Units[unit].Name.Text();  // as stored, with its blanks
-            sortie.MissionType = TypeCode::GermanNightfighter;
-            sortie.Order = OrderCode::Patrol;
-            sortie.Endurance = Unit_Range(g, unit);
-            ShowSortieIcons(g, unit, kNightfighterPictures);
         }
-    } else if (mode == SortieMode::WildeSau) {
-        if (inTheAir) {
-            // A Wilde Sau formation keeps what it is doing (a patrol stays a patrol).
-            m.TargetRaid = 0;
-            m.DestX = x;
-            m.DestY = y;
-            m.Speed = kFighterSpeed;
-            SendMove(g, unit, x, y);
-        } else {
-            SendLaunch(g, unit, x, y, 0, OrderCode::Patrol);
-            Mission& sortie = LaunchSortie(g, unit, *airfield, x, y);
-            sortie.Name = g.Units[unit].Name.Text();
-            sortie.MissionType = TypeCode::WildeSau;
-            sortie.Order = OrderCode::Patrol;
-            sortie.Endurance = WildeSauEndurance(g, unit);
-            ShowSortieIcons(g, unit, kWildeSauPictures);
-        }
+        // A Wilde Sau formation keeps what it is doing (a patrol stays a patrol).
+        m.TargetRaid = 0;
+        m.DestX = x;
+        m.DestY = y;
+        m.Speed = kFighterSpeed;
+        SendMove(g, unit, x, y);
+    } else {
+        const bool wildeSau = mode == SortieMode::WildeSau;
+        if (!wildeSau) DropSelectedRaid(g, unit);
+        SendLaunch(g, unit, x, y, 0, OrderCode::Patrol);
+        Mission& sortie = LaunchSortie(g, unit, *airfield, x, y);
+        sortie.Name = g.Units[unit].Name.Text();  // as stored, with its blanks
+        sortie.MissionType = wildeSau ? TypeCode::WildeSau : TypeCode::GermanNightfighter;
+        sortie.Order = OrderCode::Patrol;
+        sortie.Endurance = wildeSau ? WildeSauEndurance(g, unit) : Unit_Range(g, unit);
+        ShowSortieIcons(g, unit, wildeSau ? kWildeSauPictures : kNightfighterPictures);
     }
 
     g.services.display->Get_Unit(g, unit, 0);
