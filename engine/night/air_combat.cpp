@@ -100,12 +100,19 @@ void MosquitoReport(Game& g, const Mission& raid)
 {
     const std::string X = Trim(raid.Name);
     switch (raid.NfEncounters) {
-        case 20: Post(g, "RAID " + X + " HAS MOSQUITOS!"); break;
-        case 40: Post(g, "RAID " + X + " HAS NUMEROUS MOSQUITOS!"); break;
+        case 20:
+            Post(g, "RAID " + X + " HAS MOSQUITOS!");
+            break;
+        case 40:
+            Post(g, "RAID " + X + " HAS NUMEROUS MOSQUITOS!");
+            break;
         case 60:
         case 80:
-        case 100: Post(g, "RAID " + X + " HAS MANY MOSQUITOS!"); break;
-        default: break;
+        case 100:
+            Post(g, "RAID " + X + " HAS MANY MOSQUITOS!");
+            break;
+        default:
+            break;
     }
 }
 
@@ -132,15 +139,20 @@ void NightfighterReport(Game& g, int A)
 {
     const std::string X = Trim(g.Missions[A].Name);
     switch (g.Missions[A].NfEncounters) {
-        case 1: Post(g, "RAID " + X + " CONTAINS NIGHTFIGHTERS!"); break;
-        case 40: Post(g, "RAID " + X + " HAS NUMEROUS NIGHFIGHTERS!"); break;
+        case 1:
+            Post(g, "RAID " + X + " CONTAINS NIGHTFIGHTERS!");
+            break;
+        case 40:
+            Post(g, "RAID " + X + " HAS NUMEROUS NIGHFIGHTERS!");
+            break;
         case 60:
         case 80:
         case 100:
             Post(g, "RAID " + X + " HAS MANY NIGHTFIGHTERS!");
             FighterCommandEstimate(g, A);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -183,13 +195,15 @@ void AttackRun(Game& g, const Engagement& e, int b, int c, int type)
         return;
     }
 
-    const bool caught = g.AircraftTypes[type].SPEED >= g.AircraftTypes[t.tt].SPEED || IsTakingOffOrReturning(target);
+    const bool caught =
+        g.AircraftTypes[type].SPEED >= g.AircraftTypes[t.tt].SPEED || IsTakingOffOrReturning(target);
     if (!caught) {
         if (target.Side == SideCode::British) {
             ++target.NfEncounters;
             MosquitoReport(g, target);
         }
-        War_Diary_Line(g, kRunIndent + TypeName(g, type) + " fails to intercept the faster " + TypeName(g, t.tt));
+        War_Diary_Line(
+            g, kRunIndent + TypeName(g, type) + " fails to intercept the faster " + TypeName(g, t.tt));
         return;
     }
 

@@ -72,13 +72,16 @@ int BaseChance(const Game& g, int attackClass)
     const int balance = g.AirborneRadarBalance;
     const bool known = balance >= -2 && balance <= 2;
     switch (attackClass) {
-        case kAttackClassNachtjagd: return known ? 9 + 3 * balance : 0;
-        case kAttackClassGermanOther: return 60;
+        case kAttackClassNachtjagd:
+            return known ? 9 + 3 * balance : 0;
+        case kAttackClassGermanOther:
+            return 60;
         case kAttackClassRafNightfighter: {
             constexpr std::array<int, 5> kRafShift{5, 3, 0, -3, -5};  // balance -2..2
             return known ? g.RafNightfighterAttackBase + kRafShift[balance + 2] : 0;
         }
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -112,7 +115,8 @@ int Percent(int chance, int percent)
 int GermanBonuses(const Game& g, const Mission& target)
 {
     int bonus = g.GermanAttackBonus + g.InterceptionHandicap;
-    if (std::find(kSpecialTypeTargets.begin(), kSpecialTypeTargets.end(), target.Target) != kSpecialTypeTargets.end())
+    if (std::find(kSpecialTypeTargets.begin(), kSpecialTypeTargets.end(), target.Target) !=
+        kSpecialTypeTargets.end())
         bonus += g.SpecialTypeAttackBonus;
     if (g.ComputerSide == 2 || g.ComputerSide == 3) bonus += g.AiFighterFactor;
     return bonus;
@@ -149,13 +153,16 @@ std::string TypeName(const Game& g, int type)
 
 // Books a graded hit on Staffel S of unit V in formation M through the loss rules, or writes
 // `missLine` when the grade is nothing or there is no aircraft left to hit.
-void BookHit(Game& g, Grade grade, int M, int V, int S, int cause, int v, int M2, int V2, int S2, int w, bool ace,
-             const std::string& missLine)
+void BookHit(Game& g, Grade grade, int M, int V, int S, int cause, int v, int M2, int V2, int S2, int w,
+             bool ace, const std::string& missLine)
 {
     int pool = kPoolNone;
-    if (grade != Grade::Nothing) pool = Pick_Casualty_Pool(g, V, S, grade == Grade::Destroyed ? kHitDestroy : kHitDamage);
-    if (pool > kPoolNone) Assess_Loss(g, M, V, S, cause, pool, v, M2, V2, S2, w, ace);
-    else War_Diary_Line(g, missLine);
+    if (grade != Grade::Nothing)
+        pool = Pick_Casualty_Pool(g, V, S, grade == Grade::Destroyed ? kHitDestroy : kHitDamage);
+    if (pool > kPoolNone)
+        Assess_Loss(g, M, V, S, cause, pool, v, M2, V2, S2, w, ace);
+    else
+        War_Diary_Line(g, missLine);
 }
 
 // The bomber's gunners answer a forward-gun attack. A German doctrine lead makes them miss more
@@ -176,14 +183,18 @@ void ReturnFire(Game& g, int T, int tu, int ts, int tt, int A, int U, int b, int
 
 bool IsTakingOffOrReturning(const Mission& m)
 {
-    return m.Activity == kActivityTakingOff || (m.Activity >= kActivityReturning && m.Activity <= kActivityLanding);
+    return m.Activity == kActivityTakingOff ||
+           (m.Activity >= kActivityReturning && m.Activity <= kActivityLanding);
 }
 
-void Resolve_Attack(Game& g, int T, int tu, int ts, int tt, int A, int U, int b, int c, int at, int attackClass)
+void Resolve_Attack(Game& g, int T, int tu, int ts, int tt, int A, int U, int b, int c, int at,
+                    int attackClass)
 {
     const int noise = g.dice.Roll(20);
-    if (noise <= 2) Play_Sound(g, 12);
-    else if (noise <= 4) Play_Sound(g, 19);
+    if (noise <= 2)
+        Play_Sound(g, 12);
+    else if (noise <= 4)
+        Play_Sound(g, 19);
 
     // Which aircraft of the target's first Staffel is hit; its first Aces aircraft are aces.
     const int v = ts == 1 ? static_cast<int>(Int(g.dice.Rnd() * g.Units[tu].Ready1) + 1) : 0;

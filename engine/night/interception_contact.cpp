@@ -61,7 +61,9 @@ void FighterControl(const Game& g, ContactCheck& check)
             check.c = 85;
             if (r >= 86 && r <= 90) check.k = Cause::FighterControlProblems;
             break;
-        case 0: check.c = 90; break;
+        case 0:
+            check.c = 90;
+            break;
         case 1:
             check.c = 95;
             if (r >= 91 && r <= 95) check.k = Cause::SuperiorFighterControl;
@@ -70,7 +72,9 @@ void FighterControl(const Game& g, ContactCheck& check)
             check.c = 100;
             check.k = Cause::SuperiorFighterControl;
             break;
-        default: check.c = 70; break;
+        default:
+            check.c = 70;
+            break;
     }
 }
 
@@ -143,14 +147,19 @@ void ContactSoundAndClip(Game& g, int A)
 std::string FailureMessage(Cause k, int radarQuality)
 {
     switch (k) {
-        case Cause::FighterControlProblems: return "German fighter control problems prevent interception.";
-        case Cause::AirborneJamming: return "Airborne jamming prevents interception.";
+        case Cause::FighterControlProblems:
+            return "German fighter control problems prevent interception.";
+        case Cause::AirborneJamming:
+            return "Airborne jamming prevents interception.";
         case Cause::GroundRadar:
             if (radarQuality == 50) return "Raid is beyond range of ground radar.";
-            if (radarQuality == 80 || radarQuality == 85) return "Jamming of German ground radar prevents interception.";
+            if (radarQuality == 80 || radarQuality == 85)
+                return "Jamming of German ground radar prevents interception.";
             return {};
-        case Cause::AirfieldDamage: return "Damage to fighter airfield disrupts interception.";
-        default: return {};
+        case Cause::AirfieldDamage:
+            return "Damage to fighter airfield disrupts interception.";
+        default:
+            return {};
     }
 }
 

@@ -54,9 +54,8 @@ TEST_F(AirCombat, EveryReadyAircraftOfAGunArmedStaffelMakesOneRun)
 
     const std::string outpaced = kRun + "Bf 110G-4 fails to intercept the faster Lancaster";
     EXPECT_EQ(Night(), (Lines{"msg: II./NJG 1 attacks Raid F",
-                              "msg: 1. Staffel attacks with  4 x Bf 110G-4           ",
-                              "diary: " + outpaced, "diary: " + outpaced, "diary: " + outpaced,
-                              "diary: " + outpaced}));
+                              "msg: 1. Staffel attacks with  4 x Bf 110G-4           ", "diary: " + outpaced,
+                              "diary: " + outpaced, "diary: " + outpaced, "diary: " + outpaced}));
     EXPECT_EQ(dice.Remaining(), 0u);
     EXPECT_EQ(g->NachtjagdInterceptions, 4);
     EXPECT_EQ(g->Missions[kRaid].NfEncounters, 4);
@@ -91,7 +90,8 @@ TEST_F(AirCombat, OutpacedRunsTellTheGermansOfMosquitos)
         g->Missions[kRaid].NfEncounters = static_cast<int16_t>(c.before);
         Dice({0.5});
         Air_Combat(*g, kRaid, kGruppe, kGruppe);
-        Lines expected{"msg: II./NJG 1 attacks Raid F", "msg: 1. Staffel attacks with  1 x Bf 110G-4           "};
+        Lines expected{"msg: II./NJG 1 attacks Raid F",
+                       "msg: 1. Staffel attacks with  1 x Bf 110G-4           "};
         if (*c.report) expected.push_back(std::string("msg: ") + c.report);
         expected.push_back("diary: " + kRun + "Bf 110G-4 fails to intercept the faster Lancaster");
         EXPECT_EQ(Night(), expected);
@@ -226,9 +226,18 @@ TEST_F(AirCombat, NightFighterRaidsGiveThemselvesAwayByTheirAttacks)
         {0, std::nullopt, {"RAID NF CONTAINS NIGHTFIGHTERS!"}, 7},
         {1, std::nullopt, {}, 7},
         {39, std::nullopt, {"RAID NF HAS NUMEROUS NIGHFIGHTERS!"}, 7},
-        {59, 1, {"RAID NF HAS MANY NIGHTFIGHTERS!", "FIGHTER COMMAND BELIEVES RAID NF IS NOT MAIN FORCE!"}, 3},
-        {79, 2, {"RAID NF HAS MANY NIGHTFIGHTERS!", "FIGHTER COMMAND BELIEVES RAID NF MAY BE MAIN FORCE!"}, 10},
-        {99, 3, {"RAID NF HAS MANY NIGHTFIGHTERS!", "FIGHTER COMMAND BELIEVES RAID NF MAY BE MAIN FORCE!"}, 10},
+        {59,
+         1,
+         {"RAID NF HAS MANY NIGHTFIGHTERS!", "FIGHTER COMMAND BELIEVES RAID NF IS NOT MAIN FORCE!"},
+         3},
+        {79,
+         2,
+         {"RAID NF HAS MANY NIGHTFIGHTERS!", "FIGHTER COMMAND BELIEVES RAID NF MAY BE MAIN FORCE!"},
+         10},
+        {99,
+         3,
+         {"RAID NF HAS MANY NIGHTFIGHTERS!", "FIGHTER COMMAND BELIEVES RAID NF MAY BE MAIN FORCE!"},
+         10},
         {59, 4, {"RAID NF HAS MANY NIGHTFIGHTERS!"}, 1},
         {59, std::nullopt, {"RAID NF HAS MANY NIGHTFIGHTERS!"}, 7},
     };

@@ -2,8 +2,6 @@
 // weapon, the victim number and the ace, and the bomber's return fire.
 #include "engine/night/attack_resolution.h"
 
-#include <functional>
-
 #include "engine/night/loss_assessment.h"
 #include "tests/engine/night/intercept_fixture.h"
 
@@ -12,9 +10,11 @@ namespace {
 
 using Lines = std::vector<std::string>;
 const std::string kIndent(11, ' ');
-const std::string kMusik = " using schr\xE4" "ge musik!";
-const double kQuiet = 0.99;     // the noise d20 plays nothing
-const double kFirst = 0.0;      // the victim number 1
+const std::string kMusik =
+    " using schr\xE4"
+    "ge musik!";
+const double kQuiet = 0.99;  // the noise d20 plays nothing
+const double kFirst = 0.0;   // the victim number 1
 const double kSure = RndFor(1, 100);
 const double kNoGrade = 0.999;  // a grade or return-fire d100 of 100
 // Assess_Loss's own draws: an RAF bomber destroyed (pool d10, the one-in-five, the clip d100),
@@ -56,7 +56,8 @@ protected:
     {
         const std::string label = kIndent + "% Chance of Attack: ";
         for (const auto& line : DiaryOnly())
-            if (line.rfind(label, 0) == 0) return line.substr(label.size(), line.find("   Result") - label.size());
+            if (line.rfind(label, 0) == 0)
+                return line.substr(label.size(), line.find("   Result") - label.size());
         return "<none>";
     }
 
@@ -70,93 +71,143 @@ protected:
 
 TEST_F(AttackResolution, TheChanceIsBuiltClampedScaledAndRaised)
 {
-    // The base run: class 1 under radar balance 0, illumination 50, a Bf 110 10 mph faster than
-    // the Lancaster, no airborne radar, no ace, morale 80 and experience 70, a raid of 30.
+    // A class-1 run of Gruppe 3 on raid F. Unless a case says otherwise: radar balance 0,
+    // illumination 50, a Bf 110 10 mph faster than the Lancaster, no airborne radar, no ace,
+    // morale 80 and experience 70, a raid of 30 in the air, no scenario bonuses.
     struct Case {
         const char* what;
-        std::function<void(Game&, int& b, int& c)> setup;
         const char* chance;
+        int balance = 0, illumination = 50, speed = 250, ew1 = 0, activity = 5;
+        int aces = 0, b = 1, c = 1, morale = 80, experience = 70, aircraft = 30;
+        int target = 0, computerSide = 0, attackBonus = 0, handicap = 0, specialBonus = 0, aiFactor = 0;
     };
-    auto base = [](Game& g) {
-        g.AircraftTypes[kBf110].SPEED = 250;
-        g.AircraftTypes[kBf110].EW1 = 0;
-        g.Units[kGruppe].Morale = 80;
-        g.Units[kGruppe].Experience = 70;
-    };
-    auto full = [&](Game& g) {  // morale and experience 100, so the sum is read directly
-        base(g);
-        g.Units[kGruppe].Morale = 100;
-        g.Units[kGruppe].Experience = 100;
-    };
-    auto speed = [&](int mph) { return [=](Game& g, int&, int&) { full(g); g.AircraftTypes[kBf110].SPEED = static_cast<int16_t>(mph); }; };
-    auto light = [&](int percent) { return [=](Game& g, int&, int&) { full(g); g.Illumination = static_cast<int16_t>(percent); }; };
-    auto radar = [&](int balance) { return [=](Game& g, int&, int&) { full(g); g.AirborneRadarBalance = static_cast<int16_t>(balance); }; };
     const Case cases[] = {
-        {"9 + 0 + 15 - 5 = 19, then 15.2 and 10.5", [&](Game& g, int&, int&) { base(g); }, " 10"},
-        {"taking off: 59, 47, 33", [&](Game& g, int&, int&) { base(g); g.Missions[kRaid].Activity = 2; }, " 33"},
-        {"returning", [&](Game& g, int&, int&) { base(g); g.Missions[kRaid].Activity = 17; }, " 33"},
-        {"landing", [&](Game& g, int&, int&) { base(g); g.Missions[kRaid].Activity = 19; }, " 33"},
-        {"ace: aircraft 2 of Staffel 1, 3 aces", [&](Game& g, int&, int& c) { base(g); g.Units[kGruppe].Aces = 3; c = 2; }, " 27"},
-        {"aircraft 4 is no ace", [&](Game& g, int&, int& c) { base(g); g.Units[kGruppe].Aces = 3; c = 4; }, " 10"},
-        {"Staffel 2 has no aces", [&](Game& g, int& b, int&) { base(g); g.Units[kGruppe].Aces = 3; b = 2; }, " 10"},
-        {"a raid of 24 falls to 0, floored at 1", [&](Game& g, int&, int&) { base(g); g.Missions[kRaid].Aircraft = 24; }, " 1"},
-        {"airborne radar adds its EW1", [&](Game& g, int&, int&) { full(g); g.AircraftTypes[kBf110].EW1 = 2; }, " 26"},
-        {"-4 becomes 1 and stays 1 at morale 60", [&](Game& g, int&, int&) {
-             full(g); g.Illumination = 30; g.AircraftTypes[kBf110].SPEED = 240; g.AircraftTypes[kBf110].EW1 = 2;
-             g.Units[kGruppe].Morale = 60; }, " 1"},
-        {"exactly 0 stays 0 until the bonuses", [&](Game& g, int&, int&) {
-             full(g); g.AirborneRadarBalance = 2; g.AircraftTypes[kBf110].SPEED = 240; g.Units[kGruppe].Morale = 60;
-             g.GermanAttackBonus = 5; }, " 5"},
-        {"below 0 is 1 before the bonuses", [&](Game& g, int&, int&) {
-             full(g); g.AirborneRadarBalance = 2; g.Illumination = 30; g.AircraftTypes[kBf110].SPEED = 240;
-             g.Units[kGruppe].Morale = 60; g.GermanAttackBonus = 5; }, " 6"},
-        {"clamped to 100 before the bonuses", [&](Game& g, int&, int& c) {
-             full(g); g.Illumination = 90; g.AircraftTypes[kBf110].SPEED = 280; g.Missions[kRaid].Activity = 2;
-             g.Units[kGruppe].Aces = 1; c = 1; g.GermanAttackBonus = 3; }, " 103"},
-        {"every German bonus, no ceiling", [&](Game& g, int&, int& c) {
-             full(g); g.Missions[kRaid].Activity = 2; g.Units[kGruppe].Aces = 3; c = 2; g.GermanAttackBonus = 2;
-             g.InterceptionHandicap = 3; g.Missions[kRaid].Target = 13; g.SpecialTypeAttackBonus = 4;
-             g.ComputerSide = 2; g.AiFighterFactor = 6; }, " 104"},
-        {"the special bonus only for its targets", [&](Game& g, int&, int&) {
-             full(g); g.Missions[kRaid].Target = 12; g.SpecialTypeAttackBonus = 4; }, " 19"},
-        {"the computer's factor only when it plays the Germans", [&](Game& g, int&, int&) {
-             full(g); g.ComputerSide = 1; g.AiFighterFactor = 6; }, " 19"},
-        {"the computer plays both sides", [&](Game& g, int&, int&) {
-             full(g); g.ComputerSide = 3; g.AiFighterFactor = 6; }, " 25"},
-        {"illumination 20", light(20), " 9"},
-        {"illumination 21", light(21), " 14"},
-        {"illumination 40", light(40), " 14"},
-        {"illumination 60", light(60), " 19"},
-        {"illumination 61", light(61), " 24"},
-        {"illumination 80", light(80), " 24"},
-        {"illumination 81", light(81), " 29"},
-        {"illumination below 0", light(-1), " 29"},
-        {"slower than the target", speed(200), " 1"},
-        {"margin 1", speed(241), " 5"},
-        {"margin 2", speed(242), " 5"},
-        {"margin 3", speed(243), " 6"},
-        {"margin 4", speed(244), " 7"},
-        {"margin 5", speed(245), " 14"},
-        {"margin 6", speed(246), " 15"},
-        {"margin 7", speed(247), " 19"},
-        {"margin 30", speed(270), " 19"},
-        {"margin 31", speed(271), " 29"},
-        {"radar balance -2", radar(-2), " 13"},
-        {"radar balance -1", radar(-1), " 16"},
-        {"radar balance 1", radar(1), " 22"},
-        {"radar balance 2", radar(2), " 25"},
-        {"radar balance outside -2..2", radar(3), " 10"},
+        {.what = "9 + 0 + 15 - 5 = 19, then 15.2 and 10.5", .chance = " 10"},
+        {.what = "taking off: 59, 47.2, 32.9", .chance = " 33", .activity = 2},
+        {.what = "returning", .chance = " 33", .activity = 17},
+        {.what = "landing", .chance = " 33", .activity = 19},
+        {.what = "aircraft 2 of Staffel 1 with 3 aces", .chance = " 27", .aces = 3, .c = 2},
+        {.what = "aircraft 4 is no ace", .chance = " 10", .aces = 3, .c = 4},
+        {.what = "Staffel 2 has no aces", .chance = " 10", .aces = 3, .b = 2},
+        {.what = "a raid of 24 falls to 0, floored at 1", .chance = " 1", .aircraft = 24},
+        {.what = "airborne radar adds its EW1", .chance = " 26", .ew1 = 2, .morale = 100, .experience = 100},
+        {.what = "-4 becomes 1 and stays 1 at morale 60",
+         .chance = " 1",
+         .illumination = 30,
+         .speed = 240,
+         .ew1 = 2,
+         .morale = 60,
+         .experience = 100},
+        {.what = "exactly 0 stays 0 until the bonuses",
+         .chance = " 5",
+         .balance = 2,
+         .speed = 240,
+         .morale = 60,
+         .experience = 100,
+         .attackBonus = 5},
+        {.what = "below 0 is 1 before the bonuses",
+         .chance = " 6",
+         .balance = 2,
+         .illumination = 30,
+         .speed = 240,
+         .morale = 60,
+         .experience = 100,
+         .attackBonus = 5},
+        {.what = "109 is clamped to 100 before the bonuses",
+         .chance = " 103",
+         .illumination = 90,
+         .speed = 280,
+         .activity = 2,
+         .aces = 1,
+         .morale = 100,
+         .experience = 100,
+         .attackBonus = 3},
+        {.what = "every German bonus, no ceiling",
+         .chance = " 104",
+         .activity = 2,
+         .aces = 3,
+         .c = 2,
+         .morale = 100,
+         .experience = 100,
+         .target = 13,
+         .computerSide = 2,
+         .attackBonus = 2,
+         .handicap = 3,
+         .specialBonus = 4,
+         .aiFactor = 6},
+        {.what = "the special bonus only for its targets",
+         .chance = " 19",
+         .morale = 100,
+         .experience = 100,
+         .target = 12,
+         .specialBonus = 4},
+        {.what = "the computer's factor only when it plays the Germans",
+         .chance = " 19",
+         .morale = 100,
+         .experience = 100,
+         .computerSide = 1,
+         .aiFactor = 6},
+        {.what = "the computer plays both sides",
+         .chance = " 25",
+         .morale = 100,
+         .experience = 100,
+         .computerSide = 3,
+         .aiFactor = 6},
+        {.what = "illumination 20", .chance = " 9", .illumination = 20, .morale = 100, .experience = 100},
+        {.what = "illumination 21", .chance = " 14", .illumination = 21, .morale = 100, .experience = 100},
+        {.what = "illumination 40", .chance = " 14", .illumination = 40, .morale = 100, .experience = 100},
+        {.what = "illumination 60", .chance = " 19", .illumination = 60, .morale = 100, .experience = 100},
+        {.what = "illumination 61", .chance = " 24", .illumination = 61, .morale = 100, .experience = 100},
+        {.what = "illumination 80", .chance = " 24", .illumination = 80, .morale = 100, .experience = 100},
+        {.what = "illumination 81", .chance = " 29", .illumination = 81, .morale = 100, .experience = 100},
+        {.what = "illumination below 0",
+         .chance = " 29",
+         .illumination = -1,
+         .morale = 100,
+         .experience = 100},
+        {.what = "slower than the target", .chance = " 1", .speed = 200, .morale = 100, .experience = 100},
+        {.what = "margin 1", .chance = " 5", .speed = 241, .morale = 100, .experience = 100},
+        {.what = "margin 2", .chance = " 5", .speed = 242, .morale = 100, .experience = 100},
+        {.what = "margin 3", .chance = " 6", .speed = 243, .morale = 100, .experience = 100},
+        {.what = "margin 4", .chance = " 7", .speed = 244, .morale = 100, .experience = 100},
+        {.what = "margin 5", .chance = " 14", .speed = 245, .morale = 100, .experience = 100},
+        {.what = "margin 6", .chance = " 15", .speed = 246, .morale = 100, .experience = 100},
+        {.what = "margin 7", .chance = " 19", .speed = 247, .morale = 100, .experience = 100},
+        {.what = "margin 30", .chance = " 19", .speed = 270, .morale = 100, .experience = 100},
+        {.what = "margin 31", .chance = " 29", .speed = 271, .morale = 100, .experience = 100},
+        {.what = "radar balance -2", .chance = " 13", .balance = -2, .morale = 100, .experience = 100},
+        {.what = "radar balance -1", .chance = " 16", .balance = -1, .morale = 100, .experience = 100},
+        {.what = "radar balance 1", .chance = " 22", .balance = 1, .morale = 100, .experience = 100},
+        {.what = "radar balance 2", .chance = " 25", .balance = 2, .morale = 100, .experience = 100},
+        {.what = "radar balance outside -2..2",
+         .chance = " 10",
+         .balance = 3,
+         .morale = 100,
+         .experience = 100},
     };
+    auto set = [](int16_t& field, int value) { field = static_cast<int16_t>(value); };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Forget();
-        const GameState saved = *g;  // every case starts from the fixture's records
-        int b = 1, n = 1;
-        c.setup(*g, b, n);
+        set(g->AirborneRadarBalance, c.balance);
+        set(g->Illumination, c.illumination);
+        set(g->AircraftTypes[kBf110].SPEED, c.speed);
+        set(g->AircraftTypes[kBf110].EW1, c.ew1);
+        set(g->Missions[kRaid].Activity, c.activity);
+        set(g->Units[kGruppe].Aces, c.aces);
+        set(g->Units[kGruppe].Morale, c.morale);
+        set(g->Units[kGruppe].Experience, c.experience);
+        set(g->Missions[kRaid].Aircraft, c.aircraft);
+        set(g->Missions[kRaid].Target, c.target);
+        set(g->ComputerSide, c.computerSide);
+        set(g->GermanAttackBonus, c.attackBonus);
+        set(g->InterceptionHandicap, c.handicap);
+        set(g->SpecialTypeAttackBonus, c.specialBonus);
+        set(g->AiFighterFactor, c.aiFactor);
+        // A sure chance hits: its grade of 100 is nothing, and the gunners miss with 100.
         Dice({kQuiet, kFirst, 0.999, kNoGrade, kNoGrade});
-        GermanRun(b, n);
+        GermanRun(c.b, c.c);
         EXPECT_EQ(Chance(), c.chance);
-        static_cast<GameState&>(*g) = saved;
     }
 }
 
@@ -204,24 +255,38 @@ TEST_F(AttackResolution, AHitIsGradedByTheWeaponAndTheUpwardGunsDrawNoFire)
     const std::string misses = "diary: " + kIndent + "Air crew misses nightfighter!";
     struct Case {
         const char* what;
-        int c;  // the attacker's number; with 2 aces, 1 and 2 of Staffel 1 are aces
+        int c;                     // the attacker's number; with 2 aces, 1 and 2 of Staffel 1 are aces
         std::vector<double> dice;  // after the attack d100
         Lines outcome;
     };
     const Case cases[] = {
-        {"upward, 11 destroys", 3, std::vector<double>{Rolls(1, 10), Rolls(11, 100)} + kBomberDestroyed,
+        {"upward, 11 destroys",
+         3,
+         std::vector<double>{Rolls(1, 10), Rolls(11, 100)} + kBomberDestroyed,
          {msg + "Bf 110G-4 destroys a Lancaster from No. 97 Sqn" + kMusik}},
-        {"upward, 12 damages, no return fire", 3, std::vector<double>{Rolls(4, 10), Rolls(12, 100)} + kBomberDamaged,
+        {"upward, 12 damages, no return fire",
+         3,
+         std::vector<double>{Rolls(4, 10), Rolls(12, 100)} + kBomberDamaged,
          {msg + "Bf 110G-4 damages a Lancaster from No. 97 Sqn" + kMusik}},
-        {"upward, 23 fails, no return fire", 3, {Rolls(4, 10), Rolls(23, 100)}, {"diary: " + kIndent + "Attack fails!"}},
-        {"forward, 10 destroys, no return fire", 3, std::vector<double>{Rolls(5, 10), Rolls(10, 100)} + kBomberDestroyed,
+        {"upward, 23 fails, no return fire",
+         3,
+         {Rolls(4, 10), Rolls(23, 100)},
+         {"diary: " + kIndent + "Attack fails!"}},
+        {"forward, 10 destroys, no return fire",
+         3,
+         std::vector<double>{Rolls(5, 10), Rolls(10, 100)} + kBomberDestroyed,
          {msg + "Bf 110G-4 destroys a Lancaster from No. 97 Sqn"}},
-        {"forward, 11 damages and the gunners answer", 3,
+        {"forward, 11 damages and the gunners answer",
+         3,
          std::vector<double>{Rolls(5, 10), Rolls(11, 100)} + kBomberDamaged + std::vector<double>{kNoGrade},
          {msg + "Bf 110G-4 damages a Lancaster from No. 97 Sqn", returns, misses}},
-        {"forward, 21 fails and the gunners answer", 3, {Rolls(10, 10), Rolls(21, 100), kNoGrade},
+        {"forward, 21 fails and the gunners answer",
+         3,
+         {Rolls(10, 10), Rolls(21, 100), kNoGrade},
          {"diary: " + kIndent + "Attack fails!", returns, misses}},
-        {"an ace shoots down", 2, std::vector<double>{Rolls(5, 10), Rolls(1, 100)} + kBomberDestroyed,
+        {"an ace shoots down",
+         2,
+         std::vector<double>{Rolls(5, 10), Rolls(1, 100)} + kBomberDestroyed,
          {msg + "An ace shoots down a Lancaster from No. 97 Sqn"}},
     };
     for (const auto& c : cases) {
@@ -247,11 +312,11 @@ TEST_F(AttackResolution, FirepowerBandsGradeTheHit)
         char grade;  // 'X' destroyed, 'D' damaged, '-' nothing
     };
     const Case cases[] = {
-        {0, 1, '-'},   {1, 4, 'X'},   {2, 5, 'D'},   {2, 12, 'D'},  {2, 13, '-'},  {3, 6, 'X'},
-        {6, 7, 'D'},   {6, 18, 'D'},  {6, 19, '-'},  {7, 10, 'X'},  {8, 20, 'D'},  {8, 21, '-'},
-        {9, 11, 'X'},  {10, 22, 'D'}, {11, 14, 'X'}, {12, 28, 'D'}, {13, 16, 'X'}, {16, 32, 'D'},
-        {16, 33, '-'}, {17, 24, 'X'}, {20, 46, 'D'}, {21, 32, 'X'}, {30, 70, 'D'}, {30, 71, '-'},
-        {31, 1, '-'},
+        {0, 1, '-'},   {1, 4, 'X'},   {2, 5, 'D'},   {2, 12, 'D'},  {2, 13, '-'},
+        {3, 6, 'X'},   {6, 7, 'D'},   {6, 18, 'D'},  {6, 19, '-'},  {7, 10, 'X'},
+        {8, 20, 'D'},  {8, 21, '-'},  {9, 11, 'X'},  {10, 22, 'D'}, {11, 14, 'X'},
+        {12, 28, 'D'}, {13, 16, 'X'}, {16, 32, 'D'}, {16, 33, '-'}, {17, 24, 'X'},
+        {20, 46, 'D'}, {21, 32, 'X'}, {30, 70, 'D'}, {30, 71, '-'}, {31, 1, '-'},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "firepower " << c.firepower << ", roll " << c.roll);
@@ -279,18 +344,20 @@ TEST_F(AttackResolution, TheBombersGunsAnswerByTheirArmamentAndTheDoctrineBalanc
 {
     struct Case {
         int gun3, balance, raw, ready;
-        char grade;  // on the fighter: 'X' destroyed, 'D' damaged, '-' missed
+        char grade;   // on the fighter: 'X' destroyed, 'D' damaged, '-' missed
         int dieRoll;  // what DieRoll holds at the end (a hit leaves the pool's d10 of 10)
     };
     const Case cases[] = {
-        {6, 2, 3, 4, 'D', 10}, {6, 0, 3, 4, 'X', 10}, {6, 1, 3, 4, 'X', 10}, {6, 1, 4, 4, 'D', 10},
-        {6, 0, 18, 4, 'D', 10}, {6, 0, 19, 4, '-', 19}, {6, 2, 17, 4, '-', 20}, {6, 1, 17, 4, '-', 19},
-        {4, 0, 4, 4, 'X', 10}, {4, 0, 12, 4, 'D', 10}, {4, 0, 13, 4, '-', 13}, {8, 0, 7, 4, 'X', 10},
+        {6, 2, 3, 4, 'D', 10},  {6, 0, 3, 4, 'X', 10},  {6, 1, 3, 4, 'X', 10},
+        {6, 1, 4, 4, 'D', 10},  {6, 0, 18, 4, 'D', 10}, {6, 0, 19, 4, '-', 19},
+        {6, 2, 17, 4, '-', 20}, {6, 1, 17, 4, '-', 19}, {4, 0, 4, 4, 'X', 10},
+        {4, 0, 12, 4, 'D', 10}, {4, 0, 13, 4, '-', 13}, {8, 0, 7, 4, 'X', 10},
         {8, 0, 25, 4, 'D', 10}, {8, 0, 26, 4, '-', 26}, {5, 0, 1, 4, '-', 1},
         {8, 0, 1, 0, '-', 10},  // a fighter Staffel with nothing left to hit
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "GUN3 " << c.gun3 << ", balance " << c.balance << ", raw " << c.raw);
+        SCOPED_TRACE(::testing::Message()
+                     << "GUN3 " << c.gun3 << ", balance " << c.balance << ", raw " << c.raw);
         Forget();
         g->VideoPlayed.Fill(0);
         g->AircraftTypes[kLancaster].GUN3 = static_cast<int16_t>(c.gun3);
@@ -305,8 +372,10 @@ TEST_F(AttackResolution, TheBombersGunsAnswerByTheirArmamentAndTheDoctrineBalanc
         GermanRun(1, 4);
 
         Lines expected{"diary: " + kIndent + "Attack fails!", "diary: " + kIndent + "Air crew returns fire!"};
-        if (c.grade == 'X') expected.push_back("msg: " + kIndent + "Lancaster destroys a Bf 110G-4 from II./NJG 1!");
-        if (c.grade == 'D') expected.push_back("msg: " + kIndent + "Lancaster damages a Bf 110G-4 from II./NJG 1!");
+        if (c.grade == 'X')
+            expected.push_back("msg: " + kIndent + "Lancaster destroys a Bf 110G-4 from II./NJG 1!");
+        if (c.grade == 'D')
+            expected.push_back("msg: " + kIndent + "Lancaster damages a Bf 110G-4 from II./NJG 1!");
         if (c.grade == '-') expected.push_back("diary: " + kIndent + "Air crew misses nightfighter!");
         EXPECT_EQ(Outcome(), expected);
         EXPECT_EQ(g->dice.DieRoll, c.dieRoll);

@@ -19,7 +19,10 @@ inline constexpr int kNightfighterSquadron = 110;
 inline constexpr int kAirfield = 60;
 
 // The value of Rnd that rolls r on a dN, for constants outside a fixture.
-inline double RndFor(int r, int n) { return (r - 0.5) / n; }
+inline double RndFor(int r, int n)
+{
+    return (r - 0.5) / n;
+}
 
 class InterceptFixture : public LossFixture {
 protected:
