@@ -316,7 +316,8 @@ TEST_F(CommandPoints, SpendingAndRefunding)
         EXPECT_EQ(g->MapClickMode, c.clickModeCleared ? 0 : 4) << c.what;
         EXPECT_EQ(fresh.mainWindow.Timer("tmrFlash").enabled, c.flashes ? std::optional(true) : std::nullopt)
             << c.what;
-        EXPECT_EQ(fresh.media.sounds, c.flashes ? std::vector<int>{100} : std::vector<int>{}) << c.what;
+        // The command beep (effect 100) plays from buffer 7.
+        EXPECT_EQ(fresh.media.calls.Contains("Play_SoundBuffer 7 restart once"), c.flashes) << c.what;
         EXPECT_EQ(fresh.mainWindow.Caption("lblCPoints"), c.label) << c.what;
     }
 }
