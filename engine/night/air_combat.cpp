@@ -168,8 +168,8 @@ void Opening(Game& g, int T, int A, int U)
     --attacker.Endurance;
 }
 
-// "1. Staffel attacks with  4 x Bf 110G-4            ": the type's full stored name, and two
-// blanks after "with" since Str puts one before the number.
+// "1. Staffel attacks with  4 x " and the type's full stored name, trailing blanks included;
+// two blanks stand after "with" since Str puts one before the number.
 void Announce(Game& g, int U, int b, int n, int type)
 {
     const Unit& unit = g.Units[U];
