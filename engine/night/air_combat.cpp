@@ -25,12 +25,12 @@ const std::string kRunIndent(5, ' ');
 // The calls to neighbouring services, kept here so that their signatures change in one place.
 std::optional<int> EstimateRaidSize(Game& g, int raid)
 {
-    return g.services.opponent->Estimate_Raid_Size(raid);
+    return g.services.opponent->Estimate_Raid_Size(g, raid);
 }
 
 void RefreshMissionIcons(Game& g, int mission)
 {
-    g.services.display->Set_Mission_Icon(mission);
+    g.services.display->Set_Mission_Icon(g, mission);
 }
 
 void Post(Game& g, const std::string& text)

@@ -118,7 +118,8 @@ int GermanBonuses(const Game& g, const Mission& target)
     if (std::find(kSpecialTypeTargets.begin(), kSpecialTypeTargets.end(), target.Target) !=
         kSpecialTypeTargets.end())
         bonus += g.SpecialTypeAttackBonus;
-    if (g.ComputerSide == 2 || g.ComputerSide == 3) bonus += g.AiFighterFactor;
+    if (g.ComputerSide == ComputerSideCode::German || g.ComputerSide == ComputerSideCode::Both)
+        bonus += g.AiFighterFactor;
     return bonus;
 }
 

@@ -315,10 +315,10 @@ TEST_F(LossAssessment, TheLastAircraftOfAGruppeStandsTheUnitDownAndLandsItsFligh
     EXPECT_EQ(u.TotalAircraft, 0);
     EXPECT_EQ(g->Missions[kGruppe].Activity, 20);
     EXPECT_EQ(g->Missions[kGruppe].Aircraft, 0);
-    for (const char* icon : {"imgMission", "imgMission2"})
-        EXPECT_TRUE(fakes.mainWindow.IsParked(icon, kGruppe));
-    for (const char* line : {"linFacing", "linFacing2"})
-        EXPECT_EQ(fakes.mainWindow.Line(line, kGruppe), (fakes::LineEnds{-300, -300, -300, -300}));
+    EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgMission[kGruppe]));
+    EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgMission2[kGruppe]));
+    EXPECT_EQ(fakes.mainWindow.Line(frmKAV::linFacing[kGruppe]), (fakes::LineEnds{-300, -300, -300, -300}));
+    EXPECT_EQ(fakes.mainWindow.Line(frmKAV::linFacing2[kGruppe]), (fakes::LineEnds{-300, -300, -300, -300}));
 }
 
 class RaidWipedOut : public LossFixture {
@@ -381,7 +381,7 @@ TEST_F(RaidWipedOut, ItsReportComesFirstThenTheRaidTheSquadronsAndTheHunters)
     EXPECT_EQ(g->Units[41].Status, StatusCode::Recovery);
     EXPECT_EQ(g->Units[41].Mission, 0);
     EXPECT_EQ(g->Missions[kRaid].Activity, 20);
-    EXPECT_TRUE(fakes.mainWindow.IsParked("imgMission", kRaid));
+    EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgMission[kRaid]));
 }
 
 TEST_F(RaidWipedOut, NotWhileASquadronStillHasAircraftInRepair)
