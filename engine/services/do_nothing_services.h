@@ -95,9 +95,9 @@ public:
 
 class DoNothingMedia : public MediaService {
 public:
+    void LoadSoundFile(int, const std::string&) override {}
     bool IsClipPlaying() override { return false; }
     bool ShowClip(int, const std::string&) override { return false; }
-    void LoadSoundFile(int, const std::string&) override {}
     void Play_SoundBuffer(int, bool, bool) override {}
     void SetBufferVolume(int, int) override {}
     void StopBuffer(int) override {}

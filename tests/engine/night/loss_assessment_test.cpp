@@ -1,6 +1,7 @@
 // Loss assessment: where a hit falls, and what booking a damaged or destroyed aircraft does to
 // the unit, the formations, the tallies, the messages, the aces and the wind-up of a formation.
 #include "engine/night/loss_assessment.h"
+#include "engine/windows/frmKAV_controls.h"
 
 #include <algorithm>
 
@@ -317,8 +318,8 @@ TEST_F(LossAssessment, TheLastAircraftOfAGruppeStandsTheUnitDownAndLandsItsFligh
     EXPECT_EQ(g->Missions[kGruppe].Aircraft, 0);
     EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgMission[kGruppe]));
     EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgMission2[kGruppe]));
-    EXPECT_EQ(fakes.mainWindow.Line(frmKAV::linFacing[kGruppe]), (fakes::LineEnds{-300, -300, -300, -300}));
-    EXPECT_EQ(fakes.mainWindow.Line(frmKAV::linFacing2[kGruppe]), (fakes::LineEnds{-300, -300, -300, -300}));
+    for (ControlId line : {frmKAV::linFacing[kGruppe], frmKAV::linFacing2[kGruppe]})
+        EXPECT_EQ(fakes.mainWindow.Line(line), (fakes::LineEnds{-300, -300, -300, -300}));
 }
 
 class RaidWipedOut : public LossFixture {
