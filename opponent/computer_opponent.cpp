@@ -7,15 +7,15 @@
 
 namespace kav {
 
-void ComputerOpponent::AI_Control_Fighters()
+void ComputerOpponent::AI_Control_Fighters(Game&)
 {
     // Placeholder until Computer opponent: the German fighter controller, Wilde Sau direction and
     // standing patrols lands: the computer's fighters get no orders yet.
 }
 
-std::optional<int> ComputerOpponent::Estimate_Raid_Size(int raid) { return kav::Estimate_Raid_Size(g_, raid); }
+std::optional<int> ComputerOpponent::Estimate_Raid_Size(Game& g, int raid) { return kav::Estimate_Raid_Size(g, raid); }
 
-void ComputerOpponent::Set_Target_Routes() { kav::Set_Target_Routes(g_); }
+void ComputerOpponent::Set_Target_Routes(Game& g) { kav::Set_Target_Routes(g); }
 
 bool ComputerOpponent::PointInMapArea(int area, int x, int y) { return InMapRegion(area, {x, y}); }
 

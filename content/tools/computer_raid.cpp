@@ -20,7 +20,7 @@ Mission PlanComputerRaid(Game& g, int index, int d6)
     auto ownDice = g.dice.Use(std::make_unique<ScriptedSource>(std::vector<double>{(d6 - 0.5) / 6}));
     g.RafBaseX = static_cast<float>(RafBaseMap.x);
     g.RafBaseY = static_cast<float>(RafBaseMap.y);
-    g.GamePhase = kRaidPlannerPhase;  // the computer lays out its routes as the planner would
+    g.GamePhase = GamePhaseCode::RaidPlanner;  // the computer lays out its routes as the planner would
 
     const int slot = FirstRaidSlot;
     Clear_Mission(g, slot);

@@ -14,7 +14,7 @@ namespace {
 TEST(ComputerOpponent, AnswersTheEnginesQuestionsForItsGame)
 {
     auto g = std::make_unique<Game>();
-    ComputerOpponent opponent(*g);
+    ComputerOpponent opponent;
     g->services.opponent = &opponent;
     OpponentService& service = *g->services.opponent;
 
@@ -28,14 +28,14 @@ TEST(ComputerOpponent, AnswersTheEnginesQuestionsForItsGame)
 
     g->Missions[33].Aircraft = 150;
     g->dice.Script({0.9});
-    EXPECT_EQ(service.Estimate_Raid_Size(33), 1);
+    EXPECT_EQ(service.Estimate_Raid_Size(*g, 33), 1);
     EXPECT_EQ(g->dice.DieRoll, 6);
     g->Missions[33].Aircraft = 0;
     g->dice.Script({0.1});
-    EXPECT_EQ(service.Estimate_Raid_Size(33), std::nullopt);
+    EXPECT_EQ(service.Estimate_Raid_Size(*g, 33), std::nullopt);
 
     // A new campaign gives the targets their flight times and route groups through the service.
-    service.Set_Target_Routes();
+    service.Set_Target_Routes(*g);
     EXPECT_EQ(g->Targets[19].FlightPulses, 10);
     EXPECT_EQ(g->Targets[19].RouteGroup, 6);
 }

@@ -103,7 +103,7 @@ TEST_F(RaidRoutes, EachTargetFliesTheRouteOfItsIndexAndDieWithTheWayHomeDerived)
 
 TEST_F(RaidRoutes, PointsAreSetOutwardsEachReturnPointAfterTheOutboundPointItShadows)
 {
-    g.GameType = 2;  // a network game tells the peer every point, in the order they are set
+    g.GameType = GameTypeCode::NetworkHost;  // a network game tells the peer every point, in the order they are set
     const Mission& m = RouteRaid(19, {});
     EXPECT_EQ(PointsSent(), (std::vector<int>{10, 15, 11, 14, 12, 13}));
     // The raid is timed on its new route, and the target holds the round trip.
@@ -130,7 +130,7 @@ TEST_F(RaidRoutes, OutsideThePlannerPhaseTheDieIsDrawnButNoPointMoves)
 {
     PlanRaid(31, 7);
     const auto planned = g.Missions[31].Waypoints;
-    g.GamePhase = 10;
+    g.GamePhase = GamePhaseCode::Planning;
     g.dice.Script({0.5});
     AI_Route_Planning(g, 31, 3);
     EXPECT_EQ(g.Missions[31].Waypoints, planned);

@@ -60,7 +60,7 @@ protected:
         g.Week = 1;
         g.NightLength = 50;
         g.Illumination = 20;  // a dark night
-        g.ComputerSide = SideCode::British;
+        g.ComputerSide = ComputerSideCode::British;
     }
 
     // A city appended to the computer's city list.
@@ -458,12 +458,12 @@ TEST_F(TargetChoice, OnlyABritishPassChoosesTargets)
     City(12, 3, 6, 30);
     g.DemandedTarget = 12;
     g.PrimaryTarget = 77;
-    g.ComputerSide = SideCode::German;
+    g.ComputerSide = ComputerSideCode::German;
     Roll({});
     AI_Select_Targets(g);
     EXPECT_EQ(g.PrimaryTarget, 77);
 
-    g.ComputerSide = SideCode::British;
+    g.ComputerSide = ComputerSideCode::British;
     AI_Select_Targets(g);
     EXPECT_EQ(g.PrimaryTarget, 12);
 }
