@@ -37,7 +37,7 @@ protected:
     {
         std::ofstream(folder / "data" / name, std::ios::binary) << bytes;
     }
-    std::string Read(const char* name) { return ReadFileBytes((folder / "data" / name).string(), 1 << 20).value_or("<none>"); }
+    std::string Read(const char* name) { return ReadFileBytes((folder / "data" / name).string(), 1 << 24).value_or("<none>"); }
 
     std::vector<std::string> ErrorTexts()
     {
