@@ -291,7 +291,9 @@ std::vector<uint8_t> Pcm16Bytes(const Track& track) {
 std::vector<uint8_t> WavFileBytes(const Track& track) {
     const std::vector<uint8_t> pcm = Pcm16Bytes(track);
     std::vector<uint8_t> out;
-    auto text = [&](const char* s) { out.insert(out.end(), s, s + 4); };
+    auto text = [&](const char* s) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(s[i]));
+    };
     auto u32 = [&](uint32_t v) {
         for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
     };
