@@ -6,6 +6,7 @@
 // A contact sheet of every picture with its name, for a person to look at:
 //   render_pictures --sheet CONTENTDIR INSTALLDIR OUT.png
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -40,6 +41,56 @@ std::map<int, AircraftLook> ReadAircraftLooks(const std::string& contentDir) {
     return looks;
 }
 
+// An icon file with one 32-bit picture (with its alpha) and an empty AND mask, written here
+// because the image library's writer leaves padding bytes unset, which would make two builds
+// differ.
+bool SaveIcon(const QImage& source, const QString& path) {
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    const int w = image.width(), h = image.height();
+    const int maskRow = ((w + 31) / 32) * 4;
+    const uint32_t dataSize = static_cast<uint32_t>(40 + w * h * 4 + maskRow * h);
+    QByteArray out;
+    auto u16 = [&](uint16_t v) {
+        out.append(static_cast<char>(v & 0xff));
+        out.append(static_cast<char>(v >> 8));
+    };
+    auto u32 = [&](uint32_t v) {
+        u16(static_cast<uint16_t>(v & 0xffff));
+        u16(static_cast<uint16_t>(v >> 16));
+    };
+    u16(0);
+    u16(1);  // an icon
+    u16(1);  // one picture
+    out.append(static_cast<char>(w >= 256 ? 0 : w));
+    out.append(static_cast<char>(h >= 256 ? 0 : h));
+    out.append('\0');
+    out.append('\0');
+    u16(1);
+    u16(32);
+    u32(dataSize);
+    u32(22);
+    u32(40);
+    u32(static_cast<uint32_t>(w));
+    u32(static_cast<uint32_t>(h * 2));
+    u16(1);
+    u16(32);
+    u32(0);
+    u32(static_cast<uint32_t>(w * h * 4 + maskRow * h));
+    for (int i = 0; i < 4; ++i) u32(0);
+    for (int y = h - 1; y >= 0; --y) {
+        for (int x = 0; x < w; ++x) {
+            const QRgb px = image.pixel(x, y);
+            out.append(static_cast<char>(qBlue(px)));
+            out.append(static_cast<char>(qGreen(px)));
+            out.append(static_cast<char>(qRed(px)));
+            out.append(static_cast<char>(qAlpha(px)));
+        }
+    }
+    out.append(QByteArray(maskRow * h, '\0'));
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
+}
+
 bool Save(const QImage& image, const QString& path) {
     QDir().mkpath(QFileInfo(path).path());
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -52,7 +103,8 @@ bool Save(const QImage& image, const QString& path) {
         p.end();
         return flat.save(path, "BMP");
     }
-    return image.save(path, suffix == "ico" ? "ICO" : "PNG");
+    if (suffix == "ico") return SaveIcon(image, path);
+    return image.save(path, "PNG");
 }
 
 // Pages of at most 9 rows of 12 pictures, written as OUT-1.png, OUT-2.png, ...
