@@ -12,9 +12,11 @@
 #include "engine/records/campaign_state.h"
 #include "engine/records/mission.h"
 #include "engine/records/night_week.h"
+#include "engine/records/opponent_state.h"
 #include "engine/records/play_state.h"
 #include "engine/records/target.h"
 #include "engine/records/unit.h"
+#include "engine/records/work_lists.h"
 #include "engine/reference/reference_data.h"
 #include "engine/services/services.h"
 
@@ -39,7 +41,9 @@ struct GameState : CampaignRecords,
                    PreferenceFlags,
                    ReferenceData,
                    GameFileLocation,
-                   NightMessages {
+                   NightMessages,
+                   WorkLists,
+                   OpponentState {
     bool operator==(const GameState&) const = default;
 };
 
