@@ -5,7 +5,6 @@
 // through Qt's media player within the time the game gives them.
 #include <gtest/gtest.h>
 
-#include <QAudioOutput>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -170,9 +169,8 @@ TEST(StagedClips, EveryClipPlaysToItsEndWithinItsPlayTime) {
     for (const ClipEntry& e : ReadClipManifest(Content + "/assets")) {
         QMediaPlayer player;
         QVideoSink sink;
-        QAudioOutput audio;
-        audio.setMuted(true);
-        player.setAudioOutput(&audio);
+        // No audio output: the sound track is checked with the sounds, and Qt 6.4's GStreamer
+        // player can deadlock when it links an audio and a video output at the same moment.
         player.setVideoSink(&sink);
         QSize frameSize;
         int frames = 0;
