@@ -11,6 +11,7 @@
 #include "engine/night/war_diary.h"
 #include "engine/records/campaign_state.h"
 #include "engine/records/mission.h"
+#include "engine/records/night_tallies.h"
 #include "engine/records/night_week.h"
 #include "engine/records/play_state.h"
 #include "engine/records/target.h"
@@ -39,7 +40,8 @@ struct GameState : CampaignRecords,
                    PreferenceFlags,
                    ReferenceData,
                    GameFileLocation,
-                   NightMessages {
+                   NightMessages,
+                   NightTallies {
     bool operator==(const GameState&) const = default;
 };
 

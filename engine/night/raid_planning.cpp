@@ -123,6 +123,11 @@ void Clear_Mission(Game& g, int slot)
     g.Missions[slot].Name.clear();
     g.Missions[slot].TimeOverTarget = "0";
 
+    ParkMissionIcons(g, slot);
+}
+
+void ParkMissionIcons(Game& g, int slot)
+{
     MainWindowService& window = *g.services.mainWindow;
     for (const char* icon : {"imgMission", "imgMission2"}) window.Move(icon, slot, kParked, kParked);
     for (const char* line : {"linFacing", "linFacing2"})
