@@ -60,12 +60,13 @@ void SendBombsDropped(Game& g, int target)
     Send_Net_Message(g, kRecordedMessage, g.NetOutText);
 }
 
-// The target's new state for the peer; a client hears it from the host instead.
-void SendTargetDamage(Game& g, int target, int currentSize, int condition, int raid, int result)
+// The target's new state for the peer; a client hears it from the host instead. A city sends
+// the acres standing, an airfield a bare "0" in their place.
+void SendTargetDamage(Game& g, int target, const std::string& standing, int condition, int raid, int result)
 {
     if (g.GameType == 3) return;
-    g.NetOutText = "130\xA6" + Str(target) + "\xA6" + Str(currentSize) + "\xA6" + Str(condition) + "\xA6" +
-                   Str(raid) + "\xA6" + Str(result) + "\xA6";
+    g.NetOutText = "130\xA6" + Str(target) + "\xA6" + standing + "\xA6" + Str(condition) + "\xA6" + Str(raid) +
+                   "\xA6" + Str(result) + "\xA6";
     Send_Net_Message(g, kLiveMessage, g.NetOutText);
 }
 
@@ -326,7 +327,7 @@ void BombCity(Game& g, int raid, Tons tons, int roll)
         acres *= 2;
         Post(g, "   Bombing creates a Firestorm in " + t.Name.Trimmed());
         Play_Sound(g, kSoundFirestorm);
-        Play_Video(g, kClipFirestorm, 0, 0, raid);
+        Play_Video(g, kClipFirestorm, 0, 0, target);
         FirestormMorale(g, raid);
     }
     acres = std::min<int>(acres, t.CurrentSize);
@@ -346,7 +347,7 @@ void BombCity(Game& g, int raid, Tons tons, int roll)
         Post(g, "   Firestorm raises Luftwaffe aircrew morale by 10%!");
     }
 
-    SendTargetDamage(g, target, t.CurrentSize, t.Condition, raid, acres);
+    SendTargetDamage(g, target, Str(t.CurrentSize), t.Condition, raid, acres);
     Diary(g, kSeparator);
     ShowTargetIcons(g, target, "\\icons\\city5.bmp", "\\icons\\smallcity5.bmp");
 }
@@ -373,7 +374,7 @@ void BombAirfield(Game& g, int raid, Tons tons)
     Post(g, "   Bomb Damage: " + Str(percent) + "% destroyed!");
     Diary(g, "   Current Airfield Status: " + Str(t.Condition) + "%");
 
-    SendTargetDamage(g, target, 0, t.Condition, raid, percent);
+    SendTargetDamage(g, target, "0", t.Condition, raid, percent);
     Diary(g, kSeparator);
     ShowTargetIcons(g, target, "\\icons\\airfield4.ico", "\\icons\\airfield4.ico");
 }
@@ -438,7 +439,7 @@ void Bombing_Results(Game& g, int raid)
     const Tons tons = AdjustTonnage(g, raid, destroyed, damaged);
 
     SendBombsDropped(g, target);
-    Play_Video(g, kClipBombRun, 0, 0, raid);
+    Play_Video(g, kClipBombRun, 0, 0, target);
     g.services.display->Show_Bomb_Burst(g.Targets[target].X, g.Targets[target].Y);
 
     const int roll = g.dice.Roll(6);

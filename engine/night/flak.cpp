@@ -78,9 +78,9 @@ void Flak_Results(Game& g, int raid, int site)
     const bool airfield = t.Kind == KindCode::Airfield;
 
     if (airfield) {
-        Play_Video(g, kClipAirfieldFlak, 0, 0, raid);
+        Play_Video(g, kClipAirfieldFlak, 0, 0, site);
     } else if (t.Flak > 0) {
-        Play_Video(g, kClipCityFlak, 0, 0, raid);
+        Play_Video(g, kClipCityFlak, 0, 0, site);
     }
 
     FlakTally tally;

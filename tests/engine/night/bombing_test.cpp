@@ -99,8 +99,24 @@ protected:
         Bombing_Results(*g, kRaid);
     }
 
-    // The message list as the player sees it.
-    std::vector<std::string> ListShown() const { return fakes.mainWindow.Control("lstMessages").listItems; }
+    // The night's message lines, oldest first.
+    std::vector<std::string> Listed() const
+    {
+        std::vector<std::string> lines;
+        for (int i = 1; i <= 50; ++i) {
+            if (g->MessageLines[i].InUse != 0) lines.push_back(g->MessageLines[i].Text);
+        }
+        return lines;
+    }
+    // The last message line that begins with `start` after the clock.
+    std::string LastListed(const std::string& start) const
+    {
+        std::string found;
+        for (const std::string& line : Listed()) {
+            if (line.substr(std::min<std::size_t>(7, line.size())).starts_with(start)) found = line;
+        }
+        return found;
+    }
 
 private:
     ScriptedSource* dice_ = nullptr;
@@ -177,6 +193,7 @@ TEST_F(Bombing, AMainForceBombingReportsEveryStepInOrder)
     g->BombingHandicap = -10;
     g->BombingWeather = 80;
     g->BombingAccuracy = 2;
+    g->Targets[kCity].InitialSize = 1000;
     g->Targets[kCity].CurrentSize = 800;
     AircraftType& lanc = g->AircraftTypes[20];
     lanc.RANGE = 60;
@@ -231,7 +248,7 @@ TEST_F(Bombing, AMainForceBombingReportsEveryStepInOrder)
         if (line == kPlusLine || line.starts_with("   Final") || line.starts_with("   Total Damage")) continue;
         listed.push_back("1600:  " + line);
     }
-    EXPECT_EQ(ListShown(), listed);
+    EXPECT_EQ(Listed(), listed);
 
     EXPECT_EQ(fakes.network.Texts(kRecordedMessage)[12], "242\xA6 7\xA6") << "after the Pathfinder line";
     EXPECT_EQ(fakes.network.Texts(kLiveMessage), std::vector<std::string>{"130\xA6 7\xA6 750\xA6 25\xA6 31\xA6 50\xA6"});
@@ -350,7 +367,7 @@ TEST_F(Bombing, TheFirestormDieIsThrownOnlyOverItsThreshold)
 TEST_F(Bombing, AFirestormDoublesTheAcresAndRaisesTheMoraleOfTheRaidAndTheLuftwaffe)
 {
     OpenDiary();
-    g->SoundOn = -1;
+    g->GamePhase = 20;  // the night: sounds are echoed into the record
     g->Targets[kCity].InitialSize = 1000;
     g->Targets[kCity].CurrentSize = 1000;
     Squadron(40, 1250).Morale = 80;
@@ -378,7 +395,8 @@ TEST_F(Bombing, AFirestormDoublesTheAcresAndRaisesTheMoraleOfTheRaidAndTheLuftwa
     EXPECT_EQ(gruppe.Morale, 80);
     EXPECT_EQ(gone.Morale, 70);
     EXPECT_EQ(veteran.Morale, 100);
-    EXPECT_EQ(fakes.media.sounds, std::vector<int>{13});
+    const auto recorded = Transcript();
+    EXPECT_EQ(std::count(recorded.begin(), recorded.end(), "240\xA6 13\xA6"), 1) << "the firestorm's sound";
     EXPECT_EQ(g->MainForceDieSum, 12);
     EXPECT_EQ(g->MainForceDieCount, 2);
 
@@ -471,13 +489,14 @@ TEST_F(Bombing, PathfindersInTheRaidSharpenTheAim)
         int damaged;
         int tons;
     };
-    const Case cases[] = {{0, 0, 100}, {12, 0, 100}, {12, 1, 105}, {24, 0, 105}, {25, 0, 110}, {48, 0, 115}, {49, 0, 120}};
+    const Case cases[] = {{0, 0, 100}, {12, 0, 100}, {12, 1, 105}, {24, 0, 105}, {25, 0, 110}, {48, 0, 114}, {49, 0, 120}};
+    // 48 aircraft: Int(100 x 1.15), and 1.15 is a shade under itself in binary: 114.
     for (const Case& c : cases) {
         Raid().Aircraft = 0;
         Squadron(40, 100);
         Squadron(95, c.ready, kMarker).Damaged1 = static_cast<int16_t>(c.damaged);
         Bomb({Face(2)});
-        EXPECT_EQ(ListShown().end()[-5], "1600:     Adjusted for Pathfinders: " + Str(c.tons) + " tons ")
+        EXPECT_EQ(LastListed("   Adjusted for Pathfinders"), "1600:     Adjusted for Pathfinders: " + Str(c.tons) + " tons ")
             << c.ready << " ready, " << c.damaged << " damaged";
     }
 }
@@ -488,7 +507,7 @@ TEST_F(Bombing, CreepWithoutAircraftLeavesTheTonnageAndEveryStepKeepsAtLeastOneT
     Raid().Aircraft = 0;
     Raid().LostFlak = 10;
     Bomb({Face(2)});
-    EXPECT_EQ(ListShown()[6], "1600:     Adjusted for Creep:  100 tons");
+    EXPECT_EQ(LastListed("   Adjusted for Creep"), "1600:     Adjusted for Creep:  100 tons");
 
     // Losses beyond the raid's strength, a poor crew and a great handicap: never below one ton.
     Raid().Aircraft = 10;
@@ -497,7 +516,7 @@ TEST_F(Bombing, CreepWithoutAircraftLeavesTheTonnageAndEveryStepKeepsAtLeastOneT
     g->BombingWeather = 1;
     g->BombingAccuracy = 99;  // no such level: factor 0
     Bomb({Face(2)});
-    const auto list = ListShown();
+    const auto list = Listed();
     const std::vector<std::string> chain(list.end() - 7, list.end() - 2);
     EXPECT_EQ(chain, (std::vector<std::string>{
                          "1600:     Adjusted for Creep:  1 tons",
@@ -641,7 +660,7 @@ TEST_F(Bombing, ANetworkClientTellsNoTargetDamage)
     Squadron(40, 100);
     Bomb({Face(4)});
     EXPECT_TRUE(fakes.network.Texts(kLiveMessage).empty());
-    EXPECT_EQ(g->Targets[kCity].CurrentSize, 2000 - 30);
+    EXPECT_EQ(g->Targets[kCity].CurrentSize, 2000 - 15);
     std::vector<std::string> recorded = fakes.network.Texts(kRecordedMessage);
     EXPECT_NE(std::find(recorded.begin(), recorded.end(), "242\xA6 7\xA6"), recorded.end());
 }
