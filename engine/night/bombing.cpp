@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/campaign/unit_rules.h"
@@ -140,14 +141,28 @@ int PathfinderAircraft(const Game& g, int raid)
 
 // ---- The tables ----
 
-// The row of a tonnage in the acres table; none above 9999 tons.
+// One row of a damage table: the highest tonnage it covers and its results for rolls 1..6.
+struct DamageRow {
+    Tons upTo;
+    std::array<int, 6> byRoll;
+};
+
+// The result of the first row that covers the tonnage; 0 when none does.
+template <std::size_t N>
+int LookUp(const std::array<DamageRow, N>& rows, Tons tons, int roll)
+{
+    if (tons < 1 || roll < 1 || roll > 6) return 0;
+    for (const DamageRow& row : rows) {
+        if (tons <= row.upTo) return row.byRoll[static_cast<std::size_t>(roll - 1)];
+    }
+    return 0;
+}
+
+// Acres of a city destroyed. A tonnage above 9999 matches no row and destroys nothing, as the
+// game intends.
 int AcresDestroyed(Tons tons, int roll)
 {
-    struct Row {
-        Tons upTo;
-        std::array<int, 6> acres;
-    };
-    static constexpr std::array<Row, 15> kRows{{
+    static constexpr std::array<DamageRow, 15> kRows{{
         {50, {1, 3, 5, 7, 10, 12}},
         {100, {3, 7, 10, 15, 20, 25}},
         {249, {7, 10, 25, 30, 35, 50}},
@@ -164,30 +179,19 @@ int AcresDestroyed(Tons tons, int roll)
         {2999, {370, 630, 700, 770, 840, 1050}},
         {9999, {400, 700, 770, 840, 910, 1120}},
     }};
-    if (tons < 1 || roll < 1 || roll > 6) return 0;
-    for (const Row& row : kRows) {
-        if (tons <= row.upTo) return row.acres[static_cast<std::size_t>(roll - 1)];
-    }
-    return 0;  // a tonnage above 9999 matches no row, as the game intends
+    return LookUp(kRows, tons, roll);
 }
 
+// Percent of an airfield wrecked.
 int AirfieldPercentDestroyed(Tons tons, int roll)
 {
-    struct Row {
-        Tons upTo;
-        std::array<int, 6> percent;
-    };
-    static constexpr std::array<Row, 4> kRows{{
+    static constexpr std::array<DamageRow, 4> kRows{{
         {32, {3, 3, 5, 7, 10, 15}},
         {64, {5, 7, 10, 15, 15, 20}},
         {96, {7, 10, 15, 20, 25, 30}},
         {INT64_MAX, {10, 15, 20, 25, 30, 40}},
     }};
-    if (tons < 1 || roll < 1 || roll > 6) return 0;
-    for (const Row& row : kRows) {
-        if (tons <= row.upTo) return row.percent[static_cast<std::size_t>(roll - 1)];
-    }
-    return 0;
+    return LookUp(kRows, tons, roll);
 }
 
 // ---- The tonnage chain ----

@@ -19,10 +19,10 @@ constexpr int kHeavy = 10;   // one ton an aircraft at any range
 constexpr int kMarker = 11;  // a Pathfinder type that carries no bombs
 const std::string kPlusLine(46, '+');
 
-// The value of Rnd that makes a dN come up `face`.
-double Face(int face, int sides = 6)
+// The value of Rnd that makes a d6 come up `face`.
+double D6(int face)
 {
-    return (face - 0.5) / sides;
+    return Face(face, 6);
 }
 
 class Bombing : public NightFixture {
@@ -37,14 +37,8 @@ protected:
         g->BombingAccuracy = 4;  // factor 1.0
         g->VictoryLevel = 3;
 
-        AircraftType& heavy = g->AircraftTypes[kHeavy];
-        heavy.RANGE = 60;
-        heavy.RANGEMIN = 30;
-        heavy.BOMB = 1.0f;
-        heavy.BOMBMIN = 1.0f;
-        AircraftType& marker = g->AircraftTypes[kMarker];
-        marker.RANGE = 60;
-        marker.RANGEMIN = 30;
+        Type(kHeavy, 60, 30, 1.0f, 1.0f);
+        Type(kMarker, 60, 30, 0.0f, 0.0f);
 
         Target& city = g->Targets[kCity];
         city.Name = "Essen";
@@ -68,6 +62,16 @@ protected:
 
     Mission& Raid() { return g->Missions[kRaid]; }
 
+    AircraftType& Type(int id, int16_t range, int16_t rangeMin, float bomb, float bombMin)
+    {
+        AircraftType& t = g->AircraftTypes[id];
+        t.RANGE = range;
+        t.RANGEMIN = rangeMin;
+        t.BOMB = bomb;
+        t.BOMBMIN = bombMin;
+        return t;
+    }
+
     // A squadron of `ready` aircraft flying with the raid, at full morale and experience.
     Unit& Squadron(int u, int ready, int type = kHeavy)
     {
@@ -85,17 +89,9 @@ protected:
         return s;
     }
 
-    void Script(std::vector<double> values)
-    {
-        auto source = std::make_unique<ScriptedSource>(std::move(values));
-        dice_ = source.get();
-        g->dice.Use(std::move(source));
-    }
-    std::size_t DiceLeft() const { return dice_->Remaining(); }
-
     void Bomb(std::vector<double> values)
     {
-        Script(std::move(values));
+        ScriptDice(std::move(values));
         Bombing_Results(*g, kRaid);
     }
 
@@ -117,26 +113,15 @@ protected:
         }
         return found;
     }
-
-private:
-    ScriptedSource* dice_ = nullptr;
 };
 
 // ---- Bomb load ----
 
 TEST_F(Bombing, BombLoadFollowsTheRouteLength)
 {
-    AircraftType& lanc = g->AircraftTypes[20];
-    lanc.RANGE = 60;
-    lanc.RANGEMIN = 30;
-    lanc.BOMB = 4.0f;
-    lanc.BOMBMIN = 2.0f;
-    g->AircraftTypes[5] = lanc;  // the one-ton type, whatever its table says
-    AircraftType& level = g->AircraftTypes[21];  // RANGE not above RANGEMIN
-    level.RANGE = 30;
-    level.RANGEMIN = 30;
-    level.BOMB = 3.0f;
-    level.BOMBMIN = 1.0f;
+    Type(20, 60, 30, 4.0f, 2.0f);
+    Type(5, 60, 30, 4.0f, 2.0f);  // the one-ton type, whatever its table says
+    Type(21, 30, 30, 3.0f, 1.0f);  // RANGE not above RANGEMIN
 
     struct Case {
         int type;
@@ -162,11 +147,7 @@ TEST_F(Bombing, BombLoadFollowsTheRouteLength)
 
 TEST_F(Bombing, BombLoadRoundsPerSquadronWeighsTheFlyingAndKnowsTwoModes)
 {
-    AircraftType& half = g->AircraftTypes[22];
-    half.RANGE = 60;
-    half.RANGEMIN = 30;
-    half.BOMB = 0.5f;
-    half.BOMBMIN = 0.5f;
+    Type(22, 60, 30, 0.5f, 0.5f);
     Squadron(40, 5, 22);  // 2.5 tons rounds to 2
     Squadron(41, 5, 22);  // and again
     EXPECT_EQ(Raid_Bomb_Load(*g, kRaid, kLoadReady), 4) << "2 + 2, not the rounded 5";
@@ -195,16 +176,8 @@ TEST_F(Bombing, AMainForceBombingReportsEveryStepInOrder)
     g->BombingAccuracy = 2;
     g->Targets[kCity].InitialSize = 1000;
     g->Targets[kCity].CurrentSize = 800;
-    AircraftType& lanc = g->AircraftTypes[20];
-    lanc.RANGE = 60;
-    lanc.RANGEMIN = 30;
-    lanc.BOMB = 4.0f;
-    lanc.BOMBMIN = 2.0f;
-    AircraftType& mosquito = g->AircraftTypes[21];
-    mosquito.RANGE = 80;
-    mosquito.RANGEMIN = 40;
-    mosquito.BOMB = 2.0f;
-    mosquito.BOMBMIN = 1.0f;
+    Type(20, 60, 30, 4.0f, 2.0f);
+    Type(21, 80, 40, 2.0f, 1.0f);
     Raid().Endurance = 40;  // 3.33 tons a Lancaster, 2 a Mosquito
     Unit& main = Squadron(31, 60, 20);
     main.Damaged1 = 2;
@@ -216,7 +189,7 @@ TEST_F(Bombing, AMainForceBombingReportsEveryStepInOrder)
     Raid().LostNf = 1;
     Raid().DamFlak = 1;
 
-    Bomb({Face(6)});
+    Bomb({D6(6)});
 
     // ready 200 + 26 = 226; flying 149 + 26 = 175; x 1.1 = 192; creep 192 x (1 - 4/75) = 181.76;
     // x 0.9 = 163; weather 0.8: 130; accuracy 0.9: 117; 13 Pathfinder aircraft 1.05: 122.
@@ -283,7 +256,7 @@ TEST_F(Bombing, TheBombsAreSentThenTheBombRunClipAndTheBurstShown)
     g->VideosOn = -1;
     g->PlayerSide = 1;
     Squadron(40, 100);
-    Bomb({Face(3)});
+    Bomb({D6(3)});
     auto first = [&](std::string_view prefix) {
         const auto& entries = fakes.calls.Entries();
         for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -320,8 +293,8 @@ TEST_F(Bombing, AcresByTonnageAndRoll)
         g->VictoryLevel = 5;  // threshold 650: below it no second die
         Raid().Aircraft = 0;
         Squadron(40, c.tons);
-        std::vector<double> dice{Face(c.roll)};
-        if (c.acres >= 650) dice.push_back(Face(1));  // the firestorm die, no fire
+        std::vector<double> dice{D6(c.roll)};
+        if (c.acres >= 650) dice.push_back(D6(1));  // the firestorm die, no fire
         Bomb(dice);
         EXPECT_EQ(Raid().BombResult, c.acres) << c.tons << " tons, roll " << c.roll;
         EXPECT_EQ(DiceLeft(), 0u) << c.tons << " tons, roll " << c.roll;
@@ -354,8 +327,8 @@ TEST_F(Bombing, TheFirestormDieIsThrownOnlyOverItsThreshold)
         g->MainForceDieCount = 0;
         Raid().Aircraft = 0;
         Squadron(40, c.tons);
-        std::vector<double> dice{Face(6)};
-        if (c.firestormDie) dice.push_back(Face(5));
+        std::vector<double> dice{D6(6)};
+        if (c.firestormDie) dice.push_back(D6(5));
         Bomb(dice);
         EXPECT_EQ(Raid().BombResult, c.acres) << c.tons << " tons";
         EXPECT_EQ(g->MainForceDieCount, c.firestormDie ? 2 : 1) << c.tons << " tons";
@@ -384,7 +357,7 @@ TEST_F(Bombing, AFirestormDoublesTheAcresAndRaisesTheMoraleOfTheRaidAndTheLuftwa
     veteran = gruppe;
     veteran.Morale = 95;
 
-    Bomb({Face(6), Face(6)});
+    Bomb({D6(6), D6(6)});
 
     EXPECT_EQ(Raid().BombResult, 1000) << "1260 acres, but only 1000 stand";
     EXPECT_EQ(g->AreaDestroyed, 1000);
@@ -419,7 +392,7 @@ TEST_F(Bombing, ACityLosesNoMoreThanStands)
     g->Targets[kCity].CurrentSize = 300;
     g->AreaDestroyed = 1000;
     Squadron(40, 750);
-    Bomb({Face(6)});
+    Bomb({D6(6)});
     EXPECT_EQ(Raid().BombResult, 300);
     EXPECT_EQ(g->Targets[kCity].CurrentSize, 0);
     EXPECT_EQ(g->AreaDestroyed, 1300);
@@ -436,7 +409,7 @@ TEST_F(Bombing, PoorBombingLowersMoraleButNotBelow65AndAccurateBombingRaisesItTo
     Unit& other = Squadron(43, 10);
     other.Mission = 32;
     other.Morale = 90;
-    Bomb({Face(1)});
+    Bomb({D6(1)});
     EXPECT_EQ(g->Units[40].Morale, 65) << "already below 65: lifted to it";
     EXPECT_EQ(g->Units[41].Morale, 75);
     EXPECT_EQ(g->Units[42].Morale, 65);
@@ -444,7 +417,7 @@ TEST_F(Bombing, PoorBombingLowersMoraleButNotBelow65AndAccurateBombingRaisesItTo
     EXPECT_EQ(DiaryLines().end()[-2], "   Poor bombing reduces RAF aircrew morale by 5%!");
 
     g->Units[41].Morale = 98;
-    Bomb({Face(6)});
+    Bomb({D6(6)});
     EXPECT_EQ(g->Units[41].Morale, 100);
 }
 
@@ -464,7 +437,7 @@ TEST_F(Bombing, ASpoofRaidSkipsTheMainForceStepsAndCountsAsAnotherRaid)
     Raid().LostFlak = 5;
     Squadron(94, 30, kMarker);
 
-    Bomb({Face(3)});
+    Bomb({D6(3)});
 
     const auto lines = DiaryLines();
     const std::vector<std::string> chain(lines.begin() + 6, lines.begin() + 10);
@@ -495,7 +468,7 @@ TEST_F(Bombing, PathfindersInTheRaidSharpenTheAim)
         Raid().Aircraft = 0;
         Squadron(40, 100);
         Squadron(95, c.ready, kMarker).Damaged1 = static_cast<int16_t>(c.damaged);
-        Bomb({Face(2)});
+        Bomb({D6(2)});
         EXPECT_EQ(LastListed("   Adjusted for Pathfinders"), "1600:     Adjusted for Pathfinders: " + Str(c.tons) + " tons ")
             << c.ready << " ready, " << c.damaged << " damaged";
     }
@@ -506,7 +479,7 @@ TEST_F(Bombing, CreepWithoutAircraftLeavesTheTonnageAndEveryStepKeepsAtLeastOneT
     Squadron(40, 100);
     Raid().Aircraft = 0;
     Raid().LostFlak = 10;
-    Bomb({Face(2)});
+    Bomb({D6(2)});
     EXPECT_EQ(LastListed("   Adjusted for Creep"), "1600:     Adjusted for Creep:  100 tons");
 
     // Losses beyond the raid's strength, a poor crew and a great handicap: never below one ton.
@@ -515,7 +488,7 @@ TEST_F(Bombing, CreepWithoutAircraftLeavesTheTonnageAndEveryStepKeepsAtLeastOneT
     g->BombingHandicap = -99;
     g->BombingWeather = 1;
     g->BombingAccuracy = 99;  // no such level: factor 0
-    Bomb({Face(2)});
+    Bomb({D6(2)});
     const auto list = Listed();
     const std::vector<std::string> chain(list.end() - 7, list.end() - 2);
     EXPECT_EQ(chain, (std::vector<std::string>{
@@ -553,7 +526,7 @@ TEST_F(Bombing, AcresCountTowardsTheTargetTallies)
         Raid().MissionType = c.type;
         Raid().Aircraft = 0;
         Squadron(40, 100);
-        Bomb({Face(4)});
+        Bomb({D6(4)});
         EXPECT_EQ(g->AreaDestroyed, 15) << "target " << c.target;
         EXPECT_EQ(g->AcresTarget3, c.target3) << "target " << c.target;
         EXPECT_EQ(g->AcresKeyTargets, c.key) << "target " << c.target;
@@ -584,7 +557,7 @@ TEST_F(Bombing, AnIntruderWrecksAPercentageOfTheAirfieldWorseUnderLowCloud)
         g->OtherRaidDieSum = 0;
         Raid().Aircraft = 0;
         Squadron(40, c.tons);
-        Bomb({Face(c.roll)});
+        Bomb({D6(c.roll)});
         EXPECT_EQ(Raid().BombResult, c.percent) << c.tons << " tons, cloud " << c.lowCloud << ", roll " << c.roll;
         EXPECT_EQ(g->Targets[kAirfield].Condition, 100 - c.percent);
         EXPECT_EQ(g->dice.DieRoll, c.worsened);
@@ -601,7 +574,7 @@ TEST_F(Bombing, AnAirfieldReportsItsStateAndGoesNoLowerThanNothing)
     Raid().Target = kAirfield;
     g->Targets[kAirfield].Condition = 10;
     Squadron(40, 100);
-    Bomb({Face(6)});
+    Bomb({D6(6)});
     EXPECT_EQ(g->Targets[kAirfield].Condition, 0);
     const auto lines = DiaryLines();
     const std::vector<std::string> tail(lines.end() - 5, lines.end());
@@ -658,7 +631,7 @@ TEST_F(Bombing, ANetworkClientTellsNoTargetDamage)
 {
     g->GameType = 3;
     Squadron(40, 100);
-    Bomb({Face(4)});
+    Bomb({D6(4)});
     EXPECT_TRUE(fakes.network.Texts(kLiveMessage).empty());
     EXPECT_EQ(g->Targets[kCity].CurrentSize, 2000 - 15);
     std::vector<std::string> recorded = fakes.network.Texts(kRecordedMessage);

@@ -12,11 +12,6 @@ constexpr int kCity = 12;
 constexpr int kAirfield = 60;
 constexpr int kSquadron = 40;
 
-// The value of Rnd that makes a dN come up `face`.
-double Face(int face, int sides)
-{
-    return (face - 0.5) / sides;
-}
 double Flak(int roll) { return Face(roll, 1000); }
 // The draws of loss assessment after a hit: where it falls (d10), and for a destroyed bomber
 // the one-in-five sound draw and the d100 of its clip (5 and 100: no sound, no clip).
@@ -78,23 +73,12 @@ protected:
         return s;
     }
 
-    void Script(std::vector<double> values)
-    {
-        auto source = std::make_unique<ScriptedSource>(std::move(values));
-        dice_ = source.get();
-        g->dice.Use(std::move(source));
-    }
-    std::size_t DiceLeft() const { return dice_->Remaining(); }
-
     // n rolls that miss everywhere.
     static std::vector<double> Misses(int n) { return std::vector<double>(static_cast<std::size_t>(n), Flak(1000)); }
 
     std::vector<std::string> ListShown() const { return fakes.mainWindow.Control("lstMessages").listItems; }
 
     Mission& Raid() { return g->Missions[kRaid]; }
-
-private:
-    ScriptedSource* dice_ = nullptr;
 };
 
 TEST_F(FlakTest, ACityFiresAtARaidWithin28Units)
@@ -122,7 +106,7 @@ TEST_F(FlakTest, ACityFiresAtARaidWithin28Units)
         Target& t = City(kCity, "Essen", c.flak, 100 + c.dx, 100 + c.dy);
         t.Kind = c.kind;
         Raid().Target = c.ownTarget ? static_cast<int16_t>(kCity) : static_cast<int16_t>(0);
-        Script(Misses(c.rolls));
+        ScriptDice(Misses(c.rolls));
         Check_Flak_Zones(*g, kRaid);
         EXPECT_EQ(DiceLeft(), 0u) << "offset " << c.dx << ", " << c.dy;
     }
@@ -141,7 +125,7 @@ TEST_F(FlakTest, EveryCityInReachFiresInTheSamePulse)
     dice.push_back(Flak(4));
     dice.insert(dice.end(), kDamageDraws.begin(), kDamageDraws.end());
     for (int n = 0; n < 3; ++n) dice.push_back(Flak(1000));
-    Script(dice);
+    ScriptDice(dice);
     Check_Flak_Zones(*g, kRaid);
     EXPECT_EQ(DiceLeft(), 0u);
     EXPECT_EQ(ListShown(), (std::vector<std::string>{"2200:  Flak at Essen shoots down  1 aircraft!",
@@ -152,7 +136,7 @@ TEST_F(FlakTest, ASquadronRollsOncePerAircraftAndFlakPointOutOfAThousandOrFiftee
 {
     Squadron(kSquadron, 20, 2);
     g->Targets[kCity].Flak = 3;
-    Script(Misses(66));
+    ScriptDice(Misses(66));
     Flak_Results(*g, kRaid, kCity);
     EXPECT_EQ(DiceLeft(), 0u);
     EXPECT_TRUE(ListShown().empty()) << "no message when every roll misses";
@@ -170,7 +154,7 @@ TEST_F(FlakTest, ASquadronRollsOncePerAircraftAndFlakPointOutOfAThousandOrFiftee
         std::vector<double> dice{0.0025};
         const auto& after = c.lost ? kDestroyDraws : kDamageDraws;
         dice.insert(dice.end(), after.begin(), after.end());
-        Script(dice);
+        ScriptDice(dice);
         Flak_Results(*g, kRaid, kCity);
         EXPECT_EQ(Raid().LostFlak, c.lost) << "low cloud " << c.lowCloud;
         EXPECT_EQ(Raid().DamFlak, c.damaged) << "low cloud " << c.lowCloud;
@@ -179,7 +163,7 @@ TEST_F(FlakTest, ASquadronRollsOncePerAircraftAndFlakPointOutOfAThousandOrFiftee
 
     // Over an airfield one roll per aircraft, whatever its guns.
     Squadron(kSquadron, 7, 1);
-    Script(Misses(8));
+    ScriptDice(Misses(8));
     Flak_Results(*g, kRaid, kAirfield);
     EXPECT_EQ(DiceLeft(), 0u);
 }
@@ -218,7 +202,7 @@ TEST_F(FlakTest, WhatARollDoesBySiteAndRaid)
                 dice.insert(dice.end(), after.begin(), after.end());
             }
         }
-        Script(dice);
+        ScriptDice(dice);
         Flak_Results(*g, kRaid, c.site);
         const std::string what = "site " + std::to_string(c.site) + ", type " + std::to_string(c.type) +
                                  ", roll " + std::to_string(c.roll);
@@ -242,7 +226,7 @@ TEST_F(FlakTest, TheSummaryCountsKillsAndDamageInThatOrder)
     for (int n = 0; n < 3; ++n) dice.push_back(Flak(500));
     dice.push_back(Flak(12));  // the next squadron's one roll, a damage roll
     dice.insert(dice.end(), kDestroyDraws.begin(), kDestroyDraws.end());
-    Script(dice);
+    ScriptDice(dice);
 
     Flak_Results(*g, kRaid, kCity);
 
@@ -267,7 +251,7 @@ TEST_F(FlakTest, RollsAreFixedWhenASquadronsTurnStarts)
     dice.push_back(Flak(1));
     dice.push_back(Face(5, 10));
     dice.push_back(Flak(1000));
-    Script(dice);
+    ScriptDice(dice);
     Flak_Results(*g, kRaid, kCity);
     EXPECT_EQ(DiceLeft(), 0u);
     EXPECT_EQ(Raid().LostFlak, 1);
@@ -279,7 +263,7 @@ TEST_F(FlakTest, TheSitesClipNamesItAndNoSiteMeansNoGuns)
     g->TickInterval = 1000;
     g->VideosOn = -1;
     g->PlayerSide = 1;
-    Script({});
+    ScriptDice({});
     Flak_Results(*g, kRaid, kAirfield);
     Flak_Results(*g, kRaid, kCity);
     g->Targets[kCity].Flak = 0;

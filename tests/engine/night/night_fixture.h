@@ -21,6 +21,12 @@ namespace kav::testing {
 // Windows-1252 text of the games' own files: "¦" is one byte.
 inline constexpr char kBar[] = "\xA6";
 
+// The value of Rnd that makes a dN come up `face`.
+inline double Face(int face, int sides)
+{
+    return (face - 0.5) / sides;
+}
+
 class NightFixture : public ::testing::Test {
 protected:
     NightFixture()
@@ -66,6 +72,15 @@ protected:
         return lines;
     }
 
+    // The dice hand out exactly these values; DiceLeft tells how many were not drawn.
+    void ScriptDice(std::vector<double> values)
+    {
+        auto source = std::make_unique<ScriptedSource>(std::move(values));
+        scriptedDice_ = source.get();
+        g->dice.Use(std::move(source));
+    }
+    std::size_t DiceLeft() const { return scriptedDice_ ? scriptedDice_->Remaining() : 0; }
+
     // The transcript lines 1..TranscriptCount.
     std::vector<std::string> Transcript() const
     {
@@ -75,6 +90,9 @@ protected:
     std::filesystem::path folder;
     fakes::FakeServices fakes;
     std::unique_ptr<Game> g = std::make_unique<Game>();
+
+private:
+    ScriptedSource* scriptedDice_ = nullptr;
 };
 
 }  // namespace kav::testing
