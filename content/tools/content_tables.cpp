@@ -97,11 +97,15 @@ std::vector<TargetSource> ReadTargets(const std::string& dir)
     return targets;
 }
 
+// Units fly the types the game names by id, 1..50; the types above are of the period but no unit
+// of the campaign flies them, and one of them repeats a name of the first fifty.
+constexpr int LastFlownAircraftId = 50;
+
 int AircraftByName(const AircraftTypeTable& aircraft, const std::string& name, const Table::Row& row)
 {
-    for (int id = 1; id <= AircraftRecordCount; ++id)
+    for (int id = 1; id <= LastFlownAircraftId; ++id)
         if (aircraft[id].NAME.Trimmed() == name) return id;
-    row.Fail("unknown aircraft type \"" + name + "\"");
+    row.Fail("no aircraft type 1.." + std::to_string(LastFlownAircraftId) + " is named \"" + name + "\"");
 }
 
 StaffelSource Staffel(const AircraftTypeTable& aircraft, const Table::Row& row, const std::string& column)

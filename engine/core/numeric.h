@@ -25,6 +25,13 @@ std::optional<int16_t> TryStore16(double v);
 // Stores into a 32-bit field with the same rounding.
 int32_t Store32(double v);
 
+// A whole number held to the 16-bit range, for sums of stored fields that only a damaged
+// campaign could drive past it.
+inline int16_t Saturate16(int64_t v)
+{
+    return static_cast<int16_t>(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
+}
+
 // Int: the greatest whole number not above the value (also for negatives: Int(-2.5) is -3).
 inline int64_t Int(double v)
 {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/campaign/target_destroyed.h"
 #include "engine/campaign/victory_status.h"
 #include "engine/core/numeric.h"
 #include "engine/display/window_layout.h"
@@ -15,16 +16,6 @@
 namespace kav::game_file {
 
 namespace {
-
-// Placeholder until command points and special events land: the percentage of a city
-// destroyed, 0 when it never had a size.
-int Target_Percent_Destroyed(const Game& g, int target)
-{
-    const Target& t = g.Targets[target];
-    if (t.InitialSize < 1) return 0;
-    double percent = 100 - std::floor(static_cast<double>(t.CurrentSize) / t.InitialSize * 100);
-    return static_cast<int>(std::fmin(percent, 100));
-}
 
 bool Outside(int value, int last)
 {

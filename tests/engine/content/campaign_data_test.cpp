@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "content/tools/computer_routes.h"
 #include "engine/campaign/unit_rules.h"
@@ -201,13 +202,15 @@ TEST_F(ShippedCampaign, UnitIndexesHoldTheirRoles)
             EXPECT_EQ(x.Side, SideCode::German);
             EXPECT_GE(x.PrimaryType, 9);
             EXPECT_LE(x.PrimaryType, 15);
-            // Gruppen 24..30 fly single-engine Wilde Sau fighters; the others none at all, so
-            // that the loader's sortie type and the Wilde Sau test agree.
-            const int16_t types[4] = {x.SlotType1, x.SlotType2, x.SlotType3, x.SlotType4};
-            if (u >= 24) {
-                EXPECT_TRUE(Has_Wilde_Sau_Aircraft(g, u));
-            } else {
-                for (int16_t t : types) EXPECT_LE(t, 42);
+            // Gruppen 24..30 fly single-engine Wilde Sau fighters only, the others twin-engine
+            // night fighters only.
+            EXPECT_EQ(Has_Wilde_Sau_Aircraft(g, u), u >= 24);
+            // Loading the campaign gave each Gruppe its sortie by the same rule.
+            EXPECT_EQ(g.Missions[u].MissionType == TypeCode::WildeSau, u >= 24);
+            for (int16_t t : {x.SlotType1, x.SlotType2, x.SlotType3, x.SlotType4}) {
+                if (t != 0) {
+                    EXPECT_EQ(TypeOf(t).TYPE == 1, u >= 24) << TypeOf(t).NAME.Trimmed();
+                }
             }
             continue;
         }
@@ -221,7 +224,11 @@ TEST_F(ShippedCampaign, UnitIndexesHoldTheirRoles)
         EXPECT_EQ(x.SlotType2 + x.SlotType3 + x.SlotType4, 0);
         EXPECT_EQ(x.Ready2 + x.Ready3 + x.Ready4 + x.Repair2 + x.Repair3 + x.Repair4, 0);
         const AircraftType& type = TypeOf(x.SlotType1);
-        if (u <= 105) {
+        if (u == 91 || u == 92) {
+            // Nos. 605 and 418, the intruders, hunt the night fighters over their airfields.
+            EXPECT_EQ(x.SlotType1, 6) << "the Mosquito II NF";
+            EXPECT_GT(type.GUN1, 0);
+        } else if (u <= 105) {
             EXPECT_GT(type.BOMB, 0) << "bomber and Pathfinder squadrons carry bombs";
         } else if (u <= 111) {
             EXPECT_GT(type.GUN1, 0) << "night-fighter squadrons are armed";
@@ -247,13 +254,38 @@ TEST_F(ShippedCampaign, UnitsAreCompleteAndWithinTheirLimits)
         probe.Units[u] = x;
         Check_Unit_Limits(probe, u);
         EXPECT_EQ(probe.Units[u], x);
-        // Every aircraft type the unit flies belongs to its side and is in service when it arrives.
-        for (int16_t t : {x.SlotType1, x.SlotType2, x.SlotType3, x.SlotType4}) {
-            if (t == 0) continue;
-            EXPECT_EQ(TypeOf(t).SIDE, x.Side) << TypeOf(t).NAME.Trimmed();
-            EXPECT_LE(TypeOf(t).ATURN, x.ArrivalTurn) << TypeOf(t).NAME.Trimmed();
-        }
         EXPECT_GT(x.TotalAircraft, 0);
+    }
+}
+
+TEST_F(ShippedCampaign, EveryUnitFliesTypesThatFitIt)
+{
+    for (int u = 1; u <= 112; ++u) {
+        const Unit& x = g.Units[u];
+        SCOPED_TRACE("unit " + std::to_string(u) + " " + x.Name.Trimmed());
+        const int16_t types[4] = {x.SlotType1, x.SlotType2, x.SlotType3, x.SlotType4};
+        const int16_t aircraft[4] = {int16_t(x.Ready1 + x.Repair1), int16_t(x.Ready2 + x.Repair2),
+                                     int16_t(x.Ready3 + x.Repair3), int16_t(x.Ready4 + x.Repair4)};
+        ASSERT_GT(types[0], 0);
+        // The unit is built around the family of its first Staffel.
+        if (x.Side == SideCode::German) {
+            EXPECT_EQ(x.PrimaryType, TypeOf(types[0]).BTYPE);
+        }
+        for (int k = 0; k < 4; ++k) {
+            const int t = types[k];
+            EXPECT_EQ(t == 0, aircraft[k] == 0)
+                << "slot " << k + 1 << ": a Staffel has a type exactly when it has aircraft";
+            if (t == 0) continue;
+            const AircraftType& type = TypeOf(t);
+            SCOPED_TRACE("slot " + std::to_string(k + 1) + " type " + std::to_string(t) + " " +
+                         type.NAME.Trimmed());
+            // Units fly only the types the unit list and the editor name.
+            EXPECT_LE(t, 50);
+            EXPECT_EQ(type.SIDE, x.Side);
+            EXPECT_LE(type.ATURN, x.ArrivalTurn) << "in service when the unit arrives";
+            // Loading a campaign takes every type above 42 for a single-engine fighter.
+            EXPECT_EQ(t > 42, type.TYPE == 1);
+        }
     }
 }
 
@@ -330,17 +362,59 @@ TEST_F(ShippedCampaign, NoWeekBringsMoreUnitsOfASideThanTheNoticeLists)
 
 // ---- Aircraft ----
 
-TEST_F(ShippedCampaign, BritishTypesHaveTheirFixedIds)
+std::string WithoutBlanks(std::string s)
 {
-    const char* names[10] = {"",           "Wellington X",   "Stirling III",    "Halifax II",         "Lancaster III",
-                             "Mosquito IV", "Mosquito II NF", "Mosquito XIX NF", "Beaufighter VIF NF", "Fortress III"};
-    for (int id = 1; id <= 9; ++id) {
-        EXPECT_EQ(TypeOf(id).NAME.Trimmed(), names[id]);
-        EXPECT_EQ(TypeOf(id).SIDE, SideCode::British);
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+}
+
+TEST_F(ShippedCampaign, TypesOneToFiftyAreTheTypesTheGameNamesByTheirIds)
+{
+    // The names the unit list and the unit editor give ids 0..50, spaced as the unit list writes them.
+    const char* const names[51] = {
+        "None",
+        "Wellington X", "Stirling III", "Halifax II", "Lancaster III", "Mosquito IX", "Mosquito II NF",
+        "Mosquito XIX NF", "Beaufighter VIF NF", "Fortress III",
+        "Do 215B-5",
+        "Do 217J-2", "Do 217N-1/U1", "Do 217N-2/R22", "Do 217N-2",
+        "Bf 110C", "Bf 110D", "Bf 110D-1/U1", "Bf 110E", "Bf 110E-1/U1", "Bf 110F-4", "Bf 110F-4/U1",
+        "Bf 110F-4a", "Bf 110G-4", "Bf 110G-4/U1", "Bf 110G-4/U5", "Bf 110G-4/U6", "Bf 110G-4a",
+        "Bf 110G-4a/R1", "Bf 110G-4a/R3", "Bf 110G-4b/R3", "Bf 110G-4c/R3",
+        "Ju 88C-2", "Ju 88C-4", "Ju 88C-6b", "Ju 88R-1", "Ju 88C-6c", "Ju 88G-1",
+        "He 219A-0", "He 219A-2", "He 219A-5", "He 219A-6", "He 219A-7",
+        "Ta 154A-1",
+        "Bf 109E", "Bf 109F", "Bf 109G-5", "Bf 109G-6", "Bf 109G-10",
+        "Fw 190A-5", "Fw 190A-8"};
+    // The family codes of the editor's family list, by the name each family's types begin with.
+    const std::pair<const char*, int> families[] = {
+        {"Wellington", 1},  {"Stirling", 2}, {"Halifax", 3}, {"Lancaster", 4}, {"Mosquito", 5},
+        {"Beaufighter", 6}, {"Fortress", 7}, {"Do 215", 8},  {"Do 217", 9},    {"Bf 110", 10},
+        {"Ju 88", 11},      {"He 219", 12},  {"Ta 154", 13}, {"Bf 109", 14},   {"Fw 190", 15}};
+    for (int id = 1; id <= 50; ++id) {
+        const AircraftType& t = TypeOf(id);
+        SCOPED_TRACE(std::to_string(id) + " " + names[id]);
+        EXPECT_EQ(WithoutBlanks(t.NAME.Trimmed()), WithoutBlanks(names[id]));
+        EXPECT_EQ(t.SIDE, id <= 9 ? SideCode::British : SideCode::German);
+        int family = 0;
+        for (const auto& [prefix, code] : families)
+            if (std::string(names[id]).rfind(prefix, 0) == 0) family = code;
+        EXPECT_EQ(t.BTYPE, family);
     }
-    EXPECT_EQ(TypeOf(5).BTYPE, 5);
+    EXPECT_EQ(TypeOf(5).TYPE, 5) << "the Mosquito IX is the light bomber of the spoof and intruder raids";
     EXPECT_EQ(TypeOf(9).TYPE, 9) << "the Fortress squadrons jam the German radio";
-    for (int id = 10; id <= 50; ++id) EXPECT_EQ(TypeOf(id).SIDE, SideCode::German) << id;
+}
+
+TEST_F(ShippedCampaign, TypesKeepTheirHistoricalService)
+{
+    // The Ta 154 reached no unit before late 1944: it enters service after the campaign's last
+    // week (and the week the campaign rolls over to), so no notice announces it and no unit flies it.
+    EXPECT_GT(TypeOf(43).ATURN, 45);
+    for (int u = 1; u <= 200; ++u)
+        for (int16_t t :
+             {g.Units[u].SlotType1, g.Units[u].SlotType2, g.Units[u].SlotType3, g.Units[u].SlotType4})
+            EXPECT_NE(t, 43) << g.Units[u].Name.Trimmed();
+    // The Ju 88 C-4 was a heavy fighter without radar.
+    EXPECT_EQ(TypeOf(33).EW1, 0);
 }
 
 TEST_F(ShippedCampaign, GermanProductionTypesBelongToTheirFamilies)
@@ -372,8 +446,9 @@ TEST_F(ShippedCampaign, AircraftTypesAreConsistent)
         EXPECT_LE(t.BTYPE, 15);
         EXPECT_LE(t.BOMBMIN, t.BOMB);
         if (id >= 10 && id <= 50) {
-            // Single-engine Wilde Sau fighters are exactly the types above 42; all are armed.
-            EXPECT_EQ(t.TYPE == 1, id > 42);
+            // The single-engine Wilde Sau fighters are 44..50; 43 is the twin-engine Ta 154. All
+            // are armed.
+            EXPECT_EQ(t.TYPE == 1, id > 43);
             EXPECT_GT(t.GUN1, 0);
             EXPECT_EQ(t.BOMB, 0);
             // The older model has the lower id in its family.
