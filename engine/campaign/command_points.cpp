@@ -10,6 +10,7 @@
 #include "engine/core/numeric.h"
 #include "engine/game.h"
 #include "engine/net/send.h"
+#include "engine/night/sounds_and_clips.h"
 
 namespace kav {
 
@@ -25,7 +26,7 @@ void ShowCommandPoints(Game& g, int16_t points)
 void FlashCommandPoints(Game& g)
 {
     g.services.mainWindow->SetTimerEnabled("tmrFlash", true);
-    g.services.media->Play_Sound(100);
+    Play_Sound(g, 100);
 }
 
 void ShowSpecialEvents(Game& g)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/campaign/target_destroyed.h"
 #include "engine/campaign/unit_rules.h"
 #include "engine/core/numeric.h"
 #include "engine/game.h"
@@ -75,15 +76,6 @@ void ShowTargetIcons(Game& g, int target, const std::string& large, const std::s
 {
     g.services.mainWindow->LoadPicture("imgTarget", target, large);
     g.services.mainWindow->LoadPicture("imgTarget2", target, overview);
-}
-
-// Placeholder until Command points, special events and research lands: the shared percentage
-// destroyed moves to a header of its own there.
-double Target_Percent_Destroyed(const Game& g, int target)
-{
-    const Target& t = g.Targets[target];
-    if (t.InitialSize < 1) return 0;
-    return std::fmin(100 - std::floor(static_cast<double>(t.CurrentSize) / t.InitialSize * 100), 100);
 }
 
 // ---- Raid helpers ----

@@ -316,7 +316,8 @@ TEST_F(CommandPoints, SpendingAndRefunding)
         EXPECT_EQ(g->MapClickMode, c.clickModeCleared ? 0 : 4) << c.what;
         EXPECT_EQ(fresh.mainWindow.Timer("tmrFlash").enabled, c.flashes ? std::optional(true) : std::nullopt)
             << c.what;
-        EXPECT_EQ(fresh.media.sounds, c.flashes ? std::vector<int>{100} : std::vector<int>{}) << c.what;
+        // Sound 100, the command beep, plays in buffer 7.
+        EXPECT_EQ(fresh.media.buffers[7].playing, c.flashes) << c.what;
         EXPECT_EQ(fresh.mainWindow.Caption("lblCPoints"), c.label) << c.what;
     }
 }
