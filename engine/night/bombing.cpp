@@ -33,14 +33,13 @@ using Tons = int64_t;
 
 // ---- The two reporting sinks ----
 
-// A line for the night's message list, the war diary and the peer.
+// Lines marked for the night's message list, the war diary and the peer, and lines for the war
+// diary alone.
 void Post(Game& g, const std::string& text)
 {
-    g.MessageText = text;
-    Post_Message(g);
+    Post_Message(g, text);
 }
 
-// A line for the war diary only.
 void Diary(Game& g, const std::string& text)
 {
     War_Diary_Line(g, text);

@@ -53,8 +53,7 @@ struct FlakTally {
 
 void PostSummary(Game& g, const std::string& site, const std::string& verb, int count)
 {
-    g.MessageText = "Flak at " + site + " " + verb + " " + Str(count) + " aircraft!";
-    Post_Message(g);
+    Post_Message(g, "Flak at " + site + " " + verb + " " + Str(count) + " aircraft!");
 }
 
 }  // namespace
