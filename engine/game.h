@@ -13,9 +13,11 @@
 #include "engine/records/mission.h"
 #include "engine/records/night_tallies.h"
 #include "engine/records/night_week.h"
+#include "engine/records/opponent_state.h"
 #include "engine/records/play_state.h"
 #include "engine/records/target.h"
 #include "engine/records/unit.h"
+#include "engine/records/work_lists.h"
 #include "engine/reference/reference_data.h"
 #include "engine/services/services.h"
 
@@ -41,7 +43,9 @@ struct GameState : CampaignRecords,
                    ReferenceData,
                    GameFileLocation,
                    NightMessages,
-                   NightTallies {
+                   NightTallies,
+                   WorkLists,
+                   OpponentState {
     bool operator==(const GameState&) const = default;
 };
 

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <vector>
 
 #include "engine/core/numeric.h"
 #include "engine/game.h"
@@ -53,41 +52,7 @@ RoutePoints Complete(MapPoint w1, MapPoint w2, MapPoint w3, MapPoint r1)
     return {w1, w2, w3, r1, MapPoint{w2.x + 21, w2.y}, MapPoint{w1.x + 21, w1.y}};
 }
 
-const std::vector<MapPoint> Regions[10] = {
-    {},
-    {{0, 0}, {692, 0}, {692, 192}, {0, 616}},
-    {{692, 0}, {1862, 0}, {1862, 730}, {1328, 730}, {692, 192}},
-    {{692, 192}, {1328, 730}, {1044, 900}, {916, 786}, {348, 406}},
-    {{348, 406}, {916, 786}, {1044, 900}, {500, 1008}, {146, 530}},
-    {{146, 530}, {500, 1008}, {920, 1586}, {0, 1586}, {0, 616}},
-    {{1328, 730}, {1882, 730}, {1882, 1586}, {1044, 900}},
-    {{1044, 900}, {1882, 1586}, {920, 1586}, {500, 1008}},
-    {{0, 0}, {800, 0}, {830, 390}, {540, 570}, {0, 1060}},
-    {{0, 0}, {360, 0}, {380, 760}, {0, 930}},
-};
-
 }  // namespace
-
-const std::vector<MapPoint>& MapRegionOutline(int region) { return Regions[region >= 1 && region <= 9 ? region : 0]; }
-
-bool InMapRegion(int region, MapPoint p)
-{
-    const auto& q = MapRegionOutline(region);
-    if (q.empty()) return false;
-    bool in = false;
-    for (size_t i = 0, j = q.size() - 1; i < q.size(); j = i++)
-        if ((q[i].y > p.y) != (q[j].y > p.y) && p.x < q[i].x + (p.y - q[i].y) * (q[j].x - q[i].x) / (q[j].y - q[i].y))
-            in = !in;
-    return in;
-}
-
-int MapAreaOf(MapPoint p)
-{
-    const MapPoint whole{RoundHalfEven(p.x), RoundHalfEven(p.y)};
-    for (int area = 1; area <= 7; ++area)
-        if (InMapRegion(area, whole)) return area;
-    return 0;
-}
 
 RoutePoints ComputerRoute(int index, MapPoint target)
 {

@@ -1,11 +1,10 @@
 // What the computer opponent fixes in map pixels and the campaign's geography must fit: its raid
-// routes by target index with the flight time a raid along one is timed at, and its map areas and
-// no-pursuit zones. The start campaign puts every target where the route of its index leads and
-// starts every city and airfield with that flight time.
+// routes by target index with the flight time a raid along one is timed at. The start campaign
+// puts every target where the route of its index leads and starts every city and airfield with
+// that flight time. (Its map areas and no-pursuit zones are the opponent's, opponent/map_regions.h.)
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "engine/map/projection.h"
 
@@ -28,13 +27,5 @@ RoutePoints ComputerRoute(int index, MapPoint target);
 // timing, which leaves the round trip in pulses in the target's PulsesToTarget, and returns it.
 // Uses raid slot 31 of the game and empties it again.
 int TimeComputerRaid(Game& g, int index);
-
-// The computer's regions: 1..7 the map areas, 8 and 9 the no-pursuit zones; the outline of a
-// region (empty for any other number) and whether it holds a point.
-const std::vector<MapPoint>& MapRegionOutline(int region);
-bool InMapRegion(int region, MapPoint p);
-
-// The first map area 1..7 that holds the point taken to whole pixels, 0 for none.
-int MapAreaOf(MapPoint p);
 
 }  // namespace kav::content

@@ -21,6 +21,7 @@
 #include "content/tools/content_tables.h"
 #include "content/tools/map_data.h"
 #include "engine/map/projection.h"
+#include "opponent/map_regions.h"
 
 namespace {
 
@@ -203,9 +204,9 @@ int RenderCheck(const std::string& mapDir, const std::string& contentDir, const 
 
     // The computer opponent's seven map areas and its two no-pursuit zones.
     std::vector<std::vector<QPointF>> regions;
-    for (int r = 1; r <= 9; ++r) {
+    for (int r = kav::FirstMapArea; r <= kav::LastMapRegion; ++r) {
         regions.emplace_back();
-        for (const MapPoint& q : kav::content::MapRegionOutline(r)) regions.back().emplace_back(q.x, q.y);
+        for (const kav::PixelPoint& q : kav::MapRegionOutline(r)) regions.back().emplace_back(q.x, q.y);
     }
     for (size_t r = 0; r < regions.size(); ++r) {
         QPen pen(r < 7 ? QColor(120, 0, 120) : QColor(0, 110, 0), r < 7 ? 2 : 1.5, r < 7 ? Qt::SolidLine : Qt::DashLine);

@@ -21,10 +21,11 @@ public:
     // Sets every target's flight time and raid-route group. Called when a campaign starts.
     virtual void Set_Target_Routes() {}
 
-    // The point-in-region test on the opponent's map regions (`MapAreas` 0..9; regions 0..6
-    // are the map areas 1..7). The engine passes a position in whole map units and never
-    // creates or changes a region. An unknown region contains no point.
-    virtual bool PointInMapArea(int region, int x, int y) { return false; }
+    // Whether map region `area` holds the point (x, y) in whole map units. Regions are numbered
+    // 1..9: 1..7 the map areas (1 England), 8 and 9 the no-pursuit zones. A point on a border
+    // between two areas belongs to one of them only. Any other number holds no point. A caller
+    // that looks through areas 1..7 keeps its own rule for which one it takes.
+    virtual bool PointInMapArea(int area, int x, int y) { return false; }
 };
 
 }  // namespace kav

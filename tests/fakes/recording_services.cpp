@@ -5,14 +5,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "engine/core/checked_array.h"
 
 namespace kav::fakes {
 
 // --- Opponent ---
 
-void FakeOpponent::AddMapAreaRect(int region, int left, int top, int right, int bottom)
+void FakeOpponent::AddMapAreaRect(int area, int left, int top, int right, int bottom)
 {
-    regions_[region].push_back({left, top, right, bottom});
+    if (area < 1 || area > 9) throw IndexError("Map region out of range: " + std::to_string(area));
+    regions_[area].push_back({left, top, right, bottom});
 }
 
 void FakeOpponent::AI_Control_Fighters() { Record("AI_Control_Fighters"); }
@@ -31,9 +35,9 @@ std::optional<int> FakeOpponent::Estimate_Raid_Size(int raid)
 void FakeOpponent::Set_Target_Routes() { Record("Set_Target_Routes"); }
 
 // A query, not a change: not logged.
-bool FakeOpponent::PointInMapArea(int region, int x, int y)
+bool FakeOpponent::PointInMapArea(int area, int x, int y)
 {
-    auto it = regions_.find(region);
+    auto it = regions_.find(area);
     if (it == regions_.end())
         return false;
     return std::any_of(it->second.begin(), it->second.end(), [&](const Rect& r) {

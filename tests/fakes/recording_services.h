@@ -21,13 +21,14 @@ public:
     // Answers of Estimate_Raid_Size in order; no value once they run out.
     std::deque<std::optional<int>> raidSizes;
 
-    // Adds a rectangle (left and top inside, right and bottom outside) to a map region.
-    void AddMapAreaRect(int region, int left, int top, int right, int bottom);
+    // Adds a rectangle (left and top inside, right and bottom outside) to map region 1..9; any
+    // other number throws IndexError, so a caller counting the areas from 0 fails at once.
+    void AddMapAreaRect(int area, int left, int top, int right, int bottom);
 
     void AI_Control_Fighters() override;
     std::optional<int> Estimate_Raid_Size(int raid) override;
     void Set_Target_Routes() override;
-    bool PointInMapArea(int region, int x, int y) override;
+    bool PointInMapArea(int area, int x, int y) override;
 
 private:
     struct Rect { int left, top, right, bottom; };

@@ -19,6 +19,7 @@
 #include "engine/files/game_file.h"
 #include "engine/game.h"
 #include "engine/reference/binary_data_files.h"
+#include "opponent/map_regions.h"
 #include "tests/fakes/recording_services.h"
 
 namespace kav {
@@ -170,7 +171,7 @@ TEST_F(ShippedCampaign, CitiesAndAirfieldsStartWithTheirRoundTripAlongTheCompute
     for (int t : {1, 4, 8, 10, 14, 41}) EXPECT_LE(g.Targets[t].PulsesToTarget, 40) << t;
 }
 
-int AreaOf(double x, double y) { return content::MapAreaOf({x, y}); }
+int AreaOf(double x, double y) { return FirstMapAreaAtPosition(x, y); }
 
 TEST_F(ShippedCampaign, GermanCitiesLieInTheAreasTheComputerSearches)
 {

@@ -8,12 +8,13 @@
 #include <cmath>
 #include <vector>
 
-#include "content/tools/computer_routes.h"
+#include "opponent/map_regions.h"
 
 namespace kav {
 namespace {
 
-int AreaOf(MapPoint p) { return content::MapAreaOf(p); }
+int AreaOf(MapPoint p) { return FirstMapAreaAtPosition(p.x, p.y); }
+bool InRegion(int region, MapPoint p) { return InMapRegion(region, *WholePixel(p.x, p.y)); }
 
 TEST(Projection, TheRafBasePointIsTheWash)
 {
@@ -88,10 +89,10 @@ TEST(Projection, TheNoPursuitZonesCoverEnglandAndItsWaters)
     // North Sea but stops short of the Dutch coast.
     for (GeoPoint g : {GeoPoint{0.25, 52.95}, GeoPoint{1.30, 52.93}, GeoPoint{1.75, 52.48}, GeoPoint{-0.08, 54.12},
                        GeoPoint{-0.13, 51.50}, GeoPoint{1.29, 51.94}})
-        EXPECT_TRUE(content::InMapRegion(9, Project(g))) << g.lon << " " << g.lat;
-    EXPECT_TRUE(content::InMapRegion(8, Project({2.5, 53.5})));
+        EXPECT_TRUE(InRegion(9, Project(g))) << g.lon << " " << g.lat;
+    EXPECT_TRUE(InRegion(8, Project({2.5, 53.5})));
     for (GeoPoint g : {GeoPoint{4.76, 52.96}, GeoPoint{4.58, 52.46}, GeoPoint{4.12, 51.98}, GeoPoint{3.57, 51.44}})
-        EXPECT_FALSE(content::InMapRegion(8, Project(g))) << g.lon << " " << g.lat;
+        EXPECT_FALSE(InRegion(8, Project(g))) << g.lon << " " << g.lat;
 }
 
 TEST(Projection, TheLargeMapReachesFromTheEnglishMidlandsToBerlinAndTheAlps)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/checked_array.h"
+
 namespace kav::fakes {
 namespace {
 
@@ -17,7 +19,7 @@ TEST(DefaultServices, EveryServiceCanBeCalledAndDoesNothing)
     s.platform->Wait_Ms(300);
     EXPECT_EQ(s.dialogs->ShowAnswer({"  File Error!", "Cannot open file", "OK", 0}), "");
     EXPECT_EQ(s.opponent->Estimate_Raid_Size(31), std::nullopt);
-    EXPECT_FALSE(s.opponent->PointInMapArea(0, 10, 10));
+    EXPECT_FALSE(s.opponent->PointInMapArea(1, 10, 10));
     EXPECT_TRUE(s.panels->Check_MoralFibre());
     EXPECT_FALSE(s.media->ShowClip(50, "Lancaster"));
     EXPECT_EQ(s.platform->InstallationFolder(), ".");
@@ -188,15 +190,18 @@ TEST(FakeMedia, BuffersAndClips)
 TEST(FakeOpponent, RegionsContainTheirRectanglesAndScriptedSizesRunOut)
 {
     FakeOpponent o;
-    o.AddMapAreaRect(0, 0, 0, 100, 50);
-    o.AddMapAreaRect(0, 100, 0, 150, 20);
-    struct Case { int region, x, y; bool inside; };
+    o.AddMapAreaRect(1, 0, 0, 100, 50);
+    o.AddMapAreaRect(1, 100, 0, 150, 20);
+    struct Case { int area, x, y; bool inside; };
     const Case cases[] = {
-        {0, 0, 0, true}, {0, 99, 49, true}, {0, 100, 49, false}, {0, 120, 10, true},
-        {0, -1, 10, false}, {1, 10, 10, false}, {9, 10, 10, false},
+        {1, 0, 0, true}, {1, 99, 49, true}, {1, 100, 49, false}, {1, 120, 10, true},
+        {1, -1, 10, false}, {2, 10, 10, false}, {9, 10, 10, false}, {0, 10, 10, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(o.PointInMapArea(c.region, c.x, c.y), c.inside) << c.region << " " << c.x << "," << c.y;
+        EXPECT_EQ(o.PointInMapArea(c.area, c.x, c.y), c.inside) << c.area << " " << c.x << "," << c.y;
+    // Areas are numbered 1..9: a region 0 is a caller's mistake.
+    EXPECT_THROW(o.AddMapAreaRect(0, 0, 0, 10, 10), IndexError);
+    EXPECT_THROW(o.AddMapAreaRect(10, 0, 0, 10, 10), IndexError);
 
     o.raidSizes = {3, std::nullopt};
     EXPECT_EQ(o.Estimate_Raid_Size(31), 3);

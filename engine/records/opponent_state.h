@@ -1,0 +1,30 @@
+// The computer opponent's planning variables. Every planning pass sets them anew; none is saved
+// with the game, and a loaded campaign finds them as the last pass left them.
+#pragma once
+
+#include <cstdint>
+
+namespace kav {
+
+// ComputerStrategy codes.
+namespace StrategyCode {
+inline constexpr int16_t Careful = 0;
+inline constexpr int16_t Moderate = 1;
+inline constexpr int16_t Aggressive = 2;
+}  // namespace StrategyCode
+
+struct OpponentState {
+    int16_t ComputerStrategy = 0;  // see StrategyCode; a new campaign starts it aggressive
+    // Each side's serviceable share of a full establishment times its average effectiveness,
+    // normally 0..100; a side with no available unit keeps the last score.
+    int16_t GForces = 0;
+    int16_t BForces = 0;
+    // Available squadrons flying a night-fighter type in slot 1.
+    int16_t RafNightfighterSquadrons = 0;
+    // Cities in the computer's ordered city list, TargetListMap positions 1..AiTargetListCount.
+    int16_t AiTargetListCount = 0;
+
+    bool operator==(const OpponentState&) const = default;
+};
+
+}  // namespace kav

@@ -1,0 +1,16 @@
+// The computer opponent's stock-taking before it plans a night, whichever side it plays: where
+// each German Gruppe is based, one force score per side, and the cities in the order in which
+// the British target choice examines them.
+#pragma once
+
+namespace kav {
+
+struct Game;
+
+// Places every available Gruppe in the map area of its base airfield (Unit.MapArea), scores both
+// sides (GForces, BForces, RafNightfighterSquadrons) and lists the cities in TargetListMap
+// positions 1..AiTargetListCount, least destroyed first and then highest area first. TargetIndex
+// is left as the sorts' counter: AiTargetListCount, or 1 with fewer than two cities.
+void AI_Select_Targets(Game& g);
+
+}  // namespace kav

@@ -1,0 +1,39 @@
+// The computer opponent installed as a game's opponent service answers the night engine from its
+// own regions and its own raid estimate, on that game's records and dice.
+#include "opponent/computer_opponent.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/game.h"
+
+namespace kav {
+namespace {
+
+TEST(ComputerOpponent, AnswersTheEnginesQuestionsForItsGame)
+{
+    auto g = std::make_unique<Game>();
+    ComputerOpponent opponent(*g);
+    g->services.opponent = &opponent;
+    OpponentService& service = *g->services.opponent;
+
+    // Areas are numbered 1..9, the same numbers Target.MapArea and Unit.MapArea hold.
+    EXPECT_TRUE(service.PointInMapArea(1, 100, 100));
+    EXPECT_FALSE(service.PointInMapArea(2, 100, 100));
+    EXPECT_TRUE(service.PointInMapArea(8, 100, 100));
+    EXPECT_TRUE(service.PointInMapArea(7, 1200, 1300));
+    EXPECT_FALSE(service.PointInMapArea(0, 100, 100));
+    EXPECT_FALSE(service.PointInMapArea(10, 100, 100));
+
+    g->Missions[33].Aircraft = 150;
+    g->dice.Script({0.9});
+    EXPECT_EQ(service.Estimate_Raid_Size(33), 1);
+    EXPECT_EQ(g->dice.DieRoll, 6);
+    g->Missions[33].Aircraft = 0;
+    g->dice.Script({0.1});
+    EXPECT_EQ(service.Estimate_Raid_Size(33), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kav
