@@ -26,11 +26,13 @@ void NotBelowZero(int16_t& v) { v = std::max<int16_t>(v, 0); }
 
 int16_t Clamp100(int16_t v) { return std::clamp<int16_t>(v, 0, 100); }
 
+// Held to the 16-bit range: the slots a limit does not cap (a squadron's slots 2..4) may hold
+// anything a damaged campaign gives them, and the limits must never fail.
 void RecomputeTotal(Unit& u)
 {
-    int total = 0;
+    int64_t total = 0;
     for (int n = 1; n <= 4; ++n) total += u.Ready(n) + u.Repair(n);
-    u.TotalAircraft = Store16(total);
+    u.TotalAircraft = Saturate16(total);
 }
 
 }  // namespace

@@ -22,6 +22,13 @@ inline constexpr int NewFlakPoints = 7;
 inline constexpr int Stirling = 8, Wellington = 9, Halifax = 10, Lancaster = 11, Mosquito = 12, Fortress = 13;
 }  // namespace Pool
 
+// Aircraft families, as AircraftType.BTYPE and Unit.PrimaryType hold them.
+namespace FamilyCode {
+inline constexpr int WellingtonX = 1, StirlingIII = 2, Halifax = 3, LancasterIII = 4, Mosquito = 5;
+inline constexpr int Beaufighter = 6, FortressIII = 7;
+inline constexpr int Do215 = 8, Do217 = 9, Bf110 = 10, Ju88 = 11, He219 = 12, Ta154 = 13, Bf109 = 14, Fw190 = 15;
+}  // namespace FamilyCode
+
 struct CampaignState {
     // Game file.
     FixedText<100> GameFilePath;
@@ -149,6 +156,12 @@ struct CampaignState {
     // The week's new flak points, kept as the seventh replacement pool.
     int16_t& NewFlakPoints() { return ReplacementPools[Pool::NewFlakPoints]; }
     int16_t NewFlakPoints() const { return ReplacementPools[Pool::NewFlakPoints]; }
+
+    // The replacement pool of an aircraft family (FamilyCode); none for the Beaufighter, the
+    // Do 215, the Ta 154 and any code that names no family. Every rule that hands out or adds
+    // aircraft by family goes through this, never by the pools' stored order.
+    int16_t* ReplacementPool(int family);
+    const int16_t* ReplacementPool(int family) const;
 
     bool operator==(const CampaignState&) const = default;
 };

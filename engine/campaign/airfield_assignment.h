@@ -1,0 +1,21 @@
+// Stationing a German Gruppe on a free airfield: for Gruppen still without one when the night
+// starts in the first week, and for Gruppen arriving later in the campaign.
+#pragma once
+
+namespace kav {
+
+struct Game;
+
+// The Wilde Sau airfields of choice, most preferred first.
+inline constexpr int WildeSauAirfields[] = {80, 76, 71, 43, 46, 50, 56, 54};
+
+// Stations the Gruppe (a Units index) on a free airfield (Kind 1, no unit stationed). A Wilde
+// Sau Gruppe takes the first free airfield of its preferred list, or the first free one in index
+// order when the list is taken; any other Gruppe walks the airfields in index order, up to 100
+// times round, taking each free one on a d2 of 1, and else the first free one. The Gruppe and
+// the airfield point at each other (the airfield the Gruppe leaves no longer points at it), and a
+// network host or client tells the peer with message 24. With no free airfield the Gruppe stays
+// where it was, unplaced when it had none; an index that names no unit does nothing.
+void Assign_Unit_To_Airfield(Game& g, int unit);
+
+}  // namespace kav

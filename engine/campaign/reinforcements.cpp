@@ -1,0 +1,85 @@
+// Arrivals and withdrawals of units (see reinforcements.h).
+#include "engine/campaign/reinforcements.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/campaign/airfield_assignment.h"
+#include "engine/campaign/unit_rules.h"
+#include "engine/core/numeric.h"
+#include "engine/dialogs/notice_box.h"
+#include "engine/game.h"
+#include "engine/net/send.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kLastUnit = 200;
+
+// --- What the player and the peer are told ---
+
+void SendDeparture(Game& g, int unit)
+{
+    g.NetOutText = "26\xA6" + Str(unit) + "\xA6" + Str(g.Units[unit].DepartureTurn) + "\xA6";
+    Send_Net_Message(g, kLiveMessage, g.NetOutText);
+}
+
+// The notice of the units concerned, every one of them listed by name. It does not wait: when
+// both modes list units in the same week, the withdrawals take the place of the arrivals in the
+// window already open.
+void ShowUnitsNotice(Game& g, const std::string& text, const std::vector<int>& units)
+{
+    if (g.ComputerSide == 3 || units.empty()) return;
+    std::vector<std::string> names;
+    for (int unit : units) names.push_back(g.Units[unit].Name.Trimmed());
+    ShowNoticeBox(g, "  Kavrolund", text, 0, 5550, 1600, false, std::move(names));
+}
+
+// --- The two modes ---
+
+std::vector<int> Arrivals(Game& g)
+{
+    std::vector<int> listed;
+    for (int unit = 1; unit <= kLastUnit; ++unit) {
+        const Unit& u = g.Units[unit];
+        if (u.Active <= 0 || u.ArrivalTurn != g.Week) continue;
+        if (u.Side == g.PlayerSide) listed.push_back(unit);
+        if (u.Side == SideCode::German) Assign_Unit_To_Airfield(g, unit);
+    }
+    return listed;
+}
+
+bool IsWithdrawalWeek(int week) { return week == 5 || week == 17 || week == 18 || week == 24; }
+
+// Only one roll: when it picks a squadron not in play, none leaves that week.
+std::vector<int> Withdrawal(Game& g)
+{
+    if (g.PlayerSide != SideCode::British || !IsWithdrawalWeek(g.Week)) return {};
+    const int squadron = g.dice.Roll(63) + (FirstBritishUnit - 1);
+    g.dice.DieRoll = static_cast<int16_t>(squadron);
+    if (!Unit_Is_Available(g, squadron, SideCode::British)) return {};
+    // Out of play from this week on.
+    g.Units[squadron].DepartureTurn = Saturate16(int64_t{g.Week} - 1);
+    SendDeparture(g, squadron);
+    return {squadron};
+}
+
+}  // namespace
+
+void Reinforcements(Game& g, int mode)
+{
+    if (mode == ReinforcementMode::Arrivals) {
+        const std::string text = "The following units have been assigned to your command:";
+        g.DialogText = text;
+        ShowUnitsNotice(g, text, Arrivals(g));
+    } else if (mode == ReinforcementMode::Withdrawals) {
+        const std::string text = "The following units have been transferred from your command:";
+        g.DialogText = text;
+        // The host learns of a withdrawal from its client, which draws it.
+        if (g.GameType == 2) return;
+        ShowUnitsNotice(g, text, Withdrawal(g));
+    }
+}
+
+}  // namespace kav
