@@ -127,8 +127,11 @@ void Resolve_Landing(Game& g, int slot)
     Play_Sound(g, kLandingSound);
     if (!g.Missions.IsValid(slot)) return;
     const int16_t side = g.Missions[slot].Side;
-    if (side == SideCode::British) LandRaid(g, slot);
-    else if (side == SideCode::German && slot >= FirstGermanSlot && slot <= LastGermanSlot) LandSortie(g, slot);
+    if (side == SideCode::British) {
+        LandRaid(g, slot);
+    } else if (side == SideCode::German && slot <= LastGermanSlot) {
+        LandSortie(g, slot);  // a German sortie's slot is its unit's number
+    }
 }
 
 namespace {
@@ -167,8 +170,9 @@ void Raid_Report(Game& g, int slot)
     Mission& m = g.Missions[slot];
     // The result index is not checked when a game is loaded: one that names no result still
     // gets its report, but nothing is copied.
-    MissionResult* result =
-        IsMissionResultInUse(g, m.ResultIndex) ? &g.MissionResults[static_cast<std::size_t>(m.ResultIndex)] : nullptr;
+    MissionResult* result = nullptr;
+    if (IsMissionResultInUse(g, m.ResultIndex))
+        result = &g.MissionResults[static_cast<std::size_t>(m.ResultIndex)];
     const float rate = LossRate(m, result);
     ClearNegativeTallies(m);
 

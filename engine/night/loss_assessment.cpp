@@ -195,6 +195,7 @@ void TallyAndReport(Game& g, const Hit& h)
     const std::string VT = TypeName(g, victim.SlotType(h.S));
     const int ot = h.S2 != 0 && g.Units.IsValid(h.V2) ? g.Units[h.V2].SlotType(h.S2) : 0;
     const std::string OT = TypeName(g, ot);
+    // "schräge", its umlaut as the game's texts hold it (Windows-1252).
     const std::string X = h.w == kWeaponUpwardGuns ? " using schr\xE4" "ge musik!" : "";
 
     switch (h.cause) {
@@ -215,7 +216,8 @@ void TallyAndReport(Game& g, const Hit& h)
                     ++g.LwLossesNightfighters;
                     if (attacker) ++attacker->GerLostNf;
                 }
-                Post(g, kOutcomeIndent + (h.ace ? "An ace shoots down a " : OT + " destroys a ") + VT + " from " + N + X);
+                const std::string who = h.ace ? "An ace shoots down a " : OT + " destroys a ";
+                Post(g, kOutcomeIndent + who + VT + " from " + N + X);
             } else {
                 if (!german) {
                     ++g.RafNfDamagedTonight;
@@ -224,7 +226,8 @@ void TallyAndReport(Game& g, const Hit& h)
                     ++g.LwDamagedNightfighters;
                     if (attacker) ++attacker->GerDamNf;
                 }
-                Post(g, kOutcomeIndent + (h.ace ? "An ace damages a " : OT + " damages a ") + VT + " from " + N + X);
+                const std::string who = h.ace ? "An ace damages a " : OT + " damages a ";
+                Post(g, kOutcomeIndent + who + VT + " from " + N + X);
             }
             return;
         }
@@ -237,7 +240,8 @@ void TallyAndReport(Game& g, const Hit& h)
                 ++g.LwDamagedBomberFire;
                 if (raid) ++raid->GerDamGuns;
             }
-            Post(g, kOutcomeIndent + OT + (destroyed ? " destroys a " : " damages a ") + VT + " from " + N + "!");
+            Post(g, kOutcomeIndent + OT + (destroyed ? " destroys a " : " damages a ") + VT + " from " + N +
+                        "!");
             return;
         }
         case kCauseLanding:
@@ -256,12 +260,14 @@ void TallyAndReport(Game& g, const Hit& h)
                     ++m.DamLanding;
                 }
             }
-            Post(g, N + " " + VT + " crashes during landing and is " + (destroyed ? "destroyed!" : "damaged!"));
+            Post(g, N + " " + VT + " crashes during landing and is " +
+                        (destroyed ? "destroyed!" : "damaged!"));
             return;
         case kCauseDayFighters:
             if (destroyed) ++m.LostDay;
             else ++m.DamDay;
-            Post(g, std::string("Day fighter ") + (destroyed ? "destroys a " : "damages a ") + VT + " from " + N);
+            Post(g, std::string("Day fighter ") + (destroyed ? "destroys a " : "damages a ") + VT + " from " +
+                        N);
             return;
         default: return;
     }
@@ -315,7 +321,8 @@ void WindUp(Game& g, int M)
     const bool raid = m.Side == SideCode::British;
     if (raid && RaidHasAircraftLeft(g, M)) return;
     if (raid) Raid_Report(g, M);
-    Post(g, raid ? "Raid " + Trim(m.Name) + " has been destroyed!" : "All " + Trim(m.Name) + " planes have been destroyed!");
+    Post(g, raid ? "Raid " + Trim(m.Name) + " has been destroyed!"
+                 : "All " + Trim(m.Name) + " planes have been destroyed!");
     if (raid) {
         for (int u = FirstBritishUnit; u <= LastBritishUnit; ++u) {
             if (!Unit_Is_Available(g, u, SideCode::British) || g.Units[u].Mission != M) continue;

@@ -8,6 +8,7 @@
 #include "engine/net/send.h"
 
 #include "tests/engine/night/night_fixture.h"
+#include "tests/support/scripted_dice.h"
 
 namespace kav::testing {
 namespace {
@@ -62,6 +63,10 @@ protected:
 
     Mission& Raid() { return g->Missions[kRaid]; }
 
+    // The dice hand out exactly these values; DiceLeft tells how many were not drawn.
+    void Script(std::vector<double> values) { script_ = ScriptDice(*g, std::move(values)); }
+    std::size_t DiceLeft() const { return script_->Remaining(); }
+
     AircraftType& Type(int id, int16_t range, int16_t rangeMin, float bomb, float bombMin)
     {
         AircraftType& t = g->AircraftTypes[id];
@@ -91,7 +96,7 @@ protected:
 
     void Bomb(std::vector<double> values)
     {
-        ScriptDice(std::move(values));
+        Script(std::move(values));
         Bombing_Results(*g, kRaid);
     }
 
@@ -113,6 +118,9 @@ protected:
         }
         return found;
     }
+
+private:
+    ScriptedSource* script_ = nullptr;
 };
 
 // ---- Bomb load ----

@@ -3,6 +3,7 @@
 #include "engine/night/flak.h"
 
 #include "tests/engine/night/night_fixture.h"
+#include "tests/support/scripted_dice.h"
 
 namespace kav::testing {
 namespace {
@@ -79,6 +80,13 @@ protected:
     std::vector<std::string> ListShown() const { return fakes.mainWindow.Control("lstMessages").listItems; }
 
     Mission& Raid() { return g->Missions[kRaid]; }
+
+    // The dice hand out exactly these values; DiceLeft tells how many were not drawn.
+    void Script(std::vector<double> values) { script_ = ScriptDice(*g, std::move(values)); }
+    std::size_t DiceLeft() const { return script_->Remaining(); }
+
+private:
+    ScriptedSource* script_ = nullptr;
 };
 
 TEST_F(FlakTest, ACityFiresAtARaidWithin28Units)
@@ -106,7 +114,7 @@ TEST_F(FlakTest, ACityFiresAtARaidWithin28Units)
         Target& t = City(kCity, "Essen", c.flak, 100 + c.dx, 100 + c.dy);
         t.Kind = c.kind;
         Raid().Target = c.ownTarget ? static_cast<int16_t>(kCity) : static_cast<int16_t>(0);
-        ScriptDice(Misses(c.rolls));
+        Script(Misses(c.rolls));
         Check_Flak_Zones(*g, kRaid);
         EXPECT_EQ(DiceLeft(), 0u) << "offset " << c.dx << ", " << c.dy;
     }
@@ -125,7 +133,7 @@ TEST_F(FlakTest, EveryCityInReachFiresInTheSamePulse)
     dice.push_back(Flak(4));
     dice.insert(dice.end(), kDamageDraws.begin(), kDamageDraws.end());
     for (int n = 0; n < 3; ++n) dice.push_back(Flak(1000));
-    ScriptDice(dice);
+    Script(dice);
     Check_Flak_Zones(*g, kRaid);
     EXPECT_EQ(DiceLeft(), 0u);
     EXPECT_EQ(ListShown(), (std::vector<std::string>{"2200:  Flak at Essen shoots down  1 aircraft!",
@@ -136,7 +144,7 @@ TEST_F(FlakTest, ASquadronRollsOncePerAircraftAndFlakPointOutOfAThousandOrFiftee
 {
     Squadron(kSquadron, 20, 2);
     g->Targets[kCity].Flak = 3;
-    ScriptDice(Misses(66));
+    Script(Misses(66));
     Flak_Results(*g, kRaid, kCity);
     EXPECT_EQ(DiceLeft(), 0u);
     EXPECT_TRUE(ListShown().empty()) << "no message when every roll misses";
@@ -154,7 +162,7 @@ TEST_F(FlakTest, ASquadronRollsOncePerAircraftAndFlakPointOutOfAThousandOrFiftee
         std::vector<double> dice{0.0025};
         const auto& after = c.lost ? kDestroyDraws : kDamageDraws;
         dice.insert(dice.end(), after.begin(), after.end());
-        ScriptDice(dice);
+        Script(dice);
         Flak_Results(*g, kRaid, kCity);
         EXPECT_EQ(Raid().LostFlak, c.lost) << "low cloud " << c.lowCloud;
         EXPECT_EQ(Raid().DamFlak, c.damaged) << "low cloud " << c.lowCloud;
@@ -163,7 +171,7 @@ TEST_F(FlakTest, ASquadronRollsOncePerAircraftAndFlakPointOutOfAThousandOrFiftee
 
     // Over an airfield one roll per aircraft, whatever its guns.
     Squadron(kSquadron, 7, 1);
-    ScriptDice(Misses(8));
+    Script(Misses(8));
     Flak_Results(*g, kRaid, kAirfield);
     EXPECT_EQ(DiceLeft(), 0u);
 }
@@ -202,7 +210,7 @@ TEST_F(FlakTest, WhatARollDoesBySiteAndRaid)
                 dice.insert(dice.end(), after.begin(), after.end());
             }
         }
-        ScriptDice(dice);
+        Script(dice);
         Flak_Results(*g, kRaid, c.site);
         const std::string what = "site " + std::to_string(c.site) + ", type " + std::to_string(c.type) +
                                  ", roll " + std::to_string(c.roll);
@@ -226,7 +234,7 @@ TEST_F(FlakTest, TheSummaryCountsKillsAndDamageInThatOrder)
     for (int n = 0; n < 3; ++n) dice.push_back(Flak(500));
     dice.push_back(Flak(12));  // the next squadron's one roll, a damage roll
     dice.insert(dice.end(), kDestroyDraws.begin(), kDestroyDraws.end());
-    ScriptDice(dice);
+    Script(dice);
 
     Flak_Results(*g, kRaid, kCity);
 
@@ -251,7 +259,7 @@ TEST_F(FlakTest, RollsAreFixedWhenASquadronsTurnStarts)
     dice.push_back(Flak(1));
     dice.push_back(Face(5, 10));
     dice.push_back(Flak(1000));
-    ScriptDice(dice);
+    Script(dice);
     Flak_Results(*g, kRaid, kCity);
     EXPECT_EQ(DiceLeft(), 0u);
     EXPECT_EQ(Raid().LostFlak, 1);
@@ -263,7 +271,7 @@ TEST_F(FlakTest, TheSitesClipNamesItAndNoSiteMeansNoGuns)
     g->TickInterval = 1000;
     g->VideosOn = -1;
     g->PlayerSide = 1;
-    ScriptDice({});
+    Script({});
     Flak_Results(*g, kRaid, kAirfield);
     Flak_Results(*g, kRaid, kCity);
     g->Targets[kCity].Flak = 0;

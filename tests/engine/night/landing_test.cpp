@@ -119,8 +119,8 @@ TEST_F(Landing, AGruppesAcesAreOnlyEverDamaged)
     EXPECT_EQ(g->Missions[kGruppe].GerDam3, 3);
     EXPECT_EQ(g->LwLossesLanding, 1);
     const std::string damaged = "II./NJG 1 Bf 110G-4 crashes during landing and is damaged!";
-    EXPECT_EQ(Messages(), (Lines{damaged, damaged, "II./NJG 1 Bf 110G-4 crashes during landing and is destroyed!",
-                                 damaged}));
+    const std::string destroyed = "II./NJG 1 Bf 110G-4 crashes during landing and is destroyed!";
+    EXPECT_EQ(Messages(), (Lines{damaged, damaged, destroyed, damaged}));
     ASSERT_FALSE(Transcript().empty());
     EXPECT_EQ(Transcript().front(), "240\xA6 7\xA6") << "the landing is heard first";
 }

@@ -95,8 +95,10 @@ TEST_F(LossAssessment, NightFighterMessagesNameTheAttackerOrTheAceAndTheUpwardGu
          kIndent + "An ace shoots down a Lancaster from No. 97 Sqn"},
         {false, kPoolReadyDestroyed, false, 2, {noFifth, noClip},
          kIndent + "Bf 110G-4 destroys a Lancaster from No. 97 Sqn" + musik},
-        {false, kPoolReadyDamaged, true, 2, {noClip}, kIndent + "An ace damages a Lancaster from No. 97 Sqn" + musik},
-        {false, kPoolReadyDamaged, false, 1, {noClip}, kIndent + "Bf 110G-4 damages a Lancaster from No. 97 Sqn"},
+        {false, kPoolReadyDamaged, true, 2, {noClip},
+         kIndent + "An ace damages a Lancaster from No. 97 Sqn" + musik},
+        {false, kPoolReadyDamaged, false, 1, {noClip},
+         kIndent + "Bf 110G-4 damages a Lancaster from No. 97 Sqn"},
         {true, kPoolReadyDestroyed, false, 1, {}, kIndent + "Mosquito destroys a Bf 110G-4 from II./NJG 1"},
         {true, kPoolReadyDamaged, true, 1, {}, kIndent + "An ace damages a Bf 110G-4 from II./NJG 1"},
     };
@@ -112,7 +114,7 @@ TEST_F(LossAssessment, NightFighterMessagesNameTheAttackerOrTheAceAndTheUpwardGu
         if (c.germanVictim)
             Assess_Loss(*g, kGruppe, kGruppe, 1, kCauseNightFighter, c.pool, 5, 32, 110, 1, c.weapon, c.ace);
         else
-            Assess_Loss(*g, kRaid, kSquadron, 1, kCauseNightFighter, c.pool, 3, kGruppe, kGruppe, 1, c.weapon, c.ace);
+            FighterHitsBomber(c.pool, c.weapon, c.ace);
         EXPECT_EQ(Messages(), Lines{c.message});
         EXPECT_EQ(dice.Remaining(), 0u);
     }
@@ -153,12 +155,12 @@ TEST_F(LossAssessment, AnAceDiesWithOneOfTheFirstAircraftOfStaffelOne)
         g->Units[kGruppe].Ready1 = 4;
         g->VideoPlayed.Fill(0);
         Dice();
-        Assess_Loss(*g, kGruppe, kGruppe, 1, c.cause, kPoolReadyDestroyed, c.v, c.cause == kCauseReturnFire ? kRaid : 0,
-                    c.cause == kCauseReturnFire ? kSquadron : 0, c.cause == kCauseReturnFire ? 1 : 0, 0, false);
+        if (c.cause == kCauseReturnFire) ReturnFire(kPoolReadyDestroyed, c.v);
+        else Assess_Loss(*g, kGruppe, kGruppe, 1, c.cause, kPoolReadyDestroyed, c.v, 0, 0, 0, 0, false);
         const std::string loss = "msg: " + (c.cause == kCauseReturnFire ? returnFire : crash);
         if (c.aceKilled) {
-            EXPECT_EQ(Night(), (Lines{loss, "diary: " + kPlusLine, "msg: " + kIndent + "II./NJG 1 ace has been killed!",
-                                      "diary: " + kPlusLine}));
+            const std::string aceKilled = "msg: " + kIndent + "II./NJG 1 ace has been killed!";
+            EXPECT_EQ(Night(), (Lines{loss, "diary: " + kPlusLine, aceKilled, "diary: " + kPlusLine}));
             EXPECT_EQ(g->Units[kGruppe].Aces, 2);
         } else {
             EXPECT_EQ(Night(), Lines{loss});
@@ -171,8 +173,8 @@ TEST_F(LossAssessment, ReturnFireBooksOnTheHuntedRaidAndOnNoRaidWhenTheFlightHas
 {
     g->TickInterval = 200;  // no clips
     Dice();
-    Assess_Loss(*g, kGruppe, kGruppe, 1, kCauseReturnFire, kPoolReadyDestroyed, 5, kRaid, kSquadron, 1, 0, false);
-    Assess_Loss(*g, kGruppe, kGruppe, 1, kCauseReturnFire, kPoolReadyDamaged, 6, kRaid, kSquadron, 1, 0, false);
+    ReturnFire(kPoolReadyDestroyed, 5);
+    ReturnFire(kPoolReadyDamaged, 6);
     EXPECT_EQ(g->Missions[kRaid].GerLostGuns, 1);
     EXPECT_EQ(g->Missions[kRaid].GerDamGuns, 1);
 
@@ -181,8 +183,8 @@ TEST_F(LossAssessment, ReturnFireBooksOnTheHuntedRaidAndOnNoRaidWhenTheFlightHas
     g->Missions[kGruppe].TargetRaid = 0;
     const Mission raidBefore = g->Missions[kRaid];
     const Mission slot0Before = g->Missions[0];
-    Assess_Loss(*g, kGruppe, kGruppe, 1, kCauseReturnFire, kPoolReadyDestroyed, 5, kRaid, kSquadron, 1, 0, false);
-    Assess_Loss(*g, kGruppe, kGruppe, 1, kCauseReturnFire, kPoolReadyDamaged, 6, kRaid, kSquadron, 1, 0, false);
+    ReturnFire(kPoolReadyDestroyed, 5);
+    ReturnFire(kPoolReadyDamaged, 6);
     EXPECT_EQ(g->Missions[kRaid], raidBefore);
     EXPECT_EQ(g->Missions[0], slot0Before);
     EXPECT_EQ(g->LwLossesBomberFire, 2);
@@ -285,7 +287,7 @@ TEST_F(LossAssessment, AFighterDamagingABomberIsSometimesHeard)
         SCOPED_TRACE(c.d100);
         fakes.media.buffers.clear();
         Dice({Rolls(c.d100, 100)});
-        Assess_Loss(*g, kRaid, kSquadron, 1, kCauseNightFighter, kPoolReadyDamaged, 3, kGruppe, kGruppe, 1, 0, false);
+        FighterHitsBomber(kPoolReadyDamaged);
         if (c.buffer == 0) EXPECT_TRUE(fakes.media.buffers.empty());
         else EXPECT_TRUE(fakes.media.buffers[c.buffer].playing);
     }
@@ -300,7 +302,7 @@ TEST_F(LossAssessment, TheLastAircraftOfAGruppeStandsTheUnitDownAndLandsItsFligh
     u.Repair1 = 2;  // aircraft in repair do not keep a Gruppe flying
     g->Missions[kGruppe].Aircraft = 1;
     Dice();
-    Assess_Loss(*g, kGruppe, kGruppe, 1, kCauseReturnFire, kPoolReadyDestroyed, 5, kRaid, kSquadron, 1, 0, false);
+    ReturnFire(kPoolReadyDestroyed, 5);
 
     EXPECT_EQ(Messages(), (Lines{kIndent + "Lancaster destroys a Bf 110G-4 from II./NJG 1!",
                                  "All II./NJG 1 planes have been destroyed!",
@@ -313,7 +315,8 @@ TEST_F(LossAssessment, TheLastAircraftOfAGruppeStandsTheUnitDownAndLandsItsFligh
     EXPECT_EQ(u.TotalAircraft, 0);
     EXPECT_EQ(g->Missions[kGruppe].Activity, 20);
     EXPECT_EQ(g->Missions[kGruppe].Aircraft, 0);
-    for (const char* icon : {"imgMission", "imgMission2"}) EXPECT_TRUE(fakes.mainWindow.IsParked(icon, kGruppe));
+    for (const char* icon : {"imgMission", "imgMission2"})
+        EXPECT_TRUE(fakes.mainWindow.IsParked(icon, kGruppe));
     for (const char* line : {"linFacing", "linFacing2"})
         EXPECT_EQ(fakes.mainWindow.Line(line, kGruppe), (fakes::LineEnds{-300, -300, -300, -300}));
 }

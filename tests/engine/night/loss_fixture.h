@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/dice.h"
+#include "engine/night/loss_assessment.h"
 #include "tests/engine/night/night_fixture.h"
 
 namespace kav::testing {
@@ -82,6 +83,16 @@ protected:
         ScriptedSource& s = *source;
         g->dice.Use(std::move(source));
         return s;
+    }
+
+    // The two hits of an engagement between the Gruppe's Staffel 1 and the squadron.
+    void ReturnFire(int pool, int number)
+    {
+        Assess_Loss(*g, kGruppe, kGruppe, 1, kCauseReturnFire, pool, number, kRaid, kSquadron, 1, 0, false);
+    }
+    void FighterHitsBomber(int pool, int weapon = 1, bool ace = false)
+    {
+        Assess_Loss(*g, kRaid, kSquadron, 1, kCauseNightFighter, pool, 3, kGruppe, kGruppe, 1, weapon, ace);
     }
 
     // The value of Rnd that rolls r on a dN.

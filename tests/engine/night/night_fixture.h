@@ -72,15 +72,6 @@ protected:
         return lines;
     }
 
-    // The dice hand out exactly these values; DiceLeft tells how many were not drawn.
-    void ScriptDice(std::vector<double> values)
-    {
-        auto source = std::make_unique<ScriptedSource>(std::move(values));
-        scriptedDice_ = source.get();
-        g->dice.Use(std::move(source));
-    }
-    std::size_t DiceLeft() const { return scriptedDice_ ? scriptedDice_->Remaining() : 0; }
-
     // The transcript lines 1..TranscriptCount.
     std::vector<std::string> Transcript() const
     {
@@ -90,9 +81,6 @@ protected:
     std::filesystem::path folder;
     fakes::FakeServices fakes;
     std::unique_ptr<Game> g = std::make_unique<Game>();
-
-private:
-    ScriptedSource* scriptedDice_ = nullptr;
 };
 
 }  // namespace kav::testing

@@ -52,18 +52,20 @@ TEST_F(SoundsAndClips, PlaySoundPlaysByTheNumberTableAndEchoesTheNightsSounds)
         {5, 0, 2, 20, {"SetBufferVolume 6 -2000", "Play_SoundBuffer 6 restart once"}, {}, {}},
         {5, -1, 1, 20, {"SetBufferVolume 6 -2000", "Play_SoundBuffer 6 restart once"}, {}, {}},
         {35, 0, 1, 20,
-         {"LoadSoundFile 18 \"\\sounds\\35.wav\"", "SetBufferVolume 18 -3000", "Play_SoundBuffer 18 restart once"},
+         {"LoadSoundFile 18 \"\\sounds\\35.wav\"", "SetBufferVolume 18 -3000",
+          "Play_SoundBuffer 18 restart once"},
          {}, {}},
         {11, 0, 1, 20,
-         {"LoadSoundFile 18 \"\\sounds\\11.wav\"", "SetBufferVolume 18 -1500", "Play_SoundBuffer 18 restart once"},
+         {"LoadSoundFile 18 \"\\sounds\\11.wav\"", "SetBufferVolume 18 -1500",
+          "Play_SoundBuffer 18 restart once"},
          {}, {}},
         // The box sound also plays with sound off, but it is echoed.
         {101, 0, 2, 20, {"SetBufferVolume 33 -500", "Play_SoundBuffer 33 restart once"}, {"240\xA6 101\xA6"},
          {"240\xA6 101\xA6"}},
         // A reloaded effect with a wait; the loops; 58 only stops the bomber stream.
         {9, -1, 1, 20,
-         {"LoadSoundFile 20 \"\\sounds\\9.wav\"", "SetBufferVolume 20 -1500", "Play_SoundBuffer 20 restart once",
-          "Wait_Ms 2000"},
+         {"LoadSoundFile 20 \"\\sounds\\9.wav\"", "SetBufferVolume 20 -1500",
+          "Play_SoundBuffer 20 restart once", "Wait_Ms 2000"},
          {"240\xA6 9\xA6"}, {}},
         {8, -1, 1, 20, {"SetBufferVolume 21 -1500", "Play_SoundBuffer 21 restart loop"}, {"240\xA6 8\xA6"}, {}},
         {58, -1, 1, 20, {"StopBuffer 21"}, {"240\xA6 58\xA6"}, {}},
@@ -112,10 +114,11 @@ TEST_F(SoundsAndClips, PlayVideoShowsOnceANightToTheRightSideOrGivesTheClipsSoun
         {.what = "videos off, a clip without a sound still rolls", .videosOn = 0, .clip = 7, .index = 3,
          .diceRolled = 1},
         {.what = "shown before: its sound, whichever side", .clip = 8, .side = 2, .shownBefore = 1,
-         .sound = {"SetBufferVolume 27 0", "Play_SoundBuffer 27 restart once"}, .diceRolled = 1, .shownAfter = 1},
-        {.what = "the other side's clip: neither clip nor sound", .clip = 20, .side = 2},
-        {.what = "the player's side", .playerSide = 2, .clip = 20, .side = 2, .caption = "Radar Detects a New Raid!",
+         .sound = {"SetBufferVolume 27 0", "Play_SoundBuffer 27 restart once"}, .diceRolled = 1,
          .shownAfter = 1},
+        {.what = "the other side's clip: neither clip nor sound", .clip = 20, .side = 2},
+        {.what = "the player's side", .playerSide = 2, .clip = 20, .side = 2,
+         .caption = "Radar Detects a New Raid!", .shownAfter = 1},
         {.what = "another clip on show: dropped without sound", .clipPlaying = true},
         {.what = "the layer cannot show it: no flag, no sound, no dice", .layerShows = false},
         {.what = "the bomb run is shown again", .clip = 50, .index = 12, .caption = "Kassel"},
@@ -142,7 +145,8 @@ TEST_F(SoundsAndClips, PlayVideoShowsOnceANightToTheRightSideOrGivesTheClipsSoun
 
         Play_Video(*g, c.clip, c.side, 0, c.index);
 
-        const std::string echo = "245\xA6" + Str(c.clip) + "\xA6" + Str(c.side) + "\xA6" "0\xA6" + Str(c.index) + "\xA6";
+        const std::string echo =
+            "245\xA6" + Str(c.clip) + "\xA6" + Str(c.side) + "\xA6" "0\xA6" + Str(c.index) + "\xA6";
         std::vector<std::string> clipEchoes;  // a substitute sound adds its own echo
         for (const auto& line : Transcript())
             if (line.rfind("245", 0) == 0) clipEchoes.push_back(line);
@@ -186,7 +190,8 @@ TEST_F(SoundsAndClips, CombatSoundRollsOnEveryCallAndPicksTheClipsSound)
         ScriptedSource& dice = Dice({c.rnd});
         Play_Combat_Sound(*g, c.clip);
         EXPECT_EQ(dice.Remaining(), 0u);
-        const Calls expected = c.buffer == 0 ? Calls{} : Calls{"Play_SoundBuffer " + std::to_string(c.buffer) + " restart once"};
+        const Calls expected =
+            c.buffer == 0 ? Calls{} : Calls{"Play_SoundBuffer " + std::to_string(c.buffer) + " restart once"};
         Calls plays;
         for (const auto& call : MediaCalls())
             if (call.rfind("Play_SoundBuffer", 0) == 0) plays.push_back(call);
