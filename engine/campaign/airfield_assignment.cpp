@@ -6,7 +6,7 @@
 #include "engine/campaign/unit_rules.h"
 #include "engine/core/numeric.h"
 #include "engine/game.h"
-#include "engine/net/send.h"
+#include "engine/net/message_codec.h"
 
 namespace kav {
 
@@ -19,8 +19,7 @@ constexpr int kMostPasses = 100;
 
 void SendAirfieldAssigned(Game& g, int unit, int airfield)
 {
-    g.NetOutText = "24\xA6" "1\xA6" + Str(unit) + "\xA6" + Str(airfield) + "\xA6";
-    Send_Net_Message(g, kLiveMessage, g.NetOutText);
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::AirfieldAssign).BareNumber(1).Number(unit).Number(airfield));
 }
 
 // --- The choice ---

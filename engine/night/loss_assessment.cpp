@@ -18,7 +18,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kNetworkHost = 2;
 constexpr int16_t kActivityPatrolling = 11;
 constexpr int16_t kActivityLanded = 20;
 const std::string kOutcomeIndent(11, ' ');
@@ -105,12 +104,15 @@ void MoveBetweenCounts(Game& g, const Hit& h)
             ++u.Damaged(h.S);
             --u.Ready(h.S);
             break;
-        case kPoolReadyDestroyed: --u.Ready(h.S); break;
+        case kPoolReadyDestroyed:
+            --u.Ready(h.S);
+            break;
         case kPoolDamagedDestroyed:
             --u.Damaged(h.S);
             TakeBackDamage(g, h);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -121,7 +123,10 @@ void RafLossClip(Game& g, const Hit& h)
     if (h.cause != kCauseFlak && h.cause != kCauseNightFighter && h.cause != kCauseDayFighters) return;
     const int roll = g.dice.Roll(100);
     const int band = (roll - 1) / 10;  // 0 for 1..10, 1 for 11..20, ...
-    struct ClipChoice { int clip; bool namesAttacker; };
+    struct ClipChoice {
+        int clip;
+        bool namesAttacker;
+    };
     ClipChoice choice{0, false};
     if (h.cause == kCauseFlak) {
         if (band == 3) choice = {45, false};
@@ -179,8 +184,10 @@ void BookDamaged(Game& g, const Hit& h)
     g.Units[h.V].Effectiveness = Unit_Effectiveness(g, h.V);
     if (g.Missions[h.M].Side == SideCode::British && h.cause == kCauseNightFighter) {
         const int roll = g.dice.Roll(100);
-        if (roll <= 3) Play_Sound(g, 24);
-        else if (roll <= 6) Play_Sound(g, 25);
+        if (roll <= 3)
+            Play_Sound(g, 24);
+        else if (roll <= 6)
+            Play_Sound(g, 25);
     }
 }
 
@@ -196,7 +203,9 @@ void TallyAndReport(Game& g, const Hit& h)
     const int ot = h.S2 != 0 && g.Units.IsValid(h.V2) ? g.Units[h.V2].SlotType(h.S2) : 0;
     const std::string OT = TypeName(g, ot);
     // "schräge", its umlaut as the game's texts hold it (Windows-1252).
-    const std::string X = h.w == kWeaponUpwardGuns ? " using schr\xE4" "ge musik!" : "";
+    const std::string X = h.w == kWeaponUpwardGuns ? " using schr\xE4"
+                                                     "ge musik!"
+                                                   : "";
 
     switch (h.cause) {
         case kCauseFlak:
@@ -211,7 +220,8 @@ void TallyAndReport(Game& g, const Hit& h)
         case kCauseNightFighter: {
             Mission* attacker = FormationOf(g, h.M2);
             if (destroyed) {
-                if (!german) ++m.LostNf;
+                if (!german)
+                    ++m.LostNf;
                 else {
                     ++g.LwLossesNightfighters;
                     if (attacker) ++attacker->GerLostNf;
@@ -260,16 +270,19 @@ void TallyAndReport(Game& g, const Hit& h)
                     ++m.DamLanding;
                 }
             }
-            Post(g, N + " " + VT + " crashes during landing and is " +
-                        (destroyed ? "destroyed!" : "damaged!"));
+            Post(g,
+                 N + " " + VT + " crashes during landing and is " + (destroyed ? "destroyed!" : "damaged!"));
             return;
         case kCauseDayFighters:
-            if (destroyed) ++m.LostDay;
-            else ++m.DamDay;
+            if (destroyed)
+                ++m.LostDay;
+            else
+                ++m.DamDay;
             Post(g, std::string("Day fighter ") + (destroyed ? "destroys a " : "damages a ") + VT + " from " +
                         N);
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -297,8 +310,8 @@ void StandDownWhenEmpty(Game& g, int unit)
 
 void SendMissionStrength(Game& g, int slot)
 {
-    g.NetOutText = "112\xA6" + Str(slot) + "\xA6" + Str(g.Missions[slot].Aircraft) + "\xA6";
-    Send_Net_Message(g, kLiveMessage, g.NetOutText);
+    SendToPeer(g, kLiveMessage,
+               NetMessage(MessageCode::MissionStrength).Number(slot).Number(g.Missions[slot].Aircraft));
 }
 
 // A raid is not finished while one of its squadrons still has aircraft, serviceable or in
@@ -364,20 +377,22 @@ int Pick_Casualty_Pool(Game& g, int unit, int slot, int kind)
     return damaged ? kPoolDamagedDestroyed : kPoolNone;
 }
 
-void Assess_Loss(Game& g, int M, int V, int S, int cause, int pool, int v, int M2, int V2, int S2,
-                 int w, bool ace)
+void Assess_Loss(Game& g, int M, int V, int S, int cause, int pool, int v, int M2, int V2, int S2, int w,
+                 bool ace)
 {
     const Hit h{M, V, S, cause, pool, v, M2, V2, S2, w, ace};
     MoveBetweenCounts(g, h);
-    if (h.Destroyed()) BookDestroyed(g, h);
-    else if (pool == kPoolReadyDamaged) BookDamaged(g, h);
+    if (h.Destroyed())
+        BookDestroyed(g, h);
+    else if (pool == kPoolReadyDamaged)
+        BookDamaged(g, h);
     TallyAndReport(g, h);
     KillAce(g, h);
     Check_Unit_Limits(g, V);
     StandDownWhenEmpty(g, V);
 
     if (g.Missions[M].Aircraft > 0) {
-        if (g.GameType == kNetworkHost) SendMissionStrength(g, M);
+        if (g.GameType == GameTypeCode::NetworkHost) SendMissionStrength(g, M);
         return;
     }
     WindUp(g, M);

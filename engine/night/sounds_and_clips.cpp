@@ -114,18 +114,15 @@ void PlayEffect(Game& g, const SoundEffect& e)
 // The peer messages of this file: the sound echo (240) and the clip echo (245), both recorded.
 void SendSoundEcho(Game& g, int n)
 {
-    g.NetOutText = "240\xA6" + Str(n) + "\xA6";
-    Send_Net_Message(g, kRecordedMessage, g.NetOutText);
+    SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::SoundEcho).Number(n));
 }
 
 void SendClipEcho(Game& g, int clip, int side, int index)
 {
-    g.NetOutText = "245\xA6" + Str(clip) + "\xA6" + Str(side) + "\xA6" "0\xA6" + Str(index) + "\xA6";
-    Send_Net_Message(g, kRecordedMessage, g.NetOutText);
+    SendToPeer(g, kRecordedMessage,
+               NetMessage(MessageCode::VideoClip).Number(clip).Number(side).BareNumber(0).Number(index));
 }
 
-constexpr int kNetworkClient = 3;
-constexpr int kNightPhase = 20;  // from here on (night, replay, between pulses) sounds are echoed
 constexpr int kNormalSpeedMs = 1000;
 
 // What a clip's caption names, by its index.
@@ -177,8 +174,10 @@ const Clip* FindClip(int number)
 std::string Caption(const Game& g, const Clip& clip, int index)
 {
     switch (clip.caption) {
-        case CaptionKind::Empty: return {};
-        case CaptionKind::Fixed: return clip.text;
+        case CaptionKind::Empty:
+            return {};
+        case CaptionKind::Fixed:
+            return clip.text;
         case CaptionKind::Raid:
             return "Raid " + (g.Missions.IsValid(index) ? RTrim(g.Missions[index].Name) : std::string{});
         case CaptionKind::Unit:
@@ -190,7 +189,10 @@ std::string Caption(const Game& g, const Clip& clip, int index)
 }
 
 // The bomb run and the two flak clips are shown again on every request.
-bool MayRepeat(int clip) { return clip == 50 || clip == 55 || clip == 60; }
+bool MayRepeat(int clip)
+{
+    return clip == 50 || clip == 55 || clip == 60;
+}
 
 }  // namespace
 
@@ -201,7 +203,10 @@ void Play_Sound(Game& g, int n)
 
     // The echo carries the night's sounds to the peer and the recording, whatever this
     // computer's sound option; it is sent for numbers that play nothing here too.
-    if (g.GameType != kNetworkClient && !IsLocalOnly(n) && g.GamePhase >= kNightPhase) SendSoundEcho(g, n);
+    // From the night on (night, replay, between pulses) sounds are echoed.
+    if (g.GameType != GameTypeCode::NetworkClient && !IsLocalOnly(n) &&
+        g.GamePhase >= GamePhaseCode::PulseResolving)
+        SendSoundEcho(g, n);
 
     if (g.SoundOn == 0 || PlaysWithSoundOff(n)) return;
     if (n == kStopBomberStream) {
@@ -215,7 +220,7 @@ void Play_Video(Game& g, int clip, int side, int /*unused*/, int index)
 {
     // Accelerated play shows nothing and tells nobody.
     if (g.TickInterval < kNormalSpeedMs) return;
-    if (g.GameType != kNetworkClient) SendClipEcho(g, clip, side, index);
+    if (g.GameType != GameTypeCode::NetworkClient) SendClipEcho(g, clip, side, index);
 
     // A clip number that names no clip (it may come from the peer) shows nothing.
     const Clip* known = FindClip(clip);
@@ -242,13 +247,26 @@ void Play_Combat_Sound(Game& g, int clip)
 {
     const int roll = g.dice.Roll(10);
     switch (clip) {
-        case 8: Play_Sound(g, 23); break;
-        case 45: Play_Sound(g, roll <= 5 ? 15 : 26); break;
-        case 50: Play_Sound(g, 1); break;
-        case 55: Play_Sound(g, 16); break;
-        case 60: Play_Sound(g, 2); break;
-        case 70: Play_Sound(g, 13); break;
-        default: break;
+        case 8:
+            Play_Sound(g, 23);
+            break;
+        case 45:
+            Play_Sound(g, roll <= 5 ? 15 : 26);
+            break;
+        case 50:
+            Play_Sound(g, 1);
+            break;
+        case 55:
+            Play_Sound(g, 16);
+            break;
+        case 60:
+            Play_Sound(g, 2);
+            break;
+        case 70:
+            Play_Sound(g, 13);
+            break;
+        default:
+            break;
     }
 }
 

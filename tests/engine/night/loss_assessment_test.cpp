@@ -1,6 +1,7 @@
 // Loss assessment: where a hit falls, and what booking a damaged or destroyed aircraft does to
 // the unit, the formations, the tallies, the messages, the aces and the wind-up of a formation.
 #include "engine/night/loss_assessment.h"
+#include "engine/windows/frmKAV_controls.h"
 
 #include <algorithm>
 
@@ -315,10 +316,10 @@ TEST_F(LossAssessment, TheLastAircraftOfAGruppeStandsTheUnitDownAndLandsItsFligh
     EXPECT_EQ(u.TotalAircraft, 0);
     EXPECT_EQ(g->Missions[kGruppe].Activity, 20);
     EXPECT_EQ(g->Missions[kGruppe].Aircraft, 0);
-    for (const char* icon : {"imgMission", "imgMission2"})
-        EXPECT_TRUE(fakes.mainWindow.IsParked(icon, kGruppe));
-    for (const char* line : {"linFacing", "linFacing2"})
-        EXPECT_EQ(fakes.mainWindow.Line(line, kGruppe), (fakes::LineEnds{-300, -300, -300, -300}));
+    EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgMission[kGruppe]));
+    EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgMission2[kGruppe]));
+    for (ControlId line : {frmKAV::linFacing[kGruppe], frmKAV::linFacing2[kGruppe]})
+        EXPECT_EQ(fakes.mainWindow.Line(line), (fakes::LineEnds{-300, -300, -300, -300}));
 }
 
 class RaidWipedOut : public LossFixture {
@@ -381,7 +382,7 @@ TEST_F(RaidWipedOut, ItsReportComesFirstThenTheRaidTheSquadronsAndTheHunters)
     EXPECT_EQ(g->Units[41].Status, StatusCode::Recovery);
     EXPECT_EQ(g->Units[41].Mission, 0);
     EXPECT_EQ(g->Missions[kRaid].Activity, 20);
-    EXPECT_TRUE(fakes.mainWindow.IsParked("imgMission", kRaid));
+    EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgMission[kRaid]));
 }
 
 TEST_F(RaidWipedOut, NotWhileASquadronStillHasAircraftInRepair)
