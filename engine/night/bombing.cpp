@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/campaign/target_destroyed.h"
@@ -15,7 +16,7 @@
 #include "engine/net/send.h"
 #include "engine/night/messages.h"
 #include "engine/night/sounds_and_clips.h"
-#include "engine/services/main_window_service.h"
+#include "engine/windows/main_window.h"
 #include "engine/services/situation_display_service.h"
 
 namespace kav {
@@ -57,24 +58,26 @@ std::string TonsLine(const std::string& label, Tons tons)
 // Bombs fall on `target`: recorded, so a replayed night shows them too.
 void SendBombsDropped(Game& g, int target)
 {
-    g.NetOutText = "242\xA6" + Str(target) + "\xA6";
-    Send_Net_Message(g, kRecordedMessage, g.NetOutText);
+    SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::BombBurst).Number(target));
 }
 
 // The target's new state for the peer; a client hears it from the host instead. A city sends
-// the acres standing, an airfield a bare "0" in their place.
-void SendTargetDamage(Game& g, int target, const std::string& standing, int condition, int raid, int result)
+// the acres standing (`standing`), an airfield a bare "0" in their place (no value).
+void SendTargetDamage(Game& g, int target, std::optional<int> standing, int condition, int raid, int result)
 {
-    if (g.GameType == 3) return;
-    g.NetOutText = "130\xA6" + Str(target) + "\xA6" + standing + "\xA6" + Str(condition) + "\xA6" + Str(raid) +
-                   "\xA6" + Str(result) + "\xA6";
-    Send_Net_Message(g, kLiveMessage, g.NetOutText);
+    if (g.GameType == GameTypeCode::NetworkClient) return;
+    NetMessage message(MessageCode::TargetDamage);
+    message.Number(target);
+    if (standing) message.Number(*standing);
+    else message.BareNumber(0);
+    SendToPeer(g, kLiveMessage, message.Number(condition).Number(raid).Number(result));
 }
 
 void ShowTargetIcons(Game& g, int target, const std::string& large, const std::string& overview)
 {
-    g.services.mainWindow->LoadPicture("imgTarget", target, large);
-    g.services.mainWindow->LoadPicture("imgTarget2", target, overview);
+    WindowControls window = MainWindow(g);
+    window.LoadPicture(frmKAV::imgTarget[target], large);
+    window.LoadPicture(frmKAV::imgTarget2[target], overview);
 }
 
 // ---- Raid helpers ----
@@ -342,7 +345,7 @@ void BombCity(Game& g, int raid, Tons tons, int roll)
         Post(g, "   Firestorm raises Luftwaffe aircrew morale by 10%!");
     }
 
-    SendTargetDamage(g, target, Str(t.CurrentSize), t.Condition, raid, acres);
+    SendTargetDamage(g, target, t.CurrentSize, t.Condition, raid, acres);
     Diary(g, kSeparator);
     ShowTargetIcons(g, target, "\\icons\\city5.bmp", "\\icons\\smallcity5.bmp");
 }
@@ -369,7 +372,7 @@ void BombAirfield(Game& g, int raid, Tons tons)
     Post(g, "   Bomb Damage: " + Str(percent) + "% destroyed!");
     Diary(g, "   Current Airfield Status: " + Str(t.Condition) + "%");
 
-    SendTargetDamage(g, target, "0", t.Condition, raid, percent);
+    SendTargetDamage(g, target, std::nullopt, t.Condition, raid, percent);
     Diary(g, kSeparator);
     ShowTargetIcons(g, target, "\\icons\\airfield4.ico", "\\icons\\airfield4.ico");
 }
@@ -435,7 +438,7 @@ void Bombing_Results(Game& g, int raid)
 
     SendBombsDropped(g, target);
     Play_Video(g, kClipBombRun, 0, 0, target);
-    g.services.display->Show_Bomb_Burst(g.Targets[target].X, g.Targets[target].Y);
+    g.services.display->Show_Bomb_Burst(g, g.Targets[target].X, g.Targets[target].Y);
 
     const int roll = g.dice.Roll(6);
     if (m.MissionType == TypeCode::MainForce) {

@@ -1,5 +1,6 @@
 // Bombing: the bomb load over a route, the tonnage chain and its report lines, the acres and
 // airfield tables with their dice, firestorms, morale, and what the campaign and the peer learn.
+#include "engine/windows/frmKAV_controls.h"
 #include "engine/night/bombing.h"
 
 #include <algorithm>
@@ -245,8 +246,8 @@ TEST_F(Bombing, AMainForceBombingReportsEveryStepInOrder)
     EXPECT_EQ(g->MainForceDieCount, 1);
     EXPECT_EQ(g->Units[31].Morale, 85);
     EXPECT_EQ(g->Units[94].Morale, 100);
-    EXPECT_EQ(fakes.mainWindow.Picture("imgTarget", kCity), "\\icons\\city5.bmp");
-    EXPECT_EQ(fakes.mainWindow.Picture("imgTarget2", kCity), "\\icons\\smallcity5.bmp");
+    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgTarget[kCity]), "\\icons\\city5.bmp");
+    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgTarget2[kCity]), "\\icons\\smallcity5.bmp");
 
     const Mission& m = Raid();
     EXPECT_EQ(m.BombResult, 50);
@@ -594,8 +595,8 @@ TEST_F(Bombing, AnAirfieldReportsItsStateAndGoesNoLowerThanNothing)
                         kPlusLine,
                     }));
     EXPECT_EQ(fakes.network.Texts(kLiveMessage), std::vector<std::string>{"130\xA6 60\xA6" "0\xA6 0\xA6 31\xA6 40\xA6"});
-    EXPECT_EQ(fakes.mainWindow.Picture("imgTarget", kAirfield), "\\icons\\airfield4.ico");
-    EXPECT_EQ(fakes.mainWindow.Picture("imgTarget2", kAirfield), "\\icons\\airfield4.ico");
+    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgTarget[kAirfield]), "\\icons\\airfield4.ico");
+    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgTarget2[kAirfield]), "\\icons\\airfield4.ico");
     EXPECT_EQ(Raid().PerceivedType, TypeCode::Intruder);
     EXPECT_EQ(Raid().PerceivedTarget, kAirfield);
 }

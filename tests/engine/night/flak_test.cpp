@@ -1,5 +1,6 @@
 // Flak: which cities' guns reach a raid, how many rolls a squadron draws, what a roll does by
 // site and raid kind, and the summary messages.
+#include "engine/windows/frmKAV_controls.h"
 #include "engine/night/flak.h"
 
 #include "tests/engine/night/night_fixture.h"
@@ -77,7 +78,7 @@ protected:
     // n rolls that miss everywhere.
     static std::vector<double> Misses(int n) { return std::vector<double>(static_cast<std::size_t>(n), Flak(1000)); }
 
-    std::vector<std::string> ListShown() const { return fakes.mainWindow.Control("lstMessages").listItems; }
+    std::vector<std::string> ListShown() const { return fakes.mainWindow.State(frmKAV::lstMessages).listItems; }
 
     Mission& Raid() { return g->Missions[kRaid]; }
 
