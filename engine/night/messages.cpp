@@ -80,6 +80,12 @@ void Post_Message(Game& g)
     if (g.TickInterval == 200 || g.TickInterval == 1000) Wait_Ms(g, 300);
 }
 
+void Post_Message(Game& g, const std::string& text)
+{
+    g.MessageText = text;
+    Post_Message(g);
+}
+
 void War_Diary_Line(Game& g, const std::string& text)
 {
     if (g.ReplayActive != 0) return;

@@ -22,6 +22,8 @@ void Reset_Messages_And_Speed(Game& g);
 // Posts MessageText: to the peer (and the transcript), the war diary, and the message list with
 // the clock in front; MessageText then holds the stamped line.
 void Post_Message(Game& g);
+// The same for a text built elsewhere: MessageText := text, then posted.
+void Post_Message(Game& g, const std::string& text);
 
 // Writes one line to the war diary only, and sends it to the peer. Silent during a replay.
 void War_Diary_Line(Game& g, const std::string& text);

@@ -21,6 +21,12 @@ namespace kav::testing {
 // Windows-1252 text of the games' own files: "¦" is one byte.
 inline constexpr char kBar[] = "\xA6";
 
+// The value of Rnd that makes a dN come up `face`.
+inline double Face(int face, int sides)
+{
+    return (face - 0.5) / sides;
+}
+
 class NightFixture : public ::testing::Test {
 protected:
     NightFixture()
