@@ -14,6 +14,7 @@
 #include "engine/records/night_week.h"
 #include "engine/records/opponent_state.h"
 #include "engine/records/play_state.h"
+#include "engine/records/session_state.h"
 #include "engine/records/target.h"
 #include "engine/records/unit.h"
 #include "engine/records/work_lists.h"
@@ -43,7 +44,8 @@ struct GameState : CampaignRecords,
                    GameFileLocation,
                    NightMessages,
                    WorkLists,
-                   OpponentState {
+                   OpponentState,
+                   SessionState {
     bool operator==(const GameState&) const = default;
 };
 

@@ -15,8 +15,11 @@ public:
     virtual void Load_Map() {}
     // Toggles between the large map and the overview map.
     virtual void Switch_Maps() {}
+    // True while the large map is the one shown.
+    virtual bool IsLargeMapShown() { return false; }
     virtual void Draw_Range_Circles() {}
-    // Clears the week summaries, the chart markers and the campaign chart.
+    // Clears the chart markers and the drawing of the campaign chart. The week summaries it draws
+    // from are the core's to empty.
     virtual void Clear_History_Chart() {}
     // Shows the counts of German units on the ground, on a mission and otherwise.
     virtual void Update_Alert_Counts() {}

@@ -49,7 +49,12 @@ bool FakeOpponent::PointInMapArea(int area, int x, int y)
 
 void FakeDisplay::Setup_GUI() { Record("Setup_GUI"); }
 void FakeDisplay::Load_Map() { Record("Load_Map"); }
-void FakeDisplay::Switch_Maps() { Record("Switch_Maps"); }
+void FakeDisplay::Switch_Maps()
+{
+    Record("Switch_Maps");
+    largeMapShown = !largeMapShown;
+}
+bool FakeDisplay::IsLargeMapShown() { return largeMapShown; }
 void FakeDisplay::Draw_Range_Circles() { Record("Draw_Range_Circles"); }
 void FakeDisplay::Clear_History_Chart() { Record("Clear_History_Chart"); }
 void FakeDisplay::Update_Alert_Counts() { Record("Update_Alert_Counts"); }

@@ -37,9 +37,13 @@ private:
 
 class FakeDisplay : public SituationDisplayService, public RecordingFake {
 public:
+    // Which map is shown; Switch_Maps toggles it.
+    bool largeMapShown = false;
+
     void Setup_GUI() override;
     void Load_Map() override;
     void Switch_Maps() override;
+    bool IsLargeMapShown() override;
     void Draw_Range_Circles() override;
     void Clear_History_Chart() override;
     void Update_Alert_Counts() override;

@@ -1,0 +1,319 @@
+// The weekly turn (see weekly_turn.h).
+#include "engine/campaign/weekly_turn.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "engine/campaign/calendar_weather.h"
+#include "engine/campaign/command_points.h"
+#include "engine/campaign/force_recovery.h"
+#include "engine/campaign/new_game.h"
+#include "engine/campaign/reinforcements.h"
+#include "engine/campaign/replacements.h"
+#include "engine/campaign/research.h"
+#include "engine/campaign/victory_status.h"
+#include "engine/campaign/weekly_war_diary.h"
+#include "engine/core/numeric.h"
+#include "engine/dialogs/answer_box.h"
+#include "engine/game.h"
+#include "engine/net/send.h"
+#include "engine/night/clock.h"
+#include "engine/night/messages.h"
+#include "engine/night/raid_planning.h"
+#include "engine/night/raid_route_display.h"
+
+namespace kav {
+
+namespace {
+
+// The sound buffer of the night's background loop.
+constexpr int kNightBackgroundBuffer = 25;
+// A morale check failed this week (1); the night's d3 turns it into 1, 2 or 3.
+constexpr int16_t kMoraleCheckFailed = 1;
+// RAF losses of a night above this give the Germans a point each.
+constexpr int kBonusLossThreshold = 40;
+constexpr int16_t kFirstWeekAfterCampaign = 45;
+
+bool IsNetworkHost(const Game& g) { return g.GameType == 2; }
+bool IsNetworkClient(const Game& g) { return g.GameType == 3; }
+bool IsEmailPlayer(const Game& g, int side) { return g.GameType == 4 && g.PlayerSide == side; }
+
+// --- What the peer is told (all live only: the night's record is already closed) ---
+
+// The code, then each number as Str writes it, each followed by the broken bar.
+std::string NumberMessage(int code, std::initializer_list<int64_t> fields)
+{
+    std::string text = std::to_string(code) + "\xA6";
+    for (int64_t field : fields) text += Str(field) + "\xA6";
+    return text;
+}
+
+void Send(Game& g, const std::string& text)
+{
+    g.NetOutText = text;
+    Send_Net_Message(g, kLiveMessage, g.NetOutText);
+}
+
+void SendMissionResult(Game& g, int index, const MissionResult& r)
+{
+    Send(g, NumberMessage(105, {index, r.Mission, r.Dispatched, r.MissionType, r.Target, r.Damage, r.GermanDamaged,
+                                r.GermanLost, r.RafDamaged, r.RafLost}));
+}
+
+void SendMoraleCheck(Game& g) { Send(g, NumberMessage(150, {g.LowActivityState})); }
+
+void SendWeekResults(Game& g, int64_t dispatched, int64_t lossesBeforeRecovery)
+{
+    std::string text = NumberMessage(160, {g.BritishSorties, g.BritishLosses, g.AreaDestroyed, g.GermanLosses, g.Week,
+                                           dispatched, g.VictoryPoints, g.AcresTarget3, g.AcresTarget31,
+                                           g.GermanLossesToday, g.RafLossesToday, lossesBeforeRecovery});
+    text += "T1\xA6" "T2\xA6";
+    text += Str(int64_t{g.AcresKeyTargets}) + "\xA6" + Str(g.PenaltyPoints) + "\xA6";
+    Send(g, text);
+}
+
+void SendWeekRaidTargets(Game& g, const WeekSummary& week)
+{
+    Send(g, NumberMessage(161, {g.Week, week.Raid31Target, week.Raid32Target, week.Raid33Target}));
+}
+
+void SendBombingDieTallies(Game& g)
+{
+    Send(g, NumberMessage(165, {g.MainForceDieCount, g.MainForceDieSum, g.OtherRaidDieCount, g.OtherRaidDieSum}));
+}
+
+void SendNextPlanning(Game& g)
+{
+    Send(g, "100\xA6" "10\xA6");
+    Send(g, "101\xA6");
+}
+
+// --- What the windows are told ---
+
+void StopNightWindows(Game& g)
+{
+    auto* window = g.services.mainWindow;
+    for (const char* timer : {"tmrGame", "tmrGSpeed", "tmrTime", "tmrMPStatus"}) window->SetTimerEnabled(timer, false);
+    window->SetVisible("lblMPStatus", kNoIndex, false);
+    g.services.media->StopBuffer(kNightBackgroundBuffer);
+    window->Draw_SUnits();
+    g.services.media->Stop_All_Sounds();
+}
+
+void SelectAvailableUnitList(Game& g) { g.services.mainWindow->lblAlert_Click(0); }
+
+// The German player's turn file goes through the save window. Closing the window unsaved
+// would lose the night he has just played, so he is asked first; "No" opens it again.
+void SaveGermanTurnFile(Game& g)
+{
+    for (;;) {
+        const int32_t savedBefore = g.GameFilesSaved;
+        g.services.mainWindow->imgMMenu_Click(1);
+        if (g.GameFilesSaved != savedBefore) return;
+        if (ShowAnswerBox(g, "  Kavrolund", "The turn file has not been saved. Discard this turn?", "Yes/No", 0) ==
+            "Yes")
+            return;
+    }
+}
+
+void ShowGameSetup(Game& g)
+{
+    g.services.dialogs->ShowPlayerSide();
+    g.services.mainWindow->SetVisible("frmKAV", kNoIndex, false);
+}
+
+void ShowClosedWarDiary(Game& g)
+{
+    g.warDiary.Close();
+    g.services.dialogs->ShowWarDiary(WarDiaryPath(g).string());
+}
+
+// --- The night's bookkeeping ---
+
+// The week's summary, for weeks 1..44 only: a file may carry any week.
+WeekSummary* ThisWeeksSummary(Game& g)
+{
+    return decltype(g.WeekSummaries)::IsValid(g.Week) ? &g.WeekSummaries[g.Week] : nullptr;
+}
+
+float Percent(double part, double whole)
+{
+    return whole > 0 ? static_cast<float>(part / whole * 100.0) : 0.0f;
+}
+
+void MoraleCheckOutcome(Game& g)
+{
+    if (g.LowActivityState == kMoraleCheckFailed) g.LowActivityState = g.dice.Roll(3);
+    SendMoraleCheck(g);
+}
+
+// A week of little RAF activity lets the Luftwaffe catch up on its maintenance first.
+void Recovery(Game& g)
+{
+    if (g.LowActivityState > 1) Luftwaffe_Maint_Benefit(g);
+    Force_Recovery_Phase(g);
+}
+
+// Completes each raid's result from its mission and notes the raid targets of slots 31..33 for
+// the chart. Returns the aircraft dispatched tonight.
+int64_t CompleteMissionResults(Game& g)
+{
+    int64_t dispatched = 0;
+    WeekSummary* week = ThisWeeksSummary(g);
+    for (int i = 1; i <= g.MissionResultCount && IsMissionResultInUse(g, i); ++i) {
+        MissionResult& r = g.MissionResults[static_cast<std::size_t>(i)];
+        const int m = r.Mission;
+        // The mission named by a result from a turn file or a peer is checked before it is read.
+        if (decltype(g.Missions)::IsValid(m)) {
+            const Mission& mission = g.Missions[m];
+            r.Damage = mission.BombResult;
+            r.RafLost = mission.RafLost;
+            r.RafDamaged = mission.RafDamaged;
+            r.GermanLost = Saturate16(int64_t{mission.GerLostNf} + mission.GerLostGuns + mission.GerLost3);
+            r.GermanDamaged = Saturate16(int64_t{mission.GerDamNf} + mission.GerDamGuns + mission.GerDam3);
+            if (week && m == 31) week->Raid31Target = mission.Target;
+            if (week && m == 32) week->Raid32Target = mission.Target;
+            if (week && m == 33) week->Raid33Target = mission.Target;
+        }
+        dispatched += r.Dispatched;
+        if (IsNetworkHost(g)) SendMissionResult(g, i, r);
+    }
+    return dispatched;
+}
+
+void RaidNightBookkeeping(Game& g)
+{
+    const int64_t dispatched = CompleteMissionResults(g);
+    if (g.DemandedTarget > 0 && g.DemandFailed == 1) {
+        g.PenaltyPoints = Saturate16(g.PenaltyPoints + Int(g.DemandedBombers * 0.5));
+    }
+    MoraleCheckOutcome(g);
+    const int16_t lossesBeforeRecovery = g.RafLossesToday;
+    Recovery(g);
+    if (g.RafLossesToday > kBonusLossThreshold) {
+        g.GermanBonusPoints = Saturate16(int64_t{g.GermanBonusPoints} + g.RafLossesToday - kBonusLossThreshold);
+    }
+    g.BritishLossRate = CampaignLossRate(g);
+    Victory_Status(g);
+    SendWeekResults(g, dispatched, lossesBeforeRecovery);
+    WeekSummary* week = ThisWeeksSummary(g);
+    SendWeekRaidTargets(g, week ? *week : WeekSummary{});
+    if (!week) return;
+    week->LossRate = CampaignLossRate(g);
+    week->Acres = g.AreaDestroyed;
+    week->Sorties = Saturate16(dispatched);
+    week->Illumination = g.Illumination;
+    week->VictoryPoints = g.VictoryPoints;
+    week->NightLossRate = Percent(lossesBeforeRecovery, static_cast<double>(dispatched));
+}
+
+void QuietNightBookkeeping(Game& g)
+{
+    g.BritishLossRate = CampaignLossRate(g);
+    MoraleCheckOutcome(g);
+    if (!IsNetworkClient(g)) Recovery(g);
+    Victory_Status(g);
+    WeekSummary* week = ThisWeeksSummary(g);
+    if (!week) return;
+    *week = WeekSummary{};
+    week->Acres = g.AreaDestroyed;
+    week->Illumination = g.Illumination;
+    week->VictoryPoints = g.VictoryPoints;
+    if (g.BritishLosses > 0 && g.BritishSorties > 0) week->LossRate = CampaignLossRate(g);
+}
+
+// --- After the bookkeeping ---
+
+// The German play-by-e-mail player's week is rolled over by the British player's computer
+// after it has replayed the night; here the turn is saved and a fresh campaign awaits.
+void HandOverGermanEmailTurn(Game& g)
+{
+    g.ClockHour = 15;
+    g.ClockMinute = 50;
+    g.ClockText = "1600";
+    SaveGermanTurnFile(g);
+    ShowGameSetup(g);
+    ShowClosedWarDiary(g);
+    Initialize_Game_Data(g);
+    New_Game(g);
+}
+
+void ResetForNewWeek(Game& g)
+{
+    g.KnownGermanGroundRadar = g.GermanGroundRadar;
+    g.KnownGermanAirborneRadar = g.GermanAirborneRadar;
+    g.KnownGermanDoctrine = g.GermanDoctrine;
+    g.KnownBritishGroundRadarCM = g.BritishGroundRadarCM;
+    g.KnownBritishAirborneRadarCM = g.BritishAirborneRadarCM;
+    g.KnownBritishDoctrine = g.BritishDoctrine;
+    g.NachtjagdInterceptions = 0;
+    g.NachtjagdAttacks = 0;
+    // Research points left unspent do not carry over, and the weekly research limit opens again.
+    g.ResearchPointsUsed = 0;
+    g.BritishResearchPoints = 0;
+    g.GermanResearchPoints = 0;
+    g.Pulse = 0;
+    g.DayNightText = "Day";
+    g.ClockMinute = 0;
+    g.ClockHour = 9;
+    g.SelectedUnit = 1;
+    // Every event clip may play again.
+    g.VideoPlayed.Fill(0);
+}
+
+void RollOver(Game& g)
+{
+    ResetForNewWeek(g);
+    Next_Week_Date(g);
+    for (int slot = 1; slot <= LastRaidSlot; ++slot) Clear_Mission(g, slot);
+    g.services.display->Update_Airfield_Icons();
+    // A client's diary entry arrives line by line from the host.
+    if (IsNetworkClient(g)) g.warDiary.Close();
+    else Record_Victory_Status(g);
+    g.services.display->Setup_GUI();
+    if (!IsNetworkClient(g)) Weekly_Weather(g);
+    g.services.display->Load_Map();
+    Update_Clock(g);
+    Victory_Status(g);
+    Update_Tech_Balance(g);
+    Reinforcements(g, ReinforcementMode::Arrivals);
+    Reinforcements(g, ReinforcementMode::Withdrawals);
+    if (IsNetworkHost(g)) SendBombingDieTallies(g);
+    if (g.Week < kFirstWeekAfterCampaign) {
+        if (!IsNetworkClient(g)) SendNextPlanning(g);
+        Calculate_Command_Points(g);
+        Weekly_Replacements(g);
+    } else {
+        g.services.panels->EndofGame();
+    }
+}
+
+}  // namespace
+
+void New_Turn(Game& g)
+{
+    StopNightWindows(g);
+    Reset_Messages_And_Speed(g);
+
+    if (g.MissionResultCount >= 1) {
+        // Where raids flew, the night was resolved by the host or the German player's computer.
+        if (!IsNetworkClient(g) && !IsEmailPlayer(g, SideCode::British)) RaidNightBookkeeping(g);
+    } else {
+        QuietNightBookkeeping(g);
+    }
+
+    // One route display serves every raid: hiding it for the first raid slot hides it.
+    Draw_Raid_Route(g, FirstRaidSlot, 0);
+    g.GamePhase = 10;
+    g.UnitFilter = 0;
+    SelectAvailableUnitList(g);
+
+    if (IsEmailPlayer(g, SideCode::German)) {
+        HandOverGermanEmailTurn(g);
+        return;
+    }
+    RollOver(g);
+}
+
+}  // namespace kav
