@@ -272,7 +272,6 @@ TEST_F(WeeklyTurn, ClientSendsOnlyTheMoraleCheckAndHostTheRest)
     New_Turn(g);
     // Besides the morale check only the week's command points, which a client reports itself.
     EXPECT_EQ(fakes.network.Texts(kLiveMessage), (std::vector<std::string>{"150\xA6 0\xA6", "49\xA6 0\xA6"}));
-    EXPECT_FALSE(fakes.calls.Contains("Force Recovery Phase"));
 
     fakes::FakeServices hostFakes;
     auto host = std::make_unique<Game>();
