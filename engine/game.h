@@ -53,6 +53,8 @@ struct Game : GameState {
     Dice dice;
     Services services;
     WarDiary warDiary;  // the night's war diary file, open from night start to the weekly entry
+    // Game files saved so far; a caller that lets the player save can tell whether he did.
+    int32_t gameFilesSaved = 0;
 };
 
 // True when the two games hold the same state, leaving out the dice and the services.

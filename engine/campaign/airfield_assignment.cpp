@@ -15,21 +15,7 @@ namespace {
 constexpr int kLastTarget = 100;
 constexpr int kMostPasses = 100;
 
-// --- What the peer is told ---
-
-void SendAirfieldAssigned(Game& g, int unit, int airfield)
-{
-    g.NetOutText = "24\xA6" "1\xA6" + Str(unit) + "\xA6" + Str(airfield) + "\xA6";
-    Send_Net_Message(g, kLiveMessage, g.NetOutText);
-}
-
 // --- The choice ---
-
-bool IsFreeAirfield(const Game& g, int target)
-{
-    const Target& t = g.Targets[target];
-    return t.Kind == KindCode::Airfield && t.StationedUnit == 0;
-}
 
 int FirstFreeAirfield(const Game& g)
 {
@@ -78,6 +64,18 @@ void Station(Game& g, int unit, int airfield)
 }
 
 }  // namespace
+
+bool IsFreeAirfield(const Game& g, int target)
+{
+    const Target& t = g.Targets[target];
+    return t.Kind == KindCode::Airfield && t.StationedUnit == 0;
+}
+
+void SendAirfieldAssigned(Game& g, int unit, int airfield)
+{
+    g.NetOutText = "24\xA6" "1\xA6" + Str(unit) + "\xA6" + Str(airfield) + "\xA6";
+    Send_Net_Message(g, kLiveMessage, g.NetOutText);
+}
 
 void Assign_Unit_To_Airfield(Game& g, int unit)
 {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/campaign/airfield_assignment.h"
 #include "engine/campaign/unit_rules.h"
 #include "engine/core/numeric.h"
 #include "engine/game.h"
@@ -25,12 +26,6 @@ constexpr int16_t kBf110G4Type = 26;
 void SendAirfieldReleased(Game& g, int unit)
 {
     g.NetOutText = "24\xA6" "2\xA6" + Str(unit) + "\xA6";
-    Send_Net_Message(g, kLiveMessage, g.NetOutText);
-}
-
-void SendAirfieldAssigned(Game& g, int unit, int airfield)
-{
-    g.NetOutText = "24\xA6" "1\xA6" + Str(unit) + "\xA6" + Str(airfield) + "\xA6";
     Send_Net_Message(g, kLiveMessage, g.NetOutText);
 }
 
@@ -165,11 +160,6 @@ void ReleaseAirfields(Game& g)
         gruppe.BaseAirfield = 0;
         if (!IsNetworkClient(g)) SendAirfieldReleased(g, unit);
     }
-}
-
-bool IsFreeAirfield(const Game& g, int target)
-{
-    return g.Targets[target].Kind == KindCode::Airfield && g.Targets[target].StationedUnit == 0;
 }
 
 // The airfields in index order, round and round, each free one taken on a d10 of 1. With fewer

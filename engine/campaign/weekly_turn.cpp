@@ -108,9 +108,9 @@ void SelectAvailableUnitList(Game& g) { g.services.mainWindow->lblAlert_Click(0)
 void SaveGermanTurnFile(Game& g)
 {
     for (;;) {
-        const int32_t savedBefore = g.GameFilesSaved;
+        const int32_t savedBefore = g.gameFilesSaved;
         g.services.mainWindow->imgMMenu_Click(1);
-        if (g.GameFilesSaved != savedBefore) return;
+        if (g.gameFilesSaved != savedBefore) return;
         if (ShowAnswerBox(g, "  Kavrolund", "The turn file has not been saved. Discard this turn?", "Yes/No", 0) ==
             "Yes")
             return;

@@ -45,7 +45,7 @@ bool SaveGameFile(Game& g)
         ShowFileError(g, "Cannot save ... ");
         return false;
     }
-    ++g.GameFilesSaved;
+    ++g.gameFilesSaved;
     // Every save, the automatic ones included, empties the night's messages and resets the speed.
     Reset_Messages_And_Speed(g);
     return true;

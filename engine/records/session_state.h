@@ -30,8 +30,6 @@ struct SessionState {
     // Set when a new campaign loads its start file. Every confirmation of the scenario in the
     // first week scales these, never the values an earlier confirmation already scaled.
     std::optional<ScenarioHandicaps> StartHandicaps;
-    // Counts the game files saved; a caller that lets the player save can tell whether he did.
-    int32_t GameFilesSaved = 0;
 
     bool operator==(const SessionState&) const = default;
 };
