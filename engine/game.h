@@ -2,34 +2,28 @@
 // what this computer is doing with them, the dice and the services. Every procedure of the core
 // is a free function over it, and reads the state by its plain names: g.Units[n].Ready1, g.Week,
 // g.GamePhase, g.MessageText, g.dice.Roll(6).
+//
+// This header only assembles: the state structs live in engine/records/ and the service
+// interfaces in engine/services/. Include the header of a feature (night/, campaign/, files/)
+// where it is used, never here, so that touching a feature rebuilds only its users.
 #pragma once
 
-#include "engine/core/checked_array.h"
 #include "engine/core/dice.h"
-#include "engine/files/game_file_location.h"
-#include "engine/night/messages.h"
-#include "engine/night/war_diary.h"
+#include "engine/records/campaign_records.h"
 #include "engine/records/campaign_state.h"
-#include "engine/records/mission.h"
+#include "engine/records/game_file_location.h"
+#include "engine/records/handler_gate.h"
+#include "engine/records/night_messages.h"
 #include "engine/records/night_week.h"
 #include "engine/records/opponent_state.h"
 #include "engine/records/play_state.h"
+#include "engine/records/reference_data.h"
 #include "engine/records/session_state.h"
-#include "engine/records/target.h"
-#include "engine/records/unit.h"
+#include "engine/records/war_diary_file.h"
 #include "engine/records/work_lists.h"
-#include "engine/reference/reference_data.h"
 #include "engine/services/services.h"
 
 namespace kav {
-
-struct CampaignRecords {
-    CheckedArray<Unit, 200> Units;        // 1..30 German Gruppen, 31..200 British squadrons
-    CheckedArray<Target, 100> Targets;    // kind 0 marks a free slot
-    CheckedArray<Mission, 45> Missions;   // 1..30 the sortie of unit n, 31..45 raids
-
-    bool operator==(const CampaignRecords&) const = default;
-};
 
 // Everything a game holds that can be copied and compared: a test takes a snapshot with
 // `GameState before = g;` and compares with `SameCampaign`. Shared state of a new concept goes
@@ -53,6 +47,7 @@ struct Game : GameState {
     Dice dice;
     Services services;
     WarDiary warDiary;  // the night's war diary file, open from night start to the weekly entry
+    HandlerGate gate;   // which front-end handlers may run now (engine/night/wait.h)
     // Game files saved so far; a caller that lets the player save can tell whether he did.
     int32_t gameFilesSaved = 0;
 };

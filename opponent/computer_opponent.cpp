@@ -6,15 +6,15 @@
 
 namespace kav {
 
-void ComputerOpponent::AI_Control_Fighters()
+void ComputerOpponent::AI_Control_Fighters(Game&)
 {
     // Placeholder until Computer opponent: the German fighter controller, Wilde Sau direction and
     // standing patrols lands: the computer's fighters get no orders yet.
 }
 
-std::optional<int> ComputerOpponent::Estimate_Raid_Size(int raid) { return kav::Estimate_Raid_Size(g_, raid); }
+std::optional<int> ComputerOpponent::Estimate_Raid_Size(Game& g, int raid) { return kav::Estimate_Raid_Size(g, raid); }
 
-void ComputerOpponent::Set_Target_Routes()
+void ComputerOpponent::Set_Target_Routes(Game&)
 {
     // Placeholder until Computer opponent: raid routes and the British target choice lands: the
     // targets keep the flight times and route groups the campaign brought.

@@ -11,10 +11,11 @@
 #include "engine/game.h"
 #include "engine/reference/binary_data_files.h"
 #include "engine/reference/preferences.h"
+#include "engine/services/do_nothing_services.h"
 
 namespace {
 
-class InstallFolder : public kav::PlatformService {
+class InstallFolder : public kav::DoNothingPlatform {
 public:
     explicit InstallFolder(std::string folder) : folder_(std::move(folder)) {}
     std::string InstallationFolder() override { return folder_; }

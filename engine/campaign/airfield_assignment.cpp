@@ -6,7 +6,7 @@
 #include "engine/campaign/unit_rules.h"
 #include "engine/core/numeric.h"
 #include "engine/game.h"
-#include "engine/net/send.h"
+#include "engine/net/message_codec.h"
 
 namespace kav {
 
@@ -73,8 +73,7 @@ bool IsFreeAirfield(const Game& g, int target)
 
 void SendAirfieldAssigned(Game& g, int unit, int airfield)
 {
-    g.NetOutText = "24\xA6" "1\xA6" + Str(unit) + "\xA6" + Str(airfield) + "\xA6";
-    Send_Net_Message(g, kLiveMessage, g.NetOutText);
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::AirfieldAssign).BareNumber(1).Number(unit).Number(airfield));
 }
 
 void Assign_Unit_To_Airfield(Game& g, int unit)

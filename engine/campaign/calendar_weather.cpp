@@ -7,9 +7,10 @@
 
 #include "engine/core/numeric.h"
 #include "engine/game.h"
-#include "engine/net/send.h"
+#include "engine/net/message_codec.h"
 #include "engine/night/messages.h"
-#include "engine/services/main_window_service.h"
+#include "engine/windows/main_window.h"
+#include "engine/windows/pictures.h"
 
 namespace kav {
 
@@ -249,8 +250,8 @@ void Weekly_Weather(Game& g)
         g.NightLength = row->NightLength;
         g.SunsetPulse = row->SunsetPulse;
     }
-    g.services.mainWindow->SetCaption("lblSunset", kNoIndex, "Sunset: " + g.SunsetText);
-    g.services.mainWindow->SetCaption("lblSunrise", kNoIndex, "Sunrise: " + g.SunriseText);
+    MainWindow(g).SetCaption(frmKAV::lblSunset, "Sunset: " + g.SunsetText);
+    MainWindow(g).SetCaption(frmKAV::lblSunrise, "Sunrise: " + g.SunriseText);
 
     g.MoonPhase += 1;
     if (g.MoonPhase < 1 || g.MoonPhase > 4) g.MoonPhase = 1;
@@ -293,40 +294,43 @@ void Change_Weather(Game& g)
 
 void Show_Weather(Game& g)
 {
-    auto* window = g.services.mainWindow;
+    WindowControls window = MainWindow(g);
     const bool cloudsKnown[2] = {!CloudName(g.HighCloud).empty(), !CloudName(g.LowCloud).empty()};
-    const int lightHeight = window->Height("lblLight", 1);
+    const int lightHeight = window.Height(frmKAV::lblLight[1]);
 
     if (g.DayNightText == "Day") {
-        window->SetPicture("imgMoon", kNoIndex, 488);
-        window->SetCaption("lblLowClouds", kNoIndex, "Low Clouds: ");
-        window->SetCaption("lblIllumination", kNoIndex, "Illumination: 100%");
-        window->SetSize("lblLight", 1, 80, lightHeight);
-        if (cloudsKnown[0]) window->SetPicture("imgClouds", kNoIndex, 449 + g.HighCloud);
-        if (cloudsKnown[1]) window->SetPicture("ImgLClouds", kNoIndex, 453 + g.LowCloud);
-        window->SetBorderColour("shpWorld", kNoIndex, g.PlayerSide == 1 ? Rgb(107, 99, 74) : Rgb(0, 0, 0));
+        window.SetPicture(frmKAV::imgMoon, Picture::DayMoon);
+        window.SetCaption(frmKAV::lblLowClouds, "Low Clouds: ");
+        window.SetCaption(frmKAV::lblIllumination, "Illumination: 100%");
+        window.SetSize(frmKAV::lblLight[1], 80, lightHeight);
+        if (cloudsKnown[0]) window.SetPicture(frmKAV::imgClouds, Picture::DayHighCloudBase + g.HighCloud);
+        if (cloudsKnown[1]) window.SetPicture(frmKAV::ImgLClouds, Picture::DayLowCloudBase + g.LowCloud);
+        window.SetBorderColour(frmKAV::shpWorld, g.PlayerSide == SideCode::British ? Rgb(107, 99, 74) : Rgb(0, 0, 0));
     } else {
-        if (g.MoonPhase >= 1 && g.MoonPhase <= 4) window->SetPicture("imgMoon", kNoIndex, 457 + g.MoonPhase);
-        if (cloudsKnown[0]) window->SetPicture("imgClouds", kNoIndex, 461 + g.HighCloud);
-        if (cloudsKnown[1]) window->SetPicture("ImgLClouds", kNoIndex, 465 + g.LowCloud);
-        window->SetVisible("imgClouds", kNoIndex, true);
-        window->SetVisible("ImgLClouds", kNoIndex, true);
-        window->SetVisible("imgMoon", kNoIndex, true);
-        window->SetCaption("lblIllumination", kNoIndex, "Illumination: " + Str(g.Illumination) + "%");
+        if (g.MoonPhase >= 1 && g.MoonPhase <= 4) window.SetPicture(frmKAV::imgMoon, Picture::NightMoonBase + g.MoonPhase);
+        if (cloudsKnown[0]) window.SetPicture(frmKAV::imgClouds, Picture::NightHighCloudBase + g.HighCloud);
+        if (cloudsKnown[1]) window.SetPicture(frmKAV::ImgLClouds, Picture::NightLowCloudBase + g.LowCloud);
+        window.SetVisible(frmKAV::imgClouds, true);
+        window.SetVisible(frmKAV::ImgLClouds, true);
+        window.SetVisible(frmKAV::imgMoon, true);
+        window.SetCaption(frmKAV::lblIllumination, "Illumination: " + Str(g.Illumination) + "%");
         const int width = g.Illumination == 0 ? 0 : std::max<int>(0, Store16(g.Illumination * 0.8 - 2));
-        window->SetSize("lblLight", 1, width, lightHeight);
-        window->SetBorderColour("shpWorld", kNoIndex, Rgb(255, 128, 0));
+        window.SetSize(frmKAV::lblLight[1], width, lightHeight);
+        window.SetBorderColour(frmKAV::shpWorld, Rgb(255, 128, 0));
     }
 
-    window->BringToFront("imgClouds", kNoIndex);
-    window->BringToFront("ImgLClouds", kNoIndex);
-    if (cloudsKnown[0]) window->SetCaption("lblCloud", kNoIndex, HighCloudText(g.HighCloud));
-    if (cloudsKnown[1]) window->SetCaption("lblLowClouds", kNoIndex, LowCloudText(g.LowCloud));
+    window.BringToFront(frmKAV::imgClouds);
+    window.BringToFront(frmKAV::ImgLClouds);
+    if (cloudsKnown[0]) window.SetCaption(frmKAV::lblCloud, HighCloudText(g.HighCloud));
+    if (cloudsKnown[1]) window.SetCaption(frmKAV::lblLowClouds, LowCloudText(g.LowCloud));
 
-    if (g.GameType == 2) {
-        g.NetOutText = "220\xA6" + Str(g.Illumination) + "\xA6" + Str(g.HighCloud) + "\xA6" +
-                       Str(g.LowCloud) + "\xA6" + Str(g.MoonPhase) + "\xA6";
-        Send_Net_Message(g, kLiveMessage, g.NetOutText);
+    if (g.GameType == GameTypeCode::NetworkHost) {
+        SendToPeer(g, kLiveMessage,
+                   NetMessage(MessageCode::Weather)
+                       .Number(g.Illumination)
+                       .Number(g.HighCloud)
+                       .Number(g.LowCloud)
+                       .Number(g.MoonPhase));
     }
 }
 

@@ -9,7 +9,8 @@
 #include "engine/campaign/victory_status.h"
 #include "engine/core/numeric.h"
 #include "engine/game.h"
-#include "engine/net/send.h"
+#include "engine/net/message_codec.h"
+#include "engine/windows/main_window.h"
 
 namespace kav {
 
@@ -19,46 +20,43 @@ namespace {
 
 void ShowCommandPoints(Game& g, int16_t points)
 {
-    g.services.mainWindow->SetCaption("lblCPoints", kNoIndex, " Command Points: " + Str(points));
+    MainWindow(g).SetCaption(frmKAV::lblCPoints, " Command Points: " + Str(points));
 }
 
 void FlashCommandPoints(Game& g)
 {
-    g.services.mainWindow->SetTimerEnabled("tmrFlash", true);
+    MainWindow(g).SetTimerEnabled(frmKAV::tmrFlash, true);
     g.services.media->Play_Sound(100);
 }
 
 void ShowSpecialEvents(Game& g)
 {
     g.InfoListKind = 5;
-    g.services.panels->View_Info();
+    g.services.panels->View_Info(g);
 }
 
 void SendResearchEventDone(Game& g)
 {
-    g.NetOutText = "48\xA6";
-    Send_Net_Message(g, kRecordedMessage, g.NetOutText);
+    SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::ResearchEventDone));
 }
 
 void SendCityDemand(Game& g)
 {
-    g.NetOutText = "47\xA6" + Str(g.DemandedTarget) + "\xA6" + Str(g.DemandedBombers) + "\xA6";
-    Send_Net_Message(g, kLiveMessage, g.NetOutText);
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::CityDemand).Number(g.DemandedTarget).Number(g.DemandedBombers));
 }
 
 void SendBritishCommandPoints(Game& g)
 {
-    g.NetOutText = "49\xA6" + Str(g.BritishCP) + "\xA6";
-    Send_Net_Message(g, kLiveMessage, g.NetOutText);
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::BritishCommandPoints).Number(g.BritishCP));
 }
 
 // --- The steps of the weekly calculation ---
 
-bool IsNetworkClient(const Game& g) { return g.GameType == 3; }
+bool IsNetworkClient(const Game& g) { return g.GameType == GameTypeCode::NetworkClient; }
 
 bool PlaysBritishSide(const Game& g)
 {
-    return g.PlayerSide == SideCode::British || g.ComputerSide == 1 || g.ComputerSide == 3;
+    return g.PlayerSide == SideCode::British || g.ComputerSide == ComputerSideCode::British || g.ComputerSide == ComputerSideCode::Both;
 }
 
 // The player's own points; a computer with no side chosen shows none.

@@ -9,6 +9,7 @@
 #include "engine/game.h"
 #include "engine/night/clock.h"
 #include "engine/records/opponent_state.h"
+#include "engine/windows/main_window.h"
 
 namespace kav {
 
@@ -18,16 +19,16 @@ namespace {
 
 void ShowOverviewMap(Game& g)
 {
-    if (g.services.display->IsLargeMapShown()) g.services.display->Switch_Maps();
-    g.services.mainWindow->SetTimerEnabled("tmrTime", false);
+    if (g.services.display->IsLargeMapShown(g)) g.services.display->Switch_Maps(g);
+    MainWindow(g).SetTimerEnabled(frmKAV::tmrTime, false);
 }
 
 void SelectAvailableUnitList(Game& g) { g.services.mainWindow->lblAlert_Click(0); }
 
 void DrawFreshCampaign(Game& g)
 {
-    g.services.display->Load_Map();
-    g.services.display->Draw_Range_Circles();
+    g.services.display->Load_Map(g);
+    g.services.display->Draw_Range_Circles(g);
 }
 
 // --- The steps ---
@@ -121,7 +122,7 @@ void New_Game(Game& g)
 
     if (!LoadStartFile(g)) return;
     RestoreAirfields(g);
-    g.services.opponent->Set_Target_Routes();
+    g.services.opponent->Set_Target_Routes(g);
     ResizeTurnTranscript(g, 0);
     ResizeMissionResults(g, 0);
     g.ComputerStrategy = StrategyCode::Aggressive;
@@ -134,7 +135,7 @@ void New_Game(Game& g)
     SelectAvailableUnitList(g);
 
     g.WeekSummaries.Fill(WeekSummary{});
-    g.services.display->Clear_History_Chart();
+    g.services.display->Clear_History_Chart(g);
     Update_Clock(g);
     if (g.GameType != 3) Weekly_Weather(g);
 

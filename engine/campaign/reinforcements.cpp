@@ -9,7 +9,7 @@
 #include "engine/core/numeric.h"
 #include "engine/dialogs/notice_box.h"
 #include "engine/game.h"
-#include "engine/net/send.h"
+#include "engine/net/message_codec.h"
 
 namespace kav {
 
@@ -21,8 +21,7 @@ constexpr int kLastUnit = 200;
 
 void SendDeparture(Game& g, int unit)
 {
-    g.NetOutText = "26\xA6" + Str(unit) + "\xA6" + Str(g.Units[unit].DepartureTurn) + "\xA6";
-    Send_Net_Message(g, kLiveMessage, g.NetOutText);
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::UnitDeparture).Number(unit).Number(g.Units[unit].DepartureTurn));
 }
 
 // The notice of the units concerned, every one of them listed by name. It does not wait: when

@@ -7,7 +7,7 @@
 #include "engine/campaign/unit_rules.h"
 #include "engine/core/numeric.h"
 #include "engine/game.h"
-#include "engine/net/send.h"
+#include "engine/net/message_codec.h"
 
 namespace kav {
 
@@ -25,8 +25,7 @@ constexpr int16_t kBf110G4Type = 26;
 
 void SendAirfieldReleased(Game& g, int unit)
 {
-    g.NetOutText = "24\xA6" "2\xA6" + Str(unit) + "\xA6";
-    Send_Net_Message(g, kLiveMessage, g.NetOutText);
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::AirfieldAssign).BareNumber(2).Number(unit));
 }
 
 bool IsNetworkClient(const Game& g) { return g.GameType == 3; }

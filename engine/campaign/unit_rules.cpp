@@ -31,7 +31,7 @@ int16_t Clamp100(int16_t v) { return std::clamp<int16_t>(v, 0, 100); }
 void RecomputeTotal(Unit& u)
 {
     int64_t total = 0;
-    for (int n = 1; n <= 4; ++n) total += u.Ready(n) + u.Repair(n);
+    for (int n : StaffelSlots) total += u.Ready(n) + u.Repair(n);
     u.TotalAircraft = Saturate16(total);
 }
 
@@ -43,8 +43,8 @@ void Check_Unit_Limits(Game& g, int unit)
     // The strength cap comes before negative counts are raised to zero, as the game has it.
     if (u.Side == SideCode::British) CapSlot(u.Ready1, u.Repair1, BritishSquadronLimit);
     if (u.Side == SideCode::German)
-        for (int n = 1; n <= 4; ++n) CapSlot(u.Ready(n), u.Repair(n), GermanStaffelLimit);
-    for (int n = 1; n <= 4; ++n) {
+        for (int n : StaffelSlots) CapSlot(u.Ready(n), u.Repair(n), GermanStaffelLimit);
+    for (int n : StaffelSlots) {
         NotBelowZero(u.Ready(n));
         NotBelowZero(u.Repair(n));
         NotBelowZero(u.Damaged(n));
@@ -118,11 +118,11 @@ void Daylight_Commitment_Losses(Game& g, int unit, int keepPercent)
     // Both factors are single precision, so 0.8 and 0.7 are a hair off; the products are formed
     // in double precision from them and rounded half to even, which decides the exact halves.
     const float keep = static_cast<float>(keepPercent * 0.01);
-    for (int n = 1; n <= 4; ++n) u.Ready(n) = Store16(u.Ready(n) * static_cast<double>(keep));
+    for (int n : StaffelSlots) u.Ready(n) = Store16(u.Ready(n) * static_cast<double>(keep));
     u.Experience = Store16(static_cast<double>(keep) * u.Experience);
     u.Morale = Store16(static_cast<double>(keep) * u.Morale);
     const float damagedShare = static_cast<float>((1 - static_cast<double>(keep)) * 2);
-    for (int n = 1; n <= 4; ++n) {
+    for (int n : StaffelSlots) {
         const int16_t damaged = Store16(u.Ready(n) * static_cast<double>(damagedShare));
         u.Repair(n) = Store16(u.Repair(n) + damaged);
         u.Ready(n) = Store16(u.Ready(n) - damaged);

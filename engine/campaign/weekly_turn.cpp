@@ -2,7 +2,6 @@
 #include "engine/campaign/weekly_turn.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
 #include "engine/campaign/calendar_weather.h"
@@ -17,11 +16,14 @@
 #include "engine/core/numeric.h"
 #include "engine/dialogs/answer_box.h"
 #include "engine/game.h"
+#include "engine/net/message_codec.h"
 #include "engine/net/send.h"
 #include "engine/night/clock.h"
 #include "engine/night/messages.h"
 #include "engine/night/raid_planning.h"
 #include "engine/night/raid_route_display.h"
+#include "engine/night/war_diary.h"
+#include "engine/windows/main_window.h"
 
 namespace kav {
 
@@ -41,63 +43,63 @@ bool IsEmailPlayer(const Game& g, int side) { return g.GameType == 4 && g.Player
 
 // --- What the peer is told (all live only: the night's record is already closed) ---
 
-// The code, then each number as Str writes it, each followed by the broken bar.
-std::string NumberMessage(int code, std::initializer_list<int64_t> fields)
-{
-    std::string text = std::to_string(code) + "\xA6";
-    for (int64_t field : fields) text += Str(field) + "\xA6";
-    return text;
-}
-
-void Send(Game& g, const std::string& text)
-{
-    g.NetOutText = text;
-    Send_Net_Message(g, kLiveMessage, g.NetOutText);
-}
-
 void SendMissionResult(Game& g, int index, const MissionResult& r)
 {
-    Send(g, NumberMessage(105, {index, r.Mission, r.Dispatched, r.MissionType, r.Target, r.Damage, r.GermanDamaged,
-                                r.GermanLost, r.RafDamaged, r.RafLost}));
+    SendToPeer(g, kLiveMessage,
+               NetMessage(MessageCode::MissionResultRecord)
+                   .Number(index).Number(r.Mission).Number(r.Dispatched).Number(r.MissionType).Number(r.Target)
+                   .Number(r.Damage).Number(r.GermanDamaged).Number(r.GermanLost).Number(r.RafDamaged)
+                   .Number(r.RafLost));
 }
 
-void SendMoraleCheck(Game& g) { Send(g, NumberMessage(150, {g.LowActivityState})); }
+void SendMoraleCheck(Game& g)
+{
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::MoraleCheck).Number(g.LowActivityState));
+}
 
 void SendWeekResults(Game& g, int64_t dispatched, int64_t lossesBeforeRecovery)
 {
-    std::string text = NumberMessage(160, {g.BritishSorties, g.BritishLosses, g.AreaDestroyed, g.GermanLosses, g.Week,
-                                           dispatched, g.VictoryPoints, g.AcresTarget3, g.AcresTarget31,
-                                           g.GermanLossesToday, g.RafLossesToday, lossesBeforeRecovery});
-    text += "T1\xA6" "T2\xA6";
-    text += Str(int64_t{g.AcresKeyTargets}) + "\xA6" + Str(g.PenaltyPoints) + "\xA6";
-    Send(g, text);
+    SendToPeer(g, kLiveMessage,
+               NetMessage(MessageCode::WeekResults)
+                   .Number(int64_t{g.BritishSorties}).Number(int64_t{g.BritishLosses}).Number(int64_t{g.AreaDestroyed})
+                   .Number(int64_t{g.GermanLosses}).Number(g.Week).Number(dispatched).Number(g.VictoryPoints)
+                   .Number(int64_t{g.AcresTarget3}).Number(int64_t{g.AcresTarget31})
+                   .Number(int64_t{g.GermanLossesToday}).Number(g.RafLossesToday).Number(lossesBeforeRecovery)
+                   .Text("T1").Text("T2").Number(int64_t{g.AcresKeyTargets}).Number(g.PenaltyPoints));
 }
 
 void SendWeekRaidTargets(Game& g, const WeekSummary& week)
 {
-    Send(g, NumberMessage(161, {g.Week, week.Raid31Target, week.Raid32Target, week.Raid33Target}));
+    SendToPeer(g, kLiveMessage,
+               NetMessage(MessageCode::WeekRaidTargets)
+                   .Number(g.Week).Number(week.Raid31Target).Number(week.Raid32Target).Number(week.Raid33Target));
 }
 
 void SendBombingDieTallies(Game& g)
 {
-    Send(g, NumberMessage(165, {g.MainForceDieCount, g.MainForceDieSum, g.OtherRaidDieCount, g.OtherRaidDieSum}));
+    SendToPeer(g, kLiveMessage,
+               NetMessage(MessageCode::BombingDieTallies)
+                   .Number(g.MainForceDieCount).Number(g.MainForceDieSum).Number(g.OtherRaidDieCount)
+                   .Number(g.OtherRaidDieSum));
 }
 
 void SendNextPlanning(Game& g)
 {
-    Send(g, "100\xA6" "10\xA6");
-    Send(g, "101\xA6");
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::PhaseChange).BareNumber(GamePhaseCode::Planning));
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::EndOfNight));
 }
 
 // --- What the windows are told ---
 
 void StopNightWindows(Game& g)
 {
-    auto* window = g.services.mainWindow;
-    for (const char* timer : {"tmrGame", "tmrGSpeed", "tmrTime", "tmrMPStatus"}) window->SetTimerEnabled(timer, false);
-    window->SetVisible("lblMPStatus", kNoIndex, false);
+    WindowControls window = MainWindow(g);
+    for (auto timer : {frmKAV::tmrGame, frmKAV::tmrGSpeed, frmKAV::tmrTime, frmKAV::tmrMPStatus}) {
+        window.SetTimerEnabled(timer, false);
+    }
+    window.SetVisible(frmKAV::lblMPStatus, false);
     g.services.media->StopBuffer(kNightBackgroundBuffer);
-    window->Draw_SUnits();
+    window.Service().Draw_SUnits();
     g.services.media->Stop_All_Sounds();
 }
 
@@ -117,11 +119,7 @@ void SaveGermanTurnFile(Game& g)
     }
 }
 
-void ShowGameSetup(Game& g)
-{
-    g.services.dialogs->ShowPlayerSide();
-    g.services.mainWindow->SetVisible("frmKAV", kNoIndex, false);
-}
+void ShowGameSetup(Game& g) { g.services.dialogs->ShowPlayerSide(); }
 
 void ShowClosedWarDiary(Game& g)
 {
@@ -267,13 +265,13 @@ void RollOver(Game& g)
     ResetForNewWeek(g);
     Next_Week_Date(g);
     for (int slot = 1; slot <= LastRaidSlot; ++slot) Clear_Mission(g, slot);
-    g.services.display->Update_Airfield_Icons();
+    g.services.display->Update_Airfield_Icons(g);
     // A client's diary entry arrives line by line from the host.
     if (IsNetworkClient(g)) g.warDiary.Close();
     else Record_Victory_Status(g);
-    g.services.display->Setup_GUI();
+    g.services.display->Setup_GUI(g);
     if (!IsNetworkClient(g)) Weekly_Weather(g);
-    g.services.display->Load_Map();
+    g.services.display->Load_Map(g);
     Update_Clock(g);
     Victory_Status(g);
     Update_Tech_Balance(g);
@@ -285,7 +283,7 @@ void RollOver(Game& g)
         Calculate_Command_Points(g);
         Weekly_Replacements(g);
     } else {
-        g.services.panels->EndofGame();
+        g.services.panels->EndofGame(g);
     }
 }
 

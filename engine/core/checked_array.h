@@ -14,6 +14,24 @@ struct IndexError : std::out_of_range {
     explicit IndexError(const std::string& what) : std::out_of_range(what) {}
 };
 
+// The whole numbers first..last, for `for (int n : g.Units.Indices())`.
+struct IndexRange {
+    struct Iterator {
+        int value;
+        int operator*() const { return value; }
+        Iterator& operator++()
+        {
+            ++value;
+            return *this;
+        }
+        bool operator==(const Iterator&) const = default;
+    };
+    int first;
+    int last;
+    Iterator begin() const { return {first}; }
+    Iterator end() const { return {last + 1}; }
+};
+
 // Holds elements 0..Hi; the records in use are First..Hi.
 template <class T, int Hi, int First = 1>
 class CheckedArray {
@@ -25,6 +43,9 @@ public:
 
     static constexpr bool IsValid(long long i) { return i >= First && i <= Hi; }
     static constexpr bool InStorage(long long i) { return i >= 0 && i <= Hi; }
+    // The indexes of the records in use, First..Hi: loops over a record array take their bounds
+    // from here rather than from a number of their own.
+    static constexpr IndexRange Indices() { return {First, Hi}; }
 
     T& operator[](long long i)
     {

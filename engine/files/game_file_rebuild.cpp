@@ -12,6 +12,7 @@
 #include "engine/game.h"
 #include "engine/night/messages.h"
 #include "engine/night/clock.h"
+#include "engine/windows/main_window.h"
 
 namespace kav::game_file {
 
@@ -46,40 +47,34 @@ std::optional<int> Plus(std::optional<int> v, int d)
     return v ? std::optional<int>(*v + d) : std::nullopt;
 }
 
-void MoveTo(MainWindowService& w, std::string_view control, int i, std::optional<int> left,
-            std::optional<int> top)
+template <ControlKind K>
+void MoveTo(WindowControls& w, Control<K> control, std::optional<int> left, std::optional<int> top)
 {
-    if (left && top) w.Move(control, i, *left, *top);
-}
-
-void Show(MainWindowService& w, std::string_view control, int i)
-{
-    w.SetVisible(control, i, true);
-    w.BringToFront(control, i);
+    if (left && top) w.Move(control, *left, *top);
 }
 
 // The airfield's unit: the last unit based there wins; with none the stored value stays.
 void FindStationedUnit(Game& g, int i)
 {
-    for (int j = 1; j <= 200; ++j) {
+    for (int j : g.Units.Indices()) {
         if (g.Units[j].BaseAirfield == i) g.Targets[i].StationedUnit = static_cast<int16_t>(j);
     }
 }
 
 void LoadPictures(Game& g, int i)
 {
-    MainWindowService& w = *g.services.mainWindow;
+    WindowControls w = MainWindow(g);
     Target& t = g.Targets[i];
     if (t.Kind == KindCode::Airfield) {
         t.Flak = 0;  // airfields have no flak of their own
         std::string icon = t.StationedUnit != 0 ? "\\icons\\airfield2.ico" : "\\icons\\airfield.ico";
-        w.LoadPicture("imgTarget", i, icon);
-        w.LoadPicture("imgTarget2", i, icon);
+        w.LoadPicture(frmKAV::imgTarget[i], icon);
+        w.LoadPicture(frmKAV::imgTarget2[i], icon);
     } else if (t.Kind == KindCode::City) {
         t.FlakMax = t.Flak;
         bool ruined = Target_Percent_Destroyed(g, i) >= 91;
-        w.LoadPicture("imgTarget", i, ruined ? "\\icons\\city4.bmp" : "\\icons\\city.bmp");
-        w.LoadPicture("imgTarget2", i, ruined ? "\\icons\\smallcity4.bmp" : "\\icons\\smallcity.bmp");
+        w.LoadPicture(frmKAV::imgTarget[i], ruined ? "\\icons\\city4.bmp" : "\\icons\\city.bmp");
+        w.LoadPicture(frmKAV::imgTarget2[i], ruined ? "\\icons\\smallcity4.bmp" : "\\icons\\smallcity.bmp");
     }
     // A flak site keeps whatever picture its icon has.
 }
@@ -88,35 +83,35 @@ void LoadPictures(Game& g, int i)
 // overview map (label, icon), in that order, each brought to the front.
 void RebuildTargetOnMaps(Game& g, int i)
 {
-    MainWindowService& w = *g.services.mainWindow;
+    WindowControls w = MainWindow(g);
     FindStationedUnit(g, i);
     LoadPictures(g, i);
 
     const Target& t = g.Targets[i];
     std::string name = t.Name.RTrimmed();
-    MoveTo(w, "lblTarget", i, Pixel(t.X + 12.0f), Pixel(t.Y - 6.0f));
-    w.SetVisible("lblTarget", i, true);
-    w.SetCaption("lblTarget", i, name);
-    w.BringToFront("lblTarget", i);
+    MoveTo(w, frmKAV::lblTarget[i], Pixel(t.X + 12.0f), Pixel(t.Y - 6.0f));
+    w.SetVisible(frmKAV::lblTarget[i], true);
+    w.SetCaption(frmKAV::lblTarget[i], name);
+    w.BringToFront(frmKAV::lblTarget[i]);
 
     if (t.Kind == KindCode::City) {
-        w.SetSize("shpRCircle", i, 30, 30);
-        MoveTo(w, "shpRCircle", i, Pixel(t.X - 15.0f), Pixel(t.Y - 15.0f));
-        Show(w, "shpRCircle", i);
+        w.SetSize(frmKAV::shpRCircle[i], 30, 30);
+        MoveTo(w, frmKAV::shpRCircle[i], Pixel(t.X - 15.0f), Pixel(t.Y - 15.0f));
+        w.BringOut(frmKAV::shpRCircle[i]);
     }
 
-    MoveTo(w, "imgTarget", i, Pixel(t.X - 8.0f), Pixel(t.Y - 8.0f));
-    Show(w, "imgTarget", i);
-    w.SetToolTip("imgTarget", i, name);
+    MoveTo(w, frmKAV::imgTarget[i], Pixel(t.X - 8.0f), Pixel(t.Y - 8.0f));
+    w.BringOut(frmKAV::imgTarget[i]);
+    w.SetToolTip(frmKAV::imgTarget[i], name);
 
-    MoveTo(w, "lblTarget2", i, OverviewPixel(t.X + 20.0f), OverviewPixel(t.Y - 6.0f));
-    w.SetVisible("lblTarget2", i, true);
-    w.SetCaption("lblTarget2", i, name);
-    w.BringToFront("lblTarget2", i);
+    MoveTo(w, frmKAV::lblTarget2[i], OverviewPixel(t.X + 20.0f), OverviewPixel(t.Y - 6.0f));
+    w.SetVisible(frmKAV::lblTarget2[i], true);
+    w.SetCaption(frmKAV::lblTarget2[i], name);
+    w.BringToFront(frmKAV::lblTarget2[i]);
 
-    MoveTo(w, "imgTarget2", i, Plus(OverviewPixel(t.X), -7), Plus(OverviewPixel(t.Y), -6));
-    Show(w, "imgTarget2", i);
-    w.SetToolTip("imgTarget2", i, name);
+    MoveTo(w, frmKAV::imgTarget2[i], Plus(OverviewPixel(t.X), -7), Plus(OverviewPixel(t.Y), -6));
+    w.BringOut(frmKAV::imgTarget2[i]);
+    w.SetToolTip(frmKAV::imgTarget2[i], name);
 }
 
 // Every slot up to the number of German units (all 200 slots counted, not only 1..30) is a
@@ -125,10 +120,10 @@ void RebuildTargetOnMaps(Game& g, int i)
 void SetGermanMissionTypes(Game& g)
 {
     int germanUnits = 0;
-    for (int n = 1; n <= 200; ++n) {
+    for (int n : g.Units.Indices()) {
         if (g.Units[n].Side == SideCode::German) ++germanUnits;
     }
-    for (int n = 1; n <= 45 && n <= germanUnits; ++n) {
+    for (int n = g.Missions.Low; n <= g.Missions.High && n <= germanUnits; ++n) {
         const Unit& u = g.Units[n];
         bool wildeSau = u.SlotType1 > 42 || u.SlotType2 > 42 || u.SlotType3 > 42 || u.SlotType4 > 42;
         g.Missions[n].MissionType = wildeSau ? TypeCode::WildeSau : TypeCode::GermanNightfighter;
@@ -139,35 +134,35 @@ void SetGermanMissionTypes(Game& g)
 
 std::string FirstBadReference(const GameState& g)
 {
-    for (int n = 1; n <= 200; ++n) {
+    for (int n : g.Units.Indices()) {
         const Unit& u = g.Units[n];
-        if (Outside(u.BaseAirfield, 100) || Outside(u.AiAirfield, 100) || Outside(u.Mission, 45)) {
+        if (Outside(u.BaseAirfield, LastTarget) || Outside(u.AiAirfield, LastTarget) || Outside(u.Mission, LastRaidSlot)) {
             return Bad("unit", n);
         }
-        for (int k = 1; k <= 4; ++k) {
+        for (int k : StaffelSlots) {
             if (Outside(u.SlotType(k), AircraftTypeTable::High)) return Bad("unit", n);
         }
     }
-    for (int i = 1; i <= 100; ++i) {
-        if (Outside(g.Targets[i].StationedUnit, 200)) return Bad("target", i);
+    for (int i : g.Targets.Indices()) {
+        if (Outside(g.Targets[i].StationedUnit, LastBritishUnit)) return Bad("target", i);
     }
-    for (int m = 1; m <= 45; ++m) {
+    for (int m : g.Missions.Indices()) {
         const Mission& mission = g.Missions[m];
-        if (Outside(mission.Target, 100) || Outside(mission.Unit, 200) || Outside(mission.TargetRaid, 45)) {
+        if (Outside(mission.Target, LastTarget) || Outside(mission.Unit, LastBritishUnit) || Outside(mission.TargetRaid, LastRaidSlot)) {
             return Bad("mission", m);
         }
     }
-    for (int w = 1; w <= CampaignWeeks; ++w) {
+    for (int w : g.WeekSummaries.Indices()) {
         const WeekSummary& s = g.WeekSummaries[w];
-        if (Outside(s.Raid31Target, 100) || Outside(s.Raid32Target, 100) || Outside(s.Raid33Target, 100)) {
+        if (Outside(s.Raid31Target, LastTarget) || Outside(s.Raid32Target, LastTarget) || Outside(s.Raid33Target, LastTarget)) {
             return Bad("week", w);
         }
     }
     for (int r = 1; r <= g.MissionResultCount; ++r) {
         const MissionResult& result = g.MissionResults.at(r);
-        if (Outside(result.Mission, 45) || Outside(result.Target, 100)) return Bad("raid result", r);
+        if (Outside(result.Mission, LastRaidSlot) || Outside(result.Target, LastTarget)) return Bad("raid result", r);
     }
-    if (Outside(g.DemandedTarget, 100)) return "the demanded target does not exist";
+    if (Outside(g.DemandedTarget, LastTarget)) return "the demanded target does not exist";
     return {};
 }
 
@@ -175,7 +170,7 @@ void RebuildAfterLoad(Game& g)
 {
     if (g.BritishBaseCP == 0) g.BritishBaseCP = 10;
     if (g.GermanBaseCP == 0) g.GermanBaseCP = 7;
-    for (int i = 1; i <= 100; ++i) {
+    for (int i : g.Targets.Indices()) {
         int16_t kind = g.Targets[i].Kind;
         if (kind == KindCode::Airfield || kind == KindCode::City || kind == KindCode::FlakSite) {
             RebuildTargetOnMaps(g, i);

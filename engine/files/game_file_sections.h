@@ -38,7 +38,7 @@ void Section1(Io& io, State& g)
 template <class Io, class State>
 void Section2(Io& io, State& g)
 {
-    for (int pool = 1; pool <= 13; ++pool) io.Item(g.ReplacementPools[pool]);
+    for (int pool : g.ReplacementPools.Indices()) io.Item(g.ReplacementPools[pool]);
     io.Item(g.BritishSorties);
     io.Item(g.BritishLosses);
     io.Item(g.BritishLossRate);
@@ -154,7 +154,7 @@ void MissionLine(Io& io, M& m)
     io.Item(m.Target);
     io.Item(m.TargetX);
     io.Item(m.TargetY);
-    for (int point = 1; point <= 6; ++point) {
+    for (int point : m.Waypoints.Indices()) {
         io.Item(m.Waypoints[point].X);
         io.Item(m.Waypoints[point].Y);
     }
@@ -255,7 +255,7 @@ void Section10(Io& io, State& g)
 template <class Io, class State>
 void Section11(Io& io, State& g)
 {
-    for (int area = 1; area <= 8; ++area) io.Item(g.ResearchProgress[area]);
+    for (int area : g.ResearchProgress.Indices()) io.Item(g.ResearchProgress[area]);
     io.Item(g.KnownBritishGroundRadarCM);
     io.Item(g.KnownBritishAirborneRadarCM);
     io.Item(g.KnownBritishDoctrine);
@@ -297,10 +297,10 @@ bool CampaignItems(Io& io, State& g)
     if (!SizeLists(io, g)) return false;
     Section2(io, g);
     Section3(io, g);
-    for (int n = 1; n <= 200; ++n) UnitLine(io, g.Units[n]);
-    for (int n = 1; n <= 100; ++n) TargetLine(io, g.Targets[n]);
-    for (int n = 1; n <= 45; ++n) MissionLine(io, g.Missions[n]);
-    for (int n = 1; n <= CampaignWeeks; ++n) WeekLine(io, g.WeekSummaries[n]);
+    for (int n : g.Units.Indices()) UnitLine(io, g.Units[n]);
+    for (int n : g.Targets.Indices()) TargetLine(io, g.Targets[n]);
+    for (int n : g.Missions.Indices()) MissionLine(io, g.Missions[n]);
+    for (int n : g.WeekSummaries.Indices()) WeekLine(io, g.WeekSummaries[n]);
     for (int n = 1; n <= g.MissionResultCount; ++n) ResultLine(io, g.MissionResults.at(n));
     for (int32_t n = 1; n <= g.TranscriptCount; ++n) {
         io.Item(g.TurnTranscript.at(n));

@@ -103,7 +103,7 @@ std::string Encrypt_Password(std::string_view typed)
            ToBase64(salt.data(), salt.size()) + ":" + ToBase64(hash->data(), hash->size());
 }
 
-bool Check_Password(std::string_view stored, std::string_view typed)
+bool CheckPassword(std::string_view stored, std::string_view typed)
 {
     const std::string password = Trim(typed);
     if (stored.empty()) return password.empty();

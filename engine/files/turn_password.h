@@ -24,6 +24,6 @@ std::string Encrypt_Password(std::string_view typed);
 // True when the typed password (leading and trailing blanks removed) is the one the stored text
 // was made from. An empty stored text accepts only an empty password; a stored text that is not
 // one of ours, or whose figures are out of bounds, accepts nothing.
-bool Check_Password(std::string_view stored, std::string_view typed);
+bool CheckPassword(std::string_view stored, std::string_view typed);
 
 }  // namespace kav

@@ -11,14 +11,14 @@ void Send_Net_Message(Game& g, int kind, const std::string& text)
 {
     const bool recordable = kind == kRecordedMessage && g.ReplayActive == 0;
     switch (g.GameType) {
-    case 1:  // single player
-    case 4:  // play by e-mail
+    case GameTypeCode::SinglePlayer:
+    case GameTypeCode::PlayByEmail:
         if (recordable) Record_Message(g, text);
         break;
-    case 2:  // network host
-    case 3:  // network client
+    case GameTypeCode::NetworkHost:
+    case GameTypeCode::NetworkClient:
         g.services.network->Send(kind, text);
-        if (recordable && g.GameType == 2) Record_Message(g, text);
+        if (recordable && g.GameType == GameTypeCode::NetworkHost) Record_Message(g, text);
         break;
     default:  // no game type chosen yet: nothing to send to and nothing to record
         break;

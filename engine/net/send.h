@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "engine/net/message_codec.h"
+
 namespace kav {
 
 struct Game;
 
-// Message kinds: 5 goes to the peer only, 6 is also part of the recorded night.
-inline constexpr int kLiveMessage = 5;
-inline constexpr int kRecordedMessage = 6;
+// Build the text with NetMessage and send it with SendToPeer (engine/net/message_codec.h).
 
 // Sends `text` to the peer in a network game and records a kind-6 text where this computer
 // keeps the night's record (single player, play by e-mail, network host). Nothing is recorded

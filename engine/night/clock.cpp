@@ -6,11 +6,11 @@
 #include "engine/campaign/calendar_weather.h"
 #include "engine/game.h"
 #include "engine/night/messages.h"
-#include "engine/net/send.h"
+#include "engine/net/message_codec.h"
 #include "engine/night/raid_planning.h"
 #include "engine/night/raid_route_display.h"
-#include "engine/services/main_window_service.h"
-#include "engine/services/platform_service.h"
+#include "engine/windows/main_window.h"
+#include "engine/windows/pictures.h"
 #include "engine/services/situation_display_service.h"
 
 namespace kav {
@@ -39,19 +39,19 @@ constexpr HandEnd kTickHandStart = {12, 4};
 // The only night of the calendar that begins on the last day of a month (31 October).
 constexpr int kMonthEndWeek = 14;
 
-void SetHand(Game& g, std::string_view hand, HandEnd end)
+void SetHand(Game& g, Control<ControlKind::Line> hand, HandEnd end)
 {
-    g.services.mainWindow->SetLine(hand, kNoIndex, kFaceCentre, kFaceCentre, end.x2, end.y2);
+    MainWindow(g).SetLine(hand, kFaceCentre, kFaceCentre, end.x2, end.y2);
 }
 
 void SetClockHands(Game& g)
 {
     if (g.ClockMinute >= 0 && g.ClockMinute <= 60 && g.ClockMinute % 10 == 0) {
-        SetHand(g, "linMinute2", kMinuteHand[(g.ClockMinute / 10) % 6]);
+        SetHand(g, frmKAV::linMinute2, kMinuteHand[(g.ClockMinute / 10) % 6]);
     }
     if (g.ClockHour >= 0 && g.ClockHour <= 24) {
         const int hour = g.ClockHour % 12;
-        SetHand(g, "linHour2", g.ClockMinute > 30 ? kHourHandLate[hour] : kHourHand[hour]);
+        SetHand(g, frmKAV::linHour2, g.ClockMinute > 30 ? kHourHandLate[hour] : kHourHand[hour]);
     }
 }
 
@@ -64,7 +64,7 @@ void SetDayOrNight(Game& g)
     const std::string text = day ? "Day" : "Night";
     if (text == g.DayNightText) return;
     g.DayNightText = text;
-    g.services.display->Load_Map();
+    g.services.display->Load_Map(g);
     Show_Weather(g);
 }
 
@@ -83,7 +83,7 @@ int ClockTextValue(std::string_view text)
 
 void Advance_Clock(Game& g)
 {
-    SetHand(g, "linTimer2", kTickHandStart);
+    SetHand(g, frmKAV::linTimer2, kTickHandStart);
     if (g.ClockHour == 24) g.ClockHour = 0;
     g.ClockMinute += 10;
     if (g.ClockMinute >= 60) {
@@ -99,9 +99,8 @@ void Advance_Clock(Game& g)
         }
     }
     Update_Clock(g);
-    if (g.GameType != 3) {
-        g.NetOutText = "231\xA6";
-        Send_Net_Message(g, kRecordedMessage, g.NetOutText);
+    if (g.GameType != GameTypeCode::NetworkClient) {
+        SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::ClockAdvance));
     }
     g.warDiary.WriteLine("");
     g.MessageText = "-----------------Time: " + g.ClockText + " -----------------------";
@@ -111,51 +110,37 @@ void Advance_Clock(Game& g)
 void Update_Clock(Game& g)
 {
     g.ClockText = fmt::format("{:02d}{:02d}", g.ClockHour, g.ClockMinute);
-    auto* window = g.services.mainWindow;
-    window->SetCaption("lblTime", kNoIndex, g.ClockText + " hrs");
-    window->SetCaption("lblTime2", kNoIndex, g.ClockText + " hrs");
-    window->BringToFront("lblTime2", kNoIndex);
-    window->SetCaption("lblDay", kNoIndex, std::to_string(g.DayOfMonth));
-    window->SetCaption("lblMonth", kNoIndex, g.MonthName);
+    WindowControls window = MainWindow(g);
+    window.SetCaption(frmKAV::lblTime, g.ClockText + " hrs");
+    window.SetCaption(frmKAV::lblTime2, g.ClockText + " hrs");
+    window.BringToFront(frmKAV::lblTime2);
+    window.SetCaption(frmKAV::lblDay, std::to_string(g.DayOfMonth));
+    window.SetCaption(frmKAV::lblMonth, g.MonthName);
     SetClockHands(g);
     SetDayOrNight(g);
-}
-
-void Wait_Ms(Game& g, float ms)
-{
-    g.services.platform->Wait_Ms(ms);
-}
-
-void WaitProcessingEvents(double ms, const std::function<double()>& nowMs,
-                          const std::function<void()>& processEvents)
-{
-    const double start = nowMs();
-    do {
-        processEvents();
-    } while (!(nowMs() - start > ms));
 }
 
 void Initialize_Game_Data(Game& g)
 {
     g.warDiary.Close();
 
-    auto* window = g.services.mainWindow;
+    WindowControls window = MainWindow(g);
     g.TickInterval = 1000;
-    window->SetTimerInterval("tmrGame", g.TickInterval);
-    window->SetTimerEnabled("tmrGame", false);
-    window->SetTimerEnabled("tmrGSpeed", false);
-    window->SetTimerEnabled("tmrTime", false);
+    window.SetTimerInterval(frmKAV::tmrGame, g.TickInterval);
+    window.SetTimerEnabled(frmKAV::tmrGame, false);
+    window.SetTimerEnabled(frmKAV::tmrGSpeed, false);
+    window.SetTimerEnabled(frmKAV::tmrTime, false);
 
     // Pause and speed buttons greyed until a night runs.
-    window->SetPicture("imgMMenu", 16, 591);
-    window->SetEnabled("imgMMenu", 16, false);
-    window->SetPicture("imgMMenu", 18, 609);
-    window->SetEnabled("imgMMenu", 18, false);
+    window.SetPicture(frmKAV::imgMMenu[16], Picture::PauseGreyed);
+    window.SetEnabled(frmKAV::imgMMenu[16], false);
+    window.SetPicture(frmKAV::imgMMenu[18], Picture::SpeedGreyed);
+    window.SetEnabled(frmKAV::imgMMenu[18], false);
 
-    for (int slot = 1; slot <= 45; ++slot) Clear_Mission(g, slot);
+    for (int slot : g.Missions.Indices()) Clear_Mission(g, slot);
     Reset_Messages_And_Speed(g);
     // One route display serves every raid, so hiding it for the first raid slot hides it.
-    Draw_Raid_Route(g, 31, 0);
+    Draw_Raid_Route(g, FirstRaidSlot, kHideRoute);
 }
 
 }  // namespace kav

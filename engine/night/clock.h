@@ -1,10 +1,8 @@
 // The game clock: the night's time of day in ten-minute pulses, the date that moves at
-// midnight, day or night against the week's sunrise and sunset, and the wait that paces the
-// night while the window keeps working.
+// midnight, and day or night against the week's sunrise and sunset.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,14 +15,6 @@ void Advance_Clock(Game& g);
 
 // Rebuilds ClockText, the clock labels and hands and the day-or-night state from the clock.
 void Update_Clock(Game& g);
-
-// Waits `ms` milliseconds while the window keeps processing its events.
-void Wait_Ms(Game& g, float ms);
-
-// The wait itself, for the front end that owns the event loop: processes events at least
-// once and stops once more than `ms` have passed on the steady clock `nowMs`.
-void WaitProcessingEvents(double ms, const std::function<double()>& nowMs,
-                          const std::function<void()>& processEvents);
 
 // A four-digit clock text read as a number, "0420" as 420; what is not a number gives 0.
 int ClockTextValue(std::string_view text);

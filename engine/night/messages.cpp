@@ -3,16 +3,16 @@
 
 #include "engine/core/fixed_text.h"
 #include "engine/game.h"
-#include "engine/net/send.h"
-#include "engine/night/clock.h"
-#include "engine/services/main_window_service.h"
+#include "engine/net/message_codec.h"
+#include "engine/night/wait.h"
+#include "engine/windows/main_window.h"
 
 namespace kav {
 
 namespace {
 
 // Line 50 only receives the newest message for the moment before the list moves up.
-constexpr int kOverflowLine = 50;
+constexpr int kOverflowLine = MessageLineList::High;
 
 // The first free line of 1..49, or 50 when those are all taken.
 int NextFreeLine(const MessageLineList& lines)
@@ -32,15 +32,15 @@ void MoveListUp(MessageLineList& lines)
 
 void ShowMessageList(Game& g)
 {
-    auto* window = g.services.mainWindow;
-    window->ListClear("lstMessages", kNoIndex);
+    WindowControls window = MainWindow(g);
+    window.ListClear(frmKAV::lstMessages);
     int shown = 0;
-    for (int i = 1; i <= kOverflowLine; ++i) {
+    for (int i : g.MessageLines.Indices()) {
         if (g.MessageLines[i].InUse == 0) continue;
-        window->ListAddItem("lstMessages", kNoIndex, Trim(g.MessageLines[i].Text));
+        window.ListAddItem(frmKAV::lstMessages, Trim(g.MessageLines[i].Text));
         ++shown;
     }
-    if (shown > 0) window->ListSelect("lstMessages", kNoIndex, shown - 1);
+    if (shown > 0) window.ListSelect(frmKAV::lstMessages, shown - 1);
 }
 
 }  // namespace
@@ -53,18 +53,18 @@ void ClearMessageLines(Game& g)
 void Reset_Messages_And_Speed(Game& g)
 {
     ClearMessageLines(g);
-    g.services.mainWindow->ListClear("lstMessages", kNoIndex);
+    WindowControls window = MainWindow(g);
+    window.ListClear(frmKAV::lstMessages);
     g.TickInterval = 1000;
-    g.services.mainWindow->SetTimerInterval("tmrGame", g.TickInterval);
+    window.SetTimerInterval(frmKAV::tmrGame, g.TickInterval);
 }
 
 void Post_Message(Game& g)
 {
     // A client hears the night from the host, the setup's quit choice has no peer, and a replay
     // already carries its messages: none of them passes the message on.
-    if (g.GameType != 3 && g.GameType != 6 && g.ReplayActive == 0) {
-        g.NetOutText = "250\xA6" "0\xA6" + g.MessageText + "\xA6";
-        Send_Net_Message(g, 6, g.NetOutText);
+    if (g.GameType != GameTypeCode::NetworkClient && g.GameType != GameTypeCode::SetupQuit && g.ReplayActive == 0) {
+        SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::NightMessage).BareNumber(0).Text(g.MessageText));
     }
     g.warDiary.WriteLine(g.MessageText);
 
@@ -85,8 +85,7 @@ void War_Diary_Line(Game& g, const std::string& text)
     if (g.ReplayActive != 0) return;
     g.warDiary.WriteLine(text);
     // Unlike the message list, a client sends its diary lines too.
-    g.NetOutText = "260\xA6" "0\xA6" + text + "\xA6";
-    Send_Net_Message(g, 6, g.NetOutText);
+    SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::DiaryLine).BareNumber(0).Text(text));
 }
 
 }  // namespace kav

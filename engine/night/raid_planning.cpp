@@ -6,10 +6,10 @@
 
 #include "engine/core/numeric.h"
 #include "engine/game.h"
-#include "engine/net/send.h"
+#include "engine/net/message_codec.h"
 #include "engine/night/raid_route_display.h"
 #include "engine/night/raid_timing.h"
-#include "engine/services/main_window_service.h"
+#include "engine/windows/main_window.h"
 
 namespace kav {
 
@@ -20,25 +20,7 @@ constexpr float kReturnTrackOffset = 21.0f;
 
 constexpr const char* kRaidIcon = "\\icons\\rafraid1.ico";
 
-bool IsNetworkGame(const Game& g) { return g.GameType == 2 || g.GameType == 3; }
-
 }  // namespace
-
-RaidRoute Raid_Route_Points(const Game& g, int slot)
-{
-    const Mission& m = g.Missions[slot];
-    const Waypoint base{g.RafBaseX, g.RafBaseY};
-    using namespace RoutePoint;
-    return {base,
-            m.Waypoints[W1],
-            m.Waypoints[W2],
-            m.Waypoints[W3],
-            Waypoint{m.TargetX, m.TargetY},
-            m.Waypoints[R1],
-            m.Waypoints[R2],
-            m.Waypoints[R3],
-            base};
-}
 
 void New_Raid(Game& g, int slot)
 {
@@ -51,23 +33,23 @@ void New_Raid(Game& g, int slot)
     // W2 and the return points keep whatever they held; the default route overwrites all six.
     m.Waypoints[RoutePoint::W1] = Waypoint{g.RafBaseX, g.RafBaseY};
     m.Waypoints[RoutePoint::W3] = Waypoint{g.RafBaseX, g.RafBaseY};
-    m.Side = 1;
+    m.Side = SideCode::British;
     m.TakeoffPulse = 1;
     m.Speed = kRaidSpeed;
     m.Aircraft = 0;
-    MainWindowService& window = *g.services.mainWindow;
-    window.LoadPicture("imgMission", slot, kRaidIcon);
-    window.LoadPicture("imgMission2", slot, kRaidIcon);
+    WindowControls window = MainWindow(g);
+    window.LoadPicture(frmKAV::imgMission[slot], kRaidIcon);
+    window.LoadPicture(frmKAV::imgMission2[slot], kRaidIcon);
 }
 
 void Plot_Initial_Route(Game& g, int slot, int target)
 {
     if (!IsRaidSlot(slot)) return;
-    if (target < 1 || target > 100) return;
+    if (!g.Targets.IsValid(target)) return;
     Mission& m = g.Missions[slot];
     m.TargetX = g.Targets[target].X;
     m.TargetY = g.Targets[target].Y;
-    m.Side = 1;
+    m.Side = SideCode::British;
     m.Target = static_cast<int16_t>(target);
 
     // The outbound waypoints stand at about 1/7, 3/7 and 5/7 of the straight line to the
@@ -91,19 +73,18 @@ void Plot_Initial_Route(Game& g, int slot, int target)
     m.Waypoints[R2] = returning(W2);
     m.Waypoints[R3] = returning(W1);
 
-    Draw_Raid_Route(g, slot, -1);
+    Draw_Raid_Route(g, slot, kShowRoute);
 }
 
 void Set_Waypoint(Game& g, int slot, int point, float x, float y)
 {
-    if (g.GamePhase == kRaidPlannerPhase && IsRaidSlot(slot)) {
+    if (g.GamePhase == GamePhaseCode::RaidPlanner && IsRaidSlot(slot)) {
         // A point number outside 10..15 stores nothing, but the peer is still told and the
         // raid still re-timed, as for any placed point.
         if (const int w = WaypointIndex(point); w != 0) g.Missions[slot].Waypoints[w] = Waypoint{x, y};
-        if (IsNetworkGame(g)) {
-            const std::string bar = "\xA6";
-            g.NetOutText = "43" + bar + Str(point) + bar + Str(x) + bar + Str(y) + bar + Str(slot) + bar;
-            Send_Net_Message(g, kLiveMessage, g.NetOutText);
+        if (g.IsNetworkGame()) {
+            SendToPeer(g, kLiveMessage,
+                       NetMessage(MessageCode::RaidWaypoint).Number(point).Number(x).Number(y).Number(slot));
         }
         Calculate_Raid_Times(g, slot);
     }
@@ -113,7 +94,7 @@ void Set_Waypoint(Game& g, int slot, int point, float x, float y)
 void Clear_Mission(Game& g, int slot)
 {
     if (!g.Missions.IsValid(slot)) return;
-    for (int n = FirstGermanUnit; n <= LastBritishUnit; ++n) {
+    for (int n : g.Units.Indices()) {
         Unit& u = g.Units[n];
         if (u.Mission != slot) continue;
         u.Mission = 0;
@@ -123,10 +104,11 @@ void Clear_Mission(Game& g, int slot)
     g.Missions[slot].Name.clear();
     g.Missions[slot].TimeOverTarget = "0";
 
-    MainWindowService& window = *g.services.mainWindow;
-    for (const char* icon : {"imgMission", "imgMission2"}) window.Move(icon, slot, kParked, kParked);
-    for (const char* line : {"linFacing", "linFacing2"})
-        window.SetLine(line, slot, kParked, kParked, kParked, kParked);
+    WindowControls window = MainWindow(g);
+    window.Park(frmKAV::imgMission[slot]);
+    window.Park(frmKAV::imgMission2[slot]);
+    window.ParkLine(frmKAV::linFacing[slot]);
+    window.ParkLine(frmKAV::linFacing2[slot]);
 }
 
 }  // namespace kav

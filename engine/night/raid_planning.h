@@ -2,28 +2,11 @@
 // it a target and its default route, moving one waypoint, and emptying any mission slot.
 #pragma once
 
-#include <array>
-#include <cstdint>
-
-#include "engine/records/mission.h"
+#include "engine/night/raid_route.h"
 
 namespace kav {
 
 struct Game;
-
-// The game phase in which the raid planner is open, or the computer lays out its raids.
-inline constexpr int16_t kRaidPlannerPhase = 13;
-
-// Every British raid flies at this speed in miles per hour.
-inline constexpr int16_t kRaidSpeed = 170;
-
-// A British raid lives in one of the mission slots 31..45.
-constexpr bool IsRaidSlot(int slot) { return slot >= FirstRaidSlot && slot <= LastRaidSlot; }
-
-// The raid's route in flying order: the RAF base point, W1, W2, W3, the target, R1, R2, R3 and
-// the base point again. Leg k of the route runs from point k - 1 to point k.
-using RaidRoute = std::array<Waypoint, 9>;
-RaidRoute Raid_Route_Points(const Game& g, int slot);
 
 // Puts a raid slot (31..45) into its starting state at the RAF base point. Other slots are
 // refused.

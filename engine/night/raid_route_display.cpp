@@ -1,5 +1,5 @@
 // The route of the selected British raid on the large map and at half scale on the overview
-// map, and the stepping through the raids that selects it.
+// map.
 #include "engine/night/raid_route_display.h"
 
 #include <array>
@@ -7,101 +7,61 @@
 #include "engine/core/numeric.h"
 #include "engine/display/window_layout.h"
 #include "engine/game.h"
-#include "engine/night/raid_planning.h"
-#include "engine/night/raid_timing.h"
-#include "engine/services/main_window_service.h"
-#include "engine/services/situation_display_service.h"
+#include "engine/night/raid_route.h"
+#include "engine/windows/main_window.h"
 
 namespace kav {
 
 namespace {
 
-constexpr int kShow = -1;
-constexpr int kHide = 0;
-
 // One map's set of route controls, and how a large-map coordinate is placed on that map. The
 // marker offsets are in large-map units: a marker is centred on its point.
 struct RouteControls {
-    const char* legs;
-    const char* waypointMarkers;
-    const char* targetMarker;
-    const char* baseIcon;
-    const char* raidIcon;
+    decltype(frmKAV::linRaid) legs;
+    decltype(frmKAV::imgCP) waypointMarkers;
+    decltype(frmKAV::imgTargetM) targetMarker;
+    decltype(frmKAV::imgUKBase) baseIcon;
+    decltype(frmKAV::imgMission) raidIcon;
     int (*place)(float);
     float waypointOffset;
     float targetOffset;
 };
 
-int Large_Map(float v) { return Store16(v); }
-int Overview_Map(float v) { return Half_Scale(v); }
+int LargeMapPixel(float v) { return Store16(v); }
+int OverviewMapPixel(float v) { return Half_Scale(v); }
 
 constexpr std::array<RouteControls, 2> kMaps = {{
-    {"linRaid", "imgCP", "imgTargetM", "imgUKBase", "imgMission", Large_Map, 5.0f, 7.0f},
-    {"linRaid2", "imgCP2", "imgTargetM2", "imgUKBase2", "imgMission2", Overview_Map, 10.0f, 14.0f},
+    {frmKAV::linRaid, frmKAV::imgCP, frmKAV::imgTargetM, frmKAV::imgUKBase, frmKAV::imgMission, LargeMapPixel, 5.0f, 7.0f},
+    {frmKAV::linRaid2, frmKAV::imgCP2, frmKAV::imgTargetM2, frmKAV::imgUKBase2, frmKAV::imgMission2, OverviewMapPixel,
+     10.0f, 14.0f},
 }};
 
-constexpr int kLegs = 8;
-constexpr int kWaypointMarkers = 6;
-
-void Hide_Route(MainWindowService& window, const RouteControls& map)
+void HideRoute(WindowControls& window, const RouteControls& map)
 {
-    for (int k = 1; k <= kLegs; ++k) window.SetLine(map.legs, k, kParked, kParked, kParked, kParked);
-    for (int k = 1; k <= kWaypointMarkers; ++k) window.Move(map.waypointMarkers, k, kParked, kParked);
-    window.Move(map.targetMarker, kNoIndex, kParked, kParked);
+    for (int k : map.legs.Indices()) window.ParkLine(map.legs[k]);
+    for (int k : map.waypointMarkers.Indices()) window.Park(map.waypointMarkers[k]);
+    window.Park(map.targetMarker);
 }
 
-void Bring_Out(MainWindowService& window, const char* control, int index)
+void ShowRoute(WindowControls& window, const RouteControls& map, const RaidRoute& route,
+               const Mission& m, int slot)
 {
-    window.SetVisible(control, index, true);
-    window.BringToFront(control, index);
-}
-
-void Show_Route(MainWindowService& window, const RouteControls& map, const RaidRoute& route,
-                const Mission& m, int slot)
-{
-    for (int k = 1; k <= kLegs; ++k) {
+    for (int k : map.legs.Indices()) {
         const Waypoint& from = route[static_cast<std::size_t>(k - 1)];
         const Waypoint& to = route[static_cast<std::size_t>(k)];
-        window.SetLine(map.legs, k, map.place(from.X), map.place(from.Y), map.place(to.X), map.place(to.Y));
+        window.SetLine(map.legs[k], map.place(from.X), map.place(from.Y), map.place(to.X), map.place(to.Y));
     }
-    for (int k = 1; k <= kWaypointMarkers; ++k) {
+    for (int k : map.waypointMarkers.Indices()) {
         const Waypoint& w = m.Waypoints[k];
-        window.Move(map.waypointMarkers, k, map.place(w.X - map.waypointOffset),
-                    map.place(w.Y - map.waypointOffset));
-        Bring_Out(window, map.waypointMarkers, k);
+        window.Move(map.waypointMarkers[k], map.place(w.X - map.waypointOffset), map.place(w.Y - map.waypointOffset));
+        window.BringOut(map.waypointMarkers[k]);
     }
-    window.Move(map.targetMarker, kNoIndex, map.place(m.TargetX - map.targetOffset),
-                map.place(m.TargetY - map.targetOffset));
-    Bring_Out(window, map.targetMarker, kNoIndex);
+    window.Move(map.targetMarker, map.place(m.TargetX - map.targetOffset), map.place(m.TargetY - map.targetOffset));
+    window.BringOut(map.targetMarker);
     // Brought forward in this order, the raid's icon ends above the base icon, which ends above
     // the route's markers.
-    Bring_Out(window, map.baseIcon, kNoIndex);
-    Bring_Out(window, map.raidIcon, slot);
-}
-
-// Moves the selection one raid slot in `direction`, wrapping round within 31..45, until it
-// reaches a raid the player may see; after 46 tries it gives up where it stands.
-void Step_Raid(Game& g, int direction)
-{
-    g.PreviousMission = g.SelectedMission;
-    int slot = g.SelectedMission;
-    for (int tries = 0; tries < 46; ++tries) {
-        slot += direction;
-        if (!IsRaidSlot(slot)) slot = direction > 0 ? FirstRaidSlot : LastRaidSlot;
-        g.SelectedMission = static_cast<int16_t>(slot);
-        const Mission& m = g.Missions[slot];
-        if (m.Side <= 0) continue;
-        if (g.PlayerSide == 1) {
-            g.services.display->Get_Raid(slot);
-            Calculate_Raid_Times(g, slot);
-            Draw_Raid_Route(g, slot, kShow);
-            return;
-        }
-        if (m.Detected > 0) {
-            g.services.display->Get_Raid(slot);
-            return;
-        }
-    }
+    window.BringOut(map.baseIcon);
+    window.BringOut(map.raidIcon[slot]);
 }
 
 }  // namespace
@@ -109,22 +69,18 @@ void Step_Raid(Game& g, int direction)
 void Draw_Raid_Route(Game& g, int slot, int mode)
 {
     if (!IsRaidSlot(slot)) return;
-    if (g.PlayerSide == 2) mode = kHide;
-    MainWindowService& window = *g.services.mainWindow;
-    if (mode == kHide) {
-        for (const RouteControls& map : kMaps) Hide_Route(window, map);
+    if (g.PlayerSide == SideCode::German) mode = kHideRoute;
+    WindowControls window = MainWindow(g);
+    if (mode == kHideRoute) {
+        for (const RouteControls& map : kMaps) HideRoute(window, map);
         return;
     }
-    if (mode != kShow) return;
+    if (mode != kShowRoute) return;
     const Mission& m = g.Missions[slot];
     // A raid without a target point has no route to show; the route on display stays.
     if (m.TargetX <= 0 || m.TargetY <= 0) return;
-    const RaidRoute route = Raid_Route_Points(g, slot);
-    for (const RouteControls& map : kMaps) Show_Route(window, map, route, m, slot);
+    const RaidRoute route = RaidRoutePoints(g, slot);
+    for (const RouteControls& map : kMaps) ShowRoute(window, map, route, m, slot);
 }
-
-void Next_Raid(Game& g) { Step_Raid(g, +1); }
-
-void Previous_Raid(Game& g) { Step_Raid(g, -1); }
 
 }  // namespace kav

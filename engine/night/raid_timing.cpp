@@ -8,9 +8,9 @@
 #include "engine/core/numeric.h"
 #include "engine/game.h"
 #include "engine/night/geometry.h"
-#include "engine/night/raid_planning.h"
+#include "engine/night/raid_route.h"
 #include "engine/night/raid_route_display.h"
-#include "engine/services/main_window_service.h"
+#include "engine/windows/main_window.h"
 #include "engine/services/panels_service.h"
 
 namespace kav {
@@ -24,9 +24,9 @@ constexpr int kNightfighterPatrolPulses = 12;
 
 using LegLengths = std::array<double, 8>;
 
-LegLengths Leg_Lengths(const Game& g, int slot)
+LegLengths RouteLegLengths(const Game& g, int slot)
 {
-    const RaidRoute route = Raid_Route_Points(g, slot);
+    const RaidRoute route = RaidRoutePoints(g, slot);
     LegLengths legs{};
     for (std::size_t k = 0; k < legs.size(); ++k)
         legs[k] = Get_Distance(route[k].X, route[k].Y, route[k + 1].X, route[k + 1].Y);
@@ -34,7 +34,7 @@ LegLengths Leg_Lengths(const Game& g, int slot)
 }
 
 // Pulses to fly a distance at the raid's step: a started pulse counts as a whole one.
-int Pulses_For(int distance, float step)
+int PulsesFor(int distance, float step)
 {
     return static_cast<int>(std::ceil(distance / static_cast<double>(step)));
 }
@@ -47,11 +47,11 @@ struct RaidTimes {
     int flightPulses = 0;
 };
 
-RaidTimes Time_Raid(const Game& g, Mission& m, int slot)
+RaidTimes TimeRaid(const Game& g, Mission& m, int slot)
 {
     // The route is summed as a running whole-number total: each leg is added exactly and the
     // sum rounded again.
-    const LegLengths legs = Leg_Lengths(g, slot);
+    const LegLengths legs = RouteLegLengths(g, slot);
     std::array<int, 8> total{};
     total[0] = Store16(legs[0]);
     for (std::size_t k = 1; k < legs.size(); ++k) total[k] = Store16(total[k - 1] + legs[k]);
@@ -63,8 +63,8 @@ RaidTimes Time_Raid(const Game& g, Mission& m, int slot)
     t.outboundDistance = total[3];
     t.routeDistance = total[7];
     // The assembly pulses are counted once, on the way out.
-    const int outboundPulses = Pulses_For(t.outboundDistance, step) + kAssemblyPulses;
-    const int returnPulses = Pulses_For(t.routeDistance - t.outboundDistance, step);
+    const int outboundPulses = PulsesFor(t.outboundDistance, step) + kAssemblyPulses;
+    const int returnPulses = PulsesFor(t.routeDistance - t.outboundDistance, step);
     t.overTargetPulse = m.TakeoffPulse + outboundPulses;
     t.flightPulses = outboundPulses + returnPulses;
     t.landingPulse = m.TakeoffPulse + t.flightPulses;
@@ -73,14 +73,15 @@ RaidTimes Time_Raid(const Game& g, Mission& m, int slot)
 }
 
 // The four labels of a panel that show a raid's times, and the texts they show.
+using LabelControl = Control<ControlKind::Label>;
 struct TimeLabels {
-    const char* takeoff;
-    const char* overTarget;
-    const char* landing;
-    const char* distance;
+    LabelControl takeoff;
+    LabelControl overTarget;
+    LabelControl landing;
+    LabelControl distance;
 };
-constexpr TimeLabels kPlannerLabels{"lblTakeOffP", "lblTOTP", "lblLandingP", "lblTDistanceP"};
-constexpr TimeLabels kRaidInfoLabels{"lblTakeoff", "lblTOT", "lblLanding", "lblTDistance"};
+constexpr TimeLabels kPlannerLabels{frmKAV::lblTakeOffP, frmKAV::lblTOTP, frmKAV::lblLandingP, frmKAV::lblTDistanceP};
+constexpr TimeLabels kRaidInfoLabels{frmKAV::lblTakeoff, frmKAV::lblTOT, frmKAV::lblLanding, frmKAV::lblTDistance};
 
 struct TimeTexts {
     std::string takeoff;
@@ -89,12 +90,12 @@ struct TimeTexts {
     std::string distance;
 };
 
-void Show_Times(MainWindowService& window, const TimeLabels& labels, const TimeTexts& texts)
+void ShowTimes(WindowControls& window, const TimeLabels& labels, const TimeTexts& texts)
 {
-    window.SetCaption(labels.takeoff, kNoIndex, texts.takeoff + " hrs");
-    window.SetCaption(labels.overTarget, kNoIndex, texts.overTarget + " hrs");
-    window.SetCaption(labels.landing, kNoIndex, texts.landing + " hrs");
-    window.SetCaption(labels.distance, kNoIndex, texts.distance);
+    window.SetCaption(labels.takeoff, texts.takeoff + " hrs");
+    window.SetCaption(labels.overTarget, texts.overTarget + " hrs");
+    window.SetCaption(labels.landing, texts.landing + " hrs");
+    window.SetCaption(labels.distance, texts.distance);
 }
 
 }  // namespace
@@ -122,11 +123,11 @@ void Calculate_Raid_Times(Game& g, int slot)
 {
     if (!IsRaidSlot(slot)) return;
     Mission& m = g.Missions[slot];
-    if (m.Side != 1) return;
+    if (m.Side != SideCode::British) return;
 
     TimeTexts texts;
     texts.takeoff = Pulse_To_Clock(m.TakeoffPulse);
-    const RaidTimes t = Time_Raid(g, m, slot);
+    const RaidTimes t = TimeRaid(g, m, slot);
     texts.overTarget = Pulse_To_Clock(t.overTargetPulse);
     texts.landing = Pulse_To_Clock(t.landingPulse);
     // The patrol of a night-fighter raid is not part of its planned flight.
@@ -134,17 +135,17 @@ void Calculate_Raid_Times(Game& g, int slot)
     const int64_t miles = Int(t.routeDistance / 60.0 * 25.0);
     texts.distance = "Distance: " + Str(miles) + " miles";
 
-    MainWindowService& window = *g.services.mainWindow;
-    const bool britishPlanning = g.PlayerSide == 1 && g.GamePhase == kRaidPlannerPhase;
-    if (britishPlanning) Show_Times(window, kPlannerLabels, texts);
+    WindowControls window = MainWindow(g);
+    const bool britishPlanning = g.PlayerSide == SideCode::British && g.GamePhase == GamePhaseCode::RaidPlanner;
+    if (britishPlanning) ShowTimes(window, kPlannerLabels, texts);
     // The computer opponent can leave a raid on its route without a target; there is then no
     // target to note the flight time against.
     if (g.Targets.IsValid(m.Target)) g.Targets[m.Target].PulsesToTarget = m.Endurance;
     m.TimeOverTarget = texts.overTarget + " hrs";
-    Show_Times(window, kRaidInfoLabels, texts);
-    Draw_Raid_Route(g, slot, -1);
+    ShowTimes(window, kRaidInfoLabels, texts);
+    Draw_Raid_Route(g, slot, kShowRoute);
     // A longer route can drop squadrons whose aircraft cannot fly it.
-    if (britishPlanning) g.services.panels->Get_Available_Units(slot);
+    if (britishPlanning) g.services.panels->Get_Available_Units(g, slot);
 }
 
 std::optional<float> Raid_Time_At_Point(Game& g, int slot, int point)
@@ -153,14 +154,14 @@ std::optional<float> Raid_Time_At_Point(Game& g, int slot, int point)
     Mission& m = g.Missions[slot];
     // Here each leg is rounded on its own and the distance divided once, so a marker's time can
     // differ by a pulse from the planner's running-total times. The difference is intended.
-    const LegLengths legs = Leg_Lengths(g, slot);
+    const LegLengths legs = RouteLegLengths(g, slot);
     // How many legs lie behind each point number: W1..W3, R1..R3, the target, home.
     constexpr std::array<int, 9> kLegsFlown = {0, 1, 2, 3, 5, 6, 7, 4, 8};
     const int flown = point >= 1 && point <= 8 ? kLegsFlown[static_cast<std::size_t>(point)] : 0;
     int16_t distance = 0;
     for (int k = 0; k < flown; ++k) distance = Store16(distance + Store16(legs[static_cast<std::size_t>(k)]));
     m.Speed = kRaidSpeed;
-    return static_cast<float>(m.TakeoffPulse + Pulses_For(distance, FormationStep(m.Speed)) +
+    return static_cast<float>(m.TakeoffPulse + PulsesFor(distance, FormationStep(m.Speed)) +
                               kAssemblyPulses);
 }
 

@@ -1,40 +1,14 @@
-// The war diary: the text file of the night ("data/Radio.txt" under the installation folder),
-// open from night start until the weekly entry closes it. Lines are Windows-1252 bytes ended by
-// CR LF. A diary that cannot be opened or written never stops the night: writes are dropped.
+// The war diary: where the night's diary file lives. The file itself (WarDiary) is held by the
+// game; see engine/records/war_diary_file.h.
 #pragma once
 
 #include <filesystem>
-#include <fstream>
-#include <string>
-#include <string_view>
+
+#include "engine/records/war_diary_file.h"
 
 namespace kav {
 
 struct Game;
-
-class WarDiary {
-public:
-    WarDiary() = default;
-    ~WarDiary() { Close(); }
-    WarDiary(const WarDiary&) = delete;
-    WarDiary& operator=(const WarDiary&) = delete;
-
-    // Starts a new diary at `path`, replacing the last one once it is closed. The lines go to a
-    // working file beside it first, so a night that fails to write leaves the last good diary.
-    // An open diary is closed first. False when the file could not be created.
-    bool Open(const std::filesystem::path& path);
-    // One line; dropped when the diary is not open or the write fails.
-    void WriteLine(std::string_view line);
-    // Finishes the diary and puts it in place of the last one. Nothing happens when not open.
-    void Close();
-    bool IsOpen() const { return out_.is_open(); }
-
-private:
-    std::ofstream out_;
-    std::filesystem::path path_;
-    std::filesystem::path working_;
-    bool failed_ = false;
-};
 
 // Where the war diary lives: "data/Radio.txt" under the installation folder.
 std::filesystem::path WarDiaryPath(Game& g);

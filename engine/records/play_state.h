@@ -6,15 +6,45 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/records/side.h"
+
 namespace kav {
 
+// GamePhase codes: what the game is doing now.
+namespace GamePhaseCode {
+inline constexpr int16_t None = 0;
+inline constexpr int16_t Planning = 10;
+inline constexpr int16_t RaidPlanner = 13;     // the raid planner is open, or the computer plans
+inline constexpr int16_t PulseResolving = 20;
+inline constexpr int16_t Replay = 21;          // a recorded night is replayed
+inline constexpr int16_t BetweenPulses = 30;
+inline constexpr int16_t UnitEditor = 200;
+}  // namespace GamePhaseCode
+
+// GameType codes.
+namespace GameTypeCode {
+inline constexpr int16_t None = 0;  // no game chosen yet
+inline constexpr int16_t SinglePlayer = 1;
+inline constexpr int16_t NetworkHost = 2;
+inline constexpr int16_t NetworkClient = 3;
+inline constexpr int16_t PlayByEmail = 4;
+// The game-setup window's quit choice: the game is being left and there is no peer to tell.
+inline constexpr int16_t SetupQuit = 6;
+}  // namespace GameTypeCode
+
+// ComputerSide codes; PlayerSide holds a SideCode.
+namespace ComputerSideCode {
+inline constexpr int16_t None = 0;
+inline constexpr int16_t British = SideCode::British;
+inline constexpr int16_t German = SideCode::German;
+inline constexpr int16_t Both = 3;
+}  // namespace ComputerSideCode
+
 struct PlayState {
-    // 0 none, 10 planning, 13 raid planner open or computer planning, 20 pulse being resolved,
-    // 21 replay of a recorded night, 30 night between pulses, 200 unit editor open.
-    int16_t GamePhase = 0;
-    int16_t GameType = 0;      // 1 single-player, 2 network host, 3 network client, 4 play by e-mail
-    int16_t PlayerSide = 0;    // 1 British, 2 German
-    int16_t ComputerSide = 0;  // 0 none, 1 British, 2 German, 3 both
+    int16_t GamePhase = 0;     // see GamePhaseCode
+    int16_t GameType = 0;      // see GameTypeCode
+    int16_t PlayerSide = 0;    // SideCode: 1 British, 2 German
+    int16_t ComputerSide = 0;  // see ComputerSideCode
 
     // The night's clock of ticks.
     int16_t Pulse = 0;
@@ -39,6 +69,11 @@ struct PlayState {
     // Shared texts: for the message list and war diary, and for the peer.
     std::string MessageText;
     std::string NetOutText;
+
+    bool IsNetworkGame() const
+    {
+        return GameType == GameTypeCode::NetworkHost || GameType == GameTypeCode::NetworkClient;
+    }
 
     bool operator==(const PlayState&) const = default;
 };

@@ -11,6 +11,9 @@
 
 namespace kav {
 
+inline constexpr int FirstTarget = 1;
+inline constexpr int LastTarget = 100;
+
 struct Target {
     FixedText<20> Name;
     float X = 0.0f;  // large-map pixels; the overview map shows Int(value / 2)

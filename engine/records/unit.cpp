@@ -1,7 +1,7 @@
 // Clearing a unit record, and the texts of the unit status codes.
 #include "engine/records/unit.h"
 
-#include "engine/game.h"
+#include "engine/records/campaign_records.h"
 
 namespace kav {
 
@@ -11,7 +11,7 @@ std::string_view UnitStatusName(int code)
     return UnitStatusTexts[static_cast<std::size_t>(code)];
 }
 
-void Zero_Unit(Game& g, int index)
+void Zero_Unit(CampaignRecords& g, int index)
 {
     Unit& u = g.Units[index];
     // The editor clears what the unit is, not where it stands in tonight's battle: its map

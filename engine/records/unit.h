@@ -9,16 +9,9 @@
 
 #include "engine/core/checked_array.h"
 #include "engine/core/fixed_text.h"
+#include "engine/records/side.h"
 
 namespace kav {
-
-struct Game;
-
-// The two sides, as Unit.Side, Mission.Side, PlayerSide and ComputerSide hold them.
-namespace SideCode {
-inline constexpr int16_t British = 1;
-inline constexpr int16_t German = 2;
-}  // namespace SideCode
 
 // Index ranges of the Units array with a fixed role.
 inline constexpr int FirstGermanUnit = 1;
@@ -31,6 +24,9 @@ inline constexpr int LastPathfinderSquadron = 105;
 inline constexpr int FirstScenarioNightfighterSquadron = 106;
 inline constexpr int LastScenarioNightfighterSquadron = 111;
 inline constexpr int LastListedBritishUnit = 112;  // the information lists show 31..112
+
+// The four Staffel slots of a unit, for `for (int k : StaffelSlots)`.
+inline constexpr IndexRange StaffelSlots{1, 4};
 
 struct Unit {
     FixedText<40> LongName;
@@ -113,10 +109,5 @@ inline constexpr std::array<std::string_view, 7> UnitStatusTexts{
 
 // The text of a status code; empty for a code without one.
 std::string_view UnitStatusName(int code);
-
-// Clears the unit record: every number to 0 and both names to blanks. MapArea and
-// AttacksTonight are left as they are, and the airfield that pointed at the unit is not touched;
-// only the unit editor clears a unit.
-void Zero_Unit(Game& g, int index);
 
 }  // namespace kav

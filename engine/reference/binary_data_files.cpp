@@ -8,6 +8,8 @@
 #include "engine/dialogs/answer_box.h"
 #include "engine/files/file_io.h"
 #include "engine/game.h"
+#include "engine/reference/aircraft_types.h"
+#include "engine/reference/special_events.h"
 #include "engine/reference/preferences.h"
 
 namespace kav {

@@ -38,19 +38,20 @@ public:
 
     // Shows the box modally, centred on the main window, and returns the answer: "OK",
     // "Cancel", "Yes" or "No", or the empty text when the box was closed without one.
-    virtual std::string ShowAnswer(const AnswerBox& box) { return {}; }
-    virtual void ShowNotice(const NoticeBox& notice) {}
+    virtual std::string ShowAnswer(const AnswerBox& box) = 0;
+    virtual void ShowNotice(const NoticeBox& notice) = 0;
     // The new-aircraft notice, modal and centred, listing the names of this week's new types
     // for the player's side (1 British, 2 German).
-    virtual void ShowNewAircraft(int playerSide, const std::vector<std::string>& aircraftNames) {}
+    virtual void ShowNewAircraft(int playerSide, const std::vector<std::string>& aircraftNames) = 0;
     // The load and save window, modal; returns when it has closed.
-    virtual void ShowFileWindow(bool saveMode) {}
+    virtual void ShowFileWindow(bool saveMode) = 0;
     // The war-diary viewer, not modal, reading the closed war-diary file at `path`.
-    virtual void ShowWarDiary(const std::string& path) {}
-    // The game-setup window at its game-type panel, full screen, not modal.
-    virtual void ShowPlayerSide() {}
+    virtual void ShowWarDiary(const std::string& path) = 0;
+    // The game-setup window at its game-type panel, full screen, not modal, in place of the main
+    // window, which it hides.
+    virtual void ShowPlayerSide() = 0;
     // The scenario window, modal.
-    virtual void ShowScenario() {}
+    virtual void ShowScenario() = 0;
 };
 
 }  // namespace kav

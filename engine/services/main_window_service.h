@@ -24,50 +24,50 @@ public:
     // --- Procedures and event handlers the engine calls ---
 
     // The mouse pointer of the whole screen: 0 or 1 the default pointer, 2 the hourglass.
-    virtual void Load_Cursor(int kind) {}
+    virtual void Load_Cursor(int kind) = 0;
     // With 0, sets every city's icon on both maps by its percentage destroyed.
-    virtual void Show_Cities(int city) {}
+    virtual void Show_Cities(int city) = 0;
     // Redraws the markers of the active, visible missions on the small world map.
-    virtual void Draw_SUnits() {}
+    virtual void Draw_SUnits() = 0;
     // The command bar's buttons. Index 1 (save) returns only after the file window has closed.
-    virtual void imgMMenu_Click(int index) {}
+    virtual void imgMMenu_Click(int index) = 0;
     // The exit pictures of the panels (7 and 11 close the special-events list).
-    virtual void imgExit_Click(int index) {}
+    virtual void imgExit_Click(int index) = 0;
     // The unit-status selector: 0 lists the units available.
-    virtual void lblAlert_Click(int index) {}
+    virtual void lblAlert_Click(int index) = 0;
 
     // --- Controls the engine sets directly ---
 
-    virtual void SetCaption(std::string_view control, int index, const std::string& text) {}
+    virtual void SetCaption(std::string_view control, int index, const std::string& text) = 0;
     // A numbered picture of the game's own picture set (e.g. 610 for the speed button).
-    virtual void SetPicture(std::string_view control, int index, int pictureNumber) {}
+    virtual void SetPicture(std::string_view control, int index, int pictureNumber) = 0;
     // A picture file under the installation folder, written as the game names it
     // ("\icons\rafraid1.ico").
-    virtual void LoadPicture(std::string_view control, int index, const std::string& file) {}
-    virtual void Move(std::string_view control, int index, int left, int top) {}
-    virtual void SetSize(std::string_view control, int index, int width, int height) {}
-    virtual void SetVisible(std::string_view control, int index, bool visible) {}
-    virtual void SetEnabled(std::string_view control, int index, bool enabled) {}
+    virtual void LoadPicture(std::string_view control, int index, const std::string& file) = 0;
+    virtual void Move(std::string_view control, int index, int left, int top) = 0;
+    virtual void SetSize(std::string_view control, int index, int width, int height) = 0;
+    virtual void SetVisible(std::string_view control, int index, bool visible) = 0;
+    virtual void SetEnabled(std::string_view control, int index, bool enabled) = 0;
     // Places the control above the others of its map or panel.
-    virtual void BringToFront(std::string_view control, int index) {}
-    virtual void SetToolTip(std::string_view control, int index, const std::string& text) {}
+    virtual void BringToFront(std::string_view control, int index) = 0;
+    virtual void SetToolTip(std::string_view control, int index, const std::string& text) = 0;
     // The background colour of a label or panel.
-    virtual void SetBackColour(std::string_view control, int index, uint32_t colour) {}
+    virtual void SetBackColour(std::string_view control, int index, uint32_t colour) = 0;
     // The colour of a line, or of a shape's border.
-    virtual void SetBorderColour(std::string_view control, int index, uint32_t colour) {}
+    virtual void SetBorderColour(std::string_view control, int index, uint32_t colour) = 0;
     // Both ends of a line.
-    virtual void SetLine(std::string_view control, int index, int x1, int y1, int x2, int y2) {}
+    virtual void SetLine(std::string_view control, int index, int x1, int y1, int x2, int y2) = 0;
     // List boxes: empty the list, append one line, select one line (0 the first).
-    virtual void ListClear(std::string_view control, int index) {}
-    virtual void ListAddItem(std::string_view control, int index, const std::string& text) {}
-    virtual void ListSelect(std::string_view control, int index, int item) {}
+    virtual void ListClear(std::string_view control, int index) = 0;
+    virtual void ListAddItem(std::string_view control, int index, const std::string& text) = 0;
+    virtual void ListSelect(std::string_view control, int index, int item) = 0;
     // The window's timers (tmrGame, tmrGSpeed, tmrTime, tmrMPStatus, tmrFlash, Timer1).
-    virtual void SetTimerEnabled(std::string_view timer, bool enabled) {}
-    virtual void SetTimerInterval(std::string_view timer, int intervalMs) {}
+    virtual void SetTimerEnabled(std::string_view timer, bool enabled) = 0;
+    virtual void SetTimerInterval(std::string_view timer, int intervalMs) = 0;
 
     // The size the layout gives a control, which the engine reads to centre an icon on a point.
-    virtual int Width(std::string_view control, int index) { return 0; }
-    virtual int Height(std::string_view control, int index) { return 0; }
+    virtual int Width(std::string_view control, int index) = 0;
+    virtual int Height(std::string_view control, int index) = 0;
 };
 
 }  // namespace kav

@@ -12,7 +12,7 @@ public:
 
     // Sends `text` with its kind (5 live only, 6 live and recorded) to all players, with
     // guaranteed delivery. Errors of the transport are the transport's; there is no result.
-    virtual void Send(int kind, const std::string& text) {}
+    virtual void Send(int kind, const std::string& text) = 0;
 };
 
 }  // namespace kav

@@ -1,10 +1,12 @@
-// What the game engine asks of the computer opponent. The opponent holds the game itself and
-// acts on its records; the engine only calls, passing plain numbers.
+// What the game engine asks of the computer opponent. The opponent acts on the game it is handed
+// with each call and keeps no pointer back to it.
 #pragma once
 
 #include <optional>
 
 namespace kav {
+
+struct Game;
 
 class OpponentService {
 public:
@@ -12,20 +14,20 @@ public:
 
     // The computer's German fighter control for one pulse: assigns units to raids or patrol
     // points and gives their orders. Called once per pulse when the computer plays the Germans.
-    virtual void AI_Control_Fighters() {}
+    virtual void AI_Control_Fighters(Game& g) = 0;
 
     // The German side's size class 1..4 of the raid in slot `raid` (31..45), or no value for an
     // aircraft count outside every class. Rolls one d6 of the game's dice.
-    virtual std::optional<int> Estimate_Raid_Size(int raid) { return std::nullopt; }
+    virtual std::optional<int> Estimate_Raid_Size(Game& g, int raid) = 0;
 
     // Sets every target's flight time and raid-route group. Called when a campaign starts.
-    virtual void Set_Target_Routes() {}
+    virtual void Set_Target_Routes(Game& g) = 0;
 
     // Whether map region `area` holds the point (x, y) in whole map units. Regions are numbered
     // 1..9: 1..7 the map areas (1 England), 8 and 9 the no-pursuit zones. A point on a border
     // between two areas belongs to one of them only. Any other number holds no point. A caller
     // that looks through areas 1..7 keeps its own rule for which one it takes.
-    virtual bool PointInMapArea(int area, int x, int y) { return false; }
+    virtual bool PointInMapArea(int area, int x, int y) = 0;
 };
 
 }  // namespace kav

@@ -1,8 +1,10 @@
 // What the game engine asks of the planning and information panels of the main window.
-// The panels hold the game and act on its records.
+// The panels act on the game they are handed with each call and keep no pointer back to it.
 #pragma once
 
 namespace kav {
+
+struct Game;
 
 class PanelsService {
 public:
@@ -10,21 +12,21 @@ public:
 
     // Opens the night: the war diary and its header, the first messages, the timers, the
     // clock at 1600 and the first pulse.
-    virtual void Start_Execution() {}
+    virtual void Start_Execution(Game& g) = 0;
     // Refreshes the raid planner's lists of available and assigned squadrons for a raid slot,
     // releasing squadrons that can no longer fly the route; 0 does nothing.
-    virtual void Get_Available_Units(int slot) {}
+    virtual void Get_Available_Units(Game& g, int slot) = 0;
     // Shows the information list chosen by the game's `InfoListKind` (5: the special events).
-    virtual void View_Info() {}
+    virtual void View_Info(Game& g) = 0;
     // Shows the week's command points and event and applies the shown event's effects.
-    virtual void CommandP() {}
+    virtual void CommandP(Game& g) = 0;
     // From week 45 shows the campaign status screen; earlier it does nothing.
-    virtual void EndofGame() {}
+    virtual void EndofGame(Game& g) = 0;
     // Records whether the main force carried the demanded number of bombers to the demanded
     // target.
-    virtual void IsPellbrook_Happy() {}
+    virtual void IsPellbrook_Happy(Game& g) = 0;
     // The morale check of the planning exit. True when the check is passed.
-    virtual bool Check_MoralFibre() { return true; }
+    virtual bool Check_MoralFibre(Game& g) = 0;
 };
 
 }  // namespace kav

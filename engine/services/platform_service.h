@@ -25,20 +25,20 @@ public:
 
     // Waits `ms` milliseconds on a steady clock while processing window events, timer events
     // and received messages; events are processed at least once.
-    virtual void Wait_Ms(double ms) {}
+    virtual void Wait_Ms(double ms) = 0;
     // Milliseconds on a steady clock that never goes back.
-    virtual int64_t NowMs() { return 0; }
-    virtual LocalDateTime Now() { return {}; }
+    virtual int64_t NowMs() = 0;
+    virtual LocalDateTime Now() = 0;
 
     // The computer's name, or the empty text.
-    virtual std::string ComputerName() { return {}; }
+    virtual std::string ComputerName() = 0;
     // The folder the game runs from, without a trailing separator.
-    virtual std::string InstallationFolder() { return "."; }
+    virtual std::string InstallationFolder() = 0;
 
     // Asks the desktop to open a document. False when it could not.
-    virtual bool OpenDocument(const std::string& path) { return false; }
+    virtual bool OpenDocument(const std::string& path) = 0;
     // Asks the desktop to start the mail program.
-    virtual void OpenMailClient() {}
+    virtual void OpenMailClient() = 0;
 };
 
 }  // namespace kav

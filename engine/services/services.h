@@ -1,6 +1,12 @@
 // What the game core needs of the front end, the computer opponent, the network and the media
-// layer, as small interfaces. The Qt front end implements them; the tests use recording fakes.
-// Every pointer starts at a do-nothing implementation, so the core can always call through.
+// layer, as small pure interfaces. The Qt front end implements them; the tests use recording
+// fakes (tests/fakes/). Every pointer starts at a do-nothing implementation
+// (engine/services/do_nothing_services.h), so the core can always call through.
+//
+// Adding a procedure to a service: declare it pure (`= 0`) in the interface, give it an empty
+// body in the do-nothing class, record it in the fake. A window that forgets it then fails to
+// compile instead of silently doing nothing. Services that act on the game (opponent, panels,
+// display) take `Game&` as their first parameter and keep no pointer to a game.
 #pragma once
 
 #include "engine/services/dialog_service.h"
@@ -14,24 +20,18 @@
 
 namespace kav {
 
-// One shared do-nothing instance of a service. The interfaces' own bodies do nothing and keep
-// no state, so every game in the process can share it.
-template <class Service>
-Service* DoNothing()
-{
-    static Service instance;
-    return &instance;
-}
-
 struct Services {
-    OpponentService* opponent = DoNothing<OpponentService>();
-    MainWindowService* mainWindow = DoNothing<MainWindowService>();
-    SituationDisplayService* display = DoNothing<SituationDisplayService>();
-    PanelsService* panels = DoNothing<PanelsService>();
-    DialogService* dialogs = DoNothing<DialogService>();
-    NetworkService* network = DoNothing<NetworkService>();
-    MediaService* media = DoNothing<MediaService>();
-    PlatformService* platform = DoNothing<PlatformService>();
+    // Every pointer at the shared do-nothing implementation of its service.
+    Services();
+
+    OpponentService* opponent;
+    MainWindowService* mainWindow;
+    SituationDisplayService* display;
+    PanelsService* panels;
+    DialogService* dialogs;
+    NetworkService* network;
+    MediaService* media;
+    PlatformService* platform;
 };
 
 }  // namespace kav

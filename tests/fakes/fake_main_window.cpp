@@ -31,18 +31,33 @@ void FakeMainWindow::imgMMenu_Click(int index) { Record(fmt::format("imgMMenu_Cl
 void FakeMainWindow::imgExit_Click(int index) { Record(fmt::format("imgExit_Click {}", index)); }
 void FakeMainWindow::lblAlert_Click(int index) { Record(fmt::format("lblAlert_Click {}", index)); }
 
+void FakeMainWindow::Check(std::string_view control, int index) const
+{
+    const CatalogueEntry* entry = catalogue_.Find(control);
+    if (entry == nullptr)
+        throw UnknownControl(fmt::format("{} has no control {}", catalogue_.window, control));
+    if (!entry->Accepts(index))
+        throw UnknownControl(fmt::format("{}: {} has no element {}", catalogue_.window, control, index));
+}
+
 ControlState& FakeMainWindow::State(std::string_view control, int index)
 {
+    Check(control, index);
     return controls_[{std::string(control), index}];
+}
+
+std::string FakeMainWindow::Entry(std::string_view call, ControlId control, const std::string& args)
+{
+    std::string entry = fmt::format("{} {}", call, Label(control.name, control.index));
+    if (!args.empty())
+        entry += " " + args;
+    return entry;
 }
 
 void FakeMainWindow::RecordControl(std::string_view call, std::string_view control, int index,
                                    const std::string& args)
 {
-    std::string entry = fmt::format("{} {}", call, Label(control, index));
-    if (!args.empty())
-        entry += " " + args;
-    Record(std::move(entry));
+    Record(Entry(call, ControlId{control, index}, args));
 }
 
 void FakeMainWindow::SetCaption(std::string_view control, int index, const std::string& text)
@@ -138,12 +153,14 @@ void FakeMainWindow::ListSelect(std::string_view control, int index, int item)
 
 void FakeMainWindow::SetTimerEnabled(std::string_view timer, bool enabled)
 {
+    Check(timer, kNoIndex);
     timers_[std::string(timer)].enabled = enabled;
     Record(fmt::format("SetTimerEnabled {} {}", timer, OnOff(enabled)));
 }
 
 void FakeMainWindow::SetTimerInterval(std::string_view timer, int intervalMs)
 {
+    Check(timer, kNoIndex);
     timers_[std::string(timer)].intervalMs = intervalMs;
     Record(fmt::format("SetTimerInterval {} {}", timer, intervalMs));
 }
@@ -151,62 +168,64 @@ void FakeMainWindow::SetTimerInterval(std::string_view timer, int intervalMs)
 // Reading a size is not a change the engine makes, so it is not logged.
 int FakeMainWindow::Width(std::string_view control, int index)
 {
-    const auto& size = Control(control, index).size;
+    Check(control, index);
+    const auto& size = State(ControlId{control, index}).size;
     return size ? size->first : 0;
 }
 
 int FakeMainWindow::Height(std::string_view control, int index)
 {
-    const auto& size = Control(control, index).size;
+    Check(control, index);
+    const auto& size = State(ControlId{control, index}).size;
     return size ? size->second : 0;
 }
 
-const ControlState& FakeMainWindow::Control(std::string_view control, int index) const
+const ControlState& FakeMainWindow::State(ControlId control) const
 {
     static const ControlState untouched;
-    auto it = controls_.find({std::string(control), index});
+    auto it = controls_.find({std::string(control.name), control.index});
     return it == controls_.end() ? untouched : it->second;
 }
 
-std::optional<std::string> FakeMainWindow::Caption(std::string_view control, int index) const
+std::optional<std::string> FakeMainWindow::Caption(ControlId control) const
 {
-    return Control(control, index).caption;
+    return State(control).caption;
 }
 
-std::optional<std::string> FakeMainWindow::Picture(std::string_view control, int index) const
+std::optional<std::string> FakeMainWindow::Picture(ControlId control) const
 {
-    return Control(control, index).picture;
+    return State(control).picture;
 }
 
-std::optional<Position> FakeMainWindow::PositionOf(std::string_view control, int index) const
+std::optional<Position> FakeMainWindow::PositionOf(ControlId control) const
 {
-    return Control(control, index).position;
+    return State(control).position;
 }
 
-std::optional<bool> FakeMainWindow::Visible(std::string_view control, int index) const
+std::optional<bool> FakeMainWindow::Visible(ControlId control) const
 {
-    return Control(control, index).visible;
+    return State(control).visible;
 }
 
-std::optional<bool> FakeMainWindow::Enabled(std::string_view control, int index) const
+std::optional<bool> FakeMainWindow::Enabled(ControlId control) const
 {
-    return Control(control, index).enabled;
+    return State(control).enabled;
 }
 
-std::optional<LineEnds> FakeMainWindow::Line(std::string_view control, int index) const
+std::optional<LineEnds> FakeMainWindow::Line(ControlId control) const
 {
-    return Control(control, index).line;
+    return State(control).line;
 }
 
-bool FakeMainWindow::IsParked(std::string_view control, int index) const
+bool FakeMainWindow::IsParked(ControlId control) const
 {
-    return PositionOf(control, index) == Position{kParked, kParked};
+    return PositionOf(control) == Position{kParked, kParked};
 }
 
-const TimerState& FakeMainWindow::Timer(std::string_view timer) const
+const TimerState& FakeMainWindow::Timer(kav::Control<ControlKind::Timer> timer) const
 {
     static const TimerState untouched;
-    auto it = timers_.find(timer);
+    auto it = timers_.find(timer.name);
     return it == timers_.end() ? untouched : it->second;
 }
 

@@ -1,15 +1,19 @@
 // A main window that records what the engine did to it: the latest state of every control
-// (by name and index) and the log of calls, so tests can ask fake.Caption("lblTakeOffP").
+// (by name and index) and the log of calls, so tests can ask fake.Caption(frmKAV::lblTakeOffP).
+// It refuses a control that its window's catalogue does not list, or an index outside the
+// control's range, by throwing UnknownControl.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/services/main_window_service.h"
+#include "engine/windows/frmKAV_controls.h"
 #include "tests/fakes/call_log.h"
 
 namespace kav::fakes {
@@ -49,8 +53,15 @@ struct TimerState {
     std::optional<int> intervalMs;
 };
 
+// A control the catalogue does not list, or an index it does not give the control.
+struct UnknownControl : std::logic_error {
+    using std::logic_error::logic_error;
+};
+
 class FakeMainWindow : public MainWindowService, public RecordingFake {
 public:
+    explicit FakeMainWindow(Catalogue catalogue = frmKAV::AllControls()) : catalogue_(catalogue) {}
+
     void Load_Cursor(int kind) override;
     void Show_Cities(int city) override;
     void Draw_SUnits() override;
@@ -81,23 +92,28 @@ public:
 
     // --- What tests read ---
     // The state of a control; an empty state when the engine never touched it.
-    const ControlState& Control(std::string_view control, int index = kNoIndex) const;
-    std::optional<std::string> Caption(std::string_view control, int index = kNoIndex) const;
-    std::optional<std::string> Picture(std::string_view control, int index = kNoIndex) const;
-    std::optional<Position> PositionOf(std::string_view control, int index = kNoIndex) const;
-    std::optional<bool> Visible(std::string_view control, int index = kNoIndex) const;
-    std::optional<bool> Enabled(std::string_view control, int index = kNoIndex) const;
-    std::optional<LineEnds> Line(std::string_view control, int index = kNoIndex) const;
+    const ControlState& State(ControlId control) const;
+    std::optional<std::string> Caption(ControlId control) const;
+    std::optional<std::string> Picture(ControlId control) const;
+    std::optional<Position> PositionOf(ControlId control) const;
+    std::optional<bool> Visible(ControlId control) const;
+    std::optional<bool> Enabled(ControlId control) const;
+    std::optional<LineEnds> Line(ControlId control) const;
     // Moved to (-300, -300), off the visible maps.
-    bool IsParked(std::string_view control, int index = kNoIndex) const;
-    const TimerState& Timer(std::string_view timer) const;
+    bool IsParked(ControlId control) const;
+    const TimerState& Timer(kav::Control<ControlKind::Timer> timer) const;
+
+    // The log line the engine's call leaves: Entry("SetCaption", frmKAV::lblTime, "\"1600 hrs\"").
+    static std::string Entry(std::string_view call, ControlId control, const std::string& args = {});
     // The pointer kind last set with Load_Cursor.
     int Cursor() const { return cursor_; }
 
 private:
     ControlState& State(std::string_view control, int index);
+    void Check(std::string_view control, int index) const;
     void RecordControl(std::string_view call, std::string_view control, int index, const std::string& args);
 
+    Catalogue catalogue_;
     std::map<std::pair<std::string, int>, ControlState> controls_;
     std::map<std::string, TimerState, std::less<>> timers_;
     int frontCounter_ = 0;

@@ -19,9 +19,9 @@ void FakeOpponent::AddMapAreaRect(int area, int left, int top, int right, int bo
     regions_[area].push_back({left, top, right, bottom});
 }
 
-void FakeOpponent::AI_Control_Fighters() { Record("AI_Control_Fighters"); }
+void FakeOpponent::AI_Control_Fighters(Game&) { Record("AI_Control_Fighters"); }
 
-std::optional<int> FakeOpponent::Estimate_Raid_Size(int raid)
+std::optional<int> FakeOpponent::Estimate_Raid_Size(Game&, int raid)
 {
     std::optional<int> size;
     if (!raidSizes.empty()) {
@@ -32,7 +32,7 @@ std::optional<int> FakeOpponent::Estimate_Raid_Size(int raid)
     return size;
 }
 
-void FakeOpponent::Set_Target_Routes() { Record("Set_Target_Routes"); }
+void FakeOpponent::Set_Target_Routes(Game&) { Record("Set_Target_Routes"); }
 
 // A query, not a change: not logged.
 bool FakeOpponent::PointInMapArea(int area, int x, int y)
@@ -47,33 +47,33 @@ bool FakeOpponent::PointInMapArea(int area, int x, int y)
 
 // --- Situation display ---
 
-void FakeDisplay::Setup_GUI() { Record("Setup_GUI"); }
-void FakeDisplay::Load_Map() { Record("Load_Map"); }
-void FakeDisplay::Switch_Maps()
+void FakeDisplay::Setup_GUI(Game&) { Record("Setup_GUI"); }
+void FakeDisplay::Load_Map(Game&) { Record("Load_Map"); }
+void FakeDisplay::Switch_Maps(Game&)
 {
     Record("Switch_Maps");
     largeMapShown = !largeMapShown;
 }
-bool FakeDisplay::IsLargeMapShown() { return largeMapShown; }
-void FakeDisplay::Draw_Range_Circles() { Record("Draw_Range_Circles"); }
-void FakeDisplay::Clear_History_Chart() { Record("Clear_History_Chart"); }
-void FakeDisplay::Update_Alert_Counts() { Record("Update_Alert_Counts"); }
-void FakeDisplay::Get_Raid(int slot) { Record(fmt::format("Get_Raid {}", slot)); }
-void FakeDisplay::Get_Unit(int unit, int second) { Record(fmt::format("Get_Unit {} {}", unit, second)); }
-void FakeDisplay::Set_Mission_Icon(int mission) { Record(fmt::format("Set_Mission_Icon {}", mission)); }
-void FakeDisplay::Update_Airfield_Icons() { Record("Update_Airfield_Icons"); }
-void FakeDisplay::Show_Bomb_Burst(float x, float y) { Record(fmt::format("Show_Bomb_Burst {} {}", x, y)); }
+bool FakeDisplay::IsLargeMapShown(Game&) { return largeMapShown; }
+void FakeDisplay::Draw_Range_Circles(Game&) { Record("Draw_Range_Circles"); }
+void FakeDisplay::Clear_History_Chart(Game&) { Record("Clear_History_Chart"); }
+void FakeDisplay::Update_Alert_Counts(Game&) { Record("Update_Alert_Counts"); }
+void FakeDisplay::Get_Raid(Game&, int slot) { Record(fmt::format("Get_Raid {}", slot)); }
+void FakeDisplay::Get_Unit(Game&, int unit, int second) { Record(fmt::format("Get_Unit {} {}", unit, second)); }
+void FakeDisplay::Set_Mission_Icon(Game&, int mission) { Record(fmt::format("Set_Mission_Icon {}", mission)); }
+void FakeDisplay::Update_Airfield_Icons(Game&) { Record("Update_Airfield_Icons"); }
+void FakeDisplay::Show_Bomb_Burst(Game&, float x, float y) { Record(fmt::format("Show_Bomb_Burst {} {}", x, y)); }
 
 // --- Panels ---
 
-void FakePanels::Start_Execution() { Record("Start_Execution"); }
-void FakePanels::Get_Available_Units(int slot) { Record(fmt::format("Get_Available_Units {}", slot)); }
-void FakePanels::View_Info() { Record("View_Info"); }
-void FakePanels::CommandP() { Record("CommandP"); }
-void FakePanels::EndofGame() { Record("EndofGame"); }
-void FakePanels::IsPellbrook_Happy() { Record("IsPellbrook_Happy"); }
+void FakePanels::Start_Execution(Game&) { Record("Start_Execution"); }
+void FakePanels::Get_Available_Units(Game&, int slot) { Record(fmt::format("Get_Available_Units {}", slot)); }
+void FakePanels::View_Info(Game&) { Record("View_Info"); }
+void FakePanels::CommandP(Game&) { Record("CommandP"); }
+void FakePanels::EndofGame(Game&) { Record("EndofGame"); }
+void FakePanels::IsPellbrook_Happy(Game&) { Record("IsPellbrook_Happy"); }
 
-bool FakePanels::Check_MoralFibre()
+bool FakePanels::Check_MoralFibre(Game&)
 {
     Record("Check_MoralFibre");
     return moraleCheckPasses;

@@ -25,9 +25,9 @@ public:
     // other number throws IndexError, so a caller counting the areas from 0 fails at once.
     void AddMapAreaRect(int area, int left, int top, int right, int bottom);
 
-    void AI_Control_Fighters() override;
-    std::optional<int> Estimate_Raid_Size(int raid) override;
-    void Set_Target_Routes() override;
+    void AI_Control_Fighters(Game&) override;
+    std::optional<int> Estimate_Raid_Size(Game&, int raid) override;
+    void Set_Target_Routes(Game&) override;
     bool PointInMapArea(int area, int x, int y) override;
 
 private:
@@ -40,31 +40,31 @@ public:
     // Which map is shown; Switch_Maps toggles it.
     bool largeMapShown = false;
 
-    void Setup_GUI() override;
-    void Load_Map() override;
-    void Switch_Maps() override;
-    bool IsLargeMapShown() override;
-    void Draw_Range_Circles() override;
-    void Clear_History_Chart() override;
-    void Update_Alert_Counts() override;
-    void Get_Raid(int slot) override;
-    void Get_Unit(int unit, int second) override;
-    void Set_Mission_Icon(int mission) override;
-    void Update_Airfield_Icons() override;
-    void Show_Bomb_Burst(float x, float y) override;
+    void Setup_GUI(Game&) override;
+    void Load_Map(Game&) override;
+    void Switch_Maps(Game&) override;
+    bool IsLargeMapShown(Game&) override;
+    void Draw_Range_Circles(Game&) override;
+    void Clear_History_Chart(Game&) override;
+    void Update_Alert_Counts(Game&) override;
+    void Get_Raid(Game&, int slot) override;
+    void Get_Unit(Game&, int unit, int second) override;
+    void Set_Mission_Icon(Game&, int mission) override;
+    void Update_Airfield_Icons(Game&) override;
+    void Show_Bomb_Burst(Game&, float x, float y) override;
 };
 
 class FakePanels : public PanelsService, public RecordingFake {
 public:
     bool moraleCheckPasses = true;
 
-    void Start_Execution() override;
-    void Get_Available_Units(int slot) override;
-    void View_Info() override;
-    void CommandP() override;
-    void EndofGame() override;
-    void IsPellbrook_Happy() override;
-    bool Check_MoralFibre() override;
+    void Start_Execution(Game&) override;
+    void Get_Available_Units(Game&, int slot) override;
+    void View_Info(Game&) override;
+    void CommandP(Game&) override;
+    void EndofGame(Game&) override;
+    void IsPellbrook_Happy(Game&) override;
+    bool Check_MoralFibre(Game&) override;
 };
 
 class FakeDialogs : public DialogService, public RecordingFake {

@@ -14,7 +14,7 @@ namespace {
 TEST(ComputerOpponent, AnswersTheEnginesQuestionsForItsGame)
 {
     auto g = std::make_unique<Game>();
-    ComputerOpponent opponent(*g);
+    ComputerOpponent opponent;
     g->services.opponent = &opponent;
     OpponentService& service = *g->services.opponent;
 
@@ -28,11 +28,11 @@ TEST(ComputerOpponent, AnswersTheEnginesQuestionsForItsGame)
 
     g->Missions[33].Aircraft = 150;
     g->dice.Script({0.9});
-    EXPECT_EQ(service.Estimate_Raid_Size(33), 1);
+    EXPECT_EQ(service.Estimate_Raid_Size(*g, 33), 1);
     EXPECT_EQ(g->dice.DieRoll, 6);
     g->Missions[33].Aircraft = 0;
     g->dice.Script({0.1});
-    EXPECT_EQ(service.Estimate_Raid_Size(33), std::nullopt);
+    EXPECT_EQ(service.Estimate_Raid_Size(*g, 33), std::nullopt);
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 // Runs the Qt tests on the offscreen platform with a 1024x768 screen.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include "ui/application.h"
+#include "ui/core_entry.h"
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KAV_OFFSCREEN_CONFIG);
-    QApplication app(argc, argv);
+    kav::ui::GameApplication app(argc, argv);
     kav::ui::SetUpApplication(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

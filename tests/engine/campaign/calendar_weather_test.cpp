@@ -1,6 +1,7 @@
 // The campaign calendar and the weather: the weeks' dates and sun times, the moon and cloud
 // draws with scripted dice, the ratings the night rules use and the night's weather report.
 #include "engine/campaign/calendar_weather.h"
+#include "engine/night/messages.h"
 
 #include "tests/engine/night/night_fixture.h"
 
@@ -67,8 +68,8 @@ TEST_F(Weather, CalendarRowsOfTheFirstTheMonthEndTheLastAndTheClosingWeek)
         EXPECT_EQ(g->SunsetText, c.sunset);
         EXPECT_EQ(g->NightLength, c.nightLength);
         EXPECT_EQ(g->SunsetPulse, c.sunsetPulse);
-        EXPECT_EQ(fakes.mainWindow.Caption("lblSunrise"), std::string("Sunrise: ") + c.sunrise);
-        EXPECT_EQ(fakes.mainWindow.Caption("lblSunset"), std::string("Sunset: ") + c.sunset);
+        EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblSunrise), std::string("Sunrise: ") + c.sunrise);
+        EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblSunset), std::string("Sunset: ") + c.sunset);
     }
 }
 
@@ -164,8 +165,8 @@ TEST_F(Weather, WeeklyWeatherSetsTheFiguresAndDrawsThePanel)
     EXPECT_EQ(g->Illumination, 90);
     EXPECT_EQ(g->LandingWeather, "Poor");
     EXPECT_EQ(g->BombingWeather, 62);
-    EXPECT_EQ(fakes.mainWindow.Caption("lblCloud"), "High Clouds: Scattered");
-    EXPECT_EQ(fakes.mainWindow.Caption("lblLowClouds"), "Low Clouds: Overcast");
+    EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblCloud), "High Clouds: Scattered");
+    EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblLowClouds), "Low Clouds: Overcast");
 }
 
 TEST(WeatherFigures, IlluminationAndInterceptionForEveryMoonAndHighCloud)
@@ -271,7 +272,7 @@ TEST_F(Weather, TheWholeReportWordForWord)
                                 "    Landing:       Good",
                             }));
     EXPECT_EQ(Transcript().at(1), "250\xA6" "0\xA6" "Tonight's Weather... \xA6");
-    EXPECT_EQ(fakes.mainWindow.Control("lblLight", 1).size->first, 0) << "no light at all";
+    EXPECT_EQ(fakes.mainWindow.State(frmKAV::lblLight[1]).size->first, 0) << "no light at all";
 }
 
 TEST_F(Weather, CloudsDriftByMonthAndStayBetweenClearAndOvercast)
@@ -345,15 +346,15 @@ TEST_F(Weather, ThePanelByDayAndByNight)
         SCOPED_TRACE(::testing::Message() << c.dayNight << " moon " << c.phase << " clouds " << c.high
                                           << "/" << c.low);
         const auto& w = fakes.mainWindow;
-        EXPECT_EQ(w.Picture("imgMoon"), c.moon);
-        EXPECT_EQ(w.Picture("imgClouds"), c.highPicture);
-        EXPECT_EQ(w.Picture("ImgLClouds"), c.lowPicture);
-        EXPECT_EQ(w.Caption("lblIllumination"), c.illuminationText);
-        EXPECT_EQ(w.Control("lblLight", 1).size->first, c.light);
-        EXPECT_EQ(w.Control("shpWorld").borderColour, c.frame);
-        EXPECT_EQ(w.Caption("lblCloud"), "High Clouds: " + std::string(CloudName(c.high)));
-        EXPECT_EQ(w.Caption("lblLowClouds"), "Low Clouds: " + std::string(CloudName(c.low)));
-        EXPECT_GT(w.Control("ImgLClouds").frontOrder, w.Control("imgClouds").frontOrder);
+        EXPECT_EQ(w.Picture(frmKAV::imgMoon), c.moon);
+        EXPECT_EQ(w.Picture(frmKAV::imgClouds), c.highPicture);
+        EXPECT_EQ(w.Picture(frmKAV::ImgLClouds), c.lowPicture);
+        EXPECT_EQ(w.Caption(frmKAV::lblIllumination), c.illuminationText);
+        EXPECT_EQ(w.State(frmKAV::lblLight[1]).size->first, c.light);
+        EXPECT_EQ(w.State(frmKAV::shpWorld).borderColour, c.frame);
+        EXPECT_EQ(w.Caption(frmKAV::lblCloud), "High Clouds: " + std::string(CloudName(c.high)));
+        EXPECT_EQ(w.Caption(frmKAV::lblLowClouds), "Low Clouds: " + std::string(CloudName(c.low)));
+        EXPECT_GT(w.State(frmKAV::ImgLClouds).frontOrder, w.State(frmKAV::imgClouds).frontOrder);
     }
     EXPECT_TRUE(fakes.network.sent.empty());
 }
@@ -368,9 +369,9 @@ TEST_F(Weather, ACloudOffTheScaleLeavesItsLabelAsItWas)
     g->HighCloud = 0;
     g->LowCloud = 7;
     Show_Weather(*g);
-    EXPECT_EQ(fakes.mainWindow.Caption("lblCloud"), "High Clouds: Scattered");
-    EXPECT_EQ(fakes.mainWindow.Caption("lblLowClouds"), "Low Clouds: Broken");
-    EXPECT_EQ(fakes.mainWindow.Picture("imgClouds"), "463");
+    EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblCloud), "High Clouds: Scattered");
+    EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblLowClouds), "Low Clouds: Broken");
+    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgClouds), "463");
 }
 
 TEST_F(Weather, OnlyANetworkHostSendsTheWeather)

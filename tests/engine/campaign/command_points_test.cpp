@@ -72,7 +72,7 @@ protected:
         u.DepartureTurn = departure;
     }
 
-    std::optional<std::string> Label() const { return fakes.mainWindow.Caption("lblCPoints"); }
+    std::optional<std::string> Label() const { return fakes.mainWindow.Caption(frmKAV::lblCPoints); }
 
     fakes::FakeServices fakes;
     std::unique_ptr<Game> g = std::make_unique<Game>();
@@ -115,7 +115,7 @@ TEST_F(CommandPoints, TheEventsPointsGoToItsSideAndTheLabelShowsThePlayersOwn)
         Calculate_Command_Points(*g);
         EXPECT_EQ(g->BritishCP, c.british) << "event " << c.event;
         EXPECT_EQ(g->GermanCP, c.german) << "event " << c.event;
-        EXPECT_EQ(fresh.mainWindow.Caption("lblCPoints"), c.label) << "event " << c.event << ", side " << c.playerSide;
+        EXPECT_EQ(fresh.mainWindow.Caption(frmKAV::lblCPoints), c.label) << "event " << c.event << ", side " << c.playerSide;
     }
 }
 
@@ -314,10 +314,10 @@ TEST_F(CommandPoints, SpendingAndRefunding)
         EXPECT_EQ(g->BritishCP, c.side == 1 ? c.after : c.side == 2 ? 9 : c.before) << c.what;
         EXPECT_EQ(g->GermanCP, c.side == 2 ? c.after : 9) << c.what;
         EXPECT_EQ(g->MapClickMode, c.clickModeCleared ? 0 : 4) << c.what;
-        EXPECT_EQ(fresh.mainWindow.Timer("tmrFlash").enabled, c.flashes ? std::optional(true) : std::nullopt)
+        EXPECT_EQ(fresh.mainWindow.Timer(frmKAV::tmrFlash).enabled, c.flashes ? std::optional(true) : std::nullopt)
             << c.what;
         EXPECT_EQ(fresh.media.sounds, c.flashes ? std::vector<int>{100} : std::vector<int>{}) << c.what;
-        EXPECT_EQ(fresh.mainWindow.Caption("lblCPoints"), c.label) << c.what;
+        EXPECT_EQ(fresh.mainWindow.Caption(frmKAV::lblCPoints), c.label) << c.what;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/files/game_file.h"
 #include "engine/game.h"
 #include "engine/net/send.h"
+#include "engine/windows/frmKAV_controls.h"
 #include "tests/fakes/recording_services.h"
 #include "tests/support/game_file_support.h"
 
@@ -317,7 +318,7 @@ TEST_F(WeeklyTurn, TheRouteDisplayIsHiddenThroughTheFirstRaidSlot)
     g.PlayerSide = SideCode::British;
     Raid(31, 24, 100, 1);
     New_Turn(g);
-    EXPECT_TRUE(fakes.mainWindow.IsParked("imgTargetM"));
+    EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgTargetM));
 }
 
 // The German play-by-e-mail player saves his turn file and goes back to a fresh campaign; the

@@ -3,6 +3,8 @@
 // loader rebuilds on the maps and in the records.
 #include <gtest/gtest.h>
 
+#include "engine/windows/frmKAV_controls.h"
+
 #include "engine/campaign/victory_status.h"
 #include "engine/files/game_file.h"
 #include "tests/support/game_file_support.h"
@@ -274,35 +276,37 @@ TEST(GameFileLoad, PlacesAirfieldsCitiesAndFlakSitesOnBothMaps)
     FakedGame loaded;
     ASSERT_TRUE(LoadCampaignFromGameFile(loaded.g(), Saved(*g)));
     const auto& w = loaded.fakes.mainWindow;
-    EXPECT_EQ(w.Picture("imgTarget", 10), "\\icons\\city4.bmp");
-    EXPECT_EQ(w.Picture("imgTarget2", 10), "\\icons\\smallcity4.bmp");
-    EXPECT_EQ(w.Picture("imgTarget", 11), "\\icons\\city.bmp");
-    EXPECT_EQ(w.Picture("imgTarget2", 11), "\\icons\\smallcity.bmp");
-    EXPECT_EQ(w.Picture("imgTarget", 41), "\\icons\\airfield2.ico");  // unit 1 is based there
-    EXPECT_EQ(w.Picture("imgTarget2", 75), "\\icons\\airfield.ico");
-    EXPECT_EQ(w.Picture("imgTarget", 85), std::nullopt) << "a flak site keeps its picture";
+    EXPECT_EQ(w.Picture(frmKAV::imgTarget[10]), "\\icons\\city4.bmp");
+    EXPECT_EQ(w.Picture(frmKAV::imgTarget2[10]), "\\icons\\smallcity4.bmp");
+    EXPECT_EQ(w.Picture(frmKAV::imgTarget[11]), "\\icons\\city.bmp");
+    EXPECT_EQ(w.Picture(frmKAV::imgTarget2[11]), "\\icons\\smallcity.bmp");
+    EXPECT_EQ(w.Picture(frmKAV::imgTarget[41]), "\\icons\\airfield2.ico");  // unit 1 is based there
+    EXPECT_EQ(w.Picture(frmKAV::imgTarget2[75]), "\\icons\\airfield.ico");
+    EXPECT_EQ(w.Picture(frmKAV::imgTarget[85]), std::nullopt) << "a flak site keeps its picture";
 
     // City 10 at (300, 201): label, circle and icon on the large map, label and icon at half scale.
-    EXPECT_EQ(w.PositionOf("lblTarget", 10), (fakes::Position{312, 195}));
-    EXPECT_EQ(w.Caption("lblTarget", 10), "Essen");
-    EXPECT_EQ(w.PositionOf("shpRCircle", 10), (fakes::Position{285, 186}));
-    EXPECT_EQ(w.Control("shpRCircle", 10).size, (std::pair<int, int>{30, 30}));
-    EXPECT_EQ(w.PositionOf("imgTarget", 10), (fakes::Position{292, 193}));
-    EXPECT_EQ(w.Control("imgTarget", 10).toolTip, "Essen");
-    EXPECT_EQ(w.PositionOf("lblTarget2", 10), (fakes::Position{160, 97}));
-    EXPECT_EQ(w.PositionOf("imgTarget2", 10), (fakes::Position{143, 94}));
-    for (const char* control : {"lblTarget", "shpRCircle", "imgTarget", "lblTarget2", "imgTarget2"}) {
-        EXPECT_EQ(w.Visible(control, 10), true) << control;
-        EXPECT_GT(w.Control(control, 10).frontOrder, 0) << control;
+    EXPECT_EQ(w.PositionOf(frmKAV::lblTarget[10]), (fakes::Position{312, 195}));
+    EXPECT_EQ(w.Caption(frmKAV::lblTarget[10]), "Essen");
+    EXPECT_EQ(w.PositionOf(frmKAV::shpRCircle[10]), (fakes::Position{285, 186}));
+    EXPECT_EQ(w.State(frmKAV::shpRCircle[10]).size, (std::pair<int, int>{30, 30}));
+    EXPECT_EQ(w.PositionOf(frmKAV::imgTarget[10]), (fakes::Position{292, 193}));
+    EXPECT_EQ(w.State(frmKAV::imgTarget[10]).toolTip, "Essen");
+    EXPECT_EQ(w.PositionOf(frmKAV::lblTarget2[10]), (fakes::Position{160, 97}));
+    EXPECT_EQ(w.PositionOf(frmKAV::imgTarget2[10]), (fakes::Position{143, 94}));
+    for (ControlId control : {ControlId(frmKAV::lblTarget[10]), ControlId(frmKAV::shpRCircle[10]),
+                              ControlId(frmKAV::imgTarget[10]), ControlId(frmKAV::lblTarget2[10]),
+                              ControlId(frmKAV::imgTarget2[10])}) {
+        EXPECT_EQ(w.Visible(control), true) << control.name;
+        EXPECT_GT(w.State(control).frontOrder, 0) << control.name;
     }
     // The icon lies above the circle and the label on the large map.
-    EXPECT_GT(w.Control("imgTarget", 10).frontOrder, w.Control("shpRCircle", 10).frontOrder);
+    EXPECT_GT(w.State(frmKAV::imgTarget[10]).frontOrder, w.State(frmKAV::shpRCircle[10]).frontOrder);
 
     // Airfield 41 at (-3, 100.5): the overview takes the floor of half, -2 for -3.
-    EXPECT_EQ(w.PositionOf("imgTarget2", 41), (fakes::Position{-2 - 7, 50 - 6}));
-    EXPECT_EQ(w.Visible("shpRCircle", 41), std::nullopt) << "only cities have a circle";
-    EXPECT_EQ(w.Visible("lblTarget", 93), std::nullopt) << "radar sites are not drawn";
-    EXPECT_EQ(w.Visible("lblTarget", 99), std::nullopt) << "free slots are not drawn";
+    EXPECT_EQ(w.PositionOf(frmKAV::imgTarget2[41]), (fakes::Position{-2 - 7, 50 - 6}));
+    EXPECT_EQ(w.Visible(frmKAV::shpRCircle[41]), std::nullopt) << "only cities have a circle";
+    EXPECT_EQ(w.Visible(frmKAV::lblTarget[93]), std::nullopt) << "radar sites are not drawn";
+    EXPECT_EQ(w.Visible(frmKAV::lblTarget[99]), std::nullopt) << "free slots are not drawn";
 }
 
 TEST(GameFileLoad, ThenClockMessagesAndScore)
@@ -315,7 +319,7 @@ TEST(GameFileLoad, ThenClockMessagesAndScore)
     ASSERT_TRUE(LoadCampaignFromGameFile(loaded.g(), Saved(*g)));
     EXPECT_EQ(loaded.g().MessageLines[3], MessageLine{}) << "a load empties the message list";
     EXPECT_EQ(loaded.g().TickInterval, 1000) << "and puts the speed back to normal";
-    EXPECT_EQ(loaded.fakes.mainWindow.Timer("tmrGame").intervalMs, 1000);
+    EXPECT_EQ(loaded.fakes.mainWindow.Timer(frmKAV::tmrGame).intervalMs, 1000);
     auto scored = std::make_unique<Game>();
     sample::FillCampaign(*scored, 12);
     Victory_Status(*scored);

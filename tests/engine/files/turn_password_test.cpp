@@ -15,22 +15,22 @@ TEST(TurnPassword, AcceptsTheRightPasswordAndNothingElse)
     for (Case c : {Case{"Lanc4ster!", true}, Case{"  Lanc4ster!   ", true}, Case{"lanc4ster!", false},
                    Case{"LANC4STER!", false}, Case{"Lanc4ster", false}, Case{"Lanc4ster!x", false},
                    Case{"Lanc 4ster!", false}, Case{"", false}}) {
-        EXPECT_EQ(Check_Password(stored, c.typed), c.accepted) << '"' << c.typed << '"';
+        EXPECT_EQ(CheckPassword(stored, c.typed), c.accepted) << '"' << c.typed << '"';
     }
 }
 
 TEST(TurnPassword, BlanksAroundThePasswordAreNotPartOfIt)
 {
-    EXPECT_TRUE(Check_Password(Encrypt_Password("  night fighter "), "night fighter"));
+    EXPECT_TRUE(CheckPassword(Encrypt_Password("  night fighter "), "night fighter"));
 }
 
 TEST(TurnPassword, AnEmptyPasswordStaysAnEmptyText)
 {
     EXPECT_EQ(Encrypt_Password(""), "");
     EXPECT_EQ(Encrypt_Password("    "), "");
-    EXPECT_TRUE(Check_Password("", ""));
-    EXPECT_TRUE(Check_Password("", "   "));
-    EXPECT_FALSE(Check_Password("", "secret"));
+    EXPECT_TRUE(CheckPassword("", ""));
+    EXPECT_TRUE(CheckPassword("", "   "));
+    EXPECT_FALSE(CheckPassword("", "secret"));
 }
 
 TEST(TurnPassword, TheStoredTextGivesNothingAwayAndFitsTheGameFile)
@@ -41,7 +41,7 @@ TEST(TurnPassword, TheStoredTextGivesNothingAwayAndFitsTheGameFile)
         EXPECT_EQ(stored.find(password), std::string::npos);
         EXPECT_EQ(stored.find_first_of(", \"\xA6"), std::string::npos);
         for (unsigned char ch : stored) EXPECT_TRUE(ch > 32 && ch < 127) << int(ch);
-        EXPECT_TRUE(Check_Password(stored, password));
+        EXPECT_TRUE(CheckPassword(stored, password));
         // A new salt each time: two turn files with one password do not show it is the same.
         EXPECT_NE(Encrypt_Password(password), stored);
     }
@@ -61,6 +61,6 @@ TEST(TurnPassword, AStoredTextThatIsNotOursAcceptsNothing)
          {std::string("Halifax"), std::string("A2"), good + ":", good.substr(0, good.size() - 1), good + "A",
           withPart(0, "A3"), withPart(1, "0"), withPart(1, "99"), withPart(1, "-2"), withPart(1, ""),
           withPart(2, "7"), withPart(2, "99999999"), withPart(3, "short"), withPart(4, "!!!!")}) {
-        EXPECT_FALSE(Check_Password(stored, "Halifax")) << stored;
+        EXPECT_FALSE(CheckPassword(stored, "Halifax")) << stored;
     }
 }

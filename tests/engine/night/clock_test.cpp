@@ -1,6 +1,7 @@
 // The game clock: ten minutes a pulse, the date at midnight, day and night against the week's
 // sun times, the hands of the clock face, the time lines of the war diary and the paced wait.
 #include "engine/night/clock.h"
+#include "engine/night/wait.h"
 #include "engine/night/messages.h"
 
 #include "tests/engine/night/night_fixture.h"
@@ -48,10 +49,10 @@ TEST_F(Clock, AdvancingAcrossMidnightMovesTheDateOnce)
             EXPECT_EQ(g->ClockText, s.clock);
             EXPECT_EQ(g->DayOfMonth, s.day);
             EXPECT_EQ(g->MonthName, s.month);
-            EXPECT_EQ(fakes.mainWindow.Caption("lblTime"), std::string(s.clock) + " hrs");
-            EXPECT_EQ(fakes.mainWindow.Caption("lblTime2"), std::string(s.clock) + " hrs");
-            EXPECT_EQ(fakes.mainWindow.Caption("lblDay"), std::to_string(s.day));
-            EXPECT_EQ(fakes.mainWindow.Caption("lblMonth"), s.month);
+            EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblTime), std::string(s.clock) + " hrs");
+            EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblTime2), std::string(s.clock) + " hrs");
+            EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblDay), std::to_string(s.day));
+            EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblMonth), s.month);
         }
     }
 }
@@ -67,7 +68,7 @@ TEST_F(Clock, EachAdvanceWritesTheTimeLineAndIsRecorded)
                                 "", "-----------------Time: 1610 -----------------------",
                                 "", "-----------------Time: 1620 -----------------------"}));
     EXPECT_EQ(Transcript(), (std::vector<std::string>{"231\xA6", "231\xA6"}));
-    EXPECT_EQ(fakes.mainWindow.Line("linTimer2"), (fakes::LineEnds{12, 12, 12, 4}))
+    EXPECT_EQ(fakes.mainWindow.Line(frmKAV::linTimer2), (fakes::LineEnds{12, 12, 12, 4}))
         << "the tick hand starts the pulse from the top";
 }
 
@@ -118,8 +119,8 @@ TEST_F(Clock, OnlyAChangeBetweenDayAndNightReloadsTheMapsAndTheWeather)
     Advance_Clock(*g);  // 1640: dusk
     EXPECT_EQ(g->DayNightText, "Night");
     EXPECT_EQ(fakes.display.calls.CountStartingWith("Load_Map"), 1);
-    EXPECT_EQ(fakes.mainWindow.Picture("imgMoon"), std::nullopt) << "moon phase 0 has no picture";
-    EXPECT_EQ(fakes.mainWindow.Control("shpWorld").borderColour, 0x000080FFu)
+    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgMoon), std::nullopt) << "moon phase 0 has no picture";
+    EXPECT_EQ(fakes.mainWindow.State(frmKAV::shpWorld).borderColour, 0x000080FFu)
         << "the night's weather panel was drawn";
     Advance_Clock(*g);
     EXPECT_EQ(fakes.display.calls.CountStartingWith("Load_Map"), 1);
@@ -144,8 +145,8 @@ TEST_F(Clock, TheHandsFollowTheClock)
         g->ClockHour = static_cast<int16_t>(c.hour);
         g->ClockMinute = static_cast<int16_t>(c.minute);
         Update_Clock(*g);
-        EXPECT_EQ(fakes.mainWindow.Line("linMinute2"), c.minuteHand) << g->ClockText;
-        EXPECT_EQ(fakes.mainWindow.Line("linHour2"), c.hourHand) << g->ClockText;
+        EXPECT_EQ(fakes.mainWindow.Line(frmKAV::linMinute2), c.minuteHand) << g->ClockText;
+        EXPECT_EQ(fakes.mainWindow.Line(frmKAV::linHour2), c.hourHand) << g->ClockText;
     }
 }
 
@@ -156,8 +157,8 @@ TEST_F(Clock, AClockOffTheFaceLeavesTheHandsAlone)
     g->ClockMinute = 15;
     Update_Clock(*g);
     EXPECT_EQ(g->ClockText, "3115");
-    EXPECT_EQ(fakes.mainWindow.Line("linMinute2"), std::nullopt);
-    EXPECT_EQ(fakes.mainWindow.Line("linHour2"), std::nullopt);
+    EXPECT_EQ(fakes.mainWindow.Line(frmKAV::linMinute2), std::nullopt);
+    EXPECT_EQ(fakes.mainWindow.Line(frmKAV::linHour2), std::nullopt);
 }
 
 TEST(ClockText, ReadsAsANumber)
@@ -211,21 +212,21 @@ TEST_F(Clock, ResettingTheGameDataStopsTheNightsMachinery)
     EXPECT_EQ(DiaryLines(), (std::vector<std::string>{"the night so far", "left over from the last night"}))
         << "what was written stays";
     EXPECT_EQ(g->MessageLines[1], MessageLine{}) << "the message lines are emptied";
-    EXPECT_TRUE(fakes.mainWindow.Control("lstMessages").listItems.empty()) << "and so is the list box";
+    EXPECT_TRUE(fakes.mainWindow.State(frmKAV::lstMessages).listItems.empty()) << "and so is the list box";
     EXPECT_EQ(g->TickInterval, 1000);
-    EXPECT_EQ(fakes.mainWindow.Timer("tmrGame").intervalMs, 1000);
-    EXPECT_EQ(fakes.mainWindow.Timer("tmrGame").enabled, false);
-    EXPECT_EQ(fakes.mainWindow.Timer("tmrGSpeed").enabled, false);
-    EXPECT_EQ(fakes.mainWindow.Timer("tmrTime").enabled, false);
-    EXPECT_EQ(fakes.mainWindow.Picture("imgMMenu", 16), "591");
-    EXPECT_EQ(fakes.mainWindow.Enabled("imgMMenu", 16), false);
-    EXPECT_EQ(fakes.mainWindow.Picture("imgMMenu", 18), "609");
-    EXPECT_EQ(fakes.mainWindow.Enabled("imgMMenu", 18), false);
+    EXPECT_EQ(fakes.mainWindow.Timer(frmKAV::tmrGame).intervalMs, 1000);
+    EXPECT_EQ(fakes.mainWindow.Timer(frmKAV::tmrGame).enabled, false);
+    EXPECT_EQ(fakes.mainWindow.Timer(frmKAV::tmrGSpeed).enabled, false);
+    EXPECT_EQ(fakes.mainWindow.Timer(frmKAV::tmrTime).enabled, false);
+    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgMMenu[16]), "591");
+    EXPECT_EQ(fakes.mainWindow.Enabled(frmKAV::imgMMenu[16]), false);
+    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgMMenu[18]), "609");
+    EXPECT_EQ(fakes.mainWindow.Enabled(frmKAV::imgMMenu[18]), false);
     EXPECT_EQ(g->Missions[1].Activity, 0);
     EXPECT_EQ(g->Missions[45].Activity, 0);
     EXPECT_EQ(g->Missions[45].TargetX, 0);
-    EXPECT_TRUE(fakes.mainWindow.IsParked("imgTargetM")) << "the route display is hidden";
-    EXPECT_TRUE(fakes.mainWindow.IsParked("imgCP2", 6));
+    EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgTargetM)) << "the route display is hidden";
+    EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgCP2[6]));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ protected:
     }
     const std::vector<std::string>& ListShown() const
     {
-        return fakes.mainWindow.Control("lstMessages").listItems;
+        return fakes.mainWindow.State(frmKAV::lstMessages).listItems;
     }
 };
 
@@ -31,7 +31,7 @@ TEST_F(Messages, APostIsStampedListedWrittenToTheDiaryAndRecorded)
     EXPECT_EQ(g->LastMessageLine, 1);
     EXPECT_EQ(g->MessageLines[1], (MessageLine{1, "2130:    Raid A bombs Kassel "}));
     EXPECT_EQ(ListShown(), std::vector<std::string>{"2130:    Raid A bombs Kassel"});
-    EXPECT_EQ(fakes.mainWindow.Control("lstMessages").selectedItem, 0);
+    EXPECT_EQ(fakes.mainWindow.State(frmKAV::lstMessages).selectedItem, 0);
     EXPECT_EQ(Transcript(), std::vector<std::string>{"250\xA6" "0\xA6  Raid A bombs Kassel \xA6"});
     EXPECT_TRUE(fakes.network.sent.empty()) << "no network in a single-player game";
     EXPECT_EQ(DiaryLines(), std::vector<std::string>{"  Raid A bombs Kassel "});
@@ -54,7 +54,7 @@ TEST_F(Messages, TheFiftiethMessageDropsTheFirstAndTheListKeepsFortyNine)
     ASSERT_EQ(ListShown().size(), 49u);
     EXPECT_EQ(ListShown().front(), "1600:  message 2");
     EXPECT_EQ(ListShown().back(), "1600:  message 50");
-    EXPECT_EQ(fakes.mainWindow.Control("lstMessages").selectedItem, 48) << "the newest line is selected";
+    EXPECT_EQ(fakes.mainWindow.State(frmKAV::lstMessages).selectedItem, 48) << "the newest line is selected";
 
     Post("message 51");
     EXPECT_EQ(g->MessageLines[1].Text, "1600:  message 3");

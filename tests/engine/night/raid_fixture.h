@@ -23,7 +23,7 @@ protected:
         g.Targets[7].Y = 125;
         g.PlayerSide = 1;
         g.GameType = 1;
-        g.GamePhase = kRaidPlannerPhase;
+        g.GamePhase = GamePhaseCode::RaidPlanner;
     }
 
     // A raid routed the way the planner does it, with the calls it made forgotten.

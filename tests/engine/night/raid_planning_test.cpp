@@ -25,7 +25,7 @@ TEST_F(RaidPlanning, DefaultRouteStandsAtOneThreeAndFiveSeventhsAndComesBackTwen
     };
     for (auto c : cases) EXPECT_EQ(m.Waypoints[c.point], c.at) << "waypoint " << c.point;
     // The new route is put on the map at once.
-    EXPECT_EQ(window.Line("linRaid", 1), (fakes::LineEnds{100, 300, 150, 275}));
+    EXPECT_EQ(window.Line(frmKAV::linRaid[1]), (fakes::LineEnds{100, 300, 150, 275}));
 }
 
 TEST_F(RaidPlanning, StepToTheFirstWaypointRoundsHalvesToEven)
@@ -83,8 +83,8 @@ TEST_F(RaidPlanning, NewRaidStartsAtTheBaseAndKeepsWhatTheCallerSet)
     EXPECT_EQ(m.Squadrons, 2);
     EXPECT_EQ(m.X, 5);
     EXPECT_EQ(g.Units[60].Mission, 33) << "assigned squadrons stay assigned";
-    EXPECT_EQ(window.Picture("imgMission", 33), "\\icons\\rafraid1.ico");
-    EXPECT_EQ(window.Picture("imgMission2", 33), "\\icons\\rafraid1.ico");
+    EXPECT_EQ(window.Picture(frmKAV::imgMission[33]), "\\icons\\rafraid1.ico");
+    EXPECT_EQ(window.Picture(frmKAV::imgMission2[33]), "\\icons\\rafraid1.ico");
 }
 
 TEST_F(RaidPlanning, ChoosingAnotherTargetDiscardsMovedWaypointsAndTheTakeoffPulse)
@@ -140,7 +140,7 @@ TEST_F(RaidPlanning, SetWaypointMovesThePointTellsThePeerAndRetimes)
     EXPECT_EQ(fakes.network.sent.at(0).kind, 5);
     // 547 units out (12 pulses with assembly) and 392 back (6): over the target at pulse 13.
     EXPECT_EQ(m.Endurance, 18) << "the raid is timed on its new route";
-    EXPECT_EQ(window.Caption("lblTOT"), "1810 hrs");
+    EXPECT_EQ(window.Caption(frmKAV::lblTOT), "1810 hrs");
     EXPECT_EQ(g.MapClickMode, 0);
 }
 
@@ -227,11 +227,11 @@ TEST_F(RaidPlanning, ClearMissionReleasesItsUnitsZeroesTheRecordAndParksItsIcons
     EXPECT_EQ(g.Units[0].Mission, 35) << "unit 0 is never looked at";
     EXPECT_EQ(g.Units[50].Mission, 36);
     EXPECT_EQ(g.Units[50].AttacksTonight, 1);
-    EXPECT_TRUE(window.IsParked("imgMission", 35));
-    EXPECT_TRUE(window.IsParked("imgMission2", 35));
-    for (const char* line : {"linFacing", "linFacing2"})
-        EXPECT_EQ(window.Line(line, 35), (fakes::LineEnds{-300, -300, -300, -300})) << line;
-    EXPECT_EQ(window.Line("linRaid", 1), (fakes::LineEnds{100, 300, 150, 275}))
+    EXPECT_TRUE(window.IsParked(frmKAV::imgMission[35]));
+    EXPECT_TRUE(window.IsParked(frmKAV::imgMission2[35]));
+    for (auto line : {frmKAV::linFacing[35], frmKAV::linFacing2[35]})
+        EXPECT_EQ(window.Line(line), (fakes::LineEnds{-300, -300, -300, -300})) << line.name;
+    EXPECT_EQ(window.Line(frmKAV::linRaid[1]), (fakes::LineEnds{100, 300, 150, 275}))
         << "the route stays on the map until it is hidden";
 }
 
@@ -243,7 +243,7 @@ TEST_F(RaidPlanning, ClearMissionOnAGermanSlotReleasesItsGruppe)
     Clear_Mission(g, 12);
     EXPECT_EQ(g.Units[12].Mission, 0);
     EXPECT_EQ(g.Missions[12].Side, 0);
-    EXPECT_TRUE(window.IsParked("imgMission", 12));
+    EXPECT_TRUE(window.IsParked(frmKAV::imgMission[12]));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Showing and hiding the selected raid's route on both maps, and stepping through the raids.
 #include "engine/night/raid_route_display.h"
+#include "engine/night/raid_selection.h"
 
 #include "tests/engine/night/raid_fixture.h"
 
@@ -7,18 +8,39 @@ namespace kav::testing {
 namespace {
 
 using fakes::LineEnds;
+using fakes::FakeMainWindow;
 using fakes::Position;
 
 class RaidRouteDisplay : public RaidTest {
 protected:
-    // True when nothing the engine did since the log was cleared touched a control whose log
-    // label starts with `control`.
-    bool Untouched(const std::string& control) const
+    // True when nothing the engine did since the log was cleared touched a control of this
+    // name (any element of an array).
+    bool Untouched(std::string_view control) const
     {
-        for (const std::string& e : fakes.calls.Entries())
-            if (e.find(" " + control) != std::string::npos) return false;
+        for (const std::string& e : fakes.calls.Entries()) {
+            const auto at = e.find(' ');
+            if (at == std::string::npos) continue;
+            const std::string_view label = std::string_view(e).substr(at + 1);
+            if (label.substr(0, control.size()) == control &&
+                (label.size() == control.size() || label[control.size()] == ' ' || label[control.size()] == '('))
+                return false;
+        }
         return true;
     }
+};
+
+// The route controls of one map.
+struct MapControls {
+    const char* map;
+    decltype(frmKAV::imgMission) raidIcon;
+    decltype(frmKAV::imgUKBase) baseIcon;
+    decltype(frmKAV::imgTargetM) targetMarker;
+    decltype(frmKAV::imgCP) waypointMarkers;
+    decltype(frmKAV::linRaid) legs;
+};
+constexpr MapControls kMaps[] = {
+    {"large", frmKAV::imgMission, frmKAV::imgUKBase, frmKAV::imgTargetM, frmKAV::imgCP, frmKAV::linRaid},
+    {"overview", frmKAV::imgMission2, frmKAV::imgUKBase2, frmKAV::imgTargetM2, frmKAV::imgCP2, frmKAV::linRaid2},
 };
 
 TEST_F(RaidRouteDisplay, ShowsTheEightLegsOnBothMapsTheOverviewAtHalfScale)
@@ -36,8 +58,8 @@ TEST_F(RaidRouteDisplay, ShowsTheEightLegsOnBothMapsTheOverviewAtHalfScale)
         {8, {171, 275, 100, 300}, {85, 137, 50, 150}},
     };
     for (auto c : cases) {
-        EXPECT_EQ(window.Line("linRaid", c.leg), c.large) << c.leg;
-        EXPECT_EQ(window.Line("linRaid2", c.leg), c.overview) << c.leg;
+        EXPECT_EQ(window.Line(frmKAV::linRaid[c.leg]), c.large) << c.leg;
+        EXPECT_EQ(window.Line(frmKAV::linRaid2[c.leg]), c.overview) << c.leg;
     }
 }
 
@@ -46,27 +68,27 @@ TEST_F(RaidRouteDisplay, PlacesTheMarkersOnTheirPointsAndBringsThemOut)
     PlanRaid(31);
     g.Missions[31].Waypoints[RoutePoint::W2] = {205, 100};
     Draw_Raid_Route(g, 31, -1);
-    struct Case { const char* control; int index; Position at; } cases[] = {
-        {"imgCP", 1, {145, 270}},     {"imgCP2", 1, {70, 132}},
-        {"imgCP", 2, {200, 95}},      {"imgCP2", 2, {97, 45}},
-        {"imgCP", 6, {166, 270}},     {"imgCP2", 6, {80, 132}},
-        {"imgTargetM", kNoIndex, {443, 118}}, {"imgTargetM2", kNoIndex, {218, 55}},
+    struct Case { ControlId control; Position at; } cases[] = {
+        {frmKAV::imgCP[1], {145, 270}},     {frmKAV::imgCP2[1], {70, 132}},
+        {frmKAV::imgCP[2], {200, 95}},      {frmKAV::imgCP2[2], {97, 45}},
+        {frmKAV::imgCP[6], {166, 270}},     {frmKAV::imgCP2[6], {80, 132}},
+        {frmKAV::imgTargetM, {443, 118}}, {frmKAV::imgTargetM2, {218, 55}},
     };
     for (auto c : cases) {
-        EXPECT_EQ(window.PositionOf(c.control, c.index), c.at) << c.control << c.index;
-        EXPECT_EQ(window.Visible(c.control, c.index), true) << c.control << c.index;
+        EXPECT_EQ(window.PositionOf(c.control), c.at) << c.control.name << c.control.index;
+        EXPECT_EQ(window.Visible(c.control), true) << c.control.name << c.control.index;
     }
     // On each map the raid's icon ends on top, above the base icon, above the markers.
-    for (const std::string map : {"", "2"}) {
-        const int raid = window.Control("imgMission" + map, 31).frontOrder;
-        const int base = window.Control("imgUKBase" + map).frontOrder;
-        const int target = window.Control("imgTargetM" + map).frontOrder;
-        EXPECT_GT(raid, base) << map;
-        EXPECT_GT(base, target) << map;
-        for (int k = 1; k <= 6; ++k) EXPECT_GT(target, window.Control("imgCP" + map, k).frontOrder) << map << k;
-        EXPECT_EQ(window.Visible("imgMission" + map, 31), true);
-        EXPECT_EQ(window.Visible("imgUKBase" + map), true);
-        EXPECT_EQ(window.PositionOf("imgUKBase" + map), std::nullopt) << "the base icon is never moved";
+    for (const MapControls& map : kMaps) {
+        const int raid = window.State(map.raidIcon[31]).frontOrder;
+        const int base = window.State(map.baseIcon).frontOrder;
+        const int target = window.State(map.targetMarker).frontOrder;
+        EXPECT_GT(raid, base) << map.map;
+        EXPECT_GT(base, target) << map.map;
+        for (int k = 1; k <= 6; ++k) EXPECT_GT(target, window.State(map.waypointMarkers[k]).frontOrder) << map.map << k;
+        EXPECT_EQ(window.Visible(map.raidIcon[31]), true);
+        EXPECT_EQ(window.Visible(map.baseIcon), true);
+        EXPECT_EQ(window.PositionOf(map.baseIcon), std::nullopt) << "the base icon is never moved";
     }
 }
 
@@ -75,14 +97,14 @@ TEST_F(RaidRouteDisplay, HidingTakesOnlyTheLinesAndMarkersOffTheMaps)
     PlanRaid(31);
     fakes.calls.Clear();
     Draw_Raid_Route(g, 31, 0);
-    for (const std::string map : {"", "2"}) {
+    for (const MapControls& map : kMaps) {
         for (int k = 1; k <= 8; ++k)
-            EXPECT_EQ(window.Line("linRaid" + map, k), (LineEnds{-300, -300, -300, -300})) << map << k;
-        for (int k = 1; k <= 6; ++k) EXPECT_TRUE(window.IsParked("imgCP" + map, k)) << map << k;
-        EXPECT_TRUE(window.IsParked("imgTargetM" + map)) << map;
+            EXPECT_EQ(window.Line(map.legs[k]), (LineEnds{-300, -300, -300, -300})) << map.map << k;
+        for (int k = 1; k <= 6; ++k) EXPECT_TRUE(window.IsParked(map.waypointMarkers[k])) << map.map << k;
+        EXPECT_TRUE(window.IsParked(map.targetMarker)) << map.map;
+        EXPECT_TRUE(Untouched(map.baseIcon.name));
+        EXPECT_TRUE(Untouched(map.raidIcon.name));
     }
-    EXPECT_TRUE(Untouched("imgUKBase"));
-    EXPECT_TRUE(Untouched("imgMission"));
 }
 
 TEST_F(RaidRouteDisplay, TheGermanPlayerNeverSeesARoute)
@@ -90,9 +112,9 @@ TEST_F(RaidRouteDisplay, TheGermanPlayerNeverSeesARoute)
     PlanRaid(31);
     g.PlayerSide = 2;
     Draw_Raid_Route(g, 31, -1);
-    EXPECT_EQ(window.Line("linRaid", 1), (LineEnds{-300, -300, -300, -300}));
-    EXPECT_TRUE(window.IsParked("imgTargetM2"));
-    EXPECT_TRUE(Untouched("imgMission"));
+    EXPECT_EQ(window.Line(frmKAV::linRaid[1]), (LineEnds{-300, -300, -300, -300}));
+    EXPECT_TRUE(window.IsParked(frmKAV::imgTargetM2));
+    EXPECT_TRUE(Untouched(frmKAV::imgMission.name));
 }
 
 TEST_F(RaidRouteDisplay, RequestsThatCannotBeShownChangeNothing)
@@ -156,8 +178,8 @@ TEST_F(RaidStepping, TheBritishPlayerStopsAtEveryRoutedRaidWrappingRound)
         const std::string slot = std::to_string(c.to);
         const int panel = fakes.calls.IndexOf("Get_Raid " + slot);
         ASSERT_GE(panel, 0) << c.from;
-        EXPECT_GT(fakes.calls.IndexOf("SetCaption lblTOT \"1740 hrs\""), panel) << c.from;
-        EXPECT_EQ(window.Visible("imgMission", c.to), true) << c.from;
+        EXPECT_GT(fakes.calls.IndexOf(FakeMainWindow::Entry("SetCaption", frmKAV::lblTOT, "\"1740 hrs\"")), panel) << c.from;
+        EXPECT_EQ(window.Visible(frmKAV::imgMission[c.to]), true) << c.from;
     }
 }
 

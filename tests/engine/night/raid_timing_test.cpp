@@ -36,15 +36,17 @@ TEST_F(RaidTiming, TheDefaultRouteToTargetSevenInThePlanner)
     EXPECT_EQ(m.Endurance, 15);
     EXPECT_EQ(m.TimeOverTarget, "1830 hrs");
     EXPECT_EQ(g.Targets[7].PulsesToTarget, 15);
-    for (const char* suffix : {"", "P"}) {
-        const std::string p = suffix;
-        EXPECT_EQ(window.Caption(p.empty() ? "lblTakeoff" : "lblTakeOffP"), "1700 hrs");
-        EXPECT_EQ(window.Caption("lblTOT" + p), "1830 hrs");
-        EXPECT_EQ(window.Caption("lblLanding" + p), "1930 hrs");
-        EXPECT_EQ(window.Caption("lblTDistance" + p), "Distance:  326 miles");
+    using Label = Control<ControlKind::Label>;
+    struct Panel { Label takeoff, overTarget, landing, distance; };
+    for (const Panel& p : {Panel{frmKAV::lblTakeoff, frmKAV::lblTOT, frmKAV::lblLanding, frmKAV::lblTDistance},
+                           Panel{frmKAV::lblTakeOffP, frmKAV::lblTOTP, frmKAV::lblLandingP, frmKAV::lblTDistanceP}}) {
+        EXPECT_EQ(window.Caption(p.takeoff), "1700 hrs");
+        EXPECT_EQ(window.Caption(p.overTarget), "1830 hrs");
+        EXPECT_EQ(window.Caption(p.landing), "1930 hrs");
+        EXPECT_EQ(window.Caption(p.distance), "Distance:  326 miles");
     }
     // The route is drawn, then the planner's squadron lists are rebuilt for the new time.
-    const int drawn = fakes.calls.IndexOf("SetLine linRaid(1) 100 300 150 275");
+    const int drawn = fakes.calls.IndexOf(fakes::FakeMainWindow::Entry("SetLine", frmKAV::linRaid[1], "100 300 150 275"));
     ASSERT_GE(drawn, 0);
     EXPECT_GT(fakes.calls.IndexOf("Get_Available_Units 31"), drawn);
 }
@@ -54,8 +56,8 @@ TEST_F(RaidTiming, ANightfighterRaidLandsAfterItsPatrolWithTheSameEndurance)
     Mission& m = PlannedRaid();
     m.MissionType = TypeCode::RafNightfighter;
     Calculate_Raid_Times(g, 31);
-    EXPECT_EQ(window.Caption("lblLanding"), "2130 hrs");
-    EXPECT_EQ(window.Caption("lblTOT"), "1830 hrs");
+    EXPECT_EQ(window.Caption(frmKAV::lblLanding), "2130 hrs");
+    EXPECT_EQ(window.Caption(frmKAV::lblTOT), "1830 hrs");
     EXPECT_EQ(m.Endurance, 15);
     EXPECT_EQ(g.Targets[7].PulsesToTarget, 15);
 }
@@ -82,9 +84,9 @@ TEST_F(RaidTiming, AStartedPulseCountsWholeAndAssemblyIsAddedOnlyOnTheWayOut)
         g.Missions[31].TakeoffPulse = 6;
         Calculate_Raid_Times(g, 31);
         EXPECT_EQ(g.Missions[31].Endurance, c.endurance) << c.targetX;
-        EXPECT_EQ(window.Caption("lblTOT"), std::string(c.overTarget) + " hrs") << c.targetX;
-        EXPECT_EQ(window.Caption("lblLanding"), std::string(c.landing) + " hrs") << c.targetX;
-        EXPECT_EQ(window.Caption("lblTDistance"), c.distance) << c.targetX;
+        EXPECT_EQ(window.Caption(frmKAV::lblTOT), std::string(c.overTarget) + " hrs") << c.targetX;
+        EXPECT_EQ(window.Caption(frmKAV::lblLanding), std::string(c.landing) + " hrs") << c.targetX;
+        EXPECT_EQ(window.Caption(frmKAV::lblTDistance), c.distance) << c.targetX;
     }
 }
 
@@ -130,14 +132,14 @@ TEST_F(RaidTiming, ThePlannerLabelsAndSquadronListsAreOnlyForTheBritishPlayerInT
     };
     for (auto c : cases) {
         PlannedRaid();
-        window.SetCaption("lblTOTP", kNoIndex, "");
-        window.SetCaption("lblTOT", kNoIndex, "");
+        WindowControls(window).SetCaption(frmKAV::lblTOTP, "");
+        WindowControls(window).SetCaption(frmKAV::lblTOT, "");
         fakes.calls.Clear();
         g.PlayerSide = static_cast<int16_t>(c.playerSide);
         g.GamePhase = static_cast<int16_t>(c.phase);
         Calculate_Raid_Times(g, 31);
-        EXPECT_EQ(window.Caption("lblTOT"), "1830 hrs") << c.playerSide << "/" << c.phase;
-        EXPECT_EQ(window.Caption("lblTOTP"), c.planner ? "1830 hrs" : "") << c.playerSide << "/" << c.phase;
+        EXPECT_EQ(window.Caption(frmKAV::lblTOT), "1830 hrs") << c.playerSide << "/" << c.phase;
+        EXPECT_EQ(window.Caption(frmKAV::lblTOTP), c.planner ? "1830 hrs" : "") << c.playerSide << "/" << c.phase;
         EXPECT_EQ(fakes.calls.Contains("Get_Available_Units 31"), c.planner) << c.playerSide << "/" << c.phase;
     }
 }
@@ -152,7 +154,7 @@ TEST_F(RaidTiming, ARaidWithoutATargetIsTimedButNoTargetIsWritten)
         Calculate_Raid_Times(g, 31);
         EXPECT_EQ(g.Targets, targets) << target;
         EXPECT_EQ(m.Endurance, 15) << target;
-        EXPECT_EQ(window.Caption("lblTOT"), "1830 hrs") << target;
+        EXPECT_EQ(window.Caption(frmKAV::lblTOT), "1830 hrs") << target;
     }
 }
 

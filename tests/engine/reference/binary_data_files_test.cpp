@@ -8,7 +8,9 @@
 
 #include "engine/files/file_io.h"
 #include "engine/game.h"
+#include "engine/reference/aircraft_types.h"
 #include "engine/reference/binary_data_files.h"
+#include "engine/reference/special_events.h"
 #include "engine/reference/preferences.h"
 #include "tests/fakes/recording_services.h"
 

@@ -2,8 +2,16 @@
 // every control apart by name and index, answer boxes as scripted, and log calls in order.
 #include "tests/fakes/recording_services.h"
 
+#include "engine/windows/controls.h"
+
+#include "engine/game.h"
+
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
+
+#include "engine/windows/frmKAV_controls.h"
 #include "engine/core/checked_array.h"
 
 namespace kav::fakes {
@@ -11,16 +19,18 @@ namespace {
 
 TEST(DefaultServices, EveryServiceCanBeCalledAndDoesNothing)
 {
+    auto game = std::make_unique<Game>();
+    Game& g = *game;
     Services s;
     s.mainWindow->SetCaption("lblTime", kNoIndex, "1600 hrs");
-    s.display->Get_Raid(31);
+    s.display->Get_Raid(g, 31);
     s.network->Send(6, "5\xA6");
     s.media->Play_Sound(35);
     s.platform->Wait_Ms(300);
     EXPECT_EQ(s.dialogs->ShowAnswer({"  File Error!", "Cannot open file", "OK", 0}), "");
-    EXPECT_EQ(s.opponent->Estimate_Raid_Size(31), std::nullopt);
+    EXPECT_EQ(s.opponent->Estimate_Raid_Size(g, 31), std::nullopt);
     EXPECT_FALSE(s.opponent->PointInMapArea(1, 10, 10));
-    EXPECT_TRUE(s.panels->Check_MoralFibre());
+    EXPECT_TRUE(s.panels->Check_MoralFibre(g));
     EXPECT_FALSE(s.media->ShowClip(50, "Lancaster"));
     EXPECT_EQ(s.platform->InstallationFolder(), ".");
     // Two games share the same quiet instances.
@@ -30,63 +40,65 @@ TEST(DefaultServices, EveryServiceCanBeCalledAndDoesNothing)
 TEST(FakeMainWindow, KeepsTheLatestStatePerControlAndIndex)
 {
     FakeMainWindow w;
-    w.SetCaption("lblTakeOffP", kNoIndex, "1750 hrs");
-    w.SetCaption("lblTakeOffP", kNoIndex, "1840 hrs");
-    w.Move("imgMission", 5, 100, 200);
-    w.Move("imgMission", 6, kParked, kParked);
-    w.Move("imgMission2", 5, 50, 100);
-    w.SetVisible("imgMission", 5, true);
-    w.SetPicture("imgMMenu", 18, 610);
-    w.LoadPicture("imgMission", 5, "\\icons\\rafraid1.ico");
-    w.SetLine("linFacing", 5, 100, 200, 100, 170);
-    w.SetBackColour("lblMPStatus", kNoIndex, 0x000000FF);
+    WindowControls c(w);
+    c.SetCaption(frmKAV::lblTakeOffP, "1750 hrs");
+    c.SetCaption(frmKAV::lblTakeOffP, "1840 hrs");
+    c.Move(frmKAV::imgMission[5], 100, 200);
+    c.Move(frmKAV::imgMission[6], kParked, kParked);
+    c.Move(frmKAV::imgMission2[5], 50, 100);
+    c.SetVisible(frmKAV::imgMission[5], true);
+    c.SetPicture(frmKAV::imgMMenu[18], 610);
+    c.LoadPicture(frmKAV::imgMission[5], "\\icons\\rafraid1.ico");
+    c.SetLine(frmKAV::linFacing[5], 100, 200, 100, 170);
+    c.SetBackColour(frmKAV::lblMPStatus, 0x000000FF);
 
-    EXPECT_EQ(w.Caption("lblTakeOffP"), "1840 hrs");
-    EXPECT_EQ(w.Caption("lblTOTP"), std::nullopt);
-    EXPECT_EQ(w.PositionOf("imgMission", 5), (Position{100, 200}));
-    EXPECT_EQ(w.PositionOf("imgMission2", 5), (Position{50, 100}));
-    EXPECT_FALSE(w.IsParked("imgMission", 5));
-    EXPECT_TRUE(w.IsParked("imgMission", 6));
-    EXPECT_EQ(w.Visible("imgMission", 5), true);
-    EXPECT_EQ(w.Visible("imgMission", 6), std::nullopt);
-    EXPECT_EQ(w.Picture("imgMMenu", 18), "610");
-    EXPECT_EQ(w.Picture("imgMMenu", 16), std::nullopt);
-    EXPECT_EQ(w.Picture("imgMission", 5), "\\icons\\rafraid1.ico");
-    EXPECT_EQ(w.Line("linFacing", 5), (LineEnds{100, 200, 100, 170}));
-    EXPECT_EQ(w.Control("lblMPStatus").backColour, 0x000000FFu);
-    // A single control and element 0 of an array are different controls.
-    w.SetCaption("lblAlert", 0, "12");
-    EXPECT_EQ(w.Caption("lblAlert"), std::nullopt);
-    EXPECT_EQ(w.Caption("lblAlert", 0), "12");
+    EXPECT_EQ(w.Caption(frmKAV::lblTakeOffP), "1840 hrs");
+    EXPECT_EQ(w.Caption(frmKAV::lblTOTP), std::nullopt);
+    EXPECT_EQ(w.PositionOf(frmKAV::imgMission[5]), (Position{100, 200}));
+    EXPECT_EQ(w.PositionOf(frmKAV::imgMission2[5]), (Position{50, 100}));
+    EXPECT_FALSE(w.IsParked(frmKAV::imgMission[5]));
+    EXPECT_TRUE(w.IsParked(frmKAV::imgMission[6]));
+    EXPECT_EQ(w.Visible(frmKAV::imgMission[5]), true);
+    EXPECT_EQ(w.Visible(frmKAV::imgMission[6]), std::nullopt);
+    EXPECT_EQ(w.Picture(frmKAV::imgMMenu[18]), "610");
+    EXPECT_EQ(w.Picture(frmKAV::imgMMenu[16]), std::nullopt);
+    EXPECT_EQ(w.Picture(frmKAV::imgMission[5]), "\\icons\\rafraid1.ico");
+    EXPECT_EQ(w.Line(frmKAV::linFacing[5]), (LineEnds{100, 200, 100, 170}));
+    EXPECT_EQ(w.State(frmKAV::lblMPStatus).backColour, 0x000000FFu);
+    // Each element of an array holds its own state.
+    c.SetCaption(frmKAV::lblAlert[0], "12");
+    EXPECT_EQ(w.Caption(frmKAV::lblAlert[1]), std::nullopt);
+    EXPECT_EQ(w.Caption(frmKAV::lblAlert[0]), "12");
 }
 
 TEST(FakeMainWindow, FrontOrderListsTimersAndSizes)
 {
     FakeMainWindow w;
-    w.BringToFront("imgCP", 1);
-    w.BringToFront("imgCP", 2);
-    w.BringToFront("imgCP", 1);
-    EXPECT_GT(w.Control("imgCP", 1).frontOrder, w.Control("imgCP", 2).frontOrder);
-    EXPECT_EQ(w.Control("imgCP", 3).frontOrder, 0);
+    WindowControls c(w);
+    c.BringToFront(frmKAV::imgCP[1]);
+    c.BringToFront(frmKAV::imgCP[2]);
+    c.BringToFront(frmKAV::imgCP[1]);
+    EXPECT_GT(w.State(frmKAV::imgCP[1]).frontOrder, w.State(frmKAV::imgCP[2]).frontOrder);
+    EXPECT_EQ(w.State(frmKAV::imgCP[3]).frontOrder, 0);
 
-    w.ListAddItem("lstMessages", kNoIndex, "old");
-    w.ListClear("lstMessages", kNoIndex);
-    w.ListAddItem("lstMessages", kNoIndex, "1610 Raid detected");
-    w.ListAddItem("lstMessages", kNoIndex, "1620 Flak over Essen");
-    EXPECT_EQ(w.Control("lstMessages").listItems,
+    c.ListAddItem(frmKAV::lstMessages, "old");
+    c.ListClear(frmKAV::lstMessages);
+    c.ListAddItem(frmKAV::lstMessages, "1610 Raid detected");
+    c.ListAddItem(frmKAV::lstMessages, "1620 Flak over Essen");
+    EXPECT_EQ(w.State(frmKAV::lstMessages).listItems,
               (std::vector<std::string>{"1610 Raid detected", "1620 Flak over Essen"}));
 
-    w.SetTimerInterval("tmrGame", 1000);
-    w.SetTimerEnabled("tmrGame", false);
-    w.SetTimerEnabled("tmrGame", true);
-    EXPECT_EQ(w.Timer("tmrGame").enabled, true);
-    EXPECT_EQ(w.Timer("tmrGame").intervalMs, 1000);
-    EXPECT_EQ(w.Timer("tmrGSpeed").enabled, std::nullopt);
+    c.SetTimerInterval(frmKAV::tmrGame, 1000);
+    c.SetTimerEnabled(frmKAV::tmrGame, false);
+    c.SetTimerEnabled(frmKAV::tmrGame, true);
+    EXPECT_EQ(w.Timer(frmKAV::tmrGame).enabled, true);
+    EXPECT_EQ(w.Timer(frmKAV::tmrGame).intervalMs, 1000);
+    EXPECT_EQ(w.Timer(frmKAV::tmrGSpeed).enabled, std::nullopt);
 
-    EXPECT_EQ(w.Width("imgMission", 1), 0);
-    w.SetSize("imgMission", 1, 32, 24);
-    EXPECT_EQ(w.Width("imgMission", 1), 32);
-    EXPECT_EQ(w.Height("imgMission", 1), 24);
+    EXPECT_EQ(c.Width(frmKAV::imgMission[1]), 0);
+    c.SetSize(frmKAV::imgMission[1], 32, 24);
+    EXPECT_EQ(c.Width(frmKAV::imgMission[1]), 32);
+    EXPECT_EQ(c.Height(frmKAV::imgMission[1]), 24);
 
     w.Load_Cursor(2);
     EXPECT_EQ(w.Cursor(), 2);
@@ -95,12 +107,13 @@ TEST(FakeMainWindow, FrontOrderListsTimersAndSizes)
 TEST(FakeMainWindow, LogsReadableLines)
 {
     FakeMainWindow w;
+    WindowControls c(w);
     w.Load_Cursor(2);
-    w.SetCaption("lblCPoints", kNoIndex, " Command Points:  5");
-    w.Move("imgMission", 31, -300, -300);
-    w.SetEnabled("imgMMenu", 18, false);
-    w.SetBorderColour("linFacing", 3, 0x00FFFF);
-    w.SetTimerEnabled("tmrTime", true);
+    c.SetCaption(frmKAV::lblCPoints, " Command Points:  5");
+    c.Move(frmKAV::imgMission[31], -300, -300);
+    c.SetEnabled(frmKAV::imgMMenu[18], false);
+    c.SetBorderColour(frmKAV::linFacing[3], 0x00FFFF);
+    c.SetTimerEnabled(frmKAV::tmrTime, true);
     EXPECT_EQ(w.calls.Entries(), (std::vector<std::string>{
                                      "Load_Cursor 2",
                                      "SetCaption lblCPoints \" Command Points:  5\"",
@@ -109,6 +122,62 @@ TEST(FakeMainWindow, LogsReadableLines)
                                      "SetBorderColour linFacing(3) &H0000FFFF",
                                      "SetTimerEnabled tmrTime on",
                                  }));
+}
+
+// The setters that do not fit a control's kind do not compile.
+template <class C, class... A>
+concept CanSetCaption = requires(WindowControls w, C c, A... a) { w.SetCaption(c, a...); };
+template <class C>
+concept CanSetLine = requires(WindowControls w, C c) { w.SetLine(c, 0, 0, 0, 0); };
+template <class C>
+concept CanMove = requires(WindowControls w, C c) { w.Move(c, 0, 0); };
+static_assert(CanSetCaption<decltype(frmKAV::lblTime), std::string>);
+static_assert(!CanSetCaption<decltype(frmKAV::imgMoon), std::string>);
+static_assert(!CanSetCaption<decltype(frmKAV::linRaid[1]), std::string>);
+static_assert(CanSetLine<decltype(frmKAV::linRaid[1])>);
+static_assert(!CanSetLine<decltype(frmKAV::imgCP[1])>);
+static_assert(!CanMove<decltype(frmKAV::linRaid[1])>);
+static_assert(!CanMove<decltype(frmKAV::tmrGame)>);
+// A bare array is not a control: an element must be named.
+static_assert(!CanMove<decltype(frmKAV::imgMission)>);
+
+TEST(ControlCatalogue, AnIndexOutsideTheArraysRangeIsRefusedWhereItIsNamed)
+{
+    struct Case { long long index; bool valid; };
+    for (auto c : {Case{0, true}, Case{45, true}, Case{46, false}, Case{-1, false}}) {
+        if (c.valid)
+            EXPECT_EQ(frmKAV::imgMission[c.index].index, c.index);
+        else
+            EXPECT_THROW(frmKAV::imgMission[c.index], IndexError) << c.index;
+    }
+    EXPECT_THROW(frmKAV::linRaid[0], IndexError) << "the route's legs are 1..8";
+    EXPECT_THROW(frmKAV::imgCP[7], IndexError) << "the waypoint markers are 1..6";
+}
+
+TEST(ControlCatalogue, ListsEveryControlOnceUnderOneSpelling)
+{
+    const Catalogue catalogue = frmKAV::AllControls();
+    std::set<std::string, std::less<>> lowered;
+    for (const CatalogueEntry& e : catalogue.controls) {
+        std::string name(e.name);
+        for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_TRUE(lowered.insert(name).second) << e.name << " is listed twice, perhaps in another case";
+        EXPECT_EQ(catalogue.Find(e.name), &e);
+    }
+    EXPECT_EQ(catalogue.Find("imgLClouds"), nullptr) << "the low-cloud picture is ImgLClouds";
+}
+
+TEST(FakeMainWindow, RefusesAControlOrAnIndexTheCatalogueDoesNotList)
+{
+    FakeMainWindow w;
+    // The names and indexes a window could only get by going round the typed controls.
+    EXPECT_THROW(w.SetCaption("lblTimer", kNoIndex, "1600 hrs"), fakes::UnknownControl);
+    EXPECT_THROW(w.Move("imgMission", 46, 0, 0), fakes::UnknownControl);
+    EXPECT_THROW(w.Move("imgMission", kNoIndex, 0, 0), fakes::UnknownControl);
+    EXPECT_THROW(w.SetCaption("lblTime", 1, "1600 hrs"), fakes::UnknownControl);
+    EXPECT_THROW(w.SetTimerEnabled("tmrGames", true), fakes::UnknownControl);
+    EXPECT_THROW(w.Width("lblLigth", 1), fakes::UnknownControl);
+    EXPECT_TRUE(w.calls.Entries().empty()) << "nothing refused is recorded";
 }
 
 TEST(FakeDialogs, AnswersAsScriptedThenWithTheFirstButton)
@@ -190,6 +259,8 @@ TEST(FakeMedia, BuffersAndClips)
 TEST(FakeOpponent, RegionsContainTheirRectanglesAndScriptedSizesRunOut)
 {
     FakeOpponent o;
+    auto game = std::make_unique<Game>();
+    Game& g = *game;
     o.AddMapAreaRect(1, 0, 0, 100, 50);
     o.AddMapAreaRect(1, 100, 0, 150, 20);
     struct Case { int area, x, y; bool inside; };
@@ -204,9 +275,9 @@ TEST(FakeOpponent, RegionsContainTheirRectanglesAndScriptedSizesRunOut)
     EXPECT_THROW(o.AddMapAreaRect(10, 0, 0, 10, 10), IndexError);
 
     o.raidSizes = {3, std::nullopt};
-    EXPECT_EQ(o.Estimate_Raid_Size(31), 3);
-    EXPECT_EQ(o.Estimate_Raid_Size(32), std::nullopt);
-    EXPECT_EQ(o.Estimate_Raid_Size(33), std::nullopt);
+    EXPECT_EQ(o.Estimate_Raid_Size(g, 31), 3);
+    EXPECT_EQ(o.Estimate_Raid_Size(g, 32), std::nullopt);
+    EXPECT_EQ(o.Estimate_Raid_Size(g, 33), std::nullopt);
     EXPECT_EQ(o.calls.Entries().back(), "Estimate_Raid_Size 33");
 }
 

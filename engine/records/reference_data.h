@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/reference/aircraft_types.h"
-#include "engine/reference/special_events.h"
+#include "engine/records/aircraft_type.h"
+#include "engine/records/special_event.h"
 
 namespace kav {
 

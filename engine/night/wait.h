@@ -1,0 +1,32 @@
+// The wait that paces the night while the window keeps working.
+#pragma once
+
+#include <functional>
+
+namespace kav {
+
+struct Game;
+
+// Waits `ms` milliseconds while the window keeps processing its events.
+void Wait_Ms(Game& g, float ms);
+
+// The handlers of the front end that must not run inside a wait or inside each other.
+enum class GatedHandler {
+    GameTick,     // the game timer's tick, which may run a pulse: dropped while shut, the next tick comes
+    PeerMessage,  // a received message: held while shut and carried out in order once it opens
+    Command,      // a command of the window (a button): a second click while it runs is dropped
+};
+
+// Every front-end handler of these kinds enters the core through this. Runs `handler` now when
+// the gate is open and returns true; otherwise drops or holds it as its kind says and returns
+// false. The gate is shut while Wait_Ms waits; a game tick is also shut out while a tick runs;
+// a command while the same command (by number) runs; a peer message while any gated handler
+// runs. Held messages are carried out when the outermost gated handler ends.
+bool RunGatedHandler(Game& g, GatedHandler kind, int command, const std::function<void()>& handler);
+
+// The wait itself, for the front end that owns the event loop: processes events at least
+// once and stops once more than `ms` have passed on the steady clock `nowMs`.
+void WaitProcessingEvents(double ms, const std::function<double()>& nowMs,
+                          const std::function<void()>& processEvents);
+
+}  // namespace kav

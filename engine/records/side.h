@@ -1,0 +1,13 @@
+// The two sides, as Unit.Side, Mission.Side, Target sides, PlayerSide and ComputerSide hold them.
+#pragma once
+
+#include <cstdint>
+
+namespace kav {
+
+namespace SideCode {
+inline constexpr int16_t British = 1;
+inline constexpr int16_t German = 2;
+}  // namespace SideCode
+
+}  // namespace kav

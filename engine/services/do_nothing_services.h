@@ -1,0 +1,127 @@
+// The do-nothing implementation of every service: what a game uses until a front end, an
+// opponent or a test installs its own. They keep no state, so every game in the process shares
+// one instance of each (DoNothing<...>()).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/services/services.h"
+
+namespace kav {
+
+class DoNothingOpponent : public OpponentService {
+public:
+    void AI_Control_Fighters(Game&) override {}
+    std::optional<int> Estimate_Raid_Size(Game&, int) override { return std::nullopt; }
+    void Set_Target_Routes(Game&) override {}
+    bool PointInMapArea(int, int, int) override { return false; }
+};
+
+class DoNothingMainWindow : public MainWindowService {
+public:
+    void Load_Cursor(int) override {}
+    void Show_Cities(int) override {}
+    void Draw_SUnits() override {}
+    void imgMMenu_Click(int) override {}
+    void imgExit_Click(int) override {}
+    void lblAlert_Click(int) override {}
+    void SetCaption(std::string_view, int, const std::string&) override {}
+    void SetPicture(std::string_view, int, int) override {}
+    void LoadPicture(std::string_view, int, const std::string&) override {}
+    void Move(std::string_view, int, int, int) override {}
+    void SetSize(std::string_view, int, int, int) override {}
+    void SetVisible(std::string_view, int, bool) override {}
+    void SetEnabled(std::string_view, int, bool) override {}
+    void BringToFront(std::string_view, int) override {}
+    void SetToolTip(std::string_view, int, const std::string&) override {}
+    void SetBackColour(std::string_view, int, uint32_t) override {}
+    void SetBorderColour(std::string_view, int, uint32_t) override {}
+    void SetLine(std::string_view, int, int, int, int, int) override {}
+    void ListClear(std::string_view, int) override {}
+    void ListAddItem(std::string_view, int, const std::string&) override {}
+    void ListSelect(std::string_view, int, int) override {}
+    void SetTimerEnabled(std::string_view, bool) override {}
+    void SetTimerInterval(std::string_view, int) override {}
+    int Width(std::string_view, int) override { return 0; }
+    int Height(std::string_view, int) override { return 0; }
+};
+
+class DoNothingDisplay : public SituationDisplayService {
+public:
+    void Setup_GUI(Game&) override {}
+    void Load_Map(Game&) override {}
+    void Switch_Maps(Game&) override {}
+    bool IsLargeMapShown(Game&) override { return false; }
+    void Draw_Range_Circles(Game&) override {}
+    void Clear_History_Chart(Game&) override {}
+    void Update_Alert_Counts(Game&) override {}
+    void Get_Raid(Game&, int) override {}
+    void Get_Unit(Game&, int, int) override {}
+    void Set_Mission_Icon(Game&, int) override {}
+    void Update_Airfield_Icons(Game&) override {}
+    void Show_Bomb_Burst(Game&, float, float) override {}
+};
+
+class DoNothingPanels : public PanelsService {
+public:
+    void Start_Execution(Game&) override {}
+    void Get_Available_Units(Game&, int) override {}
+    void View_Info(Game&) override {}
+    void CommandP(Game&) override {}
+    void EndofGame(Game&) override {}
+    void IsPellbrook_Happy(Game&) override {}
+    // With nobody to ask, the check is passed.
+    bool Check_MoralFibre(Game&) override { return true; }
+};
+
+class DoNothingDialogs : public DialogService {
+public:
+    std::string ShowAnswer(const AnswerBox&) override { return {}; }
+    void ShowNotice(const NoticeBox&) override {}
+    void ShowNewAircraft(int, const std::vector<std::string>&) override {}
+    void ShowFileWindow(bool) override {}
+    void ShowWarDiary(const std::string&) override {}
+    void ShowPlayerSide() override {}
+    void ShowScenario() override {}
+};
+
+class DoNothingNetwork : public NetworkService {
+public:
+    void Send(int, const std::string&) override {}
+};
+
+class DoNothingMedia : public MediaService {
+public:
+    void Play_Sound(int) override {}
+    bool IsClipPlaying() override { return false; }
+    bool ShowClip(int, const std::string&) override { return false; }
+    void Play_SoundBuffer(int, bool, bool) override {}
+    void SetBufferVolume(int, int) override {}
+    void StopBuffer(int) override {}
+    void Stop_All_Sounds() override {}
+};
+
+class DoNothingPlatform : public PlatformService {
+public:
+    void Wait_Ms(double) override {}
+    int64_t NowMs() override { return 0; }
+    LocalDateTime Now() override { return {}; }
+    std::string ComputerName() override { return {}; }
+    std::string InstallationFolder() override { return "."; }
+    bool OpenDocument(const std::string&) override { return false; }
+    void OpenMailClient() override {}
+};
+
+// One shared do-nothing instance of a service.
+template <class Service>
+Service* DoNothing()
+{
+    static Service instance;
+    return &instance;
+}
+
+}  // namespace kav

@@ -1,0 +1,20 @@
+// The services a new game starts with (see services.h).
+#include "engine/services/services.h"
+
+#include "engine/services/do_nothing_services.h"
+
+namespace kav {
+
+Services::Services()
+    : opponent(DoNothing<DoNothingOpponent>()),
+      mainWindow(DoNothing<DoNothingMainWindow>()),
+      display(DoNothing<DoNothingDisplay>()),
+      panels(DoNothing<DoNothingPanels>()),
+      dialogs(DoNothing<DoNothingDialogs>()),
+      network(DoNothing<DoNothingNetwork>()),
+      media(DoNothing<DoNothingMedia>()),
+      platform(DoNothing<DoNothingPlatform>())
+{
+}
+
+}  // namespace kav

@@ -1,0 +1,104 @@
+// The control catalogue of the main window frmKAV: every control the core sets, with its kind
+// and, for a control array, the index range of its elements. One spelling per control (the
+// low-cloud picture is `ImgLClouds`; the planner's take-off label `lblTakeOffP` and the raid
+// panel's `lblTakeoff` are two controls).
+//
+// Adding a control: one line in KAV_FRMKAV_CONTROLS below, `X(kind, name, first, last)`, with
+// first and last -1 for a control that is not an array. That declares `frmKAV::name` for the
+// engine and lists it in `frmKAV::AllControls()` for the recording fake and the Qt test. A later
+// window adds its own catalogue the same way: a header `<window>_controls.h` with its own
+// X-list, namespace and AllControls() (copy this file's last twenty lines).
+#pragma once
+
+#include <type_traits>
+
+#include "engine/windows/controls.h"
+
+// clang-format off
+#define KAV_FRMKAV_CONTROLS(X)                                                               \
+    /* The night's message list and the window's timers. */                                  \
+    X(List,  lstMessages,     -1, -1)                                                        \
+    X(Timer, tmrGame,         -1, -1)                                                        \
+    X(Timer, tmrGSpeed,       -1, -1)                                                        \
+    X(Timer, tmrTime,         -1, -1)                                                        \
+    X(Timer, tmrMPStatus,     -1, -1)                                                        \
+    X(Timer, tmrFlash,        -1, -1)                                                        \
+    X(Timer, Timer1,          -1, -1)                                                        \
+    /* Command bar, panel exits, unit-status selector, status labels. */                     \
+    X(Image, imgMMenu,         1, 20)                                                        \
+    X(Image, imgExit,          0, 13)                                                        \
+    X(Label, lblAlert,         0, 2)                                                         \
+    X(Label, lblMPStatus,     -1, -1)                                                        \
+    X(Label, lblCPoints,      -1, -1)                                                        \
+    /* The clock. */                                                                         \
+    X(Label, lblTime,         -1, -1)                                                        \
+    X(Label, lblTime2,        -1, -1)                                                        \
+    X(Label, lblDay,          -1, -1)                                                        \
+    X(Label, lblMonth,        -1, -1)                                                        \
+    X(Line,  linMinute2,      -1, -1)                                                        \
+    X(Line,  linHour2,        -1, -1)                                                        \
+    X(Line,  linTimer2,       -1, -1)                                                        \
+    /* Formations by mission slot; element 0 is the design element the start-up parks. */    \
+    X(Image, imgMission,       0, 45)                                                        \
+    X(Image, imgMission2,      0, 45)                                                        \
+    X(Line,  linFacing,        0, 45)                                                        \
+    X(Line,  linFacing2,       0, 45)                                                        \
+    /* The shown raid route: legs 1..8, waypoint markers W1..R3, target and base. */         \
+    X(Line,  linRaid,          1, 8)                                                         \
+    X(Line,  linRaid2,         1, 8)                                                         \
+    X(Image, imgCP,            1, 6)                                                         \
+    X(Image, imgCP2,           1, 6)                                                         \
+    X(Image, imgTargetM,      -1, -1)                                                        \
+    X(Image, imgTargetM2,     -1, -1)                                                        \
+    X(Image, imgUKBase,       -1, -1)                                                        \
+    X(Image, imgUKBase2,      -1, -1)                                                        \
+    /* Targets by target slot; shpRCircle(0) is the view border of the large map. */         \
+    X(Image, imgTarget,        0, 100)                                                       \
+    X(Image, imgTarget2,       0, 100)                                                       \
+    X(Label, lblTarget,        0, 100)                                                       \
+    X(Label, lblTarget2,       0, 100)                                                       \
+    X(Shape, shpRCircle,       0, 100)                                                       \
+    X(Shape, shpRCircle2,      0, 100)                                                       \
+    /* Raid times: the planner's labels and the raid panel's. */                             \
+    X(Label, lblTakeOffP,     -1, -1)                                                        \
+    X(Label, lblTOTP,         -1, -1)                                                        \
+    X(Label, lblLandingP,     -1, -1)                                                        \
+    X(Label, lblTDistanceP,   -1, -1)                                                        \
+    X(Label, lblTakeoff,      -1, -1)                                                        \
+    X(Label, lblTOT,          -1, -1)                                                        \
+    X(Label, lblLanding,      -1, -1)                                                        \
+    X(Label, lblTDistance,    -1, -1)                                                        \
+    /* The weather panel and the world-map frame. */                                         \
+    X(Label, lblSunset,       -1, -1)                                                        \
+    X(Label, lblSunrise,      -1, -1)                                                        \
+    X(Label, lblIllumination, -1, -1)                                                        \
+    X(Label, lblLight,         0, 1)                                                         \
+    X(Label, lblCloud,        -1, -1)                                                        \
+    X(Label, lblLowClouds,    -1, -1)                                                        \
+    X(Image, imgMoon,         -1, -1)                                                        \
+    X(Image, imgClouds,       -1, -1)                                                        \
+    X(Image, ImgLClouds,      -1, -1)                                                        \
+    X(Shape, shpWorld,        -1, -1)
+// clang-format on
+
+namespace kav {
+
+// A single control for first -1, otherwise an array of first..last.
+template <ControlKind K, int First, int Last>
+using ControlOf = std::conditional_t<First < 0, Control<K>, ControlArray<K, (First < 0 ? 0 : First), (Last < 0 ? 0 : Last)>>;
+
+namespace frmKAV {
+
+#define KAV_DECLARE_CONTROL(kind, name, first, last) \
+    inline constexpr ControlOf<ControlKind::kind, first, last> name{#name};
+KAV_FRMKAV_CONTROLS(KAV_DECLARE_CONTROL)
+#undef KAV_DECLARE_CONTROL
+
+#define KAV_CATALOGUE_ENTRY(kind, name, first, last) CatalogueEntry{#name, ControlKind::kind, first, last},
+inline constexpr CatalogueEntry kControls[] = {KAV_FRMKAV_CONTROLS(KAV_CATALOGUE_ENTRY)};
+#undef KAV_CATALOGUE_ENTRY
+
+inline kav::Catalogue AllControls() { return {"frmKAV", kControls}; }
+
+}  // namespace frmKAV
+}  // namespace kav

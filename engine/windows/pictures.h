@@ -1,0 +1,22 @@
+// The numbered pictures of the game's own picture set that the core puts into controls
+// (WindowControls::SetPicture). A picture that comes in a series is named by the number before
+// its first member, so member k is base + k (the high cloud of cover 1..4 by night is
+// NightHighCloudBase + HighCloud).
+#pragma once
+
+namespace kav::Picture {
+
+// The weather panel.
+inline constexpr int DayMoon = 488;
+inline constexpr int DayHighCloudBase = 449;    // + HighCloud 1..4
+inline constexpr int DayLowCloudBase = 453;     // + LowCloud 1..4
+inline constexpr int NightMoonBase = 457;       // + MoonPhase 1..4
+inline constexpr int NightHighCloudBase = 461;  // + HighCloud 1..4
+inline constexpr int NightLowCloudBase = 465;   // + LowCloud 1..4
+
+// The command bar's pause and speed buttons.
+inline constexpr int PauseGreyed = 591;
+inline constexpr int SpeedGreyed = 609;
+inline constexpr int SpeedNormal = 610;
+
+}  // namespace kav::Picture
