@@ -93,7 +93,7 @@ void SetFirstWeek(Game& g)
 {
     g.VictoryLevel = VictoryLevelCode::Draw;
     g.Week = 1;
-    g.GamePhase = 10;
+    g.GamePhase = GamePhaseCode::Planning;
     g.BritishPassword.clear();
     g.GermanPassword.clear();
     g.SunriseText = "0420";
@@ -137,7 +137,7 @@ void New_Game(Game& g)
     g.WeekSummaries.Fill(WeekSummary{});
     g.services.display->Clear_History_Chart(g);
     Update_Clock(g);
-    if (g.GameType != 3) Weekly_Weather(g);
+    if (g.GameType != GameTypeCode::NetworkClient) Weekly_Weather(g);
 
     DrawFreshCampaign(g);
     Victory_Status(g);

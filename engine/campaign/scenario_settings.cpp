@@ -28,9 +28,9 @@ void SendAirfieldReleased(Game& g, int unit)
     SendToPeer(g, kLiveMessage, NetMessage(MessageCode::AirfieldAssign).BareNumber(2).Number(unit));
 }
 
-bool IsNetworkClient(const Game& g) { return g.GameType == 3; }
+bool IsNetworkClient(const Game& g) { return g.GameType == GameTypeCode::NetworkClient; }
 
-bool IsGermanEmailComputer(const Game& g) { return g.GameType == 4 && g.PlayerSide == SideCode::German; }
+bool IsGermanEmailComputer(const Game& g) { return g.GameType == GameTypeCode::PlayByEmail && g.PlayerSide == SideCode::German; }
 
 // --- Difficulties ---
 

@@ -37,9 +37,9 @@ constexpr int16_t kMoraleCheckFailed = 1;
 constexpr int kBonusLossThreshold = 40;
 constexpr int16_t kFirstWeekAfterCampaign = 45;
 
-bool IsNetworkHost(const Game& g) { return g.GameType == 2; }
-bool IsNetworkClient(const Game& g) { return g.GameType == 3; }
-bool IsEmailPlayer(const Game& g, int side) { return g.GameType == 4 && g.PlayerSide == side; }
+bool IsNetworkHost(const Game& g) { return g.GameType == GameTypeCode::NetworkHost; }
+bool IsNetworkClient(const Game& g) { return g.GameType == GameTypeCode::NetworkClient; }
+bool IsEmailPlayer(const Game& g, int side) { return g.GameType == GameTypeCode::PlayByEmail && g.PlayerSide == side; }
 
 // --- What the peer is told (all live only: the night's record is already closed) ---
 
@@ -303,7 +303,7 @@ void New_Turn(Game& g)
 
     // One route display serves every raid: hiding it for the first raid slot hides it.
     Draw_Raid_Route(g, FirstRaidSlot, 0);
-    g.GamePhase = 10;
+    g.GamePhase = GamePhaseCode::Planning;
     g.UnitFilter = 0;
     SelectAvailableUnitList(g);
 
