@@ -13,7 +13,9 @@
 #include "engine/records/campaign_state.h"
 #include "engine/records/game_file_location.h"
 #include "engine/records/handler_gate.h"
+#include "engine/records/mission.h"
 #include "engine/records/night_messages.h"
+#include "engine/records/night_tallies.h"
 #include "engine/records/night_week.h"
 #include "engine/records/opponent_state.h"
 #include "engine/records/play_state.h"
@@ -37,6 +39,7 @@ struct GameState : CampaignRecords,
                    ReferenceData,
                    GameFileLocation,
                    NightMessages,
+                   NightTallies,
                    WorkLists,
                    OpponentState,
                    SessionState {

@@ -10,6 +10,7 @@
 #include "engine/core/numeric.h"
 #include "engine/game.h"
 #include "engine/net/message_codec.h"
+#include "engine/night/sounds_and_clips.h"
 #include "engine/windows/main_window.h"
 
 namespace kav {
@@ -26,7 +27,7 @@ void ShowCommandPoints(Game& g, int16_t points)
 void FlashCommandPoints(Game& g)
 {
     MainWindow(g).SetTimerEnabled(frmKAV::tmrFlash, true);
-    g.services.media->Play_Sound(100);
+    Play_Sound(g, 100);
 }
 
 void ShowSpecialEvents(Game& g)

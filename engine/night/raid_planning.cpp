@@ -104,6 +104,11 @@ void Clear_Mission(Game& g, int slot)
     g.Missions[slot].Name.clear();
     g.Missions[slot].TimeOverTarget = "0";
 
+    ParkMissionIcons(g, slot);
+}
+
+void ParkMissionIcons(Game& g, int slot)
+{
     WindowControls window = MainWindow(g);
     window.Park(frmKAV::imgMission[slot]);
     window.Park(frmKAV::imgMission2[slot]);

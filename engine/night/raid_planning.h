@@ -25,4 +25,7 @@ void Set_Waypoint(Game& g, int slot, int point, float x, float y);
 // heading lines taken off the maps. Other slots are refused.
 void Clear_Mission(Game& g, int slot);
 
+// Takes a mission's icons and heading lines on both maps off the visible maps.
+void ParkMissionIcons(Game& g, int slot);
+
 }  // namespace kav

@@ -96,7 +96,7 @@ public:
 
 class DoNothingMedia : public MediaService {
 public:
-    void Play_Sound(int) override {}
+    void LoadSoundFile(int, const std::string&) override {}
     bool IsClipPlaying() override { return false; }
     bool ShowClip(int, const std::string&) override { return false; }
     void Play_SoundBuffer(int, bool, bool) override {}

@@ -1,6 +1,6 @@
-// What the game engine asks of the sound and video layer, at its lowest level: play this
-// effect, show this clip, drive this sound buffer. When to play and what to echo to the peer
-// is decided by the engine.
+// What the game engine asks of the sound and video layer, at its lowest level: drive this sound
+// buffer, show this clip. Which buffer a sound effect uses, its volume and loop, when to play,
+// when a clip is shown and what to echo to the peer are decided by the engine.
 #pragma once
 
 #include <string>
@@ -11,15 +11,16 @@ class MediaService {
 public:
     virtual ~MediaService() = default;
 
-    // Plays sound effect n (effects 3 and 8 loop; effect 58 stops effect 8).
-    virtual void Play_Sound(int n) = 0;
-
     // True while an event clip is on show.
     virtual bool IsClipPlaying() = 0;
-    // Shows event clip `clip` in the video panel with its caption. False when it could not be
-    // shown, so the caller can fall back to the clip's sound.
+    // Shows event clip `clip` in the video panel with its caption. False when the layer cannot
+    // show it; the engine then neither marks the clip as shown nor plays its sound, so the dice
+    // and the night's record do not depend on the layer.
     virtual bool ShowClip(int clip, const std::string& caption) = 0;
 
+    // Loads a sound file, named as the game names it ("\sounds\27.wav"), into buffer 1..33,
+    // replacing what the buffer held (a sound still playing from it stops).
+    virtual void LoadSoundFile(int buffer, const std::string& file) = 0;
     // Plays one of the loaded sound buffers (1..33), from the beginning when `restart`,
     // looping when `loop`.
     virtual void Play_SoundBuffer(int buffer, bool restart, bool loop) = 0;

@@ -16,7 +16,7 @@ public:
     void Clear() { entries_.clear(); }
     const std::vector<std::string>& Entries() const { return entries_; }
     bool Contains(std::string_view entry) const;
-    // How many entries begin with `prefix` ("Play_Sound " counts every sound played).
+    // How many entries begin with `prefix` ("Send " counts every message sent).
     int CountStartingWith(std::string_view prefix) const;
     // The position of the first entry equal to `entry`, or -1.
     int IndexOf(std::string_view entry) const;

@@ -144,12 +144,6 @@ std::vector<std::string> FakeNetwork::Texts(std::optional<int> kind) const
 
 // --- Media ---
 
-void FakeMedia::Play_Sound(int n)
-{
-    sounds.push_back(n);
-    Record(fmt::format("Play_Sound {}", n));
-}
-
 bool FakeMedia::IsClipPlaying() { return clipPlaying; }
 
 bool FakeMedia::ShowClip(int clip, const std::string& caption)
@@ -159,6 +153,14 @@ bool FakeMedia::ShowClip(int clip, const std::string& caption)
         return false;
     clipsShown.emplace_back(clip, caption);
     return true;
+}
+
+void FakeMedia::LoadSoundFile(int buffer, const std::string& file)
+{
+    auto& b = buffers[buffer];
+    b.file = file;
+    b.playing = false;
+    Record(fmt::format("LoadSoundFile {} {}", buffer, Quoted(file)));
 }
 
 void FakeMedia::Play_SoundBuffer(int buffer, bool restart, bool loop)

@@ -101,6 +101,7 @@ public:
 };
 
 struct BufferState {
+    std::string file;  // the last file loaded into the buffer
     bool playing = false;
     bool looping = false;
     std::optional<int> volume;
@@ -112,13 +113,12 @@ public:
     bool clipPlaying = false;
     bool clipsCanBeShown = true;
 
-    std::vector<int> sounds;
     std::vector<std::pair<int, std::string>> clipsShown;
     std::map<int, BufferState> buffers;
 
-    void Play_Sound(int n) override;
     bool IsClipPlaying() override;
     bool ShowClip(int clip, const std::string& caption) override;
+    void LoadSoundFile(int buffer, const std::string& file) override;
     void Play_SoundBuffer(int buffer, bool restart, bool loop) override;
     void SetBufferVolume(int buffer, int volume) override;
     void StopBuffer(int buffer) override;

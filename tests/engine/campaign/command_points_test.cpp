@@ -316,7 +316,8 @@ TEST_F(CommandPoints, SpendingAndRefunding)
         EXPECT_EQ(g->MapClickMode, c.clickModeCleared ? 0 : 4) << c.what;
         EXPECT_EQ(fresh.mainWindow.Timer(frmKAV::tmrFlash).enabled, c.flashes ? std::optional(true) : std::nullopt)
             << c.what;
-        EXPECT_EQ(fresh.media.sounds, c.flashes ? std::vector<int>{100} : std::vector<int>{}) << c.what;
+        // The acknowledgement sound 100 plays in buffer 7.
+        EXPECT_EQ(fresh.media.calls.CountStartingWith("Play_SoundBuffer 7 "), c.flashes ? 1 : 0) << c.what;
         EXPECT_EQ(fresh.mainWindow.Caption(frmKAV::lblCPoints), c.label) << c.what;
     }
 }

@@ -25,7 +25,7 @@ TEST(DefaultServices, EveryServiceCanBeCalledAndDoesNothing)
     s.mainWindow->SetCaption("lblTime", kNoIndex, "1600 hrs");
     s.display->Get_Raid(g, 31);
     s.network->Send(6, "5\xA6");
-    s.media->Play_Sound(35);
+    s.media->Play_SoundBuffer(18, true, false);
     s.platform->Wait_Ms(300);
     EXPECT_EQ(s.dialogs->ShowAnswer({"  File Error!", "Cannot open file", "OK", 0}), "");
     EXPECT_EQ(s.opponent->Estimate_Raid_Size(g, 31), std::nullopt);
@@ -201,14 +201,14 @@ TEST(FakeServices, ShareOneLogInCallOrderAndInstallIntoServices)
 {
     FakeServices fakes;
     Services s = fakes.AsServices();
-    s.media->Play_Sound(35);
+    s.media->Play_SoundBuffer(18, true, false);
     s.network->Send(6, "240\xA6 35\xA6");
     s.network->Send(5, "12\xA6" "2\xA6");
     s.mainWindow->Load_Cursor(1);
     s.dialogs->ShowNotice({"  Kavrolund", " A new ace joins the ranks of JG 1", 2, 5550, 930, 4905, 5295, true, {}});
 
     EXPECT_EQ(fakes.calls.Entries(), (std::vector<std::string>{
-                                         "Play_Sound 35",
+                                         "Play_SoundBuffer 18 restart once",
                                          "Send 6 \"240\xA6 35\xA6\"",
                                          "Send 5 \"12\xA6" "2\xA6\"",
                                          "Load_Cursor 1",
@@ -216,9 +216,9 @@ TEST(FakeServices, ShareOneLogInCallOrderAndInstallIntoServices)
                                      }));
     EXPECT_EQ(fakes.network.Texts(6), (std::vector<std::string>{"240\xA6 35\xA6"}));
     EXPECT_EQ(fakes.network.Texts().size(), 2u);
-    EXPECT_EQ(fakes.media.calls.Entries(), (std::vector<std::string>{"Play_Sound 35"}));
+    EXPECT_EQ(fakes.media.calls.Entries(), (std::vector<std::string>{"Play_SoundBuffer 18 restart once"}));
     EXPECT_EQ(fakes.calls.CountStartingWith("Send "), 2);
-    EXPECT_LT(fakes.calls.IndexOf("Play_Sound 35"), fakes.calls.IndexOf("Load_Cursor 1"));
+    EXPECT_LT(fakes.calls.IndexOf("Play_SoundBuffer 18 restart once"), fakes.calls.IndexOf("Load_Cursor 1"));
 }
 
 TEST(FakePlatform, WaitsMoveAVirtualClockAndLetATestActMeanwhile)
