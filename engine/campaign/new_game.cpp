@@ -85,7 +85,8 @@ void ZeroNightCounters(Game& g)
     g.LowActivityState = 0;
     g.UnitFilter = 0;
     g.CentreMargins = 0;
-    g.VideoPlayed.Fill(0);
+    // Every event clip may play again, and the night's damage tallies start afresh.
+    static_cast<NightTallies&>(g) = NightTallies{};
 }
 
 // 0900 on 1 August, the planning of week 1, a drawn campaign.

@@ -256,8 +256,8 @@ void ResetForNewWeek(Game& g)
     g.ClockMinute = 0;
     g.ClockHour = 9;
     g.SelectedUnit = 1;
-    // Every event clip may play again.
-    g.VideoPlayed.Fill(0);
+    // Every event clip may play again, and the night's damage tallies start afresh.
+    static_cast<NightTallies&>(g) = NightTallies{};
 }
 
 void RollOver(Game& g)

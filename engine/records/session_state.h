@@ -1,13 +1,11 @@
 // What this computer keeps of a campaign besides the saved records: the mark of a new campaign,
-// the unit list's filter, the event clips already shown this week, the pulse figures of the
-// night, and the start file's handicaps before the first week's difficulties scale them. None
-// of it is saved with the game; a new campaign sets it afresh.
+// the unit list's filter, the pulse figures of the night, and the start file's handicaps before
+// the first week's difficulties scale them. None of it is saved with the game; a new campaign
+// sets it afresh.
 #pragma once
 
 #include <cstdint>
 #include <optional>
-
-#include "engine/core/checked_array.h"
 
 namespace kav {
 
@@ -23,8 +21,6 @@ struct SessionState {
     int16_t NewGameFlag = 0;  // -1 a new campaign was put in memory
     int16_t UnitFilter = 0;   // the unit list shows 0 the units available
     int16_t CentreMargins = 0;
-    // Event clips 1..80 already shown this week, non-zero once shown.
-    CheckedArray<int16_t, 80> VideoPlayed;
     int16_t FirstTakeoffPulse = 0;  // the night's earliest raid take-off, 96 for none
     int16_t RadarDetectChance = 0;  // percent, set by the pulse's radar
     // Set when a new campaign loads its start file. Every confirmation of the scenario in the
