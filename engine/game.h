@@ -20,6 +20,7 @@
 #include "engine/records/opponent_state.h"
 #include "engine/records/play_state.h"
 #include "engine/records/reference_data.h"
+#include "engine/records/session_state.h"
 #include "engine/records/war_diary_file.h"
 #include "engine/records/work_lists.h"
 #include "engine/services/services.h"
@@ -40,7 +41,8 @@ struct GameState : CampaignRecords,
                    NightMessages,
                    NightTallies,
                    WorkLists,
-                   OpponentState {
+                   OpponentState,
+                   SessionState {
     bool operator==(const GameState&) const = default;
 };
 
@@ -49,6 +51,8 @@ struct Game : GameState {
     Services services;
     WarDiary warDiary;  // the night's war diary file, open from night start to the weekly entry
     HandlerGate gate;   // which front-end handlers may run now (engine/night/wait.h)
+    // Game files saved so far; a caller that lets the player save can tell whether he did.
+    int32_t gameFilesSaved = 0;
 };
 
 // True when the two games hold the same state, leaving out the dice and the services.

@@ -15,20 +15,7 @@ namespace {
 constexpr int kLastTarget = 100;
 constexpr int kMostPasses = 100;
 
-// --- What the peer is told ---
-
-void SendAirfieldAssigned(Game& g, int unit, int airfield)
-{
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::AirfieldAssign).BareNumber(1).Number(unit).Number(airfield));
-}
-
 // --- The choice ---
-
-bool IsFreeAirfield(const Game& g, int target)
-{
-    const Target& t = g.Targets[target];
-    return t.Kind == KindCode::Airfield && t.StationedUnit == 0;
-}
 
 int FirstFreeAirfield(const Game& g)
 {
@@ -77,6 +64,17 @@ void Station(Game& g, int unit, int airfield)
 }
 
 }  // namespace
+
+bool IsFreeAirfield(const Game& g, int target)
+{
+    const Target& t = g.Targets[target];
+    return t.Kind == KindCode::Airfield && t.StationedUnit == 0;
+}
+
+void SendAirfieldAssigned(Game& g, int unit, int airfield)
+{
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::AirfieldAssign).BareNumber(1).Number(unit).Number(airfield));
+}
 
 void Assign_Unit_To_Airfield(Game& g, int unit)
 {

@@ -18,4 +18,10 @@ inline constexpr int WildeSauAirfields[] = {80, 76, 71, 43, 46, 50, 56, 54};
 // where it was, unplaced when it had none; an index that names no unit does nothing.
 void Assign_Unit_To_Airfield(Game& g, int unit);
 
+// True when the target (1..100) is an airfield with no unit stationed on it.
+bool IsFreeAirfield(const Game& g, int target);
+
+// Tells the peer that the Gruppe is now based at the airfield (message 24, sub-code 1).
+void SendAirfieldAssigned(Game& g, int unit, int airfield);
+
 }  // namespace kav

@@ -32,34 +32,36 @@ void ShowFileError(Game& g, std::string_view what)
     ShowAnswerBox(g, "  File Error!", std::string(what) + path, "OK", 1);
 }
 
-void LoadGameFile(Game& g)
+bool LoadGameFile(Game& g)
 {
     std::optional<std::string> bytes = ReadFileBytes(GameFileIoPath(g), kMaxGameFileBytes);
     if (!bytes || !LoadCampaignFromGameFile(g, *bytes)) {
         ShowFileError(g, "Cannot load ... ");
+        return false;
     }
+    return true;
 }
 
-void SaveGameFile(Game& g)
+bool SaveGameFile(Game& g)
 {
     std::optional<std::string> bytes = CampaignToGameFile(g);
     if (!bytes || !ReplaceFileContents(GameFileIoPath(g), *bytes)) {
         ShowFileError(g, "Cannot save ... ");
-        return;
+        return false;
     }
+    ++g.gameFilesSaved;
     // Every save, the automatic ones included, empties the night's messages and resets the speed.
     Reset_Messages_And_Speed(g);
+    return true;
 }
 
 }  // namespace
 
-void Game_File(Game& g, int16_t mode)
+bool Game_File(Game& g, int16_t mode)
 {
-    if (mode == GameFileMode::Load) {
-        LoadGameFile(g);
-    } else if (mode == GameFileMode::Save) {
-        SaveGameFile(g);
-    }
+    if (mode == GameFileMode::Load) return LoadGameFile(g);
+    if (mode == GameFileMode::Save) return SaveGameFile(g);
+    return false;
 }
 
 void SetGameFilePath(Game& g, std::string_view path)

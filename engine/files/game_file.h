@@ -22,8 +22,8 @@ inline constexpr int16_t Save = 2;
 
 // Loads (mode 1) or saves (mode 2) the campaign at the path set with SetGameFilePath. A file
 // that cannot be opened or is not a whole campaign, or a save that fails, shows the
-// "  File Error!" box.
-void Game_File(Game& g, int16_t mode);
+// "  File Error!" box. True when the file was loaded or saved.
+bool Game_File(Game& g, int16_t mode);
 
 // Sets the path of the next load or save: GameFilePath gets its first 100 characters (what a
 // game file stores), the file is opened with the whole of it.

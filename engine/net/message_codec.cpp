@@ -70,7 +70,8 @@ NetMessage& NetMessage::Text(std::string_view text)
 
 std::string NetMessage::Finish() const
 {
-    if (fields_ != layout_->fields)
+    const int fewest = layout_->minFields > 0 ? layout_->minFields : layout_->fields;
+    if (fields_ < fewest || fields_ > layout_->fields)
         throw std::logic_error(std::string(layout_->name) + " needs " + std::to_string(layout_->fields) + " fields, has " +
                                std::to_string(fields_));
     return text_;

@@ -42,11 +42,16 @@ enum class MessageCode : int16_t {
     FighterMove = 52,
     FighterReturn = 53,
     PhaseChange = 100,
+    EndOfNight = 101,
+    MissionResultRecord = 105,
     MissionPosition = 110,
     MissionIcon = 111,
     MissionStrength = 112,
     TargetDamage = 130,
     MoraleCheck = 150,
+    WeekResults = 160,
+    WeekRaidTargets = 161,
+    BombingDieTallies = 165,
     Weather = 220,
     WeatherRequest = 221,
     ClockTick = 230,
@@ -62,12 +67,14 @@ enum class MessageCode : int16_t {
 };
 
 // One row of the table: how many fields follow the code, and which of them (bit n for field n)
-// are texts; every other field is a number.
+// are texts; every other field is a number. A message whose sub-code decides its length names
+// the fewest fields it may have in `minFields`; 0 means exactly `fields`.
 struct MessageLayout {
     MessageCode code;
     std::string_view name;
     int fields;
     uint32_t textFields = 0;
+    int minFields = 0;
 };
 
 constexpr uint32_t TextField(int n) { return 1u << n; }
@@ -77,7 +84,8 @@ inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::SessionControl,   "SessionControl",   1},   // the sub-code
     {MessageCode::NightStart,       "NightStart",       0},
     {MessageCode::PauseState,       "PauseState",       1},   // 0 resume, 1 pause, 2 still paused
-    {MessageCode::AirfieldAssign,   "AirfieldAssign",   3},   // sub-code 1, Gruppe, airfield
+    // Sub-code 1, Gruppe, airfield: the Gruppe is based there; sub-code 2, Gruppe: it has none.
+    {MessageCode::AirfieldAssign,   "AirfieldAssign",   3, 0, 2},
     {MessageCode::UnitReplacement,  "UnitReplacement",  8},
     {MessageCode::UnitDeparture,    "UnitDeparture",    2},   // unit, departure week
     {MessageCode::RaidTarget,       "RaidTarget",       2},   // raid slot, target
@@ -91,11 +99,19 @@ inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::FighterMove,      "FighterMove",      3},   // mission, x, y
     {MessageCode::FighterReturn,    "FighterReturn",    1},   // mission
     {MessageCode::PhaseChange,      "PhaseChange",      1},   // game phase
+    {MessageCode::EndOfNight,       "EndOfNight",       0},
+    // Result index, mission, dispatched, mission type, target, damage, German damaged and lost,
+    // RAF damaged and lost.
+    {MessageCode::MissionResultRecord, "MissionResultRecord", 10},
     {MessageCode::MissionPosition,  "MissionPosition",  11},
     {MessageCode::MissionIcon,      "MissionIcon",      4},   // mission, side, contacts, identified
     {MessageCode::MissionStrength,  "MissionStrength",  2},   // mission, aircraft
     {MessageCode::TargetDamage,     "TargetDamage",     5},   // target, acres, condition, raid, damage
     {MessageCode::MoraleCheck,      "MoraleCheck",      1},   // LowActivityState
+    // The campaign's and the night's tallies; fields 13 and 14 are the texts "T1" and "T2".
+    {MessageCode::WeekResults,      "WeekResults",      16, TextField(13) | TextField(14)},
+    {MessageCode::WeekRaidTargets,  "WeekRaidTargets",  4},   // week, targets of raids 31, 32, 33
+    {MessageCode::BombingDieTallies, "BombingDieTallies", 4}, // main force count, sum; others
     {MessageCode::Weather,          "Weather",          4},   // illumination, high, low cloud, moon
     {MessageCode::WeatherRequest,   "WeatherRequest",   0},
     {MessageCode::ClockTick,        "ClockTick",        1},   // tick 1..8

@@ -47,7 +47,8 @@ public:
     virtual void ShowFileWindow(bool saveMode) = 0;
     // The war-diary viewer, not modal, reading the closed war-diary file at `path`.
     virtual void ShowWarDiary(const std::string& path) = 0;
-    // The game-setup window at its game-type panel, full screen, not modal.
+    // The game-setup window at its game-type panel, full screen, not modal, in place of the main
+    // window, which it hides.
     virtual void ShowPlayerSide() = 0;
     // The scenario window, modal.
     virtual void ShowScenario() = 0;

@@ -55,6 +55,7 @@ public:
     void Setup_GUI(Game&) override {}
     void Load_Map(Game&) override {}
     void Switch_Maps(Game&) override {}
+    bool IsLargeMapShown(Game&) override { return false; }
     void Draw_Range_Circles(Game&) override {}
     void Clear_History_Chart(Game&) override {}
     void Update_Alert_Counts(Game&) override {}

@@ -17,8 +17,11 @@ public:
     virtual void Load_Map(Game& g) = 0;
     // Toggles between the large map and the overview map.
     virtual void Switch_Maps(Game& g) = 0;
+    // True while the large map is the one shown.
+    virtual bool IsLargeMapShown(Game& g) = 0;
     virtual void Draw_Range_Circles(Game& g) = 0;
-    // Clears the week summaries, the chart markers and the campaign chart.
+    // Clears the chart markers and the drawing of the campaign chart. The week summaries it draws
+    // from are the core's to empty.
     virtual void Clear_History_Chart(Game& g) = 0;
     // Shows the counts of German units on the ground, on a mission and otherwise.
     virtual void Update_Alert_Counts(Game& g) = 0;

@@ -49,7 +49,12 @@ bool FakeOpponent::PointInMapArea(int area, int x, int y)
 
 void FakeDisplay::Setup_GUI(Game&) { Record("Setup_GUI"); }
 void FakeDisplay::Load_Map(Game&) { Record("Load_Map"); }
-void FakeDisplay::Switch_Maps(Game&) { Record("Switch_Maps"); }
+void FakeDisplay::Switch_Maps(Game&)
+{
+    Record("Switch_Maps");
+    largeMapShown = !largeMapShown;
+}
+bool FakeDisplay::IsLargeMapShown(Game&) { return largeMapShown; }
 void FakeDisplay::Draw_Range_Circles(Game&) { Record("Draw_Range_Circles"); }
 void FakeDisplay::Clear_History_Chart(Game&) { Record("Clear_History_Chart"); }
 void FakeDisplay::Update_Alert_Counts(Game&) { Record("Update_Alert_Counts"); }

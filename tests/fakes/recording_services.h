@@ -37,9 +37,13 @@ private:
 
 class FakeDisplay : public SituationDisplayService, public RecordingFake {
 public:
+    // Which map is shown; Switch_Maps toggles it.
+    bool largeMapShown = false;
+
     void Setup_GUI(Game&) override;
     void Load_Map(Game&) override;
     void Switch_Maps(Game&) override;
+    bool IsLargeMapShown(Game&) override;
     void Draw_Range_Circles(Game&) override;
     void Clear_History_Chart(Game&) override;
     void Update_Alert_Counts(Game&) override;

@@ -1,0 +1,33 @@
+// What this computer keeps of a campaign besides the saved records: the mark of a new campaign,
+// the unit list's filter, the pulse figures of the night, and the start file's handicaps before
+// the first week's difficulties scale them. None of it is saved with the game; a new campaign
+// sets it afresh.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace kav {
+
+// The two handicaps as the start file holds them.
+struct ScenarioHandicaps {
+    int16_t InterceptionHandicap = 0;
+    int16_t BombingHandicap = 0;
+
+    bool operator==(const ScenarioHandicaps&) const = default;
+};
+
+struct SessionState {
+    int16_t NewGameFlag = 0;  // -1 a new campaign was put in memory
+    int16_t UnitFilter = 0;   // the unit list shows 0 the units available
+    int16_t CentreMargins = 0;
+    int16_t FirstTakeoffPulse = 0;  // the night's earliest raid take-off, 96 for none
+    int16_t RadarDetectChance = 0;  // percent, set by the pulse's radar
+    // Set when a new campaign loads its start file. Every confirmation of the scenario in the
+    // first week scales these, never the values an earlier confirmation already scaled.
+    std::optional<ScenarioHandicaps> StartHandicaps;
+
+    bool operator==(const SessionState&) const = default;
+};
+
+}  // namespace kav
