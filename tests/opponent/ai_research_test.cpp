@@ -129,22 +129,12 @@ TEST_F(AiResearch, StandaloneAreasAreNeverTriedWhenClosed)
         EXPECT_EQ(g->He219Production, level);
         EXPECT_EQ(g->GermanCP, 4);
     }
-    // Bombing Accuracy at 4: its d6 of 1 draws no d12.
-    g = std::make_unique<Game>();
-    g->BombingAccuracy = 4;
-    g->BritishGroundRadarCM = 2;
-    g->BritishAirborneRadarCM = 2;
-    g->BritishDoctrine = 2;
-    g->BritishCP = 4;
-    Run(SideCode::British, StrategyCode::Careful, {D6(1), D6(1), D6(1)});
-    EXPECT_EQ(g->BombingAccuracy, 4);
-    EXPECT_EQ(g->BritishCP, 4);
 }
 
 TEST_F(AiResearch, SideWithOnePointEndsAtMinusOneZeroOrOne)
 {
-    // All British areas shut (British leads of 2, Bombing Accuracy at 4): the point comes back,
-    // and no area is tried although every die would open it.
+    // All British areas shut (British leads of 2 or more, Bombing Accuracy at 4, so its d6 of 1
+    // draws no d12): the point comes back, and no area is tried although every die would open it.
     g->BritishGroundRadarCM = 2;
     g->BritishAirborneRadarCM = 3;
     g->BritishDoctrine = 2;

@@ -15,7 +15,7 @@ class Readiness : public ::testing::Test {
 protected:
     Readiness() { g->Week = 3; }
 
-    // A fit unit in play: experience 80, morale 90, effectiveness 72, on Alert.
+    // A fit unit in play: experience 80, morale 80, effectiveness 64, on Alert.
     Unit& InPlay(int u, int16_t side, int16_t ready, int16_t repair)
     {
         Unit& x = g->Units[u];
@@ -80,23 +80,23 @@ TEST_F(Readiness, ReviewAppliesTheRulesByWeekAndDemand)
         const char* what;
         int16_t side, week, demanded, experience, morale, effectiveness, ready, repair, before, after;
     } cases[] = {
-        {"fit", 2, 3, 0, 80, 80, 64, 20, 0, 2, StatusCode::Alert},
-        {"green", 2, 3, 0, 70, 90, 63, 20, 0, 0, StatusCode::Training},
-        {"green and tired", 2, 3, 0, 70, 65, 63, 20, 0, 0, StatusCode::Rest},
-        {"ineffective", 2, 3, 0, 80, 80, 54, 20, 0, 0, StatusCode::Rest},
-        {"no aircraft", 2, 3, 0, 80, 80, 64, 0, 0, 0, StatusCode::Rest},
-        {"no aircraft in recovery", 2, 3, 0, 80, 80, 64, 0, 0, 4, StatusCode::Recovery},
-        {"unfit in recovery", 2, 3, 0, 60, 50, 30, 20, 0, 4, StatusCode::Recovery},
-        {"41 % in week 3", 2, 3, 0, 80, 80, 64, 14, 10, 0, StatusCode::Rest},
-        {"40 % in week 3", 2, 3, 0, 80, 80, 64, 12, 8, 0, StatusCode::Alert},
-        {"25 % in week 6", 2, 6, 0, 80, 80, 64, 18, 6, 0, StatusCode::Rest},
-        {"25 % in week 8", 2, 8, 0, 80, 80, 64, 18, 6, 0, StatusCode::Alert},
-        {"79 % in week 8", 2, 8, 0, 80, 80, 64, 5, 19, 0, StatusCode::Alert},
-        {"83 % in week 8", 2, 8, 0, 80, 80, 64, 4, 20, 0, StatusCode::Rest},
-        {"demand overrides recovery", 2, 3, 5, 60, 50, 30, 1, 0, 4, StatusCode::Alert},
-        {"demand needs ready aircraft", 2, 3, 5, 80, 80, 64, 0, 6, 0, StatusCode::Rest},
-        {"gruppe 25 % in week 6", 1, 6, 0, 80, 80, 64, 18, 6, 0, StatusCode::Alert},
-        {"gruppe 45 % with a city demanded", 1, 8, 5, 80, 80, 64, 11, 9, 0, StatusCode::Rest},
+        {"fit", SideCode::British, 3, 0, 80, 80, 64, 20, 0, 2, StatusCode::Alert},
+        {"green", SideCode::British, 3, 0, 70, 90, 63, 20, 0, 0, StatusCode::Training},
+        {"green and tired", SideCode::British, 3, 0, 70, 65, 63, 20, 0, 0, StatusCode::Rest},
+        {"ineffective", SideCode::British, 3, 0, 80, 80, 54, 20, 0, 0, StatusCode::Rest},
+        {"no aircraft", SideCode::British, 3, 0, 80, 80, 64, 0, 0, 0, StatusCode::Rest},
+        {"no aircraft in recovery", SideCode::British, 3, 0, 80, 80, 64, 0, 0, 4, StatusCode::Recovery},
+        {"unfit in recovery", SideCode::British, 3, 0, 60, 50, 30, 20, 0, 4, StatusCode::Recovery},
+        {"41 % in week 3", SideCode::British, 3, 0, 80, 80, 64, 14, 10, 0, StatusCode::Rest},
+        {"40 % in week 3", SideCode::British, 3, 0, 80, 80, 64, 12, 8, 0, StatusCode::Alert},
+        {"25 % in week 6", SideCode::British, 6, 0, 80, 80, 64, 18, 6, 0, StatusCode::Rest},
+        {"25 % in week 8", SideCode::British, 8, 0, 80, 80, 64, 18, 6, 0, StatusCode::Alert},
+        {"79 % in week 8", SideCode::British, 8, 0, 80, 80, 64, 5, 19, 0, StatusCode::Alert},
+        {"83 % in week 8", SideCode::British, 8, 0, 80, 80, 64, 4, 20, 0, StatusCode::Rest},
+        {"demand overrides recovery", SideCode::British, 3, 5, 60, 50, 30, 1, 0, 4, StatusCode::Alert},
+        {"demand needs ready aircraft", SideCode::British, 3, 5, 80, 80, 64, 0, 6, 0, StatusCode::Rest},
+        {"gruppe 25 % in week 6", SideCode::German, 6, 0, 80, 80, 64, 18, 6, 0, StatusCode::Alert},
+        {"gruppe 45 % with a city demanded", SideCode::German, 8, 5, 80, 80, 64, 11, 9, 0, StatusCode::Rest},
     };
     for (const auto& c : cases) {
         g = std::make_unique<Game>();
