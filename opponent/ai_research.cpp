@@ -1,0 +1,112 @@
+// The computer's research order (see ai_research.h).
+#include "opponent/ai_research.h"
+
+#include <cstdint>
+
+#include "engine/campaign/research.h"
+#include "engine/core/numeric.h"
+#include "engine/game.h"
+
+namespace kav {
+namespace {
+
+int16_t& AreaLevel(Game& g, int area)
+{
+    switch (area) {
+    case ResearchArea::GroundRadarCM: return g.BritishGroundRadarCM;
+    case ResearchArea::AirborneRadarCM: return g.BritishAirborneRadarCM;
+    case ResearchArea::BritishDoctrine: return g.BritishDoctrine;
+    case ResearchArea::BombingAccuracy: return g.BombingAccuracy;
+    case ResearchArea::GroundRadar: return g.GermanGroundRadar;
+    case ResearchArea::AirborneRadar: return g.GermanAirborneRadar;
+    case ResearchArea::GermanDoctrine: return g.GermanDoctrine;
+    default: return g.He219Production;
+    }
+}
+
+constexpr int16_t HighestStandaloneLevel = 4;
+
+// The points of one pass: the budget still to spend and the stake of the next attempt.
+struct Spending {
+    Game& g;
+    int16_t budget = 2;
+    int16_t stake = 1;
+
+    // One attempt at the order's position 1..4. The d12 areas roll with the whole budget but
+    // book only the stake as progress.
+    void Attempt(int position, int area)
+    {
+        const bool standalone =
+            area == ResearchArea::BombingAccuracy || area == ResearchArea::He219Production;
+        int16_t& progress = g.ResearchProgress[area];
+        if (RD_Success_Roll(g, standalone ? budget : stake, static_cast<int16_t>(area), progress)) {
+            int16_t& level = AreaLevel(g, area);
+            level = Saturate16(int64_t{level} + 1);
+            progress = 0;
+        } else {
+            progress = Saturate16(int64_t{progress} + stake);
+        }
+        if (position <= 3) {
+            budget = static_cast<int16_t>(budget - stake);
+            stake = budget;
+        }
+    }
+
+    int16_t D6() { return g.dice.Roll(6); }
+};
+
+void BritishOrder(Spending& s)
+{
+    Game& g = s.g;
+    int16_t d6 = s.D6();
+    if ((g.GroundRadarBalance > 0 || d6 < 4) && g.GroundRadarBalance > -2)
+        s.Attempt(1, ResearchArea::GroundRadarCM);
+    d6 = s.D6();
+    if (s.budget > 0 && d6 < 4 && g.BombingAccuracy < HighestStandaloneLevel)
+        s.Attempt(2, ResearchArea::BombingAccuracy);
+    d6 = s.D6();
+    if (s.budget > 0 && d6 < 3 && g.AirborneRadarBalance > -2)
+        s.Attempt(3, ResearchArea::AirborneRadarCM);
+    if (s.budget > 0 && g.DoctrineBalance > -2) s.Attempt(4, ResearchArea::BritishDoctrine);
+}
+
+void GermanOrder(Spending& s)
+{
+    Game& g = s.g;
+    int16_t d6 = s.D6();
+    if (s.budget > 0 && (g.GroundRadarBalance < 0 || d6 < 3) && g.GroundRadarBalance < 2)
+        s.Attempt(1, ResearchArea::GroundRadar);
+    d6 = s.D6();
+    if (s.budget <= 0) return;
+    if ((g.AirborneRadarBalance < 0 || d6 < 4) && g.AirborneRadarBalance < 2)
+        s.Attempt(2, ResearchArea::AirborneRadar);
+    if (s.budget <= 0) return;
+    d6 = s.D6();
+    if ((g.DoctrineBalance < 0 || d6 < 3) && g.DoctrineBalance < 2)
+        s.Attempt(3, ResearchArea::GermanDoctrine);
+    if (s.budget > 0 && g.He219Availability == 0 && g.He219Production < HighestStandaloneLevel)
+        s.Attempt(4, ResearchArea::He219Production);
+}
+
+}  // namespace
+
+void AI_Research(Game& g)
+{
+    const bool british = g.ComputerSide == ComputerSideCode::British;
+    if (!british && g.ComputerSide != ComputerSideCode::German) return;
+    Update_Tech_Balance(g);
+
+    Spending s{g};
+    s.stake = g.ComputerStrategy == StrategyCode::Aggressive ? 2 : 1;
+    int16_t& points = british ? g.BritishCP : g.GermanCP;
+    points = Saturate16(int64_t{points} - s.budget);
+
+    if (british)
+        BritishOrder(s);
+    else
+        GermanOrder(s);
+
+    if (s.budget >= 0) points = Saturate16(int64_t{points} + s.budget);
+}
+
+}  // namespace kav
