@@ -131,8 +131,12 @@ TEST_F(UnitUpgrades, Return2PoolGivesBackPartOfTheSlotByTheSidesRule)
         }
         const int16_t* pool = g->ReplacementPool(c.family);
         EXPECT_EQ(Return2_Pool(*g, c.unit, c.slot, c.family), c.returned) << c.unit << " slot " << c.slot;
-        if (pool) EXPECT_EQ(*pool, c.returned);
-        if (c.slot <= 4) EXPECT_EQ(u.Ready(c.slot), c.ready) << "the slot itself is not changed";
+        if (pool) {
+            EXPECT_EQ(*pool, c.returned);
+        }
+        if (c.slot <= 4) {
+            EXPECT_EQ(u.Ready(c.slot), c.ready) << "the slot itself is not changed";
+        }
     }
 }
 
@@ -210,9 +214,11 @@ TEST_F(UnitUpgrades, ABeaufighterSquadronTakesMosquitosFromWeekThirtyWithMoreTha
         const bool converted = pool == 13;
         EXPECT_EQ(u.SlotType1, converted ? Mosquito : Beaufighter);
         EXPECT_EQ(u.Ready1, converted ? 12 : 16);
-        for (int family = 1; family <= 15; ++family)
-            if (const int16_t* p = g->ReplacementPool(family))
+        for (int family = 1; family <= 15; ++family) {
+            if (const int16_t* p = g->ReplacementPool(family)) {
                 EXPECT_EQ(*p, family == FamilyCode::Mosquito ? (converted ? 1 : 12) : 0) << "family " << family;
+            }
+        }
     }
 }
 
