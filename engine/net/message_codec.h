@@ -28,6 +28,7 @@ enum class MessageCode : int16_t {
     SessionControl = 0,
     NightStart = 5,
     PauseState = 12,
+    UnitStatus = 23,
     AirfieldAssign = 24,
     UnitReplacement = 25,
     UnitDeparture = 26,
@@ -84,6 +85,7 @@ inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::SessionControl,   "SessionControl",   1},   // the sub-code
     {MessageCode::NightStart,       "NightStart",       0},
     {MessageCode::PauseState,       "PauseState",       1},   // 0 resume, 1 pause, 2 still paused
+    {MessageCode::UnitStatus,       "UnitStatus",       2},   // unit, its new status
     // Sub-code 1, Gruppe, airfield: the Gruppe is based there; sub-code 2, Gruppe: it has none.
     {MessageCode::AirfieldAssign,   "AirfieldAssign",   3, 0, 2},
     {MessageCode::UnitReplacement,  "UnitReplacement",  8},

@@ -48,6 +48,10 @@ private:
 struct WorkLists {
     WorkList<200> UnitListMap;
     WorkList<100> TargetListMap;
+    // The unit range the information window and the computer's unit lists work on: 31..112 for
+    // the British side, 1..30 for the German side; 0 before any list was built.
+    int16_t UnitRangeFirst = 0;
+    int16_t UnitRangeLast = 0;
 
     bool operator==(const WorkLists&) const = default;
 };
