@@ -87,6 +87,7 @@ bool LoadCampaignFromGameFile(Game& g, std::string_view bytes, std::string* erro
     game_file::CampaignItems(reader, *loaded);
     reader.ExpectEnd();
     std::string why = reader.Failed() ? reader.Error() : game_file::FirstBadReference(*loaded);
+    if (why.empty()) why = game_file::FirstBadCoordinate(*loaded);
     if (!why.empty()) {
         if (error) *error = why;
         return false;

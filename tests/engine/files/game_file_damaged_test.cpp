@@ -118,6 +118,10 @@ TEST(GameFileDamaged, FilesThatAreNoCampaignAreRefused)
         {"a unit flying an aircraft type that does not exist", WithItem(good, 10, 10, "76")},
         {"a raid against a target that does not exist", WithItem(good, 340, 9, "-1")},
         {"a raid result of a slot that does not exist", WithItem(good, 395, 1, "46")},
+        {"a target off the map", WithItem(good, 210, 4, "16384")},
+        {"a raid off the map", WithItem(good, 340, 2, "-16385")},
+        {"a raid's waypoint off the map", WithItem(good, 340, 13, "40000")},
+        {"a raid's destination off the map", WithItem(good, 340, 26, "1e30")},
         {"a missing item", WithLine(good, 50, Lines(good)[49].substr(0, Lines(good)[49].rfind(',')))},
         {"an extra item", WithLine(good, 392, Lines(good)[391] + ",0")},
         {"an extra line at the end", good + "0\r\n"},
@@ -217,4 +221,14 @@ TEST(GameFileDamaged, TheBoxShowsALongPathWhole)
     Game_File(game.g(), GameFileMode::Load);
     game.ExpectRefused("Cannot load ... ");
     EXPECT_EQ(game.g().DialogText, "Cannot load ... " + path);
+}
+
+TEST(GameFileDamaged, PositionsAtTheEdgeOfTheRangeAreKept)
+{
+    const std::string good = SampleBytes();
+    for (const char* edge : {"16383", "-16384"}) {
+        auto g = std::make_unique<Game>();
+        std::string why;
+        EXPECT_TRUE(LoadCampaignFromGameFile(*g, WithItem(good, 340, 2, edge), &why)) << edge << ": " << why;
+    }
 }
