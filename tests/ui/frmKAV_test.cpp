@@ -53,7 +53,9 @@ TEST(frmKAV, HoldsEveryControlOfTheCatalogueByObjectName)
             QObject* c = w.FindControl(e.name, i);
             ASSERT_NE(c, nullptr) << e.name << "(" << i << ")";
             EXPECT_EQ(c->objectName(), name);
-            if (e.IsArray()) EXPECT_EQ(c->property("index").toInt(), i) << e.name;
+            if (e.IsArray()) {
+                EXPECT_EQ(c->property("index").toInt(), i) << e.name;
+            }
             EXPECT_EQ(e.kind == kav::ControlKind::Timer, qobject_cast<QTimer*>(c) != nullptr) << e.name;
         }
     }
@@ -88,7 +90,7 @@ TEST(frmKAV, PanelsStandAtTheirStartPlaces)
         QWidget* c = w.FindWidget(r.name);
         ASSERT_NE(c, nullptr) << r.name;
         EXPECT_EQ(c->geometry(), r.geometry) << r.name;
-        EXPECT_EQ(c->isVisible(), r.shown) << r.name;
+        EXPECT_EQ(c->isVisibleTo(c->parentWidget()), r.shown) << r.name;
     }
     // Only the quit button lies inside the 27-pixel window-button box.
     QWidget* box = w.FindWidget("picMenu3");
