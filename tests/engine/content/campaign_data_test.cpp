@@ -63,7 +63,7 @@ Game* ShippedCampaign::game = nullptr;
 
 double Distance(double ax, double ay, double bx, double by) { return std::hypot(bx - ax, by - ay); }
 
-std::string FileBytes(const std::string& path) { return ReadFileBytes(path).value_or(std::string()); }
+std::string FileBytes(const std::string& path) { return ReadFileBytes(path, std::size_t{1} << 24).value_or(std::string()); }
 
 TEST_F(ShippedCampaign, FilesHaveTheirExactSizesAndLoadWithoutAnError)
 {

@@ -200,6 +200,15 @@ TEST(GameFileDamaged, AFailedSaveKeepsThePreviousFile)
         Game_File(game.g(), GameFileMode::Save);
         game.ExpectRefused("Cannot save ... ");
     }
+    {
+        // The player protected the file from writing.
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+        CampaignInPlay game(path);
+        Game_File(game.g(), GameFileMode::Save);
+        game.ExpectRefused("Cannot save ... ");
+        EXPECT_EQ(ReadFile(path), "the previous save");
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
     // And a save that works replaces the previous file whole.
     CampaignInPlay game(path);
     Game_File(game.g(), GameFileMode::Save);
@@ -212,6 +221,16 @@ TEST(GameFileDamaged, AFailedSaveKeepsThePreviousFile)
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"AutoSave1.btl", "a folder.btl"}));
+}
+
+TEST(GameFileDamaged, AFileFarLargerThanAnyCampaignIsRefusedBeforeItIsRead)
+{
+    ScratchFolder folder;
+    std::string path = folder.File("Game1.btl");
+    WriteFile(path, SampleBytes() + std::string(std::size_t{5} << 20, ' '));
+    CampaignInPlay game(path);
+    Game_File(game.g(), GameFileMode::Load);
+    game.ExpectRefused("Cannot load ... ");
 }
 
 TEST(GameFileDamaged, TheBoxShowsALongPathWhole)
