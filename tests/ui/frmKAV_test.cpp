@@ -1,16 +1,29 @@
-// The main window's fixed layout and its way out.
+// The main window's controls, its start layout and the service the core sets them through.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
+#include "engine/map/projection.h"
+#include "engine/windows/frmKAV_controls.h"
+#include "engine/windows/controls.h"
+#include "tests/fakes/fake_main_window.h"
 #include "ui/main/frmKAV.h"
+#include "ui/main/map_items.h"
+
+namespace {
+
+using kav::kNoIndex;
+using kav::kParked;
+using kav::ui::frmKAV;
 
 TEST(frmKAV, OpensAtTheFixedLayoutSizeOnA1024x768Screen)
 {
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1024, 768));
-    kav::ui::frmKAV w;
+    frmKAV w;
     w.show();
     EXPECT_EQ(w.size(), QSize(1024, 768));
     EXPECT_EQ(w.objectName(), "frmKAV");
@@ -18,9 +31,158 @@ TEST(frmKAV, OpensAtTheFixedLayoutSizeOnA1024x768Screen)
 
 TEST(frmKAV, EscapeClosesTheWindow)
 {
-    kav::ui::frmKAV w;
+    frmKAV w;
     w.show();
     ASSERT_TRUE(w.isVisible());
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
 }
+
+// Every control the core may set exists as a widget (or timer) of that object name, with each
+// element of an array carrying its index.
+TEST(frmKAV, HoldsEveryControlOfTheCatalogueByObjectName)
+{
+    frmKAV w;
+    for (const kav::CatalogueEntry& e : kav::frmKAV::AllControls().controls) {
+        const int first = e.IsArray() ? e.first : kNoIndex;
+        const int last = e.IsArray() ? e.last : kNoIndex;
+        const QString name = QString::fromUtf8(e.name.data(), qsizetype(e.name.size()));
+        const QList<QObject*> found = w.findChildren<QObject*>(name);
+        EXPECT_EQ(found.size(), e.IsArray() ? e.last - e.first + 1 : 1) << e.name;
+        for (int i = first; i <= last; ++i) {
+            QObject* c = w.FindControl(e.name, i);
+            ASSERT_NE(c, nullptr) << e.name << "(" << i << ")";
+            EXPECT_EQ(c->objectName(), name);
+            if (e.IsArray()) {
+                EXPECT_EQ(c->property("index").toInt(), i) << e.name;
+            }
+            EXPECT_EQ(e.kind == kav::ControlKind::Timer, qobject_cast<QTimer*>(c) != nullptr) << e.name;
+        }
+    }
+}
+
+// The panels as the start-up leaves them: place, size and whether shown.
+TEST(frmKAV, PanelsStandAtTheirStartPlaces)
+{
+    frmKAV w;
+    w.show();
+    struct Row {
+        const char* name;
+        QRect geometry;
+        bool shown;
+    };
+    const Row rows[] = {
+        {"picOpns", {20, 0, 156, 100}, true},          {"lblCPoints", {20, 100, 163, 15}, true},
+        {"picPlanning", {20, 120, 163, 279}, false},   {"picBMission", {20, 120, 164, 623}, false},
+        {"picUnitData", {20, 120, 165, 190}, false},   {"picRaids", {20, 193, 165, 200}, false},
+        {"PicUnitData2", {20, 310, 165, 330}, false},  {"picTarget", {20, 665, 165, 68}, false},
+        {"picVFrame", {20, 5, 164, 181}, false},       {"imgTitle", {190, 15, 290, 38}, true},
+        {"lblGameT", {190, 52, 290, 17}, true},        {"PicParent2", {190, 70, 805, 690}, true},
+        {"shpOutline", {188, 68, 809, 694}, true},     {"picMessages", {187, -1, 577, 75}, false},
+        {"picPlane", {500, 6, 250, 56}, true},         {"lblMPStatus", {800, 40, 137, 15}, false},
+        {"picMenu3", {992, 5, 27, 27}, true},          {"picVStatus", {0, 0, 1024, 768}, false},
+        {"picPlaneData", {kParked, kParked, 144, 70}, false},
+        {"picMenu1", {kParked, kParked, 569, 89}, false},
+        {"imgPoster", {45, 600, 107, 142}, true},      {"imgPicture", {28, 460, 145, 109}, true},
+        {"imgUKBase", {178, 541, 60, 30}, true},       {"imgUKBase2", {89, 270, 30, 15}, true},
+    };
+    for (const Row& r : rows) {
+        QWidget* c = w.FindWidget(r.name);
+        ASSERT_NE(c, nullptr) << r.name;
+        EXPECT_EQ(c->geometry(), r.geometry) << r.name;
+        EXPECT_EQ(c->isVisibleTo(c->parentWidget()), r.shown) << r.name;
+    }
+    // Only the quit button lies inside the 27-pixel window-button box.
+    QWidget* box = w.FindWidget("picMenu3");
+    EXPECT_TRUE(box->rect().contains(w.FindWidget("imgExit", 1)->geometry()));
+    EXPECT_FALSE(box->rect().intersects(w.FindWidget("imgMainMenu")->geometry()));
+    EXPECT_FALSE(box->rect().intersects(w.FindWidget("imgMaxW")->geometry()));
+    // The route's base point is the centre of the large map's RAF base icon.
+    EXPECT_EQ(w.RafBaseX(), int(kav::RafBaseMap.x));
+    EXPECT_EQ(w.RafBaseY(), int(kav::RafBaseMap.y));
+}
+
+TEST(frmKAV, MapObjectsStartOutOfSightAndTheFrameIsTheGreyViewportBorder)
+{
+    frmKAV w;
+    w.show();
+    const QRect view(0, 0, 805, 690);
+    for (const char* n : {"imgMission", "imgMission2", "imgTarget", "imgTarget2", "lblTarget", "lblTarget2",
+                          "shpRCircle", "shpRCircle2"}) {
+        const int last = QString(n).startsWith("imgMission") ? 45 : 100;
+        for (int i = 1; i <= last; ++i) {
+            QWidget* c = w.FindWidget(n, i);
+            QWidget* map = c->parentWidget();
+            EXPECT_FALSE(view.intersects(QRect(map->mapTo(map->parentWidget(), c->pos()), c->size())))
+                << n << "(" << i << ")";
+        }
+    }
+    for (int i = 1; i <= 100; ++i) {
+        auto* circle = qobject_cast<kav::ui::ShapeItem*>(w.FindWidget("shpRCircle", i));
+        EXPECT_EQ(circle->GetForm(), kav::ui::ShapeItem::Form::Circle);
+        EXPECT_EQ(circle->Fill(), QColor(Qt::red));
+        EXPECT_EQ(circle->FillStyle(), Qt::BDiagPattern);
+    }
+    auto* frame = qobject_cast<kav::ui::ShapeItem*>(w.FindWidget("shpRCircle", 0));
+    EXPECT_EQ(frame->GetForm(), kav::ui::ShapeItem::Form::Rectangle);
+    EXPECT_EQ(frame->size(), QSize(805, 690));
+    EXPECT_EQ(frame->BorderWidth(), 18);
+    EXPECT_EQ(frame->Border(), QColor(0x737373));
+    EXPECT_EQ(frame->FillStyle(), Qt::NoBrush);
+}
+
+// The same calls through the typed controls leave the fake and the real window in the same state.
+TEST(frmKAV, TheFakeAndTheWindowReadBackTheSameState)
+{
+    frmKAV w;
+    w.show();
+    kav::fakes::FakeMainWindow fake;
+    for (kav::MainWindowService* s : {static_cast<kav::MainWindowService*>(&w), static_cast<kav::MainWindowService*>(&fake)}) {
+        kav::WindowControls c(*s);
+        c.SetCaption(kav::frmKAV::lblTarget[7], "Essen");
+        c.Move(kav::frmKAV::imgTarget[7], 300, 200);
+        c.SetSize(kav::frmKAV::imgTarget[7], 16, 16);
+        c.SetVisible(kav::frmKAV::lblMPStatus, true);
+        c.SetLine(kav::frmKAV::linFacing[3], 10, 20, 30, 40);
+        c.ListAddItem(kav::frmKAV::lstMessages, "2200 hrs: raid crosses the coast");
+    }
+    EXPECT_EQ(static_cast<QLabel*>(w.FindWidget("lblTarget", 7))->text().toStdString(),
+              fake.Caption(kav::frmKAV::lblTarget[7]).value());
+    const auto pos = fake.State(kav::frmKAV::imgTarget[7]).position;
+    ASSERT_TRUE(pos.has_value());
+    EXPECT_EQ(w.FindWidget("imgTarget", 7)->pos(), QPoint(pos->left, pos->top));
+    EXPECT_EQ(w.Width("imgTarget", 7), fake.Width("imgTarget", 7));
+    EXPECT_EQ(w.FindWidget("lblMPStatus")->isVisible(), fake.State(kav::frmKAV::lblMPStatus).visible.value());
+    const auto ends = fake.State(kav::frmKAV::linFacing[3]).line;
+    ASSERT_TRUE(ends.has_value());
+    EXPECT_EQ(qobject_cast<kav::ui::LineItem*>(w.FindWidget("linFacing", 3))->Ends(),
+              QLine(ends->x1, ends->y1, ends->x2, ends->y2));
+}
+
+TEST(frmKAV, TimersRunOnlyWhenEnabledWithAnIntervalAboveZero)
+{
+    frmKAV w;
+    auto* t = qobject_cast<QTimer*>(w.FindControl("tmrGame"));
+    w.SetTimerInterval("tmrGame", 100);
+    EXPECT_FALSE(t->isActive());
+    w.SetTimerEnabled("tmrGame", true);
+    EXPECT_TRUE(t->isActive());
+    w.SetTimerInterval("tmrGame", 0);
+    EXPECT_FALSE(t->isActive());
+    w.SetTimerInterval("tmrGame", 50);
+    EXPECT_TRUE(t->isActive());
+    w.SetTimerEnabled("tmrGame", false);
+    EXPECT_FALSE(t->isActive());
+}
+
+TEST(frmKAV, AMissingPictureFileLeavesAnEmptyPictureAndNoCrash)
+{
+    frmKAV w;
+    w.SetPicture("imgPoster", kNoIndex, 99999);
+    w.LoadPicture("imgTarget", 3, "\\icons\\no-such-file.ico");
+    w.LoadPicture("imgTarget", 3, "\\..\\..\\etc\\passwd");
+    EXPECT_TRUE(static_cast<QLabel*>(w.FindWidget("imgTarget", 3))->pixmap().isNull());
+    w.SetCaption("noSuchControl", kNoIndex, "ignored");  // ignored in play
+}
+
+}  // namespace

@@ -1,20 +1,489 @@
 // The main window of the game (see frmKAV.h).
 #include "ui/main/frmKAV.h"
 
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
 #include <QPalette>
+#include <QPixmap>
+#include <QTimer>
+#include <QtGlobal>
+
+#include "engine/display/window_layout.h"
+#include "engine/windows/frmKAV_controls.h"
+#include "ui/application.h"
+#include "ui/main/map_items.h"
 
 namespace kav::ui {
+namespace {
+
+QColor FromBgr(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+QString Name(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+void SetBackground(QWidget* w, QColor colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+QPixmap GamePicture(int number)
+{
+    return QPixmap(QDir(InstallationFolder()).filePath(QString("bitmaps/%1.png").arg(number)));
+}
+
+QPixmap GamePictureFile(const std::string& file)
+{
+    QString path = QString::fromStdString(file);
+    path.replace('\\', '/');
+    while (path.startsWith('/')) path.remove(0, 1);
+    // Only a file inside the installation folder: a name that climbs out of it loads nothing.
+    if (path.contains("..")) return {};
+    QPixmap pixmap(QDir(InstallationFolder()).filePath(path));
+    if (pixmap.isNull() && path.endsWith(".bmp", Qt::CaseInsensitive))
+        pixmap = QPixmap(QDir(InstallationFolder()).filePath(path.left(path.size() - 4) + ".png"));
+    return pixmap;
+}
 
 frmKAV::frmKAV(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmKAV");
     setWindowTitle("Kavrolund");
     setFixedSize(LayoutWidth, LayoutHeight);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::black);
-    setPalette(p);
-    setAutoFillBackground(true);
+    SetBackground(this, QColor(kBackground));
+    BuildControls();
+    LayOut();
+}
+
+template <class W, class... Args>
+W* frmKAV::Add(QWidget* container, const char* name, int index, Args&&... args)
+{
+    auto* w = new W(container, std::forward<Args>(args)...);
+    w->setObjectName(name);
+    if (index != kNoIndex) w->setProperty("index", index);
+    controls_[{QString(name), index}] = w;
+    return w;
+}
+
+QWidget* frmKAV::Panel(QWidget* container, const char* name, QRect geometry, bool visible)
+{
+    auto* w = Add<QLabel>(container, name, kNoIndex);
+    w->setGeometry(geometry);
+    SetBackground(w, QColor(0x5a5a5a));
+    w->setFrameShape(QFrame::Box);
+    w->setVisible(visible);
+    return w;
+}
+
+void frmKAV::BuildControls()
+{
+    using F = ShapeItem::Form;
+    const QColor red(Qt::red), green(Qt::green), grey(kBackground);
+
+    // Panels of the window's design, at their design places; the layout step moves them.
+    QWidget* picOpns = Panel(this, "picOpns", {20, 0, 156, 100}, true);
+    Panel(this, "picPlanning", {20, 120, 163, 279}, false);
+    QWidget* picBMission = Panel(this, "picBMission", {20, 120, 164, 623}, false);
+    QWidget* picUnitData = Panel(this, "picUnitData", {20, 120, 165, 190}, false);
+    QWidget* picRaids = Panel(this, "picRaids", {20, 193, 165, 200}, false);
+    QWidget* picUnitData2 = Panel(this, "PicUnitData2", {20, 310, 165, 330}, false);
+    Panel(this, "picTarget", {20, 665, 165, 68}, false);
+    Panel(this, "picVFrame", {20, 5, 164, 181}, false);
+    QWidget* picMessages = Panel(this, "picMessages", {187, -1, 577, 75}, false);
+    QWidget* picPlane = Panel(this, "picPlane", {500, 6, 250, 56}, true);
+    QWidget* picMenu3 = Panel(this, "picMenu3", {992, 5, 27, 27}, true);
+    QWidget* picVStatus = Panel(this, "picVStatus", {0, 0, 1024, 768}, false);
+    Panel(this, "picInfo", {640, 184, 129, 105}, false);
+    Panel(this, "picPlaneData", {kParked, kParked, 144, 70}, false);
+    Panel(this, "picMenu1", {kParked, kParked, 569, 89}, false);
+    QWidget* picMainMenu = Panel(this, "picMainMenu", {536, 104, 230, 27}, false);
+    Add<QLabel>(picPlanning(), "imgMenuOff", kNoIndex)->setGeometry(6, 21, 279, 163);
+    Add<QLabel>(picUnitData2, "imgPicture2", kNoIndex)->setGeometry(8, 195, 145, 109);
+    Panel(picRaids, "picInterceptors", {0, 104, 165, 96}, false);
+    QWidget* picChart = Panel(picVStatus, "picChart", {40, 80, 944, 600}, true);
+
+    // The map viewports and their maps.
+    QWidget* picParent = Panel(this, "picParent", {190, 70, 805, 690}, true);
+    QWidget* picParent2 = Panel(this, "PicParent2", {190, 70, 805, 690}, true);
+    for (QWidget* v : {picParent, picParent2}) {
+        static_cast<QLabel*>(v)->setFrameShape(QFrame::NoFrame);
+        SetBackground(v, grey);
+    }
+    auto* picMap = Add<QLabel>(picParent, "picMap", kNoIndex);
+    auto* picMap2 = Add<QLabel>(picParent2, "picMap2", kNoIndex);
+    picMap->setGeometry(0, 0, 805, 690);
+    picMap2->setGeometry(-80, -40, 920, 760);
+    picMap2->setScaledContents(true);
+    Add<ShapeItem>(this, "shpOutline", kNoIndex, F::Rectangle, QColor(Qt::black), 2, QColor(), Qt::NoBrush)
+        ->setGeometry(188, 68, 809, 694);
+    picParent->raise();
+    picParent2->raise();
+
+    // Every control of the catalogue, in its container.
+    auto containerOf = [&](std::string_view n) -> QWidget* {
+        const bool overview = n.ends_with('2') && n != "lblTime2" && n != "linMinute2" && n != "linHour2" &&
+                              n != "linTimer2";
+        if (n.starts_with("imgMission") || n.starts_with("linFacing") || n.starts_with("linRaid") ||
+            n.starts_with("imgCP") || n.starts_with("imgTarget") || n.starts_with("lblTarget") ||
+            n.starts_with("shpRCircle") || n.starts_with("imgUKBase"))
+            return overview ? picMap2 : picMap;
+        if (n == "imgMMenu" || n == "imgExit") return picMainMenu;
+        if (n == "lblAlert") return picUnitData;
+        if (n.ends_with("P") && n.starts_with("lbl")) return picBMission;
+        if (n == "lblTakeoff" || n == "lblTOT" || n == "lblLanding" || n == "lblTDistance") return picRaids;
+        if (n == "lstMessages") return picMessages;
+        if (n == "lblMPStatus" || n == "lblCPoints") return this;
+        return picOpns;
+    };
+    auto* picClock2 = Add<QLabel>(picOpns, "picClock2", kNoIndex);
+    picClock2->setGeometry(4, 4, 25, 25);
+    auto* picWorld = Add<QLabel>(picOpns, "picWorld", kNoIndex);
+    picWorld->setGeometry(60, 8, 80, 81);
+    SetBackground(picWorld, QColor(Qt::black));
+
+    for (const CatalogueEntry& e : kav::frmKAV::AllControls().controls) {
+        const std::string name(e.name);
+        const char* n = name.c_str();
+        const int first = e.IsArray() ? e.first : kNoIndex;
+        const int last = e.IsArray() ? e.last : kNoIndex;
+        QWidget* container = containerOf(e.name);
+        if (e.name == "linMinute2" || e.name == "linHour2" || e.name == "linTimer2" || e.name == "lblTime2")
+            container = picClock2;
+        if (e.name == "shpWorld") container = picWorld;
+        for (int i = first; i <= last; ++i) {
+            QWidget* w = nullptr;
+            switch (e.kind) {
+            case ControlKind::Label: {
+                auto* l = Add<QLabel>(container, n, i);
+                if (e.name.starts_with("lblTarget")) {
+                    QFont f = l->font();
+                    f.setBold(e.name == "lblTarget");
+                    f.setPixelSize(e.name == "lblTarget" ? 11 : 9);
+                    l->setFont(f);
+                    SetBackground(l, QColor(Qt::white));
+                }
+                w = l;
+                break;
+            }
+            case ControlKind::Image:
+            case ControlKind::PictureBox: w = Add<QLabel>(container, n, i); break;
+            case ControlKind::Line: {
+                const bool facing = e.name.starts_with("linFacing");
+                QColor c = e.name == "linFacing" ? green : red;
+                if (!facing) c = e.name.starts_with("linRaid") ? QColor(Qt::yellow) : QColor(Qt::black);
+                if (e.name == "linTimer2") c = red;
+                w = Add<LineItem>(container, n, i, c, e.name == "linFacing" ? 3 : (facing ? 2 : 1));
+                break;
+            }
+            case ControlKind::Shape:
+                w = Add<ShapeItem>(container, n, i, e.name == "shpWorld" ? F::Rectangle : F::Circle, red, 1, red,
+                                   Qt::BDiagPattern);
+                w->resize(40, 40);
+                break;
+            case ControlKind::List: w = Add<QListWidget>(container, n, i); break;
+            case ControlKind::Timer: {
+                auto* t = new QTimer(this);
+                t->setObjectName(n);
+                t->setProperty("kavEnabled", false);
+                controls_[{QString(n), i}] = t;
+                break;
+            }
+            }
+            if (w) w->show();
+        }
+    }
+    if (auto* list = FindWidget("lstMessages")) list->setGeometry(0, 0, 577, 75);
+
+    // Window buttons: the quit button, and two that lie outside the 27-pixel box.
+    Add<QLabel>(picMenu3, "imgMainMenu", kNoIndex)->setGeometry(32, 0, 27, 27);
+    Add<QLabel>(picMenu3, "imgMaxW", kNoIndex)->setGeometry(64, 0, 27, 27);
+    if (auto* quit = FindWidget("imgExit", 1)) {
+        quit->setParent(picMenu3);
+        quit->setGeometry(0, 0, 27, 27);
+        static_cast<QLabel*>(quit)->setPixmap(GamePicture(515));
+    }
+
+    // Single objects of the design.
+    Add<QLabel>(this, "imgTitle", kNoIndex)->setGeometry(190, 15, 290, 38);
+    auto* lblGameT = Add<QLabel>(this, "lblGameT", kNoIndex);
+    lblGameT->setGeometry(190, 52, 290, 17);
+    Add<QLabel>(this, "imgPoster", kNoIndex)->setGeometry(45, 600, 107, 142);
+    Add<QLabel>(this, "imgPicture", kNoIndex)->setGeometry(28, 460, 145, 109);
+    Add<QLabel>(picPlane, "lblTest", kNoIndex);
+    Add<ShapeItem>(picMap, "shpID", kNoIndex, F::Rectangle, QColor(Qt::white), 1, QColor(), Qt::NoBrush);
+    Add<ShapeItem>(picMap2, "shpID2", kNoIndex, F::Rectangle, QColor(Qt::white), 1, QColor(), Qt::NoBrush);
+    Add<QLabel>(picMap, "imgBombing", kNoIndex);
+    Add<QLabel>(picMap2, "imgBombing2", kNoIndex);
+    Add<QLabel>(picMap, "imgD", kNoIndex);
+    Add<QLabel>(picMap2, "ImgD2", kNoIndex);
+    Add<QLabel>(picChart, "imgPBomb", kNoIndex);
+    for (int i = 0; i <= 44; ++i) {
+        Add<QLabel>(picChart, "imgBomb", i);
+        Add<QLabel>(picChart, "Label18", i);
+    }
+}
+
+QWidget* frmKAV::picPlanning() const { return FindWidget("picPlanning"); }
+
+void frmKAV::LayOut()
+{
+    // Every map object out of sight until the campaign places it.
+    for (auto& [key, object] : controls_) {
+        auto* w = qobject_cast<QWidget*>(object);
+        if (!w) continue;
+        const QString& n = key.first;
+        const bool mapObject = n.startsWith("imgMission") || n.startsWith("imgTarget") || n.startsWith("lblTarget") ||
+                               n.startsWith("shpRCircle") || n.startsWith("imgCP") || n.startsWith("shpID") ||
+                               n.startsWith("imgBombing") || n.startsWith("imgD") || n.startsWith("ImgD") ||
+                               n == "imgBomb" || n == "Label18" || n == "imgPBomb";
+        if (mapObject) w->move(kParked, kParked);
+        if (auto* line = qobject_cast<LineItem*>(w); line && (n.startsWith("linFacing") || n.startsWith("linRaid")))
+            line->SetEnds(kParked, kParked, kParked, kParked);
+    }
+
+    // The large map's element 0 circle becomes the viewport's frame, in the background grey.
+    if (auto* frame = qobject_cast<ShapeItem*>(FindWidget("shpRCircle", 0))) {
+        frame->SetForm(ShapeItem::Form::Rectangle);
+        frame->SetBorder(QColor(kBackground), 18);
+        frame->SetFill(QColor(), Qt::NoBrush);
+        frame->resize(805, 690);
+    }
+
+    struct Place {
+        const char* name;
+        int left, top;
+    };
+    for (const Place& p : {Place{"lblTime", 3, 86}, {"lblSunset", 44, 102}, {"lblSunrise", 44, 116},
+                           {"lblCloud", 44, 130}, {"lblLowClouds", 44, 144}, {"lblIllumination", 44, 172},
+                           {"imgMoon", 2, 106}, {"imgClouds", 2, 130}, {"ImgLClouds", 2, 154},
+                           {"lblCPoints", 20, 100}, {"lblMPStatus", 800, 40}})
+        if (QWidget* w = FindWidget(p.name)) w->move(p.left, p.top);
+    if (QWidget* w = FindWidget("lblLight", 0)) w->move(44, 160);
+    if (QWidget* w = FindWidget("lblLight", 1)) w->move(44, 162);
+    if (QWidget* w = FindWidget("lblTime2")) w->move(kParked, kParked);
+    if (QWidget* w = FindWidget("shpWorld")) {
+        w->move(0, 0);
+        w->hide();
+    }
+    if (QWidget* w = FindWidget("lblCPoints")) w->resize(163, 15);
+    if (QWidget* w = FindWidget("lblMPStatus")) {
+        w->resize(137, 15);
+        SetBackground(w, FromBgr(0x0080FFFF));
+        w->hide();
+    }
+    if (QWidget* w = FindWidget("imgMenuOff")) w->hide();
+    if (QWidget* w = FindWidget("imgPicture2")) w->hide();
+    if (QWidget* w = FindWidget("lblTest")) w->hide();
+    if (QWidget* w = FindWidget("imgExit", 2)) w->move(140, 0);
+
+    // The RAF base: the overview's icon at half the large map's place; the route's base point is
+    // the centre of the large icon.
+    if (QWidget* base = FindWidget("imgUKBase")) {
+        base->setGeometry(178, 541, 60, 30);
+        static_cast<QLabel*>(base)->setPixmap(GamePictureFile("\\icons\\rafbase.ico"));
+        rafBaseX_ = base->x() + base->width() / 2;
+        rafBaseY_ = base->y() + base->height() / 2;
+    }
+    if (QWidget* base2 = FindWidget("imgUKBase2")) base2->setGeometry(Half_Scale(178), Half_Scale(541), 30, 15);
+
+    // The clock's hands.
+    if (auto* hand = qobject_cast<LineItem*>(FindWidget("linTimer2"))) hand->SetEnds(12, 12, 12, 5);
+    for (const char* h : {"linHour2", "linMinute2"})
+        if (auto* hand = qobject_cast<LineItem*>(FindWidget(h))) hand->SetEnds(12, 12, 12, 12);
+
+    // Stacking: what the start-up brings to the front.
+    for (const char* n : {"picMenu3", "picOpns", "lblCPoints", "lblGameT", "imgPoster", "imgPicture", "lblTest",
+                          "imgUKBase", "imgUKBase2"})
+        if (QWidget* w = FindWidget(n)) w->raise();
+    if (QWidget* w = FindWidget("PicParent2")) w->show();
+    if (QWidget* w = FindWidget("picParent")) w->hide();  // a new campaign starts on the overview
+}
+
+QObject* frmKAV::FindControl(std::string_view name, int index) const
+{
+    auto it = controls_.find({Name(name), index});
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+QWidget* frmKAV::FindWidget(std::string_view name, int index) const
+{
+    return qobject_cast<QWidget*>(FindControl(name, index));
+}
+
+QWidget* frmKAV::Need(std::string_view name, int index) const
+{
+    QWidget* w = FindWidget(name, index);
+    if (!w) qWarning("frmKAV has no control %s(%d)", std::string(name).c_str(), index);
+    return w;
+}
+
+QTimer* frmKAV::Timer(std::string_view name) const
+{
+    auto* t = qobject_cast<QTimer*>(FindControl(name));
+    if (!t) qWarning("frmKAV has no timer %s", std::string(name).c_str());
+    return t;
+}
+
+void frmKAV::imgMaxW_Click()
+{
+    auto* button = static_cast<QLabel*>(FindWidget("imgMaxW"));
+    if (windowState() & Qt::WindowMaximized) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        lower();
+        button->setPixmap(GamePicture(520));
+    } else {
+        setWindowState(windowState() | Qt::WindowMaximized);
+        button->setPixmap(GamePicture(519));
+    }
+}
+
+void frmKAV::Load_Cursor(int kind)
+{
+    // Placeholder until the mouse pointer table of the main window lands: only the default and
+    // the wait pointer.
+    const QCursor cursor(kind == 2 ? Qt::WaitCursor : Qt::ArrowCursor);
+    if (QGuiApplication::overrideCursor()) QGuiApplication::changeOverrideCursor(cursor);
+    else QGuiApplication::setOverrideCursor(cursor);
+}
+
+// Placeholder until the city icons and world-map markers land.
+void frmKAV::Show_Cities(int) {}
+// Placeholder until the city icons and world-map markers land.
+void frmKAV::Draw_SUnits() {}
+// Placeholder until the command bar lands.
+void frmKAV::imgMMenu_Click(int) {}
+// Placeholder until the close buttons land.
+void frmKAV::imgExit_Click(int index)
+{
+    if (index == 1) close();
+}
+// Placeholder until the unit status panel lands.
+void frmKAV::lblAlert_Click(int) {}
+
+void frmKAV::SetCaption(std::string_view control, int index, const std::string& text)
+{
+    if (auto* l = qobject_cast<QLabel*>(Need(control, index))) {
+        l->setText(QString::fromStdString(text));
+        if (control.starts_with("lblTarget")) l->adjustSize();  // the name labels size to their text
+    }
+}
+
+void frmKAV::SetPicture(std::string_view control, int index, int pictureNumber)
+{
+    if (auto* l = qobject_cast<QLabel*>(Need(control, index))) l->setPixmap(GamePicture(pictureNumber));
+}
+
+void frmKAV::LoadPicture(std::string_view control, int index, const std::string& file)
+{
+    if (auto* l = qobject_cast<QLabel*>(Need(control, index))) {
+        const QPixmap p = GamePictureFile(file);
+        l->setPixmap(p);
+        if (!p.isNull() && (control.starts_with("imgTarget") || control.starts_with("imgMission"))) l->resize(p.size());
+    }
+}
+
+void frmKAV::Move(std::string_view control, int index, int left, int top)
+{
+    if (QWidget* w = Need(control, index)) w->move(left, top);
+}
+
+void frmKAV::SetSize(std::string_view control, int index, int width, int height)
+{
+    if (QWidget* w = Need(control, index)) w->resize(width, height);
+}
+
+void frmKAV::SetVisible(std::string_view control, int index, bool visible)
+{
+    if (QWidget* w = Need(control, index)) w->setVisible(visible);
+}
+
+void frmKAV::SetEnabled(std::string_view control, int index, bool enabled)
+{
+    if (QWidget* w = Need(control, index)) w->setEnabled(enabled);
+}
+
+void frmKAV::BringToFront(std::string_view control, int index)
+{
+    if (QWidget* w = Need(control, index)) w->raise();
+}
+
+void frmKAV::SetToolTip(std::string_view control, int index, const std::string& text)
+{
+    if (QWidget* w = Need(control, index)) w->setToolTip(QString::fromStdString(text));
+}
+
+void frmKAV::SetBackColour(std::string_view control, int index, uint32_t colour)
+{
+    QWidget* w = Need(control, index);
+    if (auto* s = qobject_cast<ShapeItem*>(w)) s->SetFill(FromBgr(colour), s->FillStyle());
+    else if (w) SetBackground(w, FromBgr(colour));
+}
+
+void frmKAV::SetBorderColour(std::string_view control, int index, uint32_t colour)
+{
+    QWidget* w = Need(control, index);
+    if (auto* s = qobject_cast<ShapeItem*>(w)) s->SetBorder(FromBgr(colour), s->BorderWidth());
+    else if (auto* l = qobject_cast<LineItem*>(w)) l->SetColour(FromBgr(colour));
+}
+
+void frmKAV::SetLine(std::string_view control, int index, int x1, int y1, int x2, int y2)
+{
+    if (auto* l = qobject_cast<LineItem*>(Need(control, index))) l->SetEnds(x1, y1, x2, y2);
+}
+
+void frmKAV::ListClear(std::string_view control, int index)
+{
+    if (auto* l = qobject_cast<QListWidget*>(Need(control, index))) l->clear();
+}
+
+void frmKAV::ListAddItem(std::string_view control, int index, const std::string& text)
+{
+    if (auto* l = qobject_cast<QListWidget*>(Need(control, index))) l->addItem(QString::fromStdString(text));
+}
+
+void frmKAV::ListSelect(std::string_view control, int index, int item)
+{
+    if (auto* l = qobject_cast<QListWidget*>(Need(control, index))) l->setCurrentRow(item);
+}
+
+// Enabled and interval are kept apart, as the game sets them one at a time; a timer runs only
+// when enabled with an interval above 0 (a Qt timer of 0 would fire on every pass of the loop).
+void frmKAV::SetTimerEnabled(std::string_view timer, bool enabled)
+{
+    if (QTimer* t = Timer(timer)) {
+        t->setProperty("kavEnabled", enabled);
+        if (enabled && t->interval() > 0) t->start();
+        else t->stop();
+    }
+}
+
+void frmKAV::SetTimerInterval(std::string_view timer, int intervalMs)
+{
+    if (QTimer* t = Timer(timer)) {
+        t->setInterval(std::max(intervalMs, 0));
+        if (t->property("kavEnabled").toBool() && intervalMs > 0) t->start();
+        else t->stop();
+    }
+}
+
+int frmKAV::Width(std::string_view control, int index)
+{
+    QWidget* w = Need(control, index);
+    return w ? w->width() : 0;
+}
+
+int frmKAV::Height(std::string_view control, int index)
+{
+    QWidget* w = Need(control, index);
+    return w ? w->height() : 0;
 }
 
 void frmKAV::keyPressEvent(QKeyEvent* event)
