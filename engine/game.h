@@ -49,6 +49,7 @@ struct Game : GameState {
     Services services;
     WarDiary warDiary;  // the night's war diary file, open from night start to the weekly entry
     HandlerGate gate;   // which front-end handlers may run now (engine/night/wait.h)
+    std::vector<std::string> peerStatusLines;  // the status list of received texts
 };
 
 // True when the two games hold the same state, leaving out the dice and the services.

@@ -65,8 +65,8 @@ TEST(ParseNetMessage, ReadsTheTexts)
         {Bars("250| 2|40000 bombers|99999999|"), "40000 bombers", "", 2},
         {Bars("260|0|  a line, blanks kept |"), "  a line, blanks kept ", "", 0},
         // The long form of a game-file line: everything from piece 18 on, less the last character.
-        {Bars("2|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|left|right|"), Bars("left|right"), "", 0},
-        {Bars("2|0|0|0|0|0|0|0|0|0|0|0|0|early|0|0|0|0|late|"), "late", "", 0},
+        {Bars("2|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|left|right|"), Bars("left|right"), "0", 0},
+        {Bars("2|0|0|0|0|0|0|0|0|0|0|0|0|early|0|0|0|0|late|"), "late", "0", 0},
     };
     for (const Case& c : cases) {
         const ParsedNetMessage m = MustParse(c.text);
