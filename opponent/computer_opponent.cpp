@@ -3,6 +3,7 @@
 
 #include "opponent/map_regions.h"
 #include "opponent/raid_estimate.h"
+#include "opponent/raid_routes.h"
 
 namespace kav {
 
@@ -14,11 +15,7 @@ void ComputerOpponent::AI_Control_Fighters(Game&)
 
 std::optional<int> ComputerOpponent::Estimate_Raid_Size(Game& g, int raid) { return kav::Estimate_Raid_Size(g, raid); }
 
-void ComputerOpponent::Set_Target_Routes(Game&)
-{
-    // Placeholder until Computer opponent: raid routes and the British target choice lands: the
-    // targets keep the flight times and route groups the campaign brought.
-}
+void ComputerOpponent::Set_Target_Routes(Game& g) { kav::Set_Target_Routes(g); }
 
 bool ComputerOpponent::PointInMapArea(int area, int x, int y) { return InMapRegion(area, {x, y}); }
 

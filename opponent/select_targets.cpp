@@ -6,6 +6,7 @@
 #include "engine/core/numeric.h"
 #include "engine/game.h"
 #include "opponent/map_regions.h"
+#include "opponent/target_choice.h"
 
 namespace kav {
 namespace {
@@ -95,8 +96,7 @@ void AI_Select_Targets(Game& g)
     ScoreForces(g);
     BuildCityList(g);
     if (g.ComputerSide != SideCode::British) return;
-    // Placeholder until Computer opponent: raid routes and the British target choice lands: a
-    // British pass goes on to choose the night's targets from the city list.
+    ChooseBritishTargets(g);
 }
 
 }  // namespace kav

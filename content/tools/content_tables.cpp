@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "content/tools/computer_routes.h"
+#include "content/tools/computer_raid.h"
 #include "engine/core/numeric.h"
 #include "engine/game.h"
 
@@ -366,7 +366,7 @@ void BuildStartCampaign(const CampaignSource& s, Game& g)
     // Every city and airfield starts with the flight time of a raid along the computer's route
     // for it, which the computer's first target choice reads.
     for (const TargetSource& t : s.targets)
-        if (t.kind == KindCode::Airfield || t.kind == KindCode::City) TimeComputerRaid(g, t.index);
+        if (t.kind == KindCode::Airfield || t.kind == KindCode::City) PlanComputerRaid(g, t.index);
     seen.clear();
     for (const UnitSource& u : s.units) {
         if (!seen.insert(u.index).second) throw TableError("units.tsv: unit " + std::to_string(u.index) + " twice");

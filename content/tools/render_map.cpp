@@ -14,12 +14,14 @@
 #include <QPen>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "content/tools/computer_routes.h"
+#include "content/tools/computer_raid.h"
 #include "content/tools/content_tables.h"
 #include "content/tools/map_data.h"
+#include "engine/game.h"
 #include "engine/map/projection.h"
 #include "opponent/map_regions.h"
 
@@ -247,13 +249,16 @@ int RenderCheck(const std::string& mapDir, const std::string& contentDir, const 
     p.drawRect(QRectF(208 - 30, 556 - 15, 60, 30));
     p.drawText(QPointF(208 - 28, 556 + 4), "RAF base");
 
+    // Each city and airfield joined to the last outbound point of the route the computer plans.
+    auto game = std::make_unique<kav::Game>();
+    kav::content::BuildStartCampaign(source, *game);
     for (const auto& t : source.targets) {
         const MapPoint m = kav::Project(t.where);
         const QPointF at(std::round(m.x), std::round(m.y));
         if (t.kind == 1 || t.kind == 2) {
-            const auto route = kav::content::ComputerRoute(t.index, {at.x(), at.y()});
+            const kav::Waypoint w3 = kav::content::PlanComputerRaid(*game, t.index).Waypoints[kav::RoutePoint::W3];
             p.setPen(QPen(QColor(0, 0, 0, 70), 1, Qt::DotLine));
-            p.drawLine(QPointF(route[2].x, route[2].y), at);
+            p.drawLine(QPointF(w3.X, w3.Y), at);
         }
         const QColor colour = t.kind == 2 ? QColor(200, 0, 0) : t.kind == 1 ? QColor(0, 60, 200) : QColor(150, 0, 150);
         p.setPen(QPen(Qt::black, 1));

@@ -49,7 +49,12 @@ public:
 
     void Seed(uint64_t seed);
     void SeedFromClock();
-    void Use(std::unique_ptr<RandomSource> source) { source_ = std::move(source); }
+    // Puts `source` in place and hands back the source it replaces.
+    std::unique_ptr<RandomSource> Use(std::unique_ptr<RandomSource> source)
+    {
+        source_.swap(source);
+        return source;
+    }
     // Convenience for tests: the next values Rnd() returns, in order.
     void Script(std::vector<double> values);
 

@@ -19,6 +19,10 @@ namespace {
 
 constexpr std::size_t kPathLength = 100;
 
+// The longest campaigns, transcripts and all, make files of well under 100 KB; a file many
+// times larger is no game file and is refused before it is read.
+constexpr std::size_t kMaxGameFileBytes = std::size_t{4} << 20;
+
 // The "  File Error!" box with the path as the game holds it (a short path with the blanks of
 // its 100-character field, a longer one whole).
 void ShowFileError(Game& g, std::string_view what)
@@ -30,7 +34,7 @@ void ShowFileError(Game& g, std::string_view what)
 
 void LoadGameFile(Game& g)
 {
-    std::optional<std::string> bytes = ReadFileBytes(GameFileIoPath(g));
+    std::optional<std::string> bytes = ReadFileBytes(GameFileIoPath(g), kMaxGameFileBytes);
     if (!bytes || !LoadCampaignFromGameFile(g, *bytes)) {
         ShowFileError(g, "Cannot load ... ");
     }
@@ -87,6 +91,7 @@ bool LoadCampaignFromGameFile(Game& g, std::string_view bytes, std::string* erro
     game_file::CampaignItems(reader, *loaded);
     reader.ExpectEnd();
     std::string why = reader.Failed() ? reader.Error() : game_file::FirstBadReference(*loaded);
+    if (why.empty()) why = game_file::FirstBadCoordinate(*loaded);
     if (!why.empty()) {
         if (error) *error = why;
         return false;

@@ -30,7 +30,12 @@ NumberItem ParseNumberItem(std::string_view item);
 // tells the loader that the file is not a whole campaign.
 class GameFileItemReader {
 public:
+    // The reader keeps a view of the bytes, so they must outlive it: a temporary text would be
+    // gone before the first item is read, and is refused.
     explicit GameFileItemReader(std::string_view bytes) : bytes_(bytes) {}
+    explicit GameFileItemReader(const char* bytes) : bytes_(bytes) {}
+    GameFileItemReader(std::string&&) = delete;
+    GameFileItemReader(const std::string&&) = delete;
 
     void Item(int16_t& v);
     void Item(int32_t& v);

@@ -166,6 +166,25 @@ std::string FirstBadReference(const GameState& g)
     return {};
 }
 
+std::string FirstBadCoordinate(const GameState& g)
+{
+    const auto bad = [](float v) { return !(v >= -16384.0f && v <= 16383.0f); };  // NaN fails too
+    const auto message = [](std::string_view record, int index) {
+        return std::string(record) + " " + std::to_string(index) + " lies outside the map";
+    };
+    for (int i = 1; i <= 100; ++i) {
+        if (bad(g.Targets[i].X) || bad(g.Targets[i].Y)) return message("target", i);
+    }
+    for (int m = 1; m <= 45; ++m) {
+        const Mission& mission = g.Missions[m];
+        bool outside = bad(mission.X) || bad(mission.Y) || bad(mission.BaseX) || bad(mission.BaseY) ||
+                       bad(mission.TargetX) || bad(mission.TargetY) || bad(mission.DestX) || bad(mission.DestY);
+        for (int w = 1; w <= 6; ++w) outside = outside || bad(mission.Waypoints[w].X) || bad(mission.Waypoints[w].Y);
+        if (outside) return message("mission", m);
+    }
+    return {};
+}
+
 void RebuildAfterLoad(Game& g)
 {
     if (g.BritishBaseCP == 0) g.BritishBaseCP = 10;

@@ -16,6 +16,11 @@ namespace game_file {
 // with these values, so a file that breaks one is not a campaign.
 std::string FirstBadReference(const GameState& g);
 
+// Empty when every mission and target coordinate is a number in -16384..16383; otherwise which
+// record holds the first that is not. The night takes differences of two positions in 16 bits,
+// which this range keeps in reach.
+std::string FirstBadCoordinate(const GameState& g);
+
 // Base command points of 0 become 10 and 7, the airfields, cities and flak sites are placed on
 // the maps (with the stationed units and flak values they derive), the German sorties get their
 // mission types from their units' aircraft, then the clock, the night's messages and speed,

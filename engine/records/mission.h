@@ -110,6 +110,19 @@ inline constexpr int16_t Patrol = 2;  // fly to and patrol DestX, DestY
 inline constexpr int16_t Return = 3;  // return to base
 }  // namespace OrderCode
 
+// Mission.Activity codes the night's movement and orders set.
+namespace ActivityCode {
+inline constexpr int16_t None = 0;          // a free slot
+inline constexpr int16_t Ordered = 1;       // waiting for its take-off pulse
+inline constexpr int16_t Flying = 6;
+inline constexpr int16_t Bombing = 7;       // an RAF raid over its target
+inline constexpr int16_t Patrolling = 11;
+inline constexpr int16_t Attacking = 12;
+inline constexpr int16_t Returning = 17;    // a German sortie on its way back to base
+inline constexpr int16_t Landing = 18;      // 18, then 19, then landed
+inline constexpr int16_t Landed = 20;
+}  // namespace ActivityCode
+
 // Mission.MissionType codes.
 namespace TypeCode {
 inline constexpr int16_t None = 0;

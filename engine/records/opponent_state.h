@@ -24,6 +24,21 @@ struct OpponentState {
     // Cities in the computer's ordered city list, TargetListMap positions 1..AiTargetListCount.
     int16_t AiTargetListCount = 0;
 
+    // A British pass's targets of the night, Targets indexes (0 none). The intruder airfields
+    // may stay 0; every other always names a target once the choice has run.
+    int16_t PrimaryTarget = 0;
+    int16_t SecondaryTarget = 0;
+    int16_t SpoofTarget1 = 0;
+    int16_t SpoofTarget2 = 0;
+    int16_t SpoofTarget3 = 0;  // the primary once more, for a third spoof raid
+    int16_t IntruderTarget1 = 0;
+    int16_t IntruderTarget2 = 0;  // also where a night-fighter raid goes
+    // The primary's Target.RouteGroup and Target.FlightPulses, and its class 0..2 by which the
+    // raid planning weighs it (opponent/target_choice.h).
+    int16_t PrimaryRouteGroup = 0;
+    int16_t PrimaryFlightPulses = 0;
+    int16_t PrimaryTargetClass = 0;
+
     bool operator==(const OpponentState&) const = default;
 };
 

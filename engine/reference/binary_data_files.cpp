@@ -9,8 +9,8 @@
 #include "engine/files/file_io.h"
 #include "engine/game.h"
 #include "engine/reference/aircraft_types.h"
-#include "engine/reference/special_events.h"
 #include "engine/reference/preferences.h"
+#include "engine/reference/special_events.h"
 
 namespace kav {
 
@@ -18,9 +18,12 @@ namespace {
 
 void ShowFileError(Game& g, const std::string& text) { ShowAnswerBox(g, "  File Error!", text, "OK", 1); }
 
+// The files have fixed sizes; a file far larger than its size is refused before it is read.
+constexpr std::size_t ReadLimit(std::size_t fileSize) { return fileSize + 65536; }
+
 void LoadAircraft(Game& g)
 {
-    const auto bytes = ReadFileBytes(g.AircraftFilePath);
+    const auto bytes = ReadFileBytes(g.AircraftFilePath, ReadLimit(AircraftFileSize));
     if (!bytes || DecodeAircraftFile(*bytes, g.AircraftTypes) < AircraftRecordCount)
         ShowFileError(g, "Cannot load aircraft file!");
 }
@@ -28,7 +31,7 @@ void LoadAircraft(Game& g)
 void LoadEvents(Game& g)
 {
     g.CurrentEvent = 0;
-    const auto bytes = ReadFileBytes(DataFilePath(g, EventsFileName));
+    const auto bytes = ReadFileBytes(DataFilePath(g, EventsFileName), ReadLimit(EventsFileSize));
     if (!bytes || !DecodeEventsFile(*bytes, g.EventCP, g.SpecialEvents).Complete())
         ShowFileError(g, "Cannot load Events file!");
 }
@@ -43,7 +46,7 @@ void LoadPreferences(Game& g)
 {
     const std::string path = DataFilePath(g, PreferencesFileName);
     if (!Exists(path)) return;  // first run: the defaults stand
-    const auto bytes = ReadFileBytes(path);
+    const auto bytes = ReadFileBytes(path, ReadLimit(PreferencesFileSize));
     if (!bytes || DecodePreferences(*bytes, g) < PreferenceValueCount)
         ShowFileError(g, "Cannot load preferences file!");
 }
@@ -54,7 +57,7 @@ void SavePreferences(Game& g)
     // Whatever a longer file holds after the saved values is kept, so it must be read first.
     std::string existing;
     if (Exists(path)) {
-        const auto bytes = ReadFileBytes(path);
+        const auto bytes = ReadFileBytes(path, ReadLimit(PreferencesFileSize));
         if (!bytes) return ShowFileError(g, "Cannot save preferences file!");
         existing = *bytes;
     }

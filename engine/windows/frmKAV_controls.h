@@ -68,6 +68,8 @@
     X(Label, lblTOT,          -1, -1)                                                        \
     X(Label, lblLanding,      -1, -1)                                                        \
     X(Label, lblTDistance,    -1, -1)                                                        \
+    /* The unit panel's fuel of the selected Gruppe. */                                      \
+    X(Label, lblFuel,         -1, -1)                                                        \
     /* The weather panel and the world-map frame. */                                         \
     X(Label, lblSunset,       -1, -1)                                                        \
     X(Label, lblSunrise,      -1, -1)                                                        \

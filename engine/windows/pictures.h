@@ -19,4 +19,10 @@ inline constexpr int PauseGreyed = 591;
 inline constexpr int SpeedGreyed = 609;
 inline constexpr int SpeedNormal = 610;
 
+// A German sortie's icon on the large map and the overview map.
+inline constexpr int NightfighterIcon = 123;
+inline constexpr int NightfighterIcon2 = 122;
+inline constexpr int WildeSauIcon = 125;
+inline constexpr int WildeSauIcon2 = 124;
+
 }  // namespace kav::Picture

@@ -1,5 +1,5 @@
 // The computer opponent installed as a game's opponent service answers the night engine from its
-// own regions and its own raid estimate, on that game's records and dice.
+// own regions, its own raid estimate and its own target timing, on that game's records and dice.
 #include "opponent/computer_opponent.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +33,11 @@ TEST(ComputerOpponent, AnswersTheEnginesQuestionsForItsGame)
     g->Missions[33].Aircraft = 0;
     g->dice.Script({0.1});
     EXPECT_EQ(service.Estimate_Raid_Size(*g, 33), std::nullopt);
+
+    // A new campaign gives the targets their flight times and route groups through the service.
+    service.Set_Target_Routes(*g);
+    EXPECT_EQ(g->Targets[19].FlightPulses, 10);
+    EXPECT_EQ(g->Targets[19].RouteGroup, 6);
 }
 
 }  // namespace

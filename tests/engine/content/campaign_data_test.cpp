@@ -9,17 +9,19 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 
-#include "content/tools/computer_routes.h"
+#include "content/tools/computer_raid.h"
 #include "engine/campaign/unit_rules.h"
 #include "engine/files/file_io.h"
 #include "engine/files/game_file.h"
 #include "engine/game.h"
 #include "engine/reference/binary_data_files.h"
 #include "opponent/map_regions.h"
+#include "opponent/raid_routes.h"
 #include "tests/fakes/recording_services.h"
 
 namespace kav {
@@ -61,7 +63,7 @@ Game* ShippedCampaign::game = nullptr;
 
 double Distance(double ax, double ay, double bx, double by) { return std::hypot(bx - ax, by - ay); }
 
-std::string FileBytes(const std::string& path) { return ReadFileBytes(path).value_or(std::string()); }
+std::string FileBytes(const std::string& path) { return ReadFileBytes(path, std::size_t{1} << 24).value_or(std::string()); }
 
 TEST_F(ShippedCampaign, FilesHaveTheirExactSizesAndLoadWithoutAnError)
 {
@@ -140,14 +142,20 @@ TEST_F(ShippedCampaign, NoRadarSiteSeesTheBasePointOrTheMapCorner)
 
 TEST_F(ShippedCampaign, EveryTargetLiesWhereTheComputersRouteLeads)
 {
+    // Beyond the last outbound point of the route the computer plans for it, whichever route
+    // the die chooses where it chooses one, and nearer to that point than to the base.
+    auto probe = std::make_unique<Game>();
+    probe->Targets = g.Targets;
     for (int t = 1; t <= 100; ++t) {
         const Target& x = g.Targets[t];
         if (x.Kind == KindCode::None) continue;
-        const auto route = content::ComputerRoute(t, {x.X, x.Y});
-        const MapPoint w3 = route[2];
-        const double fromBase = Distance(208, 556, x.X, x.Y);
-        EXPECT_GT(fromBase, Distance(208, 556, w3.x, w3.y)) << x.Name.Trimmed() << " lies short of W3";
-        EXPECT_LT(Distance(w3.x, w3.y, x.X, x.Y), fromBase) << x.Name.Trimmed() << " lies nearer the base than W3";
+        for (int d6 = 1; d6 <= (RollsRouteDie(t) ? 6 : 1); ++d6) {
+            const Waypoint w3 = content::PlanComputerRaid(*probe, t, d6).Waypoints[RoutePoint::W3];
+            const double fromBase = Distance(208, 556, x.X, x.Y);
+            EXPECT_GT(fromBase, Distance(208, 556, w3.X, w3.Y)) << x.Name.Trimmed() << " lies short of W3, d6 " << d6;
+            EXPECT_LT(Distance(w3.X, w3.Y, x.X, x.Y), fromBase)
+                << x.Name.Trimmed() << " lies nearer the base than W3, d6 " << d6;
+        }
         EXPECT_GE(x.X, 0);
         EXPECT_LE(x.X, 1783);
         EXPECT_GE(x.Y, 0);
@@ -157,12 +165,13 @@ TEST_F(ShippedCampaign, EveryTargetLiesWhereTheComputersRouteLeads)
 
 TEST_F(ShippedCampaign, CitiesAndAirfieldsStartWithTheirRoundTripAlongTheComputersRoute)
 {
+    // Where a die chooses the route, the first choice.
+    auto probe = std::make_unique<Game>();
+    probe->Targets = g.Targets;
     for (int t = 1; t <= 100; ++t) {
         const Target& x = g.Targets[t];
         if (x.Kind != KindCode::City && x.Kind != KindCode::Airfield) continue;
-        Game probe;
-        probe.Targets = g.Targets;
-        EXPECT_EQ(x.PulsesToTarget, content::TimeComputerRaid(probe, t)) << x.Name.Trimmed();
+        EXPECT_EQ(x.PulsesToTarget, content::PlanComputerRaid(*probe, t).Endurance) << x.Name.Trimmed();
         // Within a week-1 night's reach of the computer's target choice.
         EXPECT_LT(x.PulsesToTarget, 50 + 12) << x.Name.Trimmed();
     }

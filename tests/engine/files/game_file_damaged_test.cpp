@@ -118,6 +118,10 @@ TEST(GameFileDamaged, FilesThatAreNoCampaignAreRefused)
         {"a unit flying an aircraft type that does not exist", WithItem(good, 10, 10, "76")},
         {"a raid against a target that does not exist", WithItem(good, 340, 9, "-1")},
         {"a raid result of a slot that does not exist", WithItem(good, 395, 1, "46")},
+        {"a target off the map", WithItem(good, 210, 4, "16384")},
+        {"a raid off the map", WithItem(good, 340, 2, "-16385")},
+        {"a raid's waypoint off the map", WithItem(good, 340, 13, "40000")},
+        {"a raid's destination off the map", WithItem(good, 340, 26, "1e30")},
         {"a missing item", WithLine(good, 50, Lines(good)[49].substr(0, Lines(good)[49].rfind(',')))},
         {"an extra item", WithLine(good, 392, Lines(good)[391] + ",0")},
         {"an extra line at the end", good + "0\r\n"},
@@ -196,6 +200,15 @@ TEST(GameFileDamaged, AFailedSaveKeepsThePreviousFile)
         Game_File(game.g(), GameFileMode::Save);
         game.ExpectRefused("Cannot save ... ");
     }
+    {
+        // The player protected the file from writing.
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+        CampaignInPlay game(path);
+        Game_File(game.g(), GameFileMode::Save);
+        game.ExpectRefused("Cannot save ... ");
+        EXPECT_EQ(ReadFile(path), "the previous save");
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
     // And a save that works replaces the previous file whole.
     CampaignInPlay game(path);
     Game_File(game.g(), GameFileMode::Save);
@@ -210,6 +223,16 @@ TEST(GameFileDamaged, AFailedSaveKeepsThePreviousFile)
     EXPECT_EQ(names, (std::vector<std::string>{"AutoSave1.btl", "a folder.btl"}));
 }
 
+TEST(GameFileDamaged, AFileFarLargerThanAnyCampaignIsRefusedBeforeItIsRead)
+{
+    ScratchFolder folder;
+    std::string path = folder.File("Game1.btl");
+    WriteFile(path, SampleBytes() + std::string(std::size_t{5} << 20, ' '));
+    CampaignInPlay game(path);
+    Game_File(game.g(), GameFileMode::Load);
+    game.ExpectRefused("Cannot load ... ");
+}
+
 TEST(GameFileDamaged, TheBoxShowsALongPathWhole)
 {
     std::string path = "/nowhere/" + std::string(120, 'x') + ".btl";
@@ -217,4 +240,14 @@ TEST(GameFileDamaged, TheBoxShowsALongPathWhole)
     Game_File(game.g(), GameFileMode::Load);
     game.ExpectRefused("Cannot load ... ");
     EXPECT_EQ(game.g().DialogText, "Cannot load ... " + path);
+}
+
+TEST(GameFileDamaged, PositionsAtTheEdgeOfTheRangeAreKept)
+{
+    const std::string good = SampleBytes();
+    for (const char* edge : {"16383", "-16384"}) {
+        auto g = std::make_unique<Game>();
+        std::string why;
+        EXPECT_TRUE(LoadCampaignFromGameFile(*g, WithItem(good, 340, 2, edge), &why)) << edge << ": " << why;
+    }
 }

@@ -2,9 +2,16 @@
 // items are read errors.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
+
 #include "engine/files/game_file_items.h"
 
 using namespace kav;
+
+// A reader keeps a view of its bytes: it cannot be made from a temporary text.
+static_assert(!std::is_constructible_v<GameFileItemReader, std::string>);
+static_assert(std::is_constructible_v<GameFileItemReader, const std::string&>);
 
 namespace {
 
@@ -65,7 +72,8 @@ TEST(GameFileItems, NumberItemsReadAsTheFieldsTypeAndNoNumberAsZero)
         {"1e3", 1000}, {"2.5D-1", 0.25}, {"+12", 12}, {"\"12\"", 12}, {"120000", 120000},
     };
     for (auto c : numbers) {
-        GameFileItemReader r(std::string(c.item) + "\r\n");
+        const std::string line = std::string(c.item) + "\r\n";
+        GameFileItemReader r(line);
         float v = -99;
         r.Item(v);
         EXPECT_FALSE(r.Failed()) << c.item << ": " << r.Error();
@@ -73,7 +81,8 @@ TEST(GameFileItems, NumberItemsReadAsTheFieldsTypeAndNoNumberAsZero)
     }
     // An item that is no number reads as 0, as does an empty one.
     for (const char* item : {"", "abc", "12abc", "-", ".", "1e", "1.2.3", "\"\"", "0x10", "nan", "inf"}) {
-        GameFileItemReader r(std::string(item) + "\r\n");
+        const std::string line = std::string(item) + "\r\n";
+        GameFileItemReader r(line);
         int16_t v = -99;
         r.Item(v);
         EXPECT_FALSE(r.Failed()) << item;

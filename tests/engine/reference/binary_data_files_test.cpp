@@ -39,7 +39,7 @@ protected:
     {
         std::ofstream(folder / "data" / name, std::ios::binary) << bytes;
     }
-    std::string Read(const char* name) { return ReadFileBytes((folder / "data" / name).string()).value_or("<none>"); }
+    std::string Read(const char* name) { return ReadFileBytes((folder / "data" / name).string(), 1 << 24).value_or("<none>"); }
 
     std::vector<std::string> ErrorTexts()
     {
@@ -178,6 +178,22 @@ TEST_F(BinaryDataFilesTest, PreferenceFailuresSayWhatFailed)
     fs::remove_all(folder / "data");
     Binary_Data_Files(*g, 13);
     EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{"Cannot load preferences file!", "Cannot save preferences file!"}));
+}
+
+TEST_F(BinaryDataFilesTest, AFileFarLargerThanItsSizeIsRefusedUnread)
+{
+    // Each file holds its real contents followed by a megabyte: no such file is ever written.
+    Write("aircraft.dat", EncodeAircraftFile(SomeAircraft()) + std::string(1 << 20, '\0'));
+    Write("Events.dat", EncodeEventsFile(3, SomeEvents()) + std::string(1 << 20, '\0'));
+    Write("KAV.dat", DefaultsBytes + std::string(1 << 20, '\0'));
+    const AircraftTypeTable before = g->AircraftTypes;
+    for (int operation : {BinaryDataOperation::LoadAircraft, BinaryDataOperation::LoadEvents,
+                          BinaryDataOperation::LoadPreferences, BinaryDataOperation::SavePreferences})
+        Binary_Data_Files(*g, operation);
+    EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{"Cannot load aircraft file!", "Cannot load Events file!",
+                                                      "Cannot load preferences file!", "Cannot save preferences file!"}));
+    EXPECT_EQ(g->AircraftTypes[1].NAME, before[1].NAME) << "nothing of a refused file is taken";
+    EXPECT_EQ(Read("KAV.dat").size(), DefaultsBytes.size() + (1 << 20)) << "nor is it replaced";
 }
 
 TEST_F(BinaryDataFilesTest, OtherOperationsDoNothing)

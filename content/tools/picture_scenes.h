@@ -1,0 +1,16 @@
+// The game's larger pictures and map icons (see picture_scenes.cpp).
+#pragma once
+
+#include <QPainter>
+#include <QRectF>
+#include <map>
+
+#include "content/tools/picture_looks.h"
+
+namespace kav::content {
+
+// Draws the entry by its look; false for a look this part does not know.
+bool DrawScenePicture(const PictureEntry& entry, const std::map<int, AircraftLook>& aircraft, QPainter& p,
+                      const QRectF& box);
+
+}  // namespace kav::content

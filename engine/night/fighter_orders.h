@@ -1,0 +1,45 @@
+// The orders of the German Gruppen: launching a Gruppe against a raid or to a point,
+// redirecting one in the air, and steering a hunter so that it leads a crossing raid. Unit n
+// flies its sorties in Missions slot n.
+#pragma once
+
+#include <optional>
+
+#include "engine/records/mission.h"
+
+namespace kav {
+
+struct Game;
+
+// The two kinds of sortie a point order may launch.
+namespace SortieMode {
+inline constexpr int Nightfighter = 16;
+inline constexpr int WildeSau = 51;
+}  // namespace SortieMode
+
+// Every German fighter flies at this speed in miles per hour.
+inline constexpr int16_t kFighterSpeed = 270;
+
+// The position of a Gruppe's airfield, or no value for a unit outside 1..30 or one that has no
+// airfield (not yet placed, or its airfield lost).
+std::optional<Waypoint> UnitAirfield(const Game& g, int unit);
+
+// Launches Gruppe `unit` (1..30) from its airfield to hunt the raid in slot `raid` (31..45).
+// A unit or raid outside those ranges, or a Gruppe without an airfield, launches nothing.
+void Scramble_Fighters(Game& g, int unit, int raid);
+
+// Sends Gruppe `unit` (1..30) to the point (x, y): redirects a sortie in the air, or launches a
+// new Nightfighter (mode 16) or Wilde Sau (mode 51) sortie that patrols there. Then refreshes the
+// unit panel and gives the order's sound. A unit outside 1..30 is ignored entirely; a Gruppe
+// without an airfield is not launched.
+void Order_Air_Unit(Game& g, int unit, float x, float y, int mode);
+
+// Points the hunting fighter in slot `fighter` at the raid in slot `raid`, or one or two pulses
+// ahead on the raid's track when it closes from the beam and cannot catch it at once.
+void Plot_Intercept_Course(Game& g, int fighter, int raid);
+
+// How two headings meet: 1 the same way (within 30 degrees), 2 from the beam, 3 head-on (equal
+// headings count as head-on too). No class for a difference outside 0..360.
+std::optional<int> Get_Aspect(int heading1, int heading2);
+
+}  // namespace kav

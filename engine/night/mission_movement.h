@@ -1,0 +1,41 @@
+// Every formation in the air moves once a pulse: RAF raids fly the legs of their route, bomb,
+// patrol and land; German sorties hunt, patrol, give up near Britain, turn back for fuel and
+// land. After each move the formation's map area, heading line and icons are brought up to date
+// and its state is mirrored to the peer.
+#pragma once
+
+#include <cstdint>
+
+namespace kav {
+
+struct Game;
+
+// A German formation that comes this close to this point over England gives up its chase.
+inline constexpr float kBritishAirspaceX = 40.0f;
+inline constexpr float kBritishAirspaceY = 555.0f;
+inline constexpr double kBritishAirspaceRadius = 320.0;
+
+// One pulse of movement of the formation in Missions slot `slot` (1..45) and what happens on
+// arriving at a point. Other slots do nothing.
+void Move_Mission(Game& g, int slot);
+
+// Records the formation's map area, tells the peer where it is, points its heading line, places
+// its icons on both maps and chooses what the player sees of it.
+void Update_Mission(Game& g, int slot);
+
+// The display codes of a formation: shown, hidden from this player, taken off the maps.
+namespace DisplayCode {
+inline constexpr int Shown = 1;
+inline constexpr int Hidden = 2;
+inline constexpr int Parked = 3;
+}  // namespace DisplayCode
+
+// Shows, hides or parks the formation's icons and heading lines by `code`; a formation that is
+// not flying (or is landing) never shows a heading line.
+void Set_Mission_Visibility(Game& g, int slot, int code);
+
+// Turns a German fighter back when the fuel left is no more than the way home needs, or an RAF
+// night fighter whose patrol time is used up; shows the selected Gruppe's fuel.
+void Fuel_Check(Game& g, int slot);
+
+}  // namespace kav

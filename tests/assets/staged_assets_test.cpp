@@ -1,0 +1,200 @@
+// Checks the staged installation folder against the asset manifest: every picture, sound and
+// clip the manifest names is there, at its size and in its format; button faces can be told
+// apart; every badge and aircraft picture the campaign's content refers to exists; sounds are
+// plain PCM that Qt's sound effect loads, loops join without a click; clips play to their end
+// through Qt's media player within the time the game gives them.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QMediaPlayer>
+#include <QSoundEffect>
+#include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+
+#include "content/tools/asset_manifest.h"
+#include "content/tools/content_tables.h"
+
+namespace {
+
+using namespace kav::content;
+
+const std::string Stage = KAV_STAGE_DIR;
+const std::string Content = KAV_SOURCE_DIR "/content";
+
+QString StagedPath(const std::string& relative) { return QString::fromStdString(Stage + "/" + relative); }
+
+void WaitFor(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+TEST(StagedPictures, EveryListedPictureIsThereAtItsSizeAndFormat) {
+    const auto pictures = ReadPictureManifest(Content + "/assets");
+    ASSERT_FALSE(pictures.empty());
+    for (const PictureEntry& e : pictures) {
+        QImageReader reader(StagedPath(e.file));
+        const QByteArray expected = e.file.ends_with(".ico") ? "ico" : e.file.ends_with(".bmp") ? "bmp" : "png";
+        EXPECT_EQ(reader.format(), expected) << e.file;
+        const QImage image = reader.read();
+        ASSERT_FALSE(image.isNull()) << e.file << ": " << reader.errorString().toStdString();
+        EXPECT_EQ(image.size(), QSize(e.width, e.height)) << e.file;
+    }
+}
+
+// Faces of one button (same label, look and size) must differ from one another, and a picture
+// must not be a single flat colour.
+TEST(StagedPictures, ButtonFacesDifferAndNoPictureIsBlank) {
+    std::map<std::string, std::map<std::string, QImage>> faces;
+    for (const PictureEntry& e : ReadPictureManifest(Content + "/assets")) {
+        const QImage image(StagedPath(e.file));
+        ASSERT_FALSE(image.isNull()) << e.file;
+        const QImage plain = image.convertToFormat(QImage::Format_ARGB32);
+        std::set<QRgb> colours;
+        for (int y = 0; y < plain.height() && colours.size() < 3; ++y)
+            for (int x = 0; x < plain.width() && colours.size() < 3; ++x) colours.insert(plain.pixel(x, y));
+        EXPECT_GE(colours.size(), 3u) << e.file << " is nearly blank";
+        if (e.face == "-") continue;
+        const std::string key = e.look + "|" + e.label + "|" + std::to_string(e.width) + "x" + std::to_string(e.height);
+        faces[key][e.face + " " + e.file] = plain;
+    }
+    for (const auto& [key, group] : faces) {
+        for (auto a = group.begin(); a != group.end(); ++a)
+            for (auto b = std::next(a); b != group.end(); ++b)
+                if (a->first.substr(0, a->first.find(' ')) != b->first.substr(0, b->first.find(' '))) {
+                    EXPECT_NE(a->second, b->second) << key << ": " << a->first << " and " << b->first << " look the same";
+                }
+    }
+}
+
+TEST(StagedPictures, EveryBadgeAndAircraftPictureOfTheContentExists) {
+    const CampaignSource source = ReadCampaignSource(Content);
+    std::set<int> badges, aircraft;
+    for (const UnitSource& u : source.units)
+        if (u.insignia > 0) badges.insert(u.insignia);
+    for (const auto& type : source.aircraft) {
+        const std::string image = type.IMAGE.Trimmed();
+        if (!image.empty() && std::isdigit(static_cast<unsigned char>(image[0]))) aircraft.insert(std::stoi(image));
+    }
+    ASSERT_FALSE(badges.empty());
+    ASSERT_FALSE(aircraft.empty());
+    for (int n : badges) {
+        const QImage image(StagedPath("bitmaps/" + std::to_string(n) + ".png"));
+        EXPECT_FALSE(image.isNull()) << "badge " << n;
+        if (n != 114 && n != 115) {
+            EXPECT_EQ(image.size(), QSize(107, 142)) << "badge " << n;
+        }
+    }
+    for (int n : aircraft) EXPECT_EQ(QImage(StagedPath("bitmaps/" + std::to_string(n) + ".png")).size(), QSize(120, 32)) << "aircraft " << n;
+}
+
+struct Wav {
+    int format = 0, channels = 0, rate = 0, bits = 0;
+    std::vector<int16_t> samples;
+};
+
+Wav ReadWav(const QString& path) {
+    QFile file(path);
+    Wav wav;
+    if (!file.open(QIODevice::ReadOnly)) return wav;
+    const QByteArray bytes = file.readAll();
+    auto u32 = [&](qsizetype at) {
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(bytes[at + i]);
+        return v;
+    };
+    auto u16 = [&](qsizetype at) { return static_cast<int>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8); };
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") return wav;
+    for (qsizetype at = 12; at + 8 <= bytes.size();) {
+        const QByteArray id = bytes.mid(at, 4);
+        const qsizetype size = u32(at + 4);
+        if (at + 8 + size > bytes.size()) break;
+        if (id == "fmt " && size >= 16) {
+            wav.format = u16(at + 8);
+            wav.channels = u16(at + 10);
+            wav.rate = static_cast<int>(u32(at + 12));
+            wav.bits = u16(at + 22);
+        } else if (id == "data") {
+            wav.samples.resize(static_cast<size_t>(size / 2));
+            std::memcpy(wav.samples.data(), bytes.constData() + at + 8, wav.samples.size() * 2);
+        }
+        at += 8 + size + (size % 2);
+    }
+    return wav;
+}
+
+TEST(StagedSounds, EverySoundIsPlainPcmOfItsLengthAndLoadsInQt) {
+    for (const SoundEntry& e : ReadSoundManifest(Content + "/assets")) {
+        const QString path = StagedPath("sounds/" + e.file);
+        const Wav wav = ReadWav(path);
+        EXPECT_EQ(wav.format, 1) << e.file << " is not plain PCM";
+        EXPECT_EQ(wav.channels, 1) << e.file;
+        EXPECT_EQ(wav.bits, 16) << e.file;
+        ASSERT_GT(wav.rate, 0) << e.file;
+        EXPECT_NEAR(static_cast<double>(wav.samples.size()) / wav.rate, e.seconds, 0.01) << e.file;
+        QSoundEffect effect;
+        effect.setSource(QUrl::fromLocalFile(path));
+        WaitFor([&] { return effect.status() == QSoundEffect::Ready || effect.status() == QSoundEffect::Error; }, 5000);
+        EXPECT_EQ(effect.status(), QSoundEffect::Ready) << e.file;
+    }
+}
+
+// A looping sound joins its end to its start: the step there is no larger than the steps
+// inside the sound, so the loop does not click.
+TEST(StagedSounds, LoopsJoinWithoutAClick) {
+    int loops = 0;
+    for (const SoundEntry& e : ReadSoundManifest(Content + "/assets")) {
+        if (!e.loop) continue;
+        ++loops;
+        const Wav wav = ReadWav(StagedPath("sounds/" + e.file));
+        ASSERT_GT(wav.samples.size(), 2u) << e.file;
+        int largestStep = 0;
+        for (size_t i = 1; i < wav.samples.size(); ++i)
+            largestStep = std::max(largestStep, std::abs(wav.samples[i] - wav.samples[i - 1]));
+        EXPECT_LE(std::abs(wav.samples.front() - wav.samples.back()), largestStep) << e.file;
+    }
+    EXPECT_GT(loops, 0);
+}
+
+TEST(StagedClips, EveryClipPlaysToItsEndWithinItsPlayTime) {
+    for (const ClipEntry& e : ReadClipManifest(Content + "/assets")) {
+        QMediaPlayer player;
+        QVideoSink sink;
+        // No audio output: the sound track is checked with the sounds, and Qt 6.4's GStreamer
+        // player can deadlock when it links an audio and a video output at the same moment.
+        player.setVideoSink(&sink);
+        QSize frameSize;
+        int frames = 0;
+        QObject::connect(&sink, &QVideoSink::videoFrameChanged, [&](const QVideoFrame& f) {
+            if (f.isValid()) {
+                frameSize = f.size();
+                ++frames;
+            }
+        });
+        player.setSource(QUrl::fromLocalFile(StagedPath("video/" + e.file)));
+        player.play();
+        // The opening frames, then a jump to the last half second, so that the whole set takes
+        // seconds rather than minutes while the start and the end of every clip are decoded.
+        WaitFor([&] { return (frames > 0 && player.duration() > 0) || player.error() != QMediaPlayer::NoError; }, 5000);
+        if (player.duration() > 600) player.setPosition(player.duration() - 500);
+        WaitFor([&] { return player.mediaStatus() == QMediaPlayer::EndOfMedia || player.error() != QMediaPlayer::NoError; },
+                e.playMs + 10000);
+        EXPECT_EQ(player.error(), QMediaPlayer::NoError) << e.file << ": " << player.errorString().toStdString();
+        EXPECT_EQ(player.mediaStatus(), QMediaPlayer::EndOfMedia) << e.file;
+        EXPECT_GT(player.duration(), 0) << e.file;
+        EXPECT_LE(player.duration(), e.playMs) << e.file;
+        EXPECT_GT(frames, 0) << e.file;
+        EXPECT_EQ(frameSize, QSize(e.width, e.height)) << e.file;
+    }
+}
+
+}  // namespace
