@@ -53,6 +53,7 @@ struct Game : GameState {
     HandlerGate gate;   // which front-end handlers may run now (engine/night/wait.h)
     // Game files saved so far; a caller that lets the player save can tell whether he did.
     int32_t gameFilesSaved = 0;
+    std::vector<std::string> peerStatusLines;  // the status list of received texts
 };
 
 // True when the two games hold the same state, leaving out the dice and the services.

@@ -163,9 +163,16 @@ private:
     std::string text_;
 };
 
-// Message kinds: 5 goes to the peer only, 6 is also part of the recorded night.
+// Message kinds: 3 is a line for the peer's status list, 5 goes to the peer only, 6 is also
+// part of the recorded night. No other kind is sent or accepted.
+inline constexpr int kStatusLineMessage = 3;
 inline constexpr int kLiveMessage = 5;
 inline constexpr int kRecordedMessage = 6;
+
+constexpr bool IsPeerMessageKind(int kind)
+{
+    return kind == kStatusLineMessage || kind == kLiveMessage || kind == kRecordedMessage;
+}
 
 // Puts the finished message into NetOutText and sends it with Send_Net_Message.
 void SendToPeer(Game& g, int kind, const NetMessage& message);

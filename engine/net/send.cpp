@@ -17,6 +17,8 @@ void Send_Net_Message(Game& g, int kind, const std::string& text)
         break;
     case GameTypeCode::NetworkHost:
     case GameTypeCode::NetworkClient:
+        // Only the game's own kinds leave the computer, whatever the transport.
+        if (!IsPeerMessageKind(kind)) break;
         g.services.network->Send(kind, text);
         if (recordable && g.GameType == GameTypeCode::NetworkHost) Record_Message(g, text);
         break;

@@ -92,6 +92,7 @@ public:
 class DoNothingNetwork : public NetworkService {
 public:
     void Send(int, const std::string&) override {}
+    std::optional<PeerDelivery> Receive() override { return std::nullopt; }
 };
 
 class DoNothingMedia : public MediaService {

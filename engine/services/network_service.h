@@ -2,9 +2,20 @@
 // other player. Which messages are sent and recorded is the engine's business.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kav {
+
+// One message taken off the network. Sender 0 is the session itself: kind 3 tells that a player
+// joined, kind 5 that one left, and the text is empty.
+struct PeerDelivery {
+    int32_t sender = 0;
+    int kind = 0;
+    std::string senderName;
+    std::string text;
+};
 
 class NetworkService {
 public:
@@ -13,6 +24,9 @@ public:
     // Sends `text` with its kind (5 live only, 6 live and recorded) to all players, with
     // guaranteed delivery. Errors of the transport are the transport's; there is no result.
     virtual void Send(int kind, const std::string& text) = 0;
+
+    // The next waiting message, in the order of arrival; empty when none waits.
+    virtual std::optional<PeerDelivery> Receive() = 0;
 };
 
 }  // namespace kav

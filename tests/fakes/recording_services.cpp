@@ -133,6 +133,14 @@ void FakeNetwork::Send(int kind, const std::string& text)
     Record(fmt::format("Send {} {}", kind, Quoted(text)));
 }
 
+std::optional<PeerDelivery> FakeNetwork::Receive()
+{
+    if (incoming.empty()) return std::nullopt;
+    PeerDelivery next = std::move(incoming.front());
+    incoming.pop_front();
+    return next;
+}
+
 std::vector<std::string> FakeNetwork::Texts(std::optional<int> kind) const
 {
     std::vector<std::string> texts;

@@ -96,6 +96,9 @@ public:
     std::vector<SentMessage> sent;
 
     void Send(int kind, const std::string& text) override;
+    // Hands out `incoming` from the front.
+    std::optional<PeerDelivery> Receive() override;
+    std::deque<PeerDelivery> incoming;
     // The texts sent, in order; only those of `kind` when one is given.
     std::vector<std::string> Texts(std::optional<int> kind = std::nullopt) const;
 };

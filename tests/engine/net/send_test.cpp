@@ -21,6 +21,8 @@ TEST_F(Sending, SentAndRecordedByGameTypeKindAndReplay)
         {3, 6, 0, true, false},  {3, 5, 0, true, false},  {0, 6, 0, false, false},
         // Nothing is recorded while a recorded night is played back.
         {1, 6, -1, false, false}, {4, 6, -1, false, false}, {2, 6, -1, true, false},
+        // Only the game's own kinds leave the computer.
+        {2, 4, 0, false, false}, {3, 7, 0, false, false}, {2, 3, 0, true, false}, {3, 0, 0, false, false},
     };
     const std::string text = "242\xA6 310\xA6 215\xA6";
     for (const Case& c : cases) {
