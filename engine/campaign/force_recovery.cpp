@@ -19,58 +19,67 @@ constexpr int kLastUnit = 200;
 
 // --- What the phase tells the war diary, the peer and the player, each in one place ---
 
-// A message text: the code, then each value as Str writes it, every field followed by "¦".
-template <class... Values>
-std::string NetText(const std::string& code, Values... values)
-{
-    return ((code + "\xA6") + ... + (Str(values) + "\xA6"));
-}
-
-void SendToPeer(Game& g, int kind, const std::string& text)
-{
-    g.NetOutText = text;
-    Send_Net_Message(g, kind, g.NetOutText);
-}
-
 // One line of the recovery report. It goes to the peer and into the recorded night with the
 // side it belongs to, so that each player's rebuilt diary keeps his own; this computer's diary
 // gets it only when it is about the player's side (the header, side "0", always).
-void ReportLine(Game& g, const std::string& side, const std::string& text, bool printHere)
+// Side 0 (both sides) is written as a bare "0", a unit's side as Str writes it.
+void ReportLine(Game& g, int side, const std::string& text, bool printHere)
 {
     g.MessageText = text;
-    SendToPeer(g, kRecordedMessage, "260\xA6" + side + "\xA6" + g.MessageText + "\xA6");
+    NetMessage line(MessageCode::DiaryLine);
+    if (side == 0)
+        line.BareNumber(0);
+    else
+        line.Number(side);
+    SendToPeer(g, kRecordedMessage, line.Text(g.MessageText));
     if (printHere) g.warDiary.WriteLine(g.MessageText);
 }
 
 void UnitReportLine(Game& g, const Unit& u, const std::string& text)
 {
-    ReportLine(g, Str(u.Side), text, u.Side == g.PlayerSide);
+    ReportLine(g, u.Side, text, u.Side == g.PlayerSide);
 }
 
 void ShowNewAce(Game& g, const Unit& u)
 {
-    ShowNoticeBox(g, "  Kavrolund", " A new ace joins the ranks of " + u.Name.Trimmed(), u.Side, 5550, 930, true);
+    ShowNoticeBox(g, "  Kavrolund", " A new ace joins the ranks of " + u.Name.Trimmed(), u.Side, 5550, 930,
+                  true);
 }
 
 void SendAces(Game& g, int index, const Unit& u)
 {
-    SendToPeer(g, kLiveMessage, NetText("123", index, u.Aces));
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::UnitAces).Number(index).Number(u.Aces));
 }
 
 // The unit's new state, which the client copies instead of rolling it.
 void SendUnitOutcome(Game& g, int index, const Unit& u)
 {
+    NetMessage counts(MessageCode::UnitAircraft);
+    counts.Number(index);
+    for (int16_t n : {u.Ready1, u.Repair1, u.Ready2, u.Repair2, u.Ready3, u.Repair3, u.Ready4, u.Repair4})
+        counts.Number(n);
+    SendToPeer(g, kLiveMessage, counts);
     SendToPeer(g, kLiveMessage,
-               NetText("120", index, u.Ready1, u.Repair1, u.Ready2, u.Repair2, u.Ready3, u.Repair3, u.Ready4, u.Repair4));
-    SendToPeer(g, kLiveMessage,
-               NetText("121", index, u.Experience, u.Morale, u.Aces, u.TotalKills, u.TotalLosses, u.TotalSorties,
-                       u.TotalAircraft, u.Effectiveness, u.Status));
-    SendToPeer(g, kLiveMessage, NetText("122", index));
+               NetMessage(MessageCode::UnitRecord)
+                   .Number(index)
+                   .Number(u.Experience)
+                   .Number(u.Morale)
+                   .Number(u.Aces)
+                   .Number(u.TotalKills)
+                   .Number(u.TotalLosses)
+                   .Number(u.TotalSorties)
+                   .Number(u.TotalAircraft)
+                   .Number(u.Effectiveness)
+                   .Number(u.Status));
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::UnitRecovered).Number(index));
 }
 
 // --- Dice and counts ---
 
-bool IsNetworkHost(const Game& g) { return g.GameType == 2; }
+bool IsNetworkHost(const Game& g)
+{
+    return g.GameType == 2;
+}
 
 // Every roll of the phase is left in DieRoll, whatever its range.
 int16_t Rolled(Game& g, int64_t value)
@@ -80,12 +89,21 @@ int16_t Rolled(Game& g, int64_t value)
 }
 
 // 0 .. n-1.
-int16_t RollFromZero(Game& g, int n) { return Rolled(g, Int(g.dice.Rnd() * n)); }
+int16_t RollFromZero(Game& g, int n)
+{
+    return Rolled(g, Int(g.dice.Rnd() * n));
+}
 
 // How many aircraft a repair crew returns to a Staffel in a week: 4 to 6.
-int16_t RepairCrewRoll(Game& g) { return Rolled(g, 4 + Int(g.dice.Rnd() * 3)); }
+int16_t RepairCrewRoll(Game& g)
+{
+    return Rolled(g, 4 + Int(g.dice.Rnd() * 3));
+}
 
-int16_t Add16(int16_t a, int64_t b) { return Saturate16(int64_t{a} + b); }
+int16_t Add16(int16_t a, int64_t b)
+{
+    return Saturate16(int64_t{a} + b);
+}
 
 int32_t Add32(int32_t a, int64_t b)
 {
@@ -150,7 +168,9 @@ void WriteOffDamaged(Game& g, Unit& u, Changes& c)
 void ReportWriteOffs(Game& g, const Unit& u, const Changes& c)
 {
     if (c.writeOffs <= 0) return;
-    UnitReportLine(g, u, "     Maintenance Losses: " + Str(c.writeOffs) + " x badly damaged aircraft will never fly again");
+    UnitReportLine(
+        g, u,
+        "     Maintenance Losses: " + Str(c.writeOffs) + " x badly damaged aircraft will never fly again");
     if (u.Side == SideCode::British) {
         g.RafLossesToday = Add16(g.RafLossesToday, c.writeOffs);
     } else if (u.Side == SideCode::German) {
@@ -172,7 +192,10 @@ void RepairAllSlots(Game& g, Unit& u, Changes& c, int16_t (*roll)(Game&))
     for (int n = 1; n <= 4; ++n) c.maintenance = Add16(c.maintenance, ReturnFromRepair(u, n, roll(g)));
 }
 
-int16_t OneOrNone(Game& g) { return RollFromZero(g, 2); }
+int16_t OneOrNone(Game& g)
+{
+    return RollFromZero(g, 2);
+}
 
 // A unit that flew wears aircraft out: up to 3 a Staffel go into repair (none when it has fewer
 // ready than the roll), then at most one a Staffel comes back. All the wear comes first.
@@ -249,7 +272,9 @@ void ApplyLossesAndKills(Unit& u, Changes& c)
 std::string MaintenanceReport(int16_t b)
 {
     const std::string head = "     Maintenance Report: ";
-    if (b < 0) return head + Str(-int64_t{b}) + (b == -1 ? " x aircraft needs maintenance" : " x aircraft need maintenance");
+    if (b < 0)
+        return head + Str(-int64_t{b}) +
+               (b == -1 ? " x aircraft needs maintenance" : " x aircraft need maintenance");
     if (b > 0) return head + Str(b) + (b == 1 ? " x aircraft was repaired" : " x aircraft were repaired");
     return head + "No change";
 }
@@ -317,8 +342,8 @@ void Luftwaffe_Maint_Benefit(Game& g)
 
 void Force_Recovery_Phase(Game& g)
 {
-    ReportLine(g, "0", "", true);
-    ReportLine(g, "0", "************ Force Recovery Phase **************", true);
+    ReportLine(g, 0, "", true);
+    ReportLine(g, 0, "************ Force Recovery Phase **************", true);
     for (int index = 1; index <= kLastUnit; ++index) {
         if (Unit_Is_Available(g, index, g.Units[index].Side)) RecoverUnit(g, index);
     }

@@ -48,6 +48,10 @@ enum class MessageCode : int16_t {
     MissionPosition = 110,
     MissionIcon = 111,
     MissionStrength = 112,
+    UnitAircraft = 120,
+    UnitRecord = 121,
+    UnitRecovered = 122,
+    UnitAces = 123,
     TargetDamage = 130,
     MoraleCheck = 150,
     WeekResults = 160,
@@ -108,6 +112,10 @@ inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::MissionPosition,  "MissionPosition",  11},
     {MessageCode::MissionIcon,      "MissionIcon",      4},   // mission, side, contacts, identified
     {MessageCode::MissionStrength,  "MissionStrength",  2},   // mission, aircraft
+    {MessageCode::UnitAircraft,     "UnitAircraft",     9},   // unit, Ready and Repair of slots 1..4
+    {MessageCode::UnitRecord,       "UnitRecord",       10},  // unit, experience .. status
+    {MessageCode::UnitRecovered,    "UnitRecovered",    1},   // unit
+    {MessageCode::UnitAces,         "UnitAces",         2},   // unit, aces
     {MessageCode::TargetDamage,     "TargetDamage",     5},   // target, acres, condition, raid, damage
     {MessageCode::MoraleCheck,      "MoraleCheck",      1},   // LowActivityState
     // The campaign's and the night's tallies; fields 13 and 14 are the texts "T1" and "T2".
