@@ -162,12 +162,6 @@ void SetBombingWeather(Game& g)
     g.BombingWeather = static_cast<int16_t>(Int(g.Illumination / 4.0) + BombingBase(g.LowCloud));
 }
 
-void Post(Game& g, std::string text)
-{
-    g.MessageText = std::move(text);
-    Post_Message(g);
-}
-
 std::string HighCloudText(int cloud)
 {
     return "High Clouds: " + std::string(CloudName(cloud));
@@ -276,19 +270,19 @@ void Change_Weather(Game& g)
     SetIllumination(g, moonBase);
     // The report belongs to the start of the night, whatever the clock showed before.
     g.ClockText = "1600";
-    if (g.Illumination != before) Post(g, "Weather changes...");
+    if (g.Illumination != before) Post_Message(g, "Weather changes...");
 
     SetLandingWeather(g);
     SetBombingWeather(g);
 
-    Post(g, "Tonight's Weather... ");
-    Post(g, "    " + HighCloudText(g.HighCloud));
-    Post(g, "    " + LowCloudText(g.LowCloud));
-    Post(g, "    Illumination: " + Str(g.Illumination) + "%");
-    Post(g, "Weather Effects...");
-    Post(g, "    Interception: " + std::string(InterceptionRating(g.Illumination)));
-    Post(g, "    Bombing:      " + std::string(BombingRating(g.BombingWeather)));
-    Post(g, "    Landing:       " + g.LandingWeather);
+    Post_Message(g, "Tonight's Weather... ");
+    Post_Message(g, "    " + HighCloudText(g.HighCloud));
+    Post_Message(g, "    " + LowCloudText(g.LowCloud));
+    Post_Message(g, "    Illumination: " + Str(g.Illumination) + "%");
+    Post_Message(g, "Weather Effects...");
+    Post_Message(g, "    Interception: " + std::string(InterceptionRating(g.Illumination)));
+    Post_Message(g, "    Bombing:      " + std::string(BombingRating(g.BombingWeather)));
+    Post_Message(g, "    Landing:       " + g.LandingWeather);
     Show_Weather(g);
 }
 

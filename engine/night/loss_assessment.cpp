@@ -48,12 +48,6 @@ std::string TypeName(const Game& g, int type)
     return g.AircraftTypes.IsValid(type) ? g.AircraftTypes[type].NAME.Trimmed() : std::string{};
 }
 
-void Post(Game& g, const std::string& text)
-{
-    g.MessageText = text;
-    Post_Message(g);
-}
-
 // A unit with nothing left leaves its raid and goes to recovery at fixed values.
 void StandDown(Unit& u)
 {
@@ -227,7 +221,7 @@ void TallyAndReport(Game& g, const Hit& h)
                     if (attacker) ++attacker->GerLostNf;
                 }
                 const std::string who = h.ace ? "An ace shoots down a " : OT + " destroys a ";
-                Post(g, kOutcomeIndent + who + VT + " from " + N + X);
+                Post_Message(g, kOutcomeIndent + who + VT + " from " + N + X);
             } else {
                 if (!german) {
                     ++g.RafNfDamagedTonight;
@@ -237,7 +231,7 @@ void TallyAndReport(Game& g, const Hit& h)
                     if (attacker) ++attacker->GerDamNf;
                 }
                 const std::string who = h.ace ? "An ace damages a " : OT + " damages a ";
-                Post(g, kOutcomeIndent + who + VT + " from " + N + X);
+                Post_Message(g, kOutcomeIndent + who + VT + " from " + N + X);
             }
             return;
         }
@@ -250,8 +244,8 @@ void TallyAndReport(Game& g, const Hit& h)
                 ++g.LwDamagedBomberFire;
                 if (raid) ++raid->GerDamGuns;
             }
-            Post(g, kOutcomeIndent + OT + (destroyed ? " destroys a " : " damages a ") + VT + " from " + N +
-                        "!");
+            Post_Message(g, kOutcomeIndent + OT + (destroyed ? " destroys a " : " damages a ") + VT +
+                                " from " + N + "!");
             return;
         }
         case kCauseLanding:
@@ -270,16 +264,16 @@ void TallyAndReport(Game& g, const Hit& h)
                     ++m.DamLanding;
                 }
             }
-            Post(g,
-                 N + " " + VT + " crashes during landing and is " + (destroyed ? "destroyed!" : "damaged!"));
+            Post_Message(g, N + " " + VT + " crashes during landing and is " +
+                                (destroyed ? "destroyed!" : "damaged!"));
             return;
         case kCauseDayFighters:
             if (destroyed)
                 ++m.LostDay;
             else
                 ++m.DamDay;
-            Post(g, std::string("Day fighter ") + (destroyed ? "destroys a " : "damages a ") + VT + " from " +
-                        N);
+            Post_Message(g, std::string("Day fighter ") + (destroyed ? "destroys a " : "damages a ") + VT +
+                                " from " + N);
             return;
         default:
             return;
@@ -294,7 +288,7 @@ void KillAce(Game& g, const Hit& h)
     if (!h.Destroyed() || h.S != 1 || u.Side != SideCode::German || h.v < 1 || h.v > u.Aces) return;
     --u.Aces;
     War_Diary_Line(g, kAceLine);
-    Post(g, kOutcomeIndent + u.Name.Trimmed() + " ace has been killed!");
+    Post_Message(g, kOutcomeIndent + u.Name.Trimmed() + " ace has been killed!");
     War_Diary_Line(g, kAceLine);
 }
 
@@ -304,7 +298,7 @@ void StandDownWhenEmpty(Game& g, int unit)
     int left = 0;
     for (int k = 1; k <= 4; ++k) left += u.Ready(k) + u.Damaged(k);
     if (left != 0) return;
-    Post(g, "All " + u.Name.Trimmed() + " planes have been destroyed!");
+    Post_Message(g, "All " + u.Name.Trimmed() + " planes have been destroyed!");
     StandDown(u);
 }
 
@@ -334,18 +328,19 @@ void WindUp(Game& g, int M)
     const bool raid = m.Side == SideCode::British;
     if (raid && RaidHasAircraftLeft(g, M)) return;
     if (raid) Raid_Report(g, M);
-    Post(g, raid ? "Raid " + Trim(m.Name) + " has been destroyed!"
-                 : "All " + Trim(m.Name) + " planes have been destroyed!");
+    Post_Message(g, raid ? "Raid " + Trim(m.Name) + " has been destroyed!"
+                         : "All " + Trim(m.Name) + " planes have been destroyed!");
     if (raid) {
         for (int u = FirstBritishUnit; u <= LastBritishUnit; ++u) {
             if (!Unit_Is_Available(g, u, SideCode::British) || g.Units[u].Mission != M) continue;
-            Post(g, "All planes from " + g.Units[u].Name.Trimmed() + " in this raid have been destroyed!");
+            Post_Message(
+                g, "All planes from " + g.Units[u].Name.Trimmed() + " in this raid have been destroyed!");
             StandDown(g.Units[u]);
         }
         for (int f = FirstGermanSlot; f <= LastGermanSlot; ++f) {
             Mission& flight = g.Missions[f];
             if (flight.TargetRaid != M) continue;
-            Post(g, g.Units[f].Name.Trimmed() + " is now patrolling!");
+            Post_Message(g, g.Units[f].Name.Trimmed() + " is now patrolling!");
             flight.TargetRaid = 0;
             flight.Activity = kActivityPatrolling;
             flight.Order = OrderCode::Patrol;
