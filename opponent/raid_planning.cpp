@@ -360,6 +360,7 @@ bool NameTakenByAnotherRaid(const Game& g, int slot, const std::string& name)
 void AI_Mission_Planning(Game& g)
 {
     PlannerPhase phase(g);
+    SetCounts(g, {});
     Verdict verdict = WeatherVerdict(g);
     if (g.BForces < 25) verdict = Verdict::Cancel;
     if (verdict == Verdict::Cancel) {
@@ -368,7 +369,6 @@ void AI_Mission_Planning(Game& g)
     }
 
     const int raids = NumberOfRaids(g);
-    SetCounts(g, {});
     const int d10 = g.dice.Roll(10);
     SetCounts(g, Split(raids, d10, verdict, g.RafNightfighterSquadrons > 0));
     AdjustForDemandAndPrimary(g);

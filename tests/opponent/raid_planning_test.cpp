@@ -152,6 +152,7 @@ TEST_F(RaidPlanning, TheWeatherAndTheForceDecideBetweenANormalAReducedAndNoNight
         Squadron(33, Lancaster, 20).ArrivalTurn = 6;  // not yet in play: left alone
         g.Units[3] = g.Units[31];                     // a German Gruppe in play
         g.Units[3].Side = SideCode::German;
+        g.IntruderRaidsLeft = 2;  // left by an earlier night's planning
         ScriptThenTail& dice = Dice({D8(c.d8), D10(1)}, 0.3);
         AI_Mission_Planning(g);
         const auto label = ::testing::Message() << "cloud " << c.cloud << " d8 " << c.d8 << " forces " << c.forces;
@@ -160,6 +161,7 @@ TEST_F(RaidPlanning, TheWeatherAndTheForceDecideBetweenANormalAReducedAndNoNight
             EXPECT_TRUE(KindsMade().empty()) << label;
             for (int u : {3, 31, 32}) EXPECT_EQ(g.Units[u].Status, StatusCode::Rest) << label << " unit " << u;
             EXPECT_EQ(g.Units[33].Status, StatusCode::Alert) << label;
+            EXPECT_EQ(CountsLeft(), (Left{0, 0, 0, 0})) << label;
         } else {
             EXPECT_EQ(KindsMade(), std::vector<int>{c.night == Normal ? TypeCode::MainForce : TypeCode::Spoof}) << label;
             EXPECT_EQ(g.Units[3].Status, StatusCode::Alert) << label;
