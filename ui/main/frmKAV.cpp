@@ -191,8 +191,9 @@ void frmKAV::BuildControls()
                 break;
             }
             case ControlKind::Shape:
+                // The world map's view frame is an open rectangle; the map circles are hatched.
                 w = Add<ShapeItem>(container, n, i, e.name == "shpWorld" ? F::Rectangle : F::Circle, red, 1, red,
-                                   Qt::BDiagPattern);
+                                   e.name == "shpWorld" ? Qt::NoBrush : Qt::BDiagPattern);
                 w->resize(40, 40);
                 break;
             case ControlKind::List: w = Add<QListWidget>(container, n, i); break;
