@@ -43,7 +43,12 @@ void frmKAV::BuildDisplayControls()
         label(head, "imgUInsignia", kNoIndex, {4, 34, 32, 32});
         label(head, "ImgUInsignia2", kNoIndex, {4, 17, 24, 24})->hide();
         QWidget* alert = Panel(head, "picAlert", {40, 36, 121, 20}, false);
-        for (int i = 0; i <= 2; ++i) label(alert, "lblAlert", i, {4 + 40 * i, 2, 36, 16})->setAlignment(Qt::AlignCenter);
+        const char* tips[] = {"Available Gruppe", "Commited Gruppe", "Unavailable Gruppe"};
+        for (int i = 0; i <= 2; ++i) {
+            QLabel* counter = label(alert, "lblAlert", i, {4 + 40 * i, 2, 36, 16});
+            counter->setAlignment(Qt::AlignCenter);
+            counter->setToolTip(tips[i]);
+        }
     }
     if (QWidget* body = FindWidget("PicUnitData2"))
         Add<ShapeItem>(body, "shpStaffel", kNoIndex, ShapeItem::Form::Rectangle, QColor(Qt::white), 1, QColor(),
