@@ -16,8 +16,11 @@ inline constexpr int NightLowCloudBase = 465;   // + LowCloud 1..4
 
 // The command bar's pause and speed buttons.
 inline constexpr int PauseGreyed = 591;
+inline constexpr int ResumeButton = 543;  // the pause button while the night is paused
+inline constexpr int PauseButton = 544;   // the pause button while the night runs
 inline constexpr int SpeedGreyed = 609;
 inline constexpr int SpeedNormal = 610;
+inline constexpr int SpeedFast = 612;     // accelerated; tmrGSpeed blinks it with 614
 
 // A German sortie's icon on the large map and the overview map.
 inline constexpr int NightfighterIcon = 123;

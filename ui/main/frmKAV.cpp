@@ -159,6 +159,7 @@ void frmKAV::BuildControls()
             container = picClock2;
         if (e.name == "shpWorld") container = picWorld;
         for (int i = first; i <= last; ++i) {
+            if (FindControl(e.name, i)) continue;  // a panel or map of the design, built above
             QWidget* w = nullptr;
             switch (e.kind) {
             case ControlKind::Label: {
