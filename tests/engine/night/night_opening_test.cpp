@@ -54,7 +54,9 @@ TEST_F(NightOpeningTest, StepsRunInOrderOnTheHost)
     EXPECT_EQ(g->NightSeconds, 0);
     ASSERT_GE(g->TranscriptCount, 1);
     EXPECT_EQ(g->TurnTranscript[1], Net("5"));
-    EXPECT_EQ(g->MissionResultCount, 0);
+    // The two results of before are gone; the raid's take-off at pulse 3 appended the first.
+    ASSERT_EQ(g->MissionResultCount, 1);
+    EXPECT_EQ(g->MissionResults[1].Mission, 31);
     EXPECT_EQ(g->Pulse, 3);
 
     const auto diary = DiaryLines();
