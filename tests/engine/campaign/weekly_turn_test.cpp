@@ -17,12 +17,26 @@
 #include "engine/windows/frmKAV_controls.h"
 #include "tests/fakes/recording_services.h"
 #include "tests/support/game_file_support.h"
-#include "tests/support/scripted_dice.h"
 
 namespace kav {
 namespace {
 
-using testing::ScriptedThenSteady;
+// Hands out the scripted values first, then 0.5 for every roll the rest of the turn makes
+// (weather, events, recovery), so a test scripts only the rolls it is about.
+class ScriptedThenSteady : public RandomSource {
+public:
+    explicit ScriptedThenSteady(std::deque<double> first) : first_(std::move(first)) {}
+    double Next() override
+    {
+        if (first_.empty()) return 0.5;
+        double v = first_.front();
+        first_.pop_front();
+        return v;
+    }
+
+private:
+    std::deque<double> first_;
+};
 
 const std::string kBar = "\xA6";
 

@@ -45,7 +45,7 @@ protected:
         g->Targets[7].X = 450;
         g->Targets[7].Y = 125;
         fakes.media.clipPlaying = true;
-        dice = ScriptThenSteady(*g, {});
+        dice = &ScriptDiceThen(*g, {}, 0.5);
     }
 
     // A raid of `type` in `slot` taking off at `takeoff` with squadron `unit`, whose `ready`
@@ -109,7 +109,7 @@ protected:
         };
     }
 
-    ScriptedThenSteady* dice = nullptr;
+    ScriptThenTail* dice = nullptr;
     std::optional<GameState> atNewTurn;
 };
 

@@ -57,7 +57,7 @@ TEST_F(PulseTest, FirstTakeoffOnPulseOneSkipsTheRunUpAndSetsNormalSpeed)
     Run_Pulse(*g);
     EXPECT_EQ(Recorded(Net("250", "0", "RAF prepares for tonight's raids")), 1);
     EXPECT_EQ(g->Missions[31].Activity, 3);
-    EXPECT_EQ(dice->Remaining(), 0u);
+    EXPECT_EQ(dice->Left(), 0u);
 }
 
 // Take-off at pulse 12: the first call moves the clock twelve times, eleven of them in the
@@ -202,7 +202,7 @@ TEST_F(PulseTest, TakeoffBooksCrewsAndResultAndTheRaidFirstMovesFourPulsesLater)
     EXPECT_EQ(Recorded(Net("245", " 20", " 2", "0", " 0")), 2);
     EXPECT_EQ(Recorded(Net("245", " 11", " 1", "0", " 31")), 1);
     EXPECT_EQ(Recorded(Net("245", " 11", " 1", "0", " 32")), 0);
-    EXPECT_EQ(dice->Remaining(), 0u);
+    EXPECT_EQ(dice->Left(), 0u);
 }
 
 // Pulse 97: everything still busy lands in slot order, raids with their report and the
