@@ -78,6 +78,10 @@ void BM_FighterControlPulseTenRaidsThirtyGruppen(benchmark::State& state)
         kav::AI_Control_Fighters(*g);
         benchmark::DoNotOptimize(g->Missions[31].FightersAssigned);
     }
+    // How many Gruppen the last pulse sent, to show the pulse did real work.
+    int sent = 0;
+    for (int u = 1; u <= 30; ++u) sent += g->Missions[u].TargetRaid != 0;
+    state.counters["gruppen_sent"] = sent;
 }
 BENCHMARK(BM_FighterControlPulseTenRaidsThirtyGruppen)->Unit(benchmark::kMicrosecond);
 

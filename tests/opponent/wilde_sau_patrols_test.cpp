@@ -59,11 +59,12 @@ TEST_F(WildeSau, LandingWeatherAndConfidenceInTheTarget)
         g->LandingWeather = c.weather;
         g->Missions[kRaid].TargetConfidence = c.confidence;
         EXPECT_EQ(Direct() == std::vector<int>{20}, c.sent) << c.weather << " " << c.confidence;
+        if (!c.sent) continue;
+        const Mission& sortie = g->Missions[20];
+        EXPECT_EQ(sortie.MissionType, TypeCode::WildeSau);
+        EXPECT_EQ(sortie.Order, OrderCode::Patrol);
+        EXPECT_EQ(sortie.Endurance, 12);
     }
-    const Mission& sortie = g->Missions[20];
-    EXPECT_EQ(sortie.MissionType, TypeCode::WildeSau);
-    EXPECT_EQ(sortie.Order, OrderCode::Patrol);
-    EXPECT_EQ(sortie.Endurance, 12);
 }
 
 TEST_F(WildeSau, AGruppeGoesInOneOrTwoPulsesOrNoLaterThanTheRaid)
