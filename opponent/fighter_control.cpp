@@ -35,6 +35,7 @@ constexpr int16_t ThreatConfidence = 50;
 constexpr int16_t FewPulsesLeft = 4;            // a raid this near its turn for home may be a threat
 constexpr int16_t ContactAttemptsBeforeDoubt = 3;
 constexpr int16_t ContactAttemptLimit = 4;      // modes 0 and 1 give up a raid after this many
+constexpr int16_t InTheAirAbove = 2;            // a flight of a higher activity has taken off
 
 // The raids judged this pulse, in the order they are given fighters; rebuilt at every call.
 struct AiRaidList {
@@ -61,15 +62,15 @@ void BreakOff(Game& g, int flight)
     f.DestY = f.Y;
 }
 
-// Hunters of the raid in the air break off, in slot order; the first `keep` of its hunters
-// (counted whatever they are doing) stay on it.
+// Hunters of the raid in the air (activity above 2) break off, in slot order; the first `keep`
+// of its hunters (counted whatever they are doing) stay on it.
 void BreakOffHunters(Game& g, int raid, int keep)
 {
     int hunters = 0;
     for (int s = FirstGermanSlot; s <= LastGermanSlot; ++s) {
         if (g.Missions[s].TargetRaid != raid) continue;
         ++hunters;
-        if (hunters > keep && g.Missions[s].Activity > 2) BreakOff(g, s);
+        if (hunters > keep && g.Missions[s].Activity > InTheAirAbove) BreakOff(g, s);
     }
 }
 
