@@ -20,8 +20,9 @@ namespace {
 constexpr float FighterStep = 108.0f;
 constexpr float RaidStep = 68.0f;
 
-constexpr int NoPursuitZone = 8;       // off the English coast: no pursuit of a homebound raid
-constexpr int DeepNoPursuitZone = 9;   // closer in: no pursuit at all
+// The two no-pursuit zones off England.
+constexpr int NoPursuitZone = 8;
+constexpr int DeepNoPursuitZone = 9;
 constexpr int16_t InboundHeadingLimit = 70;
 constexpr int16_t VeryPoorLandingEffectiveness = 65;
 
@@ -36,8 +37,8 @@ bool InRegion(int region, MapPoint p)
     return pixel && InMapRegion(region, *pixel);
 }
 
-// Zone 8 stops the chase of a raid that has bombed, or of one still inbound on a northerly to
-// east-north-easterly heading (below 70 degrees); zone 9 stops every chase.
+// Zone 8 stops the chase of a raid that has bombed, or of one that has not and heads below 70
+// degrees; zone 9 stops every chase.
 bool OutOfPursuit(const Mission& raid, MapPoint p)
 {
     const bool chaseEnds = (raid.HasBombed == 0 && raid.Heading < InboundHeadingLimit) || raid.HasBombed == 1;
