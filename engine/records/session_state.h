@@ -23,6 +23,9 @@ struct SessionState {
     int16_t CentreMargins = 0;
     int16_t FirstTakeoffPulse = 0;  // the night's earliest raid take-off, 96 for none
     int16_t RadarDetectChance = 0;  // percent, set by the pulse's radar
+    // The pulse from which the computer may send out standing patrols; 0 once radar has found
+    // a raid, and then no more tonight.
+    int16_t PatrolStartPulse = 0;
     // Set when a new campaign loads its start file. Every confirmation of the scenario in the
     // first week scales these, never the values an earlier confirmation already scaled.
     std::optional<ScenarioHandicaps> StartHandicaps;
