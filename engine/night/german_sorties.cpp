@@ -34,6 +34,13 @@ bool IsSortie(const Mission& m)
     return m.MissionType == TypeCode::GermanNightfighter || m.MissionType == TypeCode::WildeSau;
 }
 
+// Only slots 1..30 belong to a Gruppe; a sortie in a raid slot (a damaged file's) has no unit
+// whose state it may change.
+void SetUnitStatus(Game& g, int slot, int16_t status)
+{
+    if (slot >= FirstGermanUnit && slot <= LastGermanUnit) g.Units[slot].Status = status;
+}
+
 bool IsFlying(const Mission& m) { return m.Activity >= ActivityCode::Flying && m.Activity <= 19; }
 
 // A sortie leaves the ground from its unit's airfield (the unit is the slot). One whose unit
@@ -44,7 +51,7 @@ void TakeOff(Game& g, int slot)
     const std::optional<Waypoint> airfield = UnitAirfield(g, slot);
     if (!airfield) {
         Clear_Mission(g, slot);
-        g.Units[slot].Status = StatusCode::Alert;
+        SetUnitStatus(g, slot, StatusCode::Alert);
         return;
     }
     m.Activity = kTakingOff;
@@ -131,18 +138,18 @@ int RefuelCountdownFor(std::optional<int> airfieldCondition, int effectiveness)
 void Refuel(Game& g, int slot)
 {
     Mission& m = g.Missions[slot];
-    Unit& u = g.Units[slot];
     ++m.Activity;
     if (m.Activity == kFirstRefuelling) {
         m.TargetRaid = 0;
-        u.Status = StatusCode::ReadyingAircraft;
-        m.RefuelCountdown = static_cast<int16_t>(RefuelCountdownFor(BaseAirfieldCondition(g, slot), u.Effectiveness));
+        SetUnitStatus(g, slot, StatusCode::ReadyingAircraft);
+        m.RefuelCountdown =
+            static_cast<int16_t>(RefuelCountdownFor(BaseAirfieldCondition(g, slot), g.Units[slot].Effectiveness));
     } else {
         m.RefuelCountdown = Saturate16(int64_t{m.RefuelCountdown} - 1);
     }
     if (m.RefuelCountdown == 0 || m.Activity >= kLastRefuelling) {
         Clear_Mission(g, slot);
-        u.Status = StatusCode::Alert;
+        SetUnitStatus(g, slot, StatusCode::Alert);
     }
 }
 
