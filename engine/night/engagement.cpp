@@ -14,7 +14,6 @@
 #include "engine/night/interception_contact.h"
 #include "engine/night/messages.h"
 #include "engine/night/mission_movement.h"
-#include "engine/night/radar_detection.h"
 #include "engine/night/raf_fighters.h"
 #include "engine/night/raid_route.h"
 #include "engine/windows/main_window.h"
@@ -186,18 +185,6 @@ void KeepAttackedRaidsDetected(Game& g)
             if (flight.TargetRaid == raid && flight.Activity == ActivityCode::Attacking) g.Missions[raid].Detected = 1;
         }
     }
-}
-
-void DetectAndEngage(Game& g)
-{
-    Radar_Detection(g);
-    ComputerFighterControl(g);
-    FlyGermanSorties(g);
-    ResetRaidContacts(g);
-    FireFlakZones(g);
-    EngageFormations(g);
-    DaylightFlakAndBombing(g);
-    KeepAttackedRaidsDetected(g);
 }
 
 }  // namespace kav

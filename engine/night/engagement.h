@@ -1,17 +1,14 @@
-// The middle of every pulse, after the British raids have moved: radar, the computer's fighter
-// control, the German sorties, contacts and combats, refuelling, escorts, day fighters, flak
-// and bombing, in the order the night resolves them.
+// The middle of every pulse, once radar has looked and before the pulse closes: the computer's
+// fighter control, contacts and combats, refuelling, escorts, day fighters, flak and bombing.
 #pragma once
 
 namespace kav {
 
 struct Game;
 
-// Runs the pulse's detection and engagement steps in their order; every loop goes through the
+// The steps after radar detection, in the order the pulse runs them
+// (Detection_And_Engagement, engine/night/detection_engagement.h); every loop goes through the
 // slots in ascending order.
-void DetectAndEngage(Game& g);
-
-// The steps one by one, for the pulse above and for tests that look at a single step.
 void ComputerFighterControl(Game& g);       // the computer's orders, when it plays the Germans
 void ResetRaidContacts(Game& g);            // contact counts to 0, detected raids to the front
 void FireFlakZones(Game& g);                // defended cities along the routes

@@ -27,9 +27,6 @@ struct SessionState {
     int16_t PatrolStartPulse = 0;
     int32_t NightSeconds = 0;  // seconds of real time the night has run, counted by tmrTime
     int16_t RadarDetectChance = 0;  // percent, set by the pulse's radar
-    // The pulse from which the computer may send out standing patrols; 0 once radar has found
-    // a raid, and then no more tonight.
-    int16_t PatrolStartPulse = 0;
     // Set when a new campaign loads its start file. Every confirmation of the scenario in the
     // first week scales these, never the values an earlier confirmation already scaled.
     std::optional<ScenarioHandicaps> StartHandicaps;
