@@ -61,6 +61,7 @@ struct PlayState {
     int16_t MapClickMode = 0;
     int16_t InfoListKind = 0;      // 0 weather, 1 airfields, 2 cities, 3 units, 5 special events
     int16_t PlanningHandover = 0;  // network game: 0 none, 1 the client, 2 the host has finished
+    int16_t ClosingScreen = 0;     // -1 while the title window shows the closing picture
 
     // The RAF base point where every raid route starts and ends, set at start-up.
     float RafBaseX = 0.0f;
