@@ -4,8 +4,10 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <QTimer>
 #include <QUrl>
 #include <chrono>
 
@@ -26,7 +28,13 @@ double SteadyMs()
 
 void QtPlatform::Wait_Ms(double ms)
 {
-    WaitProcessingEvents(ms, SteadyMs, [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); });
+    // Each pass runs the event loop for a millisecond, sleeping in it while nothing happens,
+    // rather than spinning on processEvents for the whole wait.
+    WaitProcessingEvents(ms, SteadyMs, [] {
+        QEventLoop pass;
+        QTimer::singleShot(1, Qt::PreciseTimer, &pass, &QEventLoop::quit);
+        pass.exec();
+    });
 }
 
 int64_t QtPlatform::NowMs() { return static_cast<int64_t>(SteadyMs()); }
