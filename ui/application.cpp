@@ -2,6 +2,7 @@
 #include "ui/application.h"
 
 #include <QFont>
+#include <cmath>
 
 namespace kav::ui {
 
@@ -17,10 +18,16 @@ QString& FolderOverride()
 
 void SetUpApplication(QApplication& app)
 {
-    QFont font("DejaVu Sans");
-    font.setPixelSize(12);
-    app.setFont(font);
+    app.setFont(DesignFont("MS Sans Serif", 8.25));
     app.setApplicationName("Kavrolund");
+}
+
+QFont DesignFont(const QString& face, double points, bool bold)
+{
+    QFont font(face == "Small Fonts" ? "DejaVu Sans Condensed" : "DejaVu Sans");
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
+    font.setBold(bold);
+    return font;
 }
 
 QString InstallationFolder()
