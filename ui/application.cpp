@@ -1,6 +1,7 @@
 // Application-wide set-up of the Qt front end (see application.h).
 #include "ui/application.h"
 
+#include <QDir>
 #include <QFont>
 
 namespace kav::ui {
@@ -16,6 +17,15 @@ void SetUpApplication(QApplication& app)
 QString InstallationFolder()
 {
     return QCoreApplication::applicationDirPath();
+}
+
+QString InstalledFilePath(const QString& folder, const std::string& file)
+{
+    QString path = QString::fromStdString(file);
+    path.replace('\\', '/');
+    while (path.startsWith('/')) path.remove(0, 1);
+    if (path.contains("..")) return {};
+    return QDir(folder).filePath(path);
 }
 
 }  // namespace kav::ui

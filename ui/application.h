@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <string>
 
 namespace kav::ui {
 
@@ -11,5 +12,9 @@ void SetUpApplication(QApplication& app);
 
 // The installation folder the game runs from: the folder of the executable.
 QString InstallationFolder();
+
+// A file as the game names it ("\sounds\27.wav", "\icons\city.bmp") under `folder`; the empty
+// text for a name that climbs out of the folder.
+QString InstalledFilePath(const QString& folder, const std::string& file);
 
 }  // namespace kav::ui

@@ -80,7 +80,13 @@
     X(Image, imgMoon,         -1, -1)                                                        \
     X(Image, imgClouds,       -1, -1)                                                        \
     X(Image, ImgLClouds,      -1, -1)                                                        \
-    X(Shape, shpWorld,        -1, -1)
+    X(Shape, shpWorld,        -1, -1)                                                        \
+    /* The video panel: its frame, caption, surface, the surface's label and timer. */       \
+    X(PictureBox, picVFrame,  -1, -1)                                                        \
+    X(Label, lblVideo,        -1, -1)                                                        \
+    X(PictureBox, picVideo,   -1, -1)                                                        \
+    X(Label, Label2,          -1, -1)                                                        \
+    X(Timer, tmrVideo,        -1, -1)
 // clang-format on
 
 namespace kav {

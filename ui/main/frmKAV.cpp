@@ -42,14 +42,11 @@ QPixmap GamePicture(int number)
 
 QPixmap GamePictureFile(const std::string& file)
 {
-    QString path = QString::fromStdString(file);
-    path.replace('\\', '/');
-    while (path.startsWith('/')) path.remove(0, 1);
     // Only a file inside the installation folder: a name that climbs out of it loads nothing.
-    if (path.contains("..")) return {};
-    QPixmap pixmap(QDir(InstallationFolder()).filePath(path));
-    if (pixmap.isNull() && path.endsWith(".bmp", Qt::CaseInsensitive))
-        pixmap = QPixmap(QDir(InstallationFolder()).filePath(path.left(path.size() - 4) + ".png"));
+    const QString path = InstalledFilePath(InstallationFolder(), file);
+    if (path.isEmpty()) return {};
+    QPixmap pixmap(path);
+    if (pixmap.isNull() && path.endsWith(".bmp", Qt::CaseInsensitive)) pixmap = QPixmap(path.left(path.size() - 4) + ".png");
     return pixmap;
 }
 
@@ -96,7 +93,6 @@ void frmKAV::BuildControls()
     QWidget* picRaids = Panel(this, "picRaids", {20, 193, 165, 200}, false);
     QWidget* picUnitData2 = Panel(this, "PicUnitData2", {20, 310, 165, 330}, false);
     Panel(this, "picTarget", {20, 665, 165, 68}, false);
-    Panel(this, "picVFrame", {20, 5, 164, 181}, false);
     QWidget* picMessages = Panel(this, "picMessages", {187, -1, 577, 75}, false);
     QWidget* picPlane = Panel(this, "picPlane", {500, 6, 250, 56}, true);
     QWidget* picMenu3 = Panel(this, "picMenu3", {992, 5, 27, 27}, true);
@@ -149,7 +145,9 @@ void frmKAV::BuildControls()
     picWorld->setGeometry(60, 8, 80, 81);
     SetBackground(picWorld, QColor(Qt::black));
 
+    BuildVideoPanel();
     for (const CatalogueEntry& e : kav::frmKAV::AllControls().controls) {
+        if (FindControl(e.name, e.IsArray() ? e.first : kNoIndex)) continue;  // built above
         const std::string name(e.name);
         const char* n = name.c_str();
         const int first = e.IsArray() ? e.first : kNoIndex;
@@ -229,6 +227,34 @@ void frmKAV::BuildControls()
         Add<QLabel>(picChart, "imgBomb", i);
         Add<QLabel>(picChart, "Label18", i);
     }
+}
+
+// The event clip's panel: the frame picture, the caption strip, the grey surface the clip
+// plays on and the label that shows through when no clip covers it.
+void frmKAV::BuildVideoPanel()
+{
+    auto* frame = Add<QLabel>(this, "picVFrame", kNoIndex);
+    frame->setGeometry(20, 5, 164, 181);
+    frame->setPixmap(GamePictureFile("\\bitmaps\\video_frame.png"));
+    frame->hide();
+    auto* caption = Add<QLabel>(frame, "lblVideo", kNoIndex);
+    caption->setGeometry(0, 8, 169, 17);
+    caption->setAlignment(Qt::AlignCenter);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    bold.setPixelSize(11);
+    caption->setFont(bold);
+    QPalette p = caption->palette();
+    p.setColor(QPalette::WindowText, palette().color(QPalette::HighlightedText));
+    caption->setPalette(p);
+    SetBackground(caption, QColor(Qt::black));
+    auto* surface = Add<QLabel>(frame, "picVideo", kNoIndex);
+    surface->setGeometry(0, 24, 164, 140);
+    SetBackground(surface, QColor(0xAB, 0xAB, 0xAB));  // the application-workspace grey
+    auto* label = Add<QLabel>(surface, "Label2", kNoIndex);
+    label->setGeometry(16, 40, 129, 17);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 QWidget* frmKAV::picPlanning() const { return FindWidget("picPlanning"); }

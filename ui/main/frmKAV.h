@@ -77,6 +77,7 @@ private:
     void BuildControls();
     // The start-up's layout step: panels to their places, map objects parked.
     void LayOut();
+    void BuildVideoPanel();
     template <class W, class... Args>
     W* Add(QWidget* container, const char* name, int index, Args&&... args);
     QWidget* Panel(QWidget* container, const char* name, QRect geometry, bool visible);
