@@ -1,8 +1,10 @@
 // Screenshot driver, run by hand under Xvfb: a German player's night on the main window, full
 // screen and centred on a larger screen, with an event clip playing in the video panel. Writes
-// the game's window and the whole screen as PNG files.
+// the game's window and the whole screen as PNG files. The pictures come from the folder the
+// program runs in, so run a copy placed in the staged installation folder:
 //
-//     xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/kav_video_panel_screenshot out.png screen.png
+//     cp build/tests/kav_video_panel_screenshot build/stage/
+//     xvfb-run -a -s "-screen 0 1280x1024x24" build/stage/kav_video_panel_screenshot window.png screen.png
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>

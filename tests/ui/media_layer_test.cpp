@@ -223,8 +223,8 @@ TEST_F(VideoPanel, AClickStopsTheClipAtOnce)
 
 class VideoPanelWithoutClips : public VideoPanel {
 protected:
-    VideoPanelWithoutClips() : VideoPanel(empty.path()) {}
-    QTemporaryDir empty;
+    // A folder with no clips in it.
+    VideoPanelWithoutClips() : VideoPanel(QDir::tempPath() + "/kav-no-such-installation") {}
 };
 
 TEST_F(VideoPanelWithoutClips, AMissingClipShowsItsNumberAndTheTimerStillEndsIt)

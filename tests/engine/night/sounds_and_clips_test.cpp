@@ -146,6 +146,7 @@ TEST_F(SoundsAndClips, PlayVideoShowsOnceANightToTheRightSideOrGivesTheClipsSoun
         SCOPED_TRACE(c.what);
         fakes.calls.Clear();
         fakes.media.clipFile.clear();
+        fakes.media.clipPlaying = false;
         FreshMainWindow();
         ResizeTurnTranscript(*g, 0);
         g->VideoPlayed.Fill(0);
@@ -225,12 +226,12 @@ TEST_F(SoundsAndClips, AShownClipSetsThePanelBySideAndArmsTheVideoTimer)
             if (call.starts_with("Wait_Ms") || call.starts_with("OpenClip") || call.starts_with("PlayClip") ||
                 call.find("Label2") != std::string::npos || call.find("picVideo") != std::string::npos)
                 order.push_back(call);
-        ASSERT_EQ(order.size(), 7u);
+        ASSERT_EQ(order.size(), 8u);
         EXPECT_NE(order[0].find("\"Video - Error\""), std::string::npos);
         EXPECT_NE(order[1].find("\"Video -  70\""), std::string::npos);
         EXPECT_EQ(order[2], "Wait_Ms 100");
-        EXPECT_EQ(order[5], "OpenClip \"\\video\\Firestorm.avi\"");
-        EXPECT_EQ(order[6], "PlayClip");
+        EXPECT_EQ(order[6], "OpenClip \"\\video\\Firestorm.avi\"");
+        EXPECT_EQ(order[7], "PlayClip");
     }
 }
 
