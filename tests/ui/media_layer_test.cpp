@@ -231,6 +231,8 @@ TEST_F(VideoPanelWithoutClips, AMissingClipShowsItsNumberAndTheTimerStillEndsIt)
 {
     g->PlayerSide = 1;
     g->Missions[31].Name = "F";
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     kav::Play_Video(*g, 9, 1, 0, 31);  // RAFLanding, 5000 ms
     EXPECT_TRUE(Frame()->isVisible());
     EXPECT_EQ(Frame()->pos(), QPoint(20, 400));
@@ -239,9 +241,13 @@ TEST_F(VideoPanelWithoutClips, AMissingClipShowsItsNumberAndTheTimerStillEndsIt)
     EXPECT_FALSE(media->Clips().IsOpen());
     EXPECT_EQ(g->VideoPlaying, -1);
     EXPECT_EQ(g->VideoPlayed[9], 1);
-    QTest::qWait(6000);
-    EXPECT_EQ(g->VideoPlaying, -1) << "not before play time + 2000 ms";
-    EXPECT_TRUE(WaitFor([&] { return g->VideoPlaying == 0; }, 2500));
+    // The window's timers are coarse: they may fire up to 5 % early.
+    QTest::qWait(5500);
+    if (sinceStart.elapsed() < 6600) {
+        EXPECT_EQ(g->VideoPlaying, -1) << "not before play time + 2000 ms";
+    }
+    EXPECT_TRUE(WaitFor([&] { return g->VideoPlaying == 0; }, 4000));
+    EXPECT_GE(sinceStart.elapsed(), 6650);
     EXPECT_TRUE(Frame()->isVisible()) << "the timer leaves the panel";
 }
 
