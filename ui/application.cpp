@@ -6,6 +6,16 @@
 
 namespace kav::ui {
 
+namespace {
+
+QString& FolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+}  // namespace
+
 void SetUpApplication(QApplication& app)
 {
     QFont font("DejaVu Sans");
@@ -16,8 +26,11 @@ void SetUpApplication(QApplication& app)
 
 QString InstallationFolder()
 {
-    return QCoreApplication::applicationDirPath();
+    const QString& folder = FolderOverride();
+    return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
 }
+
+void SetInstallationFolder(const QString& folder) { FolderOverride() = folder; }
 
 QString InstalledFilePath(const QString& folder, const std::string& file)
 {

@@ -10,8 +10,10 @@ namespace kav::ui {
 // Applies the game's look to the application (DejaVu fonts).
 void SetUpApplication(QApplication& app);
 
-// The installation folder the game runs from: the folder of the executable.
+// The installation folder the game runs from: the folder of the executable, unless a test or
+// tool has set another with SetInstallationFolder.
 QString InstallationFolder();
+void SetInstallationFolder(const QString& folder);
 
 // A file as the game names it ("\sounds\27.wav", "\icons\city.bmp") under `folder`; the empty
 // text for a name that climbs out of the folder.

@@ -1,10 +1,8 @@
 // Screenshot driver, run by hand under Xvfb: a German player's night on the main window, full
 // screen and centred on a larger screen, with an event clip playing in the video panel. Writes
-// the game's window and the whole screen as PNG files. The pictures come from the folder the
-// program runs in, so run a copy placed in the staged installation folder:
+// the game's window and the whole screen as PNG files.
 //
-//     cp build/tests/kav_video_panel_screenshot build/stage/
-//     xvfb-run -a -s "-screen 0 1280x1024x24" build/stage/kav_video_panel_screenshot window.png screen.png
+//     xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/kav_video_panel_screenshot window.png screen.png
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -25,6 +23,7 @@ int main(int argc, char** argv)
     kav::ui::GameApplication app(argc, argv);
     kav::ui::SetUpApplication(app);
     if (argc < 3) return 2;
+    kav::ui::SetInstallationFolder(KAV_STAGE_DIR);
 
     auto g = std::make_unique<kav::Game>();
     kav::ui::frmKAV window;
