@@ -1,6 +1,7 @@
 // Application-wide set-up of the Qt front end (see application.h).
 #include "ui/application.h"
 
+#include <QDir>
 #include <QFont>
 #include <cmath>
 
@@ -37,5 +38,14 @@ QString InstallationFolder()
 }
 
 void SetInstallationFolder(const QString& folder) { FolderOverride() = folder; }
+
+QString InstalledFilePath(const QString& folder, const std::string& file)
+{
+    QString path = QString::fromStdString(file);
+    path.replace('\\', '/');
+    while (path.startsWith('/')) path.remove(0, 1);
+    if (path.contains("..")) return {};
+    return QDir(folder).filePath(path);
+}
 
 }  // namespace kav::ui

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QString>
+#include <string>
 
 namespace kav::ui {
 
@@ -21,5 +22,9 @@ QFont DesignFont(const QString& face, double points, bool bold = false);
 // tool has set another with SetInstallationFolder.
 QString InstallationFolder();
 void SetInstallationFolder(const QString& folder);
+
+// A file as the game names it ("\sounds\27.wav", "\icons\city.bmp") under `folder`; the empty
+// text for a name that climbs out of the folder.
+QString InstalledFilePath(const QString& folder, const std::string& file);
 
 }  // namespace kav::ui

@@ -121,7 +121,13 @@
     /* tmrMapMove is element 1 of the design's timer array, the only one in use. */          \
     X(Timer, tmrBomb,         -1, -1)                                                        \
     X(Timer, tmrMapMove,      -1, -1)                                                        \
-    X(Timer, tmrClosing,      -1, -1)
+    X(Timer, tmrClosing,      -1, -1)                                                        \
+    /* The video panel: its frame, caption, surface, the surface's label and timer. */       \
+    X(PictureBox, picVFrame,  -1, -1)                                                        \
+    X(Label, lblVideo,        -1, -1)                                                        \
+    X(PictureBox, picVideo,   -1, -1)                                                        \
+    X(Label, Label2,          -1, -1)                                                        \
+    X(Timer, tmrVideo,        -1, -1)
 // clang-format on
 
 namespace kav {

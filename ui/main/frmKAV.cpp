@@ -105,7 +105,6 @@ void frmKAV::BuildControls()
     QWidget* picRaids = Panel(this, "picRaids", {20, 193, 165, 200}, false);
     QWidget* picUnitData2 = Panel(this, "PicUnitData2", {20, 310, 165, 330}, false);
     Panel(this, "picTarget", {20, 665, 165, 68}, false);
-    Panel(this, "picVFrame", {20, 5, 164, 181}, false);
     QWidget* picMessages = Panel(this, "picMessages", {187, -1, 577, 75}, false);
     QWidget* picPlane = Panel(this, "picPlane", {500, 6, 250, 56}, true);
     QWidget* picMenu3 = Panel(this, "picMenu3", {992, 5, 27, 27}, true);
@@ -159,6 +158,7 @@ void frmKAV::BuildControls()
     SetBackground(picWorld, QColor(Qt::black));
 
     BuildDisplayControls();
+    BuildVideoPanel();
     for (const CatalogueEntry& e : kav::frmKAV::AllControls().controls) {
         const std::string name(e.name);
         const char* n = name.c_str();
@@ -237,6 +237,34 @@ void frmKAV::BuildControls()
         Add<QLabel>(picChart, "imgBomb", i);
         Add<QLabel>(picChart, "Label18", i)->setFont(DesignFont("Small Fonts", 6.75));
     }
+}
+
+// The event clip's panel: the frame picture, the caption strip, the grey surface the clip
+// plays on and the label that shows through when no clip covers it.
+void frmKAV::BuildVideoPanel()
+{
+    auto* frame = Add<QLabel>(this, "picVFrame", kNoIndex);
+    frame->setGeometry(20, 5, 164, 181);
+    frame->setPixmap(GamePictureFile("\\bitmaps\\video_frame.png"));
+    frame->hide();
+    auto* caption = Add<QLabel>(frame, "lblVideo", kNoIndex);
+    caption->setGeometry(0, 8, 169, 17);
+    caption->setAlignment(Qt::AlignCenter);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    bold.setPixelSize(11);
+    caption->setFont(bold);
+    QPalette p = caption->palette();
+    p.setColor(QPalette::WindowText, palette().color(QPalette::HighlightedText));
+    caption->setPalette(p);
+    SetBackground(caption, QColor(Qt::black));
+    auto* surface = Add<QLabel>(frame, "picVideo", kNoIndex);
+    surface->setGeometry(0, 24, 164, 140);
+    SetBackground(surface, QColor(0xAB, 0xAB, 0xAB));  // the application-workspace grey
+    auto* label = Add<QLabel>(surface, "Label2", kNoIndex);
+    label->setGeometry(16, 40, 129, 17);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 QWidget* frmKAV::picPlanning() const { return FindWidget("picPlanning"); }

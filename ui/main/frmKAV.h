@@ -127,6 +127,7 @@ private:
     void BuildControls();
     // The controls of the situation display's panels (frmKAV_display.cpp).
     void BuildDisplayControls();
+    void BuildVideoPanel();
     template <class W, class... Args>
     W* Add(QWidget* container, const char* name, int index, Args&&... args);
     QWidget* Panel(QWidget* container, const char* name, QRect geometry, bool visible);
