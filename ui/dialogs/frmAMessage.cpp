@@ -13,7 +13,6 @@ namespace kav::ui {
 
 namespace {
 
-constexpr int kBoxOpensSound = 101;
 constexpr int kBackgroundPicture = 608;
 // The caller's height in twips, in whole pixels (1600 twips, 106 2/3 pixels, fill 107).
 int PixelsOf(int twips) { return (twips + kTwipsPerPixel - 1) / kTwipsPerPixel; }

@@ -9,14 +9,6 @@
 
 namespace kav::ui {
 
-namespace {
-
-constexpr int kBoxOpensSound = 101;
-constexpr int kButtonClickSound = 35;
-constexpr int kAfterClickMs = 200;
-
-}  // namespace
-
 frmAnswer::frmAnswer(Game& g, const AnswerBox& box, QWidget* parent)
     : GameWindow(parent, "frmAnswer", QSize(kWidth, kHeight)), g_(g)
 {

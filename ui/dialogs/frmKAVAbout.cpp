@@ -14,9 +14,6 @@ namespace kav::ui {
 
 namespace {
 
-constexpr int kButtonClickSound = 35;
-constexpr int kAfterReleaseMs = 200;
-
 QLabel* WhiteText(QWidget* parent, const QString& text, QRect geometry, const QFont& font, Qt::Alignment align)
 {
     auto* label = new QLabel(text, parent);
@@ -65,11 +62,11 @@ frmKAVAbout::frmKAVAbout(Game& g, QWidget* parent) : GameWindow(parent, "frmKAVA
     systemButton_ = makeButton(1, 639, 640, 104);
     okButton_ = makeButton(0, 104, 105, 208);
     okButton_->onAct = [this] {
-        Wait_Ms(g_, kAfterReleaseMs);
+        Wait_Ms(g_, kAfterClickMs);
         close();
     };
     systemButton_->onAct = [this] {
-        Wait_Ms(g_, kAfterReleaseMs);
+        Wait_Ms(g_, kAfterClickMs);
         StartSysInfo();
     };
 

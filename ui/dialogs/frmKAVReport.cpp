@@ -18,7 +18,6 @@ namespace kav::ui {
 
 namespace {
 
-constexpr int kButtonClickSound = 35;
 constexpr int kHourglass = 2;
 constexpr int kDefaultPointer = 0;
 

@@ -10,12 +10,6 @@
 
 namespace kav::ui {
 
-namespace {
-
-constexpr int kButtonClickSound = 35;
-
-}  // namespace
-
 frmPopUp::frmPopUp(Game& g, const QString& path, QWidget* parent)
     : GameWindow(parent, "frmPopUp", QSize(kWidth, kHeight)), g_(g)
 {
