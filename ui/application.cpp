@@ -5,6 +5,16 @@
 
 namespace kav::ui {
 
+namespace {
+
+QString& FolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+}  // namespace
+
 void SetUpApplication(QApplication& app)
 {
     QFont font("DejaVu Sans");
@@ -15,7 +25,10 @@ void SetUpApplication(QApplication& app)
 
 QString InstallationFolder()
 {
-    return QCoreApplication::applicationDirPath();
+    const QString& folder = FolderOverride();
+    return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
 }
+
+void SetInstallationFolder(const QString& folder) { FolderOverride() = folder; }
 
 }  // namespace kav::ui

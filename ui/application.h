@@ -9,7 +9,9 @@ namespace kav::ui {
 // Applies the game's look to the application (DejaVu fonts).
 void SetUpApplication(QApplication& app);
 
-// The installation folder the game runs from: the folder of the executable.
+// The installation folder the game runs from: the folder of the executable, unless a test or
+// tool has set another with SetInstallationFolder.
 QString InstallationFolder();
+void SetInstallationFolder(const QString& folder);
 
 }  // namespace kav::ui

@@ -172,12 +172,6 @@ std::string LowCloudText(int cloud)
     return "Low Clouds: " + std::string(CloudName(cloud));
 }
 
-// Colours as the window layout writes them, 0x00BBGGRR.
-constexpr uint32_t Rgb(uint32_t r, uint32_t gr, uint32_t b)
-{
-    return r | (gr << 8) | (b << 16);
-}
-
 }  // namespace
 
 const CalendarWeek* CalendarRow(int week)

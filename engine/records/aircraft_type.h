@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/checked_array.h"
 #include "engine/core/fixed_text.h"
@@ -35,5 +36,10 @@ struct AircraftType {
 
 // Indexed 0..75 by aircraft type id; 0 is never loaded.
 using AircraftTypeTable = CheckedArray<AircraftType, 75, 1>;
+
+// The name the unit list and the unit panel show for an aircraft type id 0..50 (0 none), padded
+// with blanks towards a column of 13 characters; empty for any other id. A fixed table of the
+// game's own, not the aircraft file's NAME.
+std::string_view Aircraft_Name(int id);
 
 }  // namespace kav

@@ -137,7 +137,7 @@ inline constexpr int16_t WildeSau = 16;
 
 // The texts the situation display shows for an activity and a mission type; empty for a code
 // without one (activities 8, 9 and 13..16 have none).
-std::string_view MissionActivityName(int code);
-std::string_view MissionTypeName(int code);
+std::string_view Mission_Status_Text(int code);
+std::string_view Mission_Type_Text(int code);
 
 }  // namespace kav

@@ -39,6 +39,17 @@ struct OpponentState {
     int16_t PrimaryFlightPulses = 0;
     int16_t PrimaryTargetClass = 0;
 
+    // The British raid planning of one night (opponent/raid_planning.h): the raids of each kind
+    // still to make, the raids begun so far, and the pulse at which the night's first raid is
+    // over its target, from which the later raids are timed.
+    int16_t RaidPoints = 0;  // the night's British raid points, 4, 6 or 8 or fewer; 0 in a German pass
+    int16_t MainRaidsLeft = 0;
+    int16_t SpoofRaidsLeft = 0;
+    int16_t IntruderRaidsLeft = 0;
+    int16_t NightfighterRaidsLeft = 0;  // while above 0 a night-fighter squadron is held back
+    int16_t RaidOrdinal = 0;
+    int16_t PrimaryTimeOverTarget = 0;
+
     bool operator==(const OpponentState&) const = default;
 };
 

@@ -62,6 +62,17 @@ struct PlayState {
     int16_t InfoListKind = 0;      // 0 weather, 1 airfields, 2 cities, 3 units, 5 special events
     int16_t PlanningHandover = 0;  // network game: 0 none, 1 the client, 2 the host has finished
 
+    // The map views: which one the switch last chose (1 the large map, 0 the overview), the
+    // large map's scale against the world map, the view's centre on the world map and the
+    // large map's scroll offset.
+    int16_t MapShown = 0;
+    float MapScale = 0.0f;
+    float ViewCentreX = 0.0f;
+    float ViewCentreY = 0.0f;
+    float MapScrollX = 0.0f;
+    float MapScrollY = 0.0f;
+    int16_t ClosingScreen = 0;  // -1 once the closing picture is shown and the program ends
+
     // The RAF base point where every raid route starts and ends, set at start-up.
     float RafBaseX = 0.0f;
     float RafBaseY = 0.0f;

@@ -2,6 +2,7 @@
 // difficulties.
 #include <cstddef>
 
+#include "engine/records/aircraft_type.h"
 #include "engine/records/campaign_state.h"
 #include "engine/records/mission.h"
 #include "engine/records/target.h"
@@ -25,7 +26,25 @@ std::string_view IndustryTypeName(int code) { return FromTable(IndustryTypeTexts
 
 std::string_view DifficultyName(int code) { return FromTable(DifficultyTexts, code); }
 
-std::string_view MissionActivityName(int code)
+std::string_view Aircraft_Name(int id)
+{
+    // Trailing blanks are part of the names: the unit list lines them up as a column.
+    static constexpr std::array<std::string_view, 51> kNames{
+        "None     ",     "Wellington X ",  "Stirling III  ", "Halifax II   ",  "Lancaster III",
+        "Mosquito IX  ", "Mosquito II NF", "Mosquito XIX NF", "Beaufigher VIF NF", "Fortress III",
+        "Do 215B-5    ", "Do 217J-2    ",  "Do 217N-1/U1 ",  "Do 217N-2/R22",  "Do 217N-2    ",
+        "Bf 110C      ", "Bf 110D      ",  "Bf 110D-1/U1 ",  "Bf 110E      ",  "Bf 110E-1/U1 ",
+        "Bf 110F-4    ", "Bf 110F-4/U1 ",  "Bf 110F-4a   ",  "Bf 110G-4    ",  "Bf 110G-4/U1 ",
+        "Bf 110G-4/U5 ", "Bf 110G-4/U6 ",  "Bf 110G-4a   ",  "Bf 110G-4a/R1",  "Bf 110G-4a/R3",
+        "Bf 110G-4b/R3", "Bf 110G-4c/R3",  "Ju 88C-2     ",  "Ju 88C-4     ",  "Ju 88C-6b    ",
+        "Ju 88R-1     ", "Ju 88C-6c    ",  "Ju 88G-1     ",  "He 219A-0    ",  "He 219A-2    ",
+        "He 219A-5    ", "He 219A-6    ",  "He 219A-7    ",  "Ta 154A-1    ",  "Bf 109E      ",
+        "Bf 109F      ", "Bf 109G-5    ",  "Bf 109G-6    ",  "Bf 109G-10   ",  "Fw 190A-5    ",
+        "Fw 190A-8    "};
+    return FromTable(kNames, id);
+}
+
+std::string_view Mission_Status_Text(int code)
 {
     if (code == 0 || code == 1) return "On-ground";  // 0 is a free slot, 1 not yet airborne
     if (code == 2) return "Taking-off";
@@ -41,7 +60,7 @@ std::string_view MissionActivityName(int code)
     return {};
 }
 
-std::string_view MissionTypeName(int code)
+std::string_view Mission_Type_Text(int code)
 {
     switch (code) {
         case TypeCode::None: return "None";

@@ -108,6 +108,10 @@ inline constexpr std::array<std::string_view, 7> UnitStatusTexts{
     "Alert", "Training", "Rest", "Committed", "Recovery", "Returning to Base", "Readying Aircraft"};
 
 // The text of a status code; empty for a code without one.
-std::string_view UnitStatusName(int code);
+std::string_view Unit_Status_Text(int code);
+
+// The rating word of a value of 0..100 (a unit's morale), "Shattered" to "Superior"; a value
+// outside 0..100 is shown framed as a number: "** ", the number with its leading blank, " **".
+std::string Rating_Text(int value);
 
 }  // namespace kav

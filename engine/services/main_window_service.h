@@ -17,6 +17,26 @@ inline constexpr int kNoIndex = -1;
 // Where the engine parks a control it takes off the visible maps.
 inline constexpr int kParked = -300;
 
+// A colour as the window layout writes it, from its red, green and blue parts.
+constexpr uint32_t Rgb(uint32_t red, uint32_t green, uint32_t blue) { return red | (green << 8) | (blue << 16); }
+
+// The alignment of a label's text.
+enum class TextAlignment { Left, Right, Centre };
+
+// An arc drawn into a picture box: centre and radius in the box's pixels, angles in radians
+// from the right, growing counter-clockwise as seen on the screen; the arc runs
+// counter-clockwise from start to end, through 0 when start is the larger.
+struct Arc {
+    float x = 0.0f;
+    float y = 0.0f;
+    float radius = 0.0f;
+    uint32_t colour = 0;
+    int penWidth = 1;
+    double start = 0.0;
+    double end = 0.0;
+    bool operator==(const Arc&) const = default;
+};
+
 class MainWindowService {
 public:
     virtual ~MainWindowService() = default;
@@ -55,6 +75,13 @@ public:
     virtual void SetBackColour(std::string_view control, int index, uint32_t colour) = 0;
     // The colour of a line, or of a shape's border.
     virtual void SetBorderColour(std::string_view control, int index, uint32_t colour) = 0;
+    // The colour of a label's text.
+    virtual void SetForeColour(std::string_view control, int index, uint32_t colour) = 0;
+    virtual void SetAlignment(std::string_view control, int index, TextAlignment alignment) = 0;
+    // The persistent drawing of a picture box (the maps): it lies over the box's picture and
+    // stays until cleared; a new picture starts with nothing drawn on it.
+    virtual void DrawArc(std::string_view control, int index, const Arc& arc) = 0;
+    virtual void ClearDrawing(std::string_view control, int index) = 0;
     // Both ends of a line.
     virtual void SetLine(std::string_view control, int index, int x1, int y1, int x2, int y2) = 0;
     // List boxes: empty the list, append one line, select one line (0 the first).

@@ -150,6 +150,15 @@ public:
     template <ControlKind K> requires BorderColoured<K>
     void SetBorderColour(Control<K> c, uint32_t colour) { s_.SetBorderColour(c.name, c.index, colour); }
 
+    template <ControlKind K> requires Captioned<K>
+    void SetForeColour(Control<K> c, uint32_t colour) { s_.SetForeColour(c.name, c.index, colour); }
+    template <ControlKind K> requires Captioned<K>
+    void SetAlignment(Control<K> c, TextAlignment alignment) { s_.SetAlignment(c.name, c.index, alignment); }
+    template <ControlKind K> requires Pictured<K>
+    void DrawArc(Control<K> c, const Arc& arc) { s_.DrawArc(c.name, c.index, arc); }
+    template <ControlKind K> requires Pictured<K>
+    void ClearDrawing(Control<K> c) { s_.ClearDrawing(c.name, c.index); }
+
     void SetLine(Control<ControlKind::Line> c, int x1, int y1, int x2, int y2)
     {
         s_.SetLine(c.name, c.index, x1, y1, x2, y2);

@@ -80,7 +80,48 @@
     X(Image, imgMoon,         -1, -1)                                                        \
     X(Image, imgClouds,       -1, -1)                                                        \
     X(Image, ImgLClouds,      -1, -1)                                                        \
-    X(Shape, shpWorld,        -1, -1)
+    X(Shape, shpWorld,        -1, -1)                                                        \
+    /* The situation display: panels, maps and what it places on them. */                   \
+    X(PictureBox, picOpns,      -1, -1)                                                      \
+    X(PictureBox, picPlanning,  -1, -1)                                                      \
+    X(PictureBox, picUnitData,  -1, -1)                                                      \
+    X(PictureBox, PicUnitData2, -1, -1)                                                      \
+    X(PictureBox, picRaids,     -1, -1)                                                      \
+    X(PictureBox, picInterceptors, -1, -1)                                                   \
+    X(PictureBox, picAlert,     -1, -1)                                                      \
+    X(PictureBox, picTarget,    -1, -1)                                                      \
+    X(PictureBox, picMessages,  -1, -1)                                                      \
+    X(PictureBox, picMainMenu,  -1, -1)                                                      \
+    X(PictureBox, picParent,    -1, -1)                                                      \
+    X(PictureBox, PicParent2,   -1, -1)                                                      \
+    X(PictureBox, picMap,       -1, -1)                                                      \
+    X(PictureBox, picMap2,      -1, -1)                                                      \
+    X(PictureBox, picWorld,     -1, -1)                                                      \
+    X(PictureBox, picClock2,    -1, -1)                                                      \
+    X(Shape, shpOutline,      -1, -1)                                                        \
+    X(Shape, shpStaffel,      -1, -1)                                                        \
+    X(Shape, shpID,           -1, -1)                                                        \
+    X(Shape, shpID2,          -1, -1)                                                        \
+    X(Image, imgPButton,       0, 7)                                                         \
+    X(Image, imgMenuOff,      -1, -1)                                                        \
+    X(Image, imgUInsignia,    -1, -1)                                                        \
+    X(Image, ImgUInsignia2,   -1, -1)                                                        \
+    X(Image, Image3,          -1, -1)                                                        \
+    X(Image, Image4,          -1, -1)                                                        \
+    X(Image, imgTData,        -1, -1)                                                        \
+    X(Image, imgBombing,      -1, -1)                                                        \
+    X(Image, imgBombing2,     -1, -1)                                                        \
+    X(Label, lblGameT,        -1, -1)                                                        \
+    X(Label, lblUName,        -1, -1)                                                        \
+    X(Label, Label1,          -1, -1)                                                        \
+    X(Label, lblMenu,          0, 6)                                                         \
+    X(Label, lblTName,        -1, -1)                                                        \
+    X(Label, lblTStatus,      -1, -1)                                                        \
+    X(Label, lblTFlak,        -1, -1)                                                        \
+    /* tmrMapMove is element 1 of the design's timer array, the only one in use. */          \
+    X(Timer, tmrBomb,         -1, -1)                                                        \
+    X(Timer, tmrMapMove,      -1, -1)                                                        \
+    X(Timer, tmrClosing,      -1, -1)
 // clang-format on
 
 namespace kav {

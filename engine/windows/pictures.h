@@ -14,7 +14,12 @@ inline constexpr int NightMoonBase = 457;       // + MoonPhase 1..4
 inline constexpr int NightHighCloudBase = 461;  // + HighCloud 1..4
 inline constexpr int NightLowCloudBase = 465;   // + LowCloud 1..4
 
-// The command bar's pause and speed buttons.
+// The command bar's save, zoom, pause and speed buttons.
+inline constexpr int SaveButton = 336;
+inline constexpr int SaveGreyed = 347;
+inline constexpr int ZoomIn = 332;
+inline constexpr int ZoomOut = 334;
+inline constexpr int PauseButton = 544;
 inline constexpr int PauseGreyed = 591;
 inline constexpr int SpeedGreyed = 609;
 inline constexpr int SpeedNormal = 610;
@@ -24,5 +29,14 @@ inline constexpr int NightfighterIcon = 123;
 inline constexpr int NightfighterIcon2 = 122;
 inline constexpr int WildeSauIcon = 125;
 inline constexpr int WildeSauIcon2 = 124;
+
+// The three maps by day; by night each is the day's number + 3.
+inline constexpr int LargeMapDay = 300;
+inline constexpr int WorldMapDay = 301;
+inline constexpr int OverviewMapDay = 302;
+inline constexpr int NightMapOffset = 3;
+
+// The picture the program shows while it ends.
+inline constexpr int ClosingPicture = 126;
 
 }  // namespace kav::Picture

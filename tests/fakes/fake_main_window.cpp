@@ -68,13 +68,17 @@ void FakeMainWindow::SetCaption(std::string_view control, int index, const std::
 
 void FakeMainWindow::SetPicture(std::string_view control, int index, int pictureNumber)
 {
-    State(control, index).picture = std::to_string(pictureNumber);
+    ControlState& state = State(control, index);
+    state.picture = std::to_string(pictureNumber);
+    state.drawing.clear();  // a new picture starts with nothing drawn on it
     RecordControl("SetPicture", control, index, std::to_string(pictureNumber));
 }
 
 void FakeMainWindow::LoadPicture(std::string_view control, int index, const std::string& file)
 {
-    State(control, index).picture = file;
+    ControlState& state = State(control, index);
+    state.picture = file;
+    state.drawing.clear();
     RecordControl("LoadPicture", control, index, Quoted(file));
 }
 
@@ -124,6 +128,32 @@ void FakeMainWindow::SetBorderColour(std::string_view control, int index, uint32
 {
     State(control, index).borderColour = colour;
     RecordControl("SetBorderColour", control, index, fmt::format("&H{:08X}", colour));
+}
+
+void FakeMainWindow::SetForeColour(std::string_view control, int index, uint32_t colour)
+{
+    State(control, index).foreColour = colour;
+    RecordControl("SetForeColour", control, index, fmt::format("&H{:08X}", colour));
+}
+
+void FakeMainWindow::SetAlignment(std::string_view control, int index, TextAlignment alignment)
+{
+    State(control, index).alignment = alignment;
+    RecordControl("SetAlignment", control, index, fmt::format("{}", static_cast<int>(alignment)));
+}
+
+void FakeMainWindow::DrawArc(std::string_view control, int index, const Arc& arc)
+{
+    State(control, index).drawing.push_back(arc);
+    RecordControl("DrawArc", control, index,
+                  fmt::format("({}, {}) r {} &H{:08X} w {} {} {}", arc.x, arc.y, arc.radius, arc.colour, arc.penWidth,
+                              arc.start, arc.end));
+}
+
+void FakeMainWindow::ClearDrawing(std::string_view control, int index)
+{
+    State(control, index).drawing.clear();
+    RecordControl("ClearDrawing", control, index, {});
 }
 
 void FakeMainWindow::SetLine(std::string_view control, int index, int x1, int y1, int x2, int y2)

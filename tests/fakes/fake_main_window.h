@@ -41,6 +41,10 @@ struct ControlState {
     std::optional<uint32_t> backColour;
     std::optional<uint32_t> borderColour;
     std::optional<LineEnds> line;
+    std::optional<uint32_t> foreColour;
+    std::optional<TextAlignment> alignment;
+    // What is drawn on a picture box since its last clear or new picture, in drawing order.
+    std::vector<Arc> drawing;
     std::vector<std::string> listItems;
     std::optional<int> selectedItem;  // the list line last selected, 0 the first
     // 0 never brought to front; otherwise the order of its latest bring-to-front, so a
@@ -80,6 +84,10 @@ public:
     void SetToolTip(std::string_view control, int index, const std::string& text) override;
     void SetBackColour(std::string_view control, int index, uint32_t colour) override;
     void SetBorderColour(std::string_view control, int index, uint32_t colour) override;
+    void SetForeColour(std::string_view control, int index, uint32_t colour) override;
+    void SetAlignment(std::string_view control, int index, TextAlignment alignment) override;
+    void DrawArc(std::string_view control, int index, const Arc& arc) override;
+    void ClearDrawing(std::string_view control, int index) override;
     void SetLine(std::string_view control, int index, int x1, int y1, int x2, int y2) override;
     void ListClear(std::string_view control, int index) override;
     void ListAddItem(std::string_view control, int index, const std::string& text) override;

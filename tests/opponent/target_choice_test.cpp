@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/game.h"
 #include "opponent/select_targets.h"
+#include "tests/support/scripted_dice.h"
 
 namespace kav {
 namespace {
@@ -20,28 +20,6 @@ namespace {
 // One die and the face it is to show.
 struct Die {
     int sides, face;
-};
-
-// Hands out the scripted faces, then the same fraction for ever: 0.99 makes every later die
-// show its highest face, 0.0 its lowest. Counts what it hands out beyond the script.
-class ScriptThenSame : public RandomSource {
-public:
-    ScriptThenSame(const std::vector<Die>& dice, double tail) : tail_(tail)
-    {
-        for (const Die& d : dice) values_.push_back((d.face - 0.5) / d.sides);
-    }
-    double Next() override
-    {
-        if (values_.empty()) return tail_;
-        const double v = values_.front();
-        values_.pop_front();
-        return v;
-    }
-    std::size_t Left() const { return values_.size(); }
-
-private:
-    std::deque<double> values_;
-    double tail_;
 };
 
 constexpr double Highest = 0.99;
@@ -93,14 +71,14 @@ protected:
     // Scripts the dice: these faces first, then `tail` for every later draw.
     void Roll(const std::vector<Die>& dice, double tail = Highest)
     {
-        auto source = std::make_unique<ScriptThenSame>(dice, tail);
-        script = source.get();
-        g.dice.Use(std::move(source));
+        std::vector<double> values;
+        for (const Die& d : dice) values.push_back((d.face - 0.5) / d.sides);
+        script = &testing::ScriptDiceThen(g, std::move(values), tail);
     }
 
     std::unique_ptr<Game> game = std::make_unique<Game>();
     Game& g = *game;
-    ScriptThenSame* script = nullptr;
+    testing::ScriptThenTail* script = nullptr;
 };
 
 // Appends `tries` copies of the given dice.

@@ -6,7 +6,9 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KAV_OFFSCREEN_CONFIG);
+    // A platform named by the caller stays (the screenshots run on a real X server).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KAV_OFFSCREEN_CONFIG);
     kav::ui::GameApplication app(argc, argv);
     kav::ui::SetUpApplication(app);
     ::testing::InitGoogleTest(&argc, argv);

@@ -8,10 +8,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QTimer>
 #include <QtGlobal>
+#include <cmath>
 
 #include "engine/display/window_layout.h"
 #include "engine/windows/frmKAV_controls.h"
@@ -69,7 +71,10 @@ W* frmKAV::Add(QWidget* container, const char* name, int index, Args&&... args)
     auto* w = new W(container, std::forward<Args>(args)...);
     w->setObjectName(name);
     if (index != kNoIndex) w->setProperty("index", index);
-    controls_[{QString(name), index}] = w;
+    // A control of the design replaces the catalogue's generic one of the same name.
+    QObject*& slot = controls_[{QString(name), index}];
+    delete slot;
+    slot = w;
     return w;
 }
 
@@ -149,6 +154,7 @@ void frmKAV::BuildControls()
     picWorld->setGeometry(60, 8, 80, 81);
     SetBackground(picWorld, QColor(Qt::black));
 
+    BuildDisplayControls();
     for (const CatalogueEntry& e : kav::frmKAV::AllControls().controls) {
         const std::string name(e.name);
         const char* n = name.c_str();
@@ -159,6 +165,7 @@ void frmKAV::BuildControls()
             container = picClock2;
         if (e.name == "shpWorld") container = picWorld;
         for (int i = first; i <= last; ++i) {
+            if (FindControl(e.name, i)) continue;  // built with its panel already
             QWidget* w = nullptr;
             switch (e.kind) {
             case ControlKind::Label: {
@@ -184,8 +191,9 @@ void frmKAV::BuildControls()
                 break;
             }
             case ControlKind::Shape:
+                // The world map's view frame is an open rectangle; the map circles are hatched.
                 w = Add<ShapeItem>(container, n, i, e.name == "shpWorld" ? F::Rectangle : F::Circle, red, 1, red,
-                                   Qt::BDiagPattern);
+                                   e.name == "shpWorld" ? Qt::NoBrush : Qt::BDiagPattern);
                 w->resize(40, 40);
                 break;
             case ControlKind::List: w = Add<QListWidget>(container, n, i); break;
@@ -378,7 +386,12 @@ void frmKAV::SetCaption(std::string_view control, int index, const std::string& 
 
 void frmKAV::SetPicture(std::string_view control, int index, int pictureNumber)
 {
-    if (auto* l = qobject_cast<QLabel*>(Need(control, index))) l->setPixmap(GamePicture(pictureNumber));
+    if (auto* l = qobject_cast<QLabel*>(Need(control, index))) {
+        const QPixmap p = GamePicture(pictureNumber);
+        l->setPixmap(p);
+        l->setProperty("kavPicture", p);  // what a clear of the drawing goes back to
+        if (control == "picMap" && !p.isNull()) l->resize(p.size());  // the large map is sized by its picture
+    }
 }
 
 void frmKAV::LoadPicture(std::string_view control, int index, const std::string& file)
@@ -432,6 +445,53 @@ void frmKAV::SetBorderColour(std::string_view control, int index, uint32_t colou
     QWidget* w = Need(control, index);
     if (auto* s = qobject_cast<ShapeItem*>(w)) s->SetBorder(FromBgr(colour), s->BorderWidth());
     else if (auto* l = qobject_cast<LineItem*>(w)) l->SetColour(FromBgr(colour));
+}
+
+void frmKAV::SetForeColour(std::string_view control, int index, uint32_t colour)
+{
+    if (QWidget* w = Need(control, index)) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::WindowText, FromBgr(colour));
+        w->setPalette(p);
+    }
+}
+
+void frmKAV::SetAlignment(std::string_view control, int index, TextAlignment alignment)
+{
+    static constexpr Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    if (auto* l = qobject_cast<QLabel*>(Need(control, index)))
+        l->setAlignment(kAlign[static_cast<int>(alignment)] | Qt::AlignVCenter);
+}
+
+// The drawing lies on the box's picture itself, as the maps keep it: drawn once, it stays until
+// a clear or a new picture.
+void frmKAV::DrawArc(std::string_view control, int index, const Arc& arc)
+{
+    auto* l = qobject_cast<QLabel*>(Need(control, index));
+    if (!l) return;
+    QPixmap p = l->pixmap();
+    if (p.isNull()) {
+        p = QPixmap(l->size());
+        p.fill(Qt::transparent);
+    }
+    constexpr double kTwoPi = 6.283185307179586;
+    constexpr double kSixteenthsPerRadian = 180.0 * 16.0 / 3.141592653589793;
+    double span = std::fmod(arc.end - arc.start, kTwoPi);
+    if (span < 0) span += kTwoPi;
+    QPainter painter(&p);
+    QPen pen(FromBgr(arc.colour), arc.penWidth);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    // Qt's angles also grow counter-clockwise on the screen, in sixteenths of a degree.
+    painter.drawArc(QRectF(arc.x - arc.radius, arc.y - arc.radius, 2.0 * arc.radius, 2.0 * arc.radius),
+                    qRound(arc.start * kSixteenthsPerRadian), qRound(span * kSixteenthsPerRadian));
+    painter.end();
+    l->setPixmap(p);
+}
+
+void frmKAV::ClearDrawing(std::string_view control, int index)
+{
+    if (auto* l = qobject_cast<QLabel*>(Need(control, index))) l->setPixmap(l->property("kavPicture").value<QPixmap>());
 }
 
 void frmKAV::SetLine(std::string_view control, int index, int x1, int y1, int x2, int y2)

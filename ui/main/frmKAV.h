@@ -58,6 +58,10 @@ public:
     void SetToolTip(std::string_view control, int index, const std::string& text) override;
     void SetBackColour(std::string_view control, int index, uint32_t colour) override;
     void SetBorderColour(std::string_view control, int index, uint32_t colour) override;
+    void SetForeColour(std::string_view control, int index, uint32_t colour) override;
+    void SetAlignment(std::string_view control, int index, TextAlignment alignment) override;
+    void DrawArc(std::string_view control, int index, const Arc& arc) override;
+    void ClearDrawing(std::string_view control, int index) override;
     void SetLine(std::string_view control, int index, int x1, int y1, int x2, int y2) override;
     void ListClear(std::string_view control, int index) override;
     void ListAddItem(std::string_view control, int index, const std::string& text) override;
@@ -75,6 +79,8 @@ private:
 
     // Creates the widgets of the window's design and the control arrays.
     void BuildControls();
+    // The controls of the situation display's panels (frmKAV_display.cpp).
+    void BuildDisplayControls();
     // The start-up's layout step: panels to their places, map objects parked.
     void LayOut();
     template <class W, class... Args>

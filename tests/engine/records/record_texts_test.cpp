@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/records/aircraft_type.h"
 #include "engine/records/campaign_state.h"
 #include "engine/records/mission.h"
 #include "engine/records/target.h"
@@ -51,7 +52,7 @@ TEST(RecordTexts, MissionActivities)
                           {17, "Flying"},     {18, "Landing"},      {19, "Landing"},
                           {20, "Landed"},     {21, "Refueling"},    {45, "Refueling"},
                           {46, ""}};
-    for (const auto& [code, text] : cases) EXPECT_EQ(MissionActivityName(code), text) << code;
+    for (const auto& [code, text] : cases) EXPECT_EQ(Mission_Status_Text(code), text) << code;
 }
 
 TEST(RecordTexts, MissionTypes)
@@ -60,7 +61,18 @@ TEST(RecordTexts, MissionTypes)
                           {3, "Spoof"}, {4, "Intruder"},      {5, "Nightfighter"},
                           {6, ""},      {14, ""},             {15, "Nightfighter"},
                           {16, "Wilde Sau"}, {17, ""},        {-1, ""}};
-    for (const auto& [code, text] : cases) EXPECT_EQ(MissionTypeName(code), text) << code;
+    for (const auto& [code, text] : cases) EXPECT_EQ(Mission_Type_Text(code), text) << code;
+}
+
+// The names keep their blanks: the unit list relies on them for its column.
+TEST(RecordTexts, AircraftNamesAreTheFixedTableNotTheAircraftFile)
+{
+    const Case cases[] = {{0, "None     "},         {1, "Wellington X "},   {2, "Stirling III  "},
+                          {7, "Mosquito XIX NF"},   {8, "Beaufigher VIF NF"}, {9, "Fortress III"},
+                          {10, "Do 215B-5    "},    {13, "Do 217N-2/R22"},  {31, "Bf 110G-4c/R3"},
+                          {38, "He 219A-0    "},    {43, "Ta 154A-1    "},  {50, "Fw 190A-8    "},
+                          {51, ""},                 {75, ""},               {-1, ""}};
+    for (const auto& [id, text] : cases) EXPECT_EQ(Aircraft_Name(id), text) << id;
 }
 
 TEST(RecordTexts, Difficulties)

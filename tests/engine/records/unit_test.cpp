@@ -102,6 +102,18 @@ TEST(Unit, NamesArePaddedToTheirLengthAndCut)
     EXPECT_EQ(u.LongName.Text(), std::string(40, 'x'));
 }
 
+// Each band's upper end is its own; outside 0..100 the number is framed with Str's blank.
+TEST(Unit, RatingTexts)
+{
+    const std::pair<int, std::string_view> cases[] = {
+        {0, "Shattered"}, {5, "Shattered"}, {6, "Broken"},     {15, "Broken"},   {16, "Terrible"},
+        {35, "Very Bad"}, {45, "Bad"},      {46, "Poor"},      {65, "Marginal"}, {75, "Average"},
+        {76, "Good"},     {95, "Excellent"}, {96, "Superior"}, {100, "Superior"},
+        {101, "**  101 **"}, {120, "**  120 **"}, {-4, "** -4 **"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(Rating_Text(value), text) << value;
+}
+
 TEST(Unit, StatusTexts)
 {
     const std::pair<int, std::string_view> cases[] = {
@@ -109,5 +121,5 @@ TEST(Unit, StatusTexts)
         {3, "Committed"}, {4, "Recovery"},         {5, "Returning to Base"},
         {6, "Readying Aircraft"}, {7, ""},         {-1, ""},
     };
-    for (const auto& [code, text] : cases) EXPECT_EQ(UnitStatusName(code), text) << code;
+    for (const auto& [code, text] : cases) EXPECT_EQ(Unit_Status_Text(code), text) << code;
 }

@@ -1,0 +1,31 @@
+// The game's situation display (see situation_display.h).
+#include "engine/display/situation_display.h"
+
+#include "engine/display/airfield_display.h"
+#include "engine/display/map_views.h"
+#include "engine/display/panel_layout.h"
+#include "engine/game.h"
+
+namespace kav {
+
+void SituationDisplay::Setup_GUI(Game& g) { kav::Setup_GUI(g); }
+void SituationDisplay::Load_Map(Game& g) { kav::Load_Map(g); }
+void SituationDisplay::Switch_Maps(Game& g) { kav::Switch_Maps(g); }
+// What the switch last chose, which a map load at dusk or dawn resets while the large map stays.
+bool SituationDisplay::IsLargeMapShown(Game& g) { return g.MapShown == 1; }
+void SituationDisplay::Draw_Range_Circles(Game& g) { kav::Draw_Range_Circles(g); }
+void SituationDisplay::Update_Alert_Counts(Game& g) { kav::Update_Alert_Counts(g); }
+void SituationDisplay::Update_Airfield_Icons(Game& g) { kav::Update_Airfield_Icons(g); }
+void SituationDisplay::Show_Bomb_Burst(Game& g, float x, float y) { kav::Show_Bomb_Burst(g, x, y); }
+
+// Placeholder until The week's special events, the weather briefing, the campaign status and the
+// campaign chart lands.
+void SituationDisplay::Clear_History_Chart(Game&) {}
+// Placeholder until Situation display II: mission icons, the raid panel and the unit panel lands.
+void SituationDisplay::Get_Raid(Game&, int) {}
+// Placeholder until Situation display II: mission icons, the raid panel and the unit panel lands.
+void SituationDisplay::Get_Unit(Game&, int, int) {}
+// Placeholder until Situation display II: mission icons, the raid panel and the unit panel lands.
+void SituationDisplay::Set_Mission_Icon(Game&, int) {}
+
+}  // namespace kav

@@ -1,0 +1,229 @@
+// The situation display on the real main window: the arcs drawn into both maps' pictures, the
+// maps shown unscaled, and the panels laid out by phase and side. With KAV_SCREENSHOT_DIR set,
+// the last test also writes screenshots of the window in the planning and night layouts.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/campaign/new_game.h"
+#include "engine/core/numeric.h"
+#include "engine/display/airfield_display.h"
+#include "engine/display/map_views.h"
+#include "engine/display/panel_layout.h"
+#include "engine/display/situation_display.h"
+#include "engine/display/window_layout.h"
+#include "engine/game.h"
+#include "engine/reference/binary_data_files.h"
+#include "tests/fakes/recording_services.h"
+#include "ui/application.h"
+#include "ui/main/frmKAV.h"
+
+namespace {
+
+using kav::Game;
+using kav::ui::frmKAV;
+
+constexpr double kTwoPi = 6.283185307179586;
+
+// The installation folder of the build while a test runs, so that the window finds its pictures.
+class StagedFolder {
+public:
+    StagedFolder() { kav::ui::SetInstallationFolder(KAV_STAGE_DIR); }
+    ~StagedFolder() { kav::ui::SetInstallationFolder({}); }
+};
+
+class SituationOnWindow : public ::testing::Test {
+protected:
+    SituationOnWindow()
+    {
+        g.services = fakes.AsServices();
+        g.services.mainWindow = window.get();
+        g.services.display = &display;
+        g.DayNightText = "Day";
+        window->show();
+    }
+
+    QImage MapImage(const char* map) const
+    {
+        return static_cast<QLabel*>(window->FindWidget(map))->pixmap().toImage();
+    }
+
+    StagedFolder folder;
+    kav::fakes::FakeServices fakes;
+    std::unique_ptr<frmKAV> window = std::make_unique<frmKAV>();
+    kav::SituationDisplay display;
+    std::unique_ptr<Game> game = std::make_unique<Game>();
+    Game& g = *game;
+};
+
+struct DrawnArc {
+    double x, y, radius, start, end;
+    QRgb colour;
+};
+
+// Points along the arc from start to end (counter-clockwise on the screen, so y goes up as the
+// angle grows) that lie inside the picture; most of them must carry the arc's colour (a few may
+// lie where another arc crosses).
+void ExpectArcOnPicture(const QImage& image, const DrawnArc& a, const std::string& what)
+{
+    double span = std::fmod(a.end - a.start, kTwoPi);
+    if (span < 0) span += kTwoPi;
+    int inside = 0;
+    int coloured = 0;
+    for (int k = 1; k < 40; ++k) {
+        const double angle = a.start + span * k / 40.0;
+        const int px = static_cast<int>(std::lround(a.x + a.radius * std::cos(angle)));
+        const int py = static_cast<int>(std::lround(a.y - a.radius * std::sin(angle)));
+        if (!image.rect().contains(px, py)) continue;
+        ++inside;
+        if ((image.pixel(px, py) & 0xFFFFFF) == (a.colour & 0xFFFFFF)) ++coloured;
+    }
+    EXPECT_GE(inside, 4) << what;
+    EXPECT_GE(coloured * 10, inside * 8) << what << ": " << coloured << " of " << inside;
+}
+
+TEST_F(SituationOnWindow, ArcsHaveTheirColoursOnBothMapPictures)
+{
+    g.Targets[83].X = 900.0f;
+    g.Targets[83].Y = 500.0f;
+    g.Targets[84].X = 700.0f;
+    g.Targets[84].Y = 1300.0f;
+    g.Targets[85].X = 1500.0f;
+    g.Targets[85].Y = 700.0f;
+    kav::Load_Map(g);
+
+    const QImage large = MapImage("picMap");
+    const QImage overview = MapImage("picMap2");
+    ASSERT_EQ(large.size(), QSize(1783, 1588));
+    ASSERT_EQ(overview.size(), QSize(892, 794));
+    // The large map is sized by its picture; the overview shows its picture unscaled.
+    EXPECT_EQ(window->FindWidget("picMap")->size(), QSize(1783, 1588));
+    EXPECT_EQ(window->FindWidget("picMap2")->size(), QSize(920, 760));
+
+    const QRgb blue = qRgb(0, 0, 128);
+    const QRgb red = qRgb(197, 0, 0);
+    const DrawnArc arcs[] = {
+        {40, 555, 320, 4.0, 0.9, blue},    {-60, 250, 300, 6.1, 3.0, blue},   {900, 500, 600, 1.1, 3.5, red},
+        {700, 1300, 600, 1.6, 2.72, red},  {1500, 700, 600, 1.87, 3.0, red},
+    };
+    for (const DrawnArc& a : arcs) {
+        const std::string name = "arc about (" + std::to_string(int(a.x)) + ", " + std::to_string(int(a.y)) + ")";
+        ExpectArcOnPicture(large, a, "large map " + name);
+        const DrawnArc half{double(kav::Half_Scale(float(a.x))), double(kav::Half_Scale(float(a.y))), a.radius / 2,
+                            a.start, a.end, a.colour};
+        ExpectArcOnPicture(overview, half, "overview " + name);
+    }
+
+    // The picture under the arcs is the day map; a clear takes the arcs away again.
+    window->ClearDrawing("picMap", kav::kNoIndex);
+    const QImage cleared = MapImage("picMap");
+    const double mid = 4.0 + (0.9 + kTwoPi - 4.0) / 2.0;
+    const QPoint onArc(int(std::lround(40 + 320 * std::cos(mid))), int(std::lround(555 - 320 * std::sin(mid))));
+    EXPECT_NE(cleared.pixel(onArc) & 0xFFFFFF, blue & 0xFFFFFF);
+}
+
+TEST_F(SituationOnWindow, PanelsByPhaseAndSideOnTheRealWindow)
+{
+    g.Week = 5;
+    g.GameType = kav::GameTypeCode::SinglePlayer;
+    g.PlayerSide = kav::SideCode::German;
+    g.GamePhase = kav::GamePhaseCode::Planning;
+    kav::Setup_GUI(g);
+    EXPECT_EQ(window->FindWidget("imgPButton", 6)->geometry(), QRect(10, 216, 143, 28));
+    EXPECT_TRUE(window->FindWidget("picPlanning")->isVisible());
+    EXPECT_FALSE(window->FindWidget("picRaids")->isVisible());
+    EXPECT_EQ(static_cast<QLabel*>(window->FindWidget("lblGameT"))->text(), "Single-player - Historical");
+
+    g.GamePhase = kav::GamePhaseCode::BetweenPulses;
+    kav::Setup_GUI(g);
+    EXPECT_FALSE(window->FindWidget("picPlanning")->isVisible());
+    EXPECT_EQ(window->FindWidget("picRaids")->geometry(), QRect(20, 193, 165, 250));
+    EXPECT_EQ(window->FindWidget("picUnitData")->geometry(), QRect(20, 350, 165, 60));
+    EXPECT_EQ(window->FindWidget("PicUnitData2")->geometry(), QRect(20, 410, 165, 345));
+    EXPECT_TRUE(window->FindWidget("picUnitData")->isVisible());
+    EXPECT_TRUE(window->FindWidget("picMessages")->isVisible());
+
+    g.PlayerSide = kav::SideCode::British;
+    g.GamePhase = kav::GamePhaseCode::PulseResolving;
+    kav::Setup_GUI(g);
+    EXPECT_EQ(window->FindWidget("picRaids")->geometry(), QRect(20, 193, 165, 320));
+    EXPECT_FALSE(window->FindWidget("picUnitData")->isVisible());
+}
+
+// The window in a real campaign: planning and night for both sides, on the day and the night
+// map. Written only when KAV_SCREENSHOT_DIR names a folder.
+TEST_F(SituationOnWindow, Screenshots)
+{
+    const QString out = qEnvironmentVariable("KAV_SCREENSHOT_DIR");
+    if (out.isEmpty()) GTEST_SKIP() << "KAV_SCREENSHOT_DIR not set";
+    fakes.platform.installationFolder = KAV_STAGE_DIR;
+    g.AircraftFilePath = std::string(KAV_STAGE_DIR) + "/data/aircraft.dat";
+    kav::Binary_Data_Files(g, kav::BinaryDataOperation::LoadAircraft);
+    g.GameType = kav::GameTypeCode::SinglePlayer;
+    g.dice.Seed(3);
+    kav::New_Game(g);
+    ASSERT_EQ(g.Week, 1);
+
+    // The map objects as the campaign's load places them (the window's own start-up will).
+    for (int t = 1; t <= 100; ++t) {
+        const kav::Target& target = g.Targets[t];
+        if (target.Kind != kav::KindCode::Airfield && target.Kind != kav::KindCode::City) continue;
+        const int x = kav::Store32(target.X);
+        const int y = kav::Store32(target.Y);
+        const std::string icon = target.Kind == kav::KindCode::City ? "\\icons\\city1.bmp" : "\\icons\\airfield.ico";
+        const std::string small = target.Kind == kav::KindCode::City ? "\\icons\\smallcity1.bmp" : icon;
+        window->LoadPicture("imgTarget", t, icon);
+        window->LoadPicture("imgTarget2", t, small);
+        window->Move("imgTarget", t, x - window->Width("imgTarget", t) / 2, y - window->Height("imgTarget", t) / 2);
+        window->Move("imgTarget2", t, kav::Half_Scale(float(x)) - window->Width("imgTarget2", t) / 2,
+                     kav::Half_Scale(float(y)) - window->Height("imgTarget2", t) / 2);
+        window->SetCaption("lblTarget", t, target.Name.Trimmed());
+        window->SetCaption("lblTarget2", t, target.Name.Trimmed());
+        window->Move("lblTarget", t, x + 8, y - 6);
+        window->Move("lblTarget2", t, kav::Half_Scale(float(x)) + 5, kav::Half_Scale(float(y)) - 5);
+        window->SetVisible("lblTarget", t, false);
+        window->SetVisible("lblTarget2", t, false);
+    }
+    // The planning menu's pictures, which the side's look gives them.
+    const int buttons[8] = {370, 372, 374, 376, 378, 380, 523, 620};
+    for (int b = 0; b <= 7; ++b) window->SetPicture("imgPButton", b, buttons[b]);
+
+    QDir().mkpath(out);
+    auto shoot = [&](const char* name) {
+        window->repaint();
+        EXPECT_TRUE(window->grab().save(QDir(out).filePath(name))) << name;
+    };
+    for (int16_t side : {kav::SideCode::British, kav::SideCode::German}) {
+        const std::string s = side == kav::SideCode::British ? "british" : "german";
+        g.PlayerSide = side;
+        g.GamePhase = kav::GamePhaseCode::Planning;
+        g.DayNightText = "Day";
+        kav::Load_Map(g);
+        kav::Update_Airfield_Icons(g);
+        kav::Setup_GUI(g);
+        kav::Show_City(g, 2);
+        window->FindWidget("picTarget")->setVisible(true);
+        shoot(("planning-" + s + "-day-overview.png").c_str());
+
+        g.GamePhase = kav::GamePhaseCode::BetweenPulses;
+        g.DayNightText = "Night";
+        kav::Load_Map(g);
+        kav::Update_Airfield_Icons(g);
+        kav::Setup_GUI(g);
+        kav::Update_Alert_Counts(g);
+        kav::Show_Bomb_Burst(g, g.Targets[2].X, g.Targets[2].Y);
+        shoot(("night-" + s + "-night-overview.png").c_str());
+        kav::Switch_Maps(g);
+        shoot(("night-" + s + "-night-large.png").c_str());
+        kav::Switch_Maps(g);
+    }
+}
+
+}  // namespace

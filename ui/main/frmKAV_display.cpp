@@ -1,0 +1,77 @@
+// The controls of the situation display's panels inside the main window: the planning menu's
+// buttons, the unit panel's head, the alert counters, the airfield and city panel, the message
+// list's header and the panel titles. Built before the catalogue's generic controls, which then
+// skip what exists here.
+#include <QLabel>
+
+#include "ui/main/frmKAV.h"
+#include "ui/main/map_items.h"
+
+namespace kav::ui {
+
+void frmKAV::BuildDisplayControls()
+{
+    // The maps show their pictures unscaled from the top left, so that a large-map point and its
+    // half on the overview fall on the same place of the theatre.
+    for (const char* map : {"picMap", "picMap2", "picWorld"}) {
+        if (auto* l = qobject_cast<QLabel*>(FindWidget(map))) {
+            l->setScaledContents(false);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+    }
+
+    auto label = [&](QWidget* container, const char* name, int index, QRect geometry) {
+        auto* l = Add<QLabel>(container, name, index);
+        l->setGeometry(geometry);
+        return l;
+    };
+
+    // The planning menu's buttons from the top, 32 pixels apart.
+    if (QWidget* menu = FindWidget("picPlanning")) {
+        struct Button {
+            int index;
+            int top;
+        };
+        for (const Button& b : {Button{4, 24}, {7, 56}, {0, 88}, {1, 120}, {3, 152}, {5, 184}, {2, 216}, {6, 248}})
+            label(menu, "imgPButton", b.index, {10, b.top, 143, 28});
+    }
+
+    // The unit panel's head: title, unit name, insignia by day and by night, the alert counters.
+    if (QWidget* head = FindWidget("picUnitData")) {
+        label(head, "lblMenu", 5, {0, 0, 165, 16})->setAlignment(Qt::AlignCenter);
+        label(head, "lblUName", kNoIndex, {0, 17, 165, 16});
+        label(head, "imgUInsignia", kNoIndex, {4, 34, 32, 32});
+        label(head, "ImgUInsignia2", kNoIndex, {4, 17, 24, 24})->hide();
+        QWidget* alert = Panel(head, "picAlert", {40, 36, 121, 20}, false);
+        const char* tips[] = {"Available Gruppe", "Commited Gruppe", "Unavailable Gruppe"};
+        for (int i = 0; i <= 2; ++i) {
+            QLabel* counter = label(alert, "lblAlert", i, {4 + 40 * i, 2, 36, 16});
+            counter->setAlignment(Qt::AlignCenter);
+            counter->setToolTip(tips[i]);
+        }
+    }
+    if (QWidget* body = FindWidget("PicUnitData2"))
+        Add<ShapeItem>(body, "shpStaffel", kNoIndex, ShapeItem::Form::Rectangle, QColor(Qt::white), 1, QColor(),
+                       Qt::NoBrush)
+            ->setGeometry(2, 60, 161, 40);
+
+    // The airfield and city panel.
+    if (QWidget* panel = FindWidget("picTarget")) {
+        label(panel, "lblMenu", 4, {0, 0, 165, 16});
+        label(panel, "imgTData", kNoIndex, {4, 22, 16, 16});
+        label(panel, "lblTName", kNoIndex, {24, 18, 138, 15});
+        label(panel, "lblTStatus", kNoIndex, {24, 33, 138, 15});
+        label(panel, "lblTFlak", kNoIndex, {24, 48, 138, 15});
+    }
+
+    if (QWidget* messages = FindWidget("picMessages")) label(messages, "Label1", kNoIndex, {0, 0, 577, 14});
+    if (QWidget* info = FindWidget("picInfo")) {
+        label(info, "Image3", kNoIndex, {4, 4, 32, 32})->hide();
+        label(info, "Image4", kNoIndex, {40, 4, 32, 32})->hide();
+    }
+    if (QWidget* planeData = FindWidget("picPlaneData")) label(planeData, "lblMenu", 6, {0, 0, 144, 16});
+    // The other panel titles belong to windows built later; they wait out of sight.
+    for (int i = 0; i <= 3; ++i) label(this, "lblMenu", i, {kParked, kParked, 165, 16})->hide();
+}
+
+}  // namespace kav::ui
