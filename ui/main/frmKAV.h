@@ -57,6 +57,14 @@ public:
     void Form_Unload();
     // What ends the process after Form_Unload (tests put a recorder in its place).
     void SetProcessEnd(std::function<void()> end) { processEnd_ = std::move(end); }
+    // The screen and sound layers the start-up sets up and the shutdown gives back. A window
+    // without them (the tests') starts windowed and silent.
+    struct Layers {
+        std::function<void()> initDisplay;  // Init_DirectDraw
+        std::function<bool()> initSound;    // Init_DirectSound; false ends the program
+        std::function<void()> release;      // Restore_DisplayMode and Release_DirectSound
+    };
+    void SetLayers(Layers layers) { layers_ = std::move(layers); }
     // The title window while it is up (nullptr once it has closed), and closing it as its own
     // timer or the Esc key does.
     QWidget* TitleWindow() const { return title_; }
@@ -150,6 +158,7 @@ private:
     bool titleClosePending_ = false;  // the title's time ran out under a start-up box
     bool unloaded_ = false;
     std::function<void()> processEnd_;
+    Layers layers_;
 };
 
 }  // namespace kav::ui

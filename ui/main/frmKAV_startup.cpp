@@ -56,11 +56,16 @@ void frmKAV::Form_Load()
     Load_Cursor(2);  // the hourglass until the title window closes
     hide();
     CallCore(this, "Reading the preferences", [&] { StartUpPreferences(game_); });
-    // Placeholder until Sound effects, event video clips and the display mode on Qt Multimedia
-    // lands: Init_DirectDraw sets the screen mode here.
+    if (layers_.initDisplay) layers_.initDisplay();
     CallCore(this, "Seeding the dice", [&] { SeedDiceAtStartUp(game_); });
-    // Placeholder until Sound effects, event video clips and the display mode on Qt Multimedia
-    // lands: Init_DirectSound loads the sound buffers here (a missing sound ends the program).
+    bool soundReady = true;
+    if (layers_.initSound) CallCore(this, "Loading the sounds", [&] { soundReady = layers_.initSound(); });
+    if (!soundReady) {
+        // A sound file is missing: its box has told the player which; the game cannot run.
+        startUpRunning_ = false;
+        Form_Unload();
+        return;
+    }
     ShowTitle();
     LayOut();
     CallCore(this, "Reading the reference files", [&] { StartUpReferenceData(game_); });
@@ -159,9 +164,7 @@ void frmKAV::Form_Unload()
     if (unloaded_) return;
     unloaded_ = true;
     CallCore(this, "Ending the game", [&] { ShutDownGame(game_); });
-    // Placeholder until Sound effects, event video clips and the display mode on Qt Multimedia
-    // lands: Restore_DisplayMode and Release_DirectSound give back the screen and the sound
-    // device here.
+    if (layers_.release) layers_.release();
     // No timer of the window ticks again, and the title goes with it.
     for (QTimer* timer : findChildren<QTimer*>()) timer->stop();
     if (title_) title_->close();
