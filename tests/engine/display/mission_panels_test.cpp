@@ -30,7 +30,7 @@ protected:
     {
         g.services = fakes.AsServices();
         g.Week = 10;
-        g.GameType = GameTypeCode::SinglePlayer;
+        g.GameType = GameTypeCode::NetworkHost;  // so that the peer messages show
         g.GamePhase = GamePhaseCode::BetweenPulses;
         g.PlayerSide = SideCode::German;
         g.AircraftTypes[kNightfighterType].TYPE = 2;
