@@ -34,6 +34,14 @@ bool InNightPhase(const Game& g)
     return g.GamePhase == GamePhaseCode::PulseResolving || g.GamePhase == GamePhaseCode::BetweenPulses;
 }
 
+// A Gruppe on alert, committed, returning or readying: one that has a sortie class and orders.
+// Training, rest and recovery keep a Gruppe out of the night.
+bool CanFlyTonight(int status)
+{
+    return status == StatusCode::Alert || status == StatusCode::Committed || status == StatusCode::ReturningToBase ||
+           status == StatusCode::ReadyingAircraft;
+}
+
 // One step of the panel that may fail on the records it reads: the failure skips the step and
 // the panel goes on with the next one, so one bad record never leaves the panel half written.
 template <class Step>
@@ -194,9 +202,7 @@ void ShowBadges(Game& g, WindowControls& window, int unit)
 void ShowOrderButtons(Game& g, WindowControls& window, int unit)
 {
     const int status = g.Units[unit].Status;
-    if (status != StatusCode::Alert && status != StatusCode::Committed && status != StatusCode::ReturningToBase &&
-        status != StatusCode::ReadyingAircraft)
-        return;
+    if (!CanFlyTonight(status)) return;
     const Mission& sortie = g.Missions[unit];
     const int a = sortie.Activity;
     auto set = [&](int button, int picture, bool enabled) {
@@ -274,9 +280,7 @@ std::optional<int> Sortie_Class(const Game& g, int u)
 {
     if (u < 1 || u > kLastGruppe) return std::nullopt;
     const int status = g.Units[u].Status;
-    if (status != StatusCode::Alert && status != StatusCode::Committed && status != StatusCode::ReturningToBase &&
-        status != StatusCode::ReadyingAircraft)
-        return std::nullopt;
+    if (!CanFlyTonight(status)) return std::nullopt;
     const int a = g.Missions[u].Activity;
     if (a == 0) return 0;
     if ((a >= 1 && a <= 6) || (a >= 10 && a <= 12)) return 1;

@@ -51,6 +51,17 @@ protected:
         window->show();
     }
 
+    // A new single-player campaign from the staged data, the same one every run.
+    void StartCampaign()
+    {
+        fakes.platform.installationFolder = KAV_STAGE_DIR;
+        g.AircraftFilePath = std::string(KAV_STAGE_DIR) + "/data/aircraft.dat";
+        kav::Binary_Data_Files(g, kav::BinaryDataOperation::LoadAircraft);
+        g.GameType = kav::GameTypeCode::SinglePlayer;
+        g.dice.Seed(3);
+        kav::New_Game(g);
+    }
+
     QImage MapImage(const char* map) const
     {
         return static_cast<QLabel*>(window->FindWidget(map))->pixmap().toImage();
@@ -164,12 +175,7 @@ TEST_F(SituationOnWindow, Screenshots)
 {
     const QString out = qEnvironmentVariable("KAV_SCREENSHOT_DIR");
     if (out.isEmpty()) GTEST_SKIP() << "KAV_SCREENSHOT_DIR not set";
-    fakes.platform.installationFolder = KAV_STAGE_DIR;
-    g.AircraftFilePath = std::string(KAV_STAGE_DIR) + "/data/aircraft.dat";
-    kav::Binary_Data_Files(g, kav::BinaryDataOperation::LoadAircraft);
-    g.GameType = kav::GameTypeCode::SinglePlayer;
-    g.dice.Seed(3);
-    kav::New_Game(g);
+    StartCampaign();
     ASSERT_EQ(g.Week, 1);
 
     // The map objects as the campaign's load places them (the window's own start-up will).
@@ -234,12 +240,7 @@ TEST_F(SituationOnWindow, MissionScreenshots)
 {
     const QString out = qEnvironmentVariable("KAV_SCREENSHOT_DIR");
     if (out.isEmpty()) GTEST_SKIP() << "KAV_SCREENSHOT_DIR not set";
-    fakes.platform.installationFolder = KAV_STAGE_DIR;
-    g.AircraftFilePath = std::string(KAV_STAGE_DIR) + "/data/aircraft.dat";
-    kav::Binary_Data_Files(g, kav::BinaryDataOperation::LoadAircraft);
-    g.GameType = kav::GameTypeCode::SinglePlayer;
-    g.dice.Seed(3);
-    kav::New_Game(g);
+    StartCampaign();
     g.GamePhase = kav::GamePhaseCode::BetweenPulses;
     g.DayNightText = "Night";
     g.MapShown = 0;
