@@ -62,6 +62,30 @@ protected:
         kav::New_Game(g);
     }
 
+    // The map objects as the campaign's load places them (the window's own start-up will).
+    void PlaceTargets()
+    {
+        for (int t = 1; t <= 100; ++t) {
+            const kav::Target& target = g.Targets[t];
+            if (target.Kind != kav::KindCode::Airfield && target.Kind != kav::KindCode::City) continue;
+            const int x = kav::Store32(target.X);
+            const int y = kav::Store32(target.Y);
+            const std::string icon = target.Kind == kav::KindCode::City ? "\\icons\\city1.bmp" : "\\icons\\airfield.ico";
+            const std::string small = target.Kind == kav::KindCode::City ? "\\icons\\smallcity1.bmp" : icon;
+            window->LoadPicture("imgTarget", t, icon);
+            window->LoadPicture("imgTarget2", t, small);
+            window->Move("imgTarget", t, x - window->Width("imgTarget", t) / 2, y - window->Height("imgTarget", t) / 2);
+            window->Move("imgTarget2", t, kav::Half_Scale(float(x)) - window->Width("imgTarget2", t) / 2,
+                         kav::Half_Scale(float(y)) - window->Height("imgTarget2", t) / 2);
+            window->SetCaption("lblTarget", t, target.Name.Trimmed());
+            window->SetCaption("lblTarget2", t, target.Name.Trimmed());
+            window->Move("lblTarget", t, x + 8, y - 6);
+            window->Move("lblTarget2", t, kav::Half_Scale(float(x)) + 5, kav::Half_Scale(float(y)) - 5);
+            window->SetVisible("lblTarget", t, false);
+            window->SetVisible("lblTarget2", t, false);
+        }
+    }
+
     QImage MapImage(const char* map) const
     {
         return static_cast<QLabel*>(window->FindWidget(map))->pixmap().toImage();
@@ -178,26 +202,7 @@ TEST_F(SituationOnWindow, Screenshots)
     StartCampaign();
     ASSERT_EQ(g.Week, 1);
 
-    // The map objects as the campaign's load places them (the window's own start-up will).
-    for (int t = 1; t <= 100; ++t) {
-        const kav::Target& target = g.Targets[t];
-        if (target.Kind != kav::KindCode::Airfield && target.Kind != kav::KindCode::City) continue;
-        const int x = kav::Store32(target.X);
-        const int y = kav::Store32(target.Y);
-        const std::string icon = target.Kind == kav::KindCode::City ? "\\icons\\city1.bmp" : "\\icons\\airfield.ico";
-        const std::string small = target.Kind == kav::KindCode::City ? "\\icons\\smallcity1.bmp" : icon;
-        window->LoadPicture("imgTarget", t, icon);
-        window->LoadPicture("imgTarget2", t, small);
-        window->Move("imgTarget", t, x - window->Width("imgTarget", t) / 2, y - window->Height("imgTarget", t) / 2);
-        window->Move("imgTarget2", t, kav::Half_Scale(float(x)) - window->Width("imgTarget2", t) / 2,
-                     kav::Half_Scale(float(y)) - window->Height("imgTarget2", t) / 2);
-        window->SetCaption("lblTarget", t, target.Name.Trimmed());
-        window->SetCaption("lblTarget2", t, target.Name.Trimmed());
-        window->Move("lblTarget", t, x + 8, y - 6);
-        window->Move("lblTarget2", t, kav::Half_Scale(float(x)) + 5, kav::Half_Scale(float(y)) - 5);
-        window->SetVisible("lblTarget", t, false);
-        window->SetVisible("lblTarget2", t, false);
-    }
+    PlaceTargets();
     // The planning menu's pictures, which the side's look gives them.
     const int buttons[8] = {370, 372, 374, 376, 378, 380, 523, 620};
     for (int b = 0; b <= 7; ++b) window->SetPicture("imgPButton", b, buttons[b]);
@@ -244,6 +249,7 @@ TEST_F(SituationOnWindow, MissionScreenshots)
     g.GamePhase = kav::GamePhaseCode::BetweenPulses;
     g.DayNightText = "Night";
     g.MapShown = 0;
+    PlaceTargets();
 
     // Three raids over the North Sea and the Low Countries, and two Gruppen sent against the
     // main force.
@@ -274,6 +280,8 @@ TEST_F(SituationOnWindow, MissionScreenshots)
         m.Detected = 1;
         m.Activity = 6;
         m.Target = static_cast<int16_t>(target);
+        m.TargetX = g.Targets[target].X;
+        m.TargetY = g.Targets[target].Y;
     }
     int gruppen[2] = {0, 0};
     for (int u = 1, found = 0; u <= 30 && found < 2; ++u)
@@ -318,12 +326,15 @@ TEST_F(SituationOnWindow, MissionScreenshots)
     for (int16_t side : {kav::SideCode::British, kav::SideCode::German}) {
         const std::string s = side == kav::SideCode::British ? "british" : "german";
         g.PlayerSide = side;
+        // One computer plays one side: the German player's panel starts from the design caption.
+        window->SetCaption("lblMTarget", kav::kNoIndex, "Target:");
         kav::Load_Map(g);
         kav::Update_Airfield_Icons(g);
         kav::Setup_GUI(g);
         g.SelectedMission = 31;
         g.PreviousMission = 31;
-        g.SelectedUnit = static_cast<int16_t>(gruppen[0]);
+        // The British player's selected unit is one of his squadrons.
+        g.SelectedUnit = static_cast<int16_t>(side == kav::SideCode::German ? gruppen[0] : 50);
         placeIcons();
         kav::Get_Raid(g, 31);
         if (side == kav::SideCode::German) kav::Get_Unit(g, gruppen[0]);

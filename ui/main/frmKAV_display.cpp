@@ -85,6 +85,13 @@ void frmKAV::BuildDisplayControls()
     }
 
     // The raid panel: the raid's letter and picture, its lines, and the Gruppen sent against it.
+    // The raid and unit panels' lines in the small type of their design, so that a number of
+    // bombers fits its line.
+    auto smallType = [](QWidget* w) {
+        QFont f = w->font();
+        f.setPixelSize(11);
+        w->setFont(f);
+    };
     if (QWidget* raids = FindWidget("picRaids")) {
         yellowText(label(raids, "lblRaidNumber", kNoIndex, {10, 25, 73, 17}));
         label(raids, "imgRaid", kNoIndex, {128, 14, 35, 35});
@@ -99,6 +106,8 @@ void frmKAV::BuildDisplayControls()
             list->setGeometry(10, 18, 141, 28);
             list->setToolTip("Assigned Gruppe");
         }
+        for (const char* name : {"lblRaidNumber", "lblMType", "lblMAircraftN", "lblMHeading", "lblMTarget", "lblInterceptors"})
+            if (QWidget* w = FindWidget(name)) smallType(w);
     }
     // The shown Gruppe's destination on both maps.
     if (QWidget* map = FindWidget("picMap")) label(map, "imgD", kNoIndex, {kParked, kParked, 16, 16});
