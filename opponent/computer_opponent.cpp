@@ -1,17 +1,14 @@
 // The opponent service over the opponent's procedures (see computer_opponent.h).
 #include "opponent/computer_opponent.h"
 
+#include "opponent/fighter_control.h"
 #include "opponent/map_regions.h"
 #include "opponent/raid_estimate.h"
 #include "opponent/raid_routes.h"
 
 namespace kav {
 
-void ComputerOpponent::AI_Control_Fighters(Game&)
-{
-    // Placeholder until Computer opponent: the German fighter controller, Wilde Sau direction and
-    // standing patrols lands: the computer's fighters get no orders yet.
-}
+void ComputerOpponent::AI_Control_Fighters(Game& g) { kav::AI_Control_Fighters(g); }
 
 std::optional<int> ComputerOpponent::Estimate_Raid_Size(Game& g, int raid) { return kav::Estimate_Raid_Size(g, raid); }
 

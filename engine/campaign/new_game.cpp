@@ -82,6 +82,7 @@ void ZeroNightCounters(Game& g)
     g.RadarDetectChance = 0;
     g.Pulse = 0;
     g.FirstTakeoffPulse = 0;
+    g.PatrolStartPulse = 0;
     g.LowActivityState = 0;
     g.UnitFilter = 0;
     g.CentreMargins = 0;

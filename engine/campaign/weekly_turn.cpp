@@ -22,6 +22,7 @@
 #include "engine/night/messages.h"
 #include "engine/night/raid_planning.h"
 #include "engine/night/raid_route_display.h"
+#include "engine/night/sounds_and_clips.h"
 #include "engine/night/war_diary.h"
 #include "engine/windows/main_window.h"
 
@@ -29,8 +30,6 @@ namespace kav {
 
 namespace {
 
-// The sound buffer of the night's background loop.
-constexpr int kNightBackgroundBuffer = 25;
 // A morale check failed this week (1); the night's d3 turns it into 1, 2 or 3.
 constexpr int16_t kMoraleCheckFailed = 1;
 // RAF losses of a night above this give the Germans a point each.

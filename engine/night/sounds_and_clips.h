@@ -7,6 +7,11 @@ namespace kav {
 
 struct Game;
 
+// The sound buffer of the night's background loop (sound file 6): quiet (-3000) and looping
+// while the night runs and sound is on.
+inline constexpr int kNightBackgroundBuffer = 25;
+inline constexpr int kNightBackgroundVolume = -3000;
+
 // Plays sound effect n (when sound is on, or always for the few that ignore the option) and
 // echoes it to the peer during the night so a recorded night carries its sounds.
 void Play_Sound(Game& g, int n);

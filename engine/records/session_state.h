@@ -22,6 +22,10 @@ struct SessionState {
     int16_t UnitFilter = 0;   // the unit list shows 0 the units available
     int16_t CentreMargins = 0;
     int16_t FirstTakeoffPulse = 0;  // the night's earliest raid take-off, 96 for none
+    // Six pulses after the first take-off the computer may start standing patrols; the first
+    // radar detection of a raid sets it to 0.
+    int16_t PatrolStartPulse = 0;
+    int32_t NightSeconds = 0;  // seconds of real time the night has run, counted by tmrTime
     int16_t RadarDetectChance = 0;  // percent, set by the pulse's radar
     // Set when a new campaign loads its start file. Every confirmation of the scenario in the
     // first week scales these, never the values an earlier confirmation already scaled.

@@ -21,8 +21,11 @@ inline constexpr int ZoomIn = 332;
 inline constexpr int ZoomOut = 334;
 inline constexpr int PauseButton = 544;
 inline constexpr int PauseGreyed = 591;
+inline constexpr int ResumeButton = 543;  // the pause button while the night is paused
+inline constexpr int PauseButton = 544;   // the pause button while the night runs
 inline constexpr int SpeedGreyed = 609;
 inline constexpr int SpeedNormal = 610;
+inline constexpr int SpeedFast = 612;     // accelerated; tmrGSpeed blinks it with 614
 
 // A German sortie's icon on the large map and the overview map.
 inline constexpr int NightfighterIcon = 123;

@@ -40,5 +40,36 @@ TEST(ComputerOpponent, AnswersTheEnginesQuestionsForItsGame)
     EXPECT_EQ(g->Targets[19].RouteGroup, 6);
 }
 
+TEST(ComputerOpponent, ControlsTheGermanFightersThroughTheService)
+{
+    auto g = std::make_unique<Game>();
+    ComputerOpponent opponent;
+    g->services.opponent = &opponent;
+    g->Week = 1;
+    g->AircraftTypes[20].RANGE = 30;
+    Unit& gruppe = g->Units[2];
+    gruppe.Active = 1;
+    gruppe.Side = SideCode::German;
+    gruppe.ArrivalTurn = 1;
+    gruppe.DepartureTurn = 44;
+    gruppe.SlotType1 = 20;
+    gruppe.BaseAirfield = 60;
+    g->Targets[60].X = 1200;
+    g->Targets[60].Y = 1000;
+    Mission& raid = g->Missions[33];
+    raid.Side = SideCode::British;
+    raid.Detected = 1;
+    raid.X = 1200;
+    raid.Y = 900;
+    raid.Aircraft = 200;
+
+    // The standing patrol's delay, the raid's target guess and the d10 of sending one Gruppe.
+    g->dice.Script({0.0, 0.95, 0.95});
+    g->services.opponent->AI_Control_Fighters(*g);
+
+    EXPECT_EQ(g->Missions[2].TargetRaid, 33);
+    EXPECT_EQ(raid.FightersAssigned, 1);
+}
+
 }  // namespace
 }  // namespace kav

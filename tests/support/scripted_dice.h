@@ -13,7 +13,8 @@
 namespace kav::testing {
 
 // Hands out the script, then `tail` for every later draw: 0.99 makes every later die show its
-// highest face, 0.0 its lowest. Keeps count of what it handed out and of the script left.
+// highest face, 0.0 its lowest, 0.5 the middle one (the weather, the weekly turn). Keeps count
+// of what it handed out and of the script left.
 class ScriptThenTail : public RandomSource {
 public:
     ScriptThenTail(std::vector<double> script, double tail) : values_(script.begin(), script.end()), tail_(tail) {}
@@ -25,6 +26,8 @@ public:
         values_.pop_front();
         return v;
     }
+    // One more value at the end of the script.
+    void Add(double v) { values_.push_back(v); }
     std::size_t Left() const { return values_.size(); }
     int Drawn() const { return drawn_; }
 

@@ -1,0 +1,22 @@
+// The night's clock of ticks: eight ticks of the game timer make a pulse, shown by the red hand
+// of the small clock face, and the computer that resolves the night runs the pulse on the first
+// tick of each round. A pause stops the ticks while the timer goes on firing.
+#pragma once
+
+namespace kav {
+
+struct Game;
+
+// The game timer's firing: while paused it only repeats the paused state to the peer;
+// otherwise it takes a tick.
+void tmrGame_Timer(Game& g);
+
+// One tick: TickStep moves on (8 is followed by 1), the peer or the recorded night hears of it,
+// the hand moves, and by the kind of game the pulse runs (tick 1 on the resolving computer) or a
+// replayed night waits one tick interval.
+void Game_Tick(Game& g);
+
+// Pauses a running night or resumes a paused one; nothing happens for any other Running value.
+void Toggle_Pause(Game& g);
+
+}  // namespace kav

@@ -1,0 +1,87 @@
+// The opening of a night (see night_opening.h).
+#include "engine/night/night_opening.h"
+
+#include <exception>
+#include <functional>
+
+#include "engine/core/numeric.h"
+#include "engine/game.h"
+#include "engine/net/message_codec.h"
+#include "engine/night/clock.h"
+#include "engine/night/pulse.h"
+#include "engine/night/sounds_and_clips.h"
+#include "engine/night/war_diary.h"
+#include "engine/windows/main_window.h"
+
+namespace kav {
+
+namespace {
+
+// The sub-codes of the host's session messages that bring the client into the night.
+constexpr int kNightReset = 5;
+constexpr int kNightEnter = 10;
+constexpr int kHideNotice = 100;
+
+// Runs one step of the opening; a failure leaves the step out and the night opens all the same.
+void Step(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+void StartWarDiary(Game& g)
+{
+    // A diary that cannot be created drops its lines; the night goes on without it.
+    g.warDiary.Open(WarDiaryPath(g));
+    const std::string stars(12, '*');
+    g.warDiary.WriteLine(stars + "Operational Summary for " + Str(g.DayOfMonth) + " " + g.MonthName + stars);
+    g.warDiary.WriteLine("");
+}
+
+void TellClientNightStarts(Game& g)
+{
+    if (g.GameType != GameTypeCode::NetworkHost) return;
+    for (int code : {kNightReset, kNightEnter, kHideNotice})
+        SendToPeer(g, kLiveMessage, NetMessage(MessageCode::SessionControl).BareNumber(code));
+}
+
+void StartBackgroundSound(Game& g)
+{
+    MediaService& media = *g.services.media;
+    media.SetBufferVolume(kNightBackgroundBuffer, kNightBackgroundVolume);
+    if (g.SoundOn != 0) media.Play_SoundBuffer(kNightBackgroundBuffer, true, true);
+}
+
+}  // namespace
+
+void OpenNight(Game& g)
+{
+    ResizeTurnTranscript(g, 0);
+    ResizeMissionResults(g, 0);
+
+    Step([&] { StartWarDiary(g); });
+    Step([&] { TellClientNightStarts(g); });
+    // The first line of the night's record.
+    Step([&] { SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::NightStart)); });
+    Step([&] {
+        g.NightSeconds = 0;
+        MainWindow(g).SetTimerEnabled(frmKAV::tmrTime, true);
+    });
+    Step([&] {
+        g.PlanningHandover = 0;
+        g.GamePhase = GamePhaseCode::PulseResolving;
+    });
+    Step([&] { g.services.display->Setup_GUI(g); });
+    Step([&] { StartBackgroundSound(g); });
+    Step([&] {
+        g.ClockHour = 16;
+        g.ClockMinute = 0;
+        Update_Clock(g);
+    });
+    g.Pulse = 0;
+    Run_Pulse(g);
+}
+
+}  // namespace kav

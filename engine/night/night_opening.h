@@ -1,0 +1,15 @@
+// The opening of a night on the computer that resolves it: the night's record and results
+// emptied, the war diary started, the peer told, the window set for the night, the clock at
+// 1600 and the first pulse.
+#pragma once
+
+namespace kav {
+
+struct Game;
+
+// Opens the night and runs its first pulse. Once the night's record is emptied nothing stops
+// the opening: a step that fails (a war diary that cannot be written, a window that fails) is
+// left out and the next one runs.
+void OpenNight(Game& g);
+
+}  // namespace kav

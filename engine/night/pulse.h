@@ -1,0 +1,27 @@
+// The pulse: ten minutes of the night, resolved at once on the computer that runs the night.
+// The first pulse also sets the night up (first take-off, weather, the run-up of the clock to
+// the first take-off); a pulse ends the night when nothing flies any more or at pulse 97.
+#pragma once
+
+#include <cstdint>
+
+namespace kav {
+
+struct Game;
+
+// The latest pulse of a night: whatever is still in the air then lands at once.
+inline constexpr int16_t kForcedLandingPulse = 97;
+// FirstTakeoffPulse when no raid flies tonight.
+inline constexpr int16_t kNoTakeoffPulse = 96;
+
+// Resolves one pulse: the clock, the British raids' assembly, movement and take-off, the
+// detection and engagement steps, and the closing steps that start the game timer again. With
+// Pulse 0 it sets the night up and resolves pulse 1. A pulse that ends the night runs New_Turn
+// and leaves the game timer stopped.
+void Run_Pulse(Game& g);
+
+// The speed button at normal speed for this player: the British player of a network game may
+// not change the speed (greyed, disabled); everyone else gets the normal picture, enabled.
+void ShowNormalSpeedButton(Game& g);
+
+}  // namespace kav
