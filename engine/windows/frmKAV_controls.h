@@ -16,8 +16,7 @@
 
 // clang-format off
 #define KAV_FRMKAV_CONTROLS(X)                                                               \
-    /* The night's message panel and list, and the window's timers. */                       \
-    X(PictureBox, picMessages, -1, -1)                                                       \
+    /* The night's message list and the window's timers (the panels are listed below). */  \
     X(List,  lstMessages,     -1, -1)                                                        \
     X(Timer, tmrGame,         -1, -1)                                                        \
     X(Timer, tmrGSpeed,       -1, -1)                                                        \
@@ -39,11 +38,6 @@
     X(Line,  linMinute2,      -1, -1)                                                        \
     X(Line,  linHour2,        -1, -1)                                                        \
     X(Line,  linTimer2,       -1, -1)                                                        \
-    /* The two maps and the two unit-data panels, shut while the night is paused. */        \
-    X(PictureBox, picMap,      -1, -1)                                                       \
-    X(PictureBox, picMap2,     -1, -1)                                                       \
-    X(PictureBox, picUnitData, -1, -1)                                                       \
-    X(PictureBox, PicUnitData2, -1, -1)                                                      \
     /* Formations by mission slot; element 0 is the design element the start-up parks. */    \
     X(Image, imgMission,       0, 45)                                                        \
     X(Image, imgMission2,      0, 45)                                                        \
