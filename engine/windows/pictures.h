@@ -19,7 +19,6 @@ inline constexpr int SaveButton = 336;
 inline constexpr int SaveGreyed = 347;
 inline constexpr int ZoomIn = 332;
 inline constexpr int ZoomOut = 334;
-inline constexpr int PauseButton = 544;
 inline constexpr int PauseGreyed = 591;
 inline constexpr int ResumeButton = 543;  // the pause button while the night is paused
 inline constexpr int PauseButton = 544;   // the pause button while the night runs
