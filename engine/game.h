@@ -13,6 +13,7 @@
 #include "engine/records/campaign_state.h"
 #include "engine/records/game_file_location.h"
 #include "engine/records/handler_gate.h"
+#include "engine/records/media_state.h"
 #include "engine/records/mission.h"
 #include "engine/records/night_messages.h"
 #include "engine/records/night_tallies.h"
@@ -40,6 +41,7 @@ struct GameState : CampaignRecords,
                    GameFileLocation,
                    NightMessages,
                    NightTallies,
+                   MediaState,
                    WorkLists,
                    OpponentState,
                    SessionState {

@@ -10,14 +10,12 @@
 #include "engine/game.h"
 #include "tests/fakes/recording_services.h"
 #include "ui/application.h"
-#include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"
 
 namespace {
 
 void BM_RedrawAllMissionIcons(benchmark::State& state)
 {
-    kav::ui::SetInstallationFolder(KAV_STAGE_DIR);
     kav::fakes::FakeServices fakes;
     auto window = std::make_unique<kav::ui::frmKAV>();
     auto game = std::make_unique<kav::Game>();
@@ -45,19 +43,7 @@ void BM_RedrawAllMissionIcons(benchmark::State& state)
         fakes.network.calls = {};
         fakes.mainWindow.calls = {};
     }
-    kav::ui::SetInstallationFolder({});
 }
 BENCHMARK(BM_RedrawAllMissionIcons)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    kav::ui::GameApplication app(argc, argv);
-    kav::ui::SetUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

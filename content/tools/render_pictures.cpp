@@ -158,6 +158,7 @@ int main(int argc, char** argv) {
         if (sheet) return ContactSheet(entries, install, QString::fromLocal8Bit(argv[4]));
         const auto aircraft = ReadAircraftLooks(contentDir);
         for (const PictureEntry& entry : entries) {
+            if (entry.look == "map") continue;  // the theatre maps are render_map's
             QImage image(entry.width, entry.height, QImage::Format_ARGB32_Premultiplied);
             if (!kav::content::DrawPicture(entry, aircraft, image)) {
                 std::fprintf(stderr, "render_pictures: %s has an unknown look %s\n", entry.file.c_str(), entry.look.c_str());

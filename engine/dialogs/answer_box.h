@@ -9,8 +9,15 @@ namespace kav {
 struct Game;
 
 // Sets DialogTitle, DialogText, DialogButtons and DialogStyle, shows the box and returns the
-// answer, also left in DialogAnswer.
+// answer, also left in DialogAnswer. The box takes the style as it opens and sets DialogStyle
+// back to 0. Closing a "Yes/No" box with its close mark answers "No" (and an "OK/Cancel" box
+// "Cancel"), so an earlier "Yes" never stands for this question; an "OK" box closed that way
+// leaves DialogAnswer as it was.
 std::string ShowAnswerBox(Game& g, const std::string& title, const std::string& text, const std::string& buttons,
                           int style);
+
+// The same for a caller with no style of its own: the box takes the DialogStyle in force, which
+// is 0 after a question box and the notice's style after a notice box.
+std::string ShowAnswerBox(Game& g, const std::string& title, const std::string& text, const std::string& buttons);
 
 }  // namespace kav

@@ -1,6 +1,7 @@
 // File and shell helpers.
 #include "engine/files/file_helpers.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -33,9 +34,52 @@ std::string Get_File_Name(std::string_view path)
     return Trim(name);
 }
 
+namespace {
+
+// The spelling on disk of the installation folder's folders and of the files named in more
+// than one way.
+constexpr std::string_view kStagedNames[] = {"data",  "sounds",      "video", "icons",     "bitmaps",
+                                             "Help",  "Saved Games", "Radio.txt", "assistant.txt"};
+
+bool SameLetters(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::string StagedName(std::string_view part)
+{
+    for (std::string_view staged : kStagedNames)
+        if (SameLetters(part, staged)) return std::string(staged);
+    constexpr std::string_view compiledHelp = ".chm";
+    if (part.size() > compiledHelp.size() && SameLetters(part.substr(part.size() - compiledHelp.size()), compiledHelp))
+        return std::string(part.substr(0, part.size() - compiledHelp.size())) + ".html";
+    return std::string(part);
+}
+
+}  // namespace
+
+std::string InstallationFile(Game& g, std::string_view gameName)
+{
+    std::string path = g.services.platform->InstallationFolder();
+    std::size_t start = 0;
+    while (start <= gameName.size()) {
+        std::size_t end = gameName.find_first_of("\\/", start);
+        if (end == std::string_view::npos) end = gameName.size();
+        const std::string_view part = gameName.substr(start, end - start);
+        if (!part.empty()) path += "/" + StagedName(part);
+        start = end + 1;
+    }
+    return path;
+}
+
 bool Load_Document(Game& g, const std::string& path)
 {
-    const bool opened = g.services.platform->OpenDocument(path);
+    const std::string file = !path.empty() && path.front() == '\\' ? InstallationFile(g, path) : path;
+    const bool opened = File_Exists(file) && g.services.platform->OpenDocument(file);
     if (!opened) ShowAnswerBox(g, "  Kavrolund", "Cannot load help file!", "OK", 0);
     return opened;
 }

@@ -23,8 +23,21 @@ bool File_Exists(const std::string& path);
 // "week 12.btl" gives "week 12" and saving over it writes that same file.
 std::string Get_File_Name(std::string_view path);
 
-// Asks the desktop to open a document (the help file). When it cannot, the player is told so
-// in a box; the result says whether the document was opened, and callers may ignore it.
+// The help document as the game names it. It is written as HTML (InstallationFile maps the
+// name to "Help/KAV Help.html").
+inline constexpr const char* kHelpDocument = "\\Help\\KAV Help.chm";
+
+// A file of the installation folder as the game names it, with "\" and any letter case
+// ("\Data\radio.txt", "\data\Radio.txt", "\Help\KAV Help.chm"), as the one file on disk it
+// stands for: the staged folders and files keep one spelling each, and a help document of
+// the old compiled kind is read as the HTML document of the same name.
+std::string InstallationFile(Game& g, std::string_view gameName);
+
+// Asks the desktop to open a document (the help file), named as the game names it (a name
+// beginning with "\" lies in the installation folder) or by its full path. When the file is
+// missing, or the desktop cannot open it, the player is told so in a box; a missing file is not
+// handed to the desktop at all. The result says whether the document was opened, and callers
+// may ignore it.
 bool Load_Document(Game& g, const std::string& path);
 
 // Asks the desktop to start the mail program with a new message. Nothing is reported.

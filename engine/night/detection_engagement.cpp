@@ -1,12 +1,22 @@
-// The pulse's detection and engagement steps (see detection_engagement.h).
+// The pulse's detection and engagement steps in their order.
 #include "engine/night/detection_engagement.h"
+
+#include "engine/night/engagement.h"
+#include "engine/night/german_sorties.h"
+#include "engine/night/radar_detection.h"
 
 namespace kav {
 
-void Detection_And_Engagement(Game& /*g*/)
+void Detection_And_Engagement(Game& g)
 {
-    // Placeholder until "Detection and engagement in the pulse; RAF night fighters, escorts and
-    // day fighters: a full night" lands: until then the raids fly unopposed.
+    Radar_Detection(g);
+    ComputerFighterControl(g);
+    FlyGermanSorties(g);
+    ResetRaidContacts(g);
+    FireFlakZones(g);
+    EngageFormations(g);
+    DaylightFlakAndBombing(g);
+    KeepAttackedRaidsDetected(g);
 }
 
 }  // namespace kav

@@ -1,15 +1,18 @@
-// The rules of the night's sound effects and event clips: which buffer an effect plays in and
-// how, which effects are heard with sound off, which are echoed to the peer, when a clip is
-// shown and which sound stands in for it.
+// The rules of the game's sound effects: which files fill the buffers at start-up, which buffer
+// an effect plays in and how, which effects are heard with sound off, and which are echoed to
+// the peer. The event clips are in event_clips.cpp.
 #include "engine/night/sounds_and_clips.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/numeric.h"
 #include "engine/game.h"
 #include "engine/net/send.h"
+#include "engine/night/wait.h"
 
 namespace kav {
 
@@ -29,6 +32,8 @@ struct SoundEffect {
 constexpr int kLastTableSound = 58;
 constexpr int kStopBomberStream = 58;  // stops the bomber stream's loop and plays nothing
 constexpr int kBomberStreamBuffer = 21;
+constexpr int kNightBackgroundBuffer = 25;
+constexpr int kNightBackgroundVolume = -3000;
 
 // Sound numbers 0..58; numbers missing here play nothing.
 constexpr std::array<SoundEffect, kLastTableSound + 1> kSoundTable = [] {
@@ -108,93 +113,77 @@ void PlayEffect(Game& g, const SoundEffect& e)
     if (e.reload != nullptr) media.LoadSoundFile(e.buffer, e.reload);
     media.SetBufferVolume(e.buffer, e.volume);
     media.Play_SoundBuffer(e.buffer, true, e.loops);
-    if (e.waitMs > 0) g.services.platform->Wait_Ms(e.waitMs);
+    if (e.waitMs > 0) Wait_Ms(g, static_cast<float>(e.waitMs));
 }
 
-// The peer messages of this file: the sound echo (240) and the clip echo (245), both recorded.
+// The sound echo (240), recorded with the night.
 void SendSoundEcho(Game& g, int n)
 {
     SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::SoundEcho).Number(n));
 }
 
-void SendClipEcho(Game& g, int clip, int side, int index)
-{
-    SendToPeer(g, kRecordedMessage,
-               NetMessage(MessageCode::VideoClip).Number(clip).Number(side).BareNumber(0).Number(index));
-}
-
-constexpr int kNormalSpeedMs = 1000;
-
-// What a clip's caption names, by its index.
-enum class CaptionKind { Empty, Fixed, Raid, Unit, Target };
-
-struct Clip {
-    int number;
-    CaptionKind caption;
-    const char* text;  // the fixed caption, or what follows the name
+// The files that fill the buffers at start-up, in the order they are loaded. Buffer 18 stays
+// empty until the map's re-centring or a button click first loads it.
+struct StartUpFile {
+    int buffer;
+    const char* file;
+};
+constexpr StartUpFile kStartUpFiles[] = {
+    {5, "\\sounds\\40.wav"},  {4, "\\sounds\\1.wav"},   {12, "\\sounds\\2.wav"},   {8, "\\sounds\\3.wav"},
+    {9, "\\sounds\\4.wav"},   {6, "\\sounds\\5.wav"},   {25, "\\sounds\\6.wav"},   {14, "\\sounds\\39.wav"},
+    {24, "\\sounds\\7.wav"},  {21, "\\sounds\\8.wav"},  {16, "\\sounds\\10.wav"},  {17, "\\sounds\\12.wav"},
+    {11, "\\sounds\\13.wav"}, {1, "\\sounds\\14.wav"},  {22, "\\sounds\\15.wav"},  {13, "\\sounds\\16.wav"},
+    {23, "\\sounds\\17.wav"}, {10, "\\sounds\\18.wav"}, {2, "\\sounds\\19.wav"},   {3, "\\sounds\\20.wav"},
+    {15, "\\sounds\\21.wav"}, {26, "\\sounds\\22.wav"}, {27, "\\sounds\\23.wav"},  {28, "\\sounds\\24.wav"},
+    {29, "\\sounds\\25.wav"}, {30, "\\sounds\\26b.wav"}, {20, "\\sounds\\9.wav"},  {31, "\\sounds\\34.wav"},
+    {32, "\\sounds\\32.wav"}, {7, "\\sounds\\100.wav"}, {33, "\\sounds\\101.wav"}, {19, "\\sounds\\KAV.wav"},
 };
 
-constexpr Clip kClips[] = {
-    {5, CaptionKind::Raid, ""},
-    {6, CaptionKind::Raid, ""},
-    {7, CaptionKind::Unit, ""},
-    {8, CaptionKind::Empty, ""},
-    {9, CaptionKind::Raid, ""},
-    {10, CaptionKind::Raid, ""},
-    {11, CaptionKind::Raid, ""},
-    {12, CaptionKind::Raid, ""},
-    {13, CaptionKind::Raid, ""},
-    {20, CaptionKind::Fixed, "Radar Detects a New Raid!"},
-    {25, CaptionKind::Fixed, "Fighter Control Center"},
-    {26, CaptionKind::Fixed, "Fighter Control Center"},
-    {30, CaptionKind::Unit, ""},
-    {31, CaptionKind::Unit, " lands!"},
-    {32, CaptionKind::Unit, ""},
-    {35, CaptionKind::Unit, ": Pauke-Pauke!"},
-    {36, CaptionKind::Unit, ": Pauke-Pauke!"},
-    {37, CaptionKind::Unit, ": Pauke-Pauke!"},
-    {40, CaptionKind::Unit, ": Horrido!"},
-    {41, CaptionKind::Unit, ": Horrido!"},
-    {42, CaptionKind::Empty, ""},
-    {45, CaptionKind::Raid, ""},
-    {50, CaptionKind::Target, ""},
-    {55, CaptionKind::Target, ""},
-    {60, CaptionKind::Target, ""},
-    {70, CaptionKind::Target, ""},
-};
-
-const Clip* FindClip(int number)
+// Every sound file the game can ask for: those of the start-up and those loaded again each
+// time their sound plays. Checked all at once, so that a missing one stops the program before
+// the game begins rather than in the middle of a night.
+std::vector<std::string> EverySoundFile()
 {
-    for (const Clip& c : kClips)
-        if (c.number == number) return &c;
-    return nullptr;
+    std::vector<std::string> files;
+    for (const StartUpFile& f : kStartUpFiles) files.emplace_back(f.file);
+    for (const SoundEffect& e : kSoundTable)
+        if (e.reload != nullptr && std::find(files.begin(), files.end(), e.reload) == files.end())
+            files.emplace_back(e.reload);
+    return files;
 }
 
-// The index comes from the caller or the peer: one that names no record gives an empty name.
-std::string Caption(const Game& g, const Clip& clip, int index)
+// The path on this computer, as the box reporting a missing file shows it.
+std::string FullPath(Game& g, const std::string& file)
 {
-    switch (clip.caption) {
-        case CaptionKind::Empty:
-            return {};
-        case CaptionKind::Fixed:
-            return clip.text;
-        case CaptionKind::Raid:
-            return "Raid " + (g.Missions.IsValid(index) ? RTrim(g.Missions[index].Name) : std::string{});
-        case CaptionKind::Unit:
-            return (g.Units.IsValid(index) ? g.Units[index].Name.RTrimmed() : std::string{}) + clip.text;
-        case CaptionKind::Target:
-            return g.Targets.IsValid(index) ? g.Targets[index].Name.RTrimmed() : std::string{};
-    }
-    return {};
-}
-
-// The bomb run and the two flak clips are shown again on every request.
-bool MayRepeat(int clip)
-{
-    return clip == 50 || clip == 55 || clip == 60;
+    std::string path = file;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return g.services.platform->InstallationFolder() + path;
 }
 
 }  // namespace
+
+bool Init_DirectSound(Game& g)
+{
+    MediaService& media = *g.services.media;
+    for (const std::string& file : EverySoundFile()) {
+        if (media.SoundFileReadable(file)) continue;
+        g.services.dialogs->ShowAnswer(
+            {.title = "Kavrolund", .text = "Unable to find sound file: " + FullPath(g, file), .buttons = "OK"});
+        return false;
+    }
+    for (const StartUpFile& f : kStartUpFiles) media.LoadSoundFile(f.buffer, f.file);
+    return true;
+}
+
+void PlayNightBackground(Game& g)
+{
+    if (g.SoundOn == 0) return;
+    MediaService& media = *g.services.media;
+    media.SetBufferVolume(kNightBackgroundBuffer, kNightBackgroundVolume);
+    media.Play_SoundBuffer(kNightBackgroundBuffer, true, true);
+}
+
+void StopNightBackground(Game& g) { g.services.media->StopBuffer(kNightBackgroundBuffer); }
 
 void Play_Sound(Game& g, int n)
 {
@@ -214,60 +203,6 @@ void Play_Sound(Game& g, int n)
         return;
     }
     if (effect) PlayEffect(g, *effect);
-}
-
-void Play_Video(Game& g, int clip, int side, int /*unused*/, int index)
-{
-    // Accelerated play shows nothing and tells nobody.
-    if (g.TickInterval < kNormalSpeedMs) return;
-    if (g.GameType != GameTypeCode::NetworkClient) SendClipEcho(g, clip, side, index);
-
-    // A clip number that names no clip (it may come from the peer) shows nothing.
-    const Clip* known = FindClip(clip);
-    if (known == nullptr) return;
-
-    if (g.VideoPlayed[clip] == 1) {
-        Play_Combat_Sound(g, clip);
-        return;
-    }
-    MediaService& media = *g.services.media;
-    if (media.IsClipPlaying()) return;
-    if (side != 0 && side != g.PlayerSide) return;
-    if (g.VideosOn == 0) {
-        Play_Combat_Sound(g, clip);
-        return;
-    }
-    // A clip the layer cannot show is not counted as shown and gives no sound, so the dice
-    // and the night's record stay the same wherever the night runs.
-    if (!media.ShowClip(clip, Caption(g, *known, index))) return;
-    g.VideoPlayed[clip] = MayRepeat(clip) ? 0 : 1;
-}
-
-void Play_Combat_Sound(Game& g, int clip)
-{
-    const int roll = g.dice.Roll(10);
-    switch (clip) {
-        case 8:
-            Play_Sound(g, 23);
-            break;
-        case 45:
-            Play_Sound(g, roll <= 5 ? 15 : 26);
-            break;
-        case 50:
-            Play_Sound(g, 1);
-            break;
-        case 55:
-            Play_Sound(g, 16);
-            break;
-        case 60:
-            Play_Sound(g, 2);
-            break;
-        case 70:
-            Play_Sound(g, 13);
-            break;
-        default:
-            break;
-    }
 }
 
 }  // namespace kav

@@ -49,7 +49,7 @@ bool IsShut(const HandlerGate& gate, GatedHandler kind, int command)
     switch (kind) {
     case GatedHandler::GameTick: return gate.tickRunning;
     case GatedHandler::Command: return gate.commandsRunning.count(command) > 0;
-    case GatedHandler::PeerMessage: return gate.handlersRunning > 0;
+    case GatedHandler::PeerMessage: return gate.handlersRunning > 0 || gate.modalWindowsOpen > 0;
     }
     return true;
 }
@@ -57,7 +57,8 @@ bool IsShut(const HandlerGate& gate, GatedHandler kind, int command)
 // The held messages, oldest first, each as a gated handler of its own.
 void RunHeldMessages(Game& g)
 {
-    while (!g.gate.heldMessages.empty() && g.gate.handlersRunning == 0 && g.gate.waitDepth == 0) {
+    while (!g.gate.heldMessages.empty() && g.gate.handlersRunning == 0 && g.gate.waitDepth == 0 &&
+           g.gate.modalWindowsOpen == 0) {
         std::function<void()> message = std::move(g.gate.heldMessages.front());
         g.gate.heldMessages.erase(g.gate.heldMessages.begin());
         RunningHandler running(g.gate, GatedHandler::PeerMessage, 0);
@@ -79,6 +80,14 @@ bool RunGatedHandler(Game& g, GatedHandler kind, int command, const std::functio
     }
     RunHeldMessages(g);
     return true;
+}
+
+void ModalWindowOpened(Game& g) { ++g.gate.modalWindowsOpen; }
+
+void ModalWindowClosed(Game& g)
+{
+    if (g.gate.modalWindowsOpen > 0) --g.gate.modalWindowsOpen;
+    RunHeldMessages(g);
 }
 
 void WaitProcessingEvents(double ms, const std::function<double()>& nowMs,

@@ -21,8 +21,15 @@ enum class GatedHandler {
 // the gate is open and returns true; otherwise drops or holds it as its kind says and returns
 // false. The gate is shut while Wait_Ms waits; a game tick is also shut out while a tick runs;
 // a command while the same command (by number) runs; a peer message while any gated handler
-// runs. Held messages are carried out when the outermost gated handler ends.
+// runs or a modal window is open. Held messages are carried out when the outermost gated
+// handler ends or the last modal window closes.
 bool RunGatedHandler(Game& g, GatedHandler kind, int command, const std::function<void()>& handler);
+
+// Every window the front end shows modally is counted from its showing to its closing: no peer
+// message is carried out while one is open (it is held and carried out in order once the last
+// one has closed), as the game's modal windows have always kept the network waiting.
+void ModalWindowOpened(Game& g);
+void ModalWindowClosed(Game& g);
 
 // The wait itself, for the front end that owns the event loop: processes events at least
 // once and stops once more than `ms` have passed on the steady clock `nowMs`.

@@ -3,6 +3,7 @@
 
 #include <system_error>
 
+#include "engine/files/file_helpers.h"
 #include "engine/game.h"
 #include "engine/services/platform_service.h"
 
@@ -46,7 +47,7 @@ void WarDiary::Close()
 
 std::filesystem::path WarDiaryPath(Game& g)
 {
-    return std::filesystem::path(g.services.platform->InstallationFolder()) / "data" / "Radio.txt";
+    return InstallationFile(g, "\\Data\\Radio.txt");
 }
 
 }  // namespace kav

@@ -10,6 +10,10 @@ namespace kav {
 struct GameFileLocation {
     // The whole path last given to SetGameFilePath.
     std::string GameFileFullPath;
+    // Where the file window opens: the saved-games folder of the installation folder at first,
+    // then the folder and drive of the last load or save.
+    std::string SavedGamesFolder;
+    std::string SavedGamesDrive;
 
     bool operator==(const GameFileLocation&) const = default;
 };

@@ -14,6 +14,7 @@ struct HandlerGate {
     int waitDepth = 0;         // Wait_Ms calls in progress
     int handlersRunning = 0;   // gated handlers in progress, nested or not
     bool tickRunning = false;  // the game tick (and the pulse it runs)
+    int modalWindowsOpen = 0;  // windows shown modally and not yet closed
     std::set<int> commandsRunning;
     // Peer messages that came while the gate was shut, in the order they came.
     std::vector<std::function<void()>> heldMessages;

@@ -9,7 +9,8 @@
 namespace kav {
 
 // The message and question box `frmAnswer`. `buttons`: "OK", "Yes/No" or "OK/Cancel"; any
-// other text shows no answer button. `style` non-zero: fixed title colours; 0: the player's side.
+// other text shows no answer button. `style` non-zero: the neutral title colours; 0: those of
+// the player's side (black before a side is chosen).
 struct AnswerBox {
     std::string title;
     std::string text;
@@ -36,9 +37,11 @@ class DialogService {
 public:
     virtual ~DialogService() = default;
 
-    // Shows the box modally, centred on the main window, and returns the answer: "OK",
-    // "Cancel", "Yes" or "No", or the empty text when the box was closed without one.
+    // Shows the box modally, centred on the main window, and returns the answer: "OK", "Cancel", "Yes" or
+    // "No", or the empty text when the player closed it with its close mark.
     virtual std::string ShowAnswer(const AnswerBox& box) = 0;
+    // Shows the notice; a modal one returns when the player has closed it. A notice shown
+    // without waiting replaces the text and list of one still open in the same window.
     virtual void ShowNotice(const NoticeBox& notice) = 0;
     // The new-aircraft notice, modal and centred, listing the names of this week's new types
     // for the player's side (1 British, 2 German).

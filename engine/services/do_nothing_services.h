@@ -102,13 +102,18 @@ public:
 
 class DoNothingMedia : public MediaService {
 public:
+    // Without a sound layer every file counts as there, so a game without one starts.
+    bool SoundFileReadable(const std::string&) override { return true; }
     void LoadSoundFile(int, const std::string&) override {}
-    bool IsClipPlaying() override { return false; }
-    bool ShowClip(int, const std::string&) override { return false; }
     void Play_SoundBuffer(int, bool, bool) override {}
     void SetBufferVolume(int, int) override {}
     void StopBuffer(int) override {}
     void Stop_All_Sounds() override {}
+    void Release_DirectSound() override {}
+    void OpenClip(const std::string&) override {}
+    void PlayClip() override {}
+    void StopClip() override {}
+    void CloseClip() override {}
 };
 
 class DoNothingPlatform : public PlatformService {

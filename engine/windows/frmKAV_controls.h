@@ -16,7 +16,7 @@
 
 // clang-format off
 #define KAV_FRMKAV_CONTROLS(X)                                                               \
-    /* The night's message list and the window's timers (the panels are listed below). */  \
+    /* The night's message list and the window's timers. */                                \
     X(List,  lstMessages,     -1, -1)                                                        \
     X(Timer, tmrGame,         -1, -1)                                                        \
     X(Timer, tmrGSpeed,       -1, -1)                                                        \
@@ -142,7 +142,13 @@
     /* tmrMapMove is element 1 of the design's timer array, the only one in use. */          \
     X(Timer, tmrBomb,         -1, -1)                                                        \
     X(Timer, tmrMapMove,      -1, -1)                                                        \
-    X(Timer, tmrClosing,      -1, -1)
+    X(Timer, tmrClosing,      -1, -1)                                                        \
+    /* The video panel: its frame, caption, surface, the surface's label and timer. */       \
+    X(PictureBox, picVFrame,  -1, -1)                                                        \
+    X(Label, lblVideo,        -1, -1)                                                        \
+    X(PictureBox, picVideo,   -1, -1)                                                        \
+    X(Label, Label2,          -1, -1)                                                        \
+    X(Timer, tmrVideo,        -1, -1)
 // clang-format on
 
 namespace kav {

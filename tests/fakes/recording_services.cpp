@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/checked_array.h"
@@ -152,15 +153,10 @@ std::vector<std::string> FakeNetwork::Texts(std::optional<int> kind) const
 
 // --- Media ---
 
-bool FakeMedia::IsClipPlaying() { return clipPlaying; }
-
-bool FakeMedia::ShowClip(int clip, const std::string& caption)
+bool FakeMedia::SoundFileReadable(const std::string& file)
 {
-    Record(fmt::format("ShowClip {} {}", clip, Quoted(caption)));
-    if (!clipsCanBeShown)
-        return false;
-    clipsShown.emplace_back(clip, caption);
-    return true;
+    Record(fmt::format("SoundFileReadable {}", Quoted(file)));
+    return missingFiles.count(file) == 0;
 }
 
 void FakeMedia::LoadSoundFile(int buffer, const std::string& file)
@@ -199,6 +195,44 @@ void FakeMedia::Stop_All_Sounds()
     Record("Stop_All_Sounds");
 }
 
+void FakeMedia::Release_DirectSound()
+{
+    buffers.clear();
+    Record("Release_DirectSound");
+}
+
+void FakeMedia::OpenClip(const std::string& file)
+{
+    clipFile = file;
+    clipPlaying = false;
+    if (panel != nullptr) {
+        const std::string label = panel->Caption(frmKAV::Label2).value_or("");
+        const std::string prefix = "Video - ";
+        const int number = label.starts_with(prefix) ? std::atoi(label.c_str() + prefix.size()) : 0;
+        clipsShown.emplace_back(number, panel->Caption(frmKAV::lblVideo).value_or(""));
+    }
+    Record(fmt::format("OpenClip {}", Quoted(file)));
+}
+
+void FakeMedia::PlayClip()
+{
+    clipPlaying = !clipFile.empty();
+    Record("PlayClip");
+}
+
+void FakeMedia::StopClip()
+{
+    clipPlaying = false;
+    Record("StopClip");
+}
+
+void FakeMedia::CloseClip()
+{
+    clipFile.clear();
+    clipPlaying = false;
+    Record("CloseClip");
+}
+
 // --- Platform ---
 
 void FakePlatform::Wait_Ms(double ms)
@@ -227,6 +261,7 @@ FakeServices::FakeServices()
     for (RecordingFake* fake : std::initializer_list<RecordingFake*>{
              &opponent, &mainWindow, &display, &panels, &dialogs, &network, &media, &platform})
         fake->ShareLog(&calls);
+    media.panel = &mainWindow;
 }
 
 Services FakeServices::AsServices()

@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -112,20 +113,28 @@ struct BufferState {
 
 class FakeMedia : public MediaService, public RecordingFake {
 public:
-    // What the layer answers: whether a clip is on show, whether a clip can be shown.
-    bool clipPlaying = false;
-    bool clipsCanBeShown = true;
-
-    std::vector<std::pair<int, std::string>> clipsShown;
+    // Sound files the layer reports missing, as the game names them.
+    std::set<std::string> missingFiles;
     std::map<int, BufferState> buffers;
+    // The clip the panel's player holds ("" when closed or never opened) and whether it plays.
+    std::string clipFile;
+    bool clipPlaying = false;
+    // Every clip opened, as the main window's panel showed it at that moment: the number in the
+    // surface's label ("Video -  55") and the caption. Needs the window (FakeServices sets it).
+    std::vector<std::pair<int, std::string>> clipsShown;
+    FakeMainWindow* panel = nullptr;
 
-    bool IsClipPlaying() override;
-    bool ShowClip(int clip, const std::string& caption) override;
+    bool SoundFileReadable(const std::string& file) override;
     void LoadSoundFile(int buffer, const std::string& file) override;
     void Play_SoundBuffer(int buffer, bool restart, bool loop) override;
     void SetBufferVolume(int buffer, int volume) override;
     void StopBuffer(int buffer) override;
     void Stop_All_Sounds() override;
+    void Release_DirectSound() override;
+    void OpenClip(const std::string& file) override;
+    void PlayClip() override;
+    void StopClip() override;
+    void CloseClip() override;
 };
 
 // A platform with a virtual clock: Wait_Ms moves it on at once, so a night that waits hours

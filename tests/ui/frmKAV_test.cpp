@@ -11,6 +11,8 @@
 #include "engine/windows/frmKAV_controls.h"
 #include "engine/windows/controls.h"
 #include "tests/fakes/fake_main_window.h"
+#include "tests/ui/lookup_reports.h"
+#include "tests/ui/started_window.h"
 #include "ui/main/frmKAV.h"
 #include "ui/main/map_items.h"
 
@@ -20,22 +22,25 @@ using kav::kNoIndex;
 using kav::kParked;
 using kav::ui::frmKAV;
 
-TEST(frmKAV, OpensAtTheFixedLayoutSizeOnA1024x768Screen)
+// The start-up sizes the window to 15360 x 11500 twips at the screen's corner.
+TEST(frmKAV, StandsAt1024x766InTheCornerOfA1024x768Screen)
 {
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1024, 768));
-    frmKAV w;
-    w.show();
-    EXPECT_EQ(w.size(), QSize(1024, 768));
+    kav::test::StartedWindow s;
+    frmKAV& w = s.window;
+    w.CloseTitle();
+    EXPECT_EQ(w.geometry(), QRect(0, 0, 1024, 766));
     EXPECT_EQ(w.objectName(), "frmKAV");
 }
 
-TEST(frmKAV, EscapeClosesTheWindow)
+TEST(frmKAV, EscapeEndsTheProgram)
 {
-    frmKAV w;
-    w.show();
-    ASSERT_TRUE(w.isVisible());
-    QTest::keyClick(&w, Qt::Key_Escape);
-    EXPECT_FALSE(w.isVisible());
+    kav::test::StartedWindow s;
+    s.window.CloseTitle();
+    ASSERT_TRUE(s.window.isVisible());
+    QTest::keyClick(&s.window, Qt::Key_Escape);
+    EXPECT_FALSE(s.window.isVisible());
+    EXPECT_EQ(s.processEnds, 1);
 }
 
 // Every control the core may set exists as a widget (or timer) of that object name, with each
@@ -64,8 +69,9 @@ TEST(frmKAV, HoldsEveryControlOfTheCatalogueByObjectName)
 // The panels as the start-up leaves them: place, size and whether shown.
 TEST(frmKAV, PanelsStandAtTheirStartPlaces)
 {
-    frmKAV w;
-    w.show();
+    kav::test::StartedWindow s;
+    frmKAV& w = s.window;
+    w.CloseTitle();
     struct Row {
         const char* name;
         QRect geometry;
@@ -97,15 +103,33 @@ TEST(frmKAV, PanelsStandAtTheirStartPlaces)
     EXPECT_TRUE(box->rect().contains(w.FindWidget("imgExit", 1)->geometry()));
     EXPECT_FALSE(box->rect().intersects(w.FindWidget("imgMainMenu")->geometry()));
     EXPECT_FALSE(box->rect().intersects(w.FindWidget("imgMaxW")->geometry()));
-    // The route's base point is the centre of the large map's RAF base icon.
+    // The route's base point is the centre of the large map's RAF base icon, and it is where the
+    // content's routes start.
     EXPECT_EQ(w.RafBaseX(), int(kav::RafBaseMap.x));
     EXPECT_EQ(w.RafBaseY(), int(kav::RafBaseMap.y));
+    EXPECT_EQ(s.game().RafBaseX, kav::RafBaseMap.x);
+    EXPECT_EQ(s.game().RafBaseY, kav::RafBaseMap.y);
+    // What the start-up brings to the front lies above every other control it overlaps.
+    const QStringList front{"picMenu3", "picOpns", "lblCPoints", "lblGameT", "imgPoster", "imgPicture"};
+    for (const QString& n : front) {
+        QWidget* c = w.FindWidget(n.toStdString());
+        QWidget* parent = c->parentWidget();
+        const QObjectList siblings = parent->children();
+        for (qsizetype k = siblings.indexOf(c) + 1; k < siblings.size(); ++k) {
+            auto* other = qobject_cast<QWidget*>(siblings[k]);
+            if (!other || !other->isVisibleTo(parent) || !other->geometry().intersects(c->geometry())) continue;
+            EXPECT_TRUE(front.contains(other->objectName()))
+                << n.toStdString() << " lies under " << other->objectName().toStdString();
+        }
+    }
 }
 
+// Right after the layout, before a campaign is loaded, no map object lies inside a viewport.
 TEST(frmKAV, MapObjectsStartOutOfSightAndTheFrameIsTheGreyViewportBorder)
 {
-    frmKAV w;
-    w.show();
+    kav::test::StartedWindow s(false);
+    frmKAV& w = s.window;
+    w.LayOut();
     const QRect view(0, 0, 805, 690);
     for (const char* n : {"imgMission", "imgMission2", "imgTarget", "imgTarget2", "lblTarget", "lblTarget2",
                           "shpRCircle", "shpRCircle2"}) {
@@ -134,8 +158,8 @@ TEST(frmKAV, MapObjectsStartOutOfSightAndTheFrameIsTheGreyViewportBorder)
 // The same calls through the typed controls leave the fake and the real window in the same state.
 TEST(frmKAV, TheFakeAndTheWindowReadBackTheSameState)
 {
-    frmKAV w;
-    w.show();
+    kav::test::StartedWindow s;
+    frmKAV& w = s.window;
     kav::fakes::FakeMainWindow fake;
     for (kav::MainWindowService* s : {static_cast<kav::MainWindowService*>(&w), static_cast<kav::MainWindowService*>(&fake)}) {
         kav::WindowControls c(*s);
@@ -152,7 +176,7 @@ TEST(frmKAV, TheFakeAndTheWindowReadBackTheSameState)
     ASSERT_TRUE(pos.has_value());
     EXPECT_EQ(w.FindWidget("imgTarget", 7)->pos(), QPoint(pos->left, pos->top));
     EXPECT_EQ(w.Width("imgTarget", 7), fake.Width("imgTarget", 7));
-    EXPECT_EQ(w.FindWidget("lblMPStatus")->isVisible(), fake.State(kav::frmKAV::lblMPStatus).visible.value());
+    EXPECT_EQ(w.FindWidget("lblMPStatus")->isVisibleTo(&w), fake.State(kav::frmKAV::lblMPStatus).visible.value());
     const auto ends = fake.State(kav::frmKAV::linFacing[3]).line;
     ASSERT_TRUE(ends.has_value());
     EXPECT_EQ(qobject_cast<kav::ui::LineItem*>(w.FindWidget("linFacing", 3))->Ends(),
@@ -175,14 +199,44 @@ TEST(frmKAV, TimersRunOnlyWhenEnabledWithAnIntervalAboveZero)
     EXPECT_FALSE(t->isActive());
 }
 
-TEST(frmKAV, AMissingPictureFileLeavesAnEmptyPictureAndNoCrash)
+// A picture number or file the game has no asset for, and a control the window lacks, are
+// reported (failing a test that did not expect it) and ignored: an icon keeps its picture, a
+// numbered picture shows empty.
+TEST(frmKAV, UnlistedPicturesAndMissingControlsAreReportedAndIgnored)
 {
     frmKAV w;
+    w.LoadPicture("imgTarget", 3, "\\icons\\city2.bmp");
+    const qint64 city = static_cast<QLabel*>(w.FindWidget("imgTarget", 3))->pixmap().cacheKey();
+    w.SetPicture("imgPoster", kNoIndex, 117);
+    kav::test::ExpectLookupReports reports;
     w.SetPicture("imgPoster", kNoIndex, 99999);
     w.LoadPicture("imgTarget", 3, "\\icons\\no-such-file.ico");
     w.LoadPicture("imgTarget", 3, "\\..\\..\\etc\\passwd");
-    EXPECT_TRUE(static_cast<QLabel*>(w.FindWidget("imgTarget", 3))->pixmap().isNull());
-    w.SetCaption("noSuchControl", kNoIndex, "ignored");  // ignored in play
+    w.SetCaption("noSuchControl", kNoIndex, "ignored");
+    EXPECT_EQ(reports.Count(), 4);
+    EXPECT_TRUE(static_cast<QLabel*>(w.FindWidget("imgPoster"))->pixmap().isNull());
+    EXPECT_EQ(static_cast<QLabel*>(w.FindWidget("imgTarget", 3))->pixmap().cacheKey(), city);
+}
+
+// A listed picture that is missing from the disk is no fault of the code: an icon keeps its
+// picture, a numbered picture shows empty, and nothing is reported.
+TEST(frmKAV, AListedPictureMissingFromTheDiskFallsBackQuietly)
+{
+    kav::test::InstallationCopy copy;
+    QFile::remove(copy.Path("icons"));
+    QFile::remove(copy.Path("bitmaps"));
+    QDir(copy.Path("")).mkpath("icons");
+    QDir(copy.Path("")).mkpath("bitmaps");
+    QFile::copy(QString(KAV_STAGE_DIR) + "/icons/city2.bmp", copy.Path("icons/city2.bmp"));
+    frmKAV w;
+    w.LoadPicture("imgTarget", 3, "\\icons\\city2.bmp");
+    auto* icon = static_cast<QLabel*>(w.FindWidget("imgTarget", 3));
+    ASSERT_FALSE(icon->pixmap().isNull());
+    const qint64 city = icon->pixmap().cacheKey();
+    w.LoadPicture("imgTarget", 3, "\\icons\\city4.bmp");
+    EXPECT_EQ(icon->pixmap().cacheKey(), city);
+    w.SetPicture("imgPicture", kNoIndex, 201);  // an aircraft picture
+    EXPECT_TRUE(static_cast<QLabel*>(w.FindWidget("imgPicture"))->pixmap().isNull());
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ constexpr double kTwoPi = 6.283185307179586;
 class StagedFolder {
 public:
     StagedFolder() { kav::ui::SetInstallationFolder(KAV_STAGE_DIR); }
-    ~StagedFolder() { kav::ui::SetInstallationFolder({}); }
+    ~StagedFolder() { kav::ui::SetInstallationFolder(KAV_STAGE_DIR); }
 };
 
 class SituationOnWindow : public ::testing::Test {

@@ -1,6 +1,8 @@
-// Runs the Qt tests on the offscreen platform with a 1024x768 screen.
+// Runs the Qt tests on the offscreen platform with a 1024x768 screen, over the staged
+// installation folder, failing a test that asks for an unlisted asset or a missing control.
 #include <gtest/gtest.h>
 
+#include "tests/ui/lookup_reports.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"
 
@@ -11,6 +13,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KAV_OFFSCREEN_CONFIG);
     kav::ui::GameApplication app(argc, argv);
     kav::ui::SetUpApplication(app);
+    kav::ui::SetInstallationFolder(KAV_STAGE_DIR);
+    kav::test::FailOnLookupReports();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -17,10 +18,17 @@
 
 #include "engine/display/window_layout.h"
 #include "engine/windows/frmKAV_controls.h"
+#include "engine/game.h"
+#include "engine/services/do_nothing_services.h"
 #include "ui/application.h"
+#include "ui/platform.h"
 #include "ui/main/map_items.h"
 
 namespace kav::ui {
+
+// A control the core names that the window lacks; the call is ignored.
+Q_LOGGING_CATEGORY(lcControls, "kav.controls")
+
 namespace {
 
 QColor FromBgr(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
@@ -37,32 +45,28 @@ void SetBackground(QWidget* w, QColor colour)
 
 }  // namespace
 
-QPixmap GamePicture(int number)
-{
-    return QPixmap(QDir(InstallationFolder()).filePath(QString("bitmaps/%1.png").arg(number)));
-}
+frmKAV::frmKAV(QWidget* parent) : frmKAV(*new Game, parent, true) {}
 
-QPixmap GamePictureFile(const std::string& file)
-{
-    QString path = QString::fromStdString(file);
-    path.replace('\\', '/');
-    while (path.startsWith('/')) path.remove(0, 1);
-    // Only a file inside the installation folder: a name that climbs out of it loads nothing.
-    if (path.contains("..")) return {};
-    QPixmap pixmap(QDir(InstallationFolder()).filePath(path));
-    if (pixmap.isNull() && path.endsWith(".bmp", Qt::CaseInsensitive))
-        pixmap = QPixmap(QDir(InstallationFolder()).filePath(path.left(path.size() - 4) + ".png"));
-    return pixmap;
-}
+frmKAV::frmKAV(Game& game, QWidget* parent) : frmKAV(game, parent, false) {}
 
-frmKAV::frmKAV(QWidget* parent) : QWidget(parent)
+frmKAV::frmKAV(Game& game, QWidget* parent, bool ownsGame) : QWidget(parent), ownGame_(ownsGame ? &game : nullptr), game_(game)
 {
     setObjectName("frmKAV");
     setWindowTitle("Kavrolund");
+    // Borderless, and maximised as designed until the start-up's window-size toggle.
+    setWindowFlag(Qt::FramelessWindowHint);
+    setWindowState(Qt::WindowMaximized);
     setFixedSize(LayoutWidth, LayoutHeight);
     SetBackground(this, QColor(kBackground));
+    game_.services.mainWindow = this;
+    game_.services.platform = &ThePlatform();
     BuildControls();
-    LayOut();
+}
+
+frmKAV::~frmKAV()
+{
+    delete title_;
+    if (game_.services.mainWindow == this) game_.services.mainWindow = DoNothing<DoNothingMainWindow>();
 }
 
 template <class W, class... Args>
@@ -101,7 +105,6 @@ void frmKAV::BuildControls()
     QWidget* picRaids = Panel(this, "picRaids", {20, 193, 165, 200}, false);
     QWidget* picUnitData2 = Panel(this, "PicUnitData2", {20, 310, 165, 330}, false);
     Panel(this, "picTarget", {20, 665, 165, 68}, false);
-    Panel(this, "picVFrame", {20, 5, 164, 181}, false);
     QWidget* picMessages = Panel(this, "picMessages", {187, -1, 577, 75}, false);
     QWidget* picPlane = Panel(this, "picPlane", {500, 6, 250, 56}, true);
     QWidget* picMenu3 = Panel(this, "picMenu3", {992, 5, 27, 27}, true);
@@ -155,6 +158,7 @@ void frmKAV::BuildControls()
     SetBackground(picWorld, QColor(Qt::black));
 
     BuildDisplayControls();
+    BuildVideoPanel();
     for (const CatalogueEntry& e : kav::frmKAV::AllControls().controls) {
         const std::string name(e.name);
         const char* n = name.c_str();
@@ -170,13 +174,9 @@ void frmKAV::BuildControls()
             switch (e.kind) {
             case ControlKind::Label: {
                 auto* l = Add<QLabel>(container, n, i);
-                if (e.name.starts_with("lblTarget")) {
-                    QFont f = l->font();
-                    f.setBold(e.name == "lblTarget");
-                    f.setPixelSize(e.name == "lblTarget" ? 11 : 9);
-                    l->setFont(f);
-                    SetBackground(l, QColor(Qt::white));
-                }
+                if (e.name == "lblTarget") l->setFont(DesignFont("MS Sans Serif", 8.25, true));
+                if (e.name == "lblTarget2") l->setFont(DesignFont("Small Fonts", 6.75));
+                if (e.name.starts_with("lblTarget")) SetBackground(l, QColor(Qt::white));
                 w = l;
                 break;
             }
@@ -216,7 +216,7 @@ void frmKAV::BuildControls()
     if (auto* quit = FindWidget("imgExit", 1)) {
         quit->setParent(picMenu3);
         quit->setGeometry(0, 0, 27, 27);
-        static_cast<QLabel*>(quit)->setPixmap(GamePicture(515));
+        static_cast<QLabel*>(quit)->setPixmap(GamePicture(633));
     }
 
     // Single objects of the design.
@@ -235,14 +235,46 @@ void frmKAV::BuildControls()
     Add<QLabel>(picChart, "imgPBomb", kNoIndex);
     for (int i = 0; i <= 44; ++i) {
         Add<QLabel>(picChart, "imgBomb", i);
-        Add<QLabel>(picChart, "Label18", i);
+        Add<QLabel>(picChart, "Label18", i)->setFont(DesignFont("Small Fonts", 6.75));
     }
+}
+
+// The event clip's panel: the frame picture, the caption strip, the grey surface the clip
+// plays on and the label that shows through when no clip covers it.
+void frmKAV::BuildVideoPanel()
+{
+    auto* frame = Add<QLabel>(this, "picVFrame", kNoIndex);
+    frame->setGeometry(20, 5, 164, 181);
+    frame->setPixmap(GamePictureFile("\\bitmaps\\video_frame.png"));
+    frame->hide();
+    auto* caption = Add<QLabel>(frame, "lblVideo", kNoIndex);
+    caption->setGeometry(0, 8, 169, 17);
+    caption->setAlignment(Qt::AlignCenter);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    bold.setPixelSize(11);
+    caption->setFont(bold);
+    QPalette p = caption->palette();
+    p.setColor(QPalette::WindowText, palette().color(QPalette::HighlightedText));
+    caption->setPalette(p);
+    SetBackground(caption, QColor(Qt::black));
+    auto* surface = Add<QLabel>(frame, "picVideo", kNoIndex);
+    surface->setGeometry(0, 24, 164, 140);
+    SetBackground(surface, QColor(0xAB, 0xAB, 0xAB));  // the application-workspace grey
+    auto* label = Add<QLabel>(surface, "Label2", kNoIndex);
+    label->setGeometry(16, 40, 129, 17);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 QWidget* frmKAV::picPlanning() const { return FindWidget("picPlanning"); }
 
 void frmKAV::LayOut()
 {
+    // The window's normal size: 15360 x 11500 twips at the screen's top left corner.
+    setFixedSize(kMainWindowWidthTwips / kTwipsPerPixel, 11500 / kTwipsPerPixel);
+    move(0, 0);
+
     // Every map object out of sight until the campaign places it.
     for (auto& [key, object] : controls_) {
         auto* w = qobject_cast<QWidget*>(object);
@@ -296,11 +328,16 @@ void frmKAV::LayOut()
     // the centre of the large icon.
     if (QWidget* base = FindWidget("imgUKBase")) {
         base->setGeometry(178, 541, 60, 30);
-        static_cast<QLabel*>(base)->setPixmap(GamePictureFile("\\icons\\rafbase.ico"));
+        static_cast<QLabel*>(base)->setPixmap(GamePictureFile("bitmaps/base_gb.png"));
         rafBaseX_ = base->x() + base->width() / 2;
         rafBaseY_ = base->y() + base->height() / 2;
+        game_.RafBaseX = static_cast<float>(rafBaseX_);
+        game_.RafBaseY = static_cast<float>(rafBaseY_);
     }
-    if (QWidget* base2 = FindWidget("imgUKBase2")) base2->setGeometry(Half_Scale(178), Half_Scale(541), 30, 15);
+    if (auto* base2 = static_cast<QLabel*>(FindWidget("imgUKBase2"))) {
+        base2->setGeometry(Half_Scale(178), Half_Scale(541), 30, 15);
+        base2->setPixmap(GamePictureFile("bitmaps/base_gb_small.png"));
+    }
 
     // The clock's hands.
     if (auto* hand = qobject_cast<LineItem*>(FindWidget("linTimer2"))) hand->SetEnds(12, 12, 12, 5);
@@ -329,14 +366,14 @@ QWidget* frmKAV::FindWidget(std::string_view name, int index) const
 QWidget* frmKAV::Need(std::string_view name, int index) const
 {
     QWidget* w = FindWidget(name, index);
-    if (!w) qWarning("frmKAV has no control %s(%d)", std::string(name).c_str(), index);
+    if (!w) qCWarning(lcControls, "frmKAV has no control %s(%d)", std::string(name).c_str(), index);
     return w;
 }
 
 QTimer* frmKAV::Timer(std::string_view name) const
 {
     auto* t = qobject_cast<QTimer*>(FindControl(name));
-    if (!t) qWarning("frmKAV has no timer %s", std::string(name).c_str());
+    if (!t) qCWarning(lcControls, "frmKAV has no timer %s", std::string(name).c_str());
     return t;
 }
 
@@ -351,15 +388,6 @@ void frmKAV::imgMaxW_Click()
         setWindowState(windowState() | Qt::WindowMaximized);
         button->setPixmap(GamePicture(519));
     }
-}
-
-void frmKAV::Load_Cursor(int kind)
-{
-    // Placeholder until the mouse pointer table of the main window lands: only the default and
-    // the wait pointer.
-    const QCursor cursor(kind == 2 ? Qt::WaitCursor : Qt::ArrowCursor);
-    if (QGuiApplication::overrideCursor()) QGuiApplication::changeOverrideCursor(cursor);
-    else QGuiApplication::setOverrideCursor(cursor);
 }
 
 // Placeholder until the city icons and world-map markers land.
@@ -388,6 +416,7 @@ void frmKAV::SetCaption(std::string_view control, int index, const std::string& 
 
 void frmKAV::SetPicture(std::string_view control, int index, int pictureNumber)
 {
+    // A number without a picture on disk shows an empty picture.
     if (auto* l = qobject_cast<QLabel*>(Need(control, index))) {
         const QPixmap p = GamePicture(pictureNumber);
         l->setPixmap(p);
@@ -399,9 +428,11 @@ void frmKAV::SetPicture(std::string_view control, int index, int pictureNumber)
 void frmKAV::LoadPicture(std::string_view control, int index, const std::string& file)
 {
     if (auto* l = qobject_cast<QLabel*>(Need(control, index))) {
+        // An icon whose file is missing or unreadable keeps the picture it showed.
         const QPixmap p = GamePictureFile(file);
+        if (p.isNull()) return;
         l->setPixmap(p);
-        if (!p.isNull() && (control.starts_with("imgTarget") || control.starts_with("imgMission"))) l->resize(p.size());
+        if (control.starts_with("imgTarget") || control.starts_with("imgMission")) l->resize(p.size());
     }
 }
 

@@ -2,17 +2,30 @@
 // holds a real widget for every control of its catalogue (engine/windows/frmKAV_controls.h),
 // found by the control's name as its objectName and, for an element of a control array, its
 // index in the property "index"; the core sets them through MainWindowService.
+//
+// It is also the program's start and end: Form_Load runs the start-up before the event loop
+// starts, and Form_Unload, reached when the window is closed, is the program's one way out.
 #pragma once
 
+#include <QCursor>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/services/main_window_service.h"
+#include "ui/assets.h"
 
 class QTimer;
+
+namespace kav {
+struct Game;
+}
 
 namespace kav::ui {
 
@@ -25,7 +38,32 @@ public:
     // The window's background colour, grey 0x737373.
     static constexpr QRgb kBackground = 0x737373;
 
+    // A window over a game of its own, or over `game`. Either way the window becomes the game's
+    // main window and the Qt platform its platform; nothing else of the game is touched until
+    // Form_Load.
     explicit frmKAV(QWidget* parent = nullptr);
+    explicit frmKAV(Game& game, QWidget* parent = nullptr);
+    ~frmKAV() override;
+
+    Game& game() { return game_; }
+
+    // The program's start-up, once, before the event loop: preferences, dice, the title window,
+    // the layout and the map arrays, the reference files, the window-size toggle and a new
+    // campaign with the computer's map areas. The main window stays hidden; the title window's
+    // closing later opens the game set-up, which shows it.
+    void Form_Load();
+    // The program's end: tells a network peer, leaves the session, releases sound and display,
+    // closes the war diary and ends the process. Runs at most once; nothing is saved.
+    void Form_Unload();
+    // What ends the process after Form_Unload (tests put a recorder in its place).
+    void SetProcessEnd(std::function<void()> end) { processEnd_ = std::move(end); }
+    // The title window while it is up (nullptr once it has closed), and closing it as its own
+    // timer or the Esc key does.
+    QWidget* TitleWindow() const { return title_; }
+    void CloseTitle();
+    // The start-up's layout step: panels to their places and states, map objects parked, the
+    // RAF base icons and the route's base point. Form_Load runs it; a test may run it alone.
+    void LayOut();
 
     // The control of that name and index (kNoIndex outside an array); nullptr when the window
     // has none.
@@ -74,16 +112,23 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     using Key = std::pair<QString, int>;
+
+    frmKAV(Game& game, QWidget* parent, bool ownsGame);
+
+    // Start-up steps of the window's own.
+    void ShowTitle();
+    void TitleUnload();
+    void ShowSetUp();
 
     // Creates the widgets of the window's design and the control arrays.
     void BuildControls();
     // The controls of the situation display's panels (frmKAV_display.cpp).
     void BuildDisplayControls();
-    // The start-up's layout step: panels to their places, map objects parked.
-    void LayOut();
+    void BuildVideoPanel();
     template <class W, class... Args>
     W* Add(QWidget* container, const char* name, int index, Args&&... args);
     QWidget* Panel(QWidget* container, const char* name, QRect geometry, bool visible);
@@ -92,15 +137,20 @@ private:
     // Reports a control the window lacks; the call is ignored.
     QWidget* Need(std::string_view name, int index) const;
 
+    std::unique_ptr<Game> ownGame_;
+    Game& game_;
     std::map<Key, QObject*> controls_;
     int rafBaseX_ = 0;
     int rafBaseY_ = 0;
-};
 
-// A numbered picture of the game's picture set, from the installation folder's bitmaps; a null
-// pixmap when the file is missing or unreadable.
-QPixmap GamePicture(int number);
-// A picture file as the game names it ("\icons\city.bmp"), under the installation folder.
-QPixmap GamePictureFile(const std::string& file);
+    // The custom pointer last loaded, which pointer kind 5 shows for a side it does not know.
+    std::optional<QCursor> customCursor_;
+
+    QPointer<QWidget> title_;
+    bool startUpRunning_ = false;
+    bool titleClosePending_ = false;  // the title's time ran out under a start-up box
+    bool unloaded_ = false;
+    std::function<void()> processEnd_;
+};
 
 }  // namespace kav::ui

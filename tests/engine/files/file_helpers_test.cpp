@@ -59,19 +59,49 @@ TEST(ShellHelpers, AskTheDesktopAndReportOnlyAHelpFileThatWillNotOpen)
     fakes.platform.computerName = "";
     EXPECT_EQ(Get_Computer_Name(*g), "");
 
-    EXPECT_TRUE(Load_Document(*g, "/opt/kav/Help/KAV Help.chm"));
+    const auto dir = std::filesystem::path(testing::TempDir()) / "load_document_test";
+    std::filesystem::create_directories(dir / "Help");
+    std::ofstream(dir / "Help" / "KAV Help.html") << "<html></html>";
+    fakes.platform.installationFolder = dir.string();
+    EXPECT_TRUE(Load_Document(*g, kHelpDocument));
+    EXPECT_EQ(fakes.calls.IndexOf("OpenDocument \"" + (dir / "Help" / "KAV Help.html").string() + "\""), 0);
     EXPECT_TRUE(fakes.dialogs.answerBoxes.empty());
 
+    // A missing document is reported without asking the desktop; one it cannot open too.
+    EXPECT_FALSE(Load_Document(*g, "\\Help\\missing.chm"));
     fakes.platform.documentsOpen = false;
-    EXPECT_FALSE(Load_Document(*g, "/opt/kav/Help/missing.chm"));
-    ASSERT_EQ(fakes.dialogs.answerBoxes.size(), 1u);
+    EXPECT_FALSE(Load_Document(*g, kHelpDocument));
+    EXPECT_EQ(fakes.calls.CountStartingWith("OpenDocument"), 2);
+    ASSERT_EQ(fakes.dialogs.answerBoxes.size(), 2u);
     const AnswerBox& box = fakes.dialogs.answerBoxes[0];
     EXPECT_EQ(box.title, "  Kavrolund");
     EXPECT_EQ(box.text, "Cannot load help file!");
     EXPECT_EQ(box.buttons, "OK");
     EXPECT_EQ(box.style, 0);
+    std::filesystem::remove_all(dir);
 
     Open_Mail_Client(*g);
     EXPECT_EQ(fakes.calls.CountStartingWith("OpenMailClient"), 1);
-    EXPECT_EQ(fakes.calls.IndexOf("OpenDocument \"/opt/kav/Help/missing.chm\""), 1);
+}
+
+// The game names its files with "\\" and in more than one spelling; each reaches one file.
+TEST(InstallationFile, MapsEverySpellingToTheOneStagedFile)
+{
+    fakes::FakeServices fakes;
+    auto g = std::make_unique<Game>();
+    g->services = fakes.AsServices();
+    fakes.platform.installationFolder = "/opt/kav";
+    struct Case {
+        const char* gameName;
+        const char* file;
+    };
+    for (const Case& c : {Case{"\\Data\\radio.txt", "/opt/kav/data/Radio.txt"},
+                          Case{"\\Data\\Radio.txt", "/opt/kav/data/Radio.txt"},
+                          Case{"\\data\\assistant.txt", "/opt/kav/data/assistant.txt"},
+                          Case{"\\Help\\KAV Help.chm", "/opt/kav/Help/KAV Help.html"},
+                          Case{"\\saved games\\week 12.btl", "/opt/kav/Saved Games/week 12.btl"},
+                          Case{"\\Saved Games\\", "/opt/kav/Saved Games"},
+                          Case{"\\sounds\\27.wav", "/opt/kav/sounds/27.wav"}}) {
+        EXPECT_EQ(InstallationFile(*g, c.gameName), c.file) << c.gameName;
+    }
 }

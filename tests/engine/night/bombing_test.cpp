@@ -274,7 +274,7 @@ TEST_F(Bombing, TheBombsAreSentThenTheBombRunClipAndTheBurstShown)
         return -1;
     };
     const int sent = first("Send 6 \"242\xA6 7\xA6\"");
-    const int clip = first("ShowClip 50 ");
+    const int clip = first("OpenClip \"\\video\\BombRun.avi\"");
     const int burst = first("Show_Bomb_Burst 400 220");
     EXPECT_GE(sent, 0);
     EXPECT_LT(sent, clip);

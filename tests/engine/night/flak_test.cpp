@@ -1,6 +1,7 @@
 // Flak: which cities' guns reach a raid, how many rolls a squadron draws, what a roll does by
 // site and raid kind, and the summary messages.
 #include "engine/windows/frmKAV_controls.h"
+#include "engine/night/event_clips.h"
 #include "engine/night/flak.h"
 
 #include "tests/engine/night/night_fixture.h"
@@ -274,7 +275,9 @@ TEST_F(FlakTest, TheSitesClipNamesItAndNoSiteMeansNoGuns)
     g->PlayerSide = 1;
     Script({});
     Flak_Results(*g, kRaid, kAirfield);
+    tmrVideo_Timer(*g);  // the next clip may play
     Flak_Results(*g, kRaid, kCity);
+    tmrVideo_Timer(*g);
     g->Targets[kCity].Flak = 0;
     Flak_Results(*g, kRaid, kCity);  // a city without guns over the target shows nothing
     EXPECT_EQ(fakes.media.clipsShown, (std::vector<std::pair<int, std::string>>{{55, "Venlo"}, {60, "Essen"}}));

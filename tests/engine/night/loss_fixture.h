@@ -125,6 +125,7 @@ protected:
         fakes.calls.Clear();
         fakes.network.sent.clear();
         fakes.media.clipsShown.clear();
+        g->VideoPlaying = 0;  // as if the video timer had fired
     }
 };
 

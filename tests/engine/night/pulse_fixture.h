@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "engine/night/game_tick.h"
 #include "engine/net/message_codec.h"
 #include "tests/engine/night/night_fixture.h"
 #include "tests/support/scripted_dice.h"
@@ -98,6 +99,17 @@ protected:
     bool TimerOn(Control<ControlKind::Timer> timer) const
     {
         return fakes.mainWindow.Timer(timer).enabled.value_or(false);
+    }
+
+    // Lets the game timer tick until the night stops it (at most 100 pulses); returns the ticks.
+    int TickThroughTheNight()
+    {
+        int ticks = 0;
+        while (TimerOn(frmKAV::tmrGame) && ticks < 8 * 100) {
+            tmrGame_Timer(*g);
+            ++ticks;
+        }
+        return ticks;
     }
 
     // Keeps a copy of the game as it stands when New_Turn begins (it stops the night's

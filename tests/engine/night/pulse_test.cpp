@@ -299,11 +299,7 @@ TEST_F(PulseTest, PlannedNightRunsUnopposedOnTheGameTimer)
     AddRaid(31, 2, 40, 10);
     WatchForNewTurn();
     OpenNight(*g);
-    int ticks = 0;
-    while (TimerOn(frmKAV::tmrGame) && ticks < 8 * 100) {
-        tmrGame_Timer(*g);
-        ++ticks;
-    }
+    const int ticks = TickThroughTheNight();
 
     ASSERT_TRUE(atNewTurn.has_value());
     EXPECT_EQ(ticks % 8, 1);  // the night ends on a pulse's first tick

@@ -2,6 +2,10 @@
 // and which dice are rolled, across speed, game type, phase, the options and earlier showings.
 #include "engine/night/sounds_and_clips.h"
 
+#include <set>
+
+#include "engine/night/event_clips.h"
+
 #include "engine/core/numeric.h"
 #include "tests/engine/night/loss_fixture.h"
 
@@ -16,6 +20,13 @@ protected:
     {
         g->SoundOn = -1;
         g->Targets[12].Name = "Kassel";
+    }
+
+    // A main window the engine has not touched yet, still writing to the shared log.
+    void FreshMainWindow()
+    {
+        fakes.mainWindow = fakes::FakeMainWindow{};
+        fakes.mainWindow.ShareLog(&fakes.calls);
     }
 
     // What the media layer and the platform were asked to do, without the peer's part.
@@ -95,11 +106,12 @@ TEST_F(SoundsAndClips, PlayVideoShowsOnceANightToTheRightSideOrGivesTheClipsSoun
         const char* what;
         int16_t tickInterval = 1000, gameType = 1, videosOn = -1, playerSide = 1;
         int clip = 45, side = 0, index = 31;
-        int16_t shownBefore = 0;
-        bool clipPlaying = false, layerShows = true;
+        int16_t shownBefore = 0, videoPlaying = 0;
         // Expected:
         bool echoed = true;
-        std::string caption = "-";  // "-": no clip shown
+        std::string file = "-";     // "-": no clip opened
+        std::string caption = "-";  // the caption strip's text
+        std::string label = "-";    // the surface's label, "-" untouched
         Calls sound = {};           // the substitute sound's buffer calls
         int diceRolled = 0;
         int16_t shownAfter = 0;
@@ -107,40 +119,43 @@ TEST_F(SoundsAndClips, PlayVideoShowsOnceANightToTheRightSideOrGivesTheClipsSoun
     const Calls crash15 = {"SetBufferVolume 22 0", "Play_SoundBuffer 22 restart once"};
     const Case cases[] = {
         {.what = "accelerated play: nothing, not even the echo", .tickInterval = 200, .echoed = false},
-        {.what = "shown", .caption = "Raid F", .shownAfter = 1},
-        {.what = "a client shows it and echoes nothing", .gameType = 3, .echoed = false, .caption = "Raid F",
+        {.what = "shown", .file = "\\video\\RAFCrash.avi", .caption = "Raid F", .label = "Video -  45",
          .shownAfter = 1},
-        {.what = "videos off: the clip's sound by a d10", .videosOn = 0, .sound = crash15, .diceRolled = 1},
-        {.what = "videos off, a clip without a sound still rolls", .videosOn = 0, .clip = 7, .index = 3,
+        {.what = "a client shows it and echoes nothing", .gameType = 3, .echoed = false,
+         .file = "\\video\\RAFCrash.avi", .caption = "Raid F", .label = "Video -  45", .shownAfter = 1},
+        {.what = "videos off: the clip's sound by a d10", .videosOn = 0, .label = "Video - Error", .sound = crash15,
          .diceRolled = 1},
+        {.what = "videos off, a clip without a sound still rolls", .videosOn = 0, .clip = 7, .index = 3,
+         .label = "Video - Error", .diceRolled = 1},
         {.what = "shown before: its sound, whichever side", .clip = 8, .side = 2, .shownBefore = 1,
          .sound = {"SetBufferVolume 27 0", "Play_SoundBuffer 27 restart once"}, .diceRolled = 1,
          .shownAfter = 1},
         {.what = "the other side's clip: neither clip nor sound", .clip = 20, .side = 2},
-        {.what = "the player's side", .playerSide = 2, .clip = 20, .side = 2,
-         .caption = "Radar Detects a New Raid!", .shownAfter = 1},
-        {.what = "another clip on show: dropped without sound", .clipPlaying = true},
-        {.what = "the layer cannot show it: no flag, no sound, no dice", .layerShows = false},
-        {.what = "the bomb run is shown again", .clip = 50, .index = 12, .caption = "Kassel"},
-        {.what = "a fighter's kill names the unit", .clip = 40, .index = 3, .caption = "II./NJG 1: Horrido!",
-         .shownAfter = 1},
-        {.what = "an index from the peer that names nothing", .clip = 40, .index = 999, .caption = ": Horrido!",
-         .shownAfter = 1},
+        {.what = "the player's side", .playerSide = 2, .clip = 20, .side = 2, .file = "\\video\\Radar.avi",
+         .caption = "Radar Detects a New Raid!", .label = "Video -  20", .shownAfter = 1},
+        {.what = "another clip on show: dropped without sound", .videoPlaying = -1},
+        {.what = "the bomb run is shown again", .clip = 50, .index = 12, .file = "\\video\\BombRun.avi",
+         .caption = "Kassel", .label = "Video -  50"},
+        {.what = "a fighter's kill names the unit", .clip = 40, .index = 3, .file = "\\video\\GEKill.avi",
+         .caption = "II./NJG 1: Horrido!", .label = "Video -  40", .shownAfter = 1},
+        {.what = "an index from the peer that names nothing", .clip = 40, .index = 999,
+         .file = "\\video\\GEKill.avi", .caption = ": Horrido!", .label = "Video -  40", .shownAfter = 1},
         {.what = "a clip number that names no clip", .clip = 99},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fakes.calls.Clear();
-        fakes.media.clipsShown.clear();
+        fakes.media.clipFile.clear();
+        fakes.media.clipPlaying = false;
+        FreshMainWindow();
         ResizeTurnTranscript(*g, 0);
         g->VideoPlayed.Fill(0);
         g->TickInterval = c.tickInterval;
         g->GameType = c.gameType;
         g->VideosOn = c.videosOn;
         g->PlayerSide = c.playerSide;
+        g->VideoPlaying = c.videoPlaying;
         if (c.clip <= LastClip) g->VideoPlayed[c.clip] = c.shownBefore;
-        fakes.media.clipPlaying = c.clipPlaying;
-        fakes.media.clipsCanBeShown = c.layerShows;
         ScriptedSource& dice = Dice({0.35});  // a d10 of 4
 
         Play_Video(*g, c.clip, c.side, 0, c.index);
@@ -151,20 +166,156 @@ TEST_F(SoundsAndClips, PlayVideoShowsOnceANightToTheRightSideOrGivesTheClipsSoun
         for (const auto& line : Transcript())
             if (line.rfind("245", 0) == 0) clipEchoes.push_back(line);
         EXPECT_EQ(clipEchoes, c.echoed ? std::vector<std::string>{echo} : std::vector<std::string>{});
-        if (c.caption == "-") {
-            EXPECT_TRUE(fakes.media.clipsShown.empty());
-        } else {
-            EXPECT_EQ(fakes.media.clipsShown, (std::vector<std::pair<int, std::string>>{{c.clip, c.caption}}));
-        }
+        const bool shown = c.file != "-";
+        EXPECT_EQ(fakes.media.clipFile, shown ? c.file : "");
+        EXPECT_EQ(fakes.media.clipPlaying, shown);
+        EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblVideo), shown ? std::optional(c.caption) : std::nullopt);
+        EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::Label2), c.label == "-" ? std::nullopt : std::optional(c.label));
+        EXPECT_EQ(g->VideoPlaying, shown ? -1 : c.videoPlaying);
         Calls sound;
         for (const auto& call : MediaCalls())
-            if (call.rfind("ShowClip", 0) != 0) sound.push_back(call);
+            if (call.starts_with("SetBufferVolume") || call.starts_with("Play_SoundBuffer")) sound.push_back(call);
         EXPECT_EQ(sound, c.sound);
         EXPECT_EQ(1 - static_cast<int>(dice.Remaining()), c.diceRolled);
         if (c.clip <= LastClip) {
             EXPECT_EQ(g->VideoPlayed[c.clip], c.shownAfter);
         }
     }
+}
+
+// The panel by the player's side, the surface, the wait that lets the window breathe, the
+// player's commands and the timer that lets the next clip in.
+TEST_F(SoundsAndClips, AShownClipSetsThePanelBySideAndArmsTheVideoTimer)
+{
+    struct Case {
+        int16_t playerSide;
+        std::optional<fakes::Position> frameAt;
+        std::optional<uint32_t> captionColour;
+    };
+    const Case cases[] = {
+        {1, fakes::Position{20, 400}, 0x004A636Bu},
+        {2, fakes::Position{20, 5}, 0x00000000u},
+        {0, std::nullopt, std::nullopt},  // no side chosen: the frame is neither moved nor shown
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.playerSide);
+        fakes.calls.Clear();
+        FreshMainWindow();
+        g->VideoPlayed.Fill(0);
+        g->VideoPlaying = 0;
+        g->TickInterval = 1000;
+        g->PlayerSide = c.playerSide;
+
+        Play_Video(*g, 70, 0, 0, 12);
+
+        const auto& w = fakes.mainWindow;
+        EXPECT_EQ(w.PositionOf(frmKAV::picVFrame), c.frameAt);
+        EXPECT_EQ(w.Visible(frmKAV::picVFrame), c.frameAt ? std::optional(true) : std::nullopt);
+        EXPECT_EQ(w.State(frmKAV::lblVideo).backColour, c.captionColour);
+        EXPECT_EQ(w.State(frmKAV::picVideo).size, (std::pair{164, 140}));
+        EXPECT_TRUE(w.Visible(frmKAV::picVideo).value_or(false));
+        EXPECT_GT(w.State(frmKAV::picVideo).frontOrder, w.State(frmKAV::picVFrame).frontOrder);
+        EXPECT_EQ(w.Timer(frmKAV::tmrVideo).intervalMs, 11100 + 2000);
+        EXPECT_EQ(w.Timer(frmKAV::tmrVideo).enabled, true);
+        EXPECT_EQ(g->VideoPath, "\\video\\Firestorm.avi");
+
+        // The label reads the clip's number before the wait, and the player is given its
+        // commands after the panel is set.
+        Calls order;
+        for (const auto& call : fakes.calls.Entries())
+            if (call.starts_with("Wait_Ms") || call.starts_with("OpenClip") || call.starts_with("PlayClip") ||
+                call.find("Label2") != std::string::npos || call.find("picVideo") != std::string::npos)
+                order.push_back(call);
+        ASSERT_EQ(order.size(), 8u);
+        EXPECT_NE(order[0].find("\"Video - Error\""), std::string::npos);
+        EXPECT_NE(order[1].find("\"Video -  70\""), std::string::npos);
+        EXPECT_EQ(order[2], "Wait_Ms 100");
+        EXPECT_EQ(order[6], "OpenClip \"\\video\\Firestorm.avi\"");
+        EXPECT_EQ(order[7], "PlayClip");
+    }
+}
+
+// The timer only lets the next clip in; a click stops the clip and hides the panel at once;
+// the clip's end closes the player and hides the panel, leaving the timer to run.
+TEST_F(SoundsAndClips, TheVideoPanelsHandlersEndTheClipEachInItsOwnWay)
+{
+    auto start = [&] {
+        g->VideoPlayed.Fill(0);
+        g->VideoPlaying = 0;
+        g->TickInterval = 1000;
+        g->PlayerSide = 2;
+        Play_Video(*g, 20, 2, 0, 0);
+        ASSERT_EQ(g->VideoPlaying, -1);
+        ASSERT_TRUE(fakes.media.clipPlaying);
+    };
+
+    start();
+    tmrVideo_Timer(*g);
+    EXPECT_EQ(g->VideoPlaying, 0);
+    EXPECT_EQ(fakes.mainWindow.Timer(frmKAV::tmrVideo).enabled, false);
+    EXPECT_TRUE(fakes.mainWindow.Visible(frmKAV::picVFrame).value_or(false)) << "the timer leaves the panel";
+    EXPECT_TRUE(fakes.media.clipPlaying);
+
+    start();
+    picVideo_Click(*g);
+    EXPECT_EQ(g->VideoPlaying, 0);
+    EXPECT_FALSE(fakes.mainWindow.Visible(frmKAV::picVFrame).value_or(true));
+    EXPECT_FALSE(fakes.media.clipPlaying);
+    Play_Video(*g, 25, 2, 0, 0);
+    EXPECT_EQ(fakes.media.clipFile, "\\video\\Controllers1.avi") << "the next clip plays at once after a click";
+
+    start();
+    MMControl1_Done(*g);
+    EXPECT_EQ(fakes.media.clipFile, "");
+    EXPECT_FALSE(fakes.mainWindow.Visible(frmKAV::picVFrame).value_or(true));
+    EXPECT_EQ(g->VideoPlaying, -1) << "only the timer or a click lets the next clip in";
+    Play_Video(*g, 25, 2, 0, 0);
+    EXPECT_EQ(fakes.media.clipFile, "");
+}
+
+TEST_F(SoundsAndClips, TheNightsBackgroundLoopsQuietlyOnlyWithSoundOn)
+{
+    PlayNightBackground(*g);
+    EXPECT_EQ(MediaCalls(), (Calls{"SetBufferVolume 25 -3000", "Play_SoundBuffer 25 restart loop"}));
+    StopNightBackground(*g);
+    EXPECT_FALSE(fakes.media.buffers[25].playing);
+    fakes.calls.Clear();
+    g->SoundOn = 0;
+    PlayNightBackground(*g);
+    EXPECT_TRUE(MediaCalls().empty());
+}
+
+TEST_F(SoundsAndClips, StartUpChecksEverySoundFileThenFillsTheBuffersInOrder)
+{
+    ASSERT_TRUE(Init_DirectSound(*g));
+    Calls checked, loaded;
+    for (const auto& call : fakes.calls.Entries()) {
+        if (call.starts_with("SoundFileReadable")) checked.push_back(call);
+        if (call.starts_with("LoadSoundFile")) loaded.push_back(call);
+    }
+    EXPECT_EQ(checked.size(), 43u);
+    EXPECT_LT(fakes.calls.Entries().size(), 44u + 32u + 1u);
+    ASSERT_EQ(loaded.size(), 32u);
+    EXPECT_EQ(loaded.front(), "LoadSoundFile 5 \"\\sounds\\40.wav\"");
+    EXPECT_EQ(loaded[25], "LoadSoundFile 30 \"\\sounds\\26b.wav\"");
+    EXPECT_EQ(loaded.back(), "LoadSoundFile 19 \"\\sounds\\KAV.wav\"");
+    std::set<int> buffers;
+    for (const auto& [n, b] : fakes.media.buffers) buffers.insert(n);
+    EXPECT_EQ(buffers.size(), 32u);
+    EXPECT_EQ(buffers.count(18), 0u) << "buffer 18 waits for the click or the re-centring";
+    EXPECT_TRUE(fakes.dialogs.answerBoxes.empty());
+
+    // A file that only a sound of the night loads again is missed at start-up, not mid-game.
+    fakes.calls.Clear();
+    fakes.media.buffers.clear();
+    fakes.media.missingFiles = {"\\sounds\\33.wav"};
+    EXPECT_FALSE(Init_DirectSound(*g));
+    ASSERT_EQ(fakes.dialogs.answerBoxes.size(), 1u);
+    const AnswerBox& box = fakes.dialogs.answerBoxes[0];
+    EXPECT_EQ(box.text, "Unable to find sound file: " + fakes.platform.installationFolder + "/sounds/33.wav");
+    EXPECT_EQ(box.title, "Kavrolund");
+    EXPECT_EQ(box.buttons, "OK");
+    EXPECT_TRUE(fakes.media.buffers.empty()) << "nothing is loaded once a file is missing";
 }
 
 TEST_F(SoundsAndClips, CombatSoundRollsOnEveryCallAndPicksTheClipsSound)

@@ -72,5 +72,30 @@ TEST_F(HandlerGateTest, AHandlerThatThrowsLeavesTheGateOpen)
     EXPECT_EQ(g->gate.handlersRunning, 0);
 }
 
+// A modal window holds the peer's messages however it was opened; they follow in order when
+// the last one closes, or when the handler that opened it ends.
+TEST_F(HandlerGateTest, PeerMessagesWaitForEveryModalWindowToClose)
+{
+    fakes.platform.onCall = nullptr;
+    ModalWindowOpened(*g);
+    ModalWindowOpened(*g);
+    EXPECT_FALSE(RunGatedHandler(*g, GatedHandler::PeerMessage, 0, Note("message 1")));
+    EXPECT_TRUE(RunGatedHandler(*g, GatedHandler::GameTick, 0, Note("tick")));
+    EXPECT_FALSE(RunGatedHandler(*g, GatedHandler::PeerMessage, 0, Note("message 2")));
+    ModalWindowClosed(*g);
+    EXPECT_EQ(ran, (std::vector<std::string>{"tick"}));
+    ModalWindowClosed(*g);
+    EXPECT_EQ(ran, (std::vector<std::string>{"tick", "message 1", "message 2"}));
+
+    RunGatedHandler(*g, GatedHandler::Command, 1, [&] {
+        ModalWindowOpened(*g);
+        EXPECT_FALSE(RunGatedHandler(*g, GatedHandler::PeerMessage, 0, Note("message 3")));
+        ModalWindowClosed(*g);
+        ran.push_back("save");
+    });
+    EXPECT_EQ(ran.back(), "message 3");
+    EXPECT_EQ(g->gate.modalWindowsOpen, 0);
+}
+
 }  // namespace
 }  // namespace kav::testing

@@ -31,7 +31,7 @@ TEST(DefaultServices, EveryServiceCanBeCalledAndDoesNothing)
     EXPECT_EQ(s.opponent->Estimate_Raid_Size(g, 31), std::nullopt);
     EXPECT_FALSE(s.opponent->PointInMapArea(1, 10, 10));
     EXPECT_TRUE(s.panels->Check_MoralFibre(g));
-    EXPECT_FALSE(s.media->ShowClip(50, "Lancaster"));
+    s.media->OpenClip("\\video\\BombRun.avi");
     EXPECT_EQ(s.platform->InstallationFolder(), ".");
     // Two games share the same quiet instances.
     EXPECT_EQ(Services{}.mainWindow, s.mainWindow);
@@ -250,10 +250,12 @@ TEST(FakeMedia, BuffersAndClips)
     EXPECT_EQ(m.buffers[6].volume, -3000);
     EXPECT_TRUE(m.buffers[33].playing) << "only buffers 1..32 are stopped";
 
-    EXPECT_TRUE(m.ShowClip(50, "No. 97 Squadron"));
-    m.clipsCanBeShown = false;
-    EXPECT_FALSE(m.ShowClip(55, "II./NJG 1"));
-    EXPECT_EQ(m.clipsShown.size(), 1u);
+    m.OpenClip("\\video\\BombRun.avi");
+    m.PlayClip();
+    EXPECT_TRUE(m.clipPlaying);
+    m.CloseClip();
+    EXPECT_FALSE(m.clipPlaying);
+    EXPECT_EQ(m.clipFile, "");
 }
 
 TEST(FakeOpponent, RegionsContainTheirRectanglesAndScriptedSizesRunOut)

@@ -1,0 +1,127 @@
+// Takes screenshots of the game's boxes and small windows over the main window, for a person
+// to compare with the windows' designs. Run it from the staged folder under a virtual display:
+//     xvfb-run -a -s "-screen 0 1280x1024x24" build/stage/kav_window_screenshots docs/screenshots
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+#include "engine/dialogs/answer_box.h"
+#include "engine/dialogs/notice_box.h"
+#include "engine/files/file_helpers.h"
+#include "engine/game.h"
+#include "tests/fakes/recording_services.h"
+#include "ui/application.h"
+#include "ui/core_entry.h"
+#include "ui/dialogs/frmAMessage.h"
+#include "ui/dialogs/frmAnswer.h"
+#include "ui/dialogs/frmKAVAbout.h"
+#include "ui/dialogs/frmKAVReport.h"
+#include "ui/dialogs/frmPopUp.h"
+#include "ui/dialogs/game_dialogs.h"
+#include "ui/main/frmKAV.h"
+
+namespace {
+
+using namespace kav;
+using namespace kav::ui;
+
+QString outputFolder;
+
+// Lets the windows draw, then saves the main window's area of the screen.
+void Shoot(const QString& name)
+{
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1024, 768);
+    const QString file = QDir(outputFolder).filePath(name + ".png");
+    std::printf("%s %s\n", shot.save(file) ? "wrote" : "could not write", qPrintable(file));
+}
+
+// Shoots the next modal window once it is shown, then closes it.
+void ShootModal(const QString& name)
+{
+    QTimer::singleShot(300, [name] {
+        Shoot(name);
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    GameApplication app(argc, argv);
+    SetUpApplication(app);
+    outputFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(outputFolder);
+
+    fakes::FakeServices fakes;
+    auto g = std::make_unique<Game>();
+    g->services = fakes.AsServices();
+    fakes.platform.installationFolder = InstallationFolder().toStdString();
+
+    kav::ui::frmKAV mainWindow;
+    mainWindow.move(0, 0);
+    mainWindow.show();
+    GameDialogs dialogs(*g, &mainWindow);
+    g->services.dialogs = &dialogs;
+
+    // The question box in both sides' colours and the neutral one.
+    g->PlayerSide = 1;
+    ShootModal("question_box_british_yes_no");
+    ShowAnswerBox(*g, "  Kavrolund", "Are you sure you want to quit this game?", "Yes/No", 0);
+    g->PlayerSide = 2;
+    ShootModal("question_box_german_ok");
+    ShowAnswerBox(*g, "  Kavrolund", "Cannot load help file!", "OK", 0);
+    ShootModal("question_box_neutral");
+    ShowAnswerBox(*g, "  Kavrolund", "Password is Incorrect!", "OK", 1);
+
+    // The notice box: the weekly list (not modal) and a German notice.
+    g->PlayerSide = 1;
+    ShowNoticeBox(*g, "  Kavrolund", "New squadrons join Bomber Command this week:", 0, 5550, 1600, false,
+                  {"No. 7 Squadron", "No. 35 Squadron", "No. 156 Squadron"});
+    Shoot("notice_box_british_list");
+    dialogs.OpenNotice()->close();
+    g->PlayerSide = 2;
+    ShootModal("notice_box_german");
+    ShowNoticeBox(*g, "  Kavrolund", " A new ace joins the ranks of II./NJG 1", 2, 5550, 930, true);
+
+    // The war diary of both sides.
+    const QString diary = QDir(outputFolder).filePath("war_diary_sample.txt");
+    {
+        QFile file(diary);
+        file.open(QIODevice::WriteOnly);
+        for (const char* line :
+             {"Week 1 - 1 Aug 1943\r\n", "1600 hrs  Weather over Germany: clear, half moon\r\n",
+              "1840 hrs  Raid A (Main Force, 212 Lancaster) takes off for Hamburg\r\n",
+              "1850 hrs  Raid B (Pathfinders, 24 Mosquito) takes off for Hamburg\r\n",
+              "2120 hrs  Freya radar at Stade detects a raid over the North Sea\r\n",
+              "2140 hrs  II./NJG 3 scrambles to intercept\r\n", "2210 hrs  II./NJG 3 shoots down 2 Lancaster\r\n",
+              "2250 hrs  Raid A bombs Hamburg: 140 acres destroyed\r\n", "2300 hrs  Heavy flak over Hamburg\r\n",
+              "0140 hrs  Raid A lands; 7 aircraft lost\r\n"})
+            file.write(line);
+    }
+    for (int side : {1, 2}) {
+        g->PlayerSide = static_cast<int16_t>(side);
+        dialogs.ShowWarDiary(diary.toStdString());
+        Shoot(side == 1 ? "war_diary_british" : "war_diary_german");
+        dialogs.OpenWarDiary()->close();
+    }
+    QFile::remove(diary);
+
+    // The About box and the planning assistant.
+    dialogs.ShowAbout();
+    Shoot("about_box");
+    dialogs.OpenAbout()->close();
+    g->PlayerSide = 1;
+    g->Week = 1;
+    g->BritishDifficulty = 1;
+    dialogs.ShowPlanningAssistant();
+    Shoot("planning_assistant_british");
+    dialogs.ClosePlanningAssistant();
+    return 0;
+}

@@ -1,0 +1,226 @@
+// The question box and the notice box on screen: their layout, title colours, sounds, answers
+// and the style they take from each other.
+#include <QListWidget>
+#include <QTest>
+
+#include "engine/dialogs/answer_box.h"
+#include "engine/dialogs/notice_box.h"
+#include "engine/night/wait.h"
+#include "tests/ui/dialogs/dialog_fixture.h"
+#include "ui/dialogs/frmAMessage.h"
+#include "ui/dialogs/frmAnswer.h"
+
+namespace kav::ui::testing {
+namespace {
+
+QColor StripBack(const QLabel* strip) { return strip->palette().color(QPalette::Window); }
+QColor StripText(const QLabel* strip) { return strip->palette().color(QPalette::WindowText); }
+
+const QColor kBrown(107, 99, 74);
+const QColor kNeutral(155, 176, 180);
+
+using BoxTest = DialogFixture;
+
+TEST_F(BoxTest, QuestionBoxPlacesItsButtonsByTheButtonSet)
+{
+    struct Case {
+        const char* buttons;
+        bool ok, yes, no;
+    };
+    for (const Case& c : {Case{"Yes/No", false, true, true}, Case{"OK", true, false, false}}) {
+        frmAnswer box(*g, AnswerBox{"  Kavrolund", "Quit?", c.buttons, 0});
+        box.show();
+        EXPECT_EQ(box.size(), QSize(389, 104));
+        EXPECT_EQ(box.Button(1)->isVisible(), c.ok) << c.buttons;
+        EXPECT_EQ(box.Button(2)->isVisible(), c.yes) << c.buttons;
+        EXPECT_EQ(box.Button(3)->isVisible(), c.no) << c.buttons;
+        EXPECT_EQ(box.Button(1)->geometry(), QRect(152, 64, 75, 28));
+        EXPECT_EQ(box.Button(2)->geometry(), QRect(88, 64, 75, 28));
+        EXPECT_EQ(box.Button(3)->geometry(), QRect(216, 64, 75, 28));
+        EXPECT_EQ(box.CloseMark()->geometry(), QRect(375, 2, 11, 11));
+        EXPECT_EQ(box.Title()->geometry(), QRect(0, 0, 389, 15));
+        EXPECT_EQ(box.Message()->geometry(), QRect(16, 32, 353, 33));
+        EXPECT_TRUE(box.windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_TRUE(box.windowFlags() & Qt::FramelessWindowHint);
+    }
+}
+
+TEST_F(BoxTest, QuestionBoxTitleIsColouredByStyleAndSide)
+{
+    struct Case {
+        int style, side;
+        QColor back, text;
+    };
+    for (const Case& c : {Case{0, 1, kBrown, Qt::white}, Case{0, 2, Qt::black, Qt::white},
+                          Case{0, 0, Qt::black, Qt::white}, Case{0, 3, Qt::black, Qt::white},
+                          Case{1, 1, kNeutral, Qt::black}, Case{1, 2, kNeutral, Qt::black},
+                          Case{2, 0, kNeutral, Qt::black}}) {
+        g->PlayerSide = static_cast<int16_t>(c.side);
+        frmAnswer box(*g, AnswerBox{"  Kavrolund", "Quit?", "OK", c.style});
+        EXPECT_EQ(StripBack(box.Title()), c.back) << "style " << c.style << ", side " << c.side;
+        EXPECT_EQ(StripText(box.Title()), c.text) << "style " << c.style << ", side " << c.side;
+    }
+}
+
+// Shows a question through the core and returns its title colour and answer.
+struct Shown {
+    QColor back;
+    std::string answer;
+};
+
+class ShownBoxTest : public DialogFixture {
+protected:
+    // Shows a question through the core; `act` clicks or closes the box, and the title colour
+    // it had is kept.
+    Shown Ask(const std::string& buttons, std::optional<int> style, std::function<void(frmAnswer*)> act)
+    {
+        Shown shown;
+        WhenShown<frmAnswer>([&](frmAnswer* box) {
+            shown.back = StripBack(box->Title());
+            act(box);
+        });
+        shown.answer = style ? ShowAnswerBox(*g, "  Kavrolund", "Are you sure?", buttons, *style)
+                             : ShowAnswerBox(*g, "  Kavrolund", "Are you sure?", buttons);
+        return shown;
+    }
+    static std::function<void(frmAnswer*)> Click(int button)
+    {
+        return [button](frmAnswer* box) { QTest::mouseClick(box->Button(button), Qt::LeftButton); };
+    }
+    static void CloseMark(frmAnswer* box) { QTest::mouseClick(box->CloseMark(), Qt::LeftButton); }
+
+    void SetUp() override
+    {
+        UseRealBoxes();
+        g->PlayerSide = 1;
+    }
+};
+
+TEST_F(ShownBoxTest, AStyledBoxIsFollowedByOneInTheSideColours)
+{
+    EXPECT_EQ(Ask("OK", 1,
+                  [](frmAnswer* box) {
+                      // Centred on the main window: (1024 - 389) / 2, (768 - 104) / 2.
+                      EXPECT_EQ(box->pos(), QPoint(317, 332));
+                      QTest::mouseClick(box->Button(1), Qt::LeftButton);
+                  })
+                  .back,
+              kNeutral);
+    EXPECT_EQ(Ask("OK", std::nullopt, Click(1)).back, kBrown);
+}
+
+TEST_F(ShownBoxTest, ANoticeLendsItsStyleToTheNextQuestionAndKeepsIt)
+{
+    WhenShown<frmAMessage>([](frmAMessage* notice) {
+        EXPECT_EQ(StripBack(notice->Title()), Qt::black);
+        notice->close();
+    });
+    ShowNoticeBox(*g, "  Kavrolund", " A new ace joins the ranks of I./NJG 1", 2, 5550, 930, true);
+    EXPECT_EQ(g->DialogStyle, 2);
+    EXPECT_EQ(Ask("OK", std::nullopt, Click(1)).back, kNeutral);
+    EXPECT_EQ(g->DialogStyle, 0);
+}
+
+TEST_F(ShownBoxTest, TheCloseMarkAnswersNoEvenAfterAnEarlierYes)
+{
+    EXPECT_EQ(Ask("Yes/No", 0, Click(2)).answer, "Yes");
+    EXPECT_EQ(Ask("Yes/No", 0, CloseMark).answer, "No");
+    EXPECT_EQ(g->DialogAnswer, "No");
+    EXPECT_EQ(Ask("Yes/No", 0, Click(3)).answer, "No");
+    EXPECT_EQ(Ask("OK", 0, Click(1)).answer, "OK");
+}
+
+// The opening sound and the click are heard with sound effects off; the answer follows the
+// click after the 200 ms wait.
+TEST_F(ShownBoxTest, PlaysTheOpeningSoundAndTheClickWithSoundOff)
+{
+    g->SoundOn = 0;
+    fakes.calls.Clear();
+    EXPECT_EQ(Ask("Yes/No", 0, Click(2)).answer, "Yes");
+    const int opened = fakes.calls.IndexOf("Play_SoundBuffer 33 restart once");
+    const int clicked = fakes.calls.IndexOf("Play_SoundBuffer 18 restart once");
+    const int waited = fakes.calls.IndexOf("Wait_Ms 200");
+    ASSERT_GE(opened, 0);
+    EXPECT_GT(clicked, opened);
+    EXPECT_GT(waited, clicked);
+    EXPECT_EQ(fakes.calls.CountStartingWith("Play_SoundBuffer"), 2) << "the close mark is silent";
+}
+
+TEST_F(ShownBoxTest, PeerMessagesWaitWhileTheBoxIsOpen)
+{
+    std::vector<std::string> ran;
+    EXPECT_EQ(Ask("OK", 0,
+                  [&](frmAnswer* box) {
+                      EXPECT_EQ(g->gate.modalWindowsOpen, 1);
+                      RunGatedHandler(*g, GatedHandler::PeerMessage, 0, [&] { ran.push_back("message"); });
+                      EXPECT_TRUE(ran.empty());
+                      QTest::mouseClick(box->Button(1), Qt::LeftButton);
+                  })
+                  .answer,
+              "OK");
+    EXPECT_EQ(ran, std::vector<std::string>{"message"});
+    EXPECT_EQ(g->gate.modalWindowsOpen, 0);
+}
+
+TEST_F(BoxTest, NoticeBoxTakesItsSizeFramesListAndColoursFromTheStyle)
+{
+    struct Case {
+        int style, side, heightTwips;
+        QSize size;
+        bool list;
+        QColor back;
+    };
+    for (const Case& c : {Case{0, 1, 1600, QSize(370, 107), true, kBrown}, Case{0, 2, 1600, QSize(370, 107), true, Qt::black},
+                          Case{1, 2, 930, QSize(370, 62), false, kBrown}, Case{2, 1, 930, QSize(370, 62), false, Qt::black}}) {
+        g->PlayerSide = static_cast<int16_t>(c.side);
+        const NoticeBox notice{"  Kavrolund", "New arrivals this week:", c.style, 5550, c.heightTwips, 0, 0, true,
+                               {"No. 7 Squadron", "No. 35 Squadron"}};
+        frmAMessage box(*g, notice);
+        box.show();
+        EXPECT_EQ(box.size(), c.size) << "style " << c.style;
+        EXPECT_EQ(box.List()->isVisible(), c.list) << "style " << c.style;
+        EXPECT_EQ(StripBack(box.Title()), c.back) << "style " << c.style << ", side " << c.side;
+        EXPECT_EQ(StripText(box.Title()), Qt::white);
+        EXPECT_EQ(box.CloseMark()->geometry(), QRect(357, 2, 11, 11));
+        EXPECT_EQ(box.Message()->geometry(), QRect(0, 32, 369, 17));
+        EXPECT_EQ(box.List()->count(), 2);
+    }
+}
+
+TEST_F(BoxTest, NoticeBoxClosesOnItsBackgroundOrCloseMarkButNotOnItsText)
+{
+    const NoticeBox notice{"  Kavrolund", " At least one gruppen must be on alert!", 2, 5550, 930, 0, 0, true, {}};
+    frmAMessage box(*g, notice);
+    box.show();
+    QTest::mouseClick(box.Message(), Qt::LeftButton);
+    QTest::mouseClick(box.Title(), Qt::LeftButton);
+    EXPECT_TRUE(box.isVisible()) << "the text and the title keep it open";
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(20, 55));
+    EXPECT_FALSE(box.isVisible());
+
+    frmAMessage second(*g, notice);
+    second.show();
+    QTest::mouseClick(second.CloseMark(), Qt::LeftButton);
+    EXPECT_FALSE(second.isVisible());
+}
+
+TEST_F(BoxTest, TheWeeklyNoticeStaysOpenAndTakesTheNextListInTheSameWindow)
+{
+    UseRealBoxes();
+    g->PlayerSide = 1;
+    ShowNoticeBox(*g, "  Kavrolund", "New squadrons this week:", 0, 5550, 1600, false, {"No. 7 Squadron"});
+    frmAMessage* open = dialogs.OpenNotice();
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(open->isVisible());
+    EXPECT_EQ(g->gate.modalWindowsOpen, 0);
+    ShowNoticeBox(*g, "  Kavrolund", "Squadrons leaving this week:", 0, 5550, 1600, false,
+                  {"No. 90 Squadron", "No. 620 Squadron"});
+    EXPECT_EQ(dialogs.OpenNotice(), open);
+    EXPECT_EQ(open->Message()->text(), "Squadrons leaving this week:");
+    EXPECT_EQ(open->List()->count(), 2);
+    // Centred on the main window: (1024 - 370) / 2, (768 - 106 2/3) / 2.
+    EXPECT_EQ(open->pos(), QPoint(327, 330));
+}
+
+}  // namespace
+}  // namespace kav::ui::testing

@@ -1,0 +1,254 @@
+// The sound and video layer on Qt Multimedia: the sound buffers play, loop and stop for real
+// when a sound server is there (scripts/test starts one with a null sink) and stay silent
+// without one; event clips play in the main window's video panel from the core's Play_Video,
+// and the panel's handlers end them. The staged installation folder holds the real files.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMediaPlayer>
+#include <QPointer>
+#include <QSet>
+#include <QSoundEffect>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "engine/game.h"
+#include "engine/night/sounds_and_clips.h"
+#include "ui/main/frmKAV.h"
+#include "ui/media/media_layer.h"
+#include "ui/media/sound_buffers.h"
+
+namespace {
+
+using kav::Game;
+using kav::ui::frmKAV;
+using kav::ui::MediaLayer;
+using kav::ui::SoundBuffers;
+
+const QString kStage = KAV_STAGE_DIR;
+
+// Runs the event loop until `done` or `ms` pass; true when done.
+bool WaitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) QTest::qWait(20);
+    return done();
+}
+
+TEST(SoundBuffers, FileCheckIsImmediateAndWantsPlainPcmWave)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sounds"));
+    QFile text(dir.filePath("sounds/7.wav"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a sound at all");
+    text.close();
+    QFile adpcm(dir.filePath("sounds/8.wav"));
+    ASSERT_TRUE(adpcm.open(QIODevice::WriteOnly));
+    QByteArray header("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x02\0", 22);
+    adpcm.write(header);
+    adpcm.close();
+    QFile::copy(kStage + "/sounds/5.wav", dir.filePath("sounds/5.wav"));
+
+    SoundBuffers staged(kStage);
+    SoundBuffers own(dir.path());
+    struct Case {
+        SoundBuffers& buffers;
+        const char* file;
+        bool readable;
+    };
+    const Case cases[] = {
+        {staged, "\\sounds\\KAV.wav", true},  {staged, "\\sounds\\26b.wav", true},
+        {own, "\\sounds\\5.wav", true},       {own, "\\sounds\\6.wav", false},  // missing
+        {own, "\\sounds\\7.wav", false},      // not a WAV file
+        {own, "\\sounds\\8.wav", false},      // compressed, which Qt cannot play
+        {own, "\\..\\sounds\\5.wav", false},  // outside the installation folder
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.buffers.SoundFileReadable(c.file), c.readable) << c.file;
+}
+
+TEST(SoundBuffers, VolumeInHundredthsOfADecibel)
+{
+    EXPECT_FLOAT_EQ(SoundBuffers::LinearVolume(0), 1.0f);
+    EXPECT_NEAR(SoundBuffers::LinearVolume(-3000), 0.0316, 0.0001);
+    EXPECT_NEAR(SoundBuffers::LinearVolume(-2000), 0.1, 0.0001);
+    EXPECT_NEAR(SoundBuffers::LinearVolume(-500), 0.5623, 0.0001);
+}
+
+// Without a sound server the buffers stay empty and every call returns at once.
+TEST(SoundBuffers, WithoutASoundDeviceEverythingIsSilentAndNothingWaits)
+{
+    SoundBuffers b(kStage);
+    if (b.HasOutput()) GTEST_SKIP() << "this machine has a sound output";
+    QElapsedTimer t;
+    t.start();
+    b.LoadSoundFile(25, "\\sounds\\6.wav");
+    b.SetVolume(25, -3000);
+    b.Play(25, true, true);
+    b.StopAll();
+    b.Release();
+    EXPECT_EQ(b.Effect(25), nullptr);
+    EXPECT_LT(t.elapsed(), 1000);
+}
+
+class RealSound : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!buffers.HasOutput()) GTEST_SKIP() << "no sound output (scripts/test starts a null sink)";
+    }
+    bool Loaded(int buffer)
+    {
+        return WaitFor([&] { return buffers.Effect(buffer)->status() == QSoundEffect::Ready; }, 5000);
+    }
+    SoundBuffers buffers{kStage};
+};
+
+TEST_F(RealSound, AShortEffectStartsAndEnds)
+{
+    buffers.LoadSoundFile(6, "\\sounds\\5.wav");  // the pulse's tick, a quarter second
+    ASSERT_TRUE(Loaded(6));
+    buffers.SetVolume(6, -2000);
+    EXPECT_NEAR(buffers.Effect(6)->volume(), 0.1, 0.001);
+    buffers.Play(6, true, false);
+    EXPECT_TRUE(WaitFor([&] { return buffers.Effect(6)->isPlaying(); }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return !buffers.Effect(6)->isPlaying(); }, 5000)) << "a single play ends by itself";
+}
+
+TEST_F(RealSound, TheNightLoopLoopsUntilStoppedAndTheBoxSoundOutlivesStopAll)
+{
+    buffers.LoadSoundFile(25, "\\sounds\\6.wav");  // eight seconds of night
+    buffers.LoadSoundFile(33, "\\sounds\\101.wav");
+    ASSERT_TRUE(Loaded(25));
+    ASSERT_TRUE(Loaded(33));
+    buffers.SetVolume(25, -3000);
+    buffers.Play(25, true, true);
+    ASSERT_TRUE(WaitFor([&] { return buffers.Effect(25)->isPlaying(); }, 3000));
+    QTest::qWait(8600);  // past the end of the file
+    EXPECT_TRUE(buffers.Effect(25)->isPlaying());
+    EXPECT_NEAR(buffers.Effect(25)->volume(), 0.0316, 0.001);
+
+    buffers.Play(33, true, false);
+    ASSERT_TRUE(WaitFor([&] { return buffers.Effect(33)->isPlaying(); }, 3000));
+    buffers.StopAll();
+    EXPECT_FALSE(buffers.Effect(25)->isPlaying());
+    EXPECT_TRUE(buffers.Effect(33)->isPlaying());
+}
+
+TEST_F(RealSound, ANewFileInABufferCutsTheOldSoundOff)
+{
+    buffers.LoadSoundFile(31, "\\sounds\\34.wav");
+    ASSERT_TRUE(Loaded(31));
+    buffers.Play(31, true, false);
+    ASSERT_TRUE(WaitFor([&] { return buffers.Effect(31)->isPlaying(); }, 3000));
+    QPointer<QSoundEffect> old = buffers.Effect(31);
+    buffers.LoadSoundFile(31, "\\sounds\\27.wav");
+    EXPECT_TRUE(old.isNull()) << "the old buffer is gone";
+    EXPECT_TRUE(buffers.Effect(31)->source().path().endsWith("/sounds/27.wav"));
+    EXPECT_FALSE(buffers.Effect(31)->isPlaying());
+}
+
+// The main window with the real layer behind a game, German side, normal speed.
+class VideoPanel : public ::testing::Test {
+protected:
+    explicit VideoPanel(const QString& folder = kStage)
+    {
+        g->services.mainWindow = &window;
+        media = std::make_unique<MediaLayer>(*g, window, folder);
+        g->TickInterval = 1000;
+        g->VideosOn = -1;
+        g->PlayerSide = 2;
+        g->GameType = 1;
+        g->Units[3].Name = "II./NJG 1";
+        window.show();
+    }
+    QWidget* Frame() { return window.FindWidget("picVFrame"); }
+    QWidget* Surface() { return window.FindWidget("picVideo"); }
+    QString Label() { return static_cast<QLabel*>(window.FindWidget("Label2"))->text(); }
+    QString Caption() { return static_cast<QLabel*>(window.FindWidget("lblVideo"))->text(); }
+    QMediaPlayer& Player() { return media->Clips().Player(); }
+
+    std::unique_ptr<Game> g = std::make_unique<Game>();
+    frmKAV window;
+    std::unique_ptr<MediaLayer> media;
+};
+
+TEST_F(VideoPanel, AClipPlaysToItsEndInOurWidgetAndTheEndHidesThePanel)
+{
+    kav::Play_Video(*g, 35, 0, 0, 3);  // Pauke1, 3.1 seconds
+    EXPECT_TRUE(Frame()->isVisible());
+    EXPECT_EQ(Frame()->pos(), QPoint(20, 5));
+    EXPECT_EQ(Surface()->size(), QSize(164, 140));
+    EXPECT_EQ(Caption(), "II./NJG 1: Pauke-Pauke!");
+    EXPECT_EQ(g->VideoPlaying, -1);
+
+    ASSERT_TRUE(WaitFor([&] { return !media->Clips().Surface().Frame().isNull(); }, 5000)) << "no frame arrived";
+    QTest::qWait(300);
+    // The panel shows the clip's picture, not the grey surface or its label.
+    const QImage shot = Surface()->grab().toImage();
+    int grey = 0;
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 4)
+        for (int x = 0; x < shot.width(); x += 4) {
+            if (shot.pixelColor(x, y) == QColor(0xAB, 0xAB, 0xAB)) ++grey;
+            colours.insert(shot.pixel(x, y));
+        }
+    EXPECT_LT(grey, (shot.width() / 4) * (shot.height() / 4) / 4);
+    EXPECT_GT(colours.size(), 8) << "the panel is blank";
+
+    ASSERT_TRUE(WaitFor([&] { return !Frame()->isVisible(); }, 8000)) << "the end of the clip hides the panel";
+    EXPECT_FALSE(media->Clips().IsOpen()) << "the end closes the player";
+    EXPECT_EQ(g->VideoPlaying, -1) << "only the video timer lets the next clip in";
+    EXPECT_TRUE(WaitFor([&] { return g->VideoPlaying == 0; }, 3000)) << "3100 + 2000 ms after the start";
+}
+
+TEST_F(VideoPanel, AClickStopsTheClipAtOnce)
+{
+    kav::Play_Video(*g, 36, 2, 0, 3);  // Pauke2, 7.1 seconds
+    ASSERT_TRUE(WaitFor([&] { return Player().playbackState() == QMediaPlayer::PlayingState; }, 5000));
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, QPoint(80, 70));
+    EXPECT_FALSE(Frame()->isVisible());
+    EXPECT_EQ(Player().playbackState(), QMediaPlayer::StoppedState);
+    EXPECT_EQ(g->VideoPlaying, 0);
+    kav::Play_Video(*g, 37, 2, 0, 3);
+    EXPECT_TRUE(Frame()->isVisible()) << "the next clip plays at once";
+}
+
+class VideoPanelWithoutClips : public VideoPanel {
+protected:
+    // A folder with no clips in it.
+    VideoPanelWithoutClips() : VideoPanel(QDir::tempPath() + "/kav-no-such-installation") {}
+};
+
+TEST_F(VideoPanelWithoutClips, AMissingClipShowsItsNumberAndTheTimerStillEndsIt)
+{
+    g->PlayerSide = 1;
+    g->Missions[31].Name = "F";
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    kav::Play_Video(*g, 9, 1, 0, 31);  // RAFLanding, 5000 ms
+    EXPECT_TRUE(Frame()->isVisible());
+    EXPECT_EQ(Frame()->pos(), QPoint(20, 400));
+    EXPECT_EQ(Label(), "Video -  9");
+    EXPECT_EQ(Caption(), "Raid F");
+    EXPECT_FALSE(media->Clips().IsOpen());
+    EXPECT_EQ(g->VideoPlaying, -1);
+    EXPECT_EQ(g->VideoPlayed[9], 1);
+    // The window's timers are coarse: they may fire up to 5 % early.
+    QTest::qWait(5500);
+    if (sinceStart.elapsed() < 6600) {
+        EXPECT_EQ(g->VideoPlaying, -1) << "not before play time + 2000 ms";
+    }
+    EXPECT_TRUE(WaitFor([&] { return g->VideoPlaying == 0; }, 4000));
+    EXPECT_GE(sinceStart.elapsed(), 6650);
+    EXPECT_TRUE(Frame()->isVisible()) << "the timer leaves the panel";
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// The program's start-up: what it leaves in memory and on screen, the title window's closing,
+// and its failure table.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include "engine/game.h"
+#include "engine/map/projection.h"
+#include "engine/windows/start_up.h"
+#include "tests/ui/started_window.h"
+
+namespace {
+
+using kav::test::InstallationCopy;
+using kav::test::StartedWindow;
+
+bool Parked(QWidget* w) { return w->pos() == QPoint(kav::kParked, kav::kParked); }
+
+// When the start-up returns the main window is hidden, the title window is up and a complete
+// new campaign is in memory; the main window is first seen when the title has closed and the
+// set-up is done.
+TEST(StartUp, LeavesTheTitleUpTheMainWindowHiddenAndANewCampaignInMemory)
+{
+    StartedWindow s;
+    kav::Game& g = s.game();
+    EXPECT_FALSE(s.window.isVisible());
+    ASSERT_NE(s.window.TitleWindow(), nullptr);
+    EXPECT_TRUE(s.window.TitleWindow()->isVisible());
+    EXPECT_EQ(g.GamePhase, kav::GamePhaseCode::Planning);
+    EXPECT_EQ(g.Week, 1);
+    EXPECT_EQ(g.ClosingScreen, 0);
+    EXPECT_EQ(g.GermanUnitsVisible, -1);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(g.AircraftFilePath)),
+              QFileInfo(QString(KAV_STAGE_DIR) + "/data/aircraft.dat"));
+    EXPECT_EQ(g.SavedGamesFolder, std::string(KAV_STAGE_DIR) + "/Saved Games");
+    EXPECT_EQ(g.SavedGamesDrive, g.SavedGamesFolder);
+    EXPECT_TRUE(s.dialogs.answerBoxes.empty());
+    // The hourglass stays until the title closes.
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+
+    // Loading the campaign placed the cities' icons, labels and circles on both maps.
+    int cities = 0;
+    for (int i = 1; i <= 100; ++i) {
+        if (g.Targets[i].Kind != kav::KindCode::City) continue;
+        ++cities;
+        for (const char* n : {"imgTarget", "imgTarget2", "lblTarget", "lblTarget2", "shpRCircle"})
+            EXPECT_FALSE(Parked(s.window.FindWidget(n, i))) << n << "(" << i << ")";
+    }
+    EXPECT_GT(cities, 20);
+
+    s.window.CloseTitle();
+    EXPECT_EQ(s.window.TitleWindow(), nullptr);
+    EXPECT_TRUE(s.window.isVisible());
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+    EXPECT_EQ(s.window.FindWidget("picMainMenu")->pos(), QPoint(770, 5));
+}
+
+// The title shows the splash with its version label, or the full-screen panel of the opening
+// video without it, as the preferences say.
+TEST(StartUp, TheTitleWindowFollowsTheOpeningVideoPreference)
+{
+    for (const bool video : {false, true}) {
+        InstallationCopy copy;
+        QFile prefs(copy.Path("data/KAV.dat"));
+        ASSERT_TRUE(prefs.open(QIODevice::WriteOnly));
+        const char off[12] = {-1, -1, -1, -1, 0, 0, -1, -1, 0, 0, 0, 0};  // the opening video off
+        const char on[12] = {-1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0};
+        prefs.write(video ? on : off, 12);
+        prefs.close();
+        StartedWindow s;
+        QWidget* title = s.window.TitleWindow();
+        ASSERT_NE(title, nullptr);
+        auto* imgTitle = title->findChild<QLabel*>("imgTitle");
+        auto* lblVersion = title->findChild<QLabel*>("lblVersion");
+        auto* picVideo = title->findChild<QLabel*>("picVideo");
+        EXPECT_EQ(lblVersion->isVisibleTo(title), !video);
+        EXPECT_EQ(imgTitle->isVisibleTo(title), !video);
+        EXPECT_EQ(lblVersion->text(), "Version 1.0.1");
+        if (video) {
+            EXPECT_EQ(picVideo->geometry(), QRect(0, 0, 1024, 768));
+        } else {
+            EXPECT_EQ(imgTitle->geometry(), QRect(192, 144, 640, 480));  // centred on the screen
+            EXPECT_EQ(lblVersion->pos(), QPoint(192 + 280, 144 + 500));
+        }
+        auto* timer = title->findChild<QTimer*>("tmrSplash");
+        ASSERT_NE(timer, nullptr);
+        EXPECT_EQ(timer->interval(), video ? 27000 : 5000);
+    }
+}
+
+// The failure table: a missing reference file shows its box and the start-up goes on; a missing
+// preferences file leaves the defaults and creates nothing.
+TEST(StartUp, MissingFilesShowTheirBoxAndTheStartUpGoesOn)
+{
+    struct Case {
+        const char* removed;
+        const char* box;  // nullptr: no box
+    };
+    for (const Case& c : {Case{"data/aircraft.dat", "Cannot load aircraft file!"},
+                          Case{"data/Events.dat", "Cannot load Events file!"}, Case{"data/KAV.dat", nullptr}}) {
+        InstallationCopy copy;
+        copy.Remove(c.removed);
+        StartedWindow s;
+        std::vector<std::string> texts;
+        for (const auto& box : s.dialogs.answerBoxes) {
+            texts.push_back(box.text);
+            EXPECT_EQ(box.title, "  File Error!");
+        }
+        if (c.box) {
+            EXPECT_EQ(texts, std::vector<std::string>{c.box}) << c.removed;
+        } else {
+            EXPECT_TRUE(texts.empty()) << c.removed;
+        }
+        EXPECT_EQ(s.game().GamePhase, kav::GamePhaseCode::Planning) << c.removed;
+        EXPECT_NE(s.window.TitleWindow(), nullptr) << c.removed;
+        EXPECT_EQ(QFileInfo::exists(copy.Path(c.removed)), false) << c.removed;
+    }
+    InstallationCopy copy;
+    copy.Remove("data/KAV.dat");
+    StartedWindow s;
+    const kav::Game& g = s.game();
+    EXPECT_EQ(g.SoundOn, -1);
+    EXPECT_EQ(g.VideosOn, -1);
+    EXPECT_EQ(g.OpeningVideoOn, -1);
+    EXPECT_EQ(g.ShowRanges, -1);
+    EXPECT_EQ(g.GermanPause, 0);
+}
+
+// A title whose time runs out under a box of the start-up opens the set-up only once the
+// start-up has ended.
+TEST(StartUp, ATitleTimeOutUnderAStartUpBoxWaitsForTheStartUpToEnd)
+{
+    InstallationCopy copy;
+    copy.Remove("data/aircraft.dat");
+    StartedWindow s(false);
+    bool shownDuringStartUp = true;
+    struct TimeOutUnderTheBox : kav::fakes::FakeDialogs {
+        kav::ui::frmKAV* window = nullptr;
+        bool* shown = nullptr;
+        std::string ShowAnswer(const kav::AnswerBox& box) override
+        {
+            window->CloseTitle();  // the title's timer ticks beneath the modal box
+            *shown = window->isVisible();
+            return FakeDialogs::ShowAnswer(box);
+        }
+    } dialogs;
+    dialogs.window = &s.window;
+    dialogs.shown = &shownDuringStartUp;
+    s.game().services.dialogs = &dialogs;
+    s.window.Form_Load();
+    EXPECT_FALSE(shownDuringStartUp);
+    EXPECT_EQ(dialogs.answerBoxes.size(), 1u);
+    EXPECT_NE(s.window.TitleWindow(), nullptr);
+    EXPECT_FALSE(s.window.isVisible());
+    QTest::qWait(50);
+    EXPECT_EQ(s.window.TitleWindow(), nullptr);
+    EXPECT_TRUE(s.window.isVisible());
+}
+
+// The dice are seeded from the clock's seconds since midnight with their fraction, as a
+// single-precision value (which in the evening tells apart times some 8 ms apart).
+TEST(StartUp, TheSeedFollowsTheClocksSecondsAndTheirFraction)
+{
+    const kav::LocalDateTime a{2026, 12, 14, 21, 5, 7, 250}, b{2026, 12, 14, 21, 5, 7, 260};
+    EXPECT_NE(kav::StartUpSeed(a), kav::StartUpSeed(b));
+    const kav::LocalDateTime otherDay{2027, 1, 3, 21, 5, 7, 250};
+    EXPECT_EQ(kav::StartUpSeed(a), kav::StartUpSeed(otherDay));
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// The notice box (see frmAMessage.h).
+#include "ui/dialogs/frmAMessage.h"
+
+#include <QListWidget>
+#include <QMouseEvent>
+
+#include "engine/display/window_layout.h"
+#include "engine/game.h"
+#include "engine/night/sounds_and_clips.h"
+#include "ui/main/frmKAV.h"
+
+namespace kav::ui {
+
+namespace {
+
+constexpr int kBackgroundPicture = 608;
+// The caller's height in twips, in whole pixels (1600 twips, 106 2/3 pixels, fill 107).
+int PixelsOf(int twips) { return (twips + kTwipsPerPixel - 1) / kTwipsPerPixel; }
+
+}  // namespace
+
+frmAMessage::frmAMessage(Game& g, const NoticeBox& notice, QWidget* parent)
+    : GameWindow(parent, "frmAMessage", QSize(kWidth, 62))
+{
+    setFixedSize(PixelsOf(notice.width), PixelsOf(notice.height));
+    Play_Sound(g, kBoxOpensSound);
+    SetBackgroundPicture(GamePicture(kBackgroundPicture));
+
+    // Style 0 takes the player's side (brown for the British, black otherwise), 1 is British
+    // and 2 German; the title text is white in all three.
+    const QColor back = notice.style == 1   ? QColor(kBritishTitle)
+                        : notice.style == 0 ? SideTitleColour(g.PlayerSide)
+                                            : QColor(kGermanTitle);
+    lblTopic_ = AddTitleStrip("lblTopic", QRect(0, 0, 495, kTitleHeight), QString(), back, Qt::white);
+
+    lblMsg_ = new QLabel(this);
+    lblMsg_->setObjectName("lblMsg");
+    lblMsg_->setGeometry(0, 32, 369, 17);
+    lblMsg_->setFont(BoxFont());
+    lblMsg_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette palette = lblMsg_->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    lblMsg_->setPalette(palette);
+
+    List1_ = new QListWidget(this);
+    List1_->setObjectName("List1");
+    List1_->setGeometry(96, 60, 161, 30);
+    List1_->setFrameShape(QFrame::Box);
+    QPalette listPalette = List1_->palette();
+    listPalette.setColor(QPalette::Base, QColor(0xd4, 0xd0, 0xc8));  // the inactive-border grey
+    List1_->setPalette(listPalette);
+    List1_->setFont(BoxFont(8.25, false));
+    List1_->setVisible(notice.style == 0);
+
+    const bool withList = notice.style == 0;
+    AddOutline(QRect(0, 0, kWidth, withList ? 107 : 62));
+    AddOutline(QRect(2, 15, 366, withList ? 90 : 45));
+
+    picExit_ = AddCloseMark("picExit", width() - 13, 2);
+    picExit_->onAct = [this] { close(); };
+
+    Fill(notice);
+}
+
+void frmAMessage::Fill(const NoticeBox& notice)
+{
+    lblMsg_->setText(FromGameText(notice.text));
+    lblTopic_->setText(FromGameText(notice.title));
+    List1_->clear();
+    for (const std::string& line : notice.listLines) List1_->addItem(FromGameText(line));
+}
+
+// A click on the box's own surface closes it; one on the text, the title or the list does not
+// (those take their clicks themselves).
+void frmAMessage::mousePressEvent(QMouseEvent* event)
+{
+    backgroundPressed_ = childAt(event->position().toPoint()) == nullptr;
+    event->accept();
+}
+
+void frmAMessage::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    const bool click = backgroundPressed_ && rect().contains(event->position().toPoint());
+    backgroundPressed_ = false;
+    if (click) close();
+}
+
+}  // namespace kav::ui

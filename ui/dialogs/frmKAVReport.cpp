@@ -1,0 +1,83 @@
+// The war-diary viewer (see frmKAVReport.h).
+#include "ui/dialogs/frmKAVReport.h"
+
+#include <QApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+#include "engine/dialogs/answer_box.h"
+#include "engine/game.h"
+#include "engine/night/sounds_and_clips.h"
+
+namespace kav::ui {
+
+namespace {
+
+constexpr int kHourglass = 2;
+constexpr int kDefaultPointer = 0;
+
+}  // namespace
+
+frmKAVReport::frmKAVReport(Game& g, const QString& path, QWidget* parent)
+    : GameWindow(parent, "frmKAVReport", QSize(kWidth, kHeight)), g_(g)
+{
+    const bool british = g.PlayerSide == 1;
+    lblHeader_ = AddTitleStrip("lblHeader", QRect(0, 0, 673, kTitleHeight),
+                               british ? "  Bomber Command War Diary" : "  Nachtjagd War Diary",
+                               british ? QColor(kBritishTitle) : QColor(kGermanTitle),
+                               QApplication::palette().color(QPalette::Window));
+
+    // With no night played yet, or a diary that cannot be read, only the header and the frame.
+    RichTextBox1_ = AddTextFileView(this, QRect(3, 16, 457, 441), path);
+
+    printButton_ = new PictureButton(this, "imgExit", 631, 632, QRect(437, 2, 11, 11));
+    printButton_->setProperty("index", 1);
+    printButton_->setToolTip("Print War Diary");
+    printButton_->onAct = [this] {
+        Play_Sound(g_, kButtonClickSound);
+        Print();
+    };
+    closeMark_ = AddCloseMark("imgExit", 451, 2);
+    closeMark_->setProperty("index", 0);
+    closeMark_->actAnywhere = false;
+    closeMark_->onAct = [this] {
+        Play_Sound(g_, kButtonClickSound);
+        close();
+    };
+
+    AddOutline(QRect(0, 0, kWidth, kHeight));
+    AddOutline(QRect(2, 15, 460, 444));
+
+    printerFor = [] { return std::make_unique<QPrinter>(QPrinter::HighResolution); };
+    CentreOnScreen(*this);
+}
+
+void frmKAVReport::Print()
+{
+    if (ShowAnswerBox(g_, "  Kavrolund", "Are you sure you want to print the War Diary?", "Yes/No", 0) != "Yes")
+        return;
+    g_.services.mainWindow->Load_Cursor(kHourglass);
+    const QTextCursor cursor = RichTextBox1_->textCursor();
+    const QString text = cursor.hasSelection() ? cursor.selection().toPlainText() : RichTextBox1_->toPlainText();
+    if (std::unique_ptr<QPrinter> printer = printerFor()) PrintText(*printer, text);
+    g_.services.mainWindow->Load_Cursor(kDefaultPointer);
+}
+
+bool PrintText(QPrinter& printer, const QString& text)
+{
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    if (!printer.isValid()) return false;
+    QTextDocument document;
+    document.setDefaultFont(QFont("DejaVu Sans", 9));
+    document.setPlainText(text);
+    document.print(&printer);
+    return printer.printerState() != QPrinter::Error;
+}
+
+}  // namespace kav::ui

@@ -1,0 +1,67 @@
+// The game's boxes and small windows as the core asks for them: the Qt side of DialogService,
+// and the small windows the other windows open (About box, planning assistant).
+//
+//     GameDialogs dialogs(game, &mainWindow);
+//     game.services.dialogs = &dialogs;
+#pragma once
+
+#include <QPointer>
+
+#include "engine/services/dialog_service.h"
+
+class QWidget;
+
+namespace kav {
+struct Game;
+}
+
+namespace kav::ui {
+
+class frmAMessage;
+class frmKAVAbout;
+class frmKAVReport;
+class frmPopUp;
+
+class GameDialogs : public DialogService {
+public:
+    // Boxes are placed relative to `mainWindow` (may be null: then to the screen's corner).
+    GameDialogs(Game& g, QWidget* mainWindow);
+    ~GameDialogs() override;
+    GameDialogs(const GameDialogs&) = delete;
+    GameDialogs& operator=(const GameDialogs&) = delete;
+
+    std::string ShowAnswer(const AnswerBox& box) override;
+    void ShowNotice(const NoticeBox& notice) override;
+    void ShowNewAircraft(int playerSide, const std::vector<std::string>& aircraftNames) override;
+    void ShowFileWindow(bool saveMode) override;
+    void ShowWarDiary(const std::string& path) override;
+    void ShowPlayerSide() override;
+    void ShowScenario() override;
+
+    // The About box, not modal; a second call brings the open one to the front.
+    void ShowAbout();
+    // The raid planner's call as it opens or creates a raid: shows the planning assistant at
+    // its place (or brings it back into view) when the campaign wants it.
+    void ShowPlanningAssistant();
+    // The raid planner's call as it closes.
+    void ClosePlanningAssistant();
+
+    // The windows that are open without waiting, or null.
+    frmAMessage* OpenNotice() const;
+    frmKAVReport* OpenWarDiary() const;
+    frmKAVAbout* OpenAbout() const;
+    frmPopUp* OpenPlanningAssistant() const;
+
+private:
+    // A point given in twips from the main window's corner, on the screen.
+    QPoint ScreenPoint(int leftTwips, int topTwips) const;
+
+    Game& g_;
+    QPointer<QWidget> mainWindow_;
+    QPointer<frmAMessage> notice_;
+    QPointer<frmKAVReport> warDiary_;
+    QPointer<frmKAVAbout> about_;
+    QPointer<frmPopUp> assistant_;
+};
+
+}  // namespace kav::ui

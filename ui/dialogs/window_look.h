@@ -1,0 +1,126 @@
+// The look every small window of the game shares: a borderless, top-most window outside the
+// task bar with a 15-pixel title strip, black outlines and inner lines, an 11 x 11 close mark
+// and picture buttons with a raised and a pressed face.
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+#include <QLabel>
+#include <QLine>
+#include <QPixmap>
+#include <QRect>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QTextEdit;
+
+namespace kav::ui {
+
+// The title strips: British, German and neutral, and the grey of the boxes.
+inline constexpr QRgb kBritishTitle = qRgb(107, 99, 74);
+inline constexpr QRgb kGermanTitle = qRgb(0, 0, 0);
+inline constexpr QRgb kNeutralTitle = qRgb(155, 176, 180);
+inline constexpr QRgb kBoxGrey = qRgb(115, 115, 115);
+
+// The close mark's faces, and the strip height.
+inline constexpr int kCloseRaised = 364;
+inline constexpr int kClosePressed = 365;
+inline constexpr int kTitleHeight = 15;
+
+// The sounds of the boxes: the click of a picture button and the box opening; both are heard
+// with sound effects off. Several buttons act after a short wait.
+inline constexpr int kButtonClickSound = 35;
+inline constexpr int kBoxOpensSound = 101;
+inline constexpr int kAfterClickMs = 200;
+
+// The title colour of a side: British for 1, black for the German side and before a side is
+// chosen.
+QColor SideTitleColour(int playerSide);
+
+// The boxes' lettering at `points` (8.25 bold by default).
+QFont BoxFont(double points = 8.25, bool bold = true, bool italic = false);
+
+// A text of the game (Windows-1252 bytes) for the screen.
+QString FromGameText(const std::string& text);
+
+// A picture with a raised and a pressed face. It shows the pressed face while a mouse button
+// is held on it and the raised face again on release; `onPress` runs as it is pressed and
+// `onAct` after the release: only when the release is over the picture (a click), or wherever
+// the mouse is released when `actAnywhere` is set.
+// A read-only view at `geometry` holding the text file at `path` (a text of the game, lines
+// ended the game's way); when the file cannot be read the view is hidden, and the window shows
+// what lies under it.
+QTextEdit* AddTextFileView(QWidget* parent, QRect geometry, const QString& path);
+
+// Moves a window to the middle of the screen.
+void CentreOnScreen(QWidget& window);
+
+class PictureButton : public QLabel {
+    Q_OBJECT
+
+public:
+    PictureButton(QWidget* parent, const char* name, int raised, int pressed, QRect geometry);
+
+    std::function<void()> onPress;
+    std::function<void()> onAct;
+    bool actAnywhere = false;
+
+    bool IsPressed() const { return pressed_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void ShowFace(bool pressed);
+
+    QPixmap raised_;
+    QPixmap pressedFace_;
+    bool pressed_ = false;
+};
+
+// A window of the game's small-window look. Subclasses add their strips, labels and buttons;
+// the outlines and lines are drawn above them, as the window's shapes were.
+class GameWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    GameWindow(QWidget* parent, const char* name, QSize size);
+
+    // A black rectangle outline exactly over `r` (its right and bottom edges at
+    // r.right() and r.bottom()).
+    void AddOutline(QRect r);
+    // A line of the window's frame, black unless given a colour and width.
+    void AddLine(QLine line, QColor colour = Qt::black, int width = 1);
+    // Outlines and lines so far, to move or replace them.
+    void ClearFrame();
+
+    void SetBackgroundPicture(const QPixmap& picture);
+
+    // A title strip at `geometry`: bold text over a colour.
+    QLabel* AddTitleStrip(const char* name, QRect geometry, const QString& text, QColor back, QColor text_colour);
+    // The close mark at (x, y): pictures 364 and 365, acting on the release that follows a
+    // press on it.
+    PictureButton* AddCloseMark(const char* name, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class FrameOverlay;
+    struct FrameLine {
+        QLine line;
+        QColor colour;
+        int width;
+    };
+
+    QPixmap background_;
+    std::vector<QRect> outlines_;
+    std::vector<FrameLine> lines_;
+    FrameOverlay* overlay_;
+};
+
+}  // namespace kav::ui
