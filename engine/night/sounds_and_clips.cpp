@@ -32,8 +32,6 @@ struct SoundEffect {
 constexpr int kLastTableSound = 58;
 constexpr int kStopBomberStream = 58;  // stops the bomber stream's loop and plays nothing
 constexpr int kBomberStreamBuffer = 21;
-constexpr int kNightBackgroundBuffer = 25;
-constexpr int kNightBackgroundVolume = -3000;
 
 // Sound numbers 0..58; numbers missing here play nothing.
 constexpr std::array<SoundEffect, kLastTableSound + 1> kSoundTable = [] {
