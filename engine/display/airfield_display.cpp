@@ -1,12 +1,14 @@
 // Airfields and cities on the maps and in their panel (see airfield_display.h).
 #include "engine/display/airfield_display.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/campaign/target_destroyed.h"
 #include "engine/campaign/unit_rules.h"
 #include "engine/core/numeric.h"
 #include "engine/display/map_views.h"
+#include "engine/display/mission_panels.h"
 #include "engine/game.h"
 #include "engine/windows/main_window.h"
 
@@ -162,14 +164,11 @@ void Update_Alert_Counts(Game& g)
     int other = 0;
     for (int u = 1; u <= 30; ++u) {
         if (!Unit_Is_Available(g, u, SideCode::German)) continue;
-        const int status = g.Units[u].Status;
         // Gruppen in training, at rest or in recovery cannot fly tonight and are not counted.
-        if (status != StatusCode::Alert && status != StatusCode::Committed && status != StatusCode::ReturningToBase &&
-            status != StatusCode::ReadyingAircraft)
-            continue;
-        const int activity = g.Missions[u].Activity;
-        if (activity == 0) ++ground;
-        else if ((activity >= 1 && activity <= 6) || (activity >= 10 && activity <= 12)) ++onMission;
+        const std::optional<int> sortieClass = Sortie_Class(g, u);
+        if (!sortieClass) continue;
+        if (*sortieClass == 0) ++ground;
+        else if (*sortieClass == 1) ++onMission;
         else ++other;  // returning, landing, landed, refuelling
     }
     WindowControls window = MainWindow(g);

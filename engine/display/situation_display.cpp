@@ -3,6 +3,7 @@
 
 #include "engine/display/airfield_display.h"
 #include "engine/display/map_views.h"
+#include "engine/display/mission_panels.h"
 #include "engine/display/panel_layout.h"
 #include "engine/game.h"
 
@@ -21,11 +22,8 @@ void SituationDisplay::Show_Bomb_Burst(Game& g, float x, float y) { kav::Show_Bo
 // Placeholder until The week's special events, the weather briefing, the campaign status and the
 // campaign chart lands.
 void SituationDisplay::Clear_History_Chart(Game&) {}
-// Placeholder until Situation display II: mission icons, the raid panel and the unit panel lands.
-void SituationDisplay::Get_Raid(Game&, int) {}
-// Placeholder until Situation display II: mission icons, the raid panel and the unit panel lands.
-void SituationDisplay::Get_Unit(Game&, int, int) {}
-// Placeholder until Situation display II: mission icons, the raid panel and the unit panel lands.
-void SituationDisplay::Set_Mission_Icon(Game&, int) {}
+void SituationDisplay::Get_Raid(Game& g, int slot) { kav::Get_Raid(g, slot); }
+void SituationDisplay::Get_Unit(Game& g, int unit, int) { kav::Get_Unit(g, unit); }
+void SituationDisplay::Set_Mission_Icon(Game& g, int mission) { kav::Set_Mission_Icon(g, mission); }
 
 }  // namespace kav

@@ -55,6 +55,7 @@ struct PlayState {
 
     // The selection and the pending map order.
     int16_t SelectedUnit = 0;
+    int16_t PreviousUnit = 0;     // the unit selected before the last step through the units
     int16_t SelectedMission = 0;  // raid slot 31..45, 0 none
     int16_t PreviousMission = 0;  // the slot selected before the last step through the raids
     int16_t TargetIndex = 0;

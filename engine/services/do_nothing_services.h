@@ -29,6 +29,7 @@ public:
     void imgMMenu_Click(int) override {}
     void imgExit_Click(int) override {}
     void lblAlert_Click(int) override {}
+    void Draw_RangeRing(int) override {}
     void SetCaption(std::string_view, int, const std::string&) override {}
     void SetPicture(std::string_view, int, int) override {}
     void LoadPicture(std::string_view, int, const std::string&) override {}

@@ -55,6 +55,9 @@ public:
     virtual void imgExit_Click(int index) = 0;
     // The unit-status selector: 0 lists the units available.
     virtual void lblAlert_Click(int index) = 0;
+    // Clears the drawn layer of both maps and draws the radius of action of Gruppe `unit` when
+    // the range-ring preference is on.
+    virtual void Draw_RangeRing(int unit) = 0;
 
     // --- Controls the engine sets directly ---
 

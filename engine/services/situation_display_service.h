@@ -29,7 +29,7 @@ public:
     virtual void Get_Raid(Game& g, int slot) = 0;
     // Selects a unit of the player's side and fills the unit panel; `second` is not read.
     virtual void Get_Unit(Game& g, int unit, int second) = 0;
-    // Chooses and loads a mission's icons on both maps; indexes outside 1..200 do nothing.
+    // Chooses and loads a mission's icons on both maps; slots outside 1..45 do nothing.
     virtual void Set_Mission_Icon(Game& g, int mission) = 0;
     virtual void Update_Airfield_Icons(Game& g) = 0;
     // Shows the bomb burst at a large-map point on both maps for a moment.

@@ -68,8 +68,29 @@
     X(Label, lblTOT,          -1, -1)                                                        \
     X(Label, lblLanding,      -1, -1)                                                        \
     X(Label, lblTDistance,    -1, -1)                                                        \
-    /* The unit panel's fuel of the selected Gruppe. */                                      \
+    /* The raid panel. */                                                                    \
+    X(Label, lblRaidNumber,   -1, -1)                                                        \
+    X(Image, imgRaid,         -1, -1)                                                        \
+    X(Label, lblMType,        -1, -1)                                                        \
+    X(Label, lblMAircraftN,   -1, -1)                                                        \
+    X(Label, lblMHeading,     -1, -1)                                                        \
+    X(Label, lblMTarget,      -1, -1)                                                        \
+    X(Label, lblInterceptors, -1, -1)                                                        \
+    X(List,  lstInterceptors, -1, -1)                                                        \
+    /* The unit panel: its lines, Staffeln and the sortie's destination markers. */          \
     X(Label, lblFuel,         -1, -1)                                                        \
+    X(Label, lblStatus,       -1, -1)                                                        \
+    X(Label, lblActivity,     -1, -1)                                                        \
+    X(Label, lblMission,      -1, -1)                                                        \
+    X(Label, lblAirfield,     -1, -1)                                                        \
+    X(Label, lblNSorties,     -1, -1)                                                        \
+    X(Label, lblNLosses,      -1, -1)                                                        \
+    X(Label, lblNkills,       -1, -1)                                                        \
+    X(Label, lblNAircraft,    -1, -1)                                                        \
+    X(Image, imgAirplane,      1, 4)                                                         \
+    X(Label, lblAC,            1, 4)                                                         \
+    X(Image, imgD,            -1, -1)                                                        \
+    X(Image, ImgD2,           -1, -1)                                                        \
     /* The weather panel and the world-map frame. */                                         \
     X(Label, lblSunset,       -1, -1)                                                        \
     X(Label, lblSunrise,      -1, -1)                                                        \

@@ -38,6 +38,23 @@ inline constexpr int WorldMapDay = 301;
 inline constexpr int OverviewMapDay = 302;
 inline constexpr int NightMapOffset = 3;
 
+// The unit panel's badges: Gruppen 1 to 23, Gruppen 24 to 30, a squadron without its own.
+inline constexpr int GruppeBadgeSmall = 114;
+inline constexpr int LateGruppeBadgeSmall = 115;
+inline constexpr int GruppeBadge = 116;
+inline constexpr int LateGruppeBadge = 117;
+inline constexpr int SquadronBadge = 187;
+
+// The unit panel's order buttons, usable and greyed.
+inline constexpr int InterceptOrder = 474;
+inline constexpr int PatrolOrder = 476;
+inline constexpr int ReturnOrder = 478;
+inline constexpr int CityOrder = 480;
+inline constexpr int InterceptOrderGreyed = 546;
+inline constexpr int PatrolOrderGreyed = 545;
+inline constexpr int ReturnOrderGreyed = 548;
+inline constexpr int CityOrderGreyed = 547;
+
 // The picture the program shows while it ends.
 inline constexpr int ClosingPicture = 126;
 

@@ -30,6 +30,7 @@ void FakeMainWindow::Draw_SUnits() { Record("Draw_SUnits"); }
 void FakeMainWindow::imgMMenu_Click(int index) { Record(fmt::format("imgMMenu_Click {}", index)); }
 void FakeMainWindow::imgExit_Click(int index) { Record(fmt::format("imgExit_Click {}", index)); }
 void FakeMainWindow::lblAlert_Click(int index) { Record(fmt::format("lblAlert_Click {}", index)); }
+void FakeMainWindow::Draw_RangeRing(int unit) { Record(fmt::format("Draw_RangeRing {}", unit)); }
 
 void FakeMainWindow::Check(std::string_view control, int index) const
 {

@@ -72,6 +72,7 @@ public:
     void imgMMenu_Click(int index) override;
     void imgExit_Click(int index) override;
     void lblAlert_Click(int index) override;
+    void Draw_RangeRing(int unit) override;
 
     void SetCaption(std::string_view control, int index, const std::string& text) override;
     void SetPicture(std::string_view control, int index, int pictureNumber) override;

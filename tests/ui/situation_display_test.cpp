@@ -16,6 +16,7 @@
 #include "engine/core/numeric.h"
 #include "engine/display/airfield_display.h"
 #include "engine/display/map_views.h"
+#include "engine/display/mission_panels.h"
 #include "engine/display/panel_layout.h"
 #include "engine/display/situation_display.h"
 #include "engine/display/window_layout.h"
@@ -48,6 +49,41 @@ protected:
         g.services.display = &display;
         g.DayNightText = "Day";
         window->show();
+    }
+
+    // A new single-player campaign from the staged data, the same one every run.
+    void StartCampaign()
+    {
+        fakes.platform.installationFolder = KAV_STAGE_DIR;
+        g.AircraftFilePath = std::string(KAV_STAGE_DIR) + "/data/aircraft.dat";
+        kav::Binary_Data_Files(g, kav::BinaryDataOperation::LoadAircraft);
+        g.GameType = kav::GameTypeCode::SinglePlayer;
+        g.dice.Seed(3);
+        kav::New_Game(g);
+    }
+
+    // The map objects as the campaign's load places them (the window's own start-up will).
+    void PlaceTargets()
+    {
+        for (int t = 1; t <= 100; ++t) {
+            const kav::Target& target = g.Targets[t];
+            if (target.Kind != kav::KindCode::Airfield && target.Kind != kav::KindCode::City) continue;
+            const int x = kav::Store32(target.X);
+            const int y = kav::Store32(target.Y);
+            const std::string icon = target.Kind == kav::KindCode::City ? "\\icons\\city1.bmp" : "\\icons\\airfield.ico";
+            const std::string small = target.Kind == kav::KindCode::City ? "\\icons\\smallcity1.bmp" : icon;
+            window->LoadPicture("imgTarget", t, icon);
+            window->LoadPicture("imgTarget2", t, small);
+            window->Move("imgTarget", t, x - window->Width("imgTarget", t) / 2, y - window->Height("imgTarget", t) / 2);
+            window->Move("imgTarget2", t, kav::Half_Scale(float(x)) - window->Width("imgTarget2", t) / 2,
+                         kav::Half_Scale(float(y)) - window->Height("imgTarget2", t) / 2);
+            window->SetCaption("lblTarget", t, target.Name.Trimmed());
+            window->SetCaption("lblTarget2", t, target.Name.Trimmed());
+            window->Move("lblTarget", t, x + 8, y - 6);
+            window->Move("lblTarget2", t, kav::Half_Scale(float(x)) + 5, kav::Half_Scale(float(y)) - 5);
+            window->SetVisible("lblTarget", t, false);
+            window->SetVisible("lblTarget2", t, false);
+        }
     }
 
     QImage MapImage(const char* map) const
@@ -163,34 +199,10 @@ TEST_F(SituationOnWindow, Screenshots)
 {
     const QString out = qEnvironmentVariable("KAV_SCREENSHOT_DIR");
     if (out.isEmpty()) GTEST_SKIP() << "KAV_SCREENSHOT_DIR not set";
-    fakes.platform.installationFolder = KAV_STAGE_DIR;
-    g.AircraftFilePath = std::string(KAV_STAGE_DIR) + "/data/aircraft.dat";
-    kav::Binary_Data_Files(g, kav::BinaryDataOperation::LoadAircraft);
-    g.GameType = kav::GameTypeCode::SinglePlayer;
-    g.dice.Seed(3);
-    kav::New_Game(g);
+    StartCampaign();
     ASSERT_EQ(g.Week, 1);
 
-    // The map objects as the campaign's load places them (the window's own start-up will).
-    for (int t = 1; t <= 100; ++t) {
-        const kav::Target& target = g.Targets[t];
-        if (target.Kind != kav::KindCode::Airfield && target.Kind != kav::KindCode::City) continue;
-        const int x = kav::Store32(target.X);
-        const int y = kav::Store32(target.Y);
-        const std::string icon = target.Kind == kav::KindCode::City ? "\\icons\\city1.bmp" : "\\icons\\airfield.ico";
-        const std::string small = target.Kind == kav::KindCode::City ? "\\icons\\smallcity1.bmp" : icon;
-        window->LoadPicture("imgTarget", t, icon);
-        window->LoadPicture("imgTarget2", t, small);
-        window->Move("imgTarget", t, x - window->Width("imgTarget", t) / 2, y - window->Height("imgTarget", t) / 2);
-        window->Move("imgTarget2", t, kav::Half_Scale(float(x)) - window->Width("imgTarget2", t) / 2,
-                     kav::Half_Scale(float(y)) - window->Height("imgTarget2", t) / 2);
-        window->SetCaption("lblTarget", t, target.Name.Trimmed());
-        window->SetCaption("lblTarget2", t, target.Name.Trimmed());
-        window->Move("lblTarget", t, x + 8, y - 6);
-        window->Move("lblTarget2", t, kav::Half_Scale(float(x)) + 5, kav::Half_Scale(float(y)) - 5);
-        window->SetVisible("lblTarget", t, false);
-        window->SetVisible("lblTarget2", t, false);
-    }
+    PlaceTargets();
     // The planning menu's pictures, which the side's look gives them.
     const int buttons[8] = {370, 372, 374, 376, 378, 380, 523, 620};
     for (int b = 0; b <= 7; ++b) window->SetPicture("imgPButton", b, buttons[b]);
@@ -223,6 +235,111 @@ TEST_F(SituationOnWindow, Screenshots)
         kav::Switch_Maps(g);
         shoot(("night-" + s + "-night-large.png").c_str());
         kav::Switch_Maps(g);
+    }
+}
+
+// A night in a real campaign with three raids and two Gruppen up, from both sides: the mission
+// icons on both maps, the raid panel and the unit panel filled. Written only when
+// KAV_SCREENSHOT_DIR names a folder.
+TEST_F(SituationOnWindow, MissionScreenshots)
+{
+    const QString out = qEnvironmentVariable("KAV_SCREENSHOT_DIR");
+    if (out.isEmpty()) GTEST_SKIP() << "KAV_SCREENSHOT_DIR not set";
+    StartCampaign();
+    g.GamePhase = kav::GamePhaseCode::BetweenPulses;
+    g.DayNightText = "Night";
+    g.MapShown = 0;
+    PlaceTargets();
+
+    // Three raids over the North Sea and the Low Countries, and two Gruppen sent against the
+    // main force.
+    struct RaidSetup {
+        int slot;
+        int16_t type;
+        const char* letter;
+        float x, y;
+        int16_t aircraft, heading, contacts, identified;
+    };
+    const RaidSetup raids[] = {{31, kav::TypeCode::MainForce, "A", 520.0f, 520.0f, 640, 110, 2, 1},
+                               {32, kav::TypeCode::Spoof, "B", 430.0f, 700.0f, 40, 135, 0, 0},
+                               {33, kav::TypeCode::Pathfinder, "C", 600.0f, 430.0f, 120, 95, 0, 1}};
+    int target = 0;
+    for (int t = 1; t <= 100 && target == 0; ++t)
+        if (g.Targets[t].Kind == kav::KindCode::City) target = t;
+    for (const RaidSetup& r : raids) {
+        kav::Mission& m = g.Missions[r.slot];
+        m.Side = kav::SideCode::British;
+        m.MissionType = r.type;
+        m.Name = r.letter;
+        m.X = r.x;
+        m.Y = r.y;
+        m.Aircraft = r.aircraft;
+        m.Heading = r.heading;
+        m.ContactCount = r.contacts;
+        m.Identified = r.identified;
+        m.Detected = 1;
+        m.Activity = 6;
+        m.Target = static_cast<int16_t>(target);
+        m.TargetX = g.Targets[target].X;
+        m.TargetY = g.Targets[target].Y;
+    }
+    int gruppen[2] = {0, 0};
+    for (int u = 1, found = 0; u <= 30 && found < 2; ++u)
+        if (g.Units[u].Active > 0 && g.Units[u].Side == kav::SideCode::German && g.Units[u].BaseAirfield > 0)
+            gruppen[found++] = u;
+    ASSERT_GT(gruppen[1], 0);
+    const float fighterPlaces[2][2] = {{560.0f, 500.0f}, {700.0f, 560.0f}};
+    for (int i = 0; i < 2; ++i) {
+        kav::Mission& m = g.Missions[gruppen[i]];
+        g.Units[gruppen[i]].Status = kav::StatusCode::Committed;
+        m.Side = kav::SideCode::German;
+        m.Activity = i == 0 ? kav::ActivityCode::Flying : kav::ActivityCode::Patrolling;
+        m.Order = i == 0 ? kav::OrderCode::Hunt : kav::OrderCode::Patrol;
+        m.TargetRaid = i == 0 ? 31 : 0;
+        m.X = fighterPlaces[i][0];
+        m.Y = fighterPlaces[i][1];
+        m.DestX = 520.0f;
+        m.DestY = 520.0f;
+    }
+    auto placeIcons = [&] {
+        for (int n = 1; n <= 45; ++n) {
+            const kav::Mission& m = g.Missions[n];
+            const bool flying = (n >= 31 && m.Side == kav::SideCode::British) || n == gruppen[0] || n == gruppen[1];
+            if (!flying) continue;
+            kav::Set_Mission_Icon(g, n);
+            const int x = kav::Store32(m.X);
+            const int y = kav::Store32(m.Y);
+            window->Move("imgMission", n, x - window->Width("imgMission", n) / 2, y - window->Height("imgMission", n) / 2);
+            window->Move("imgMission2", n, kav::Half_Scale(m.X) - window->Width("imgMission2", n) / 2,
+                         kav::Half_Scale(m.Y) - window->Height("imgMission2", n) / 2);
+            window->SetVisible("imgMission", n, true);
+            window->SetVisible("imgMission2", n, true);
+            window->BringToFront("imgMission", n);
+            window->BringToFront("imgMission2", n);
+        }
+    };
+    QDir().mkpath(out);
+    auto shoot = [&](const std::string& name) {
+        window->repaint();
+        EXPECT_TRUE(window->grab().save(QDir(out).filePath(QString::fromStdString(name)))) << name;
+    };
+    for (int16_t side : {kav::SideCode::British, kav::SideCode::German}) {
+        const std::string s = side == kav::SideCode::British ? "british" : "german";
+        g.PlayerSide = side;
+        // One computer plays one side: the German player's panel starts from the design caption.
+        window->SetCaption("lblMTarget", kav::kNoIndex, "Target:");
+        kav::Load_Map(g);
+        kav::Update_Airfield_Icons(g);
+        kav::Setup_GUI(g);
+        g.SelectedMission = 31;
+        g.PreviousMission = 31;
+        // The British player's selected unit is one of his squadrons.
+        g.SelectedUnit = static_cast<int16_t>(side == kav::SideCode::German ? gruppen[0] : 50);
+        placeIcons();
+        kav::Get_Raid(g, 31);
+        if (side == kav::SideCode::German) kav::Get_Unit(g, gruppen[0]);
+        kav::Update_Alert_Counts(g);
+        shoot("mission-panels-" + s + "-overview.png");
     }
 }
 

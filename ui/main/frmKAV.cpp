@@ -394,6 +394,8 @@ void frmKAV::imgMaxW_Click()
 void frmKAV::Show_Cities(int) {}
 // Placeholder until the city icons and world-map markers land.
 void frmKAV::Draw_SUnits() {}
+// Placeholder until Close buttons, city icons, world-map markers and the range ring lands.
+void frmKAV::Draw_RangeRing(int) {}
 // Placeholder until the command bar lands.
 void frmKAV::imgMMenu_Click(int) {}
 // Placeholder until the close buttons land.

@@ -90,6 +90,7 @@ public:
     void Load_Cursor(int kind) override;
     void Show_Cities(int city) override;
     void Draw_SUnits() override;
+    void Draw_RangeRing(int unit) override;
     void imgMMenu_Click(int index) override;
     void imgExit_Click(int index) override;
     void lblAlert_Click(int index) override;

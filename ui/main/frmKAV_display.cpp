@@ -3,6 +3,8 @@
 // list's header and the panel titles. Built before the catalogue's generic controls, which then
 // skip what exists here.
 #include <QLabel>
+#include <QListWidget>
+#include <QPalette>
 
 #include "ui/main/frmKAV.h"
 #include "ui/main/map_items.h"
@@ -20,6 +22,12 @@ void frmKAV::BuildDisplayControls()
         }
     }
 
+    auto yellowText = [](QWidget* w) {
+        if (!w) return;
+        QPalette p = w->palette();
+        p.setColor(QPalette::WindowText, QColor(Qt::yellow));
+        w->setPalette(p);
+    };
     auto label = [&](QWidget* container, const char* name, int index, QRect geometry) {
         auto* l = Add<QLabel>(container, name, index);
         l->setGeometry(geometry);
@@ -50,10 +58,60 @@ void frmKAV::BuildDisplayControls()
             counter->setToolTip(tips[i]);
         }
     }
-    if (QWidget* body = FindWidget("PicUnitData2"))
+    if (QWidget* body = FindWidget("PicUnitData2")) {
         Add<ShapeItem>(body, "shpStaffel", kNoIndex, ShapeItem::Form::Rectangle, QColor(Qt::white), 1, QColor(),
                        Qt::NoBrush)
             ->setGeometry(2, 60, 161, 40);
+        // The unit's lines, then the Staffeln with their aircraft pictures.
+        struct Line {
+            const char* name;
+            QRect geometry;
+        };
+        for (const Line& l : {Line{"lblStatus", {10, 0, 145, 17}}, {"lblActivity", {10, 16, 143, 17}},
+                              {"lblMission", {10, 32, 111, 17}}, {"lblFuel", {10, 48, 96, 17}},
+                              {"lblAirfield", {10, 64, 148, 17}}, {"lblNSorties", {10, 80, 124, 17}},
+                              {"lblNLosses", {10, 96, 148, 17}}, {"lblNkills", {10, 112, 148, 17}},
+                              {"lblNAircraft", {10, 128, 121, 17}}})
+            label(body, l.name, kNoIndex, l.geometry);
+        yellowText(FindWidget("lblNAircraft"));
+        const int pictureTops[] = {148, 198, 248, 298};
+        const int lineTops[] = {182, 232, 281, 331};
+        for (int k = 1; k <= 4; ++k) {
+            label(body, "imgAirplane", k, {16, pictureTops[k - 1], 120, 32});
+            QLabel* staffel = label(body, "lblAC", k, {0, lineTops[k - 1], 153, 17});
+            staffel->setAlignment(Qt::AlignCenter);
+            yellowText(staffel);
+        }
+    }
+
+    // The raid panel: the raid's letter and picture, its lines, and the Gruppen sent against it.
+    // The raid and unit panels' lines in the small type of their design, so that a number of
+    // bombers fits its line.
+    auto smallType = [](QWidget* w) {
+        QFont f = w->font();
+        f.setPixelSize(11);
+        w->setFont(f);
+    };
+    if (QWidget* raids = FindWidget("picRaids")) {
+        yellowText(label(raids, "lblRaidNumber", kNoIndex, {10, 25, 73, 17}));
+        label(raids, "imgRaid", kNoIndex, {128, 14, 35, 35});
+        label(raids, "lblMType", kNoIndex, {10, 56, 145, 17});
+        label(raids, "lblMAircraftN", kNoIndex, {10, 72, 147, 17});
+        label(raids, "lblMHeading", kNoIndex, {10, 88, 121, 17});
+        label(raids, "lblMTarget", kNoIndex, {10, 104, 121, 17});
+        if (QWidget* interceptors = FindWidget("picInterceptors")) {
+            interceptors->setGeometry(0, 182, 153, 161);
+            label(interceptors, "lblInterceptors", kNoIndex, {10, 0, 132, 17});
+            auto* list = Add<QListWidget>(interceptors, "lstInterceptors", kNoIndex);
+            list->setGeometry(10, 18, 141, 28);
+            list->setToolTip("Assigned Gruppe");
+        }
+        for (const char* name : {"lblRaidNumber", "lblMType", "lblMAircraftN", "lblMHeading", "lblMTarget", "lblInterceptors"})
+            if (QWidget* w = FindWidget(name)) smallType(w);
+    }
+    // The shown Gruppe's destination on both maps.
+    if (QWidget* map = FindWidget("picMap")) label(map, "imgD", kNoIndex, {kParked, kParked, 16, 16});
+    if (QWidget* map2 = FindWidget("picMap2")) label(map2, "ImgD2", kNoIndex, {kParked, kParked, 16, 16});
 
     // The airfield and city panel.
     if (QWidget* panel = FindWidget("picTarget")) {
