@@ -4,6 +4,10 @@
 // could take is left on Alert.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -11,6 +15,8 @@
 #include "engine/campaign/unit_rules.h"
 #include "engine/game.h"
 #include "engine/map/projection.h"
+#include "engine/night/game_tick.h"
+#include "engine/night/night_opening.h"
 #include "engine/reference/binary_data_files.h"
 #include "opponent/computer_opponent.h"
 #include "opponent/map_areas.h"
@@ -135,6 +141,51 @@ TEST_F(CampaignNight, EveryRaidWithATargetIsRoutedTimedAndMannedByItsKind)
     }
     EXPECT_GT(raidsWithTarget, 0);
     EXPECT_GT(smallRaidsManned, 0);
+}
+
+// The planned night then flies in the night engine as a player's would: each raid that has a
+// target and crews leaves at the pulse the planning gave it, and the night runs to its end.
+TEST_F(CampaignNight, ThePlannedRaidsTakeOffAtTheirPulsesInTheNightEngine)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("kav-ai-night-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "Saved Games");
+    int raidsFlown = 0;
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        NewCampaign(seed, 1);
+        Game& g = *game;
+        AI_Mission_Planning(g);
+        fakes.platform.installationFolder = folder.string();
+        const auto label = ::testing::Message() << "seed " << seed;
+
+        std::map<int, int> planned;  // slot -> take-off pulse
+        for (int slot = FirstRaidSlot; slot <= LastRaidSlot; ++slot) {
+            const Mission& m = g.Missions[slot];
+            if (m.MissionType != TypeCode::None && m.Target != 0 && m.Aircraft > 0) planned[slot] = m.TakeoffPulse;
+        }
+        ASSERT_FALSE(planned.empty()) << label;
+
+        OpenNight(g);
+        std::map<int, int> tookOff;
+        auto look = [&] {
+            for (const auto& [slot, pulse] : planned)
+                if (!tookOff.contains(slot) && g.Missions[slot].Activity >= 2) tookOff[slot] = g.Pulse;
+        };
+        look();
+        int ticks = 0;
+        while (fakes.mainWindow.Timer(frmKAV::tmrGame).enabled.value_or(false) && ticks < 8 * 100) {
+            tmrGame_Timer(g);
+            look();
+            ++ticks;
+        }
+        EXPECT_FALSE(fakes.mainWindow.Timer(frmKAV::tmrGame).enabled.value_or(false)) << label << ": the night ends";
+        for (const auto& [slot, pulse] : planned) {
+            ASSERT_TRUE(tookOff.contains(slot)) << label << " slot " << slot << " never left";
+            EXPECT_EQ(tookOff[slot], pulse) << label << " slot " << slot;
+            ++raidsFlown;
+        }
+    }
+    EXPECT_GT(raidsFlown, 6);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
