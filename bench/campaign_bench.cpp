@@ -12,15 +12,15 @@ namespace {
 
 void BM_WholeCampaign(benchmark::State& state)
 {
-    kav::headless::CampaignOptions o;
+    kav::tools::CampaignOptions o;
     o.seed = 1943;
     o.playerSide = 1;
     o.installationFolder = KAV_STAGE_DIR;
     o.scratchFolder = (std::filesystem::temp_directory_path() / "kav_campaign_bench").string();
-    kav::headless::CampaignTimes times;
+    kav::tools::CampaignTimes times;
     int campaigns = 0;
     for (auto _ : state) {
-        const kav::headless::CampaignOutcome outcome = kav::headless::RunCampaign(o, &times);
+        const kav::tools::CampaignOutcome outcome = kav::tools::RunCampaign(o, &times);
         if (!outcome.ok) {
             state.SkipWithError(outcome.message.c_str());
             break;

@@ -15,7 +15,7 @@
 
 #include "engine/game.h"
 
-namespace kav::headless {
+namespace kav::tools {
 namespace {
 
 namespace fs = std::filesystem;
@@ -187,7 +187,7 @@ TEST_F(CampaignRunnerTest, AStartThatDoesNotLoadOrABadSideIsRefusedWithAMessage)
     o.installationFolder = (folder / "nowhere").string();
     outcome = RunCampaign(o);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_NE(outcome.message.find("installation folder"), std::string::npos) << outcome.message;
+    EXPECT_NE(outcome.message.find("cannot copy the installation"), std::string::npos) << outcome.message;
 
     o = Options(1, 3);
     outcome = RunCampaign(o);
@@ -196,4 +196,4 @@ TEST_F(CampaignRunnerTest, AStartThatDoesNotLoadOrABadSideIsRefusedWithAMessage)
 }
 
 }  // namespace
-}  // namespace kav::headless
+}  // namespace kav::tools

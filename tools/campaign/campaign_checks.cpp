@@ -6,7 +6,7 @@
 
 #include "engine/game.h"
 
-namespace kav::headless {
+namespace kav::tools {
 namespace {
 
 constexpr int kHighestTypeId = 75;
@@ -125,4 +125,4 @@ std::vector<Violation> CheckCampaign(const Game& g)
     return found;
 }
 
-}  // namespace kav::headless
+}  // namespace kav::tools

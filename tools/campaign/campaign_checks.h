@@ -10,7 +10,7 @@ namespace kav {
 struct Game;
 }
 
-namespace kav::headless {
+namespace kav::tools {
 
 struct Violation {
     std::string record;  // "Units[12]", "Missions[33]", "Targets[40]", "Game"
@@ -21,4 +21,4 @@ struct Violation {
 // Every broken rule of the campaign's records and variables; empty when all hold.
 std::vector<Violation> CheckCampaign(const Game& g);
 
-}  // namespace kav::headless
+}  // namespace kav::tools

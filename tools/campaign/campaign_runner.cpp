@@ -24,12 +24,11 @@
 #include "engine/night/game_tick.h"
 #include "engine/night/night_start.h"
 #include "engine/night/war_diary.h"
-#include "engine/windows/start_up.h"
 #include "opponent/map_areas.h"
 #include "tools/campaign/campaign_checks.h"
-#include "tools/campaign/headless_services.h"
+#include "tools/night_runner/headless_game.h"
 
-namespace kav::headless {
+namespace kav::tools {
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,7 +38,8 @@ constexpr int kTicksPerPulse = 8;
 // A night lasts at most 96 pulses; at 97 everything still flying lands and the night ends.
 constexpr int kPulseLimit = 97;
 constexpr const char* kWeekAutosave = "/Saved Games/AutoSave2.btl";
-constexpr const char* kFileErrorTitle = "  File Error!";
+// How the headless game's boxes reach the message stream: "title: text".
+constexpr const char* kFileErrorBox = "  File Error!: ";
 
 // A broken rule found while the campaign runs; carries what the failure report names.
 struct CampaignFailure : std::runtime_error {
@@ -82,21 +82,27 @@ std::string Describe(const Violation& v) { return v.record + "." + v.field + " =
 // "Saved Games".
 fs::path MakeScratchCopy(const CampaignOptions& o)
 {
-    const fs::path install(o.installationFolder);
-    if (!fs::is_directory(install / "data"))
-        throw std::invalid_argument("no installation folder with a data folder at \"" + o.installationFolder + "\"");
     const fs::path scratch = fs::path(o.scratchFolder) / fmt::format("campaign-{}-side{}", o.seed, o.playerSide);
-    fs::remove_all(scratch);
-    fs::create_directories(scratch / "Saved Games");
-    fs::copy(install / "data", scratch / "data", fs::copy_options::recursive);
-    if (fs::exists(install / "start.kav")) fs::copy_file(install / "start.kav", scratch / "start.kav");
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
+    std::string error;
+    if (!CopyStagedInstallation(o.installationFolder, scratch, &error)) throw std::invalid_argument(error);
     return scratch;
+}
+
+// The first box of a kind the headless game wrote, without its title; empty when none was.
+std::string FirstBox(const std::string& messages, const std::string& title)
+{
+    const std::size_t at = messages.find(title);
+    if (at == std::string::npos) return {};
+    const std::size_t start = at + title.size();
+    return Trim(messages.substr(start, messages.find('\n', start) - start));
 }
 
 class CampaignRun {
 public:
     CampaignRun(const CampaignOptions& o, const fs::path& scratch, CampaignTimes* times)
-        : o_(o), scratch_(scratch), times_(times), services_(scratch.string())
+        : o_(o), scratch_(scratch), times_(times), headless_(scratch, messages_, WindowCalls::Silent), g_(&headless_.game())
     {
         if (!o.outputFolder.empty()) fs::create_directories(o.outputFolder);
     }
@@ -109,18 +115,15 @@ public:
     // New_Game, the computer on both sides, and the settings of the main window's start-up.
     void Start()
     {
+        // The headless game has read the reference data as start-up does, with sound and videos
+        // off: every clip falls back to its combat sound and its roll.
         Game& g = *g_;
-        g.services = services_.AsServices();
-        StartUpReferenceData(g);
         g.dice.Seed(o_.seed);
         New_Game(g);
         if (g.Week != 1) throw std::invalid_argument(StartFileError());
         g.GameType = GameTypeCode::SinglePlayer;
         g.ComputerSide = ComputerSideCode::Both;
         g.PlayerSide = o_.playerSide;
-        // Sound and videos off: every clip falls back to its combat sound and its roll.
-        g.SoundOn = 0;
-        g.VideosOn = 0;
         g.RafBaseX = static_cast<float>(RafBaseMap.x);
         g.RafBaseY = static_cast<float>(RafBaseMap.y);
         Init_Map_Areas(g);
@@ -164,13 +167,8 @@ public:
         std::string table = CsvHeader() + "\n";
         for (const WeekRow& r : rows_) table += CsvLine(r) + "\n";
         WriteBytes(fs::path(o_.outputFolder) / "summary.csv", table);
-        // The game file keeps the path it was last saved under; the final one names itself
-        // only, so that its bytes do not depend on where the scratch copy was.
-        auto last = std::make_unique<GameState>(*g_);
-        last->GameFilePath = "final.btl";
-        const auto bytes = CampaignToGameFile(*last);
-        if (!bytes) throw std::runtime_error("the final campaign could not be written");
-        WriteBytes(fs::path(o_.outputFolder) / "final.btl", *bytes);
+        if (!headless_.SaveGameFile(fs::path(o_.outputFolder) / "final.btl"))
+            throw std::runtime_error("the final campaign could not be written");
     }
 
     // The game file of the moment of a failure; its path, or empty when it could not be saved.
@@ -178,15 +176,9 @@ public:
     {
         const fs::path folder = o_.outputFolder.empty() ? fs::path(o_.scratchFolder) : fs::path(o_.outputFolder);
         const fs::path path = folder / fmt::format("failure-seed{}-side{}-week{:02}.btl", o_.seed, o_.playerSide, week_);
-        const auto bytes = CampaignToGameFile(*g_);
-        if (!bytes) return {};
-        try {
-            fs::create_directories(folder);
-            WriteBytes(path, *bytes);
-        } catch (const std::exception&) {
-            return {};
-        }
-        return path.string();
+        std::error_code ignored;
+        fs::create_directories(folder, ignored);
+        return headless_.SaveGameFile(path) ? path.string() : std::string();
     }
 
 private:
@@ -205,9 +197,8 @@ private:
 
     std::string StartFileError() const
     {
-        for (const BoxShown& box : services_.dialogs.boxes)
-            if (box.title == kFileErrorTitle) return "the start file does not load: " + Trim(box.text);
-        return "the start file does not load";
+        const std::string box = FirstBox(messages_.str(), kFileErrorBox);
+        return box.empty() ? "the start file does not load" : "the start file does not load: " + box;
     }
 
     void ApplyScenario(const ScenarioChoice& s)
@@ -243,10 +234,11 @@ private:
             return;
         }
         // The planning passes run inside the night's start; the opponent is wrapped to time them.
-        TimedOpponent timed(services_.opponent, times_->planningMs);
+        OpponentService* opponent = g.services.opponent;
+        TimedOpponent timed(*opponent, times_->planningMs);
         g.services.opponent = &timed;
         StartNight(g);
-        g.services.opponent = &services_.opponent;
+        g.services.opponent = opponent;
     }
 
     // The opponent with its planning passes timed; every other call goes straight through.
@@ -276,7 +268,7 @@ private:
         Game& g = *g_;
         lastPulse_ = g.Pulse;
         int ticks = 0;
-        while (services_.mainWindow.GameTimerOn() && g.Week == week_) {
+        while (headless_.GameTimerOn() && g.Week == week_) {
             tmrGame_Timer(g);
             if (g.Week == week_) lastPulse_ = g.Pulse;
             if (++ticks > kTicksPerPulse * (kPulseLimit + 2)) Fail("the night runs past the pulse limit");
@@ -330,8 +322,10 @@ private:
     void CheckWeek(const WeekRow& row, const std::string& diary)
     {
         Game& g = *g_;
-        for (const BoxShown& box : services_.dialogs.boxes)
-            if (box.title == kFileErrorTitle) Fail("a file error box: " + Trim(box.text));
+        const std::string box = FirstBox(messages_.str(), kFileErrorBox);
+        if (!box.empty()) Fail("a file error box: " + box);
+        // The virtual clock's log of waits would grow all campaign long.
+        headless_.ForgetCalls();
         std::vector<Violation> found = CheckCampaign(g);
         std::vector<bool> inUse(101, false);
         for (int t = 1; t <= 100; ++t) inUse[static_cast<std::size_t>(t)] = g.Targets[t].Kind != KindCode::None;
@@ -381,8 +375,9 @@ private:
     const CampaignOptions& o_;
     fs::path scratch_;
     CampaignTimes* times_;
-    HeadlessServices services_;
-    std::unique_ptr<Game> g_ = std::make_unique<Game>();
+    std::ostringstream messages_;  // the boxes the game showed, "title: text" a line
+    HeadlessGame headless_;
+    Game* g_;
     std::vector<WeekRow> rows_;
     int week_ = 0;
     int lastPulse_ = 0;
@@ -440,4 +435,4 @@ LossRateFigure NightLossRates(const std::vector<WeekRow>& weeks)
     return f;
 }
 
-}  // namespace kav::headless
+}  // namespace kav::tools

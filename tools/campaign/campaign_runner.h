@@ -16,7 +16,7 @@ namespace kav {
 struct Game;
 }
 
-namespace kav::headless {
+namespace kav::tools {
 
 // The scenario window's six choices, applied in week 1.
 struct ScenarioChoice {
@@ -67,4 +67,4 @@ struct LossRateFigure {
 };
 LossRateFigure NightLossRates(const std::vector<WeekRow>& weeks);
 
-}  // namespace kav::headless
+}  // namespace kav::tools

@@ -24,8 +24,8 @@
 
 namespace {
 
-using kav::headless::CampaignOptions;
-using kav::headless::ScenarioChoice;
+using kav::tools::CampaignOptions;
+using kav::tools::ScenarioChoice;
 
 constexpr const char* kUsage =
     "usage: kav_campaign --install <staged folder> [--out <folder>] [--seed <n> | --seeds <first>-<last>]\n"
@@ -141,9 +141,9 @@ int main(int argc, char** argv)
         CampaignOptions options = a.options;
         options.seed = seed;
         if (several && !options.outputFolder.empty()) options.outputFolder = (std::filesystem::path(a.options.outputFolder) / fmt::format("seed-{}", seed)).string();
-        const kav::headless::CampaignOutcome outcome = kav::headless::RunCampaign(options);
+        const kav::tools::CampaignOutcome outcome = kav::tools::RunCampaign(options);
         if (outcome.ok) {
-            const auto f = kav::headless::NightLossRates(outcome.weeks);
+            const auto f = kav::tools::NightLossRates(outcome.weeks);
             std::printf("seed %llu: %zu weeks; British loss rate per night over %d nights: mean %.2f%%, highest "
                         "%.2f%% (the real war's: a few per cent per night on average)\n",
                         static_cast<unsigned long long>(seed), outcome.weeks.size(), f.nights, f.mean, f.highest);

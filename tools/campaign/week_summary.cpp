@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-namespace kav::headless {
+namespace kav::tools {
 
 std::string CsvHeader()
 {
@@ -48,4 +48,4 @@ std::vector<Violation> CheckWeekRow(const WeekRow& r, const std::vector<bool>& t
     return found;
 }
 
-}  // namespace kav::headless
+}  // namespace kav::tools

@@ -8,7 +8,7 @@
 
 #include "tools/campaign/campaign_checks.h"
 
-namespace kav::headless {
+namespace kav::tools {
 
 struct WeekRow {
     int week = 0;
@@ -35,4 +35,4 @@ std::string CsvLine(const WeekRow& row);
 // names a target.
 std::vector<Violation> CheckWeekRow(const WeekRow& row, const std::vector<bool>& targetsInUse);
 
-}  // namespace kav::headless
+}  // namespace kav::tools
