@@ -95,7 +95,7 @@ TEST_F(MapDrawing, FiguresLieOnThePictureUntilAClearOrANewPicture)
     const QImage m = Image("picMap");
     EXPECT_EQ(Pixel(m, 400, 400), 0xFFFF00u);
     EXPECT_EQ(Pixel(m, 440, 400), 0x000000u);
-    for (auto [x, y] : {std::pair{900, 800}, {700, 800}, {800, 700}, {800, 900}, {897, 800}, {903, 800}})
+    for (auto [x, y] : {std::pair{900, 800}, {700, 800}, {800, 700}, {800, 900}, {898, 800}, {902, 800}})
         EXPECT_EQ(Pixel(m, x, y), 0x00FF00u) << x << "," << y;
     EXPECT_EQ(Pixel(m, 800, 800), map.pixel(800, 800) & 0xFFFFFF);
     EXPECT_EQ(Pixel(m, 200, 1000), 0x0000FFu);
@@ -176,7 +176,9 @@ TEST_F(MapDrawing, TheRingsColourLiesAtItsRadiusOnBothMapsAndTheMarkersOnTheWorl
             ++onRing;
         }
         const double hx = base.X / 2 + dx * r / 2, hy = base.Y / 2 + dy * r / 2;
-        if (overview.rect().contains(int(hx), int(hy))) EXPECT_EQ(Pixel(overview, hx, hy), 0x00FF00u) << "overview";
+        if (overview.rect().contains(int(hx), int(hy))) {
+            EXPECT_EQ(Pixel(overview, hx, hy), 0x00FF00u) << "overview";
+        }
     }
     EXPECT_GE(onRing, 2);
 

@@ -28,8 +28,8 @@ protected:
         g.services = fakes.AsServices();
         g.GameType = GameTypeCode::NetworkHost;
         g.PlayerSide = SideCode::British;
-        for (auto c : {picMessages, picInfo, Shape1, Shape2, lstMessages, lstInfo})
-            fakes.mainWindow.SetSize(c.name, c.index, 100, 10);
+        for (const char* c : {"picMessages", "picInfo", "Shape1", "Shape2", "lstMessages", "lstInfo"})
+            fakes.mainWindow.SetSize(c, kNoIndex, 100, 10);
     }
 
     // A raid in `slot` with `aircraft` aircraft from squadron `squadron`, committed to it.
@@ -225,10 +225,20 @@ TEST_F(SpecialEventsClose, FromWeekTwoTheSecondAutosaveLoadsBackToTheSameCampaig
     ASSERT_TRUE(std::filesystem::exists(AutoSave()));
     EXPECT_EQ(fakes.mainWindow.Cursor(), 0);
 
+    // Loaded and saved again elsewhere, it gives the same file back but for the path it holds.
     testing::FakedGame loaded;
+    loaded.fakes.platform.installationFolder = folder.Path().string();
     SetGameFilePath(loaded.g(), AutoSave());
     ASSERT_TRUE(Game_File(loaded.g(), GameFileMode::Load));
-    testing::ExpectSameSavedCampaign(g, loaded.g());
+    EXPECT_EQ(loaded.g().Week, 2);
+    SetGameFilePath(loaded.g(), folder.File("again.btl"));
+    ASSERT_TRUE(Game_File(loaded.g(), GameFileMode::Save));
+    std::vector<std::string> again = testing::Lines(testing::ReadFile(folder.File("again.btl")));
+    std::vector<std::string> saved = testing::Lines(testing::ReadFile(AutoSave()));
+    ASSERT_GT(saved.size(), 100u);
+    again.erase(again.begin());
+    saved.erase(saved.begin());
+    EXPECT_EQ(again, saved);
 }
 
 TEST_F(SpecialEventsClose, AFailedAutosaveShowsItsBoxAndTheWindowClosesAllTheSame)
