@@ -16,14 +16,12 @@ std::string ClosedAnswer(const std::string& buttons)
     return {};
 }
 
-}  // namespace
-
-std::string ShowAnswerBox(Game& g, const std::string& title, const std::string& text, const std::string& buttons)
+std::string Ask(Game& g, const std::string& title, const std::string& text, const std::string& buttons, int topMode)
 {
     g.DialogTitle = title;
     g.DialogText = text;
     g.DialogButtons = buttons;
-    const AnswerBox box{title, text, buttons, g.DialogStyle};
+    const AnswerBox box{title, text, buttons, g.DialogStyle, topMode};
     // The box takes its style as it opens; the next box without a style of its own is
     // coloured by the player's side.
     g.DialogStyle = 0;
@@ -33,11 +31,18 @@ std::string ShowAnswerBox(Game& g, const std::string& title, const std::string& 
     return g.DialogAnswer;
 }
 
+}  // namespace
+
+std::string ShowAnswerBox(Game& g, const std::string& title, const std::string& text, const std::string& buttons)
+{
+    return Ask(g, title, text, buttons, 0);
+}
+
 std::string ShowAnswerBox(Game& g, const std::string& title, const std::string& text, const std::string& buttons,
-                          int style)
+                          int style, int topMode)
 {
     g.DialogStyle = static_cast<int16_t>(style);
-    return ShowAnswerBox(g, title, text, buttons);
+    return Ask(g, title, text, buttons, topMode);
 }
 
 }  // namespace kav

@@ -13,8 +13,9 @@ struct Game;
 // back to 0. Closing a "Yes/No" box with its close mark answers "No" (and an "OK/Cancel" box
 // "Cancel"), so an earlier "Yes" never stands for this question; an "OK" box closed that way
 // leaves DialogAnswer as it was.
+// `topMode` places the box from the main window's top as Dialog_Top does (0 centred).
 std::string ShowAnswerBox(Game& g, const std::string& title, const std::string& text, const std::string& buttons,
-                          int style);
+                          int style, int topMode = 0);
 
 // The same for a caller with no style of its own: the box takes the DialogStyle in force, which
 // is 0 after a question box and the notice's style after a notice box.

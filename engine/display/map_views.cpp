@@ -57,8 +57,8 @@ Arc OnOverview(const Game& g, const RangeArc& a)
 void DrawOnBoth(Game& g, const RangeArc& a)
 {
     WindowControls window = MainWindow(g);
-    window.DrawArc(frmKAV::picMap, OnLargeMap(g, a));
-    window.DrawArc(frmKAV::picMap2, OnOverview(g, a));
+    window.Draw(frmKAV::picMap, OnLargeMap(g, a));
+    window.Draw(frmKAV::picMap2, OnOverview(g, a));
 }
 
 // The world map's frame covering the whole world map, as the overview shows everything.
@@ -160,10 +160,10 @@ void Draw_Range_Circles(Game& g)
     // The coastal pair goes onto the large map first, then both onto the overview; each radar
     // arc onto the large map and then the overview.
     WindowControls window = MainWindow(g);
-    window.DrawArc(frmKAV::picMap, OnLargeMap(g, kRangeArcs[0]));
-    window.DrawArc(frmKAV::picMap, OnLargeMap(g, kRangeArcs[1]));
-    window.DrawArc(frmKAV::picMap2, OnOverview(g, kRangeArcs[0]));
-    window.DrawArc(frmKAV::picMap2, OnOverview(g, kRangeArcs[1]));
+    window.Draw(frmKAV::picMap, OnLargeMap(g, kRangeArcs[0]));
+    window.Draw(frmKAV::picMap, OnLargeMap(g, kRangeArcs[1]));
+    window.Draw(frmKAV::picMap2, OnOverview(g, kRangeArcs[0]));
+    window.Draw(frmKAV::picMap2, OnOverview(g, kRangeArcs[1]));
     for (int i = 2; i < 5; ++i) DrawOnBoth(g, kRangeArcs[i]);
     window.BringToFront(frmKAV::lblTime2);
 }

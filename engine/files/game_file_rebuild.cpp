@@ -8,6 +8,7 @@
 #include "engine/campaign/target_destroyed.h"
 #include "engine/campaign/victory_status.h"
 #include "engine/core/numeric.h"
+#include "engine/display/map_markers.h"
 #include "engine/display/window_layout.h"
 #include "engine/game.h"
 #include "engine/night/messages.h"
@@ -72,9 +73,7 @@ void LoadPictures(Game& g, int i)
         w.LoadPicture(frmKAV::imgTarget2[i], icon);
     } else if (t.Kind == KindCode::City) {
         t.FlakMax = t.Flak;
-        bool ruined = Target_Percent_Destroyed(g, i) >= 91;
-        w.LoadPicture(frmKAV::imgTarget[i], ruined ? "\\icons\\city4.bmp" : "\\icons\\city.bmp");
-        w.LoadPicture(frmKAV::imgTarget2[i], ruined ? "\\icons\\smallcity4.bmp" : "\\icons\\smallcity.bmp");
+        LoadCityPicture(w, i, CityPicture(Target_Percent_Destroyed(g, i), 0));
     }
     // A flak site keeps whatever picture its icon has.
 }

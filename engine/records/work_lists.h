@@ -52,6 +52,8 @@ struct WorkLists {
     // the British side, 1..30 for the German side; 0 before any list was built.
     int16_t UnitRangeFirst = 0;
     int16_t UnitRangeLast = 0;
+    // The rows of UnitListMap the information window's unit list shows now.
+    int16_t UnitListCount = 0;
 
     bool operator==(const WorkLists&) const = default;
 };

@@ -16,6 +16,8 @@ struct AnswerBox {
     std::string text;
     std::string buttons;
     int style = 0;
+    // Where the box stands from the main window's top, as a Dialog_Top mode: 0 centred.
+    int topMode = 0;
 };
 
 // The notice box `frmAMessage`. Style 0 shows `listLines` under the text and colours the

@@ -39,12 +39,13 @@ public:
     void SetVisible(std::string_view, int, bool) override {}
     void SetEnabled(std::string_view, int, bool) override {}
     void BringToFront(std::string_view, int) override {}
+    void SendToBack(std::string_view, int) override {}
     void SetToolTip(std::string_view, int, const std::string&) override {}
     void SetBackColour(std::string_view, int, uint32_t) override {}
     void SetBorderColour(std::string_view, int, uint32_t) override {}
     void SetForeColour(std::string_view, int, uint32_t) override {}
     void SetAlignment(std::string_view, int, TextAlignment) override {}
-    void DrawArc(std::string_view, int, const Arc&) override {}
+    void Draw(std::string_view, int, const Figure&) override {}
     void ClearDrawing(std::string_view, int) override {}
     void SetLine(std::string_view, int, int, int, int, int) override {}
     void ListClear(std::string_view, int) override {}

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace kav {
 
@@ -36,6 +38,45 @@ struct Arc {
     double end = 0.0;
     bool operator==(const Arc&) const = default;
 };
+
+// A circle drawn into a picture box: centre and radius in the box's pixels, its outline in
+// `colour` with the pen width, filled with `fillColour` when that is given and hollow otherwise.
+struct Circle {
+    float x = 0.0f;
+    float y = 0.0f;
+    float radius = 0.0f;
+    uint32_t colour = 0;
+    int penWidth = 1;
+    std::optional<uint32_t> fillColour;
+    bool operator==(const Circle&) const = default;
+};
+
+// A box drawn into a picture box between two opposite corners, both of which it covers; its
+// outline in `colour` with the pen width, filled as a circle is.
+struct Box {
+    float x1 = 0.0f;
+    float y1 = 0.0f;
+    float x2 = 0.0f;
+    float y2 = 0.0f;
+    uint32_t colour = 0;
+    int penWidth = 1;
+    std::optional<uint32_t> fillColour;
+    bool operator==(const Box&) const = default;
+};
+
+// A straight line drawn into a picture box, both ends included.
+struct Segment {
+    float x1 = 0.0f;
+    float y1 = 0.0f;
+    float x2 = 0.0f;
+    float y2 = 0.0f;
+    uint32_t colour = 0;
+    int penWidth = 1;
+    bool operator==(const Segment&) const = default;
+};
+
+// What a picture box's persistent drawing is made of.
+using Figure = std::variant<Arc, Circle, Box, Segment>;
 
 class MainWindowService {
 public:
@@ -73,6 +114,8 @@ public:
     virtual void SetEnabled(std::string_view control, int index, bool enabled) = 0;
     // Places the control above the others of its map or panel.
     virtual void BringToFront(std::string_view control, int index) = 0;
+    // Places the control behind the others of its map or panel (and above the map's drawing).
+    virtual void SendToBack(std::string_view control, int index) = 0;
     virtual void SetToolTip(std::string_view control, int index, const std::string& text) = 0;
     // The background colour of a label or panel.
     virtual void SetBackColour(std::string_view control, int index, uint32_t colour) = 0;
@@ -82,8 +125,9 @@ public:
     virtual void SetForeColour(std::string_view control, int index, uint32_t colour) = 0;
     virtual void SetAlignment(std::string_view control, int index, TextAlignment alignment) = 0;
     // The persistent drawing of a picture box (the maps): it lies over the box's picture and
-    // stays until cleared; a new picture starts with nothing drawn on it.
-    virtual void DrawArc(std::string_view control, int index, const Arc& arc) = 0;
+    // stays until cleared; a new picture starts with nothing drawn on it. Figures are drawn in
+    // the order given, a later one over an earlier one.
+    virtual void Draw(std::string_view control, int index, const Figure& figure) = 0;
     virtual void ClearDrawing(std::string_view control, int index) = 0;
     // Both ends of a line.
     virtual void SetLine(std::string_view control, int index, int x1, int y1, int x2, int y2) = 0;

@@ -137,6 +137,8 @@ public:
     void SetVisible(Control<K> c, bool visible) { s_.SetVisible(c.name, c.index, visible); }
     template <ControlKind K> requires Drawn<K>
     void BringToFront(Control<K> c) { s_.BringToFront(c.name, c.index); }
+    template <ControlKind K> requires Drawn<K>
+    void SendToBack(Control<K> c) { s_.SendToBack(c.name, c.index); }
     // Visible and brought to the front, the way the maps bring a control out.
     template <ControlKind K> requires Drawn<K>
     void BringOut(Control<K> c)
@@ -155,7 +157,7 @@ public:
     template <ControlKind K> requires Captioned<K>
     void SetAlignment(Control<K> c, TextAlignment alignment) { s_.SetAlignment(c.name, c.index, alignment); }
     template <ControlKind K> requires Pictured<K>
-    void DrawArc(Control<K> c, const Arc& arc) { s_.DrawArc(c.name, c.index, arc); }
+    void Draw(Control<K> c, const Figure& figure) { s_.Draw(c.name, c.index, figure); }
     template <ControlKind K> requires Pictured<K>
     void ClearDrawing(Control<K> c) { s_.ClearDrawing(c.name, c.index); }
 

@@ -139,6 +139,15 @@
     X(Label, lblTName,        -1, -1)                                                        \
     X(Label, lblTStatus,      -1, -1)                                                        \
     X(Label, lblTFlak,        -1, -1)                                                        \
+    /* The panels the close buttons close or size, and what they size with them. */          \
+    X(PictureBox, picMenu1,     -1, -1)                                                      \
+    X(PictureBox, picInfo,      -1, -1)                                                      \
+    X(List,  lstInfo,         -1, -1)                                                        \
+    X(PictureBox, picVStatus,   -1, -1)                                                      \
+    X(PictureBox, picPlaneData, -1, -1)                                                      \
+    X(Image, imgPoster,       -1, -1)                                                        \
+    X(Shape, Shape1,          -1, -1)                                                        \
+    X(Shape, Shape2,          -1, -1)                                                        \
     /* tmrMapMove is element 1 of the design's timer array, the only one in use. */          \
     X(Timer, tmrBomb,         -1, -1)                                                        \
     X(Timer, tmrMapMove,      -1, -1)                                                        \

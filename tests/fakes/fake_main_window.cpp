@@ -113,6 +113,12 @@ void FakeMainWindow::BringToFront(std::string_view control, int index)
     RecordControl("BringToFront", control, index, "");
 }
 
+void FakeMainWindow::SendToBack(std::string_view control, int index)
+{
+    State(control, index).frontOrder = --backCounter_;
+    RecordControl("SendToBack", control, index, "");
+}
+
 void FakeMainWindow::SetToolTip(std::string_view control, int index, const std::string& text)
 {
     State(control, index).toolTip = text;
@@ -143,12 +149,37 @@ void FakeMainWindow::SetAlignment(std::string_view control, int index, TextAlign
     RecordControl("SetAlignment", control, index, fmt::format("{}", static_cast<int>(alignment)));
 }
 
-void FakeMainWindow::DrawArc(std::string_view control, int index, const Arc& arc)
+void FakeMainWindow::Draw(std::string_view control, int index, const Figure& figure)
 {
-    State(control, index).drawing.push_back(arc);
-    RecordControl("DrawArc", control, index,
-                  fmt::format("({}, {}) r {} &H{:08X} w {} {} {}", arc.x, arc.y, arc.radius, arc.colour, arc.penWidth,
-                              arc.start, arc.end));
+    State(control, index).drawing.push_back(figure);
+    struct Describe {
+        static std::string Fill(const std::optional<uint32_t>& colour)
+        {
+            return colour ? fmt::format(" fill &H{:08X}", *colour) : std::string();
+        }
+        std::pair<const char*, std::string> operator()(const Arc& a) const
+        {
+            return {"DrawArc", fmt::format("({}, {}) r {} &H{:08X} w {} {} {}", a.x, a.y, a.radius, a.colour,
+                                           a.penWidth, a.start, a.end)};
+        }
+        std::pair<const char*, std::string> operator()(const Circle& c) const
+        {
+            return {"DrawCircle", fmt::format("({}, {}) r {} &H{:08X} w {}{}", c.x, c.y, c.radius, c.colour,
+                                              c.penWidth, Fill(c.fillColour))};
+        }
+        std::pair<const char*, std::string> operator()(const Box& b) const
+        {
+            return {"DrawBox", fmt::format("({}, {})-({}, {}) &H{:08X} w {}{}", b.x1, b.y1, b.x2, b.y2, b.colour,
+                                           b.penWidth, Fill(b.fillColour))};
+        }
+        std::pair<const char*, std::string> operator()(const Segment& l) const
+        {
+            return {"DrawLine", fmt::format("({}, {})-({}, {}) &H{:08X} w {}", l.x1, l.y1, l.x2, l.y2, l.colour,
+                                            l.penWidth)};
+        }
+    };
+    const auto [call, args] = std::visit(Describe{}, figure);
+    RecordControl(call, control, index, args);
 }
 
 void FakeMainWindow::ClearDrawing(std::string_view control, int index)

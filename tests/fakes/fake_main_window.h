@@ -44,11 +44,11 @@ struct ControlState {
     std::optional<uint32_t> foreColour;
     std::optional<TextAlignment> alignment;
     // What is drawn on a picture box since its last clear or new picture, in drawing order.
-    std::vector<Arc> drawing;
+    std::vector<Figure> drawing;
     std::vector<std::string> listItems;
     std::optional<int> selectedItem;  // the list line last selected, 0 the first
-    // 0 never brought to front; otherwise the order of its latest bring-to-front, so a
-    // larger number lies above a smaller one.
+    // 0 never brought to front or sent to back; otherwise the order of its latest move, so a
+    // larger number lies above a smaller one: above 0 brought to front, below 0 sent to back.
     int frontOrder = 0;
 };
 
@@ -82,12 +82,13 @@ public:
     void SetVisible(std::string_view control, int index, bool visible) override;
     void SetEnabled(std::string_view control, int index, bool enabled) override;
     void BringToFront(std::string_view control, int index) override;
+    void SendToBack(std::string_view control, int index) override;
     void SetToolTip(std::string_view control, int index, const std::string& text) override;
     void SetBackColour(std::string_view control, int index, uint32_t colour) override;
     void SetBorderColour(std::string_view control, int index, uint32_t colour) override;
     void SetForeColour(std::string_view control, int index, uint32_t colour) override;
     void SetAlignment(std::string_view control, int index, TextAlignment alignment) override;
-    void DrawArc(std::string_view control, int index, const Arc& arc) override;
+    void Draw(std::string_view control, int index, const Figure& figure) override;
     void ClearDrawing(std::string_view control, int index) override;
     void SetLine(std::string_view control, int index, int x1, int y1, int x2, int y2) override;
     void ListClear(std::string_view control, int index) override;
@@ -126,6 +127,7 @@ private:
     std::map<std::pair<std::string, int>, ControlState> controls_;
     std::map<std::string, TimerState, std::less<>> timers_;
     int frontCounter_ = 0;
+    int backCounter_ = 0;
     int cursor_ = 1;
 };
 

@@ -23,6 +23,7 @@
 #include "engine/game.h"
 #include "engine/reference/binary_data_files.h"
 #include "tests/fakes/recording_services.h"
+#include "tests/ui/staged_campaign.h"
 #include "ui/application.h"
 #include "ui/main/frmKAV.h"
 
@@ -51,40 +52,8 @@ protected:
         window->show();
     }
 
-    // A new single-player campaign from the staged data, the same one every run.
-    void StartCampaign()
-    {
-        fakes.platform.installationFolder = KAV_STAGE_DIR;
-        g.AircraftFilePath = std::string(KAV_STAGE_DIR) + "/data/aircraft.dat";
-        kav::Binary_Data_Files(g, kav::BinaryDataOperation::LoadAircraft);
-        g.GameType = kav::GameTypeCode::SinglePlayer;
-        g.dice.Seed(3);
-        kav::New_Game(g);
-    }
-
-    // The map objects as the campaign's load places them (the window's own start-up will).
-    void PlaceTargets()
-    {
-        for (int t = 1; t <= 100; ++t) {
-            const kav::Target& target = g.Targets[t];
-            if (target.Kind != kav::KindCode::Airfield && target.Kind != kav::KindCode::City) continue;
-            const int x = kav::Store32(target.X);
-            const int y = kav::Store32(target.Y);
-            const std::string icon = target.Kind == kav::KindCode::City ? "\\icons\\city1.bmp" : "\\icons\\airfield.ico";
-            const std::string small = target.Kind == kav::KindCode::City ? "\\icons\\smallcity1.bmp" : icon;
-            window->LoadPicture("imgTarget", t, icon);
-            window->LoadPicture("imgTarget2", t, small);
-            window->Move("imgTarget", t, x - window->Width("imgTarget", t) / 2, y - window->Height("imgTarget", t) / 2);
-            window->Move("imgTarget2", t, kav::Half_Scale(float(x)) - window->Width("imgTarget2", t) / 2,
-                         kav::Half_Scale(float(y)) - window->Height("imgTarget2", t) / 2);
-            window->SetCaption("lblTarget", t, target.Name.Trimmed());
-            window->SetCaption("lblTarget2", t, target.Name.Trimmed());
-            window->Move("lblTarget", t, x + 8, y - 6);
-            window->Move("lblTarget2", t, kav::Half_Scale(float(x)) + 5, kav::Half_Scale(float(y)) - 5);
-            window->SetVisible("lblTarget", t, false);
-            window->SetVisible("lblTarget2", t, false);
-        }
-    }
+    void StartCampaign() { kav::test::StartStagedCampaign(g, fakes.platform); }
+    void PlaceTargets() { kav::test::PlaceTargets(*window, g); }
 
     QImage MapImage(const char* map) const
     {

@@ -38,7 +38,7 @@ std::string GameDialogs::ShowAnswer(const AnswerBox& box)
 {
     frmAnswer answer(g_, box, mainWindow_);
     answer.move(ScreenPoint(Dialog_Left(1, frmAnswer::kWidth * kTwipsPerPixel).value_or(0),
-                            Dialog_Top(0, frmAnswer::kHeight * kTwipsPerPixel).value_or(0)));
+                            Dialog_Top(box.topMode, frmAnswer::kHeight * kTwipsPerPixel).value_or(0)));
     ShowModal(g_, answer);
     return answer.Answer();
 }

@@ -218,6 +218,7 @@ void frmKAV::BuildControls()
         quit->setGeometry(0, 0, 27, 27);
         static_cast<QLabel*>(quit)->setPixmap(GamePicture(633));
     }
+    SetUpCloseButtons();
 
     // Single objects of the design.
     Add<QLabel>(this, "imgTitle", kNoIndex)->setGeometry(190, 15, 290, 38);
@@ -390,19 +391,8 @@ void frmKAV::imgMaxW_Click()
     }
 }
 
-// Placeholder until the city icons and world-map markers land.
-void frmKAV::Show_Cities(int) {}
-// Placeholder until the city icons and world-map markers land.
-void frmKAV::Draw_SUnits() {}
-// Placeholder until Close buttons, city icons, world-map markers and the range ring lands.
-void frmKAV::Draw_RangeRing(int) {}
 // Placeholder until the command bar lands.
 void frmKAV::imgMMenu_Click(int) {}
-// Placeholder until the close buttons land.
-void frmKAV::imgExit_Click(int index)
-{
-    if (index == 1) close();
-}
 // Placeholder until the unit status panel lands.
 void frmKAV::lblAlert_Click(int) {}
 
@@ -419,8 +409,7 @@ void frmKAV::SetPicture(std::string_view control, int index, int pictureNumber)
     // A number without a picture on disk shows an empty picture.
     if (auto* l = qobject_cast<QLabel*>(Need(control, index))) {
         const QPixmap p = GamePicture(pictureNumber);
-        l->setPixmap(p);
-        l->setProperty("kavPicture", p);  // what a clear of the drawing goes back to
+        ShowPicture(l, p);
         if (control == "picMap" && !p.isNull()) l->resize(p.size());  // the large map is sized by its picture
     }
 }
@@ -431,7 +420,7 @@ void frmKAV::LoadPicture(std::string_view control, int index, const std::string&
         // An icon whose file is missing or unreadable keeps the picture it showed.
         const QPixmap p = GamePictureFile(file);
         if (p.isNull()) return;
-        l->setPixmap(p);
+        ShowPicture(l, p);
         if (control.starts_with("imgTarget") || control.starts_with("imgMission")) l->resize(p.size());
     }
 }
@@ -494,37 +483,6 @@ void frmKAV::SetAlignment(std::string_view control, int index, TextAlignment ali
     static constexpr Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
     if (auto* l = qobject_cast<QLabel*>(Need(control, index)))
         l->setAlignment(kAlign[static_cast<int>(alignment)] | Qt::AlignVCenter);
-}
-
-// The drawing lies on the box's picture itself, as the maps keep it: drawn once, it stays until
-// a clear or a new picture.
-void frmKAV::DrawArc(std::string_view control, int index, const Arc& arc)
-{
-    auto* l = qobject_cast<QLabel*>(Need(control, index));
-    if (!l) return;
-    QPixmap p = l->pixmap();
-    if (p.isNull()) {
-        p = QPixmap(l->size());
-        p.fill(Qt::transparent);
-    }
-    constexpr double kTwoPi = 6.283185307179586;
-    constexpr double kSixteenthsPerRadian = 180.0 * 16.0 / 3.141592653589793;
-    double span = std::fmod(arc.end - arc.start, kTwoPi);
-    if (span < 0) span += kTwoPi;
-    QPainter painter(&p);
-    QPen pen(FromBgr(arc.colour), arc.penWidth);
-    pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
-    // Qt's angles also grow counter-clockwise on the screen, in sixteenths of a degree.
-    painter.drawArc(QRectF(arc.x - arc.radius, arc.y - arc.radius, 2.0 * arc.radius, 2.0 * arc.radius),
-                    qRound(arc.start * kSixteenthsPerRadian), qRound(span * kSixteenthsPerRadian));
-    painter.end();
-    l->setPixmap(p);
-}
-
-void frmKAV::ClearDrawing(std::string_view control, int index)
-{
-    if (auto* l = qobject_cast<QLabel*>(Need(control, index))) l->setPixmap(l->property("kavPicture").value<QPixmap>());
 }
 
 void frmKAV::SetLine(std::string_view control, int index, int x1, int y1, int x2, int y2)

@@ -21,6 +21,7 @@
 #include "engine/services/main_window_service.h"
 #include "ui/assets.h"
 
+class QLabel;
 class QTimer;
 
 namespace kav {
@@ -102,12 +103,13 @@ public:
     void SetVisible(std::string_view control, int index, bool visible) override;
     void SetEnabled(std::string_view control, int index, bool enabled) override;
     void BringToFront(std::string_view control, int index) override;
+    void SendToBack(std::string_view control, int index) override;
     void SetToolTip(std::string_view control, int index, const std::string& text) override;
     void SetBackColour(std::string_view control, int index, uint32_t colour) override;
     void SetBorderColour(std::string_view control, int index, uint32_t colour) override;
     void SetForeColour(std::string_view control, int index, uint32_t colour) override;
     void SetAlignment(std::string_view control, int index, TextAlignment alignment) override;
-    void DrawArc(std::string_view control, int index, const Arc& arc) override;
+    void Draw(std::string_view control, int index, const Figure& figure) override;
     void ClearDrawing(std::string_view control, int index) override;
     void SetLine(std::string_view control, int index, int x1, int y1, int x2, int y2) override;
     void ListClear(std::string_view control, int index) override;
@@ -137,11 +139,17 @@ private:
     // The controls of the situation display's panels (frmKAV_display.cpp).
     void BuildDisplayControls();
     void BuildVideoPanel();
+    // The close and size buttons of the panels, each moved into its panel with what it sizes,
+    // and their mouse (frmKAV_close_buttons.cpp).
+    void SetUpCloseButtons();
     template <class W, class... Args>
     W* Add(QWidget* container, const char* name, int index, Args&&... args);
     QWidget* Panel(QWidget* container, const char* name, QRect geometry, bool visible);
     QTimer* Timer(std::string_view name) const;
     QWidget* picPlanning() const;
+    // Shows a picture on a label or picture box with nothing drawn on it, keeping it as what a
+    // clear of the drawing returns to (frmKAV_drawing.cpp).
+    static void ShowPicture(QLabel* box, const QPixmap& picture);
     // Reports a control the window lacks; the call is ignored.
     QWidget* Need(std::string_view name, int index) const;
 

@@ -140,15 +140,15 @@ TEST_F(MapViews, RangeArcsInTheirOrderOnBothMaps)
 
     const uint32_t blue = Rgb(0, 0, 128);
     const uint32_t red = Rgb(197, 0, 0);
-    const std::vector<Arc> large = {
-        {40, 555, 320, blue, 7, 4.0, 0.9},   {-60, 250, 300, blue, 7, 6.1, 3.0},
-        {801, 300, 600, red, 7, 1.1, 3.5},   {0, 0, 600, red, 7, 1.6, 2.72},
-        {1400, 701, 600, red, 7, 1.87, 3.0},
+    const std::vector<Figure> large = {
+        Arc{40, 555, 320, blue, 7, 4.0, 0.9},   Arc{-60, 250, 300, blue, 7, 6.1, 3.0},
+        Arc{801, 300, 600, red, 7, 1.1, 3.5},   Arc{0, 0, 600, red, 7, 1.6, 2.72},
+        Arc{1400, 701, 600, red, 7, 1.87, 3.0},
     };
-    const std::vector<Arc> overview = {
-        {20, 277, 160, blue, 3, 4.0, 0.9},   {-30, 125, 150, blue, 3, 6.1, 3.0},
-        {400, 150, 300, red, 3, 1.1, 3.5},   {0, 0, 300, red, 3, 1.59, 2.72},
-        {700, 350, 300, red, 3, 1.87, 3.0},
+    const std::vector<Figure> overview = {
+        Arc{20, 277, 160, blue, 3, 4.0, 0.9},   Arc{-30, 125, 150, blue, 3, 6.1, 3.0},
+        Arc{400, 150, 300, red, 3, 1.1, 3.5},   Arc{0, 0, 300, red, 3, 1.59, 2.72},
+        Arc{700, 350, 300, red, 3, 1.87, 3.0},
     };
     EXPECT_EQ(w.State(picMap).drawing, large);
     EXPECT_EQ(w.State(picMap2).drawing, overview);

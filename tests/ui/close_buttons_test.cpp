@@ -1,0 +1,71 @@
+// The panels' close and size buttons on the real window: each in its panel with its tooltip,
+// and the mouse on them (pressed picture, then the click on release).
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include "tests/ui/started_window.h"
+#include "ui/assets.h"
+#include "ui/main/frmKAV.h"
+
+namespace {
+
+using kav::ui::frmKAV;
+
+TEST(CloseButtonsOnWindow, EachButtonSitsInItsPanelWithItsTooltip)
+{
+    kav::test::StartedWindow s;
+    frmKAV& w = s.window;
+    struct Case {
+        int index;
+        const char* panel;
+        const char* toolTip;
+    };
+    for (const Case& c : {Case{0, "picMenu1", "Close Developer Tool"}, Case{1, "picMenu3", "End Kavrolund"},
+                          Case{3, "picPlanning", "Exit Planning Phase"}, Case{5, "picMessages", "Reduce Report Window"},
+                          Case{6, "picBMission", "Exit Raid Planning"}, Case{11, "picInfo", "Close Information Window"},
+                          Case{12, "picVStatus", "Close Campaign Status"},
+                          Case{13, "picPlaneData", "Close Information Window"}}) {
+        QWidget* button = w.FindWidget("imgExit", c.index);
+        ASSERT_NE(button, nullptr) << c.index;
+        EXPECT_EQ(button->parentWidget(), w.FindWidget(c.panel)) << c.index;
+        EXPECT_EQ(button->toolTip(), c.toolTip) << c.index;
+        EXPECT_TRUE(button->parentWidget()->rect().contains(button->geometry())) << c.index;
+    }
+}
+
+TEST(CloseButtonsOnWindow, PressShowsThePressedPictureAndTheReleaseClicks)
+{
+    kav::test::StartedWindow s;
+    frmKAV& w = s.window;
+    QWidget* messages = w.FindWidget("picMessages");
+    messages->show();
+    w.show();
+    auto* enlarge = static_cast<QLabel*>(w.FindWidget("imgExit", 4));
+    QTest::mousePress(enlarge, Qt::LeftButton);
+    EXPECT_EQ(enlarge->pixmap().toImage(), kav::ui::GamePicture(361).toImage());
+    EXPECT_EQ(messages->height(), 75);
+    QTest::mouseRelease(enlarge, Qt::LeftButton);
+    EXPECT_EQ(enlarge->pixmap().toImage(), kav::ui::GamePicture(360).toImage());
+    EXPECT_EQ(messages->height(), 141);
+    EXPECT_EQ(w.FindWidget("lstMessages")->height(), 121);
+    // The reduce button now lies over the enlarge button.
+    const QObjectList& stack = messages->children();
+    EXPECT_GT(stack.indexOf(w.FindWidget("imgExit", 5)), stack.indexOf(enlarge));
+}
+
+TEST(CloseButtonsOnWindow, TheQuitButtonAsksAndNoKeepsTheProgram)
+{
+    kav::test::StartedWindow s;
+    frmKAV& w = s.window;
+    s.dialogs.answers = {"No"};
+    QWidget* quit = w.FindWidget("imgExit", 1);
+    QTest::mouseClick(quit, Qt::LeftButton);
+    ASSERT_EQ(s.dialogs.answerBoxes.size(), 1u);
+    EXPECT_EQ(s.dialogs.answerBoxes[0].text, "Are you sure you want to quit Kavrolund?");
+    EXPECT_EQ(s.game().ClosingScreen, 0);
+    EXPECT_EQ(s.processEnds, 0);
+}
+
+}  // namespace

@@ -1,0 +1,288 @@
+// The maps' persistent drawing on the real window (boxes, circles, lines, and the clear that
+// leaves the picture), sending controls to the back, and what the city icons, the world map's
+// markers and the range ring leave on the maps' pictures. With KAV_SCREENSHOT_DIR set, the last
+// test writes screenshots of a German night with a Gruppe's ring and of the British city list.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "engine/campaign/new_game.h"
+#include "engine/campaign/target_destroyed.h"
+#include "engine/campaign/unit_rules.h"
+#include "engine/core/numeric.h"
+#include "engine/display/airfield_display.h"
+#include "engine/display/map_markers.h"
+#include "engine/display/map_views.h"
+#include "engine/display/mission_panels.h"
+#include "engine/display/panel_layout.h"
+#include "engine/display/situation_display.h"
+#include "engine/display/window_layout.h"
+#include "engine/game.h"
+#include "engine/reference/binary_data_files.h"
+#include "engine/windows/frmKAV_controls.h"
+#include "tests/fakes/fake_main_window.h"
+#include "tests/fakes/recording_services.h"
+#include "tests/ui/staged_campaign.h"
+#include "ui/application.h"
+#include "ui/assets.h"
+#include "ui/main/frmKAV.h"
+
+namespace {
+
+using kav::Game;
+using kav::kNoIndex;
+using kav::Rgb;
+using kav::ui::frmKAV;
+
+QRgb Pixel(const QImage& image, double x, double y)
+{
+    return image.pixel(static_cast<int>(x), static_cast<int>(y)) & 0xFFFFFF;
+}
+
+class MapDrawing : public ::testing::Test {
+protected:
+    MapDrawing()
+    {
+        kav::ui::SetInstallationFolder(KAV_STAGE_DIR);
+        g.services = fakes.AsServices();
+        g.services.mainWindow = window.get();
+        g.services.display = &display;
+        g.DayNightText = "Day";
+        window->show();
+    }
+
+    QImage Image(const char* box) const { return static_cast<QLabel*>(window->FindWidget(box))->pixmap().toImage(); }
+
+    // A new single-player campaign from the staged data, its targets placed on both maps.
+    void StartCampaign()
+    {
+        kav::test::StartStagedCampaign(g, fakes.platform);
+        kav::test::PlaceTargets(*window, g);
+    }
+
+    kav::fakes::FakeServices fakes;
+    std::unique_ptr<frmKAV> window = std::make_unique<frmKAV>();
+    kav::SituationDisplay display;
+    std::unique_ptr<Game> game = std::make_unique<Game>();
+    Game& g = *game;
+};
+
+TEST_F(MapDrawing, FiguresLieOnThePictureUntilAClearOrANewPicture)
+{
+    window->SetPicture("picWorld", kNoIndex, 301);
+    window->SetPicture("picMap", kNoIndex, 300);
+    const QImage world = Image("picWorld");
+    const QImage map = Image("picMap");
+
+    window->Draw("picWorld", kNoIndex, kav::Box{40, 30, 44, 34, Rgb(0, 0, 0), 1, Rgb(255, 0, 0)});
+    window->Draw("picMap", kNoIndex, kav::Circle{400, 400, 40, Rgb(0, 0, 0), 1, Rgb(255, 255, 0)});
+    window->Draw("picMap", kNoIndex, kav::Circle{800, 800, 100, Rgb(0, 255, 0), 7, std::nullopt});
+    window->Draw("picMap", kNoIndex, kav::Segment{100, 1000, 300, 1000, Rgb(0, 0, 255), 3});
+
+    // A 5 x 5 square: black outline on both corners, red inside.
+    const QImage w = Image("picWorld");
+    EXPECT_EQ(Pixel(w, 40, 30), 0x000000u);
+    EXPECT_EQ(Pixel(w, 44, 34), 0x000000u);
+    EXPECT_EQ(Pixel(w, 42, 32), 0xFF0000u);
+    EXPECT_EQ(Pixel(w, 46, 32), world.pixel(46, 32) & 0xFFFFFF);
+    // A filled circle, a hollow ring of width 7 and a line.
+    const QImage m = Image("picMap");
+    EXPECT_EQ(Pixel(m, 400, 400), 0xFFFF00u);
+    EXPECT_EQ(Pixel(m, 440, 400), 0x000000u);
+    for (auto [x, y] : {std::pair{900, 800}, {700, 800}, {800, 700}, {800, 900}, {898, 800}, {902, 800}})
+        EXPECT_EQ(Pixel(m, x, y), 0x00FF00u) << x << "," << y;
+    EXPECT_EQ(Pixel(m, 800, 800), map.pixel(800, 800) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(m, 200, 1000), 0x0000FFu);
+    EXPECT_EQ(Pixel(m, 200, 1001), 0x0000FFu);
+
+    window->ClearDrawing("picMap", kNoIndex);
+    EXPECT_EQ(Image("picMap"), map);
+    window->SetPicture("picWorld", kNoIndex, 304);
+    window->ClearDrawing("picWorld", kNoIndex);
+    EXPECT_NE(Image("picWorld"), world);  // the new picture stays
+    EXPECT_EQ(Pixel(Image("picWorld"), 42, 32), kav::ui::GamePicture(304).toImage().pixel(42, 32) & 0xFFFFFF);
+}
+
+TEST_F(MapDrawing, SendToBackPutsAControlBehindEveryOtherObjectOfItsMapAsTheFakeRecordsIt)
+{
+    kav::fakes::FakeMainWindow fake;
+    for (kav::MainWindowService* s : {static_cast<kav::MainWindowService*>(window.get()),
+                                      static_cast<kav::MainWindowService*>(&fake)}) {
+        kav::WindowControls c(*s);
+        c.BringToFront(kav::frmKAV::imgMission2[3]);
+        c.BringToFront(kav::frmKAV::imgMission2[4]);
+        c.SendToBack(kav::frmKAV::linFacing2[3]);
+        c.SendToBack(kav::frmKAV::imgMission2[3]);
+    }
+    const QObjectList& stack = window->FindWidget("picMap2")->children();  // bottom first
+    EXPECT_EQ(stack.indexOf(window->FindWidget("imgMission2", 3)), 0);
+    EXPECT_EQ(stack.indexOf(window->FindWidget("linFacing2", 3)), 1);
+    EXPECT_EQ(stack.indexOf(window->FindWidget("imgMission2", 4)), stack.size() - 1);
+    EXPECT_LT(fake.State(kav::frmKAV::imgMission2[3]).frontOrder, fake.State(kav::frmKAV::linFacing2[3]).frontOrder);
+    EXPECT_LT(fake.State(kav::frmKAV::linFacing2[3]).frontOrder, 0);
+    EXPECT_GT(fake.State(kav::frmKAV::imgMission2[4]).frontOrder, 0);
+}
+
+TEST_F(MapDrawing, CityIconsShowTheirBandPictures)
+{
+    StartCampaign();
+    int city = 0;
+    for (int t = 1; t <= 100 && city == 0; ++t)
+        if (g.Targets[t].Kind == kav::KindCode::City) city = t;
+    ASSERT_GT(city, 0);
+    g.Targets[city].CurrentSize = static_cast<int16_t>(g.Targets[city].InitialSize * 70 / 100);
+    const int band = kav::CityPicture(kav::Target_Percent_Destroyed(g, city), 1);
+    ASSERT_EQ(band, 2);
+    g.PlayerSide = kav::SideCode::German;
+    kav::Show_Cities(g, 1);
+    const auto shown = [&](const char* icon) {
+        return static_cast<QLabel*>(window->FindWidget(icon, city))->pixmap().toImage();
+    };
+    EXPECT_EQ(shown("imgTarget"), kav::ui::GamePictureFile("\\icons\\city2.bmp").toImage());
+    EXPECT_EQ(shown("imgTarget2"), kav::ui::GamePictureFile("\\icons\\smallcity2.bmp").toImage());
+    kav::Show_Cities(g, 0);
+    EXPECT_EQ(shown("imgTarget"), kav::ui::GamePictureFile("\\icons\\city.bmp").toImage());
+}
+
+TEST_F(MapDrawing, TheRingsColourLiesAtItsRadiusOnBothMapsAndTheMarkersOnTheWorldMap)
+{
+    StartCampaign();
+    g.PlayerSide = kav::SideCode::German;
+    g.ShowRanges = -1;
+    kav::Load_Map(g);
+    int gruppe = 0;
+    for (int u = 1; u <= 30 && gruppe == 0; ++u)
+        if (kav::Unit_Is_Available(g, u, kav::SideCode::German) && g.Units[u].BaseAirfield > 0 &&
+            kav::Unit_Range(g, u) > 4)
+            gruppe = u;
+    ASSERT_GT(gruppe, 0);
+    g.Units[gruppe].Status = kav::StatusCode::Alert;
+    kav::Draw_RangeRing(g, gruppe);
+    const kav::Target& base = g.Targets[g.Units[gruppe].BaseAirfield];
+    const double r = kav::RoundHalfEven((kav::Unit_Range(g, gruppe) - 3) / 2.0 * 100.0);
+    const QImage large = Image("picMap");
+    const QImage overview = Image("picMap2");
+    int onRing = 0;
+    for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const double x = base.X + dx * r, y = base.Y + dy * r;
+        if (large.rect().contains(int(x), int(y))) {
+            EXPECT_EQ(Pixel(large, x, y), 0x00FF00u) << "large map " << dx << "," << dy;
+            ++onRing;
+        }
+        const double hx = base.X / 2 + dx * r / 2, hy = base.Y / 2 + dy * r / 2;
+        if (overview.rect().contains(int(hx), int(hy))) {
+            EXPECT_EQ(Pixel(overview, hx, hy), 0x00FF00u) << "overview";
+        }
+    }
+    EXPECT_GE(onRing, 2);
+
+    // A German flight and a detected raid on the world map, 17.83 large-map pixels to one.
+    kav::Mission& flight = g.Missions[gruppe];
+    flight.Side = kav::SideCode::German;
+    flight.Activity = kav::ActivityCode::Flying;
+    flight.X = 713.2f;
+    flight.Y = 356.6f;
+    kav::Mission& raid = g.Missions[31];
+    raid.Side = kav::SideCode::British;
+    raid.Activity = kav::ActivityCode::Flying;
+    raid.Detected = 1;
+    raid.X = 356.6f;
+    raid.Y = 713.2f;
+    kav::Draw_SUnits(g);
+    const QImage world = Image("picWorld");
+    EXPECT_EQ(Pixel(world, 40, 20), 0x00FF00u);
+    EXPECT_EQ(Pixel(world, 20, 40), 0xFF0000u);
+    EXPECT_EQ(Pixel(world, 38, 18), 0x000000u);
+}
+
+// The game in a German night with a Gruppe's ring and the world map's markers, on both maps,
+// and the British player's city list with damaged cities. Written only when
+// KAV_SCREENSHOT_DIR names a folder.
+TEST_F(MapDrawing, Screenshots)
+{
+    const QString out = qEnvironmentVariable("KAV_SCREENSHOT_DIR");
+    if (out.isEmpty()) GTEST_SKIP() << "KAV_SCREENSHOT_DIR not set";
+    StartCampaign();
+    QDir().mkpath(out);
+    auto shoot = [&](const char* name) {
+        window->repaint();
+        EXPECT_TRUE(window->grab().save(QDir(out).filePath(name))) << name;
+    };
+
+    // A German night: two raids over the sea, one Gruppe on alert with its ring, one in the air.
+    g.PlayerSide = kav::SideCode::German;
+    g.GamePhase = kav::GamePhaseCode::BetweenPulses;
+    g.DayNightText = "Night";
+    g.ShowRanges = -1;
+    kav::Load_Map(g);
+    kav::Update_Airfield_Icons(g);
+    kav::Setup_GUI(g);
+    int gruppen[2] = {0, 0};
+    for (int u = 1, found = 0; u <= 30 && found < 2; ++u)
+        if (kav::Unit_Is_Available(g, u, kav::SideCode::German) && g.Units[u].BaseAirfield > 0) gruppen[found++] = u;
+    ASSERT_GT(gruppen[1], 0);
+    const float raids[2][2] = {{520.0f, 520.0f}, {430.0f, 700.0f}};
+    for (int i = 0; i < 2; ++i) {
+        kav::Mission& m = g.Missions[31 + i];
+        m.Side = kav::SideCode::British;
+        m.MissionType = kav::TypeCode::MainForce;
+        m.Name = i == 0 ? "A" : "B";
+        m.Activity = kav::ActivityCode::Flying;
+        m.Detected = 1;
+        m.Aircraft = 300;
+        m.X = raids[i][0];
+        m.Y = raids[i][1];
+    }
+    kav::Mission& flight = g.Missions[gruppen[1]];
+    g.Units[gruppen[1]].Status = kav::StatusCode::Committed;
+    flight.Side = kav::SideCode::German;
+    flight.Activity = kav::ActivityCode::Flying;
+    flight.X = 640.0f;
+    flight.Y = 520.0f;
+    flight.Endurance = 12;
+    flight.PulsesFlown = 7;
+    for (int n : {31, 32, gruppen[1]}) {
+        kav::Set_Mission_Icon(g, n);
+        const kav::Mission& m = g.Missions[n];
+        window->Move("imgMission", n, kav::Store32(m.X) - 12, kav::Store32(m.Y) - 12);
+        window->Move("imgMission2", n, kav::Half_Scale(m.X) - 12, kav::Half_Scale(m.Y) - 12);
+        window->BringToFront("imgMission", n);
+        window->BringToFront("imgMission2", n);
+    }
+    g.Units[gruppen[0]].Status = kav::StatusCode::Alert;
+    kav::Draw_RangeRing(g, gruppen[0]);
+    kav::Draw_SUnits(g);
+    shoot("range-ring-german-night-overview.png");
+    kav::Draw_RangeRing(g, gruppen[1]);
+    kav::Switch_Maps(g);
+    shoot("range-ring-german-night-large-airborne.png");
+    kav::Switch_Maps(g);
+
+    // The British player choosing among damaged cities (the damage view).
+    g.PlayerSide = kav::SideCode::British;
+    g.GamePhase = kav::GamePhaseCode::Planning;
+    g.DayNightText = "Day";
+    kav::Load_Map(g);
+    kav::Update_Airfield_Icons(g);
+    kav::Setup_GUI(g);
+    int shade = 0;
+    for (int t = 1; t <= 100; ++t) {
+        kav::Target& target = g.Targets[t];
+        if (target.Kind != kav::KindCode::City) continue;
+        const int destroyed[] = {0, 25, 60, 95, 5};
+        target.CurrentSize = static_cast<int16_t>(target.InitialSize * (100 - destroyed[shade++ % 5]) / 100);
+    }
+    for (int t = 1; t <= 100 && g.DemandedTarget == 0; ++t)
+        if (g.Targets[t].Kind == kav::KindCode::City) g.DemandedTarget = static_cast<int16_t>(t);
+    kav::Show_City_Labels(g, -1);
+    kav::Show_Cities(g, 1);
+    shoot("city-icons-british-damage-view.png");
+}
+
+}  // namespace

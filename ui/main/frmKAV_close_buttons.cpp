@@ -1,0 +1,133 @@
+// The close and size buttons of the main window's panels (imgExit 0..13): where each sits, its
+// tooltip, and the mouse on it. What a click does is the core's (engine/windows/close_buttons.h).
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+#include <utility>
+
+#include "engine/windows/close_buttons.h"
+#include "ui/assets.h"
+#include "ui/core_entry.h"
+#include "ui/main/frmKAV.h"
+#include "ui/main/map_items.h"
+
+namespace kav::ui {
+
+namespace {
+
+// The button's place in its panel's title bar (the quit button's place is the window-button
+// box's, set with it), its size and its tooltip.
+struct ExitButton {
+    int index;
+    const char* panel;
+    QRect geometry;
+    int picture;
+    const char* toolTip;
+};
+
+constexpr int kMark = 11;   // the small close, help and size marks
+constexpr int kPlate = 27;  // the large plates
+
+const ExitButton kExitButtons[] = {
+    {0, "picMenu1", {555, 2, kMark, kMark}, 364, "Close Developer Tool"},
+    {3, "picPlanning", {149, 2, kMark, kMark}, 364, "Exit Planning Phase"},
+    {4, "picMessages", {548, 0, kPlate, kPlate}, 360, "Enlarge Report Window"},
+    {5, "picMessages", {548, 0, kPlate, kPlate}, 362, "Reduce Report Window"},
+    {6, "picBMission", {150, 2, kMark, kMark}, 364, "Exit Raid Planning"},
+    {7, "picUnitData", {151, 2, kMark, kMark}, 364, "Exit Unit Status"},
+    {8, "picInfo", {88, 2, kMark, kMark}, 615, "Help"},
+    {9, "picInfo", {101, 2, kMark, kMark}, 360, "Enlarge Information Window"},
+    {10, "picInfo", {101, 2, kMark, kMark}, 362, "Reduce Information Window"},
+    {11, "picInfo", {115, 2, kMark, kMark}, 364, "Close Information Window"},
+    {12, "picVStatus", {990, 6, kPlate, kPlate}, 320, "Close Campaign Status"},
+    {13, "picPlaneData", {130, 2, kMark, kMark}, 364, "Close Information Window"},
+};
+
+// The mouse on a close button: pressed and released pictures, and the click when the release
+// is over the button, in the order press, release, click.
+class ExitButtonMouse : public QObject {
+public:
+    ExitButtonMouse(frmKAV& window, int index) : QObject(&window), window_(window), index_(index) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* button = qobject_cast<QWidget*>(watched);
+        if (!button || (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease))
+            return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return false;
+        Game& g = window_.game();
+        if (event->type() == QEvent::MouseButtonPress) {
+            CallCore(&window_, "Pressing a close button", [&] { imgExit_MouseDown(g, index_); });
+            return true;
+        }
+        const bool click = button->rect().contains(mouse->position().toPoint());
+        CallCore(&window_, "Releasing a close button", [&] { imgExit_MouseUp(g, index_); });
+        if (click) window_.imgExit_Click(index_);
+        return true;
+    }
+
+private:
+    frmKAV& window_;
+    int index_;
+};
+
+}  // namespace
+
+void frmKAV::SetUpCloseButtons()
+{
+    // What the size buttons size with their panels: the message list's frames, the
+    // information window's list.
+    QWidget* messages = FindWidget("picMessages");
+    for (auto [name, frame] : {std::pair{"Shape1", QRect(0, 0, 577, 75)}, std::pair{"Shape2", QRect(4, 16, 569, 58)}}) {
+        if (auto* shape = qobject_cast<ShapeItem*>(FindWidget(name)); shape && messages) {
+            shape->setParent(messages);
+            shape->SetForm(ShapeItem::Form::Rectangle);
+            shape->SetBorder(QColor(Qt::black), 1);
+            shape->SetFill(QColor(), Qt::NoBrush);
+            shape->setGeometry(frame);
+            shape->show();
+        }
+    }
+    QWidget* info = FindWidget("picInfo");
+    if (QWidget* list = FindWidget("lstInfo"); list && info) {
+        list->setParent(info);
+        list->setGeometry(2, 15, 125, 56);
+        list->show();
+    }
+
+    for (const ExitButton& b : kExitButtons) {
+        auto* button = qobject_cast<QLabel*>(FindWidget("imgExit", b.index));
+        QWidget* panel = FindWidget(b.panel);
+        if (!button || !panel) continue;
+        button->setParent(panel);
+        button->setGeometry(b.geometry);
+        button->setPixmap(GamePicture(b.picture));
+        button->setToolTip(b.toolTip);
+        button->show();
+    }
+    // The enlarge buttons lie over the reduce buttons at the start.
+    for (int onTop : {4, 9})
+        if (QWidget* w = FindWidget("imgExit", onTop)) w->raise();
+
+    for (int i = 0; i <= 13; ++i)
+        if (QWidget* w = FindWidget("imgExit", i)) w->installEventFilter(new ExitButtonMouse(*this, i));
+    if (auto* quit = FindWidget("imgExit", 1)) quit->setToolTip("End Kavrolund");
+
+    // Placeholder until Side look, planning menu, command bar and the main window's timers
+    // lands: the closing timer's one action, the end of the program.
+    if (auto* closing = qobject_cast<QTimer*>(FindControl("tmrClosing")))
+        connect(closing, &QTimer::timeout, this, [this, closing] {
+            closing->stop();
+            close();
+        });
+}
+
+void frmKAV::imgExit_Click(int index)
+{
+    CallCore(this, "Closing a panel", [&] { kav::imgExit_Click(game_, index); });
+}
+
+}  // namespace kav::ui
