@@ -119,7 +119,7 @@ std::optional<NightRunOptions> ParseNightArguments(const std::vector<std::string
     return o;
 }
 
-int RunNight(HeadlessGame& headless, const NightScript& script)
+int RunNight(HeadlessGame& headless, const NightScript& script, const std::function<void()>& afterTick)
 {
     Game& g = headless.game();
     g.Running = -1;
@@ -132,6 +132,7 @@ int RunNight(HeadlessGame& headless, const NightScript& script)
         tmrGame_Timer(g);
         ++ticks;
         headless.ForgetCalls();
+        if (afterTick) afterTick();
     }
     return ticks;
 }
