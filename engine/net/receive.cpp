@@ -23,7 +23,8 @@ std::string Process_Net_Message(Game&, const std::string& text)
 {
     // Placeholder until "The message dispatcher: set-up, control and night messages, and the
     // checks on every peer message" lands.
-    return ParseNetMessage(text).error;
+    const NetParseResult parsed = ParseNetMessage(text);
+    return parsed.message ? "not carried out" : parsed.error;
 }
 
 void List_Players(Game&)

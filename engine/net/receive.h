@@ -19,7 +19,8 @@ void Receive_Net_Message(Game& g);
 
 // Carries out one message (also each line of a recorded night); the result says why it failed.
 // Placeholder until "The message dispatcher: set-up, control and night messages, and the checks on
-// every peer message" lands: it parses the text and carries out nothing.
+// every peer message" lands: it parses the text, carries out nothing and says so, so a replay
+// stops at its first entry.
 std::string Process_Net_Message(Game& g, const std::string& text);
 
 // Refreshes the status window's player list.

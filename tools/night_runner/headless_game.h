@@ -2,11 +2,17 @@
 // runner's base. How to use it:
 //
 //     std::string error;
-//     auto folder = kav::tools::CopyStagedInstallation(KAV_STAGE_DIR, scratch, &error);
+//     if (!kav::tools::CopyStagedInstallation(KAV_STAGE_DIR, scratch, &error)) ...;
 //     kav::tools::HeadlessGame headless(scratch, std::cerr);   // services in place, reference
-//     headless.game().dice.Seed(7);                             // data read as start-up does
+//     kav::Game& g = headless.game();                           // data read as start-up does
+//     g.dice.Seed(7);
 //     if (!headless.LoadGameFile("week10.njg")) return 1;       // the loader's box went to cerr
-//     ... plan the night (night_script.h), then RunNight (night_run.h).
+//     std::string refused = kav::tools::ApplyNightPlan(g, script);      // night_script.h
+//     kav::tools::RunNight(headless, script);                           // night_run.h
+//
+// RunNight opens the night with OpenNight and fires the game timer until the night stops it;
+// New_Turn then ends the night as on screen (the German e-mail player's save command reaches
+// onSaveCommand). A new campaign instead of a file: New_Game(g) (engine/campaign/new_game.h).
 //
 // The services: the computer opponent (kav_opponent), the recording fakes of tests/fakes where
 // the engine reads state back (the platform's installation folder and virtual clock, on which

@@ -54,6 +54,28 @@ std::optional<std::vector<double>> ReadDiceFile(const fs::path& file, std::strin
     return values;
 }
 
+// The dice file's values in order. Running out throws, and is remembered: the engine lets some
+// steps of a night fail quietly, so the runner asks afterwards.
+class DiceFileSource : public RandomSource {
+public:
+    explicit DiceFileSource(std::vector<double> values) : values_(std::move(values)) {}
+    double Next() override
+    {
+        if (next_ >= values_.size()) {
+            ranOut_ = true;
+            throw DiceExhausted();
+        }
+        return values_[next_++];
+    }
+    bool RanOut() const { return ranOut_; }
+    std::size_t Count() const { return values_.size(); }
+
+private:
+    std::vector<double> values_;
+    std::size_t next_ = 0;
+    bool ranOut_ = false;
+};
+
 std::string TranscriptText(const Game& g)
 {
     std::string text;
@@ -119,7 +141,7 @@ std::optional<NightRunOptions> ParseNightArguments(const std::vector<std::string
     return o;
 }
 
-int RunNight(HeadlessGame& headless, const NightScript& script)
+int RunNight(HeadlessGame& headless, const NightScript& script, const std::function<void()>& afterTick)
 {
     Game& g = headless.game();
     g.Running = -1;
@@ -132,6 +154,7 @@ int RunNight(HeadlessGame& headless, const NightScript& script)
         tmrGame_Timer(g);
         ++ticks;
         headless.ForgetCalls();
+        if (afterTick) afterTick();
     }
     return ticks;
 }
@@ -158,8 +181,14 @@ int RunNightProgram(const NightRunOptions& o, std::ostream& err)
     if (!CopyStagedInstallation(o.stage, scratch.folder, &error)) return err << error << '\n', 1;
     HeadlessGame headless(scratch.folder, err);
     Game& g = headless.game();
-    if (dice) g.dice.Use(std::make_unique<ScriptedSource>(std::move(*dice)));
-    else g.dice.Seed(o.seed.value_or(1));
+    const DiceFileSource* diceFile = nullptr;
+    if (dice) {
+        auto source = std::make_unique<DiceFileSource>(std::move(*dice));
+        diceFile = source.get();
+        g.dice.Use(std::move(source));
+    } else {
+        g.dice.Seed(o.seed.value_or(1));
+    }
 
     if (!headless.LoadGameFile(o.gameFile)) return 1;
     g.RafBaseX = static_cast<float>(RafBaseMap.x);
@@ -184,6 +213,10 @@ int RunNightProgram(const NightRunOptions& o, std::ostream& err)
         RunNight(headless, script);
     } catch (const std::exception& e) {
         return err << "the night stopped: " << e.what() << '\n', 1;
+    }
+    if (diceFile && diceFile->RanOut()) {
+        fs::remove(saved, ec);
+        return err << "the night needed more than the " << diceFile->Count() << " values of the dice file\n", 1;
     }
     if (!transcript) {
         transcript = TranscriptText(g);

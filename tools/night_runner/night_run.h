@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -40,8 +41,9 @@ std::optional<NightRunOptions> ParseNightArguments(const std::vector<std::string
 inline constexpr int kMostTicksOfANight = 8 * 100;
 
 // Opens the night with OpenNight and fires the game timer for as long as it is on, giving the
-// script's German orders between pulses. Returns the ticks fired.
-int RunNight(HeadlessGame& headless, const NightScript& script);
+// script's German orders between pulses; `afterTick`, when given, runs after every tick.
+// Returns the ticks fired.
+int RunNight(HeadlessGame& headless, const NightScript& script, const std::function<void()>& afterTick = {});
 
 // The whole of kav_night. Returns the exit code: 0 when the night ran and its files were
 // written, 1 when the game file, the installation or the night failed, 2 for a bad script or

@@ -1,0 +1,228 @@
+// The replay of a recorded night on the British e-mail player's computer, driven by a small
+// dispatcher that carries out the night's clock and text messages through the real procedures,
+// on a virtual clock; and the war diary rebuilt from a loaded game's record.
+#include "engine/night/turn_replay.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/net/message_parse.h"
+#include "engine/net/send.h"
+#include "engine/night/clock.h"
+#include "engine/night/game_tick.h"
+#include "engine/night/messages.h"
+#include "engine/night/sounds_and_clips.h"
+#include "engine/night/war_diary.h"
+#include "tests/engine/night/pulse_fixture.h"
+
+namespace kav::testing {
+namespace {
+
+class TurnReplayTest : public PulseFixture {
+protected:
+    TurnReplayTest()
+    {
+        g->GameType = GameTypeCode::PlayByEmail;
+        g->PlayerSide = SideCode::British;
+        g->SoundOn = 0;
+        g->VideosOn = 0;
+        g->ClockHour = 16;
+        g->ClockMinute = 0;
+        WatchForNewTurn();
+    }
+
+    void Record(const std::vector<std::string>& entries)
+    {
+        for (const std::string& e : entries) Record_Message(*g, e);
+    }
+
+    // The night's start, clock, sounds and texts as the replaying computer carries them out (the
+    // night start only sets the phase and opens the diary). Code 100
+    // (a phase change, never part of a recorded night) is accepted here, so a test can show that
+    // the replay never hands it over; every other code is refused.
+    std::string Dispatch(Game& game, const std::string& text)
+    {
+        applied.push_back({text, fakes.platform.nowMs, game.GamePhase, game.ReplayActive});
+        const ParsedNetMessage m = *ParseNetMessage(text).message;
+        switch (m.code) {
+        case 5:
+            game.GamePhase = GamePhaseCode::PulseResolving;
+            game.warDiary.Open(WarDiaryPath(game));
+            return "";
+        case 230: Game_Tick(game); return "";
+        case 231:
+            Advance_Clock(game);
+            if (game.TickInterval > 0) Play_Sound(game, 5);
+            Game_Tick(game);
+            return "";
+        case 240: Play_Sound(game, m.numbers[1]); return "";
+        case 232: game.TickInterval = static_cast<int16_t>(m.numbers[1]); return "";
+        case 250: Post_Message(game, m.text); return "";
+        case 260:
+            if (m.numbers[1] == 0 || m.numbers[1] == game.PlayerSide) game.warDiary.WriteLine(m.text);
+            return "";
+        case 100: return "";
+        case 111: throw std::runtime_error("icon of no mission");
+        default: return "refused";
+        }
+    }
+
+    void Replay()
+    {
+        Replay_Recorded_Turn(*g, [this](Game& game, const std::string& text) { return Dispatch(game, text); });
+    }
+
+
+    struct Applied {
+        std::string text;
+        double atMs;
+        int16_t phase;
+        int16_t replayActive;
+    };
+    std::vector<Applied> applied;
+};
+
+TEST_F(TurnReplayTest, RunUpPassesAtTwoMillisecondsThenEachTickCostsOneInterval)
+{
+    std::vector<std::string> night = {Net("5"), Net("232", " 2"), Net("231"), Net("231"), Net("231"),
+                                      Net("232", " 1000")};
+    for (int tick = 1; tick <= 8; ++tick) night.push_back(Net("230", " " + std::to_string(tick)));
+    night.push_back(Net("250", "0", "Raid A crosses the coast"));
+    night.push_back(Net("260", " 0", "     Flak over the target"));
+    night.push_back(Net("240", " 5"));  // a sound, which the night echoes to the record
+    Record(night);
+    const int32_t recorded = g->TranscriptCount;
+
+    Replay();
+
+    ASSERT_EQ(applied.size(), night.size());
+    EXPECT_EQ(applied[0].phase, GamePhaseCode::Replay);
+    EXPECT_EQ(applied[0].replayActive, -1);
+    // Three clock advances at 2 ms, eight ticks at 1000 ms, the message's 300 ms.
+    EXPECT_DOUBLE_EQ(fakes.platform.nowMs, 3 * 2 + 8 * 1000 + 300);
+    EXPECT_DOUBLE_EQ(applied[6].atMs, 6);  // the first tick of the night
+    EXPECT_DOUBLE_EQ(applied[7].atMs, 1006);
+    ASSERT_TRUE(atNewTurn.has_value());
+    EXPECT_EQ(atNewTurn->ClockText, "1630");
+    EXPECT_EQ(atNewTurn->ReplayActive, 0);
+    EXPECT_EQ(atNewTurn->TranscriptCount, recorded);
+    // The night start set the night's phase; the replay flag kept everything from the record.
+    EXPECT_EQ(atNewTurn->GamePhase, GamePhaseCode::PulseResolving);
+    EXPECT_EQ(Messages().size(), 0u);  // New_Turn empties the list; the diary kept the message
+    const std::vector<std::string> diary = DiaryLines();
+    EXPECT_NE(std::find(diary.begin(), diary.end(), "Raid A crosses the coast"), diary.end());
+    EXPECT_NE(std::find(diary.begin(), diary.end(), "     Flak over the target"), diary.end());
+    EXPECT_FALSE(TimerOn(frmKAV::Timer1));
+    EXPECT_TRUE(fakes.display.calls.Contains("Setup_GUI"));
+}
+
+TEST_F(TurnReplayTest, PausedReplayWaitsAndGoesOnWithTheNextEntry)
+{
+    Record({Net("230", " 1"), Net("230", " 2")});
+    int polls = 0;
+    fakes.platform.onCall = [&](const std::string& line) {
+        if (line == "Wait_Ms 1000" && applied.size() == 1) g->Running = 0;  // paused during the first tick
+        if (line == "Wait_Ms 50" && ++polls == 4) g->Running = -1;
+    };
+
+    Replay();
+
+    ASSERT_EQ(applied.size(), 2u);
+    EXPECT_EQ(polls, 4);
+    EXPECT_DOUBLE_EQ(applied[1].atMs, 1000 + 4 * 50);
+    EXPECT_EQ(applied[1].text, Net("230", " 2"));
+    EXPECT_TRUE(atNewTurn.has_value());
+}
+
+TEST_F(TurnReplayTest, EmptyTranscriptOnlyUpdatesTheLossRate)
+{
+    g->BritishSorties = 400;
+    g->BritishLosses = 18;
+    g->GamePhase = GamePhaseCode::Planning;
+
+    Replay();
+
+    EXPECT_FLOAT_EQ(g->BritishLossRate, 4.5f);
+    EXPECT_EQ(g->GamePhase, GamePhaseCode::Planning);
+    EXPECT_EQ(g->ReplayActive, 0);
+    EXPECT_FALSE(atNewTurn.has_value());
+    EXPECT_TRUE(fakes.calls.Entries().empty());
+}
+
+TEST_F(TurnReplayTest, EntryThatCannotBeCarriedOutStopsTheReplay)
+{
+    struct Case {
+        const char* what;
+        std::string bad;
+    };
+    const Case cases[] = {
+        {"refused by the dispatcher", Net("245", " 55", " 1", " 0", " 31")},
+        {"a code outside the recorded night", Net("100", " 10")},
+        {"an error while carried out", Net("111", " 31", " 1", " 0", " 0")},
+        {"not a message", "nonsense"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g->TranscriptCount = 0;
+        g->TurnTranscript.resize(1);
+        g->ReplayActive = 0;
+        g->Running = -1;
+        applied.clear();
+        fakes.dialogs.answerBoxes.clear();
+        fakes.mainWindow.SetTimerEnabled("Timer1", false);
+        atNewTurn.reset();
+        Record({Net("230", " 1"), c.bad, Net("230", " 2")});
+
+        Replay();
+
+        ASSERT_EQ(fakes.dialogs.answerBoxes.size(), 1u);
+        EXPECT_EQ(fakes.dialogs.answerBoxes[0].title, "  Kavrolund PBEM");
+        EXPECT_EQ(fakes.dialogs.answerBoxes[0].text, "The recorded night could not be replayed.");
+        EXPECT_TRUE(TimerOn(frmKAV::Timer1));
+        EXPECT_FALSE(atNewTurn.has_value());
+        EXPECT_EQ(g->ReplayActive, -1);
+        for (const Applied& a : applied) EXPECT_NE(a.text, Net("230", " 2"));
+        for (const Applied& a : applied) EXPECT_NE(a.text, Net("100", " 10"));
+        EXPECT_EQ(g->TranscriptCount, 3);
+    }
+}
+
+class RadioLogTest : public NightFixture {};
+
+TEST_F(RadioLogTest, KeepsTheTextsOfBothSidesAndThePlayersOwn)
+{
+    g->PlayerSide = SideCode::German;
+    g->DayOfMonth = 5;
+    g->MonthName = "Oct";
+    for (const std::string& e : {Net("250", "0", "2010:  Raid B bombs Kassel"), Net("260", " 0", "common line"),
+                                 Net("260", " 1", "British line"), Net("260", " 2", "German line"), Net("231"),
+                                 Net("230", " 3"), std::string("250") + kBar + "0" + kBar + "left" + kBar + "right" + kBar,
+                                 std::string("260") + kBar + " 2" + kBar + "no closing bar",
+                                 std::string("260") + kBar, std::string("x") + kBar + "y" + kBar + "z" + kBar})
+        Record_Message(*g, e);
+    // The diary of the last night is replaced.
+    OpenDiary();
+    g->warDiary.WriteLine("an older night");
+    g->warDiary.Close();
+
+    Write_Radio_Log(*g);
+
+    const std::string stars(26, '*');
+    const std::vector<std::string> expected = {stars + "Operational Summary for  5 Oct" + stars,
+                                               "",
+                                               "2010:  Raid B bombs Kassel",
+                                               "common line",
+                                               "German line",
+                                               "left",
+                                               "no closing bar",
+                                               ""};
+    EXPECT_EQ(DiaryLines(), expected);
+    EXPECT_FALSE(g->warDiary.IsOpen());
+}
+
+}  // namespace
+}  // namespace kav::testing
