@@ -61,6 +61,10 @@ frmKAV::frmKAV(Game& game, QWidget* parent, bool ownsGame) : QWidget(parent), ow
     game_.services.mainWindow = this;
     game_.services.platform = &ThePlatform();
     BuildControls();
+    BuildCommandBar();
+    ConnectTimers();
+    ConnectMapViews();
+    ConnectKeyboard();
 }
 
 frmKAV::~frmKAV()
@@ -396,8 +400,6 @@ void frmKAV::Show_Cities(int) {}
 void frmKAV::Draw_SUnits() {}
 // Placeholder until Close buttons, city icons, world-map markers and the range ring lands.
 void frmKAV::Draw_RangeRing(int) {}
-// Placeholder until the command bar lands.
-void frmKAV::imgMMenu_Click(int) {}
 // Placeholder until the close buttons land.
 void frmKAV::imgExit_Click(int index)
 {
@@ -579,13 +581,8 @@ int frmKAV::Height(std::string_view control, int index)
     return w ? w->height() : 0;
 }
 
-void frmKAV::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
+// The keys are taken before any control sees them (frmKAV_keyboard.cpp); what reaches the
+// window itself goes no further.
+void frmKAV::keyPressEvent(QKeyEvent* event) { event->accept(); }
 
 }  // namespace kav::ui
