@@ -1,14 +1,20 @@
 // The map views' mouse in the main window: a click on the small world map, the overview's zoom
-// point, the two edge-scroll timers fed with the pointer's place in the game, and the floating
-// panels dragged by their title labels. The view arithmetic is the core's
-// (engine/display/map_scrolling.h).
+// point, the two edge-scroll timers fed with the pointer's place in the game, the floating
+// panels dragged by their title labels, and the clicks on the maps' backgrounds and on the
+// objects lying on them, each turned into a large-map point. What they do is the core's
+// (engine/display/map_scrolling.h, map_clicks.h, icon_clicks.h).
 #include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <functional>
+#include <string_view>
 
+#include "engine/display/icon_clicks.h"
+#include "engine/display/map_clicks.h"
 #include "engine/display/map_scrolling.h"
 #include "engine/game.h"
+#include "opponent/map_areas.h"
 #include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"
 
@@ -66,10 +72,81 @@ protected:
             if (window_.FindWidget(t.label, t.index) != w) continue;
             return Drag(w, window_.FindWidget(t.panel), event);
         }
-        return false;
+        return MapObject(w, name, event);
     }
 
 private:
+    // A press, click or double click on a map's background or on an object lying on a map.
+    bool MapObject(QWidget* w, const QString& name, QEvent* event)
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+            type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
+            return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint offset = mouse->position().toPoint();
+        const int button = ButtonCode(mouse->button());
+        const int index = w->property("index").isValid() ? w->property("index").toInt() : kNoIndex;
+        Game& g = window_.game();
+        // The point in large-map pixels: the object's place and the offset, doubled on the
+        // overview; an overview target's icon and label count from the large map's twin.
+        const QPointF here(w->pos() + offset);
+        const QPointF half = here * 2;
+        auto twin = [&](const char* largeName, int scale) {
+            QWidget* other = window_.FindWidget(largeName, index);
+            return other ? QPointF(other->pos() + offset * scale) : here;
+        };
+        auto run = [&](const char* what, const std::function<void()>& body) {
+            CallCore(&window_, what, body);
+            return true;
+        };
+        const bool press = type == QEvent::MouseButtonPress;
+        const bool release = type == QEvent::MouseButtonRelease;
+        if (name == "picMap" && press)
+            return run("Clicking the map", [&] {
+                Init_Map_Areas(g);
+                picMap_MouseDown(g, button, float(offset.x()), float(offset.y()));
+            });
+        if (name == "picMap2" && press)
+            return run("Clicking the map", [&] { picMap2_MouseDown(g, button, float(offset.x()), float(offset.y())); });
+        if (name == "imgMission" || name == "imgMission2") {
+            const QPointF p = name == "imgMission" ? here : half;
+            if (press) return run("Clicking a flight", [&] { imgMission_MouseDown(g, index, button, float(p.x()), float(p.y())); });
+            if (release && w->rect().contains(offset) && (button == 1 || button == 2))
+                return run("Clicking a flight", [&] { imgMission_Click(g, index); });
+            if (type == QEvent::MouseButtonDblClick) {
+                w->lower();
+                if (QWidget* line = window_.FindWidget(name == "imgMission" ? "linFacing" : "linFacing2", index)) line->lower();
+                return true;
+            }
+            return false;
+        }
+        if (name == "imgTarget" || name == "imgTarget2") {
+            const QPointF p = name == "imgTarget" ? here : twin("imgTarget", 1);
+            if (press) return run("Clicking a target", [&] { imgTarget_MouseDown(g, index, button, float(p.x()), float(p.y())); });
+            if (type == QEvent::MouseMove && name == "imgTarget2") {
+                g.ZoomPointX = float(p.x());
+                g.ZoomPointY = float(p.y());
+            }
+            return false;
+        }
+        if ((name == "lblTarget" || name == "lblTarget2") && press) {
+            const QPointF p = name == "lblTarget" ? here : twin("lblTarget", 2);
+            return run("Clicking a target", [&] { lblTarget_MouseDown(g, index, button, float(p.x()), float(p.y())); });
+        }
+        if ((name == "imgBombing" || name == "imgBombing2") && press) {
+            const QPointF p = name == "imgBombing" ? here : half;
+            return run("Clicking the bombing", [&] { imgBombing_MouseDown(g, button, float(p.x()), float(p.y())); });
+        }
+        if ((name == "imgD" || name == "ImgD2") && press) {
+            const QPointF p = name == "imgD" ? here : half;
+            return run("Clicking the destination", [&] { imgD_MouseDown(g, button, float(p.x()), float(p.y())); });
+        }
+        if (name == "imgRaid" && release && w->rect().contains(offset))
+            return run("Clicking the raid", [&] { imgRaid_Click(g); });
+        return false;
+    }
+
     bool Drag(QWidget* title, QWidget* panel, QEvent* event)
     {
         if (!panel) return false;
@@ -111,6 +188,19 @@ void frmKAV::ConnectMapViews()
             w->setMouseTracking(true);
         }
     }
+    for (const char* name : {"picMap", "imgBombing", "imgBombing2", "imgD", "ImgD2", "imgRaid"})
+        if (QWidget* w = FindWidget(name)) w->installEventFilter(events);
+    struct Array {
+        const char* name;
+        int last;
+    };
+    for (const Array& a : {Array{"imgMission", 45}, Array{"imgMission2", 45}, Array{"imgTarget", 100},
+                           Array{"imgTarget2", 100}, Array{"lblTarget", 100}, Array{"lblTarget2", 100}})
+        for (int i = 1; i <= a.last; ++i)
+            if (QWidget* w = FindWidget(a.name, i)) {
+                w->installEventFilter(events);
+                if (std::string_view(a.name) == "imgTarget2") w->setMouseTracking(true);
+            }
     struct EdgeTimer {
         const char* name;
         int index;

@@ -74,8 +74,11 @@ TEST_F(MapClicks, BackgroundClickByMode)
         picMap_MouseDown(g, c.button, 300, 200);
         EXPECT_EQ(Ordered(), c.ordered);
         EXPECT_EQ(g.MapClickMode, c.modeAfter);
-        if (c.pointer >= 0) EXPECT_EQ(fakes.mainWindow.Cursor(), c.pointer);
-        else EXPECT_EQ(fakes.mainWindow.calls.CountStartingWith("Load_Cursor"), 0);
+        if (c.pointer >= 0) {
+            EXPECT_EQ(fakes.mainWindow.Cursor(), c.pointer);
+        } else {
+            EXPECT_EQ(fakes.mainWindow.calls.CountStartingWith("Load_Cursor"), 0);
+        }
     }
 }
 

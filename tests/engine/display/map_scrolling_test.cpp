@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/core/numeric.h"
 #include "engine/display/map_views.h"
 #include "engine/game.h"
 #include "engine/windows/frmKAV_controls.h"

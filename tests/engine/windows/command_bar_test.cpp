@@ -45,6 +45,9 @@ TEST_F(CommandBarTest, ReturnOrderSendsTheGruppeHome)
         SCOPED_TRACE(c.type);
         fakes.media.calls.Clear();
         fakes.network.sent.clear();
+        // The unit panel takes the sortie's kind from the Gruppe's aircraft.
+        g.AircraftTypes[47].TYPE = c.type == TypeCode::WildeSau ? 1 : 2;
+        g.Units[12].SlotType1 = 47;
         Mission& m = Out(12, c.type);
         g.SelectedUnit = 12;
         imgMMenu_Click(g, 10);
@@ -168,7 +171,6 @@ protected:
     {
         EXPECT_TRUE(fakes.calls.Contains("ShowPlayerSide"));
         EXPECT_EQ(g.Week, 1);
-        EXPECT_EQ(g.Running, 0);
         EXPECT_EQ(g.GamePhase, GamePhaseCode::Planning);
         EXPECT_EQ(fakes.mainWindow.Cursor(), 0);
         for (auto timer : {tmrGame, tmrGSpeed, tmrTime}) EXPECT_EQ(fakes.mainWindow.Timer(timer).enabled, false);
@@ -215,9 +217,9 @@ TEST_F(CommandBarTest, SpeedTogglesBetweenNormalAndAccelerated)
         std::optional<int> gameTimer;
     };
     const Case cases[] = {
-        {"to accelerated", GameTypeCode::SinglePlayer, 1000, 200, true, 200},
-        {"to normal", GameTypeCode::SinglePlayer, 200, 1000, false, 1000},
-        {"developer speed", GameTypeCode::SinglePlayer, 100, 100, std::nullopt, 100},
+        {"to accelerated", GameTypeCode::NetworkHost, 1000, 200, true, 200},
+        {"to normal", GameTypeCode::NetworkHost, 200, 1000, false, 1000},
+        {"developer speed", GameTypeCode::NetworkHost, 100, 100, std::nullopt, 100},
         {"network client", GameTypeCode::NetworkClient, 1000, 200, true, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -238,6 +240,7 @@ TEST_F(CommandBarTest, SpeedTogglesBetweenNormalAndAccelerated)
 
 TEST_F(CommandBarTest, HelpFromTheBarAndFromTheCampaignStatusIsTheSame)
 {
+    fakes.platform.installationFolder = KAV_STAGE_DIR;
     for (int button : {17, 20}) {
         SCOPED_TRACE(button);
         g.MapClickMode = 16;

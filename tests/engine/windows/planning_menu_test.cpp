@@ -128,7 +128,9 @@ TEST_F(PlanningMenuTest, EndOfPlanningChecksOnTheBritishComputerInTheCheckWeeks)
         EXPECT_EQ(f.panels.calls.Contains("IsPellbrook_Happy"), c.demandCheck);
         EXPECT_EQ(h.LowActivityState, c.moraleRoll ? 1 : 7);
         EXPECT_EQ(f.network.Texts().size(), c.sent ? 1u : 0u);
-        if (c.sent) EXPECT_EQ(f.network.Texts()[0], Message("150", " 1"));
+        if (c.sent) {
+            EXPECT_EQ(f.network.Texts()[0], Message("150", " 1"));
+        }
     }
 }
 
