@@ -15,10 +15,12 @@
 #include "engine/campaign/new_game.h"
 #include "engine/core/numeric.h"
 #include "engine/display/airfield_display.h"
+#include "engine/display/map_scrolling.h"
 #include "engine/display/map_views.h"
 #include "engine/display/situation_display.h"
 #include "engine/display/window_layout.h"
 #include "engine/game.h"
+#include "engine/net/message_codec.h"
 #include "engine/reference/binary_data_files.h"
 #include "engine/windows/side_look.h"
 #include "tests/fakes/recording_services.h"
@@ -43,6 +45,7 @@ protected:
         g.services.display = &display;
         fakes.platform.installationFolder = KAV_STAGE_DIR;
         g.AircraftFilePath = std::string(KAV_STAGE_DIR) + "/data/aircraft.dat";
+        window->LayOut();
         window->show();
     }
 
@@ -67,6 +70,13 @@ protected:
     {
         return l->pixmap().toImage() == kav::ui::GamePicture(picture).toImage();
     }
+    // The picture fitted into the label's box, as the title strip shows it.
+    static bool ShowsFitted(QLabel* l, int picture)
+    {
+        const QPixmap fitted =
+            kav::ui::GamePicture(picture).scaled(l->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return l->pixmap().toImage() == fitted.toImage();
+    }
 
     kav::fakes::FakeServices fakes;
     std::unique_ptr<Game> game = std::make_unique<Game>();
@@ -78,7 +88,7 @@ protected:
 TEST_F(CommandBarOnWindow, EachSideHasItsLook)
 {
     StartCampaign(kav::SideCode::British);
-    EXPECT_TRUE(Shows(Label("imgTitle"), 108));
+    EXPECT_TRUE(ShowsFitted(Label("imgTitle"), 108));
     EXPECT_EQ(Label("imgTitle")->pos(), QPoint(190, 15));
     EXPECT_TRUE(Shows(Label("imgPoster"), 187));
     EXPECT_TRUE(Shows(Label("picPlane"), 230));
@@ -87,7 +97,7 @@ TEST_F(CommandBarOnWindow, EachSideHasItsLook)
 
     g.PlayerSide = kav::SideCode::German;
     kav::Select_Side(g);
-    EXPECT_TRUE(Shows(Label("imgTitle"), 109));
+    EXPECT_TRUE(ShowsFitted(Label("imgTitle"), 109));
     EXPECT_EQ(Label("imgTitle")->pos(), QPoint(190, 13));
     EXPECT_TRUE(Shows(Label("imgPoster"), 116));
     EXPECT_TRUE(Shows(Label("picPlane"), 231));
@@ -192,6 +202,34 @@ TEST_F(CommandBarOnWindow, Screenshots)
     ASSERT_TRUE(blink->isActive());
     QTest::qWait(1100);
     shoot("command-bar-german-night.png");
+}
+
+}  // namespace
+
+namespace {
+
+// The large map scrolled to its top-left and bottom-right ends by clicks on the small world map.
+// Written only when KAV_SCREENSHOT_DIR names a folder.
+TEST_F(CommandBarOnWindow, MapEdgeScreenshots)
+{
+    const QString out = qEnvironmentVariable("KAV_SCREENSHOT_DIR");
+    if (out.isEmpty()) GTEST_SKIP() << "KAV_SCREENSHOT_DIR not set";
+    QDir().mkpath(out);
+    StartCampaign(kav::SideCode::German);
+    kav::Update_Airfield_Icons(g);
+    window->imgMMenu_Click(2);  // the zoom button: the large map
+    ASSERT_EQ(g.MapShown, 1);
+    struct Shot {
+        float x, y;
+        const char* name;
+    };
+    for (const Shot& s : {Shot{5, 5, "map-view-top-left.png"}, Shot{95, 85, "map-view-bottom-right.png"}}) {
+        kav::picWorld_MouseUp(g, 1, 0, s.x, s.y);
+        window->repaint();
+        EXPECT_TRUE(window->grab().save(QDir(out).filePath(s.name))) << s.name;
+    }
+    EXPECT_EQ(g.MapScrollX, 978);
+    EXPECT_EQ(g.MapScrollY, 898);
 }
 
 }  // namespace

@@ -420,7 +420,10 @@ void frmKAV::SetPicture(std::string_view control, int index, int pictureNumber)
 {
     // A number without a picture on disk shows an empty picture.
     if (auto* l = qobject_cast<QLabel*>(Need(control, index))) {
-        const QPixmap p = GamePicture(pictureNumber);
+        QPixmap p = GamePicture(pictureNumber);
+        // The title strip keeps its box: a larger picture is fitted into it.
+        if (control == "imgTitle" && !p.isNull() && (p.width() > l->width() || p.height() > l->height()))
+            p = p.scaled(l->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         l->setPixmap(p);
         l->setProperty("kavPicture", p);  // what a clear of the drawing goes back to
         if (control == "picMap" && !p.isNull()) l->resize(p.size());  // the large map is sized by its picture

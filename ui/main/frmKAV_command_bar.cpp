@@ -9,6 +9,7 @@
 #include "engine/night/wait.h"
 #include "engine/windows/command_bar.h"
 #include "engine/windows/planning_menu.h"
+#include "ui/application.h"
 #include "ui/assets.h"
 #include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"
@@ -28,16 +29,17 @@ struct BarButton {
     int picture;  // the design picture
 };
 
-// The bar's eight buttons side by side across its 230 pixels; the others in their panels.
+// The bar's eight buttons side by side, clear of the window buttons' box at the screen's top right
+// corner; the others in their panels.
 const BarButton kBarButtons[] = {
     {1, "picMainMenu", {0, 0, 27, 27}, "Save Game", 336},
-    {2, "picMainMenu", {29, 0, 27, 27}, "Zoom-In (Click or Press \"C\")", 332},
-    {3, "picMainMenu", {58, 0, 27, 27}, "Send Message", 342},
-    {15, "picMainMenu", {87, 0, 27, 27}, "Game Options", 344},
-    {17, "picMainMenu", {116, 0, 27, 27}, "Help", 593},
-    {16, "picMainMenu", {145, 0, 27, 27}, "Pause Game (Click or Press \"SPC\")", 591},
-    {18, "picMainMenu", {174, 0, 27, 27}, "Run Simulation (Click or Press \"D\")", 609},
-    {13, "picMainMenu", {203, 0, 27, 27}, "Quit This Game", 340},
+    {2, "picMainMenu", {27, 0, 27, 27}, "Zoom-In (Click or Press \"C\")", 332},
+    {3, "picMainMenu", {54, 0, 27, 27}, "Send Message", 342},
+    {15, "picMainMenu", {81, 0, 27, 27}, "Game Options", 344},
+    {17, "picMainMenu", {108, 0, 27, 27}, "Help", 593},
+    {16, "picMainMenu", {135, 0, 27, 27}, "Pause Game (Click or Press \"SPC\")", 591},
+    {18, "picMainMenu", {162, 0, 27, 27}, "Run Simulation (Click or Press \"D\")", 609},
+    {13, "picMainMenu", {189, 0, 27, 27}, "Quit This Game", 340},
     {5, "picRaids", {66, 20, 29, 24}, "Previous Raid (Click or Press \"Q\")", 437},
     {4, "picRaids", {96, 20, 29, 24}, "Next Raid (Click or Press \"W\")", 439},
     {7, "picUnitData", {106, 19, 29, 24}, "Previous Gruppe (Click ror Press \"Z\")", 437},
@@ -65,6 +67,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::Enter &&
+            type != QEvent::MouseMove && type != QEvent::ToolTip)
+            return false;
         auto* button = qobject_cast<QLabel*>(watched);
         if (!button) return false;
         const int index = button->property("index").toInt();

@@ -52,6 +52,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Only the mouse; the window's other events come also while it is being taken down.
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+            type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
+            return false;
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w) return false;
         const QString name = w->objectName();
@@ -80,9 +85,6 @@ private:
     bool MapObject(QWidget* w, const QString& name, QEvent* event)
     {
         const QEvent::Type type = event->type();
-        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
-            type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
-            return false;
         auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint offset = mouse->position().toPoint();
         const int button = ButtonCode(mouse->button());
