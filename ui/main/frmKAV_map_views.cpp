@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <string_view>
@@ -38,6 +39,8 @@ struct DragTitle {
     int index;
     const char* panel;
 };
+const QStringList kPassive = {"imgTargetM", "imgTargetM2", "imgUKBase", "imgUKBase2"};
+
 constexpr DragTitle kDragTitles[] = {
     {"Label1", kNoIndex, "picMessages"},
     {"lblMenu", 1, "picMainMenu"},
@@ -114,9 +117,16 @@ private:
         if (name == "imgMission" || name == "imgMission2") {
             const QPointF p = name == "imgMission" ? here : half;
             if (press) return run("Clicking a flight", [&] { imgMission_MouseDown(g, index, button, float(p.x()), float(p.y())); });
+            // A double click is one click, then the icon goes behind: the release that ends it
+            // makes no second click.
+            if (release && doubleClicked_ == w) {
+                doubleClicked_ = nullptr;
+                return true;
+            }
             if (release && w->rect().contains(offset) && (button == 1 || button == 2))
                 return run("Clicking a flight", [&] { imgMission_Click(g, index); });
             if (type == QEvent::MouseButtonDblClick) {
+                doubleClicked_ = w;
                 w->lower();
                 if (QWidget* line = window_.FindWidget(name == "imgMission" ? "linFacing" : "linFacing2", index)) line->lower();
                 return true;
@@ -129,6 +139,7 @@ private:
             if (type == QEvent::MouseMove && name == "imgTarget2") {
                 g.ZoomPointX = float(p.x());
                 g.ZoomPointY = float(p.y());
+                return true;  // the overview under it would take its own point instead
             }
             return false;
         }
@@ -146,6 +157,9 @@ private:
         }
         if (name == "imgRaid" && release && w->rect().contains(offset))
             return run("Clicking the raid", [&] { imgRaid_Click(g); });
+        // The raid's target marker and the bomber base take their clicks and do nothing with
+        // them; the map under them does not see them either.
+        if (kPassive.contains(name) && (press || release || type == QEvent::MouseButtonDblClick)) return true;
         return false;
     }
 
@@ -169,6 +183,7 @@ private:
 
     frmKAV& window_;
     QPoint grab_;
+    QWidget* doubleClicked_ = nullptr;
 };
 
 }  // namespace
@@ -190,7 +205,8 @@ void frmKAV::ConnectMapViews()
             w->setMouseTracking(true);
         }
     }
-    for (const char* name : {"picMap", "imgBombing", "imgBombing2", "imgD", "ImgD2", "imgRaid"})
+    for (const char* name : {"picMap", "imgBombing", "imgBombing2", "imgD", "ImgD2", "imgRaid", "imgTargetM",
+                             "imgTargetM2", "imgUKBase", "imgUKBase2"})
         if (QWidget* w = FindWidget(name)) w->installEventFilter(events);
     struct Array {
         const char* name;
