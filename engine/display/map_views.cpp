@@ -172,13 +172,4 @@ void Show_Airfield_Labels(Game& g, int flag) { ShowLabels(g, KindCode::Airfield,
 
 void Show_City_Labels(Game& g, int flag) { ShowLabels(g, KindCode::City, flag); }
 
-void Center_Object(Game& g, float x, float y)
-{
-    // Placeholder until Map views and scrolling, map click modes, icon and marker clicks, and the
-    // keyboard lands: the large map is not scrolled yet.
-    (void)g;
-    (void)x;
-    (void)y;
-}
-
 }  // namespace kav

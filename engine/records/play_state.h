@@ -58,8 +58,10 @@ struct PlayState {
     int16_t PreviousUnit = 0;     // the unit selected before the last step through the units
     int16_t SelectedMission = 0;  // raid slot 31..45, 0 none
     int16_t PreviousMission = 0;  // the slot selected before the last step through the raids
+    int16_t SelectedTarget = 0;   // the airfield or city selected in the information lists
     int16_t TargetIndex = 0;
     int16_t MapClickMode = 0;
+    int16_t WaypointDrag = 0;  // the route point 1..6 being dragged in the raid planner, 0 none
     int16_t InfoListKind = 0;      // 0 weather, 1 airfields, 2 cities, 3 units, 5 special events
     int16_t RaidPlanComplete = 0;  // -1 once the raid being planned has a squadron
     int16_t PlanningHandover = 0;  // network game: 0 none, 1 the client, 2 the host has finished
@@ -73,11 +75,27 @@ struct PlayState {
     float ViewCentreY = 0.0f;
     float MapScrollX = 0.0f;
     float MapScrollY = 0.0f;
+    float ZoomPointX = 0.0f;  // where the zoom key centres the large map: the overview's pointer, doubled
+    float ZoomPointY = 0.0f;
+    int32_t EdgeSampleX = 0;  // the pointer in the game's pixels at the edge scroll's last sample
+    int32_t EdgeSampleY = 0;
     int16_t ClosingScreen = 0;  // -1 once the closing picture is shown and the program ends
 
     // The RAF base point where every raid route starts and ends, set at start-up.
     float RafBaseX = 0.0f;
     float RafBaseY = 0.0f;
+
+    // What the main window's timers keep between their ticks. RepeatAction is what the 300 ms
+    // auto-repeat does while a button is held: 0 nothing (the timer stops), 1 the previous unit,
+    // 2 the next unit, 3 and 4 the raid's take-off earlier and later, 5 one replacement aircraft.
+    int16_t RepeatAction = 0;
+    int16_t BombStep = 0;         // the bomb burst's step 1..36, 0 when none runs
+    int16_t BombPicture = 0;      // its picture 1..9
+    int16_t FlashCount = 0;       // the command points flash's count 1..6, 0 when none runs
+    uint32_t FlashSavedBack = 0;  // the label's colours before the flash
+    uint32_t FlashSavedFore = 0;
+    int16_t SpeedBlinkCount = 0;   // ticks of the speed button's blinking
+    int16_t StatusBlinkCount = 0;  // ticks of the status label's blinking
 
     // Shared texts: for the message list and war diary, and for the peer.
     std::string MessageText;

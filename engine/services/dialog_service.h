@@ -57,6 +57,8 @@ public:
     virtual void ShowPlayerSide() = 0;
     // The scenario window, modal.
     virtual void ShowScenario() = 0;
+    // The planning assistant, not modal, at its place (or brought back into view).
+    virtual void ShowPlanningAssistant() = 0;
 };
 
 }  // namespace kav

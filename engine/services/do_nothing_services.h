@@ -53,6 +53,8 @@ public:
     void ListSelect(std::string_view, int, int) override {}
     void SetTimerEnabled(std::string_view, bool) override {}
     void SetTimerInterval(std::string_view, int) override {}
+    uint32_t BackColour(std::string_view, int) override { return 0; }
+    uint32_t ForeColour(std::string_view, int) override { return 0; }
     int Width(std::string_view, int) override { return 0; }
     int Height(std::string_view, int) override { return 0; }
 };
@@ -94,6 +96,7 @@ public:
     void ShowWarDiary(const std::string&) override {}
     void ShowPlayerSide() override {}
     void ShowScenario() override {}
+    void ShowPlanningAssistant() override {}
 };
 
 class DoNothingNetwork : public NetworkService {

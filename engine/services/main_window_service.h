@@ -135,9 +135,13 @@ public:
     virtual void ListClear(std::string_view control, int index) = 0;
     virtual void ListAddItem(std::string_view control, int index, const std::string& text) = 0;
     virtual void ListSelect(std::string_view control, int index, int item) = 0;
-    // The window's timers (tmrGame, tmrGSpeed, tmrTime, tmrMPStatus, tmrFlash, Timer1).
+    // The window's timers (tmrGame, tmrGSpeed, tmrTime, tmrMPStatus, tmrFlash, tmrButtonP, Timer1...).
     virtual void SetTimerEnabled(std::string_view timer, bool enabled) = 0;
     virtual void SetTimerInterval(std::string_view timer, int intervalMs) = 0;
+
+    // The colours a label shows now, as SetBackColour and SetForeColour take them.
+    virtual uint32_t BackColour(std::string_view control, int index) = 0;
+    virtual uint32_t ForeColour(std::string_view control, int index) = 0;
 
     // The size the layout gives a control, which the engine reads to centre an icon on a point.
     virtual int Width(std::string_view control, int index) = 0;

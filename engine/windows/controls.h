@@ -155,6 +155,10 @@ public:
     template <ControlKind K> requires Captioned<K>
     void SetForeColour(Control<K> c, uint32_t colour) { s_.SetForeColour(c.name, c.index, colour); }
     template <ControlKind K> requires Captioned<K>
+    uint32_t BackColour(Control<K> c) { return s_.BackColour(c.name, c.index); }
+    template <ControlKind K> requires Captioned<K>
+    uint32_t ForeColour(Control<K> c) { return s_.ForeColour(c.name, c.index); }
+    template <ControlKind K> requires Captioned<K>
     void SetAlignment(Control<K> c, TextAlignment alignment) { s_.SetAlignment(c.name, c.index, alignment); }
     template <ControlKind K> requires Pictured<K>
     void Draw(Control<K> c, const Figure& figure) { s_.Draw(c.name, c.index, figure); }

@@ -24,6 +24,8 @@
     X(Timer, tmrMPStatus,     -1, -1)                                                        \
     X(Timer, tmrFlash,        -1, -1)                                                        \
     X(Timer, Timer1,          -1, -1)                                                        \
+    X(Timer, Timer3,          -1, -1)                                                        \
+    X(Timer, tmrButtonP,      -1, -1)                                                        \
     /* Command bar, panel exits, unit-status selector, status labels. */                     \
     X(Image, imgMMenu,         1, 20)                                                        \
     X(Image, imgExit,          0, 13)                                                        \
@@ -148,9 +150,15 @@
     X(Image, imgPoster,       -1, -1)                                                        \
     X(Shape, Shape1,          -1, -1)                                                        \
     X(Shape, Shape2,          -1, -1)                                                        \
-    /* tmrMapMove is element 1 of the design's timer array, the only one in use. */          \
+    /* The side look: title strip, picture strip, poster, raid planner, world-map frame. */  \
+    X(Image, imgTitle,        -1, -1)                                                        \
+    X(PictureBox, picPlane,   -1, -1)                                                        \
+    X(PictureBox, picBMission, -1, -1)                                                       \
+    X(Label, lblPlanning,     -1, -1)                                                        \
+    /* The edge-scroll timers: tmrMapMove samples the pointer, tmrMapMove2 takes the step. */ \
     X(Timer, tmrBomb,         -1, -1)                                                        \
     X(Timer, tmrMapMove,      -1, -1)                                                        \
+    X(Timer, tmrMapMove2,     -1, -1)                                                        \
     X(Timer, tmrClosing,      -1, -1)                                                        \
     /* The video panel: its frame, caption, surface, the surface's label and timer. */       \
     X(PictureBox, picVFrame,  -1, -1)                                                        \

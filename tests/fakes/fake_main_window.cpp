@@ -227,7 +227,19 @@ void FakeMainWindow::SetTimerInterval(std::string_view timer, int intervalMs)
     Record(fmt::format("SetTimerInterval {} {}", timer, intervalMs));
 }
 
-// Reading a size is not a change the engine makes, so it is not logged.
+// Reading a colour or a size is not a change the engine makes, so it is not logged.
+uint32_t FakeMainWindow::BackColour(std::string_view control, int index)
+{
+    Check(control, index);
+    return State(ControlId{control, index}).backColour.value_or(0);
+}
+
+uint32_t FakeMainWindow::ForeColour(std::string_view control, int index)
+{
+    Check(control, index);
+    return State(ControlId{control, index}).foreColour.value_or(0);
+}
+
 int FakeMainWindow::Width(std::string_view control, int index)
 {
     Check(control, index);

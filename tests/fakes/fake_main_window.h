@@ -96,6 +96,9 @@ public:
     void ListSelect(std::string_view control, int index, int item) override;
     void SetTimerEnabled(std::string_view timer, bool enabled) override;
     void SetTimerInterval(std::string_view timer, int intervalMs) override;
+    // The colour last set; 0 when none was.
+    uint32_t BackColour(std::string_view control, int index) override;
+    uint32_t ForeColour(std::string_view control, int index) override;
     // The size last set, or the layout size a test gave with SetSize; 0 when neither.
     int Width(std::string_view control, int index) override;
     int Height(std::string_view control, int index) override;

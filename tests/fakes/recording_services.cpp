@@ -133,6 +133,7 @@ void FakeDialogs::ShowFileWindow(bool saveMode) { Record(fmt::format("ShowFileWi
 void FakeDialogs::ShowWarDiary(const std::string& path) { Record("ShowWarDiary " + Quoted(path)); }
 void FakeDialogs::ShowPlayerSide() { Record("ShowPlayerSide"); }
 void FakeDialogs::ShowScenario() { Record("ShowScenario"); }
+void FakeDialogs::ShowPlanningAssistant() { Record("ShowPlanningAssistant"); }
 
 // --- Network ---
 

@@ -89,6 +89,7 @@ public:
     void ShowWarDiary(const std::string& path) override;
     void ShowPlayerSide() override;
     void ShowScenario() override;
+    void ShowPlanningAssistant() override;
 };
 
 struct SentMessage {

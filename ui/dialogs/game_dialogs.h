@@ -42,7 +42,7 @@ public:
     void ShowAbout();
     // The raid planner's call as it opens or creates a raid: shows the planning assistant at
     // its place (or brings it back into view) when the campaign wants it.
-    void ShowPlanningAssistant();
+    void ShowPlanningAssistant() override;
     // The raid planner's call as it closes.
     void ClosePlanningAssistant();
 

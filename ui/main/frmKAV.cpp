@@ -61,6 +61,10 @@ frmKAV::frmKAV(Game& game, QWidget* parent, bool ownsGame) : QWidget(parent), ow
     game_.services.mainWindow = this;
     game_.services.platform = &ThePlatform();
     BuildControls();
+    BuildCommandBar();
+    ConnectTimers();
+    ConnectMapViews();
+    ConnectKeyboard();
 }
 
 frmKAV::~frmKAV()
@@ -391,8 +395,6 @@ void frmKAV::imgMaxW_Click()
     }
 }
 
-// Placeholder until the command bar lands.
-void frmKAV::imgMMenu_Click(int) {}
 // Placeholder until the unit status panel lands.
 void frmKAV::lblAlert_Click(int) {}
 
@@ -408,7 +410,10 @@ void frmKAV::SetPicture(std::string_view control, int index, int pictureNumber)
 {
     // A number without a picture on disk shows an empty picture.
     if (auto* l = qobject_cast<QLabel*>(Need(control, index))) {
-        const QPixmap p = GamePicture(pictureNumber);
+        QPixmap p = GamePicture(pictureNumber);
+        // The title strip keeps its box: a larger picture is fitted into it.
+        if (control == "imgTitle" && !p.isNull() && (p.width() > l->width() || p.height() > l->height()))
+            p = p.scaled(l->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         ShowPicture(l, p);
         if (control == "picMap" && !p.isNull()) l->resize(p.size());  // the large map is sized by its picture
     }
@@ -537,13 +542,8 @@ int frmKAV::Height(std::string_view control, int index)
     return w ? w->height() : 0;
 }
 
-void frmKAV::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
+// The keys are taken before any control sees them (frmKAV_keyboard.cpp); what reaches the
+// window itself goes no further.
+void frmKAV::keyPressEvent(QKeyEvent* event) { event->accept(); }
 
 }  // namespace kav::ui

@@ -87,6 +87,14 @@ public:
     // maximised (picture 519).
     void imgMaxW_Click();
 
+    // The planning menu's button 0..7, as a click on it (frmKAV_command_bar.cpp).
+    void imgPButton_Click(int index);
+    // A key pressed or released in the game's codes (Esc 27, arrows 37..40, letters by their
+    // capital) with Shift 1, Ctrl 2, Alt 4 summed; the window's own keys and the set-up
+    // window's Esc come here (frmKAV_keyboard.cpp).
+    void Form_KeyDown(int key, int shift);
+    void Form_KeyUp(int key, int shift);
+
     // --- MainWindowService ---
     void Load_Cursor(int kind) override;
     void Show_Cities(int city) override;
@@ -117,6 +125,8 @@ public:
     void ListSelect(std::string_view control, int index, int item) override;
     void SetTimerEnabled(std::string_view timer, bool enabled) override;
     void SetTimerInterval(std::string_view timer, int intervalMs) override;
+    uint32_t BackColour(std::string_view control, int index) override;
+    uint32_t ForeColour(std::string_view control, int index) override;
     int Width(std::string_view control, int index) override;
     int Height(std::string_view control, int index) override;
 
@@ -142,6 +152,17 @@ private:
     // The close and size buttons of the panels, each moved into its panel with what it sizes,
     // and their mouse (frmKAV_close_buttons.cpp).
     void SetUpCloseButtons();
+    // The command bar's and the planning menu's buttons: places, pictures, tooltips and mouse
+    // handlers (frmKAV_command_bar.cpp); the window's timers (frmKAV_timers.cpp).
+    void BuildCommandBar();
+    void ConnectTimers();
+    // The map views' mouse, the edge-scroll timers and the panels dragged by their titles
+    // (frmKAV_map_views.cpp).
+    void ConnectMapViews();
+    void ConnectKeyboard();
+    // Where the pointer is, in the game's 1024 x 768 pixels.
+    QPoint PointerInGame() const;
+    friend class ButtonEvents;
     template <class W, class... Args>
     W* Add(QWidget* container, const char* name, int index, Args&&... args);
     QWidget* Panel(QWidget* container, const char* name, QRect geometry, bool visible);

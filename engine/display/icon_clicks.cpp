@@ -1,0 +1,294 @@
+// A click on an object lying on a map (see icon_clicks.h).
+#include "engine/display/icon_clicks.h"
+
+#include "engine/campaign/command_points.h"
+#include "engine/campaign/scenario_settings.h"
+#include "engine/campaign/unit_rules.h"
+#include "engine/core/numeric.h"
+#include "engine/display/map_clicks.h"
+#include "engine/display/map_views.h"
+#include "engine/game.h"
+#include "engine/net/message_codec.h"
+#include "engine/night/fighter_orders.h"
+#include "engine/night/geometry.h"
+#include "engine/night/raid_planning.h"
+#include "engine/night/raid_timing.h"
+#include "engine/night/sounds_and_clips.h"
+#include "engine/windows/main_window.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kLeft = 1;
+constexpr int kRight = 2;
+constexpr int kTransferSound = 35;
+constexpr int kWildeSauAcknowledged = 10;
+constexpr int kNightfighterAcknowledged = 22;
+constexpr int kNoRaidSound = 100;
+constexpr int kRefusedSound = 101;
+constexpr int kFirstRaid = 31;
+constexpr int kLastRaid = 45;
+constexpr int kBombingReach = 20;
+
+void Reset(Game& g)
+{
+    g.services.mainWindow->Load_Cursor(1);
+    g.MapClickMode = MapClickCode::None;
+}
+
+// A patrol or Wilde Sau order at the point for the selected Gruppe; with no Gruppe to order the
+// mode only ends.
+void OrderAt(Game& g, float x, float y)
+{
+    if (const int u = OrderedGruppe(g)) Order_Air_Unit(g, u, x, y, g.MapClickMode);
+}
+
+void ShowRaid(Game& g, int raid)
+{
+    g.PreviousMission = g.SelectedMission;
+    g.SelectedMission = static_cast<int16_t>(raid);
+    g.services.display->Set_Mission_Icon(g, g.PreviousMission);
+    g.services.display->Get_Raid(g, g.SelectedMission);
+}
+
+void SelectGruppe(Game& g, int u)
+{
+    g.PreviousUnit = g.SelectedUnit;
+    g.SelectedUnit = static_cast<int16_t>(u);
+    g.services.display->Set_Mission_Icon(g, g.PreviousUnit);
+    g.services.display->Get_Unit(g, u, 0);
+}
+
+// The selected Gruppe against raid `raid`: a launch from the ground, a redirect of an airborne
+// flight, or nothing for one on its way home. Then the Gruppe's acknowledgement.
+void AttackRaid(Game& g, int u, int raid)
+{
+    Mission& own = g.Missions[u];
+    const int a = own.Activity;
+    if (a == 0) {
+        Scramble_Fighters(g, u, raid);
+    } else if (a >= 1 && a <= 16) {
+        const Mission& target = g.Missions[raid];
+        own.Activity = 10;
+        own.TargetRaid = static_cast<int16_t>(raid);
+        own.DestX = target.X;
+        own.DestY = target.Y;
+        own.Order = OrderCode::Hunt;
+        g.Units[u].Status = StatusCode::Committed;
+        Reset(g);
+        SendToPeer(g, kLiveMessage,
+                   NetMessage(MessageCode::FighterIntercept).Number(u).Number(0).Number(0).Number(raid));
+    }
+    Play_Sound(g, Has_Wilde_Sau_Aircraft(g, u) ? kWildeSauAcknowledged : kNightfighterAcknowledged);
+}
+
+void InterceptClick(Game& g, int slot)
+{
+    if (g.PlayerSide != SideCode::German) return;
+    if (g.Missions[slot].Side == g.PlayerSide) {
+        Reset(g);
+        return;
+    }
+    const int u = OrderedGruppe(g);
+    if (u == 0) {
+        Reset(g);
+        return;
+    }
+    AttackRaid(g, u, slot);
+    ShowRaid(g, slot);
+}
+
+bool TakesTarget(int missionType, int kind)
+{
+    switch (missionType) {
+    case TypeCode::MainForce:
+    case TypeCode::Spoof: return kind == KindCode::City;
+    case TypeCode::Intruder:
+    case TypeCode::RafNightfighter: return kind == KindCode::Airfield;
+    default: return false;
+    }
+}
+
+void Transfer(Game& g, int t)
+{
+    Target& field = g.Targets[t];
+    if (field.Kind != KindCode::Airfield || field.StationedUnit != 0) return;
+    const int u = OrderedGruppe(g);
+    if (u == 0) {
+        Reset(g);
+        return;
+    }
+    Play_Sound(g, kTransferSound);
+    Unit& unit = g.Units[u];
+    if (unit.BaseAirfield > 0 && g.Targets.IsValid(unit.BaseAirfield)) g.Targets[unit.BaseAirfield].StationedUnit = 0;
+    field.StationedUnit = static_cast<int16_t>(u);
+    unit.BaseAirfield = static_cast<int16_t>(t);
+    g.MapClickMode = MapClickCode::None;
+    // The player directing his own set-up moves his Gruppen free of charge in the first week.
+    if (!(g.GermanSetup == GermanSetupCode::PlayerDirected && g.Week <= 1)) Adjust_CommandPoints(g, SideCode::German, 1);
+    g.services.mainWindow->Load_Cursor(1);
+    g.services.display->Update_Airfield_Icons(g);
+    // Placeholder until "The information window, its lists, and the unit commands" lands: the
+    // airfield list box is hidden and Unit_Info rebuilds the unit list here.
+    if (g.IsNetworkGame())
+        SendToPeer(g, kLiveMessage, NetMessage(MessageCode::AirfieldAssign).Number(1).Number(u).Number(t));
+}
+
+// The German player's click on an airfield selects the Gruppe stationed there.
+void SelectStationedGruppe(Game& g, int t)
+{
+    if (g.PlayerSide != SideCode::German) return;
+    const Target& field = g.Targets[t];
+    const int u = field.StationedUnit;
+    if (field.Kind != KindCode::Airfield || !g.Units.IsValid(u) || u == 0) return;
+    const Unit& unit = g.Units[u];
+    if (g.Week < unit.ArrivalTurn || g.Week > unit.DepartureTurn) return;
+    if (g.InfoListKind != 3 && g.GamePhase <= GamePhaseCode::Planning) return;
+    const bool resting = unit.Status == StatusCode::Training || unit.Status == StatusCode::Rest;
+    if (resting && g.GamePhase > GamePhaseCode::Planning) return;
+    if (unit.Status != StatusCode::Recovery) {
+        SelectGruppe(g, u);
+        // Placeholder until "The information window, its lists, and the unit commands" lands:
+        // the first Staffel is selected (imgAirplane_MouseDown) and the unit list's row follows.
+    }
+}
+
+}  // namespace
+
+void imgMission_MouseDown(Game& g, int, int button, float x, float y)
+{
+    if (button != kLeft || g.PlayerSide == SideCode::British || g.MapClickMode != MapClickCode::PatrolPoint) return;
+    OrderAt(g, x, y);
+    Reset(g);
+}
+
+void imgMission_Click(Game& g, int slot)
+{
+    if (!g.Missions.IsValid(slot)) return;
+    if (g.MapClickMode == MapClickCode::RaidToIntercept) {
+        InterceptClick(g, slot);
+        return;
+    }
+    const Mission& m = g.Missions[slot];
+    if (m.Side == SideCode::German) {
+        if (g.PlayerSide != SideCode::German) return;
+        WindowControls window = MainWindow(g);
+        window.BringToFront(frmKAV::picUnitData);
+        window.BringToFront(frmKAV::PicUnitData2);
+        if (g.Units.IsValid(m.Unit)) SelectGruppe(g, m.Unit);
+        return;
+    }
+    ShowRaid(g, slot);
+}
+
+void imgRaid_Click(Game& g)
+{
+    if (g.MapClickMode != MapClickCode::RaidToIntercept || g.PlayerSide != SideCode::German) return;
+    const int raid = g.SelectedMission;
+    if (raid < kFirstRaid || raid > kLastRaid || g.Missions[raid].Activity < ActivityCode::Flying ||
+        g.Missions[raid].Detected == 0) {
+        Play_Sound(g, kRefusedSound);
+        return;
+    }
+    const int u = OrderedGruppe(g);
+    if (u == 0) {
+        Reset(g);
+        return;
+    }
+    AttackRaid(g, u, raid);
+    g.services.display->Get_Raid(g, raid);
+}
+
+bool Choose_Raid_Target(Game& g, int t)
+{
+    const int raid = g.SelectedMission;
+    if (raid == 0) {
+        Play_Sound(g, kNoRaidSound);
+        return false;
+    }
+    if (!g.Missions.IsValid(raid) || !g.Targets.IsValid(t)) return false;
+    g.TargetIndex = static_cast<int16_t>(t);
+    if (!TakesTarget(g.Missions[raid].MissionType, g.Targets[t].Kind)) {
+        Play_Sound(g, kRefusedSound);
+        return false;
+    }
+    // Placeholder until "The raid planner, the end of planning and the start of the night"
+    // lands: Raid_GUI enables the planner's controls and lists the available squadrons here.
+    if (g.IsNetworkGame()) SendToPeer(g, kLiveMessage, NetMessage(MessageCode::RaidTarget).Number(raid).Number(t));
+    New_Raid(g, raid);
+    Plot_Initial_Route(g, raid, t);
+    Calculate_Raid_Times(g, raid);
+    Center_Object(g, g.Targets[t].X, g.Targets[t].Y);
+    g.Missions[raid].TakeoffPulse = static_cast<int16_t>(g.SunsetPulse + 1);
+    // Placeholder until "The raid planner, the end of planning and the start of the night"
+    // lands: imgMTime_Click(0) moves the take-off to the earliest pulse and the target list
+    // shows the target's name here.
+    return true;
+}
+
+void imgTarget_MouseDown(Game& g, int t, int button, float x, float y)
+{
+    if (!g.Targets.IsValid(t)) return;
+    g.SelectedTarget = static_cast<int16_t>(t);
+    if (button == kRight) {
+        Reset(g);
+        return;
+    }
+    if (button != kLeft) return;
+    if (g.WaypointDrag > 0) {
+        Set_Waypoint(g, g.SelectedMission, g.WaypointDrag, x, y);
+        g.WaypointDrag = 0;
+    }
+    switch (g.MapClickMode) {
+    case MapClickCode::WildeSauCity:
+        if (g.Targets[t].Kind != KindCode::City) {
+            Play_Sound(g, kRefusedSound);
+            return;
+        }
+        [[fallthrough]];
+    case MapClickCode::PatrolPoint:
+        OrderAt(g, x, y);
+        g.services.mainWindow->Load_Cursor(1);
+        break;
+    case MapClickCode::RaidTarget: Choose_Raid_Target(g, t); break;
+    case MapClickCode::Transfer: Transfer(g, t); break;
+    default: break;
+    }
+    if (g.MapClickMode < MapClickCode::RaidTarget) Reset(g);
+    SelectStationedGruppe(g, t);
+}
+
+void lblTarget_MouseDown(Game& g, int, int, float x, float y)
+{
+    if (g.WaypointDrag > 0) {
+        Set_Waypoint(g, g.SelectedMission, g.WaypointDrag, x, y);
+        g.WaypointDrag = 0;
+    }
+    if (g.MapClickMode == MapClickCode::PatrolPoint || g.MapClickMode == MapClickCode::WildeSauCity) OrderAt(g, x, y);
+    Reset(g);
+}
+
+void imgBombing_MouseDown(Game& g, int, float x, float y)
+{
+    if (g.MapClickMode == MapClickCode::PatrolPoint || g.MapClickMode == MapClickCode::WildeSauCity) {
+        OrderAt(g, x, y);
+    } else if (g.MapClickMode == MapClickCode::RaidToIntercept) {
+        for (int r = kFirstRaid; r <= kLastRaid; ++r) {
+            const Mission& m = g.Missions[r];
+            if (RoundHalfEven(Get_Distance(m.X, m.Y, x, y)) < kBombingReach) {
+                imgMission_Click(g, r);
+                break;
+            }
+        }
+    }
+    Reset(g);
+}
+
+void imgD_MouseDown(Game& g, int, float x, float y)
+{
+    if (g.MapClickMode == MapClickCode::PatrolPoint || g.MapClickMode == MapClickCode::WildeSauCity) OrderAt(g, x, y);
+    Reset(g);
+}
+
+}  // namespace kav

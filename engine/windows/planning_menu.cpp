@@ -1,0 +1,135 @@
+// The planning menu (see planning_menu.h).
+#include "engine/windows/planning_menu.h"
+
+#include <array>
+
+#include "engine/dialogs/small_windows.h"
+#include "engine/display/map_views.h"
+#include "engine/game.h"
+#include "engine/net/message_codec.h"
+#include "engine/night/sounds_and_clips.h"
+#include "engine/windows/main_window.h"
+
+namespace kav {
+
+namespace {
+
+using namespace frmKAV;
+
+constexpr int kClickSound = 35;
+constexpr int kNoPointsSound = 101;
+constexpr int kFirstCityList = 1;      // the city list opens on the first target
+constexpr int kFirstAirfieldList = 42;  // the airfield list on the first airfield
+
+enum PlanningButton { Weather, Targets, RaidPlanner, Airfields, Campaign, Units, ExitPlanning, Research };
+
+void ShowInfoList(Game& g, int kind)
+{
+    g.InfoListKind = static_cast<int16_t>(kind);
+    g.services.panels->View_Info(g);
+}
+
+void OpenRaidPlanner(Game& g)
+{
+    WindowControls window = MainWindow(g);
+    // Without command points the planner still opens; the flash and the sound are the warning.
+    if (g.PlayerSide == SideCode::British && g.BritishCP <= 0) {
+        window.SetTimerEnabled(tmrFlash, true);
+        Play_Sound(g, kNoPointsSound);
+    }
+    window.SetVisible(picBMission, true);
+    window.BringToFront(picBMission);
+    // Placeholder until "The raid planner, the end of planning and the start of the night"
+    // lands: Start_Planning opens the planner here.
+    if (PlanningAssistantWanted(g)) g.services.dialogs->ShowPlanningAssistant();
+}
+
+void SetUnitStepToolTips(Game& g)
+{
+    WindowControls window = MainWindow(g);
+    const bool british = g.PlayerSide == SideCode::British;
+    window.SetToolTip(imgMMenu[6], british ? "Next Squadron" : "Next Gruppe");
+    window.SetToolTip(imgMMenu[7], british ? "Previous Squadron" : "Previous Gruppe");
+    if (!british) Show_Airfield_Labels(g, -1);
+}
+
+// The end of the planning phase. In a network game the British player's computer alone rolls
+// the checks and tells the German one, which takes the received result; when the computer plays
+// the British side it has not planned its raids yet, and the start of the night rolls the
+// morale check after it has.
+void EndPlanning(Game& g)
+{
+    const bool germanInNetworkGame = g.IsNetworkGame() && g.PlayerSide != SideCode::British;
+    const bool computerPlansBritish =
+        g.ComputerSide == ComputerSideCode::British || g.ComputerSide == ComputerSideCode::Both;
+    if (!germanInNetworkGame) {
+        g.services.panels->IsPellbrook_Happy(g);
+        if (IsMoraleCheckWeek(g.Week) && !computerPlansBritish) {
+            g.LowActivityState = g.services.panels->Check_MoralFibre(g) ? 0 : 1;
+            if (g.IsNetworkGame())
+                SendToPeer(g, kLiveMessage, NetMessage(MessageCode::MoraleCheck).Number(g.LowActivityState));
+        }
+    }
+    // Placeholder until "The raid planner, the end of planning and the start of the night"
+    // lands: Exit_Planning asks and hands the turn on here.
+}
+
+}  // namespace
+
+bool IsMoraleCheckWeek(int week) { return week >= 2 && week <= 42 && (week - 2) % 4 == 0; }
+
+void imgPButton_Click(Game& g, int index)
+{
+    Play_Sound(g, kClickSound);
+    Show_Airfield_Labels(g, 0);
+    Show_City_Labels(g, 0);
+    switch (index) {
+    case Weather:
+        // Nobody acts on the request; the weather list shows what this computer holds.
+        if (g.GameType == GameTypeCode::NetworkClient)
+            SendToPeer(g, kLiveMessage, NetMessage(MessageCode::WeatherRequest));
+        ShowInfoList(g, 0);
+        break;
+    case Targets:
+        g.SelectedTarget = kFirstCityList;
+        Show_City_Labels(g, -1);
+        ShowInfoList(g, 2);
+        break;
+    case RaidPlanner: OpenRaidPlanner(g); break;
+    case Airfields:
+        g.SelectedTarget = kFirstAirfieldList;
+        ShowInfoList(g, 1);
+        Show_Airfield_Labels(g, -1);
+        break;
+    case Campaign:
+        // Placeholder until "The week's special events, the weather briefing, the campaign status
+        // and the campaign chart" lands: Ops_Briefing shows the campaign status here.
+        break;
+    case Units:
+        SetUnitStepToolTips(g);
+        ShowInfoList(g, 3);
+        break;
+    case ExitPlanning: EndPlanning(g); break;
+    case Research:
+        // Placeholder until "The research window" lands: the research window opens here,
+        // modally, at 6300, 4500 twips.
+        break;
+    default: break;
+    }
+}
+
+std::optional<int> PlanningButtonPicture(int index, int playerSide, bool pressed)
+{
+    struct Pair {
+        int pressed;
+        int released;
+    };
+    static constexpr std::array<Pair, 8> kPictures = {
+        {{371, 370}, {373, 372}, {375, 374}, {377, 376}, {379, 378}, {381, 380}, {524, 523}, {621, 620}}};
+    if (index < 0 || index > 7) return std::nullopt;
+    Pair p = kPictures[static_cast<std::size_t>(index)];
+    if (index == Units && playerSide != SideCode::British) p = {383, 382};
+    return pressed ? p.pressed : p.released;
+}
+
+}  // namespace kav

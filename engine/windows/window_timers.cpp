@@ -1,0 +1,137 @@
+// The main window's timer ticks (see window_timers.h).
+#include "engine/windows/window_timers.h"
+
+#include <string>
+
+#include "engine/display/mission_panels.h"
+#include "engine/game.h"
+#include "engine/night/messages.h"
+#include "engine/night/sounds_and_clips.h"
+#include "engine/windows/command_bar.h"
+#include "engine/windows/main_window.h"
+
+namespace kav {
+
+namespace {
+
+using namespace frmKAV;
+
+constexpr int kClickSound = 35;
+constexpr int kExplosionSound = 4;
+constexpr int kBurstSteps = 36;
+constexpr int kBurstPictures = 9;
+constexpr int kFlashCounts = 6;
+constexpr uint32_t kFlashBack = Rgb(255, 128, 0);
+constexpr uint32_t kWindowBackground = Rgb(255, 255, 255);  // the system's window colour
+
+// A blink counter goes 1, 2, 1, 2...: only odd and even matter, and a night of blinking never
+// runs it past its 16 bits.
+int16_t NextBlink(int16_t count) { return count == 1 ? int16_t{2} : int16_t{1}; }
+
+}  // namespace
+
+void tmrGSpeed_Timer(Game& g)
+{
+    g.SpeedBlinkCount = NextBlink(g.SpeedBlinkCount);
+    MainWindow(g).SetPicture(imgMMenu[18], g.SpeedBlinkCount == 1 ? 612 : 614);
+}
+
+void tmrTime_Timer(Game& g) { ++g.NightSeconds; }
+
+void tmrMPStatus_Timer(Game& g)
+{
+    g.StatusBlinkCount = NextBlink(g.StatusBlinkCount);
+    MainWindow(g).SetVisible(lblMPStatus, g.StatusBlinkCount == 1);
+}
+
+void tmrFlash_Timer(Game& g)
+{
+    WindowControls window = MainWindow(g);
+    if (g.FlashCount == 0) {
+        g.FlashSavedBack = window.BackColour(lblCPoints);
+        g.FlashSavedFore = window.ForeColour(lblCPoints);
+    }
+    ++g.FlashCount;
+    if (g.FlashCount % 2 == 1) {
+        window.SetBackColour(lblCPoints, kFlashBack);
+        window.SetForeColour(lblCPoints, kWindowBackground);
+        return;
+    }
+    window.SetBackColour(lblCPoints, g.FlashSavedBack);
+    window.SetForeColour(lblCPoints, g.FlashSavedFore);
+    if (g.FlashCount >= kFlashCounts) {
+        window.SetTimerEnabled(tmrFlash, false);
+        g.FlashCount = 0;
+    }
+}
+
+void tmrButtonP_Timer(Game& g)
+{
+    Play_Sound(g, kClickSound);
+    switch (g.RepeatAction) {
+    case 0: MainWindow(g).SetTimerEnabled(tmrButtonP, false); break;
+    case 1: Select_Previous_Unit(g); break;
+    case 2: Select_Next_Unit(g); break;
+    case 3:
+    case 4:
+        // Placeholder until "The raid planner, the end of planning and the start of the night"
+        // lands: imgMTime_Click moves the raid's take-off a pulse earlier (3) or later (4) here.
+        break;
+    case 5:
+        // Placeholder until "The information window, its lists, and the unit commands" lands:
+        // imgRAc_Click assigns one replacement aircraft here.
+        break;
+    default: break;
+    }
+}
+
+void tmrBomb_Timer(Game& g)
+{
+    WindowControls window = MainWindow(g);
+    ++g.BombStep;
+    if (g.BombStep == 1 || g.BombStep == 10 || g.BombStep == 19 || g.BombStep == 27) Play_Sound(g, kExplosionSound);
+    if (g.BombStep >= kBurstSteps) {
+        window.SetTimerEnabled(tmrBomb, false);
+        g.BombStep = 0;
+        window.Park(imgBombing);
+        window.Park(imgBombing2);
+        return;
+    }
+    if (g.BombStep == 1) g.BombPicture = 0;
+    g.BombPicture = static_cast<int16_t>(g.BombPicture % kBurstPictures + 1);
+    const std::string picture = "\\bitmaps\\burst" + std::to_string(g.BombPicture) + ".png";
+    for (Control<ControlKind::Image> burst : {imgBombing, imgBombing2}) {
+        window.LoadPicture(burst, picture);
+        window.BringToFront(burst);
+    }
+}
+
+void Timer1_Timer(Game& g)
+{
+    MainWindow(g).SetTimerEnabled(Timer1, false);
+    Reset_Messages_And_Speed(g);
+    ShowSetUpWithFreshCampaign(g);
+}
+
+void Timer3_Timer(Game& g)
+{
+    MainWindow(g).SetTimerEnabled(Timer3, false);
+    if (g.GameType == GameTypeCode::NetworkHost) {
+        g.services.mainWindow->Load_Cursor(2);
+        // Placeholder until "Network play over TCP: our own session layer, the host window and
+        // the join window" lands: InSession := 0 and the host window opens here, 2850 x 5000
+        // twips at 12060, 1060, not modal.
+    } else if (g.GameType == GameTypeCode::NetworkClient) {
+        // Placeholder until "Network play over TCP: our own session layer, the host window and
+        // the join window" lands: the join window opens here, 2925 x 7395 twips at 11980, 1060,
+        // not modal, and InSession := 0.
+    }
+}
+
+void tmrClosing_Timer(Game& g)
+{
+    g.services.mainWindow->Load_Cursor(0);
+    MainWindow(g).SetTimerEnabled(tmrClosing, false);
+}
+
+}  // namespace kav

@@ -1,0 +1,235 @@
+// The side look, the command bar, the planning menu and the timers on the real main window:
+// the pictures a press and a release give, the speed button's tooltip, the auto-repeat of a
+// held button, and the game timer ticking through the core. With KAV_SCREENSHOT_DIR set, the
+// last test writes screenshots of both sides' planning and of a night with the command bar.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "engine/campaign/new_game.h"
+#include "engine/core/numeric.h"
+#include "engine/display/airfield_display.h"
+#include "engine/display/map_scrolling.h"
+#include "engine/display/map_views.h"
+#include "engine/display/situation_display.h"
+#include "engine/display/window_layout.h"
+#include "engine/game.h"
+#include "engine/net/message_codec.h"
+#include "engine/reference/binary_data_files.h"
+#include "engine/windows/side_look.h"
+#include "tests/fakes/recording_services.h"
+#include "ui/application.h"
+#include "ui/assets.h"
+#include "ui/main/frmKAV.h"
+#include "ui/platform.h"
+
+namespace {
+
+using kav::Game;
+using kav::ui::frmKAV;
+
+class CommandBarOnWindow : public ::testing::Test {
+protected:
+    CommandBarOnWindow()
+    {
+        kav::ui::SetInstallationFolder(KAV_STAGE_DIR);
+        g.services = fakes.AsServices();
+        g.services.mainWindow = window.get();
+        g.services.platform = &kav::ui::ThePlatform();
+        g.services.display = &display;
+        fakes.platform.installationFolder = KAV_STAGE_DIR;
+        g.AircraftFilePath = std::string(KAV_STAGE_DIR) + "/data/aircraft.dat";
+        window->LayOut();
+        window->show();
+    }
+
+    void StartCampaign(int16_t side)
+    {
+        kav::Binary_Data_Files(g, kav::BinaryDataOperation::LoadAircraft);
+        g.GameType = kav::GameTypeCode::SinglePlayer;
+        g.dice.Seed(3);
+        kav::New_Game(g);
+        g.PlayerSide = side;
+        g.DayNightText = "Day";
+        kav::Load_Map(g);
+        window->Move("picMainMenu", kav::kNoIndex, 770, 5);  // where the closing set-up leaves it
+        kav::Select_Side(g);
+    }
+
+    QLabel* Label(const char* name, int index = kav::kNoIndex) const
+    {
+        return static_cast<QLabel*>(window->FindWidget(name, index));
+    }
+    static bool Shows(QLabel* l, int picture)
+    {
+        return l->pixmap().toImage() == kav::ui::GamePicture(picture).toImage();
+    }
+    // The picture fitted into the label's box, as the title strip shows it.
+    static bool ShowsFitted(QLabel* l, int picture)
+    {
+        const QPixmap fitted =
+            kav::ui::GamePicture(picture).scaled(l->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return l->pixmap().toImage() == fitted.toImage();
+    }
+
+    kav::fakes::FakeServices fakes;
+    std::unique_ptr<Game> game = std::make_unique<Game>();
+    Game& g = *game;
+    std::unique_ptr<frmKAV> window = std::make_unique<frmKAV>(g);
+    kav::SituationDisplay display;
+};
+
+TEST_F(CommandBarOnWindow, EachSideHasItsLook)
+{
+    StartCampaign(kav::SideCode::British);
+    EXPECT_TRUE(ShowsFitted(Label("imgTitle"), 108));
+    EXPECT_EQ(Label("imgTitle")->pos(), QPoint(190, 15));
+    EXPECT_TRUE(Shows(Label("imgPoster"), 187));
+    EXPECT_TRUE(Shows(Label("picPlane"), 230));
+    EXPECT_EQ(Label("lblMenu", 5)->text(), "Squadron Status");
+    EXPECT_TRUE(Label("imgPButton", 2)->isEnabled());
+
+    g.PlayerSide = kav::SideCode::German;
+    kav::Select_Side(g);
+    EXPECT_TRUE(ShowsFitted(Label("imgTitle"), 109));
+    EXPECT_EQ(Label("imgTitle")->pos(), QPoint(190, 13));
+    EXPECT_TRUE(Shows(Label("imgPoster"), 116));
+    EXPECT_TRUE(Shows(Label("picPlane"), 231));
+    EXPECT_FALSE(Label("imgPButton", 2)->isEnabled());
+    EXPECT_EQ(Label("lblPlanning")->palette().color(QPalette::Window), QColor(Qt::black));
+}
+
+TEST_F(CommandBarOnWindow, PressAndReleaseGiveTheButtonsPictures)
+{
+    StartCampaign(kav::SideCode::German);
+    QLabel* units = Label("imgPButton", 5);
+    QTest::mousePress(units, Qt::LeftButton);
+    EXPECT_TRUE(Shows(units, 383));
+    QTest::mouseRelease(units, Qt::LeftButton);
+    EXPECT_TRUE(Shows(units, 382));
+    EXPECT_EQ(g.InfoListKind, 3);  // the release over the button is its click
+
+    QLabel* save = Label("imgMMenu", 1);
+    QTest::mousePress(save, Qt::LeftButton);
+    EXPECT_TRUE(Shows(save, 337));
+    QTest::mouseRelease(save, Qt::LeftButton, {}, QPoint(-5, -5));  // let go beside it: no click
+    EXPECT_TRUE(Shows(save, 336));
+    EXPECT_FALSE(fakes.dialogs.calls.Contains("ShowFileWindow save"));
+}
+
+TEST_F(CommandBarOnWindow, SpeedButtonToolTipFollowsTheSpeed)
+{
+    StartCampaign(kav::SideCode::British);
+    QLabel* speed = Label("imgMMenu", 18);
+    g.Running = -1;
+    g.TickInterval = 1000;
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(speed, &enter);
+    EXPECT_EQ(speed->toolTip(), "Change to Accelerated Game Speed (Click or Press 'D')");
+    g.Running = 0;
+    QCoreApplication::sendEvent(speed, &enter);
+    EXPECT_EQ(speed->toolTip(), "Game Paused");
+}
+
+// Holding Next Gruppe steps on every tick of the repeat timer, with a click each; the release
+// stops the repeat and its click steps once more.
+TEST_F(CommandBarOnWindow, HeldNextGruppeRepeats)
+{
+    StartCampaign(kav::SideCode::German);
+    g.GamePhase = kav::GamePhaseCode::BetweenPulses;
+    kav::Select_Side(g);
+    const int first = g.SelectedUnit;
+    ASSERT_GT(first, 0);
+    QLabel* next = Label("imgMMenu", 6);
+    QTest::mousePress(next, Qt::LeftButton);
+    EXPECT_TRUE(Shows(next, 471));
+    auto* repeat = qobject_cast<QTimer*>(window->FindControl("tmrButtonP"));
+    EXPECT_TRUE(repeat->isActive());
+    EXPECT_EQ(repeat->interval(), 300);
+    QTRY_VERIFY_WITH_TIMEOUT(g.SelectedUnit != first, 5000);
+    const int held = g.SelectedUnit;
+    QTest::mouseRelease(next, Qt::LeftButton);
+    EXPECT_FALSE(repeat->isActive());
+    EXPECT_TRUE(Shows(next, 470));
+    EXPECT_NE(g.SelectedUnit, held);
+}
+
+// While paused the game timer only tells the peer, on every tick.
+TEST_F(CommandBarOnWindow, PausedGameTimerTellsThePeerOnEveryTick)
+{
+    g.GameType = kav::GameTypeCode::NetworkHost;
+    g.Running = 0;
+    window->SetTimerInterval("tmrGame", 20);
+    window->SetTimerEnabled("tmrGame", true);
+    const std::string paused = std::string("12") + kav::kFieldSeparator + "2" + kav::kFieldSeparator;
+    QTRY_VERIFY_WITH_TIMEOUT(fakes.network.Texts(kav::kLiveMessage).size() >= 3, 5000);
+    window->SetTimerEnabled("tmrGame", false);
+    for (const std::string& text : fakes.network.Texts(kav::kLiveMessage)) EXPECT_EQ(text, paused);
+    EXPECT_EQ(Label("lblMPStatus")->text(), "Game Paused");
+}
+
+// Both sides' planning look and a night with the command bar and the blinking speed button.
+// Written only when KAV_SCREENSHOT_DIR names a folder.
+TEST_F(CommandBarOnWindow, Screenshots)
+{
+    const QString out = qEnvironmentVariable("KAV_SCREENSHOT_DIR");
+    if (out.isEmpty()) GTEST_SKIP() << "KAV_SCREENSHOT_DIR not set";
+    QDir().mkpath(out);
+    auto shoot = [&](const char* name) {
+        window->repaint();
+        EXPECT_TRUE(window->grab().save(QDir(out).filePath(name))) << name;
+    };
+    for (int16_t side : {kav::SideCode::British, kav::SideCode::German}) {
+        StartCampaign(side);
+        kav::Update_Airfield_Icons(g);
+        shoot(side == kav::SideCode::British ? "side-look-british-planning.png" : "side-look-german-planning.png");
+    }
+    // A German night at accelerated speed: the speed button blinks.
+    g.GamePhase = kav::GamePhaseCode::BetweenPulses;
+    g.DayNightText = "Night";
+    g.Running = -1;
+    g.TickInterval = 1000;
+    kav::Load_Map(g);
+    kav::Select_Side(g);
+    window->imgMMenu_Click(18);
+    auto* blink = qobject_cast<QTimer*>(window->FindControl("tmrGSpeed"));
+    ASSERT_TRUE(blink->isActive());
+    QTest::qWait(1100);
+    shoot("command-bar-german-night.png");
+}
+
+}  // namespace
+
+namespace {
+
+// The large map scrolled to its top-left and bottom-right ends by clicks on the small world map.
+// Written only when KAV_SCREENSHOT_DIR names a folder.
+TEST_F(CommandBarOnWindow, MapEdgeScreenshots)
+{
+    const QString out = qEnvironmentVariable("KAV_SCREENSHOT_DIR");
+    if (out.isEmpty()) GTEST_SKIP() << "KAV_SCREENSHOT_DIR not set";
+    QDir().mkpath(out);
+    StartCampaign(kav::SideCode::German);
+    kav::Update_Airfield_Icons(g);
+    window->imgMMenu_Click(2);  // the zoom button: the large map
+    ASSERT_EQ(g.MapShown, 1);
+    struct Shot {
+        float x, y;
+        const char* name;
+    };
+    for (const Shot& s : {Shot{5, 5, "map-view-top-left.png"}, Shot{95, 85, "map-view-bottom-right.png"}}) {
+        kav::picWorld_MouseUp(g, 1, 0, s.x, s.y);
+        window->repaint();
+        EXPECT_TRUE(window->grab().save(QDir(out).filePath(s.name))) << s.name;
+    }
+    EXPECT_EQ(g.MapScrollX, 978);
+    EXPECT_EQ(g.MapScrollY, 898);
+}
+
+}  // namespace

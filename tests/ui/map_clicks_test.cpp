@@ -1,0 +1,80 @@
+// Clicks on the maps of the real window: the point an object's click gives is a large-map point,
+// taken from the object's place (an overview target from its large-map twin, not doubled), and a
+// click on the overview's background is doubled.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <memory>
+
+#include "engine/display/map_clicks.h"
+#include "engine/display/situation_display.h"
+#include "engine/game.h"
+#include "tests/fakes/recording_services.h"
+#include "ui/application.h"
+#include "ui/main/frmKAV.h"
+
+namespace {
+
+using kav::Game;
+using kav::ui::frmKAV;
+
+class MapClicksOnWindow : public ::testing::Test {
+protected:
+    MapClicksOnWindow()
+    {
+        kav::ui::SetInstallationFolder(KAV_STAGE_DIR);
+        g.services.dialogs = &fakes.dialogs;
+        g.services.network = &fakes.network;
+        g.services.display = &display;
+        window->LayOut();
+        window->show();
+        g.Week = 10;
+        g.PlayerSide = kav::SideCode::German;
+        g.GamePhase = kav::GamePhaseCode::BetweenPulses;
+        kav::Unit& u = g.Units[7];
+        u.Side = kav::SideCode::German;
+        u.Active = 1;
+        u.ArrivalTurn = 1;
+        u.DepartureTurn = 44;
+        u.BaseAirfield = 50;
+        u.SlotType1 = 23;
+        u.Ready1 = 10;  // a Gruppe without aircraft or fuel turns straight back home
+        g.AircraftTypes[23].TYPE = 2;
+        g.AircraftTypes[23].RANGE = 30;
+        g.Targets[50].Kind = kav::KindCode::Airfield;
+        g.Targets[50].StationedUnit = 7;
+        g.Targets[50].X = 600;
+        g.Targets[50].Y = 400;
+        g.Targets[12].Kind = kav::KindCode::City;
+        g.Missions[7].Side = kav::SideCode::German;
+        g.SelectedUnit = 7;
+        g.MapClickMode = kav::MapClickCode::PatrolPoint;
+    }
+
+    kav::fakes::FakeServices fakes;
+    std::unique_ptr<Game> game = std::make_unique<Game>();
+    Game& g = *game;
+    std::unique_ptr<frmKAV> window = std::make_unique<frmKAV>(g);
+    kav::SituationDisplay display;
+};
+
+TEST_F(MapClicksOnWindow, OverviewTargetIconOrdersAtItsLargeMapTwin)
+{
+    window->Move("imgTarget", 12, 500, 300);
+    window->Move("imgTarget2", 12, 250, 150);
+    window->SetSize("imgTarget2", 12, 16, 16);
+    window->SetVisible("imgTarget2", 12, true);
+    QTest::mouseClick(window->FindWidget("imgTarget2", 12), Qt::LeftButton, {}, QPoint(4, 6));
+    EXPECT_EQ(g.Missions[7].DestX, 504);
+    EXPECT_EQ(g.Missions[7].DestY, 306);
+    EXPECT_EQ(g.MapClickMode, 0);
+}
+
+TEST_F(MapClicksOnWindow, OverviewBackgroundPointIsDoubled)
+{
+    QTest::mouseClick(window->FindWidget("picMap2"), Qt::LeftButton, {}, QPoint(350, 210));
+    EXPECT_EQ(g.Missions[7].DestX, 700);
+    EXPECT_EQ(g.Missions[7].DestY, 420);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// The main window's timers: their intervals as the window is designed, and each tick handed to
+// the core (engine/night/game_tick.h, engine/windows/window_timers.h). The game tick enters
+// through the handler gate, so a tick that comes while a pulse runs or a wait is under way is
+// dropped and the next one takes its place; the others tick under modal windows and inside
+// waits as well. The video timer is the media layer's.
+#include <QPalette>
+#include <QTimer>
+
+#include "engine/game.h"
+#include "engine/night/game_tick.h"
+#include "engine/night/wait.h"
+#include "engine/windows/window_timers.h"
+#include "ui/core_entry.h"
+#include "ui/main/frmKAV.h"
+
+namespace kav::ui {
+
+namespace {
+
+uint32_t ToBgr(const QColor& c)
+{
+    return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
+           (static_cast<uint32_t>(c.blue()) << 16);
+}
+
+}  // namespace
+
+void frmKAV::ConnectTimers()
+{
+    struct Tick {
+        const char* timer;
+        int intervalMs;
+        const char* what;
+        void (*tick)(Game&);
+    };
+    static const Tick kTicks[] = {
+        {"tmrGSpeed", 500, "Blinking the speed button", &tmrGSpeed_Timer},
+        {"tmrTime", 1000, "Counting the night's seconds", &tmrTime_Timer},
+        {"tmrMPStatus", 500, "Blinking the status label", &tmrMPStatus_Timer},
+        {"tmrFlash", 300, "Flashing the command points", &tmrFlash_Timer},
+        {"tmrButtonP", 300, "Repeating the held button", &tmrButtonP_Timer},
+        {"tmrBomb", 100, "Showing the bomb burst", &tmrBomb_Timer},
+        {"Timer1", 1, "Returning to the game set-up", &Timer1_Timer},
+        {"Timer3", 1, "Opening the network window", &Timer3_Timer},
+    };
+    for (const Tick& t : kTicks) {
+        auto* timer = qobject_cast<QTimer*>(FindControl(t.timer));
+        if (!timer) continue;
+        timer->setInterval(t.intervalMs);
+        connect(timer, &QTimer::timeout, this, [this, t] { CallCore(this, t.what, [&] { t.tick(game_); }); });
+    }
+    if (auto* game = qobject_cast<QTimer*>(FindControl("tmrGame"))) {
+        game->setInterval(1000);
+        connect(game, &QTimer::timeout, this, [this] {
+            CallCore(this, "The game tick", [&] {
+                RunGatedHandler(game_, GatedHandler::GameTick, 0, [&] { tmrGame_Timer(game_); });
+            });
+        });
+    }
+    if (auto* closing = qobject_cast<QTimer*>(FindControl("tmrClosing"))) {
+        closing->setInterval(5000);
+        connect(closing, &QTimer::timeout, this, [this] {
+            CallCore(this, "Closing the game", [&] { tmrClosing_Timer(game_); });
+            close();  // the unload handler ends the program
+        });
+    }
+}
+
+uint32_t frmKAV::BackColour(std::string_view control, int index)
+{
+    QWidget* w = Need(control, index);
+    return w ? ToBgr(w->palette().color(QPalette::Window)) : 0;
+}
+
+uint32_t frmKAV::ForeColour(std::string_view control, int index)
+{
+    QWidget* w = Need(control, index);
+    return w ? ToBgr(w->palette().color(QPalette::WindowText)) : 0;
+}
+
+}  // namespace kav::ui
