@@ -74,6 +74,14 @@ struct PlayState {
     float MapScrollY = 0.0f;
     int16_t ClosingScreen = 0;  // -1 once the closing picture is shown and the program ends
 
+    // The file window's mode as its opener sets it (1 load, 2 save), and its request, as it
+    // closes, to go back to the game set-up (-1) after a cancelled load, a wrong turn-file
+    // password or a saved turn file.
+    int16_t FileDialogMode = 0;
+    int16_t ReturnToSetup = 0;
+    // This computer's short player name in a network session.
+    std::string PlayerNick;
+
     // The RAF base point where every raid route starts and ends, set at start-up.
     float RafBaseX = 0.0f;
     float RafBaseY = 0.0f;

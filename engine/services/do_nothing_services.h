@@ -92,6 +92,7 @@ public:
     void ShowWarDiary(const std::string&) override {}
     void ShowPlayerSide() override {}
     void ShowScenario() override {}
+    void ShowClosingScreen() override {}
 };
 
 class DoNothingNetwork : public NetworkService {

@@ -125,6 +125,7 @@ void FakeDialogs::ShowFileWindow(bool saveMode) { Record(fmt::format("ShowFileWi
 void FakeDialogs::ShowWarDiary(const std::string& path) { Record("ShowWarDiary " + Quoted(path)); }
 void FakeDialogs::ShowPlayerSide() { Record("ShowPlayerSide"); }
 void FakeDialogs::ShowScenario() { Record("ShowScenario"); }
+void FakeDialogs::ShowClosingScreen() { Record("ShowClosingScreen"); }
 
 // --- Network ---
 

@@ -84,6 +84,7 @@ public:
     void ShowWarDiary(const std::string& path) override;
     void ShowPlayerSide() override;
     void ShowScenario() override;
+    void ShowClosingScreen() override;
 };
 
 struct SentMessage {

@@ -9,6 +9,9 @@
 #include "engine/game.h"
 #include "ui/dialogs/frmAMessage.h"
 #include "ui/dialogs/frmAnswer.h"
+#include "ui/dialogs/frmGLevel.h"
+#include "ui/dialogs/frmKAVTitle.h"
+#include "ui/dialogs/frmPlayerSide.h"
 #include "ui/dialogs/frmKAVAbout.h"
 #include "ui/dialogs/frmKAVReport.h"
 #include "ui/dialogs/frmPopUp.h"
@@ -20,13 +23,14 @@ GameDialogs::GameDialogs(Game& g, QWidget* mainWindow) : g_(g), mainWindow_(main
 
 GameDialogs::~GameDialogs()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{notice_, warDiary_, about_, assistant_}) delete w;
+    for (QWidget* w : std::initializer_list<QWidget*>{notice_, warDiary_, about_, assistant_, playerSide_}) delete w;
 }
 
 frmAMessage* GameDialogs::OpenNotice() const { return notice_; }
 frmKAVReport* GameDialogs::OpenWarDiary() const { return warDiary_; }
 frmKAVAbout* GameDialogs::OpenAbout() const { return about_; }
 frmPopUp* GameDialogs::OpenPlanningAssistant() const { return assistant_; }
+frmPlayerSide* GameDialogs::OpenPlayerSide() const { return playerSide_; }
 
 QPoint GameDialogs::ScreenPoint(int leftTwips, int topTwips) const
 {
@@ -86,12 +90,34 @@ void GameDialogs::ShowWarDiary(const std::string& path)
 
 void GameDialogs::ShowPlayerSide()
 {
-    // Placeholder until "Title window, game set-up and scenario settings: starting a game" lands.
+    if (!playerSide_) {
+        playerSide_ = new frmPlayerSide(g_, mainWindow_);
+        // Placeholder until "The file dialog with turn-file passwords, the options window and
+        // the new-aircraft notice" lands: the options window.
+        playerSide_->onOptions = [] {};
+        playerSide_->onAbout = [this] { ShowAbout(); };
+    }
+    playerSide_->ShowAtGameType();
+    if (mainWindow_) mainWindow_->hide();
 }
 
 void GameDialogs::ShowScenario()
 {
-    // Placeholder until "Title window, game set-up and scenario settings: starting a game" lands.
+    // On a network client the window opens without waiting: its planning goes on beneath it.
+    if (g_.GameType == GameTypeCode::NetworkClient) {
+        auto* window = new frmGLevel(g_, mainWindow_);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        return;
+    }
+    frmGLevel window(g_, mainWindow_);
+    ShowModal(g_, window);
+}
+
+void GameDialogs::ShowClosingScreen()
+{
+    auto* title = new frmKAVTitle(g_, mainWindow_);
+    title->ShowClosingPicture();
 }
 
 void GameDialogs::ShowAbout()

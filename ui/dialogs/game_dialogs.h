@@ -21,6 +21,7 @@ class frmAMessage;
 class frmKAVAbout;
 class frmKAVReport;
 class frmPopUp;
+class frmPlayerSide;
 
 class GameDialogs : public DialogService {
 public:
@@ -37,6 +38,7 @@ public:
     void ShowWarDiary(const std::string& path) override;
     void ShowPlayerSide() override;
     void ShowScenario() override;
+    void ShowClosingScreen() override;
 
     // The About box, not modal; a second call brings the open one to the front.
     void ShowAbout();
@@ -51,6 +53,8 @@ public:
     frmKAVReport* OpenWarDiary() const;
     frmKAVAbout* OpenAbout() const;
     frmPopUp* OpenPlanningAssistant() const;
+    // The game-setup window once it has been shown, or null.
+    frmPlayerSide* OpenPlayerSide() const;
 
 private:
     // A point given in twips from the main window's corner, on the screen.
@@ -62,6 +66,7 @@ private:
     QPointer<frmKAVReport> warDiary_;
     QPointer<frmKAVAbout> about_;
     QPointer<frmPopUp> assistant_;
+    QPointer<frmPlayerSide> playerSide_;
 };
 
 }  // namespace kav::ui
