@@ -30,6 +30,7 @@ enum class MessageCode : int16_t {
     ChatMessage = 6,
     AssignSide = 8,
     ScenarioSync = 10,
+    VideoOption = 14,
     PauseState = 12,
     UnitStatus = 23,
     AirfieldAssign = 24,
@@ -97,6 +98,7 @@ inline constexpr MessageLayout kMessageTable[] = {
     // German and British difficulty, He 219, German set-up, British night fighters, Gruppe
     // composition, interception and bombing handicap.
     {MessageCode::ScenarioSync,     "ScenarioSync",     8},
+    {MessageCode::VideoOption,      "VideoOption",      1},   // 1 the sender shows videos, 0 not
     {MessageCode::PauseState,       "PauseState",       1},   // 0 resume, 1 pause, 2 still paused
     {MessageCode::UnitStatus,       "UnitStatus",       2},   // unit, its new status
     // Sub-code 1, Gruppe, airfield: the Gruppe is based there; sub-code 2, Gruppe: it has none.

@@ -11,8 +11,10 @@
 #include "ui/dialogs/frmAnswer.h"
 #include "ui/dialogs/frmGLevel.h"
 #include "ui/dialogs/frmKAVTitle.h"
+#include "ui/dialogs/frmNAircraft.h"
 #include "ui/dialogs/frmPlayerSide.h"
 #include "ui/dialogs/frmKAVAbout.h"
+#include "ui/dialogs/frmKAVOptions.h"
 #include "ui/dialogs/frmKAVReport.h"
 #include "ui/dialogs/frmPopUp.h"
 #include "ui/dialogs/modal_windows.h"
@@ -67,10 +69,18 @@ void GameDialogs::ShowNotice(const NoticeBox& notice)
     notice_->show();
 }
 
-void GameDialogs::ShowNewAircraft(int, const std::vector<std::string>&)
+void GameDialogs::ShowNewAircraft(int playerSide, const std::vector<std::string>& aircraftNames)
 {
-    // Placeholder until "The file dialog with turn-file passwords, the options window and the
-    // new-aircraft notice" lands.
+    frmNAircraft notice(g_, playerSide, aircraftNames, mainWindow_);
+    const QPoint centre = mainWindow_ ? mainWindow_->mapToGlobal(mainWindow_->rect().center()) : QPoint(512, 384);
+    notice.move(centre - QPoint(frmNAircraft::kWidth / 2, frmNAircraft::kHeight / 2));
+    ShowModal(g_, notice);
+}
+
+void GameDialogs::ShowOptions()
+{
+    frmKAVOptions options(g_, mainWindow_);
+    ShowModal(g_, options);
 }
 
 void GameDialogs::ShowFileWindow(bool)
@@ -92,9 +102,7 @@ void GameDialogs::ShowPlayerSide()
 {
     if (!playerSide_) {
         playerSide_ = new frmPlayerSide(g_, mainWindow_);
-        // Placeholder until "The file dialog with turn-file passwords, the options window and
-        // the new-aircraft notice" lands: the options window.
-        playerSide_->onOptions = [] {};
+        playerSide_->onOptions = [this] { ShowOptions(); };
         playerSide_->onAbout = [this] { ShowAbout(); };
     }
     playerSide_->ShowAtGameType();

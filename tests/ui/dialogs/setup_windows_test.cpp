@@ -8,6 +8,7 @@
 #include "engine/dialogs/title_window.h"
 #include "engine/windows/setup_windows_controls.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
+#include "tests/ui/started_window.h"
 #include "ui/dialogs/frmGLevel.h"
 #include "ui/dialogs/frmKAVTitle.h"
 #include "ui/dialogs/frmPlayerSide.h"
@@ -202,6 +203,43 @@ TEST_F(SetupWindowTest, EscOnTheClosingScreenClosesTheMainWindow)
     QTest::keyClick(title, Qt::Key_Escape);
     EXPECT_FALSE(main.isVisible());
     title->close();
+}
+
+// As a player starts the program: the title closes, the set-up opens, a new game against the
+// computer as either side goes through the scenario settings to the planning of week 1.
+TEST(GameSetUpFromTheStart, ANewGameAgainstTheComputerReachesThePlanningOfWeekOne)
+{
+    for (int side : {1, 2}) {
+        kav::test::StartedWindow s(false);
+        GameDialogs dialogs(s.game(), &s.window);
+        s.game().services.dialogs = &dialogs;
+        s.window.Form_Load();
+        s.window.CloseTitle();
+        frmPlayerSide* setup = dialogs.OpenPlayerSide();
+        ASSERT_NE(setup, nullptr);
+        EXPECT_TRUE(setup->isVisible());
+        EXPECT_FALSE(s.window.isVisible());
+        QTest::mouseClick(setup->Control("imgPOption", 1), Qt::LeftButton);
+        QTest::mouseClick(setup->Control("imgside", side), Qt::LeftButton);
+        bool scenarioShown = false;
+        QTimer::singleShot(0, [&] {
+            auto* scenario = qobject_cast<frmGLevel*>(QApplication::activeModalWidget());
+            ASSERT_NE(scenario, nullptr);
+            scenarioShown = true;
+            QTest::mouseClick(scenario->OkButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(setup->Control("imgNGame", 0), Qt::LeftButton);
+        EXPECT_TRUE(scenarioShown);
+        EXPECT_FALSE(setup->isVisible());
+        EXPECT_TRUE(s.window.isVisible());
+        Game& g = s.game();
+        EXPECT_EQ(g.GamePhase, GamePhaseCode::Planning);
+        EXPECT_EQ(g.Week, 1);
+        EXPECT_EQ(g.PlayerSide, side);
+        EXPECT_EQ(g.ComputerSide, 3 - side);
+        EXPECT_EQ(side == 1 ? g.BritishDifficulty : g.GruppeComposition, side == 1 ? 2 : 1);
+        s.game().services.dialogs = &s.dialogs;
+    }
 }
 
 }  // namespace
