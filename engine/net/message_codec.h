@@ -29,6 +29,7 @@ enum class MessageCode : int16_t {
     NightStart = 5,
     ChatMessage = 6,
     AssignSide = 8,
+    PeerFileCommand = 9,
     ScenarioSync = 10,
     VideoOption = 14,
     PauseState = 12,
@@ -95,6 +96,8 @@ inline constexpr MessageLayout kMessageTable[] = {
     // 1, eleven zeros, the chat line and the sender's nick.
     {MessageCode::ChatMessage,      "ChatMessage",      14, TextField(13) | TextField(14)},
     {MessageCode::AssignSide,       "AssignSide",       1},   // the side the receiver plays
+    // 2 (save), eleven zeros, and the file name the receiver saves its own copy under.
+    {MessageCode::PeerFileCommand,  "PeerFileCommand",  13, TextField(13)},
     // German and British difficulty, He 219, German set-up, British night fighters, Gruppe
     // composition, interception and bombing handicap.
     {MessageCode::ScenarioSync,     "ScenarioSync",     8},

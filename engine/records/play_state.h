@@ -79,6 +79,9 @@ struct PlayState {
     // password or a saved turn file.
     int16_t FileDialogMode = 0;
     int16_t ReturnToSetup = 0;
+    // The file last chosen in the file window on this computer; empty: none yet, and a load
+    // without a choice takes the start file. Never a path read from a game file.
+    std::string FileWindowChoice;
     // This computer's short player name in a network session.
     std::string PlayerNick;
 
