@@ -1,5 +1,6 @@
-// The control catalogues of the three windows that start a game: the title window frmKAVTitle,
-// the game-setup window frmPlayerSide and the scenario settings frmGLevel. Each lists the
+// The control catalogues of the windows that start a game: the title window frmKAVTitle, the
+// game-setup window frmPlayerSide and the scenario settings frmGLevel; and of the options window
+// frmKAVOptions, the new-aircraft notice frmNAircraft and the file window frmKAVFile. Each lists the
 // controls the window holds, by the name the window gives them, with the index range of a
 // control array; the Qt windows create a widget for every entry and the Qt tests find them by
 // object name. (The title window's video player has no widget of its own and is not listed.)
@@ -37,6 +38,32 @@
     X(Label,      Label2,       0, 5)                                                        \
     X(List,       cboHandicap,  0, 5)                                                        \
     X(Image,      imgButton,    0, 0)
+
+#define KAV_FRMKAVOPTIONS_CONTROLS(X)                                                        \
+    X(Label,      lblTopic,    -1, -1)                                                       \
+    X(Image,      picExit,     -1, -1)                                                       \
+    X(Image,      chkOptions,   0, 5)                                                        \
+    X(Label,      Label1,       0, 5)                                                        \
+    X(Image,      imgButton,   -1, -1)
+
+#define KAV_FRMNAIRCRAFT_CONTROLS(X)                                                         \
+    X(Label,      lblTopic,    -1, -1)                                                       \
+    X(Image,      picExit,     -1, -1)                                                       \
+    X(Label,      lblMsg,      -1, -1)                                                       \
+    X(List,       List1,       -1, -1)
+
+#define KAV_FRMKAVFILE_CONTROLS(X)                                                           \
+    X(Label,      lblTopic,    -1, -1)                                                       \
+    X(Label,      Label5,      -1, -1)                                                       \
+    X(List,       Drive1,      -1, -1)                                                       \
+    X(List,       Dir1,        -1, -1)                                                       \
+    X(List,       File1,       -1, -1)                                                       \
+    X(Label,      Label2,      -1, -1)                                                       \
+    X(Label,      txtFileName, -1, -1)                                                       \
+    X(Label,      lblFileX,    -1, -1)                                                       \
+    X(Label,      Label3,      -1, -1)                                                       \
+    X(Label,      txtPassW,    -1, -1)                                                       \
+    X(Image,      imgAnswer,    0, 1)
 // clang-format on
 
 #define KAV_DECLARE_CONTROL(kind, name, first, last) \
@@ -62,6 +89,24 @@ KAV_FRMGLEVEL_CONTROLS(KAV_DECLARE_CONTROL)
 inline constexpr CatalogueEntry kControls[] = {KAV_FRMGLEVEL_CONTROLS(KAV_CATALOGUE_ENTRY)};
 inline kav::Catalogue AllControls() { return {"frmGLevel", kControls}; }
 }  // namespace frmGLevel
+
+namespace frmKAVOptions {
+KAV_FRMKAVOPTIONS_CONTROLS(KAV_DECLARE_CONTROL)
+inline constexpr CatalogueEntry kControls[] = {KAV_FRMKAVOPTIONS_CONTROLS(KAV_CATALOGUE_ENTRY)};
+inline kav::Catalogue AllControls() { return {"frmKAVOptions", kControls}; }
+}  // namespace frmKAVOptions
+
+namespace frmNAircraft {
+KAV_FRMNAIRCRAFT_CONTROLS(KAV_DECLARE_CONTROL)
+inline constexpr CatalogueEntry kControls[] = {KAV_FRMNAIRCRAFT_CONTROLS(KAV_CATALOGUE_ENTRY)};
+inline kav::Catalogue AllControls() { return {"frmNAircraft", kControls}; }
+}  // namespace frmNAircraft
+
+namespace frmKAVFile {
+KAV_FRMKAVFILE_CONTROLS(KAV_DECLARE_CONTROL)
+inline constexpr CatalogueEntry kControls[] = {KAV_FRMKAVFILE_CONTROLS(KAV_CATALOGUE_ENTRY)};
+inline kav::Catalogue AllControls() { return {"frmKAVFile", kControls}; }
+}  // namespace frmKAVFile
 
 }  // namespace kav
 

@@ -14,7 +14,11 @@
 #include "engine/night/clock.h"
 #include "tests/fakes/recording_services.h"
 #include "ui/application.h"
+#include "engine/dialogs/file_window.h"
 #include "ui/dialogs/frmGLevel.h"
+#include "ui/dialogs/frmKAVFile.h"
+#include "ui/dialogs/frmKAVOptions.h"
+#include "ui/dialogs/frmNAircraft.h"
 #include "ui/dialogs/frmKAVTitle.h"
 #include "ui/dialogs/frmPlayerSide.h"
 
@@ -97,6 +101,42 @@ int main(int argc, char** argv)
         frmGLevel scenario(g);
         scenario.show();
         ShootWindow(scenario, side == 1 ? "scenario_new_british" : "scenario_new_german");
+    }
+
+    // The file window over a folder of saved games of this campaign.
+    const QString saved = QDir::temp().filePath("kav_setup_shots_saved");
+    QDir(saved).removeRecursively();
+    QDir().mkpath(saved);
+    g.GameType = GameTypeCode::SinglePlayer;
+    g.FileDialogMode = FileWindowMode::Save;
+    for (const char* name : {"Week 1 Hamburg", "Week 1 start", "Essen raid"})
+        FileWindow_SaveOk(g, saved.toStdString(), "/", name, "");
+    g.SavedGamesFolder = saved.toStdString();
+    struct FileShot {
+        int mode, gameType, side;
+        const char* name;
+    };
+    for (const FileShot& f : {FileShot{1, 1, 1, "file_load_british"}, FileShot{2, 1, 2, "file_save_german"},
+                              FileShot{1, 4, 2, "file_load_email_german"}, FileShot{2, 4, 1, "file_save_email_british"}}) {
+        g.FileDialogMode = static_cast<int16_t>(f.mode);
+        g.GameType = static_cast<int16_t>(f.gameType);
+        g.PlayerSide = static_cast<int16_t>(f.side);
+        frmKAVFile window(g);
+        window.show();
+        ShootWindow(window, f.name);
+    }
+    {
+        g.SoundOn = -1;
+        g.GermanPause = 0;
+        frmKAVOptions options(g);
+        options.show();
+        ShootWindow(options, "options");
+    }
+    for (int side : {1, 2}) {
+        frmNAircraft notice(g, side, side == 1 ? std::vector<std::string>{"Mosquito NF XIII", "Halifax III"}
+                                               : std::vector<std::string>{"He 219 A-0"});
+        notice.show();
+        ShootWindow(notice, side == 1 ? "new_aircraft_british" : "new_aircraft_german");
     }
     return 0;
 }

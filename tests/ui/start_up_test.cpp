@@ -78,7 +78,7 @@ TEST(StartUp, TheTitleWindowFollowsTheOpeningVideoPreference)
         ASSERT_NE(title, nullptr);
         auto* imgTitle = title->findChild<QLabel*>("imgTitle");
         auto* lblVersion = title->findChild<QLabel*>("lblVersion");
-        auto* picVideo = title->findChild<QLabel*>("picVideo");
+        auto* picVideo = title->findChild<QWidget*>("picVideo");
         EXPECT_EQ(lblVersion->isVisibleTo(title), !video);
         EXPECT_EQ(imgTitle->isVisibleTo(title), !video);
         EXPECT_EQ(lblVersion->text(), "Version 1.0.1");

@@ -16,7 +16,7 @@
 
 namespace kav::ui {
 
-frmKAVTitle::frmKAVTitle(Game& g, QWidget* mainWindow) : QWidget(nullptr), g_(g), mainWindow_(mainWindow)
+frmKAVTitle::frmKAVTitle(Game& g, QWidget* mainWindow) : QWidget(mainWindow), g_(g), mainWindow_(mainWindow)
 {
     setObjectName("frmKAVTitle");
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);

@@ -28,7 +28,7 @@ public:
 
     // Loads the window over the screen (top-most, black) for the splash, the opening video or,
     // when the game has set ClosingScreen, the closing picture. `mainWindow` is what Esc on the
-    // closing screen closes.
+    // closing screen closes; the window goes with it.
     frmKAVTitle(Game& g, QWidget* mainWindow);
     ~frmKAVTitle() override;
 

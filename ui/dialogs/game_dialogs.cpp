@@ -10,12 +10,13 @@
 #include "ui/dialogs/frmAMessage.h"
 #include "ui/dialogs/frmAnswer.h"
 #include "ui/dialogs/frmGLevel.h"
+#include "ui/dialogs/frmKAVAbout.h"
+#include "ui/dialogs/frmKAVFile.h"
+#include "ui/dialogs/frmKAVOptions.h"
+#include "ui/dialogs/frmKAVReport.h"
 #include "ui/dialogs/frmKAVTitle.h"
 #include "ui/dialogs/frmNAircraft.h"
 #include "ui/dialogs/frmPlayerSide.h"
-#include "ui/dialogs/frmKAVAbout.h"
-#include "ui/dialogs/frmKAVOptions.h"
-#include "ui/dialogs/frmKAVReport.h"
 #include "ui/dialogs/frmPopUp.h"
 #include "ui/dialogs/modal_windows.h"
 
@@ -83,10 +84,11 @@ void GameDialogs::ShowOptions()
     ShowModal(g_, options);
 }
 
-void GameDialogs::ShowFileWindow(bool)
+void GameDialogs::ShowFileWindow(bool saveMode)
 {
-    // Placeholder until "The file dialog with turn-file passwords, the options window and the
-    // new-aircraft notice" lands.
+    g_.FileDialogMode = saveMode ? FileWindowMode::Save : FileWindowMode::Load;
+    frmKAVFile window(g_, mainWindow_);
+    ShowModal(g_, window);
 }
 
 void GameDialogs::ShowWarDiary(const std::string& path)

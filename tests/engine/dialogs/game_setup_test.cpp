@@ -108,7 +108,9 @@ TEST_P(GameSetupTest, LeadsThroughItsWindowsToTheRightState)
 
     EXPECT_EQ(Windows(), road.windows);
     EXPECT_EQ(g->GameType, road.gameType);
-    if (road.side != 0) EXPECT_EQ(g->PlayerSide, road.side);
+    if (road.side != 0) {
+        EXPECT_EQ(g->PlayerSide, road.side);
+    }
     EXPECT_EQ(g->ComputerSide, road.computerSide);
     EXPECT_EQ(g->SelectedUnit, road.selectedUnit);
     EXPECT_EQ(g->GamePhase, road.gamePhase);

@@ -5,6 +5,7 @@
 
 #include "engine/dialogs/options_window.h"
 #include "engine/game.h"
+#include "engine/net/message_codec.h"
 #include "tests/fakes/recording_services.h"
 
 namespace kav {

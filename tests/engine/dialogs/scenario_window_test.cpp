@@ -6,6 +6,7 @@
 
 #include "engine/dialogs/scenario_window.h"
 #include "engine/game.h"
+#include "engine/net/message_codec.h"
 #include "tests/fakes/recording_services.h"
 
 namespace kav {
@@ -93,6 +94,7 @@ TEST_F(ScenarioWindowTest, TheHostsOkSendsEightSettingsAndItsClosingMakesTheClie
 {
     g->GameType = GameTypeCode::NetworkHost;
     g->PlayerSide = SideCode::British;
+    g->Week = 2;  // the handicaps as they stand, not scaled again
     g->GermanDifficulty = 3;
     g->BritishDifficulty = 1;
     g->He219Availability = 2;

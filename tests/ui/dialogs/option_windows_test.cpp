@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "engine/campaign/replacements.h"
-#include "engine/windows/option_windows_controls.h"
+#include "engine/windows/setup_windows_controls.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
 #include "ui/dialogs/frmKAVOptions.h"
 #include "ui/dialogs/frmNAircraft.h"
@@ -55,7 +55,7 @@ TEST_F(OptionsTest, TheBoxesStandInTheirOrderTickedByTheFlags)
     EXPECT_FALSE(window.Box(5)->isChecked());
     EXPECT_EQ(window.OkButton()->geometry(), QRect(64, 144, 121, 28));
     EXPECT_EQ(window.CloseMark()->geometry(), QRect(240, 2, 11, 11));
-    for (const CatalogueEntry& e : frmKAVOptions::AllControls().controls)
+    for (const CatalogueEntry& e : kav::frmKAVOptions::AllControls().controls)
         EXPECT_FALSE(window.findChildren<QObject*>(QString::fromLatin1(e.name.data(), e.name.size())).isEmpty())
             << e.name;
 }

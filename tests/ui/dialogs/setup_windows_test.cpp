@@ -54,12 +54,12 @@ TEST_F(SetupWindowTest, EachWindowHoldsEveryControlOfItsCatalogue)
 {
     KeyCounter main;
     frmPlayerSide setup(*g, &main);
-    ExpectCatalogue(setup, frmPlayerSide::AllControls());
+    ExpectCatalogue(setup, kav::frmPlayerSide::AllControls());
     g->PlayerSide = SideCode::British;
     frmGLevel scenario(*g);
-    ExpectCatalogue(scenario, frmGLevel::AllControls());
+    ExpectCatalogue(scenario, kav::frmGLevel::AllControls());
     auto* title = new frmKAVTitle(*g, &main);
-    ExpectCatalogue(*title, frmKAVTitle::AllControls());
+    ExpectCatalogue(*title, kav::frmKAVTitle::AllControls());
     title->close();
 }
 
