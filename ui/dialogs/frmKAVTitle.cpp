@@ -81,7 +81,11 @@ frmKAVTitle::frmKAVTitle(Game& g, QWidget* mainWindow) : QWidget(mainWindow), g_
     }
 }
 
-frmKAVTitle::~frmKAVTitle() = default;
+frmKAVTitle::~frmKAVTitle()
+{
+    // The player lets go of its surface, which is deleted with the window's other children.
+    delete player_;
+}
 
 void frmKAVTitle::ShowTitle()
 {

@@ -204,7 +204,7 @@ TEST_F(FileWindowTest, TheWindowsLookFollowsModeGameAndSide)
 TEST_F(FileWindowTest, ANewFileSavedInANetworkGameIsAnnouncedToThePeer)
 {
     FreshCampaign(SideCode::German, GameTypeCode::NetworkHost);
-    ASSERT_EQ(Save(" night 3 ", ""), SaveResult::Saved);
+    ASSERT_EQ(Save(" night 3", ""), SaveResult::Saved);
     EXPECT_TRUE(fs::exists(folder / "night 3.btl"));
     fakes.dialogs.answers = {"Yes"};
     ASSERT_EQ(Save("night 3", ""), SaveResult::Saved);

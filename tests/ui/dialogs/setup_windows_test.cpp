@@ -61,6 +61,7 @@ TEST_F(SetupWindowTest, EachWindowHoldsEveryControlOfItsCatalogue)
     auto* title = new frmKAVTitle(*g, &main);
     ExpectCatalogue(*title, kav::frmKAVTitle::AllControls());
     title->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(SetupWindowTest, ThePanelsAndButtonsStandAtTheirPlaces)
@@ -176,6 +177,7 @@ TEST_F(SetupWindowTest, TheSplashShowsTheVersionBelowThePictureAndEscOpensTheSet
     QTest::keyClick(title, Qt::Key_Escape);
     EXPECT_EQ(unloads, 1);
     EXPECT_TRUE(fakes.calls.Contains("StopBuffer 19"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(SetupWindowTest, WithTheOpeningVideoNoVersionShowsAndTheTimeIsTwentySevenSeconds)
@@ -189,6 +191,7 @@ TEST_F(SetupWindowTest, WithTheOpeningVideoNoVersionShowsAndTheTimeIsTwentySeven
     EXPECT_EQ(title->VideoPanel()->geometry(), QRect(0, 0, 1024, 768));
     EXPECT_EQ(title->SplashTimer()->interval(), 27000);
     title->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(SetupWindowTest, EscOnTheClosingScreenClosesTheMainWindow)
@@ -203,6 +206,7 @@ TEST_F(SetupWindowTest, EscOnTheClosingScreenClosesTheMainWindow)
     QTest::keyClick(title, Qt::Key_Escape);
     EXPECT_FALSE(main.isVisible());
     title->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // As a player starts the program: the title closes, the set-up opens, a new game against the
