@@ -14,6 +14,7 @@
 #include "engine/net/message_codec.h"
 #include "engine/night/clock.h"
 #include "engine/night/sounds_and_clips.h"
+#include "engine/night/turn_replay.h"
 #include "engine/windows/main_window.h"
 
 namespace kav {
@@ -21,10 +22,6 @@ namespace kav {
 namespace {
 
 constexpr int kNoticeSound = 101;
-
-// Placeholder until Replay of a recorded night, the rebuilt war diary, and a headless night
-// runner lands: the war diary rebuilt from the loaded campaign (Write_Radio_Log).
-void RebuildWarDiary(Game&) {}
 
 // Placeholder until The game transfer, and the chat and status windows lands: the saved game
 // streamed to the network peer (Send_Game_Data).
@@ -53,7 +50,7 @@ void LoadChosen(Game& g)
     main.Load_Cursor(2);
     Game_File(g, GameFileMode::Load);
     main.Load_Cursor(1);
-    RebuildWarDiary(g);
+    Write_Radio_Log(g);
 }
 
 // In a game by e-mail the typed password must be the one the player's own slot was made from.

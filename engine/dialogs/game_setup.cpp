@@ -8,6 +8,7 @@
 #include "engine/files/file_helpers.h"
 #include "engine/game.h"
 #include "engine/night/sounds_and_clips.h"
+#include "engine/night/turn_replay.h"
 #include "engine/windows/main_window.h"
 
 namespace kav {
@@ -26,10 +27,6 @@ void ShowSideTitlePicture(Game&, int) {}
 // Placeholder until Side look, planning menu, command bar and the main window's timers lands:
 // the main window's one-shot Timer3, which opens the host or the join window.
 void StartTimer3(Game&) {}
-
-// Placeholder until Replay of a recorded night, the rebuilt war diary, and a headless night
-// runner lands: the German player's recorded night plays back on the main window.
-void Replay_Recorded_Turn(Game&) {}
 
 bool IsEmailGame(const Game& g) { return g.GameType == GameTypeCode::PlayByEmail; }
 
