@@ -1,6 +1,7 @@
 // The Qt side of the dialog service (see game_dialogs.h).
 #include "ui/dialogs/game_dialogs.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include "engine/dialogs/small_windows.h"
@@ -128,6 +129,13 @@ void GameDialogs::ShowClosingScreen()
 {
     auto* title = new frmKAVTitle(g_, mainWindow_);
     title->ShowClosingPicture();
+    // Placeholder until Side look, planning menu, command bar and the main window's timers
+    // lands: the main window's closing timer ends the program when it fires.
+    auto* closing = mainWindow_ ? mainWindow_->findChild<QTimer*>("tmrClosing") : nullptr;
+    if (closing && !closing->property("endsProgram").toBool()) {
+        closing->setProperty("endsProgram", true);
+        QObject::connect(closing, &QTimer::timeout, mainWindow_, &QWidget::close);
+    }
 }
 
 void GameDialogs::ShowAbout()
