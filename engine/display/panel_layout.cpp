@@ -293,8 +293,7 @@ void Closing_Screen(Game& g)
     WindowControls window = MainWindow(g);
     window.SetTimerInterval(tmrClosing, 5000);
     window.SetTimerEnabled(tmrClosing, true);
-    // Placeholder until Title window, game set-up and scenario settings: starting a game lands:
-    // the title window is not shown with the closing picture.
+    g.services.dialogs->ShowClosingScreen();
 }
 
 }  // namespace kav

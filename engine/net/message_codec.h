@@ -27,6 +27,11 @@ struct Game;
 enum class MessageCode : int16_t {
     SessionControl = 0,
     NightStart = 5,
+    ChatMessage = 6,
+    AssignSide = 8,
+    PeerFileCommand = 9,
+    ScenarioSync = 10,
+    VideoOption = 14,
     PauseState = 12,
     UnitStatus = 23,
     AirfieldAssign = 24,
@@ -88,6 +93,15 @@ constexpr uint32_t TextField(int n) { return 1u << n; }
 inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::SessionControl,   "SessionControl",   1},   // the sub-code
     {MessageCode::NightStart,       "NightStart",       0},
+    // 1, eleven zeros, the chat line and the sender's nick.
+    {MessageCode::ChatMessage,      "ChatMessage",      14, TextField(13) | TextField(14)},
+    {MessageCode::AssignSide,       "AssignSide",       1},   // the side the receiver plays
+    // 2 (save), eleven zeros, and the file name the receiver saves its own copy under.
+    {MessageCode::PeerFileCommand,  "PeerFileCommand",  13, TextField(13)},
+    // German and British difficulty, He 219, German set-up, British night fighters, Gruppe
+    // composition, interception and bombing handicap.
+    {MessageCode::ScenarioSync,     "ScenarioSync",     8},
+    {MessageCode::VideoOption,      "VideoOption",      1},   // 1 the sender shows videos, 0 not
     {MessageCode::PauseState,       "PauseState",       1},   // 0 resume, 1 pause, 2 still paused
     {MessageCode::UnitStatus,       "UnitStatus",       2},   // unit, its new status
     // Sub-code 1, Gruppe, airfield: the Gruppe is based there; sub-code 2, Gruppe: it has none.

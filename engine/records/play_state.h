@@ -81,6 +81,17 @@ struct PlayState {
     int32_t EdgeSampleY = 0;
     int16_t ClosingScreen = 0;  // -1 once the closing picture is shown and the program ends
 
+    // The file window's mode as its opener sets it (1 load, 2 save), and its request, as it
+    // closes, to go back to the game set-up (-1) after a cancelled load, a wrong turn-file
+    // password or a saved turn file.
+    int16_t FileDialogMode = 0;
+    int16_t ReturnToSetup = 0;
+    // The file last chosen in the file window on this computer; empty: none yet, and a load
+    // without a choice takes the start file. Never a path read from a game file.
+    std::string FileWindowChoice;
+    // This computer's short player name in a network session.
+    std::string PlayerNick;
+
     // The RAF base point where every raid route starts and ends, set at start-up.
     float RafBaseX = 0.0f;
     float RafBaseY = 0.0f;

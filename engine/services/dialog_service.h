@@ -55,10 +55,12 @@ public:
     // The game-setup window at its game-type panel, full screen, not modal, in place of the main
     // window, which it hides.
     virtual void ShowPlayerSide() = 0;
-    // The scenario window, modal.
+    // The scenario window: modal, except on a network client, where it opens without waiting.
     virtual void ShowScenario() = 0;
     // The planning assistant, not modal, at its place (or brought back into view).
     virtual void ShowPlanningAssistant() = 0;
+    // The title window with the closing picture, in front of everything, while the program ends.
+    virtual void ShowClosingScreen() = 0;
 };
 
 }  // namespace kav

@@ -97,6 +97,7 @@ public:
     void ShowPlayerSide() override {}
     void ShowScenario() override {}
     void ShowPlanningAssistant() override {}
+    void ShowClosingScreen() override {}
 };
 
 class DoNothingNetwork : public NetworkService {

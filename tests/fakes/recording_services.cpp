@@ -134,6 +134,7 @@ void FakeDialogs::ShowWarDiary(const std::string& path) { Record("ShowWarDiary "
 void FakeDialogs::ShowPlayerSide() { Record("ShowPlayerSide"); }
 void FakeDialogs::ShowScenario() { Record("ShowScenario"); }
 void FakeDialogs::ShowPlanningAssistant() { Record("ShowPlanningAssistant"); }
+void FakeDialogs::ShowClosingScreen() { Record("ShowClosingScreen"); }
 
 // --- Network ---
 

@@ -90,6 +90,7 @@ public:
     void ShowPlayerSide() override;
     void ShowScenario() override;
     void ShowPlanningAssistant() override;
+    void ShowClosingScreen() override;
 };
 
 struct SentMessage {

@@ -28,7 +28,11 @@ int main(int argc, char** argv)
     const QString out = QString::fromLocal8Bit(argv[1]);
     int status = 1;
     // The title's own time is not waited for: it is closed as its timer would close it.
-    QTimer::singleShot(300, &window, [&] { window.CloseTitle(); });
+    // The set-up is passed by: the main window is shown as its closing would show it.
+    QTimer::singleShot(300, &window, [&] {
+        window.CloseTitle();
+        window.show();
+    });
     QTimer::singleShot(1500, &window, [&] {
         status = QGuiApplication::primaryScreen()->grabWindow(0).save(out) ? 0 : 1;
         app.quit();

@@ -37,6 +37,7 @@ TEST(frmKAV, EscapeEndsTheProgram)
 {
     kav::test::StartedWindow s;
     s.window.CloseTitle();
+    s.window.show();  // as the game set-up's closing shows it
     ASSERT_TRUE(s.window.isVisible());
     QTest::keyClick(&s.window, Qt::Key_Escape);
     EXPECT_FALSE(s.window.isVisible());

@@ -53,11 +53,12 @@ TEST(StartUp, LeavesTheTitleUpTheMainWindowHiddenAndANewCampaignInMemory)
     }
     EXPECT_GT(cities, 20);
 
+    // The title's closing opens the game set-up in place of the main window.
     s.window.CloseTitle();
     EXPECT_EQ(s.window.TitleWindow(), nullptr);
-    EXPECT_TRUE(s.window.isVisible());
+    EXPECT_TRUE(s.dialogs.calls.Contains("ShowPlayerSide"));
+    EXPECT_FALSE(s.window.isVisible());
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
-    EXPECT_EQ(s.window.FindWidget("picMainMenu")->pos(), QPoint(770, 5));
 }
 
 // The title shows the splash with its version label, or the full-screen panel of the opening
@@ -77,7 +78,7 @@ TEST(StartUp, TheTitleWindowFollowsTheOpeningVideoPreference)
         ASSERT_NE(title, nullptr);
         auto* imgTitle = title->findChild<QLabel*>("imgTitle");
         auto* lblVersion = title->findChild<QLabel*>("lblVersion");
-        auto* picVideo = title->findChild<QLabel*>("picVideo");
+        auto* picVideo = title->findChild<QWidget*>("picVideo");
         EXPECT_EQ(lblVersion->isVisibleTo(title), !video);
         EXPECT_EQ(imgTitle->isVisibleTo(title), !video);
         EXPECT_EQ(lblVersion->text(), "Version 1.0.1");
@@ -157,9 +158,10 @@ TEST(StartUp, ATitleTimeOutUnderAStartUpBoxWaitsForTheStartUpToEnd)
     EXPECT_EQ(dialogs.answerBoxes.size(), 1u);
     EXPECT_NE(s.window.TitleWindow(), nullptr);
     EXPECT_FALSE(s.window.isVisible());
+    EXPECT_FALSE(dialogs.calls.Contains("ShowPlayerSide"));
     QTest::qWait(50);
     EXPECT_EQ(s.window.TitleWindow(), nullptr);
-    EXPECT_TRUE(s.window.isVisible());
+    EXPECT_TRUE(dialogs.calls.Contains("ShowPlayerSide"));
 }
 
 // The dice are seeded from the clock's seconds since midnight with their fraction, as a

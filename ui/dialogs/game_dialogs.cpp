@@ -1,6 +1,7 @@
 // The Qt side of the dialog service (see game_dialogs.h).
 #include "ui/dialogs/game_dialogs.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include "engine/dialogs/small_windows.h"
@@ -9,8 +10,14 @@
 #include "engine/game.h"
 #include "ui/dialogs/frmAMessage.h"
 #include "ui/dialogs/frmAnswer.h"
+#include "ui/dialogs/frmGLevel.h"
 #include "ui/dialogs/frmKAVAbout.h"
+#include "ui/dialogs/frmKAVFile.h"
+#include "ui/dialogs/frmKAVOptions.h"
 #include "ui/dialogs/frmKAVReport.h"
+#include "ui/dialogs/frmKAVTitle.h"
+#include "ui/dialogs/frmNAircraft.h"
+#include "ui/dialogs/frmPlayerSide.h"
 #include "ui/dialogs/frmPopUp.h"
 #include "ui/dialogs/modal_windows.h"
 
@@ -20,13 +27,14 @@ GameDialogs::GameDialogs(Game& g, QWidget* mainWindow) : g_(g), mainWindow_(main
 
 GameDialogs::~GameDialogs()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{notice_, warDiary_, about_, assistant_}) delete w;
+    for (QWidget* w : std::initializer_list<QWidget*>{notice_, warDiary_, about_, assistant_, playerSide_}) delete w;
 }
 
 frmAMessage* GameDialogs::OpenNotice() const { return notice_; }
 frmKAVReport* GameDialogs::OpenWarDiary() const { return warDiary_; }
 frmKAVAbout* GameDialogs::OpenAbout() const { return about_; }
 frmPopUp* GameDialogs::OpenPlanningAssistant() const { return assistant_; }
+frmPlayerSide* GameDialogs::OpenPlayerSide() const { return playerSide_; }
 
 QPoint GameDialogs::ScreenPoint(int leftTwips, int topTwips) const
 {
@@ -63,16 +71,25 @@ void GameDialogs::ShowNotice(const NoticeBox& notice)
     notice_->show();
 }
 
-void GameDialogs::ShowNewAircraft(int, const std::vector<std::string>&)
+void GameDialogs::ShowNewAircraft(int playerSide, const std::vector<std::string>& aircraftNames)
 {
-    // Placeholder until "The file dialog with turn-file passwords, the options window and the
-    // new-aircraft notice" lands.
+    frmNAircraft notice(g_, playerSide, aircraftNames, mainWindow_);
+    const QPoint centre = mainWindow_ ? mainWindow_->mapToGlobal(mainWindow_->rect().center()) : QPoint(512, 384);
+    notice.move(centre - QPoint(frmNAircraft::kWidth / 2, frmNAircraft::kHeight / 2));
+    ShowModal(g_, notice);
 }
 
-void GameDialogs::ShowFileWindow(bool)
+void GameDialogs::ShowOptions()
 {
-    // Placeholder until "The file dialog with turn-file passwords, the options window and the
-    // new-aircraft notice" lands.
+    frmKAVOptions options(g_, mainWindow_);
+    ShowModal(g_, options);
+}
+
+void GameDialogs::ShowFileWindow(bool saveMode)
+{
+    g_.FileDialogMode = saveMode ? FileWindowMode::Save : FileWindowMode::Load;
+    frmKAVFile window(g_, mainWindow_);
+    ShowModal(g_, window);
 }
 
 void GameDialogs::ShowWarDiary(const std::string& path)
@@ -86,12 +103,39 @@ void GameDialogs::ShowWarDiary(const std::string& path)
 
 void GameDialogs::ShowPlayerSide()
 {
-    // Placeholder until "Title window, game set-up and scenario settings: starting a game" lands.
+    if (!playerSide_) {
+        playerSide_ = new frmPlayerSide(g_, mainWindow_);
+        playerSide_->onOptions = [this] { ShowOptions(); };
+        playerSide_->onAbout = [this] { ShowAbout(); };
+    }
+    playerSide_->ShowAtGameType();
+    if (mainWindow_) mainWindow_->hide();
 }
 
 void GameDialogs::ShowScenario()
 {
-    // Placeholder until "Title window, game set-up and scenario settings: starting a game" lands.
+    // On a network client the window opens without waiting: its planning goes on beneath it.
+    if (g_.GameType == GameTypeCode::NetworkClient) {
+        auto* window = new frmGLevel(g_, mainWindow_);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        return;
+    }
+    frmGLevel window(g_, mainWindow_);
+    ShowModal(g_, window);
+}
+
+void GameDialogs::ShowClosingScreen()
+{
+    auto* title = new frmKAVTitle(g_, mainWindow_);
+    title->ShowClosingPicture();
+    // Placeholder until Side look, planning menu, command bar and the main window's timers
+    // lands: the main window's closing timer ends the program when it fires.
+    auto* closing = mainWindow_ ? mainWindow_->findChild<QTimer*>("tmrClosing") : nullptr;
+    if (closing && !closing->property("endsProgram").toBool()) {
+        closing->setProperty("endsProgram", true);
+        QObject::connect(closing, &QTimer::timeout, mainWindow_, &QWidget::close);
+    }
 }
 
 void GameDialogs::ShowAbout()

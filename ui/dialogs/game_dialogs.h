@@ -21,6 +21,7 @@ class frmAMessage;
 class frmKAVAbout;
 class frmKAVReport;
 class frmPopUp;
+class frmPlayerSide;
 
 class GameDialogs : public DialogService {
 public:
@@ -37,7 +38,10 @@ public:
     void ShowWarDiary(const std::string& path) override;
     void ShowPlayerSide() override;
     void ShowScenario() override;
+    void ShowClosingScreen() override;
 
+    // The options window, modal (the set-up's and the command bar's options button).
+    void ShowOptions();
     // The About box, not modal; a second call brings the open one to the front.
     void ShowAbout();
     // The raid planner's call as it opens or creates a raid: shows the planning assistant at
@@ -51,6 +55,8 @@ public:
     frmKAVReport* OpenWarDiary() const;
     frmKAVAbout* OpenAbout() const;
     frmPopUp* OpenPlanningAssistant() const;
+    // The game-setup window once it has been shown, or null.
+    frmPlayerSide* OpenPlayerSide() const;
 
 private:
     // A point given in twips from the main window's corner, on the screen.
@@ -62,6 +68,7 @@ private:
     QPointer<frmKAVReport> warDiary_;
     QPointer<frmKAVAbout> about_;
     QPointer<frmPopUp> assistant_;
+    QPointer<frmPlayerSide> playerSide_;
 };
 
 }  // namespace kav::ui

@@ -72,6 +72,14 @@ PictureButton::PictureButton(QWidget* parent, const char* name, int raised, int 
     ShowFace(false);
 }
 
+void PictureButton::SetFaces(int raised, int pressed)
+{
+    raised_ = GamePicture(raised);
+    pressedFace_ = GamePicture(pressed);
+    pressed_ = false;
+    ShowFace(false);
+}
+
 void PictureButton::ShowFace(bool pressed)
 {
     setPixmap(pressed ? pressedFace_ : raised_);

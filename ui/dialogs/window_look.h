@@ -68,6 +68,8 @@ public:
     bool actAnywhere = false;
 
     bool IsPressed() const { return pressed_; }
+    // New faces; the raised one shows.
+    void SetFaces(int raised, int pressed);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -142,7 +142,6 @@ private:
     // Start-up steps of the window's own.
     void ShowTitle();
     void TitleUnload();
-    void ShowSetUp();
 
     // Creates the widgets of the window's design and the control arrays.
     void BuildControls();

@@ -115,14 +115,6 @@ void frmKAV::SetUpCloseButtons()
     for (int i = 0; i <= 13; ++i)
         if (QWidget* w = FindWidget("imgExit", i)) w->installEventFilter(new ExitButtonMouse(*this, i));
     if (auto* quit = FindWidget("imgExit", 1)) quit->setToolTip("End Kavrolund");
-
-    // Placeholder until Side look, planning menu, command bar and the main window's timers
-    // lands: the closing timer's one action, the end of the program.
-    if (auto* closing = qobject_cast<QTimer*>(FindControl("tmrClosing")))
-        connect(closing, &QTimer::timeout, this, [this, closing] {
-            closing->stop();
-            close();
-        });
 }
 
 void frmKAV::imgExit_Click(int index)

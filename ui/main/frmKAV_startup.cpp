@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "engine/campaign/new_game.h"
+#include "engine/dialogs/title_window.h"
 #include "engine/game.h"
 #include "engine/night/clock.h"
 #include "engine/night/messages.h"
@@ -15,40 +16,10 @@
 #include "ui/application.h"
 #include "ui/assets.h"
 #include "ui/core_entry.h"
+#include "ui/dialogs/frmKAVTitle.h"
 #include "ui/main/frmKAV.h"
 
 namespace kav::ui {
-
-namespace {
-
-constexpr int kSplashMs = 5000;
-constexpr int kOpeningVideoMs = 27000;
-
-// Placeholder until Title window, game set-up and scenario settings: starting a game lands: a
-// top-most title window with the splash picture and the version, or the black panel the
-// opening video will play in; its time or the Esc key closes it.
-class TitlePlaceholder : public QWidget {
-public:
-    TitlePlaceholder(std::function<void()> onClose) : onClose_(std::move(onClose))
-    {
-        setObjectName("frmKAVTitle");
-        setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-        setAttribute(Qt::WA_DeleteOnClose);
-        setFixedSize(1024, 768);
-        setStyleSheet("background: black; color: #e8dcb0;");
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Escape) onClose_();
-    }
-
-private:
-    std::function<void()> onClose_;
-};
-
-}  // namespace
 
 void frmKAV::Form_Load()
 {
@@ -82,43 +53,20 @@ void frmKAV::Form_Load()
 
 void frmKAV::ShowTitle()
 {
-    auto* title = new TitlePlaceholder([this] { CloseTitle(); });
+    auto* title = new frmKAVTitle(game_, this);
     title_ = title;
-    auto* imgTitle = new QLabel(title);
-    imgTitle->setObjectName("imgTitle");
-    auto* picVideo = new QLabel(title);
-    picVideo->setObjectName("picVideo");
-    auto* lblVersion = new QLabel(QString::fromUtf8(VersionText.data(), qsizetype(VersionText.size())), title);
-    lblVersion->setObjectName("lblVersion");
-    lblVersion->setFont(DesignFont("MS Sans Serif", 8.25, true));
-    lblVersion->adjustSize();
-    const bool openingVideo = game_.OpeningVideoOn == -1;
-    if (openingVideo) {
-        // Placeholder until Sound effects, event video clips and the display mode on Qt
-        // Multimedia lands: the opening video plays in this panel.
-        imgTitle->hide();
-        picVideo->setGeometry(0, 0, 1024, 768);
-        lblVersion->hide();
-    } else {
-        // Placeholder until Sound effects, event video clips and the display mode on Qt
-        // Multimedia lands: the title music plays here when SoundOn is set.
-        picVideo->hide();
-        imgTitle->setPixmap(GamePictureFile("bitmaps/splash.png"));
-        imgTitle->adjustSize();
-        const int left = (title->width() - imgTitle->width()) / 2;
-        const int top = (title->height() - imgTitle->height()) / 2;
-        imgTitle->move(left, top);
-        lblVersion->move(left + 280, top + 500);
-        lblVersion->show();
-        lblVersion->raise();
-    }
-    auto* tmrSplash = new QTimer(title);
-    tmrSplash->setObjectName("tmrSplash");
-    tmrSplash->setSingleShot(true);
-    connect(tmrSplash, &QTimer::timeout, this, &frmKAV::CloseTitle);
-    tmrSplash->start(openingVideo ? kOpeningVideoMs : kSplashMs);
-    title->move(0, 0);
-    title->show();
+    // The title's own time, or Esc on it: the hand-over to the game set-up, which waits for
+    // the start-up when the title closed under one of its boxes.
+    title->onUnload = [this] {
+        title_ = nullptr;
+        if (unloaded_) return;
+        if (startUpRunning_) {
+            titleClosePending_ = true;
+            return;
+        }
+        TitleUnload();
+    };
+    title->ShowTitle();
 }
 
 void frmKAV::CloseTitle()
@@ -127,36 +75,20 @@ void frmKAV::CloseTitle()
         titleClosePending_ = true;
         return;
     }
+    const bool pending = titleClosePending_;
     titleClosePending_ = false;
-    if (!title_) return;
-    title_->close();
-    title_ = nullptr;
-    TitleUnload();
+    if (title_) {
+        title_->close();
+    } else if (pending) {
+        TitleUnload();
+    }
 }
 
 // The title window's unload: the campaign of the start-up is replaced by a fresh one before
-// anybody plays it, and the game set-up opens.
+// anybody plays it, and the game set-up opens in place of the main window.
 void frmKAV::TitleUnload()
 {
-    CallCore(this, "Starting a new campaign", [&] {
-        Reset_Messages_And_Speed(game_);
-        hide();
-        Initialize_Game_Data(game_);
-        New_Game(game_);
-        Load_Cursor(1);
-    });
-    ShowSetUp();
-}
-
-// Placeholder until Title window, game set-up and scenario settings: starting a game lands: the
-// set-up is taken as done at once. Its closing moves the command bar to its place and shows
-// the main window.
-void frmKAV::ShowSetUp()
-{
-    Move("picMainMenu", kNoIndex, 770, 5);
-    show();
-    raise();
-    activateWindow();
+    CallCore(this, "Starting a new campaign", [&] { Title_Unload(game_); });
 }
 
 void frmKAV::Form_Unload()

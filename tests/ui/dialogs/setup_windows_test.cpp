@@ -1,0 +1,250 @@
+// The title window, the game-setup window and the scenario settings on the screen: their
+// controls at their places, the roads as a player clicks them, and the keys.
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QTest>
+#include <QTimer>
+
+#include "engine/dialogs/title_window.h"
+#include "engine/windows/setup_windows_controls.h"
+#include "tests/ui/dialogs/dialog_fixture.h"
+#include "tests/ui/started_window.h"
+#include "ui/dialogs/frmGLevel.h"
+#include "ui/dialogs/frmKAVTitle.h"
+#include "ui/dialogs/frmPlayerSide.h"
+#include "ui/media/clip_player.h"
+
+namespace kav::ui::testing {
+namespace {
+
+// Stands for the main window: counts the keys it is handed and whether it is shown.
+class KeyCounter : public QWidget {
+public:
+    int keys = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent*) override { ++keys; }
+};
+
+// Every control of a catalogue is a widget of the window under its name (and index).
+void ExpectCatalogue(const QWidget& window, const Catalogue& catalogue)
+{
+    for (const CatalogueEntry& e : catalogue.controls) {
+        const QString name = QString::fromLatin1(e.name.data(), qsizetype(e.name.size()));
+        const QList<QObject*> found = window.findChildren<QObject*>(name);
+        if (e.kind == ControlKind::Timer) {
+            EXPECT_FALSE(found.isEmpty()) << catalogue.window << " " << e.name;
+            continue;
+        }
+        for (int i = e.IsArray() ? e.first : kNoIndex; i <= (e.IsArray() ? e.last : kNoIndex); ++i) {
+            // imgMMenu lists 15..21, of which the window has 15, 17 and 21.
+            if (e.name == "imgMMenu" && i != 15 && i != 17 && i != 21) continue;
+            if (e.name == "imgPOption" && i == 5) continue;
+            const bool there = std::any_of(found.begin(), found.end(), [&](QObject* o) {
+                return !e.IsArray() || o->property("index").toInt() == i;
+            });
+            EXPECT_TRUE(there) << catalogue.window << " " << e.name << "(" << i << ")";
+        }
+    }
+}
+
+using SetupWindowTest = DialogFixture;
+
+TEST_F(SetupWindowTest, EachWindowHoldsEveryControlOfItsCatalogue)
+{
+    KeyCounter main;
+    frmPlayerSide setup(*g, &main);
+    ExpectCatalogue(setup, kav::frmPlayerSide::AllControls());
+    g->PlayerSide = SideCode::British;
+    frmGLevel scenario(*g);
+    ExpectCatalogue(scenario, kav::frmGLevel::AllControls());
+    auto* title = new frmKAVTitle(*g, &main);
+    ExpectCatalogue(*title, kav::frmKAVTitle::AllControls());
+    title->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(SetupWindowTest, ThePanelsAndButtonsStandAtTheirPlaces)
+{
+    KeyCounter main;
+    frmPlayerSide setup(*g, &main);
+    setup.ShowAtGameType();
+    EXPECT_EQ(setup.size(), QSize(1024, 768));
+    EXPECT_EQ(setup.Control("picGtype")->geometry(), QRect(409, 275, 200, 225));
+    EXPECT_EQ(setup.Control("picSide")->geometry(), QRect(390, 270, 250, 230));
+    EXPECT_EQ(setup.Control("picNgame")->geometry(), QRect(323, 273, 376, 225));
+    EXPECT_EQ(setup.Control("imgMMenu", 15)->geometry(), QRect(906, 5, 27, 27));
+    EXPECT_EQ(setup.Control("imgMMenu", 17)->geometry(), QRect(933, 5, 27, 27));
+    EXPECT_EQ(setup.Control("imgMMenu", 21)->geometry(), QRect(960, 5, 27, 27));
+    EXPECT_EQ(setup.Control("imgExit")->geometry(), QRect(990, 5, 27, 27));
+    EXPECT_TRUE(setup.Control("picGtype")->isVisible());
+    EXPECT_FALSE(setup.Control("picSide")->isVisible());
+    EXPECT_FALSE(setup.Control("picNgame")->isVisible());
+    // Top to bottom: against the computer, by e-mail, host, join, quit.
+    int lastY = -1;
+    for (int option : {1, 4, 2, 3, 6}) {
+        QWidget* button = setup.Control("imgPOption", option);
+        EXPECT_EQ(button->size(), QSize(160, 28));
+        EXPECT_GT(button->y(), lastY);
+        lastY = button->y();
+    }
+    EXPECT_EQ(setup.Control("imgPOption", 4)->toolTip(), "Start a Play-by-Email Game ");
+    EXPECT_TRUE(setup.Control("imgPOption", 6)->toolTip().isEmpty());
+}
+
+// A German game against the computer, a new campaign: the side panel, the German faces of
+// the new-or-saved panel, the scenario settings, and the main window in place of the set-up.
+TEST_F(SetupWindowTest, AClickedRoadEndsOnTheMainWindow)
+{
+    KeyCounter main;
+    frmPlayerSide setup(*g, &main);
+    setup.ShowAtGameType();
+    QTest::mouseClick(setup.Control("imgPOption", 1), Qt::LeftButton);
+    EXPECT_TRUE(setup.Control("picSide")->isVisible());
+    EXPECT_FALSE(setup.Control("picGtype")->isVisible());
+    QTest::mouseClick(setup.Control("imgside", 2), Qt::LeftButton);
+    EXPECT_TRUE(setup.Control("picNgame")->isVisible());
+    EXPECT_EQ(setup.Button("imgNGame", 1)->pixmap().toImage(), GamePicture(574).toImage());
+    QTest::mouseClick(setup.Control("imgNGame", 0), Qt::LeftButton);
+    EXPECT_TRUE(fakes.calls.Contains("ShowScenario"));
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(setup.isVisible());
+    EXPECT_EQ(g->GamePhase, GamePhaseCode::Planning);
+    EXPECT_EQ(g->ComputerSide, ComputerSideCode::British);
+}
+
+TEST_F(SetupWindowTest, EscReachesTheMainWindowUnlessExactlyOneOfShiftCtrlAltIsHeld)
+{
+    KeyCounter main;
+    frmPlayerSide setup(*g, &main);
+    setup.ShowAtGameType();
+    QTest::keyClick(&setup, Qt::Key_Escape, Qt::ShiftModifier);
+    QTest::keyClick(&setup, Qt::Key_Escape, Qt::AltModifier);
+    QTest::keyClick(&setup, Qt::Key_A);
+    EXPECT_EQ(main.keys, 0);
+    QTest::keyClick(&setup, Qt::Key_Escape);
+    QTest::keyClick(&setup, Qt::Key_Escape, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(main.keys, 2);
+}
+
+TEST_F(SetupWindowTest, TheScenarioWindowOfANewGameAsBritish)
+{
+    g->GameType = GameTypeCode::SinglePlayer;
+    g->PlayerSide = SideCode::British;
+    g->Week = 1;
+    frmGLevel window(*g);
+    EXPECT_EQ(window.size(), QSize(390, 252));
+    EXPECT_EQ(window.Title()->text(), " Scenario Settings");
+    EXPECT_EQ(window.Title()->geometry(), QRect(0, 0, 390, 15));
+    const int tops[6] = {40, 64, 88, 112, 136, 160};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(window.List(i)->geometry(), QRect(224, tops[i], 113, 21)) << i;
+    EXPECT_EQ(window.List(1)->currentText(), "Easy");
+    EXPECT_TRUE(window.List(1)->isEnabled());
+    EXPECT_FALSE(window.List(0)->isEnabled());
+    EXPECT_EQ(window.List(0)->itemText(2), "Easy ");
+    EXPECT_EQ(window.OkButton()->geometry(), QRect(158, 208, 75, 28));
+    // Centred on the screen.
+    EXPECT_EQ(window.pos(), QPoint((1024 - 390) / 2, (768 - 252) / 2));
+}
+
+TEST_F(SetupWindowTest, TheScenarioOkAppliesClosesOnceAndStopsTheTitleMusic)
+{
+    g->GameType = GameTypeCode::SinglePlayer;
+    g->PlayerSide = SideCode::German;
+    g->Week = 1;
+    frmGLevel window(*g);
+    window.show();
+    QTest::mouseClick(window.OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(fakes.calls.CountStartingWith("StopBuffer 19"), 1);
+}
+
+TEST_F(SetupWindowTest, TheSplashShowsTheVersionBelowThePictureAndEscOpensTheSetUpAtOnce)
+{
+    g->SoundOn = -1;
+    KeyCounter main;
+    int unloads = 0;
+    auto* title = new frmKAVTitle(*g, &main);
+    title->onUnload = [&] { ++unloads; };
+    title->ShowTitle();
+    EXPECT_EQ(title->Picture()->geometry(), QRect(192, 144, 640, 480));
+    EXPECT_EQ(title->Version()->pos(), QPoint(192 + 280, 144 + 500));
+    EXPECT_TRUE(title->Version()->isVisible());
+    EXPECT_EQ(title->SplashTimer()->interval(), 5000);
+    EXPECT_TRUE(fakes.calls.Contains("Play_SoundBuffer 19 restart once"));
+    QTest::keyClick(title, Qt::Key_Space);
+    EXPECT_EQ(unloads, 0);
+    QTest::keyClick(title, Qt::Key_Escape);
+    EXPECT_EQ(unloads, 1);
+    EXPECT_TRUE(fakes.calls.Contains("StopBuffer 19"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(SetupWindowTest, WithTheOpeningVideoNoVersionShowsAndTheTimeIsTwentySevenSeconds)
+{
+    g->OpeningVideoOn = -1;
+    KeyCounter main;
+    auto* title = new frmKAVTitle(*g, &main);
+    title->ShowTitle();
+    EXPECT_FALSE(title->Version()->isVisible());
+    EXPECT_FALSE(title->Picture()->isVisible());
+    EXPECT_EQ(title->VideoPanel()->geometry(), QRect(0, 0, 1024, 768));
+    EXPECT_EQ(title->SplashTimer()->interval(), 27000);
+    title->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(SetupWindowTest, EscOnTheClosingScreenClosesTheMainWindow)
+{
+    g->ClosingScreen = -1;
+    KeyCounter main;
+    main.show();
+    auto* title = new frmKAVTitle(*g, &main);
+    title->ShowClosingPicture();
+    EXPECT_EQ(title->Picture()->size(), QSize(1024, 768));
+    EXPECT_FALSE(title->Version()->isVisible());
+    QTest::keyClick(title, Qt::Key_Escape);
+    EXPECT_FALSE(main.isVisible());
+    title->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// As a player starts the program: the title closes, the set-up opens, a new game against the
+// computer as either side goes through the scenario settings to the planning of week 1.
+TEST(GameSetUpFromTheStart, ANewGameAgainstTheComputerReachesThePlanningOfWeekOne)
+{
+    for (int side : {1, 2}) {
+        kav::test::StartedWindow s(false);
+        GameDialogs dialogs(s.game(), &s.window);
+        s.game().services.dialogs = &dialogs;
+        s.window.Form_Load();
+        s.window.CloseTitle();
+        frmPlayerSide* setup = dialogs.OpenPlayerSide();
+        ASSERT_NE(setup, nullptr);
+        EXPECT_TRUE(setup->isVisible());
+        EXPECT_FALSE(s.window.isVisible());
+        QTest::mouseClick(setup->Control("imgPOption", 1), Qt::LeftButton);
+        QTest::mouseClick(setup->Control("imgside", side), Qt::LeftButton);
+        bool scenarioShown = false;
+        QTimer::singleShot(0, [&] {
+            auto* scenario = qobject_cast<frmGLevel*>(QApplication::activeModalWidget());
+            ASSERT_NE(scenario, nullptr);
+            scenarioShown = true;
+            QTest::mouseClick(scenario->OkButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(setup->Control("imgNGame", 0), Qt::LeftButton);
+        EXPECT_TRUE(scenarioShown);
+        EXPECT_FALSE(setup->isVisible());
+        EXPECT_TRUE(s.window.isVisible());
+        Game& g = s.game();
+        EXPECT_EQ(g.GamePhase, GamePhaseCode::Planning);
+        EXPECT_EQ(g.Week, 1);
+        EXPECT_EQ(g.PlayerSide, side);
+        EXPECT_EQ(g.ComputerSide, 3 - side);
+        EXPECT_EQ(side == 1 ? g.BritishDifficulty : g.GruppeComposition, side == 1 ? 2 : 1);
+        s.game().services.dialogs = &s.dialogs;
+    }
+}
+
+}  // namespace
+}  // namespace kav::ui::testing

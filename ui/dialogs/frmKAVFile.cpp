@@ -1,0 +1,217 @@
+// The file window (see frmKAVFile.h).
+#include "ui/dialogs/frmKAVFile.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "engine/game.h"
+#include "engine/night/sounds_and_clips.h"
+#include "ui/application.h"
+#include "ui/assets.h"
+#include "ui/core_entry.h"
+
+namespace kav::ui {
+
+namespace {
+
+constexpr int kNoticeSound = 101;
+
+QLabel* Caption(QWidget* parent, const char* name, const QString& text, QRect geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setFont(BoxFont());
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    return label;
+}
+
+QString FromStd(const std::string& s) { return QString::fromLocal8Bit(s.data(), qsizetype(s.size())); }
+
+}  // namespace
+
+frmKAVFile::frmKAVFile(Game& g, QWidget* parent) : GameWindow(parent, "frmKAVFile", QSize(kWidth, 200)), g_(g)
+{
+    CallCore(this, "Opening the file window", [&] { look_ = FileWindow_Load(g_); });
+    SetBackgroundPicture(GamePictureFile("bitmaps/window.png"));
+    lblTopic_ = AddTitleStrip("lblTopic", QRect(0, 0, kWidth, kTitleHeight), FromStd(look_.title),
+                              look_.british ? QColor(kBritishTitle) : QColor(Qt::black), Qt::white);
+
+    Caption(this, "Label5", FromStd(look_.folderCaption), QRect(16, 22, 200, 15));
+    Drive1_ = new QComboBox(this);
+    Drive1_->setObjectName("Drive1");
+    Drive1_->setGeometry(16, 40, kWidth - 32, 21);
+    for (const QFileInfo& root : QDir::drives()) Drive1_->addItem(QDir::toNativeSeparators(root.absoluteFilePath()));
+
+    int y = 66;
+    Dir1_ = new QListWidget(this);
+    Dir1_->setObjectName("Dir1");
+    Dir1_->setGeometry(16, y, kWidth - 32, look_.folderListHeight);
+    y += look_.folderListHeight + 6;
+    File1_ = new QListWidget(this);
+    File1_->setObjectName("File1");
+    File1_->setGeometry(16, y, kWidth - 32, look_.fileListHeight);
+    y += look_.fileListHeight + 8;
+
+    auto* nameCaption = Caption(this, "Label2", "File name:", QRect(16, y + 3, 70, 15));
+    txtFileName_ = new QLineEdit(this);
+    txtFileName_->setObjectName("txtFileName");
+    txtFileName_->setGeometry(90, y, 170, 21);
+    txtFileName_->installEventFilter(this);
+    lblFileX_ = Caption(this, "lblFileX", FromStd(look_.extension), QRect(264, y + 3, 50, 15));
+    nameCaption->setVisible(look_.nameRow);
+    txtFileName_->setVisible(look_.nameRow);
+    lblFileX_->setVisible(look_.nameRow);
+    if (look_.nameRow) y += 26;
+
+    auto* passwordCaption = Caption(this, "Label3", "Password:", QRect(16, y + 3, 70, 15));
+    txtPassW_ = new QLineEdit(this);
+    txtPassW_->setObjectName("txtPassW");
+    txtPassW_->setGeometry(90, y, 170, 21);
+    txtPassW_->setEchoMode(QLineEdit::Password);
+    txtPassW_->installEventFilter(this);
+    passwordCaption->setVisible(look_.passwordRow);
+    txtPassW_->setVisible(look_.passwordRow);
+    if (look_.passwordRow) y += 26;
+
+    y += 4;
+    struct ButtonDesign {
+        int index, raised, pressed, x;
+    };
+    for (const ButtonDesign& b : {ButtonDesign{0, 104, 105, 80}, ButtonDesign{1, 106, 107, 175}}) {
+        auto* button = new PictureButton(this, "imgAnswer", b.raised, b.pressed, QRect(b.x, y, 75, 28));
+        button->setProperty("index", b.index);
+        button->onPress = [this] { Play_Sound(g_, kButtonClickSound); };
+        buttons_[b.index] = button;
+    }
+    buttons_[0]->onAct = [this] { Ok(); };
+    buttons_[1]->onAct = [this] { Cancel(); };
+    const int height = y + 28 + 10;
+    setFixedSize(kWidth, height);
+
+    AddOutline(QRect(0, 0, kWidth, height));
+    AddLine(QLine(2, 15, kWidth - 2, 15));
+    AddLine(QLine(2, 15, 2, height - 3));
+    AddLine(QLine(kWidth - 3, 15, kWidth - 3, height - 3));
+    AddLine(QLine(2, height - 3, kWidth - 3, height - 3));
+
+    connect(Drive1_, &QComboBox::activated, this, [this](int) { ShowFolder(Drive1_->currentText()); });
+    connect(Dir1_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        ShowFolder(QDir(folder_).absoluteFilePath(item->text()));
+    });
+    connect(File1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        CallCore(this, "Choosing a file", [&] {
+            txtFileName_->setText(FromStd(FileWindow_Choose(g_, FolderText(), item->text().toStdString())));
+        });
+    });
+    connect(File1_, &QListWidget::itemDoubleClicked, this, &frmKAVFile::DoubleClick);
+
+    QString start = FromStd(g_.SavedGamesFolder);
+    if (start.isEmpty() || !QDir(start).exists()) start = InstallationFolder();
+    ShowFolder(start);
+    if (parent) move(parent->mapToGlobal(parent->rect().center()) - QPoint(width() / 2, height / 2));
+    else CentreOnScreen(*this);
+}
+
+void frmKAVFile::ShowFolder(const QString& folder)
+{
+    const QDir dir(folder);
+    if (!dir.exists()) return;
+    folder_ = dir.absolutePath();
+    // The drive list follows the folder's root.
+    QDir root(folder_);
+    while (root.cdUp()) {}
+    const int drive = Drive1_->findText(QDir::toNativeSeparators(root.absolutePath()));
+    if (drive >= 0) Drive1_->setCurrentIndex(drive);
+    Dir1_->clear();
+    if (!dir.isRoot()) Dir1_->addItem("..");
+    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
+        Dir1_->addItem(sub);
+    FillFiles();
+}
+
+void frmKAVFile::FillFiles()
+{
+    File1_->clear();
+    // File names are matched without regard to letter case.
+    QDir dir(folder_);
+    dir.setNameFilters({FromStd(look_.pattern)});
+    for (const QString& file : dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) File1_->addItem(file);
+}
+
+std::string frmKAVFile::FolderText() const { return folder_.toStdString(); }
+
+std::string frmKAVFile::DriveText() const { return Drive1_->currentText().toStdString(); }
+
+void frmKAVFile::Ok()
+{
+    bool close = true;
+    CallCore(this, "Loading or saving the game", [&] {
+        if (g_.FileDialogMode == FileWindowMode::Save) {
+            const SaveResult result = FileWindow_SaveOk(g_, FolderText(), DriveText(),
+                                                        txtFileName_->text().toStdString(),
+                                                        txtPassW_->text().toStdString());
+            if (result == SaveResult::NotConfirmed) txtFileName_->clear();
+            close = result == SaveResult::Saved;
+        } else {
+            FileWindow_LoadOk(g_, FolderText(), DriveText(), txtPassW_->text().toStdString());
+        }
+    });
+    if (close) done(1);
+}
+
+void frmKAVFile::Cancel()
+{
+    CallCore(this, "Closing the file window", [&] { FileWindow_Cancel(g_); });
+    done(0);
+}
+
+void frmKAVFile::DoubleClick(QListWidgetItem* item)
+{
+    CallCore(this, "Loading or saving the game", [&] {
+        FileWindow_DoubleClick(g_, FolderText(), DriveText(), item->text().toStdString(),
+                               txtPassW_->text().toStdString());
+    });
+    done(1);
+}
+
+bool frmKAVFile::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == txtFileName_ || watched == txtPassW_)) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        const char c = text.size() == 1 ? text.at(0).toLatin1() : '\0';
+        const bool refused = watched == txtFileName_ ? RefusedInFileName(c) : RefusedInPassword(c);
+        if (refused) {
+            CallCore(this, "A key", [&] { Play_Sound(g_, kNoticeSound); });
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonPress && watched == txtPassW_) txtPassW_->clear();
+    return GameWindow::eventFilter(watched, event);
+}
+
+void frmKAVFile::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool one = mods == Qt::ShiftModifier || mods == Qt::ControlModifier || mods == Qt::AltModifier;
+    if (one) return;
+    // Esc closes the window and touches no flag.
+    if (event->key() == Qt::Key_Escape) done(0);
+}
+
+void frmKAVFile::done(int result)
+{
+    // Every way of closing runs the window's closing steps once.
+    if (!unloaded_) {
+        unloaded_ = true;
+        CallCore(this, "Closing the file window", [&] { FileWindow_Unload(g_); });
+    }
+    GameWindow::done(result);
+}
+
+}  // namespace kav::ui
