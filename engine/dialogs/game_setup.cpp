@@ -10,6 +10,7 @@
 #include "engine/night/sounds_and_clips.h"
 #include "engine/night/turn_replay.h"
 #include "engine/windows/main_window.h"
+#include "engine/windows/side_look.h"
 
 namespace kav {
 
@@ -20,13 +21,11 @@ constexpr int kChatButton = 3;
 constexpr int kChatPicture = 342;
 constexpr int kChatGreyed = 346;
 
-// Placeholder until Side look, planning menu, command bar and the main window's timers lands:
-// the main window puts the side's title picture (108 British, 109 German) at its top.
-void ShowSideTitlePicture(Game&, int) {}
+// The main window puts the side's title picture (108 British, 109 German) at its top.
+void ShowSideTitlePicture(Game& g, int picture) { MainWindow(g).SetPicture(frmKAV::imgTitle, picture); }
 
-// Placeholder until Side look, planning menu, command bar and the main window's timers lands:
-// the main window's one-shot Timer3, which opens the host or the join window.
-void StartTimer3(Game&) {}
+// The main window's one-shot Timer3, which opens the host or the join window.
+void StartTimer3(Game& g) { MainWindow(g).SetTimerEnabled(frmKAV::Timer3, true); }
 
 bool IsEmailGame(const Game& g) { return g.GameType == GameTypeCode::PlayByEmail; }
 
@@ -54,9 +53,8 @@ void PlaceCommandBar(WindowControls& main)
 
 }  // namespace
 
-// Placeholder until Side look, planning menu, command bar and the main window's timers lands:
-// the main window takes the player's side (Select_Side).
-void MainWindowTakesSide(Game&) {}
+// The main window takes the player's side.
+void MainWindowTakesSide(Game& g) { Select_Side(g); }
 
 ButtonFaces GameTypeFaces(int option)
 {

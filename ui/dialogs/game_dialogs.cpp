@@ -129,13 +129,6 @@ void GameDialogs::ShowClosingScreen()
 {
     auto* title = new frmKAVTitle(g_, mainWindow_);
     title->ShowClosingPicture();
-    // Placeholder until Side look, planning menu, command bar and the main window's timers
-    // lands: the main window's closing timer ends the program when it fires.
-    auto* closing = mainWindow_ ? mainWindow_->findChild<QTimer*>("tmrClosing") : nullptr;
-    if (closing && !closing->property("endsProgram").toBool()) {
-        closing->setProperty("endsProgram", true);
-        QObject::connect(closing, &QTimer::timeout, mainWindow_, &QWidget::close);
-    }
 }
 
 void GameDialogs::ShowAbout()
