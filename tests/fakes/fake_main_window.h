@@ -93,6 +93,7 @@ public:
     void ListClear(std::string_view control, int index) override;
     void ListAddItem(std::string_view control, int index, const std::string& text) override;
     void ListSelect(std::string_view control, int index, int item) override;
+    void ListSetItem(std::string_view control, int index, int item, const std::string& text) override;
     void SetTimerEnabled(std::string_view timer, bool enabled) override;
     void SetTimerInterval(std::string_view timer, int intervalMs) override;
     // The size last set, or the layout size a test gave with SetSize; 0 when neither.

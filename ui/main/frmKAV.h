@@ -21,6 +21,7 @@
 #include "engine/services/main_window_service.h"
 #include "ui/assets.h"
 
+class QComboBox;
 class QTimer;
 
 namespace kav {
@@ -113,6 +114,7 @@ public:
     void ListClear(std::string_view control, int index) override;
     void ListAddItem(std::string_view control, int index, const std::string& text) override;
     void ListSelect(std::string_view control, int index, int item) override;
+    void ListSetItem(std::string_view control, int index, int item, const std::string& text) override;
     void SetTimerEnabled(std::string_view timer, bool enabled) override;
     void SetTimerInterval(std::string_view timer, int intervalMs) override;
     int Width(std::string_view control, int index) override;
@@ -137,6 +139,10 @@ private:
     // The controls of the situation display's panels (frmKAV_display.cpp).
     void BuildDisplayControls();
     void BuildVideoPanel();
+    // The information window's lists and side panels and the airplane data window
+    // (ui/info/frmKAV_info.cpp), with their clicks wired to the core.
+    void BuildInfoControls();
+    static void SetComboText(QComboBox* combo, const QString& text);
     template <class W, class... Args>
     W* Add(QWidget* container, const char* name, int index, Args&&... args);
     QWidget* Panel(QWidget* container, const char* name, QRect geometry, bool visible);
