@@ -4,6 +4,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace kav {
 
@@ -16,6 +18,15 @@ void View_Info(Game& g);
 void lstInfo_MouseUp(Game& g, int focusIndex);
 // A click on the column header, `x` twips from its left edge: re-sorts by the column under it.
 void lblHeader_MouseDown(Game& g, int x);
+
+// A column title of a list's header and the pixel where it begins: where the yellow title of
+// the sort column lies over it.
+struct HeaderTitle {
+    std::string_view caption;
+    int left;
+};
+// The titles of the header of list kind 1, 2 or 3; none for another kind.
+std::vector<HeaderTitle> Header_Titles(int infoListKind);
 
 // Collect the rows of each list into its row map and order them by InfoSortColumn.
 void Sort_Units(Game& g);

@@ -150,6 +150,17 @@ void ShowFlakOf(Game& g, WindowControls& window, int t)
 
 }  // namespace
 
+std::vector<HeaderTitle> Header_Titles(int infoListKind)
+{
+    std::span<const HeaderBand> bands;
+    if (infoListKind == InfoList::Airfields) bands = kAirfieldBands;
+    else if (infoListKind == InfoList::Cities) bands = kCityBands;
+    else if (infoListKind == InfoList::Units) bands = kUnitBands;
+    std::vector<HeaderTitle> titles;
+    for (const HeaderBand& band : bands) titles.push_back({band.caption, band.left});
+    return titles;
+}
+
 void View_Info(Game& g)
 {
     WindowControls window = MainWindow(g);

@@ -1,13 +1,16 @@
 // The information window inside the main window: the list with its column header and yellow
 // title mask, the unit command panel, the airfield repair and flak panels and the airplane data
 // window. The widgets only draw and pass the player's clicks to the core's procedures.
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -49,6 +52,69 @@ protected:
 
 private:
     Handler handler_;
+};
+
+// The header: each column title drawn where its column begins, so that the yellow title of the
+// sort column lies exactly over it. A caption without titles (an empty one) is drawn as it is.
+class HeaderLabel : public QLabel {
+public:
+    HeaderLabel(QWidget* parent, const Game& game) : QLabel(parent), game_(game) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const std::vector<HeaderTitle> titles = Header_Titles(game_.InfoListKind);
+        if (titles.empty() || text().isEmpty()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setFont(font());
+        for (const HeaderTitle& t : titles)
+            painter.drawText(QRect(t.left, 0, width() - t.left, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                             QString::fromLatin1(t.caption.data(), static_cast<qsizetype>(t.caption.size())));
+    }
+
+private:
+    const Game& game_;
+};
+
+// The list's rows: the tab-separated fields drawn in their columns under the header's titles.
+// An empty field takes no column; the last field (a unit's status) always takes the last one.
+class ColumnDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain = option;
+        initStyleOption(&plain, index);
+        const QStringList fields = plain.text.split('\t');
+        plain.text.clear();
+        QStyle* style = plain.widget ? plain.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, plain.widget);
+        std::vector<int> columns;
+        std::vector<QString> texts;
+        for (const QString& f : fields)
+            if (!f.isEmpty()) texts.push_back(f);
+        if (texts.size() <= 3) columns = {3, 87, 189};                      // airfields
+        else if (texts.size() == 4) columns = {3, 84, 172, 285};            // cities
+        else columns = {3, 100, 152, 190, 288, 368, 434, 478, 573};         // units
+        painter->save();
+        painter->setPen(option.state & QStyle::State_Selected ? option.palette.color(QPalette::HighlightedText)
+                                                              : option.palette.color(QPalette::Text));
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            const bool last = k + 1 == texts.size();
+            const int x = last && texts.size() > 4 ? columns.back() : columns[std::min(k, columns.size() - 1)];
+            // A field never runs into the next column.
+            const int next = k + 1 < columns.size() && !last ? columns[k + 1] - 2 : option.rect.width();
+            const QRect cell(option.rect.left() + x, option.rect.top(), std::max(0, next - x), option.rect.height());
+            painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, texts[k]);
+        }
+        painter->restore();
+    }
 };
 
 int GameButton(Qt::MouseButton b) { return b == Qt::RightButton ? MouseButton::Right : MouseButton::Left; }
@@ -114,10 +180,19 @@ void frmKAV::BuildInfoControls()
         c->hide();
         return c;
     };
-    const QFont bold = DesignFont("Tahoma", 8.25, true);
+    // The design's Tahoma 8.25 is narrower than the fonts we ship: the condensed face at 10
+    // pixels keeps each title inside its column.
+    QFont bold("DejaVu Sans Condensed");
+    bold.setPixelSize(10);
+    bold.setBold(true);
+    QFont plain = bold;
+    plain.setBold(false);
 
     // The column header, its yellow title and the list.
-    QLabel* header = label(info, "lblHeader", kNoIndex, {0, 0, 280, 15});
+    auto* header = new HeaderLabel(info, game_);
+    header->setObjectName("lblHeader");
+    controls_[{QString("lblHeader"), kNoIndex}] = header;
+    header->setGeometry(0, 0, 280, 15);
     header->setFont(bold);
     TextColour(header, Qt::white);
     Fill(header, Qt::black);
@@ -129,8 +204,10 @@ void frmKAV::BuildInfoControls()
     auto* list = Add<QListWidget>(info, "lstInfo", kNoIndex);
     list->setGeometry(0, 15, 280, 212);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->setFont(DesignFont("Tahoma", 8.25));
+    list->setFont(plain);
     list->setFrameShape(QFrame::NoFrame);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setItemDelegate(new ColumnDelegate(list));
     new MouseHook(list->viewport(), [this, list, core](QEvent::Type type, Qt::MouseButton, QPoint) {
         if (type == QEvent::MouseButtonRelease)
             core("Choosing a row of the list", [&] { lstInfo_MouseUp(game_, list->currentRow()); });
@@ -143,7 +220,9 @@ void frmKAV::BuildInfoControls()
     label(info, "RichTextBox1", kNoIndex, {0, 15, 280, 212})->hide();
 
     // The unit command panel.
+    // Always shown: the narrower airfield and city lists leave it outside the window.
     QLabel* unitPanel = panel(info, "picUInfo", {661, 15, 176, 753});
+    unitPanel->show();
     const QPoint buttonPlaces[] = {{4, 0}, {140, 0}, {106, 0}, {38, 0}, {72, 0}, {106, 240}, {140, 240}};
     const char* tips[] = {"Increase Effectiveness",
                           "Transfer Gruppe (Click or Press \"A\")",
@@ -217,7 +296,10 @@ void frmKAV::BuildInfoControls()
         if (type == QEvent::MouseButtonRelease) core("Repairing the airfield", [&] { imgRepair_MouseUp(game_); });
     });
     shape(repairPanel, "Shape4", kNoIndex, {0, 1, 275, 41}, Qt::white);
+    // Shown as designed: the airfield list's repair panel covers it, the British city list's
+    // height leaves it outside the window.
     QLabel* flakPanel = panel(info, "picFlak", {0, 227, 365, 70});
+    flakPanel->show();
     label(flakPanel, "Image2", kNoIndex, {8, 8, 48, 48});
     label(flakPanel, "lblFlak", kNoIndex, {64, 8, 200, 15});
     label(flakPanel, "LblFlakR", kNoIndex, {64, 26, 200, 15});
