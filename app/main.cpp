@@ -6,6 +6,7 @@
 #include "engine/display/situation_display.h"
 #include "engine/game.h"
 #include "engine/night/sounds_and_clips.h"
+#include "panels/game_panels.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"
 #include "ui/dialogs/game_dialogs.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
     kav::ui::frmKAV window(game);
     kav::SituationDisplay display;
     game.services.display = &display;
+    kav::GamePanels panels;
+    game.services.panels = &panels;
     kav::ui::GameDialogs dialogs(game, &window);
     game.services.dialogs = &dialogs;
     kav::ui::SystemScreen screen;

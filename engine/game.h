@@ -13,6 +13,7 @@
 #include "engine/records/campaign_state.h"
 #include "engine/records/game_file_location.h"
 #include "engine/records/handler_gate.h"
+#include "engine/records/info_window_state.h"
 #include "engine/records/media_state.h"
 #include "engine/records/mission.h"
 #include "engine/records/night_messages.h"
@@ -44,7 +45,8 @@ struct GameState : CampaignRecords,
                    MediaState,
                    WorkLists,
                    OpponentState,
-                   SessionState {
+                   SessionState,
+                   InfoWindowState {
     bool operator==(const GameState&) const = default;
 };
 

@@ -1,5 +1,4 @@
 // The unit panel and the stepping through the Gruppen (see mission_panels.h).
-#include <charconv>
 #include <exception>
 #include <optional>
 #include <string>
@@ -64,16 +63,6 @@ std::string LossRateText(const Unit& unit)
     return StrTrim(rate) + "%";
 }
 
-// The leading number of an aircraft type's picture text.
-std::optional<int> PictureNumber(const AircraftType& type)
-{
-    const std::string text = type.IMAGE.Trimmed();
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end == text.data()) return std::nullopt;
-    return value;
-}
-
 void ShowCommonLines(WindowControls& window, const Unit& unit)
 {
     window.SetCaption(lblUName, unit.Name.Trimmed());
@@ -105,8 +94,7 @@ void PlaceSelectionSquares(Game& g, WindowControls& window, int unit)
 void lblAlert_Click(Game& g, WindowControls& window, int sortieClass)
 {
     g.UnitFilter = static_cast<int16_t>(sortieClass);
-    // Placeholder until The information window, its lists, and the unit commands lands: the
-    // filter's picture in picAlert is the window's to show.
+    // The filter's picture in picAlert is the unit command panel's to show.
     window.Service().lblAlert_Click(sortieClass);
 }
 
@@ -176,7 +164,7 @@ void ShowStaffelLines(Game& g, WindowControls& window, const Unit& unit)
         window.SetVisible(lblAC[k], true);
         window.SetVisible(imgAirplane[k], true);
         // A picture that cannot be found leaves the one shown before.
-        if (const std::optional<int> picture = PictureNumber(aircraft)) window.SetPicture(imgAirplane[k], *picture);
+        if (const std::optional<int> picture = AircraftPictureNumber(aircraft)) window.SetPicture(imgAirplane[k], *picture);
         std::string line = Str(unit.Ready(k)) + " x " + aircraft.NAME.Trimmed();
         // While planning the aircraft under repair count too: they may be ready by the night.
         if (g.GamePhase < GamePhaseCode::PulseResolving) line += " out of" + Str(unit.Ready(k) + unit.Repair(k));

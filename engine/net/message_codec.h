@@ -33,6 +33,9 @@ enum class MessageCode : int16_t {
     ScenarioSync = 10,
     VideoOption = 14,
     PauseState = 12,
+    FlakAdd = 20,
+    FlakRemove = 21,
+    UnitEffectiveness = 22,
     UnitStatus = 23,
     AirfieldAssign = 24,
     UnitReplacement = 25,
@@ -57,6 +60,7 @@ enum class MessageCode : int16_t {
     UnitRecord = 121,
     UnitRecovered = 122,
     UnitAces = 123,
+    AirfieldRepair = 140,
     TargetDamage = 130,
     MoraleCheck = 150,
     WeekResults = 160,
@@ -103,6 +107,9 @@ inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::ScenarioSync,     "ScenarioSync",     8},
     {MessageCode::VideoOption,      "VideoOption",      1},   // 1 the sender shows videos, 0 not
     {MessageCode::PauseState,       "PauseState",       1},   // 0 resume, 1 pause, 2 still paused
+    {MessageCode::FlakAdd,          "FlakAdd",          1},   // city given a flak point
+    {MessageCode::FlakRemove,       "FlakRemove",       1},   // city giving a point into transit
+    {MessageCode::UnitEffectiveness, "UnitEffectiveness", 1}, // unit whose effectiveness is raised
     {MessageCode::UnitStatus,       "UnitStatus",       2},   // unit, its new status
     // Sub-code 1, Gruppe, airfield: the Gruppe is based there; sub-code 2, Gruppe: it has none.
     {MessageCode::AirfieldAssign,   "AirfieldAssign",   3, 0, 2},
@@ -130,6 +137,7 @@ inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::UnitRecord,       "UnitRecord",       10},  // unit, experience .. status
     {MessageCode::UnitRecovered,    "UnitRecovered",    1},   // unit
     {MessageCode::UnitAces,         "UnitAces",         2},   // unit, aces
+    {MessageCode::AirfieldRepair,   "AirfieldRepair",   2},   // airfield, its new condition
     {MessageCode::TargetDamage,     "TargetDamage",     5},   // target, acres, condition, raid, damage
     {MessageCode::MoraleCheck,      "MoraleCheck",      1},   // LowActivityState
     // The campaign's and the night's tallies; fields 13 and 14 are the texts "T1" and "T2".

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/checked_array.h"
@@ -41,5 +42,9 @@ using AircraftTypeTable = CheckedArray<AircraftType, 75, 1>;
 // with blanks towards a column of 13 characters; empty for any other id. A fixed table of the
 // game's own, not the aircraft file's NAME.
 std::string_view Aircraft_Name(int id);
+
+// The resource number of the type's picture: the leading number of its IMAGE text; none when
+// the text does not start with one.
+std::optional<int> AircraftPictureNumber(const AircraftType& type);
 
 }  // namespace kav

@@ -1,5 +1,6 @@
 // The texts the game shows for the codes of the target and mission records and the scenario
 // difficulties.
+#include <charconv>
 #include <cstddef>
 
 #include "engine/records/aircraft_type.h"
@@ -73,6 +74,15 @@ std::string_view Mission_Type_Text(int code)
         case TypeCode::WildeSau: return "Wilde Sau";
         default: return {};
     }
+}
+
+std::optional<int> AircraftPictureNumber(const AircraftType& type)
+{
+    const std::string text = type.IMAGE.Trimmed();
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end == text.data()) return std::nullopt;
+    return value;
 }
 
 }  // namespace kav

@@ -51,6 +51,7 @@ public:
     void ListClear(std::string_view, int) override {}
     void ListAddItem(std::string_view, int, const std::string&) override {}
     void ListSelect(std::string_view, int, int) override {}
+    void ListSetItem(std::string_view, int, int, const std::string&) override {}
     void SetTimerEnabled(std::string_view, bool) override {}
     void SetTimerInterval(std::string_view, int) override {}
     uint32_t BackColour(std::string_view, int) override { return 0; }

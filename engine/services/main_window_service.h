@@ -135,6 +135,8 @@ public:
     virtual void ListClear(std::string_view control, int index) = 0;
     virtual void ListAddItem(std::string_view control, int index, const std::string& text) = 0;
     virtual void ListSelect(std::string_view control, int index, int item) = 0;
+    // Replaces the text of one line (0 the first) in place; a line the list lacks is ignored.
+    virtual void ListSetItem(std::string_view control, int index, int item, const std::string& text) = 0;
     // The window's timers (tmrGame, tmrGSpeed, tmrTime, tmrMPStatus, tmrFlash, tmrButtonP, Timer1...).
     virtual void SetTimerEnabled(std::string_view timer, bool enabled) = 0;
     virtual void SetTimerInterval(std::string_view timer, int intervalMs) = 0;

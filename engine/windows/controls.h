@@ -30,6 +30,7 @@ enum class ControlKind {
     Line,        // two ends and a colour
     Shape,       // rectangle or circle: border and fill colour
     List,        // a list box
+    ComboBox,    // a drop-down list: its items, its chosen item and its text
     Timer,       // not drawn: enabled and interval
 };
 
@@ -97,11 +98,14 @@ concept Placed = K != ControlKind::Line && K != ControlKind::Timer;  // has a po
 template <ControlKind K>
 concept Drawn = K != ControlKind::Timer;
 template <ControlKind K>
-concept Captioned = K == ControlKind::Label;
+concept Captioned = K == ControlKind::Label || K == ControlKind::ComboBox;  // a combo's text
+template <ControlKind K>
+concept Listed = K == ControlKind::List || K == ControlKind::ComboBox;
 template <ControlKind K>
 concept Pictured = K == ControlKind::Image || K == ControlKind::PictureBox;
 template <ControlKind K>
-concept BackColoured = K == ControlKind::Label || K == ControlKind::Shape || K == ControlKind::PictureBox;
+concept BackColoured = K == ControlKind::Label || K == ControlKind::Shape || K == ControlKind::PictureBox ||
+                       K == ControlKind::List;
 template <ControlKind K>
 concept BorderColoured = K == ControlKind::Line || K == ControlKind::Shape;
 
@@ -174,9 +178,18 @@ public:
     template <ControlKind K> requires Placed<K>
     void Park(Control<K> c) { Move(c, kParked, kParked); }
 
-    void ListClear(Control<ControlKind::List> c) { s_.ListClear(c.name, c.index); }
-    void ListAddItem(Control<ControlKind::List> c, const std::string& text) { s_.ListAddItem(c.name, c.index, text); }
-    void ListSelect(Control<ControlKind::List> c, int item) { s_.ListSelect(c.name, c.index, item); }
+    template <ControlKind K> requires Listed<K>
+    void ListClear(Control<K> c) { s_.ListClear(c.name, c.index); }
+    template <ControlKind K> requires Listed<K>
+    void ListAddItem(Control<K> c, const std::string& text) { s_.ListAddItem(c.name, c.index, text); }
+    // Makes the item the current one and the only one selected (a combo: the chosen item,
+    // without running its choice handler).
+    template <ControlKind K> requires Listed<K>
+    void ListSelect(Control<K> c, int item) { s_.ListSelect(c.name, c.index, item); }
+    void ListSetItem(Control<ControlKind::List> c, int item, const std::string& text)
+    {
+        s_.ListSetItem(c.name, c.index, item, text);
+    }
 
     void SetTimerEnabled(Control<ControlKind::Timer> c, bool enabled) { s_.SetTimerEnabled(c.name, enabled); }
     void SetTimerInterval(Control<ControlKind::Timer> c, int intervalMs) { s_.SetTimerInterval(c.name, intervalMs); }

@@ -93,6 +93,38 @@
     X(Label, lblAC,            1, 4)                                                         \
     X(Image, imgD,            -1, -1)                                                        \
     X(Image, ImgD2,           -1, -1)                                                        \
+    /* The information window: its lists, the unit command panel, the airfield repair and   \
+       flak panels, the airplane data window, and the pictures it hides while open. */       \
+    X(PictureBox, picInfo,      -1, -1)                                                      \
+    X(PictureBox, picUInfo,     -1, -1)                                                      \
+    X(PictureBox, picAirfield,  -1, -1)                                                      \
+    X(PictureBox, picFlak,      -1, -1)                                                      \
+    X(PictureBox, picPlaneData, -1, -1)                                                      \
+    X(Label, lblHeader,       -1, -1)                                                        \
+    X(Label, lblMask,         -1, -1)                                                        \
+    X(List,  lstInfo,         -1, -1)                                                        \
+    X(Shape, Shape3,          -1, -1)                                                        \
+    X(Label, RichTextBox1,    -1, -1)                                                        \
+    X(Image, imgUnitS,         0, 6)                                                         \
+    X(ComboBox, cboUStatus,   -1, -1)                                                        \
+    X(ComboBox, cboAirfield,  -1, -1)                                                        \
+    X(ComboBox, cboReplaceA,  -1, -1)                                                        \
+    X(Image, imgRAc,          -1, -1)                                                        \
+    X(Label, lblReplaceA,      0, 1)                                                         \
+    X(Image, imgRepair,       -1, -1)                                                        \
+    X(Shape, Shape4,          -1, -1)                                                        \
+    X(Label, lblFlak,         -1, -1)                                                        \
+    X(Label, LblFlakR,        -1, -1)                                                        \
+    X(Label, lblFlakMove,     -1, -1)                                                        \
+    X(Image, imgChangeFlak,    0, 1)                                                         \
+    X(Shape, Shape5,          -1, -1)                                                        \
+    X(Image, Image2,          -1, -1)                                                        \
+    X(Image, imgPData,         1, 2)                                                         \
+    X(Label, lblPData,         0, 11)                                                        \
+    X(Shape, Shape6,           0, 1)                                                         \
+    X(Image, imgPoster,       -1, -1)                                                        \
+    X(Image, imgPicture,      -1, -1)                                                        \
+    X(Image, imgPicture2,     -1, -1)                                                        \
     /* The weather panel and the world-map frame. */                                         \
     X(Label, lblSunset,       -1, -1)                                                        \
     X(Label, lblSunrise,      -1, -1)                                                        \
@@ -143,11 +175,7 @@
     X(Label, lblTFlak,        -1, -1)                                                        \
     /* The panels the close buttons close or size, and what they size with them. */          \
     X(PictureBox, picMenu1,     -1, -1)                                                      \
-    X(PictureBox, picInfo,      -1, -1)                                                      \
-    X(List,  lstInfo,         -1, -1)                                                        \
     X(PictureBox, picVStatus,   -1, -1)                                                      \
-    X(PictureBox, picPlaneData, -1, -1)                                                      \
-    X(Image, imgPoster,       -1, -1)                                                        \
     X(Shape, Shape1,          -1, -1)                                                        \
     X(Shape, Shape2,          -1, -1)                                                        \
     /* The side look: title strip, picture strip, poster, raid planner, world-map frame. */  \

@@ -78,8 +78,8 @@ void tmrButtonP_Timer(Game& g)
         // lands: imgMTime_Click moves the raid's take-off a pulse earlier (3) or later (4) here.
         break;
     case 5:
-        // Placeholder until "The information window, its lists, and the unit commands" lands:
-        // imgRAc_Click assigns one replacement aircraft here.
+        // One replacement aircraft: the information window's own handler of this timer carries
+        // it out (Repeat_Replacement), since the unit commands live above the core.
         break;
     default: break;
     }

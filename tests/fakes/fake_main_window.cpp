@@ -213,6 +213,13 @@ void FakeMainWindow::ListSelect(std::string_view control, int index, int item)
     RecordControl("ListSelect", control, index, std::to_string(item));
 }
 
+void FakeMainWindow::ListSetItem(std::string_view control, int index, int item, const std::string& text)
+{
+    std::vector<std::string>& items = State(control, index).listItems;
+    if (item >= 0 && static_cast<std::size_t>(item) < items.size()) items[static_cast<std::size_t>(item)] = text;
+    RecordControl("ListSetItem", control, index, std::to_string(item) + " " + Quoted(text));
+}
+
 void FakeMainWindow::SetTimerEnabled(std::string_view timer, bool enabled)
 {
     Check(timer, kNoIndex);

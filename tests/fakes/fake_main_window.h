@@ -94,6 +94,7 @@ public:
     void ListClear(std::string_view control, int index) override;
     void ListAddItem(std::string_view control, int index, const std::string& text) override;
     void ListSelect(std::string_view control, int index, int item) override;
+    void ListSetItem(std::string_view control, int index, int item, const std::string& text) override;
     void SetTimerEnabled(std::string_view timer, bool enabled) override;
     void SetTimerInterval(std::string_view timer, int intervalMs) override;
     // The colour last set; 0 when none was.

@@ -1,6 +1,7 @@
 // The main window of the game (see frmKAV.h).
 #include "ui/main/frmKAV.h"
 
+#include <QComboBox>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
@@ -162,6 +163,7 @@ void frmKAV::BuildControls()
     SetBackground(picWorld, QColor(Qt::black));
 
     BuildDisplayControls();
+    BuildInfoControls();
     BuildVideoPanel();
     for (const CatalogueEntry& e : kav::frmKAV::AllControls().controls) {
         const std::string name(e.name);
@@ -201,6 +203,7 @@ void frmKAV::BuildControls()
                 w->resize(40, 40);
                 break;
             case ControlKind::List: w = Add<QListWidget>(container, n, i); break;
+            case ControlKind::ComboBox: w = Add<QComboBox>(container, n, i); break;
             case ControlKind::Timer: {
                 auto* t = new QTimer(this);
                 t->setObjectName(n);
@@ -395,12 +398,15 @@ void frmKAV::imgMaxW_Click()
     }
 }
 
-// Placeholder until the unit status panel lands.
-void frmKAV::lblAlert_Click(int) {}
 
 void frmKAV::SetCaption(std::string_view control, int index, const std::string& text)
 {
-    if (auto* l = qobject_cast<QLabel*>(Need(control, index))) {
+    QWidget* w = Need(control, index);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        SetComboText(combo, QString::fromStdString(text));
+        return;
+    }
+    if (auto* l = qobject_cast<QLabel*>(w)) {
         l->setText(QString::fromStdString(text));
         if (control.starts_with("lblTarget")) l->adjustSize();  // the name labels size to their text
     }
@@ -463,8 +469,15 @@ void frmKAV::SetToolTip(std::string_view control, int index, const std::string& 
 void frmKAV::SetBackColour(std::string_view control, int index, uint32_t colour)
 {
     QWidget* w = Need(control, index);
-    if (auto* s = qobject_cast<ShapeItem*>(w)) s->SetFill(FromBgr(colour), s->FillStyle());
-    else if (w) SetBackground(w, FromBgr(colour));
+    if (auto* s = qobject_cast<ShapeItem*>(w)) {
+        s->SetFill(FromBgr(colour), s->FillStyle());
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+        QPalette p = list->palette();
+        p.setColor(QPalette::Base, FromBgr(colour));
+        list->setPalette(p);
+    } else if (w) {
+        SetBackground(w, FromBgr(colour));
+    }
 }
 
 void frmKAV::SetBorderColour(std::string_view control, int index, uint32_t colour)
@@ -497,17 +510,34 @@ void frmKAV::SetLine(std::string_view control, int index, int x1, int y1, int x2
 
 void frmKAV::ListClear(std::string_view control, int index)
 {
-    if (auto* l = qobject_cast<QListWidget*>(Need(control, index))) l->clear();
+    QWidget* w = Need(control, index);
+    if (auto* l = qobject_cast<QListWidget*>(w)) l->clear();
+    if (auto* c = qobject_cast<QComboBox*>(w)) c->clear();
 }
 
 void frmKAV::ListAddItem(std::string_view control, int index, const std::string& text)
 {
-    if (auto* l = qobject_cast<QListWidget*>(Need(control, index))) l->addItem(QString::fromStdString(text));
+    QWidget* w = Need(control, index);
+    if (auto* l = qobject_cast<QListWidget*>(w)) l->addItem(QString::fromStdString(text));
+    if (auto* c = qobject_cast<QComboBox*>(w)) c->addItem(QString::fromStdString(text));
 }
 
+// The one item selected and current; a combo's choice set so does not run its choice handler,
+// which answers only the player's own choices.
 void frmKAV::ListSelect(std::string_view control, int index, int item)
 {
-    if (auto* l = qobject_cast<QListWidget*>(Need(control, index))) l->setCurrentRow(item);
+    QWidget* w = Need(control, index);
+    if (auto* l = qobject_cast<QListWidget*>(w)) {
+        l->clearSelection();
+        l->setCurrentRow(item, QItemSelectionModel::ClearAndSelect);
+    }
+    if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentIndex(item);
+}
+
+void frmKAV::ListSetItem(std::string_view control, int index, int item, const std::string& text)
+{
+    auto* l = qobject_cast<QListWidget*>(Need(control, index));
+    if (QListWidgetItem* line = l ? l->item(item) : nullptr) line->setText(QString::fromStdString(text));
 }
 
 // Enabled and interval are kept apart, as the game sets them one at a time; a timer runs only

@@ -22,6 +22,7 @@
 #include "ui/assets.h"
 
 class QLabel;
+class QComboBox;
 class QTimer;
 
 namespace kav {
@@ -123,6 +124,7 @@ public:
     void ListClear(std::string_view control, int index) override;
     void ListAddItem(std::string_view control, int index, const std::string& text) override;
     void ListSelect(std::string_view control, int index, int item) override;
+    void ListSetItem(std::string_view control, int index, int item, const std::string& text) override;
     void SetTimerEnabled(std::string_view timer, bool enabled) override;
     void SetTimerInterval(std::string_view timer, int intervalMs) override;
     uint32_t BackColour(std::string_view control, int index) override;
@@ -162,6 +164,10 @@ private:
     // Where the pointer is, in the game's 1024 x 768 pixels.
     QPoint PointerInGame() const;
     friend class ButtonEvents;
+    // The information window's lists and side panels and the airplane data window
+    // (ui/info/frmKAV_info.cpp), with their clicks wired to the core.
+    void BuildInfoControls();
+    static void SetComboText(QComboBox* combo, const QString& text);
     template <class W, class... Args>
     W* Add(QWidget* container, const char* name, int index, Args&&... args);
     QWidget* Panel(QWidget* container, const char* name, QRect geometry, bool visible);

@@ -10,6 +10,7 @@
 #include "engine/night/game_tick.h"
 #include "engine/night/wait.h"
 #include "engine/windows/window_timers.h"
+#include "panels/unit_commands.h"
 #include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"
 
@@ -21,6 +22,14 @@ uint32_t ToBgr(const QColor& c)
 {
     return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
            (static_cast<uint32_t>(c.blue()) << 16);
+}
+
+// The held button repeats its step; a held replacement button is the information window's, whose
+// commands live above the core.
+void HeldButtonTimer(Game& g)
+{
+    tmrButtonP_Timer(g);
+    Repeat_Replacement(g);
 }
 
 }  // namespace
@@ -38,7 +47,7 @@ void frmKAV::ConnectTimers()
         {"tmrTime", 1000, "Counting the night's seconds", &tmrTime_Timer},
         {"tmrMPStatus", 500, "Blinking the status label", &tmrMPStatus_Timer},
         {"tmrFlash", 300, "Flashing the command points", &tmrFlash_Timer},
-        {"tmrButtonP", 300, "Repeating the held button", &tmrButtonP_Timer},
+        {"tmrButtonP", 300, "Repeating the held button", &HeldButtonTimer},
         {"tmrBomb", 100, "Showing the bomb burst", &tmrBomb_Timer},
         {"Timer1", 1, "Returning to the game set-up", &Timer1_Timer},
         {"Timer3", 1, "Opening the network window", &Timer3_Timer},

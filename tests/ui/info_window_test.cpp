@@ -1,0 +1,95 @@
+// The information window on the real main window: its geometry as the lists open, and the
+// player's clicks on the header, a row, the status chooser and a Staffel picture.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+#include "engine/game.h"
+#include "panels/info_window.h"
+#include "panels/unit_commands.h"
+#include "ui/main/frmKAV.h"
+
+namespace {
+
+using kav::ui::frmKAV;
+
+class InfoWindowOnScreen : public ::testing::Test {
+protected:
+    InfoWindowOnScreen() : window(game)
+    {
+        game.PlayerSide = kav::SideCode::German;
+        game.Week = 10;
+        game.GamePhase = kav::GamePhaseCode::Planning;
+        game.AircraftTypes[23].NAME = "Bf 110G-4";
+        game.AircraftTypes[23].IMAGE = "212";
+        for (int u = 1; u <= 3; ++u) {
+            kav::Unit& unit = game.Units[u];
+            unit.Side = kav::SideCode::German;
+            unit.Active = 1;
+            unit.ArrivalTurn = 1;
+            unit.DepartureTurn = 44;
+            unit.Name = "I./NJG " + std::to_string(u);
+            unit.SlotType1 = unit.SlotType2 = unit.SlotType3 = unit.SlotType4 = 23;
+            unit.Morale = static_cast<int16_t>(20 * u);
+        }
+        window.show();
+        game.InfoListKind = kav::InfoList::Units;
+        kav::View_Info(game);
+    }
+    template <class W = QWidget>
+    W* Find(const char* name, int index = kav::kNoIndex)
+    {
+        return qobject_cast<W*>(window.FindWidget(name, index));
+    }
+
+    kav::Game game;
+    frmKAV window;
+};
+
+TEST_F(InfoWindowOnScreen, TheGermanUnitListOpensWithItsCommandPanel)
+{
+    EXPECT_EQ(Find("picInfo")->geometry(), QRect(187, 0, 837, 214));
+    auto* list = Find<QListWidget>("lstInfo");
+    EXPECT_EQ(list->geometry(), QRect(0, 15, 660, 210));
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(Find("picUInfo")->geometry().topLeft(), QPoint(661, 15));
+    EXPECT_EQ(Find("imgUnitS", 5)->pos(), QPoint(4, 166));
+    EXPECT_TRUE(Find("imgUnitS", 1)->isVisibleTo(&window));
+}
+
+TEST_F(InfoWindowOnScreen, HeaderRowAndStatusClicksReachTheCore)
+{
+    // Morale: 4066..5265 twips, 271..351 pixels.
+    QTest::mouseClick(Find("lblHeader"), Qt::LeftButton, {}, QPoint(300, 7));
+    EXPECT_EQ(game.InfoSortColumn, kav::SortColumn::Morale);
+    EXPECT_EQ(Find<QLabel>("lblMask")->text(), " Morale");
+    auto* list = Find<QListWidget>("lstInfo");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_TRUE(list->item(0)->text().startsWith("I./NJG 3"));
+
+    const QRect second = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(game.SelectedUnit, 2);
+
+    list->item(0)->setSelected(true);
+    list->item(2)->setSelected(true);
+    auto* status = Find<QComboBox>("cboUStatus");
+    emit status->activated(1);
+    EXPECT_EQ(game.Units[3].Status, kav::StatusCode::Training);
+    EXPECT_EQ(game.Units[1].Status, kav::StatusCode::Training);
+    EXPECT_EQ(game.Units[2].Status, kav::StatusCode::Training) << "the clicked row was selected too";
+    EXPECT_TRUE(list->item(2)->text().endsWith("Training"));
+}
+
+TEST_F(InfoWindowOnScreen, ARightClickOnAStaffelOpensTheSingleDataWindow)
+{
+    QTest::mouseClick(Find("imgAirplane", 1), Qt::RightButton);
+    EXPECT_EQ(Find("picPlaneData")->geometry(), QRect(200, 400, 152, 158));
+    EXPECT_EQ(Find<QLabel>("lblPData", 0)->text(), "Bf 110G-4");
+}
+
+}  // namespace
