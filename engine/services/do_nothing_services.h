@@ -44,6 +44,8 @@ public:
     void SetForeColour(std::string_view, int, uint32_t) override {}
     void SetAlignment(std::string_view, int, TextAlignment) override {}
     void DrawArc(std::string_view, int, const Arc&) override {}
+    void DrawLine(std::string_view, int, const DrawnLine&) override {}
+    void DrawCircle(std::string_view, int, const DrawnCircle&) override {}
     void ClearDrawing(std::string_view, int) override {}
     void SetLine(std::string_view, int, int, int, int, int) override {}
     void ListClear(std::string_view, int) override {}

@@ -37,6 +37,29 @@ struct Arc {
     bool operator==(const Arc&) const = default;
 };
 
+// A straight line drawn into a picture box, ends in the box's pixels.
+struct DrawnLine {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+    uint32_t colour = 0;
+    int penWidth = 1;
+    bool operator==(const DrawnLine&) const = default;
+};
+
+// A circle drawn into a picture box: its outline in `colour`, filled with `fill` when `filled`.
+struct DrawnCircle {
+    float x = 0.0f;
+    float y = 0.0f;
+    float radius = 0.0f;
+    uint32_t colour = 0;
+    int penWidth = 1;
+    bool filled = false;
+    uint32_t fill = 0;
+    bool operator==(const DrawnCircle&) const = default;
+};
+
 class MainWindowService {
 public:
     virtual ~MainWindowService() = default;
@@ -84,6 +107,8 @@ public:
     // The persistent drawing of a picture box (the maps): it lies over the box's picture and
     // stays until cleared; a new picture starts with nothing drawn on it.
     virtual void DrawArc(std::string_view control, int index, const Arc& arc) = 0;
+    virtual void DrawLine(std::string_view control, int index, const DrawnLine& line) = 0;
+    virtual void DrawCircle(std::string_view control, int index, const DrawnCircle& circle) = 0;
     virtual void ClearDrawing(std::string_view control, int index) = 0;
     // Both ends of a line.
     virtual void SetLine(std::string_view control, int index, int x1, int y1, int x2, int y2) = 0;

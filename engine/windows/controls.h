@@ -157,6 +157,10 @@ public:
     template <ControlKind K> requires Pictured<K>
     void DrawArc(Control<K> c, const Arc& arc) { s_.DrawArc(c.name, c.index, arc); }
     template <ControlKind K> requires Pictured<K>
+    void DrawLine(Control<K> c, const DrawnLine& line) { s_.DrawLine(c.name, c.index, line); }
+    template <ControlKind K> requires Pictured<K>
+    void DrawCircle(Control<K> c, const DrawnCircle& circle) { s_.DrawCircle(c.name, c.index, circle); }
+    template <ControlKind K> requires Pictured<K>
     void ClearDrawing(Control<K> c) { s_.ClearDrawing(c.name, c.index); }
 
     void SetLine(Control<ControlKind::Line> c, int x1, int y1, int x2, int y2)

@@ -72,6 +72,8 @@ void FakeMainWindow::SetPicture(std::string_view control, int index, int picture
     ControlState& state = State(control, index);
     state.picture = std::to_string(pictureNumber);
     state.drawing.clear();  // a new picture starts with nothing drawn on it
+    state.lines.clear();
+    state.circles.clear();
     RecordControl("SetPicture", control, index, std::to_string(pictureNumber));
 }
 
@@ -80,6 +82,8 @@ void FakeMainWindow::LoadPicture(std::string_view control, int index, const std:
     ControlState& state = State(control, index);
     state.picture = file;
     state.drawing.clear();
+    state.lines.clear();
+    state.circles.clear();
     RecordControl("LoadPicture", control, index, Quoted(file));
 }
 
@@ -151,9 +155,28 @@ void FakeMainWindow::DrawArc(std::string_view control, int index, const Arc& arc
                               arc.start, arc.end));
 }
 
+void FakeMainWindow::DrawLine(std::string_view control, int index, const DrawnLine& line)
+{
+    State(control, index).lines.push_back(line);
+    RecordControl("DrawLine", control, index,
+                  fmt::format("{} {} {} {} &H{:08X} w {}", line.x1, line.y1, line.x2, line.y2, line.colour,
+                              line.penWidth));
+}
+
+void FakeMainWindow::DrawCircle(std::string_view control, int index, const DrawnCircle& circle)
+{
+    State(control, index).circles.push_back(circle);
+    RecordControl("DrawCircle", control, index,
+                  fmt::format("({}, {}) r {} &H{:08X} w {} fill {} &H{:08X}", circle.x, circle.y, circle.radius,
+                              circle.colour, circle.penWidth, circle.filled, circle.fill));
+}
+
 void FakeMainWindow::ClearDrawing(std::string_view control, int index)
 {
-    State(control, index).drawing.clear();
+    ControlState& state = State(control, index);
+    state.drawing.clear();
+    state.lines.clear();
+    state.circles.clear();
     RecordControl("ClearDrawing", control, index, {});
 }
 

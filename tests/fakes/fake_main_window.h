@@ -45,6 +45,8 @@ struct ControlState {
     std::optional<TextAlignment> alignment;
     // What is drawn on a picture box since its last clear or new picture, in drawing order.
     std::vector<Arc> drawing;
+    std::vector<DrawnLine> lines;
+    std::vector<DrawnCircle> circles;
     std::vector<std::string> listItems;
     std::optional<int> selectedItem;  // the list line last selected, 0 the first
     // 0 never brought to front; otherwise the order of its latest bring-to-front, so a
@@ -88,6 +90,8 @@ public:
     void SetForeColour(std::string_view control, int index, uint32_t colour) override;
     void SetAlignment(std::string_view control, int index, TextAlignment alignment) override;
     void DrawArc(std::string_view control, int index, const Arc& arc) override;
+    void DrawLine(std::string_view control, int index, const DrawnLine& line) override;
+    void DrawCircle(std::string_view control, int index, const DrawnCircle& circle) override;
     void ClearDrawing(std::string_view control, int index) override;
     void SetLine(std::string_view control, int index, int x1, int y1, int x2, int y2) override;
     void ListClear(std::string_view control, int index) override;

@@ -237,6 +237,7 @@ void frmKAV::BuildControls()
         Add<QLabel>(picChart, "imgBomb", i);
         Add<QLabel>(picChart, "Label18", i)->setFont(DesignFont("Small Fonts", 6.75));
     }
+    BuildBriefingControls();
 }
 
 // The event clip's panel: the frame picture, the caption strip, the grey surface the clip
@@ -498,7 +499,7 @@ void frmKAV::SetAlignment(std::string_view control, int index, TextAlignment ali
 
 // The drawing lies on the box's picture itself, as the maps keep it: drawn once, it stays until
 // a clear or a new picture.
-void frmKAV::DrawArc(std::string_view control, int index, const Arc& arc)
+void frmKAV::PaintOn(std::string_view control, int index, const std::function<void(QPainter&)>& paint)
 {
     auto* l = qobject_cast<QLabel*>(Need(control, index));
     if (!l) return;
@@ -507,19 +508,45 @@ void frmKAV::DrawArc(std::string_view control, int index, const Arc& arc)
         p = QPixmap(l->size());
         p.fill(Qt::transparent);
     }
-    constexpr double kTwoPi = 6.283185307179586;
-    constexpr double kSixteenthsPerRadian = 180.0 * 16.0 / 3.141592653589793;
-    double span = std::fmod(arc.end - arc.start, kTwoPi);
-    if (span < 0) span += kTwoPi;
     QPainter painter(&p);
-    QPen pen(FromBgr(arc.colour), arc.penWidth);
-    pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
-    // Qt's angles also grow counter-clockwise on the screen, in sixteenths of a degree.
-    painter.drawArc(QRectF(arc.x - arc.radius, arc.y - arc.radius, 2.0 * arc.radius, 2.0 * arc.radius),
-                    qRound(arc.start * kSixteenthsPerRadian), qRound(span * kSixteenthsPerRadian));
+    paint(painter);
     painter.end();
     l->setPixmap(p);
+}
+
+void frmKAV::DrawArc(std::string_view control, int index, const Arc& arc)
+{
+    PaintOn(control, index, [&](QPainter& painter) {
+        constexpr double kTwoPi = 6.283185307179586;
+        constexpr double kSixteenthsPerRadian = 180.0 * 16.0 / 3.141592653589793;
+        double span = std::fmod(arc.end - arc.start, kTwoPi);
+        if (span < 0) span += kTwoPi;
+        QPen pen(FromBgr(arc.colour), arc.penWidth);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        // Qt's angles also grow counter-clockwise on the screen, in sixteenths of a degree.
+        painter.drawArc(QRectF(arc.x - arc.radius, arc.y - arc.radius, 2.0 * arc.radius, 2.0 * arc.radius),
+                        qRound(arc.start * kSixteenthsPerRadian), qRound(span * kSixteenthsPerRadian));
+    });
+}
+
+void frmKAV::DrawLine(std::string_view control, int index, const DrawnLine& line)
+{
+    PaintOn(control, index, [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing, line.penWidth > 1);
+        painter.setPen(QPen(FromBgr(line.colour), line.penWidth, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+    });
+}
+
+void frmKAV::DrawCircle(std::string_view control, int index, const DrawnCircle& circle)
+{
+    PaintOn(control, index, [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(FromBgr(circle.colour), circle.penWidth));
+        painter.setBrush(circle.filled ? QBrush(FromBgr(circle.fill)) : QBrush(Qt::NoBrush));
+        painter.drawEllipse(QPointF(circle.x, circle.y), circle.radius, circle.radius);
+    });
 }
 
 void frmKAV::ClearDrawing(std::string_view control, int index)

@@ -21,6 +21,7 @@
 #include "engine/services/main_window_service.h"
 #include "ui/assets.h"
 
+class QPainter;
 class QTimer;
 
 namespace kav {
@@ -108,6 +109,8 @@ public:
     void SetForeColour(std::string_view control, int index, uint32_t colour) override;
     void SetAlignment(std::string_view control, int index, TextAlignment alignment) override;
     void DrawArc(std::string_view control, int index, const Arc& arc) override;
+    void DrawLine(std::string_view control, int index, const DrawnLine& line) override;
+    void DrawCircle(std::string_view control, int index, const DrawnCircle& circle) override;
     void ClearDrawing(std::string_view control, int index) override;
     void SetLine(std::string_view control, int index, int x1, int y1, int x2, int y2) override;
     void ListClear(std::string_view control, int index) override;
@@ -137,11 +140,15 @@ private:
     // The controls of the situation display's panels (frmKAV_display.cpp).
     void BuildDisplayControls();
     void BuildVideoPanel();
+    // The information window's cards and the campaign status screen (panels/briefing_controls.cpp).
+    void BuildBriefingControls();
     template <class W, class... Args>
     W* Add(QWidget* container, const char* name, int index, Args&&... args);
     QWidget* Panel(QWidget* container, const char* name, QRect geometry, bool visible);
     QTimer* Timer(std::string_view name) const;
     QWidget* picPlanning() const;
+    // Paints onto the persistent drawing of a picture box.
+    void PaintOn(std::string_view control, int index, const std::function<void(QPainter&)>& paint);
     // Reports a control the window lacks; the call is ignored.
     QWidget* Need(std::string_view name, int index) const;
 
