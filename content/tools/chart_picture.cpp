@@ -170,8 +170,8 @@ void ScaleColumns(QPainter& p)
             else mark = step == 0 ? "0" : QString::number(step) + ",000";
             Text(p, QRectF(left, y - 5, 25, 10), mark, columns[c].colour.darker(120), 6.5, Qt::AlignRight | Qt::AlignVCenter);
         }
-        Text(p, QRectF(left, kZeroY + 2, 30, 8), columns[c].caption[0], columns[c].colour.darker(120), 6.5);
-        Text(p, QRectF(left, kZeroY + 9, 30, 8), columns[c].caption[1], columns[c].colour.darker(120), 6.5);
+        Text(p, QRectF(left, kZeroY + 2, 30, 8), columns[c].caption[0], columns[c].colour.darker(120), 5.5);
+        Text(p, QRectF(left, kZeroY + 9, 30, 8), columns[c].caption[1], columns[c].colour.darker(120), 5.5);
     }
 }
 

@@ -82,17 +82,20 @@ void Rectangle(QWidget* w, QColor border)
 void frmKAV::BuildBriefingControls()
 {
     // A catalogue control moved into its container at its design place.
-    auto place = [&](const char* name, int index, QWidget* container, QRect geometry) -> QLabel* {
+    auto place = [&](const char* name, int index, QWidget* container, QRect geometry) -> QWidget* {
         QWidget* w = FindWidget(name, index);
         if (!w || !container) return nullptr;
         w->setParent(container);
         w->setGeometry(geometry);
         w->show();
-        return qobject_cast<QLabel*>(w);
+        return w;
+    };
+    auto picture = [&](const char* name, int index, QWidget* container, QRect geometry) {
+        return qobject_cast<QLabel*>(place(name, index, container, geometry));
     };
     auto text = [&](const char* name, int index, QWidget* container, QRect geometry, const QFont& font,
                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-        QLabel* l = place(name, index, container, geometry);
+        QLabel* l = picture(name, index, container, geometry);
         if (!l) return l;
         l->setFont(font);
         l->setAlignment(align);
@@ -110,20 +113,31 @@ void frmKAV::BuildBriefingControls()
         return w;
     };
     const QFont tahoma = DesignFont("Tahoma", 8.25);
-    const QFont small = DesignFont("Small Fonts", 6.75);
+    // The design's faces are narrower than the ones the game ships, so the tight places take the
+    // condensed face at the design's height.
+    QFont small = DesignFont("Small Fonts", 6.75);
+    small.setPixelSize(8);
+    QFont card = DesignFont("Small Fonts", 8.25);
+    card.setPixelSize(10);
+    auto condensed = [](double points, bool bold) {
+        QFont f = DesignFont("Small Fonts", points, bold);
+        return f;
+    };
 
     // --- The information window's cards ---
     QWidget* picInfo = FindWidget("picInfo");
-    if (auto* header = text("lblHeader", kNoIndex, picInfo, {0, 0, 395, 15}, DesignFont("Tahoma", 8.25, true)))
+    if (picInfo) Colours(picInfo, kLightText, QColor(0, 0, 0));
+    // The header leaves the close mark at its right end uncovered.
+    if (auto* header = text("lblHeader", kNoIndex, picInfo, {0, 0, 380, 15}, DesignFont("Tahoma", 8.25, true)))
         Colours(header, kLightText, QColor(0, 0, 0));
     place("lstInfo", kNoIndex, picInfo, {0, 15, 129, 90});
-    if (QLabel* close = place("imgExit", 11, picInfo, {382, 2, 11, 11})) {
+    if (QLabel* close = picture("imgExit", 11, picInfo, {382, 2, 11, 11})) {
         close->setPixmap(GamePicture(364));
         close->setToolTip("Close Information Window");
     }
     QWidget* picCPoints = place("picCPoints", kNoIndex, picInfo, {1, 15, 400, 166});
     Backdrop(picCPoints, "\\bitmaps\\events.png");
-    text("Label14", kNoIndex, picCPoints, {24, 48, 348, 25}, DesignFont("Tahoma", 15.75, true), Qt::AlignCenter);
+    text("Label14", kNoIndex, picCPoints, {24, 48, 348, 25}, condensed(15.75, true), Qt::AlignCenter);
     if (QLabel* event = text("lblEvent", kNoIndex, picCPoints, {24, 88, 345, 49}, DesignFont("MS Sans Serif", 9.75),
                              Qt::AlignHCenter | Qt::AlignTop))
         event->setWordWrap(true);
@@ -137,19 +151,19 @@ void frmKAV::BuildBriefingControls()
     place("imgLClouds2", kNoIndex, picIntel, {8, 75, 37, 24});
     const QRect weatherLines[] = {{8, 106, 169, 17}, {52, 16, 97, 17}, {52, 30, 97, 17},
                                   {52, 44, 137, 17}, {52, 58, 129, 17}, {52, 87, 113, 17}};
-    for (int i = 0; i <= 5; ++i) text("lblWX", i, picIntel, weatherLines[i], tahoma);
+    for (int i = 0; i <= 5; ++i) text("lblWX", i, picIntel, weatherLines[i], card);
     if (QLabel* heading = FindWidget("lblWX", 0) ? qobject_cast<QLabel*>(FindWidget("lblWX", 0)) : nullptr)
         heading->setText("Weather Effects:");
-    if (QLabel* frame = place("lblLight", 3, picIntel, {52, 75, 80, 9})) {
+    if (QLabel* frame = picture("lblLight", 3, picIntel, {52, 75, 80, 9})) {
         Colours(frame, kLightText, QColor(128, 128, 128));
         frame->setFrameShape(QFrame::Box);
     }
-    if (QLabel* bar = place("lblLight", 2, picIntel, {53, 76, 0, 6})) Colours(bar, kLightText, QColor(255, 255, 128));
+    if (QLabel* bar = picture("lblLight", 2, picIntel, {53, 76, 0, 6})) Colours(bar, kLightText, QColor(255, 255, 128));
     const char* effects[] = {"Interception:", "Bombing:", "Landing:"};
     for (int i = 1; i <= 3; ++i) {
-        if (QLabel* caption = text("lblEffects", i, picIntel, {32, 120 + 14 * (i - 1), 72, 14}, tahoma))
+        if (QLabel* caption = text("lblEffects", i, picIntel, {32, 120 + 14 * (i - 1), 72, 14}, card))
             caption->setText(effects[i - 1]);
-        text("lblEffects", i + 3, picIntel, {104, 120 + 14 * (i - 1), 58, 14}, tahoma);
+        text("lblEffects", i + 3, picIntel, {104, 120 + 14 * (i - 1), 58, 14}, card);
     }
     if (picIntel) picIntel->hide();
 
@@ -168,14 +182,15 @@ void frmKAV::BuildBriefingControls()
     const QFont bar = DesignFont("Tahoma", 9.75, true);
     for (const auto& [name, geometry] : {std::pair{"Label19", QRect(133, 115, 758, 20)},
                                          std::pair{"Label24", QRect(133, 300, 758, 17)}}) {
-        if (QLabel* l = text(name, kNoIndex, picVStatus, geometry, bar)) Colours(l, kLightText, QColor(107, 99, 74));
+        if (QLabel* l = text(name, kNoIndex, picVStatus, geometry, condensed(9.75, true)))
+            Colours(l, kLightText, QColor(107, 99, 74));
     }
     if (QLabel* l = text("Label23", kNoIndex, picVStatus, {415, 115, 220, 20}, bar, Qt::AlignCenter))
         Colours(l, kLightText, QColor(107, 99, 74));
     if (QLabel* l = FindWidget("Label24") ? qobject_cast<QLabel*>(FindWidget("Label24")) : nullptr)
         l->setAlignment(Qt::AlignCenter);
 
-    QLabel* picRandD = place("picRandD", kNoIndex, picVStatus, {133, 140, 241, 144});
+    QLabel* picRandD = picture("picRandD", kNoIndex, picVStatus, {133, 140, 241, 144});
     if (picRandD) picRandD->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (int i = 0; i <= 213; ++i) {
         const int row = i == 0 ? 3 : i % 100 - 11;
@@ -209,13 +224,15 @@ void frmKAV::BuildBriefingControls()
     for (int i = 0; i <= 2; ++i) {
         if (QWidget* frame = place("ShpOpns", i, picVStatus, {133, 33, 758, 46})) Rectangle(frame, QColor(0, 0, 0));
     }
-    if (QLabel* close = place("imgExit", 12, picVStatus, {992, 5, 27, 27})) close->setToolTip("Close Campaign Status");
-    if (QLabel* help = place("imgMMenu", 20, picVStatus, {959, 5, 27, 27})) help->setToolTip("Help");
+    if (QLabel* close = picture("imgExit", 12, picVStatus, {992, 5, 27, 27})) close->setToolTip("Close Campaign Status");
+    if (QLabel* help = picture("imgMMenu", 20, picVStatus, {959, 5, 27, 27})) help->setToolTip("Help");
 
     // The chart's labels and markers.
     for (int i = 0; i <= 5; ++i) {
-        if (QLabel* l = text("lblAAR", i, picChart, {kParked, kParked, 29, 11}, small, Qt::AlignCenter)) {
+        // Two lines where the figure and its unit do not fit one ("1325" over "Points").
+        if (QLabel* l = text("lblAAR", i, picChart, {kParked, kParked, 29, 19}, small, Qt::AlignCenter)) {
             Colours(l, QColor(0, 0, 0), QColor(230, 230, 230));
+            l->setWordWrap(true);
         }
     }
     for (int i = 0; i <= 1; ++i) {
@@ -233,7 +250,7 @@ void frmKAV::BuildBriefingControls()
         if (week > 0)
             bomb->moved = [this, week] { CallCore(this, "Naming a week's targets", [&] { imgBomb_MouseMove(game_, week); }); };
     }
-    if (QLabel* projected = place("imgPBomb", kNoIndex, picChart, {kParked, kParked, 16, 21}))
+    if (QLabel* projected = picture("imgPBomb", kNoIndex, picChart, {kParked, kParked, 16, 21}))
         projected->setPixmap(GamePictureFile("\\bitmaps\\chart_pbomb.png"));
 }
 
