@@ -33,21 +33,6 @@ constexpr int kMoreUp = 564, kMoreDown = 565, kMoreGrey = 567;
 
 constexpr int kMaxWeeklyPoints = 2;
 
-// The level of research area 1..8.
-int16_t& Level(GameState& g, int code)
-{
-    switch (code) {
-    case ResearchArea::GroundRadarCM: return g.BritishGroundRadarCM;
-    case ResearchArea::AirborneRadarCM: return g.BritishAirborneRadarCM;
-    case ResearchArea::BritishDoctrine: return g.BritishDoctrine;
-    case ResearchArea::BombingAccuracy: return g.BombingAccuracy;
-    case ResearchArea::GroundRadar: return g.GermanGroundRadar;
-    case ResearchArea::AirborneRadar: return g.GermanAirborneRadar;
-    case ResearchArea::GermanDoctrine: return g.GermanDoctrine;
-    default: return g.He219Production;
-    }
-}
-
 // The label and button indexes of row 1..4 on each side's panel.
 int ButtonIndex(bool british, int row) { return british ? row + 3 : row - 1; }
 int OwnLabel(bool british, int row) { return (british ? 40 : 10) + row; }
@@ -99,8 +84,8 @@ void ResearchWindow::Form_Load()
     Display_TechButtons();
 
     for (int row = 1; row <= 4; ++row) {
-        window_.SetCaption(lblValue[OwnLabel(false, row)], Str(Level(g_, row + 4)));
-        window_.SetCaption(lblValue[OwnLabel(true, row)], Str(Level(g_, row)));
+        window_.SetCaption(lblValue[OwnLabel(false, row)], Str(ResearchLevel(g_, row + 4)));
+        window_.SetCaption(lblValue[OwnLabel(true, row)], Str(ResearchLevel(g_, row)));
     }
     const int16_t known[3] = {British() ? g_.KnownGermanGroundRadar : g_.KnownBritishGroundRadarCM,
                               British() ? g_.KnownGermanAirborneRadar : g_.KnownBritishAirborneRadarCM,
@@ -199,7 +184,7 @@ void ResearchWindow::Get_Results()
         const int code = British() ? row : row + 4;
         const int16_t points = areaPoints_[static_cast<size_t>(row)];
         int16_t& progress = g_.ResearchProgress[code];
-        int16_t& level = Level(g_, code);
+        int16_t& level = ResearchLevel(g_, code);
         if (RD_Success_Roll(g_, points, static_cast<int16_t>(code), progress)) {
             anySuccess = true;
             progress = 0;

@@ -24,6 +24,7 @@
 #include "engine/records/night_week.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"
+#include "ui/dialogs/frmKAVCP.h"
 #include "ui/main/frmKAV.h"
 
 namespace {
@@ -151,6 +152,37 @@ int main(int argc, char** argv)
             MakeUpCampaign(g, 45);
             EndofGame(g);
             Shoot("campaign_status_german_end");
+
+            // The research window for each side: points placed, then after Complete.
+            g.Week = 20;
+            g.GermanGroundRadar = 3;
+            g.GermanAirborneRadar = 2;
+            g.GermanDoctrine = 4;
+            g.BritishGroundRadarCM = 2;
+            g.BritishAirborneRadarCM = 3;
+            g.BritishDoctrine = 1;
+            g.KnownBritishGroundRadarCM = 2;
+            g.KnownBritishAirborneRadarCM = 2;
+            g.KnownBritishDoctrine = 1;
+            g.KnownGermanGroundRadar = 3;
+            g.KnownGermanAirborneRadar = 2;
+            g.KnownGermanDoctrine = 3;
+            for (int16_t side : {SideCode::British, SideCode::German}) {
+                g.PlayerSide = side;
+                g.BritishCP = 8;
+                g.GermanCP = 7;
+                g.BritishResearchPoints = 0;
+                g.GermanResearchPoints = 0;
+                const QString name = side == SideCode::British ? "british" : "german";
+                ui::frmKAVCP research(g, &window);
+                research.show();
+                const int first = side == SideCode::British ? 5 : 1;
+                research.Rules().imgMore_MouseUp(first);
+                research.Rules().imgMore_MouseUp(first + 1);
+                Shoot("research_" + name + "_points_placed");
+                research.Rules().imgButton_MouseUp(0);
+                Shoot("research_" + name + "_completed");
+            }
         });
         app.quit();
     });
