@@ -17,6 +17,9 @@
 #include "engine/reference/binary_data_files.h"
 #include "opponent/computer_opponent.h"
 #include "opponent/map_areas.h"
+#include "opponent/raid_planning.h"
+#include "opponent/select_targets.h"
+#include "opponent/unit_readiness.h"
 #include "tests/fakes/recording_services.h"
 #include "tests/opponent/die_faces.h"
 #include "tests/support/scripted_dice.h"
@@ -238,6 +241,23 @@ TEST_F(PlanningPass, ABritishPassPlansItsRaidsAndLeavesTheGroundWorkAlone)
     EXPECT_GT(RaidsPlanned(), 0);
     EXPECT_GE(g.RaidPoints, 4);
     EXPECT_EQ(g.GamePhase, GamePhaseCode::Planning);
+}
+
+TEST_F(PlanningPass, RaidPointsBelowZeroMakeNoRaid)
+{
+    // Research can leave the British one point short, and the payment hands the shortfall on.
+    const GameState start = *game;
+    for (int16_t points : {-1, -3, 0}) {
+        static_cast<GameState&>(*game) = start;
+        Game& g = *game;
+        g.ComputerSide = ComputerSideCode::British;
+        g.LowCloud = 1;
+        AI_Select_Targets(g);
+        AI_Review_Readiness(g);
+        g.RaidPoints = points;
+        AI_Mission_Planning(g);
+        EXPECT_EQ(RaidsPlanned(), 0) << "raid points " << points;
+    }
 }
 
 TEST_F(PlanningPass, TheFirstPassOfANewCampaignResearchesAsAggressive)

@@ -1,0 +1,199 @@
+// Whole campaigns played headless, the computer on both sides: the golden campaign compared byte
+// for byte with its committed files, a soak over fixed seeds, sides, scenario settings and two
+// degenerate starts with every check of the runner holding, and a start that does not load.
+#include "tools/campaign/campaign_runner.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/game.h"
+
+namespace kav::tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Stage = KAV_STAGE_DIR;
+const fs::path Golden = fs::path(KAV_SOURCE_DIR) / "tests" / "golden" / "campaign";
+
+// The golden campaign: seed 1943, the British player's side, no scenario settings. Regenerate
+// with the command in docs/campaign-runner.md and read the diff before committing.
+constexpr uint64_t kGoldenSeed = 1943;
+
+class CampaignRunnerTest : public ::testing::Test {
+protected:
+    CampaignRunnerTest()
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::temp_directory_path() / (std::string("kav_campaign_") + info->name() + "_" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    ~CampaignRunnerTest() override
+    {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    CampaignOptions Options(uint64_t seed, int16_t side) const
+    {
+        CampaignOptions o;
+        o.seed = seed;
+        o.playerSide = side;
+        o.installationFolder = Stage;
+        o.scratchFolder = (folder / "scratch").string();
+        return o;
+    }
+
+    static std::string Bytes(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    static std::set<std::string> Files(const fs::path& dir)
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.path().extension() != ".md") names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(CampaignRunnerTest, TheGoldenCampaignGivesItsCommittedFilesTwiceInOneProcess)
+{
+    ASSERT_TRUE(fs::is_directory(Golden)) << Golden;
+    const std::set<std::string> expected = Files(Golden);
+    ASSERT_TRUE(expected.contains("summary.csv"));
+    ASSERT_TRUE(expected.contains("final.btl"));
+    for (int run = 1; run <= 2; ++run) {
+        CampaignOptions o = Options(kGoldenSeed, SideCode::British);
+        o.outputFolder = (folder / ("run" + std::to_string(run))).string();
+        const CampaignOutcome outcome = RunCampaign(o);
+        ASSERT_TRUE(outcome.ok) << outcome.message;
+        EXPECT_EQ(outcome.weeks.size(), 44u);
+        ASSERT_EQ(Files(o.outputFolder), expected) << "run " << run;
+        for (const std::string& name : expected)
+            EXPECT_TRUE(Bytes(Golden / name) == Bytes(fs::path(o.outputFolder) / name)) << name << ", run " << run;
+    }
+    // The committed diaries are a real campaign's: raids flew, were fought and bombed.
+    const std::string diaries = Bytes(Golden / "week05-diary.txt") + Bytes(Golden / "week20-diary.txt");
+    EXPECT_NE(diaries.find("Bombers attack"), std::string::npos);
+    EXPECT_NE(diaries.find("End of War Diary Entry"), std::string::npos);
+}
+
+// A campaign of the soak, with what it is called in a failure.
+struct SoakCase {
+    const char* name;
+    uint64_t seed;
+    int16_t side;
+    std::optional<ScenarioChoice> scenario;
+    void (*adjust)(Game&) = nullptr;
+};
+
+// Every airfield that has no Gruppe on it is taken off the map, so Gruppen arriving later find
+// none free.
+void NoFreeAirfield(Game& g)
+{
+    for (int t = 1; t <= 100; ++t) {
+        Target& target = g.Targets[t];
+        if (target.Kind == KindCode::Airfield && target.StationedUnit == 0) target.Kind = KindCode::None;
+    }
+}
+
+// Every city in ruins before the first raid.
+void EveryCityDestroyed(Game& g)
+{
+    for (int t = 1; t <= 100; ++t) {
+        Target& target = g.Targets[t];
+        if (target.Kind != KindCode::City) continue;
+        target.CurrentSize = 0;
+        for (int s = 1; s <= 8; ++s) target.IndustryCurrent[s] = 0;
+    }
+}
+
+ScenarioChoice Scenario(int16_t british, int16_t german, int16_t setup, int16_t he219, int16_t nf, int16_t composition)
+{
+    return ScenarioChoice{british, german, setup, he219, nf, composition};
+}
+
+TEST_F(CampaignRunnerTest, SoakOverSeedsSidesSettingsAndDegenerateStarts)
+{
+    std::vector<SoakCase> cases = {
+        {"British player", 1, SideCode::British, std::nullopt},
+        {"German player", 2, SideCode::German, std::nullopt},
+        {"Random set-up, easiest", 3, SideCode::British, Scenario(1, 1, 1, 0, 0, 0)},
+        {"Player-Directed set-up, Pure, He 219 none", 4, SideCode::German, Scenario(2, 3, 2, 2, 1, 1)},
+        {"hardest both, no night fighters", 5, SideCode::British, Scenario(4, 4, 0, 1, 2, 0)},
+        {"no free airfield", 6, SideCode::German, std::nullopt, NoFreeAirfield},
+        {"every city destroyed", 7, SideCode::British, std::nullopt, EveryCityDestroyed},
+    };
+#ifndef KAV_SOAK_SHORT
+    for (uint64_t seed = 8; seed <= 11; ++seed)
+        cases.push_back({"more seeds", seed, static_cast<int16_t>(1 + seed % 2), std::nullopt});
+#endif
+    for (const SoakCase& c : cases) {
+        CampaignOptions o = Options(c.seed, c.side);
+        o.scenario = c.scenario;
+        if (c.adjust) o.adjustStart = c.adjust;
+        const CampaignOutcome outcome = RunCampaign(o);
+        EXPECT_TRUE(outcome.ok) << c.name << ": " << outcome.message;
+        EXPECT_EQ(outcome.weeks.size(), 44u) << c.name;
+    }
+}
+
+TEST_F(CampaignRunnerTest, ABrokenRuleNamesWhereItBrokeAndKeepsTheGameOfThatMoment)
+{
+    CampaignOptions o = Options(5, SideCode::German);
+    o.outputFolder = (folder / "out").string();
+    // A squadron out of play that nothing in the campaign touches keeps its impossible morale.
+    o.adjustStart = [](Game& g) { g.Units[200].Morale = 150; };
+    const CampaignOutcome outcome = RunCampaign(o);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.message.find("seed 5 side 2 week 1 pulse "), std::string::npos) << outcome.message;
+    EXPECT_NE(outcome.message.find("Units[200].Morale = 150, wanted 0..100"), std::string::npos) << outcome.message;
+    ASSERT_FALSE(outcome.failureGameFile.empty());
+    EXPECT_EQ(fs::path(outcome.failureGameFile).filename(), "failure-seed5-side2-week01.btl");
+    EXPECT_TRUE(fs::exists(outcome.failureGameFile));
+}
+
+TEST_F(CampaignRunnerTest, AStartThatDoesNotLoadOrABadSideIsRefusedWithAMessage)
+{
+    const fs::path install = folder / "install";
+    fs::create_directories(install);
+    fs::copy(fs::path(Stage) / "data", install / "data", fs::copy_options::recursive);
+    {
+        std::ofstream bad(install / "start.kav", std::ios::binary);
+        bad << "not a campaign\r\n";
+    }
+    CampaignOptions o = Options(1, SideCode::British);
+    o.installationFolder = install.string();
+    CampaignOutcome outcome = RunCampaign(o);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.message.find("start file"), std::string::npos) << outcome.message;
+    EXPECT_TRUE(outcome.weeks.empty());
+
+    o.installationFolder = (folder / "nowhere").string();
+    outcome = RunCampaign(o);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.message.find("cannot copy the installation"), std::string::npos) << outcome.message;
+
+    o = Options(1, 3);
+    outcome = RunCampaign(o);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.message.find("side"), std::string::npos) << outcome.message;
+}
+
+}  // namespace
+}  // namespace kav::tools

@@ -1,0 +1,161 @@
+// kav_campaign: plays whole campaigns headless, the computer on both sides, and checks them.
+//
+//   kav_campaign --install <staged folder> [--out <folder>] [--seed <n> | --seeds <first>-<last>]
+//                [--side 1|2] [--scratch <folder>] [--british-difficulty 0..4]
+//                [--german-difficulty 0..4] [--german-setup 0..2] [--he219 0..2]
+//                [--british-nf 0..2] [--composition 0..1]
+//
+// Any scenario option applies the scenario settings in week 1 (the others at 0). With a range of
+// seeds each campaign writes into <out>/seed-<n>/; without --out only the checks run (a failure's
+// game then goes to the scratch folder). Exit 0 when every campaign held every check.
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/campaign/campaign_runner.h"
+
+namespace {
+
+using kav::tools::CampaignOptions;
+using kav::tools::ScenarioChoice;
+
+constexpr const char* kUsage =
+    "usage: kav_campaign --install <staged folder> [--out <folder>] [--seed <n> | --seeds <first>-<last>]\n"
+    "                    [--side 1|2] [--scratch <folder>] [--british-difficulty 0..4]\n"
+    "                    [--german-difficulty 0..4] [--german-setup 0..2] [--he219 0..2]\n"
+    "                    [--british-nf 0..2] [--composition 0..1]\n";
+
+struct Arguments {
+    CampaignOptions options;
+    uint64_t firstSeed = 1;
+    uint64_t lastSeed = 1;
+};
+
+std::optional<uint64_t> Whole(std::string_view text)
+{
+    uint64_t v = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return v;
+}
+
+// The arguments, or a message saying what is wrong with them.
+std::optional<Arguments> Parse(int argc, char** argv, std::string& error)
+{
+    Arguments a;
+    a.options.scratchFolder = std::filesystem::temp_directory_path().string();
+    ScenarioChoice scenario;
+    bool anyScenario = false;
+    struct Setting {
+        int16_t* field;
+        int16_t highest;
+    };
+    const std::map<std::string_view, Setting> settings = {
+        {"--british-difficulty", {&scenario.britishDifficulty, 4}},
+        {"--german-difficulty", {&scenario.germanDifficulty, 4}},
+        {"--german-setup", {&scenario.germanSetup, 2}},
+        {"--he219", {&scenario.he219Availability, 2}},
+        {"--british-nf", {&scenario.britishNFAvailability, 2}},
+        {"--composition", {&scenario.gruppeComposition, 1}},
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view name = argv[i];
+        if (i + 1 >= argc) {
+            error = fmt::format("{} needs a value", name);
+            return std::nullopt;
+        }
+        const std::string_view value = argv[++i];
+        if (name == "--install") {
+            a.options.installationFolder = value;
+        } else if (name == "--out") {
+            a.options.outputFolder = value;
+        } else if (name == "--scratch") {
+            a.options.scratchFolder = value;
+        } else if (name == "--seed") {
+            const auto seed = Whole(value);
+            if (!seed) {
+                error = fmt::format("--seed wants a whole number, not \"{}\"", value);
+                return std::nullopt;
+            }
+            a.firstSeed = a.lastSeed = *seed;
+        } else if (name == "--seeds") {
+            const std::size_t dash = value.find('-');
+            const auto first = dash == std::string_view::npos ? std::nullopt : Whole(value.substr(0, dash));
+            const auto last = dash == std::string_view::npos ? std::nullopt : Whole(value.substr(dash + 1));
+            if (!first || !last || *last < *first) {
+                error = fmt::format("--seeds wants <first>-<last>, not \"{}\"", value);
+                return std::nullopt;
+            }
+            a.firstSeed = *first;
+            a.lastSeed = *last;
+        } else if (name == "--side") {
+            const auto side = Whole(value);
+            if (!side || (*side != 1 && *side != 2)) {
+                error = fmt::format("--side wants 1 (British) or 2 (German), not \"{}\"", value);
+                return std::nullopt;
+            }
+            a.options.playerSide = static_cast<int16_t>(*side);
+        } else if (const auto s = settings.find(name); s != settings.end()) {
+            const auto v = Whole(value);
+            if (!v || *v > static_cast<uint64_t>(s->second.highest)) {
+                error = fmt::format("{} wants 0..{}, not \"{}\"", name, s->second.highest, value);
+                return std::nullopt;
+            }
+            *s->second.field = static_cast<int16_t>(*v);
+            anyScenario = true;
+        } else {
+            error = fmt::format("unknown option \"{}\"", name);
+            return std::nullopt;
+        }
+    }
+    if (a.options.installationFolder.empty()) {
+        error = "--install is needed";
+        return std::nullopt;
+    }
+    if (anyScenario) a.options.scenario = scenario;
+    return a;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string error;
+    const std::optional<Arguments> parsed = Parse(argc, argv, error);
+    if (!parsed) {
+        std::fprintf(stderr, "kav_campaign: %s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+    const Arguments& a = *parsed;
+    const bool several = a.lastSeed > a.firstSeed;
+    int failures = 0;
+    for (uint64_t seed = a.firstSeed;; ++seed) {
+        CampaignOptions options = a.options;
+        options.seed = seed;
+        if (several && !options.outputFolder.empty()) options.outputFolder = (std::filesystem::path(a.options.outputFolder) / fmt::format("seed-{}", seed)).string();
+        const kav::tools::CampaignOutcome outcome = kav::tools::RunCampaign(options);
+        if (outcome.ok) {
+            const auto f = kav::tools::NightLossRates(outcome.weeks);
+            std::printf("seed %llu: %zu weeks; British loss rate per night over %d nights: mean %.2f%%, highest "
+                        "%.2f%% (the real war's: a few per cent per night on average)\n",
+                        static_cast<unsigned long long>(seed), outcome.weeks.size(), f.nights, f.mean, f.highest);
+        } else {
+            ++failures;
+            std::fprintf(stderr, "kav_campaign: %s\n", outcome.message.c_str());
+            if (!outcome.failureGameFile.empty())
+                std::fprintf(stderr, "kav_campaign: the game of that moment is in %s\n", outcome.failureGameFile.c_str());
+            if (outcome.weeks.empty() && outcome.failureGameFile.empty()) return 1;
+        }
+        if (seed == a.lastSeed) break;
+    }
+    if (several) std::printf("%llu campaigns, %d failed\n", static_cast<unsigned long long>(a.lastSeed - a.firstSeed + 1), failures);
+    return failures == 0 ? 0 : 1;
+}
