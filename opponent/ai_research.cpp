@@ -10,20 +10,6 @@
 namespace kav {
 namespace {
 
-int16_t& AreaLevel(Game& g, int area)
-{
-    switch (area) {
-    case ResearchArea::GroundRadarCM: return g.BritishGroundRadarCM;
-    case ResearchArea::AirborneRadarCM: return g.BritishAirborneRadarCM;
-    case ResearchArea::BritishDoctrine: return g.BritishDoctrine;
-    case ResearchArea::BombingAccuracy: return g.BombingAccuracy;
-    case ResearchArea::GroundRadar: return g.GermanGroundRadar;
-    case ResearchArea::AirborneRadar: return g.GermanAirborneRadar;
-    case ResearchArea::GermanDoctrine: return g.GermanDoctrine;
-    default: return g.He219Production;
-    }
-}
-
 constexpr int16_t HighestStandaloneLevel = 4;
 
 // The points of one pass: the budget still to spend and the stake of the next attempt.
@@ -40,7 +26,7 @@ struct Spending {
             area == ResearchArea::BombingAccuracy || area == ResearchArea::He219Production;
         int16_t& progress = g.ResearchProgress[area];
         if (RD_Success_Roll(g, standalone ? budget : stake, static_cast<int16_t>(area), progress)) {
-            int16_t& level = AreaLevel(g, area);
+            int16_t& level = ResearchLevel(g, area);
             level = Saturate16(int64_t{level} + 1);
             progress = 0;
         } else {

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "content/tools/art.h"
+#include "content/tools/chart_picture.h"
 #include "content/tools/picture_symbols.h"
 
 namespace kav::content {
@@ -615,7 +616,7 @@ bool DrawScenePicture(const PictureEntry& e, const std::map<int, AircraftLook>& 
         else
             DrawBalkenkreuz(p, r.center(), r.width() * 0.46);
     } else {
-        return false;
+        return DrawChartPicture(e, p, r);
     }
     return true;
 }

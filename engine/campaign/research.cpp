@@ -53,6 +53,20 @@ int OpponentLead(const GameState& g, int area)
 
 }  // namespace
 
+int16_t& ResearchLevel(GameState& g, int area)
+{
+    switch (area) {
+    case ResearchArea::GroundRadarCM: return g.BritishGroundRadarCM;
+    case ResearchArea::AirborneRadarCM: return g.BritishAirborneRadarCM;
+    case ResearchArea::BritishDoctrine: return g.BritishDoctrine;
+    case ResearchArea::BombingAccuracy: return g.BombingAccuracy;
+    case ResearchArea::GroundRadar: return g.GermanGroundRadar;
+    case ResearchArea::AirborneRadar: return g.GermanAirborneRadar;
+    case ResearchArea::GermanDoctrine: return g.GermanDoctrine;
+    default: return g.He219Production;
+    }
+}
+
 void Update_Tech_Balance(GameState& g)
 {
     g.GroundRadarBalance = Difference(g.GermanGroundRadar, g.BritishGroundRadarCM);

@@ -22,6 +22,9 @@ inline constexpr int GermanDoctrine = 7;
 inline constexpr int He219Production = 8;
 }  // namespace ResearchArea
 
+// The level of research area 1..8; any other number gives He 219 Production's.
+int16_t& ResearchLevel(GameState& g, int area);
+
 // The German-minus-British balances of the three pairs and their sum, from the levels. Every
 // change of a level must be followed by a call before the balances are read again.
 void Update_Tech_Balance(GameState& g);

@@ -6,6 +6,7 @@
 #include "engine/display/mission_panels.h"
 #include "engine/display/panel_layout.h"
 #include "engine/game.h"
+#include "engine/panels/campaign_chart.h"
 
 namespace kav {
 
@@ -19,9 +20,7 @@ void SituationDisplay::Update_Alert_Counts(Game& g) { kav::Update_Alert_Counts(g
 void SituationDisplay::Update_Airfield_Icons(Game& g) { kav::Update_Airfield_Icons(g); }
 void SituationDisplay::Show_Bomb_Burst(Game& g, float x, float y) { kav::Show_Bomb_Burst(g, x, y); }
 
-// Placeholder until The week's special events, the weather briefing, the campaign status and the
-// campaign chart lands.
-void SituationDisplay::Clear_History_Chart(Game&) {}
+void SituationDisplay::Clear_History_Chart(Game& g) { kav::Clear_History_Chart(g); }
 void SituationDisplay::Get_Raid(Game& g, int slot) { kav::Get_Raid(g, slot); }
 void SituationDisplay::Get_Unit(Game& g, int unit, int) { kav::Get_Unit(g, unit); }
 void SituationDisplay::Set_Mission_Icon(Game& g, int mission) { kav::Set_Mission_Icon(g, mission); }

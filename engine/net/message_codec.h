@@ -50,6 +50,7 @@ enum class MessageCode : int16_t {
     FighterIntercept = 51,
     FighterMove = 52,
     FighterReturn = 53,
+    ResearchLevel = 70,
     PhaseChange = 100,
     EndOfNight = 101,
     MissionResultRecord = 105,
@@ -60,6 +61,7 @@ enum class MessageCode : int16_t {
     UnitRecord = 121,
     UnitRecovered = 122,
     UnitAces = 123,
+    DaylightLosses = 125,
     AirfieldRepair = 140,
     TargetDamage = 130,
     MoraleCheck = 150,
@@ -125,6 +127,7 @@ inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::FighterIntercept, "FighterIntercept", 4},   // mission, 0, 0, raid
     {MessageCode::FighterMove,      "FighterMove",      3},   // mission, x, y
     {MessageCode::FighterReturn,    "FighterReturn",    1},   // mission
+    {MessageCode::ResearchLevel,    "ResearchLevel",    3},   // area 1..8, its level, its progress
     {MessageCode::PhaseChange,      "PhaseChange",      1},   // game phase
     {MessageCode::EndOfNight,       "EndOfNight",       0},
     // Result index, mission, dispatched, mission type, target, damage, German damaged and lost,
@@ -137,6 +140,7 @@ inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::UnitRecord,       "UnitRecord",       10},  // unit, experience .. status
     {MessageCode::UnitRecovered,    "UnitRecovered",    1},   // unit
     {MessageCode::UnitAces,         "UnitAces",         2},   // unit, aces
+    {MessageCode::DaylightLosses,   "DaylightLosses",   2},   // Gruppe, percent of it kept
     {MessageCode::AirfieldRepair,   "AirfieldRepair",   2},   // airfield, its new condition
     {MessageCode::TargetDamage,     "TargetDamage",     5},   // target, acres, condition, raid, damage
     {MessageCode::MoraleCheck,      "MoraleCheck",      1},   // LowActivityState

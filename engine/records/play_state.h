@@ -65,6 +65,7 @@ struct PlayState {
     int16_t InfoListKind = 0;      // 0 weather, 1 airfields, 2 cities, 3 units, 5 special events
     int16_t RaidPlanComplete = 0;  // -1 once the raid being planned has a squadron
     int16_t PlanningHandover = 0;  // network game: 0 none, 1 the client, 2 the host has finished
+    int16_t ShownResult = 0;       // the night's result the status screen shows, 1..count
 
     // The map views: which one the switch last chose (1 the large map, 0 the overview), the
     // large map's scale against the world map, the view's centre on the world map and the

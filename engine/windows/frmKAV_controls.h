@@ -129,7 +129,7 @@
     X(Label, lblSunset,       -1, -1)                                                        \
     X(Label, lblSunrise,      -1, -1)                                                        \
     X(Label, lblIllumination, -1, -1)                                                        \
-    X(Label, lblLight,         0, 1)                                                         \
+    X(Label, lblLight,         0, 3)                                                         \
     X(Label, lblCloud,        -1, -1)                                                        \
     X(Label, lblLowClouds,    -1, -1)                                                        \
     X(Image, imgMoon,         -1, -1)                                                        \
@@ -193,6 +193,49 @@
     X(Label, lblVideo,        -1, -1)                                                        \
     X(PictureBox, picVideo,   -1, -1)                                                        \
     X(Label, Label2,          -1, -1)                                                        \
+    /* The information window as the week's special-events card. */                        \
+    X(PictureBox, picInfo,    -1, -1)                                                        \
+    X(List,  lstInfo,         -1, -1)                                                        \
+    X(Label, lblHeader,       -1, -1)                                                        \
+    X(Shape, Shape3,          -1, -1)                                                        \
+    X(PictureBox, picCPoints, -1, -1)                                                        \
+    X(Label, Label14,         -1, -1)                                                        \
+    X(Label, lblEvent,        -1, -1)                                                        \
+    /* The forecast card; lblLight 2 and 3 are its illumination bar and frame. */            \
+    X(PictureBox, picIntel,   -1, -1)                                                        \
+    X(Image, ImgMoon2,        -1, -1)                                                        \
+    X(Image, imgClouds2,      -1, -1)                                                        \
+    X(Image, imgLClouds2,     -1, -1)                                                        \
+    X(Label, lblWX,            0, 5)                                                         \
+    X(Label, lblEffects,       1, 6)                                                         \
+    /* The campaign status screen: title, bars, research panel and victory level. */         \
+    X(PictureBox, picVStatus, -1, -1)                                                        \
+    X(Label, lblDate,         -1, -1)                                                        \
+    X(Label, lblDate2,        -1, -1)                                                        \
+    X(Label, Label19,         -1, -1)                                                        \
+    X(Label, Label23,         -1, -1)                                                        \
+    X(Label, Label24,         -1, -1)                                                        \
+    X(Shape, ShpOpns,          0, 2)                                                         \
+    X(PictureBox, picRandD,   -1, -1)                                                        \
+    /* Own levels 111..113 and 0, the opponent's known levels 211..213. */                   \
+    X(Label, lblValue,         0, 213)                                                       \
+    X(Image, imgVStatus,      -1, -1)                                                        \
+    /* The night results panel and the campaign chart. */                                    \
+    X(PictureBox, picOpsBriefing, -1, -1)                                                    \
+    X(Label, lblTName2,       -1, -1)                                                        \
+    X(Label, lblTypeM,        -1, -1)                                                        \
+    X(Label, lblTDamage,      -1, -1)                                                        \
+    X(Label, lblNUnits,       -1, -1)                                                        \
+    X(Label, lblFLosses,      -1, -1)                                                        \
+    X(Label, lblFLossesT,     -1, -1)                                                        \
+    X(Label, lblELosses,      -1, -1)                                                        \
+    X(Image, imgChange,        0, 2)                                                         \
+    X(PictureBox, picChart,   -1, -1)                                                        \
+    X(Label, lblAAR,           0, 5)                                                         \
+    X(Label, Label18,          0, 44)                                                        \
+    X(Label, lblDieroll,       0, 1)                                                         \
+    X(Image, imgBomb,          0, 44)                                                        \
+    X(Image, imgPBomb,        -1, -1)                                                        \
     X(Timer, tmrVideo,        -1, -1)
 // clang-format on
 

@@ -72,6 +72,8 @@ void FakeMainWindow::SetPicture(std::string_view control, int index, int picture
     ControlState& state = State(control, index);
     state.picture = std::to_string(pictureNumber);
     state.drawing.clear();  // a new picture starts with nothing drawn on it
+    state.lines.clear();
+    state.circles.clear();
     RecordControl("SetPicture", control, index, std::to_string(pictureNumber));
 }
 
@@ -184,7 +186,8 @@ void FakeMainWindow::Draw(std::string_view control, int index, const Figure& fig
 
 void FakeMainWindow::ClearDrawing(std::string_view control, int index)
 {
-    State(control, index).drawing.clear();
+    ControlState& state = State(control, index);
+    state.drawing.clear();
     RecordControl("ClearDrawing", control, index, {});
 }
 

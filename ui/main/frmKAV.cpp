@@ -245,6 +245,7 @@ void frmKAV::BuildControls()
         Add<QLabel>(picChart, "imgBomb", i);
         Add<QLabel>(picChart, "Label18", i)->setFont(DesignFont("Small Fonts", 6.75));
     }
+    BuildBriefingControls();
 }
 
 // The event clip's panel: the frame picture, the caption strip, the grey surface the clip

@@ -168,6 +168,8 @@ private:
     // (ui/info/frmKAV_info.cpp), with their clicks wired to the core.
     void BuildInfoControls();
     static void SetComboText(QComboBox* combo, const QString& text);
+    // The information window's cards and the campaign status screen (panels/briefing_controls.cpp).
+    void BuildBriefingControls();
     template <class W, class... Args>
     W* Add(QWidget* container, const char* name, int index, Args&&... args);
     QWidget* Panel(QWidget* container, const char* name, QRect geometry, bool visible);

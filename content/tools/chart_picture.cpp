@@ -1,0 +1,268 @@
+// The campaign chart's background, 788 x 460: the header rows over the 44 week columns, the
+// four scale columns, the victory fan whose wedges are the victory levels, the 4 % loss-rate
+// line and the legend strip. The game only draws over it, so every position here is one the
+// game's plotting relies on: week g's column centred at 117 + 15 g, the zero line at y 397, 20
+// pixels per step of every scale. Also the two bomb markers (grey: a week's points; yellow: the
+// projection).
+#include "content/tools/chart_picture.h"
+
+#include <QPainterPath>
+#include <QPolygonF>
+#include <cmath>
+
+#include "content/tools/art.h"
+
+namespace kav::content {
+namespace {
+
+constexpr double kZeroY = 397;
+constexpr double kFrameY = 44;
+constexpr double kPlotLeft = 120;
+constexpr double kPlotRight = 786;
+constexpr double kIlluminationRowY = 30;
+
+double WeekX(int week) { return 117 + 15.0 * week; }
+
+const QColor kPaper(236, 232, 218);
+const QColor kGridLine(196, 190, 170);
+const QColor kInk(40, 38, 32);
+const QColor kSortiesBlue(33, 33, 255);
+const QColor kLossRed(251, 49, 49);
+const QColor kNightLossRed(128, 0, 0);
+const QColor kAcresOrange(255, 120, 0);
+const QColor kPointsGrey(80, 80, 80);
+
+void Text(QPainter& p, const QRectF& box, const QString& text, const QColor& colour, double size,
+          Qt::Alignment align = Qt::AlignCenter, bool bold = false)
+{
+    p.setFont(art::PlainFont(size, bold));
+    p.setPen(colour);
+    p.drawText(box, static_cast<int>(align), text);
+}
+
+// A bomb seen from the side, nose down, in the box.
+void Bomb(QPainter& p, const QRectF& box, const QColor& body)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double w = box.width(), h = box.height();
+    const double cx = box.center().x();
+    p.setPen(QPen(QColor(20, 20, 20), 1));
+    // The fins at the top.
+    p.setBrush(body.darker(130));
+    p.drawPolygon(QPolygonF({QPointF(cx - w * 0.42, box.top() + 0.5), QPointF(cx + w * 0.42, box.top() + 0.5),
+                             QPointF(cx + w * 0.18, box.top() + h * 0.3), QPointF(cx - w * 0.18, box.top() + h * 0.3)}));
+    // The body, rounded at the nose.
+    p.setBrush(body);
+    QPainterPath shell;
+    shell.addRoundedRect(QRectF(cx - w * 0.3, box.top() + h * 0.22, w * 0.6, h * 0.76), w * 0.3, w * 0.3);
+    p.drawPath(shell);
+    p.setPen(QPen(body.lighter(150), 1));
+    p.drawLine(QPointF(cx - w * 0.1, box.top() + h * 0.35), QPointF(cx - w * 0.1, box.top() + h * 0.8));
+    p.restore();
+}
+
+void Moon(QPainter& p, QPointF c, double radius, int phase)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(kInk, 0.6));
+    p.setBrush(QColor(60, 64, 80));
+    p.drawEllipse(c, radius, radius);
+    QPainterPath lit;
+    lit.addEllipse(c, radius, radius);
+    if (phase < 4) {
+        QPainterPath shade;
+        const double offset = phase == 1 ? 0 : phase == 2 ? radius : 2 * radius;
+        shade.addEllipse(c - QPointF(offset, 0), radius + 0.5, radius + 0.5);
+        lit = phase == 1 ? QPainterPath() : lit.subtracted(shade);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 236, 160));
+    p.drawPath(lit);
+    p.restore();
+}
+
+// Rows over the week columns: the months, the moon of each week (the moon waxes one quarter a
+// week from a crescent in week 1), and the illumination the game writes in at y 32.
+void HeaderRows(QPainter& p)
+{
+    static const char* const kMonths[] = {"Aug", "Sep", "Oct", "Nov", "Dec", "Jan", "Feb", "Mar", "Apr", "May"};
+    // First week of each month in the campaign's calendar (1 August .. 29 May, weekly).
+    static const int kMonthFirstWeek[] = {1, 6, 10, 14, 19, 23, 27, 31, 36, 40, 45};
+    Text(p, QRectF(2, 20, 114, 10), "Month", kInk, 8, Qt::AlignRight | Qt::AlignVCenter, true);
+    Text(p, QRectF(2, kIlluminationRowY, 114, 13), "Illumination (%)", kInk, 8, Qt::AlignRight | Qt::AlignVCenter, true);
+    Text(p, QRectF(2, kFrameY + 1, 114, 8), "Moon State", kInk, 7, Qt::AlignRight | Qt::AlignVCenter, true);
+    for (int m = 0; m < 10; ++m) {
+        const double left = WeekX(kMonthFirstWeek[m]) - 7.5;
+        const double right = WeekX(kMonthFirstWeek[m + 1]) - 7.5;
+        p.setPen(QPen(kGridLine, 1));
+        p.drawLine(QPointF(left, 20), QPointF(left, kIlluminationRowY));
+        Text(p, QRectF(left, 20, right - left, 10), kMonths[m], kInk, 8);
+    }
+    p.setPen(QPen(kGridLine, 1));
+    p.drawLine(QPointF(kPlotLeft, kIlluminationRowY), QPointF(kPlotRight, kIlluminationRowY));
+    for (int week = 1; week <= 44; ++week) Moon(p, QPointF(WeekX(week), kFrameY + 4.5), 3.2, week % 4 + 1);
+}
+
+// The seven victory levels as wedges from the zero point of week 0: the lines of 22, 26, 30,
+// 32, 36 and 40 points a week, grey between 22 and 26, 30 and 32, 36 and 40.
+void VictoryFan(QPainter& p)
+{
+    const QPointF origin(117, kZeroY);
+    auto edge = [&](double pointsPerWeek) {
+        // Where the line of that many points a week leaves the plot on the right.
+        const double week = (kPlotRight - 117) / 15.0;
+        return QPointF(kPlotRight, kZeroY - 0.2 * pointsPerWeek * week);
+    };
+    const double bounds[] = {0, 22, 26, 30, 32, 36, 40, 400};
+    p.save();
+    p.setClipRect(QRectF(kPlotLeft, kFrameY, kPlotRight - kPlotLeft, kZeroY - kFrameY));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (int wedge = 0; wedge < 7; ++wedge) {
+        const bool grey = wedge == 1 || wedge == 3 || wedge == 5;
+        p.setPen(Qt::NoPen);
+        p.setBrush(grey ? QColor(208, 204, 192) : QColor(244, 242, 232));
+        p.drawPolygon(QPolygonF({origin, edge(bounds[wedge]), edge(bounds[wedge + 1])}));
+    }
+    p.setPen(QPen(QColor(150, 146, 130), 1));
+    for (int b = 1; b <= 6; ++b) p.drawLine(origin, edge(bounds[b]));
+    p.restore();
+
+    // Captions inside each wedge near the right end, from the bottom.
+    static const char* const kLevels[] = {"Decisive German", "Major German", "Minor German", "Draw",
+                                          "Minor British Victory", "Major British", "Decisive British"};
+    const double x = WeekX(38);
+    for (int wedge = 0; wedge < 7; ++wedge) {
+        auto yAt = [&](double pointsPerWeek) { return std::max(kFrameY, kZeroY - 0.2 * pointsPerWeek * 38); };
+        const double low = yAt(bounds[wedge]);
+        const double high = wedge == 6 ? kFrameY + 8 : yAt(bounds[wedge + 1]);
+        const double mid = wedge == 0 ? low - 26 : (low + high) / 2;
+        Text(p, QRectF(x - 70, mid - 5, 140, 10), kLevels[wedge], QColor(90, 86, 74), 7, Qt::AlignCenter, true);
+    }
+}
+
+// The four scale columns at the left: sorties, loss rate, acres and points, one step each 20
+// pixels, each captioned below the zero line.
+void ScaleColumns(QPainter& p)
+{
+    struct Column {
+        const QColor& colour;
+        const char* caption[2];
+    };
+    const Column columns[] = {{kSortiesBlue, {"Number of", "Sorties"}},
+                              {kLossRed, {"Bomber", "Loss Rate"}},
+                              {kAcresOrange, {"Acres", "Destroyed"}},
+                              {kPointsGrey, {"Victory", "Points"}}};
+    for (int c = 0; c < 4; ++c) {
+        const double left = 30.0 * c;
+        const QColor tint = columns[c].colour.lighter(c == 3 ? 260 : 185);
+        p.fillRect(QRectF(left + 1, kFrameY, 28, kZeroY - kFrameY), QColor(tint.red(), tint.green(), tint.blue(), 70));
+        p.setPen(QPen(columns[c].colour, 1));
+        p.drawLine(QPointF(left + 29.5, kFrameY), QPointF(left + 29.5, kZeroY));
+        for (int step = 0; step <= 17; ++step) {
+            const double y = kZeroY - 20.0 * step;
+            p.setPen(QPen(columns[c].colour, 1));
+            p.drawLine(QPointF(left + 25, y), QPointF(left + 29, y));
+            QString mark;
+            if (c == 0 || c == 3) mark = QString::number(step * 100);
+            else if (c == 1) mark = QString::number(step) + "%";
+            else mark = step == 0 ? "0" : QString::number(step) + ",000";
+            Text(p, QRectF(left, y - 5, 25, 10), mark, columns[c].colour.darker(120), 6.5, Qt::AlignRight | Qt::AlignVCenter);
+        }
+        Text(p, QRectF(left, kZeroY + 2, 30, 8), columns[c].caption[0], columns[c].colour.darker(120), 5.5);
+        Text(p, QRectF(left, kZeroY + 9, 30, 8), columns[c].caption[1], columns[c].colour.darker(120), 5.5);
+    }
+}
+
+void PlotFrame(QPainter& p)
+{
+    p.setPen(QPen(kGridLine, 1));
+    for (int week = 0; week <= 44; ++week) {
+        const double x = WeekX(week) + 7.5;
+        p.drawLine(QPointF(x, kFrameY), QPointF(x, kZeroY));
+    }
+    p.setPen(QPen(kInk, 1));
+    p.drawLine(QPointF(0, kFrameY), QPointF(kPlotRight, kFrameY));
+    p.drawLine(QPointF(0, kZeroY), QPointF(kPlotRight, kZeroY));
+    p.drawLine(QPointF(kPlotRight, kFrameY), QPointF(kPlotRight, kZeroY));
+    // The week axis.
+    for (int week = 1; week <= 44; ++week)
+        Text(p, QRectF(WeekX(week) - 8, kZeroY + 2, 16, 9), QString::number(week), kInk, 7);
+    Text(p, QRectF(kPlotLeft, kZeroY + 10, kPlotRight - kPlotLeft, 9), "Game Turn", kInk, 7.5, Qt::AlignCenter, true);
+}
+
+// 4 % on the loss-rate scale: below it the British are ahead on losses.
+void LossRateLine(QPainter& p)
+{
+    const double y = kZeroY - 20 * 4;
+    p.setPen(QPen(QColor(220, 30, 30), 1));
+    p.drawLine(QPointF(kPlotLeft, y), QPointF(kPlotRight, y));
+    Text(p, QRectF(WeekX(1), y - 11, 200, 10), "Loss Rate - German Advantage", QColor(180, 20, 20), 7,
+         Qt::AlignLeft | Qt::AlignVCenter, true);
+    Text(p, QRectF(WeekX(1), y + 1, 200, 10), "Loss Rate - British Advantage", QColor(180, 20, 20), 7,
+         Qt::AlignLeft | Qt::AlignVCenter, true);
+}
+
+// The legend strip: two rows whose die-roll values the game writes at (755, 424) and (755, 439).
+void Legend(QPainter& p)
+{
+    const double rows[2] = {424, 439};
+    auto lineKey = [&](double x, double row, const QString& caption, const QColor& colour, double width) {
+        Text(p, QRectF(x, row, 104, 13), caption, kInk, 7.5, Qt::AlignRight | Qt::AlignVCenter);
+        p.setPen(QPen(colour, width));
+        p.drawLine(QPointF(x + 108, row + 6.5), QPointF(x + 130, row + 6.5));
+    };
+    lineKey(0, rows[0], "Number of Sorties:", kSortiesBlue, 3);
+    lineKey(140, rows[0], "Average Loss Rate:", kLossRed, 3);
+    lineKey(280, rows[0], "Current Loss Rate:", kNightLossRed, 3);
+    lineKey(420, rows[0], "Acres Destroyed:", kAcresOrange, 3);
+
+    Text(p, QRectF(0, rows[1], 104, 13), "Victory Points:", kInk, 7.5, Qt::AlignRight | Qt::AlignVCenter);
+    Bomb(p, QRectF(112, rows[1] - 1, 11, 15), QColor(150, 150, 150));
+    Text(p, QRectF(140, rows[1], 124, 13), "Projected Victory Level:", kInk, 7.5, Qt::AlignRight | Qt::AlignVCenter);
+    Bomb(p, QRectF(272, rows[1] - 1, 11, 15), QColor(250, 220, 40));
+    Text(p, QRectF(300, rows[1], 124, 13), "Current Victory Trend:", kInk, 7.5, Qt::AlignRight | Qt::AlignVCenter);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(QPointF(430, rows[1] + 10), QPointF(450, rows[1] + 4));
+    p.setBrush(QColor(0, 192, 0));
+    p.drawEllipse(QPointF(450, rows[1] + 4), 3, 3);
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    Text(p, QRectF(540, rows[0], 212, 13), "Average Bombing Dieroll (Main Force):", kInk, 7.5,
+         Qt::AlignRight | Qt::AlignVCenter);
+    Text(p, QRectF(540, rows[1], 212, 13), "Average Bombing Dieroll (Other Raids):", kInk, 7.5,
+         Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void ChartLook(QPainter& p, const QRectF& r)
+{
+    p.fillRect(r, kPaper);
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    VictoryFan(p);
+    PlotFrame(p);
+    ScaleColumns(p);
+    HeaderRows(p);
+    LossRateLine(p);
+    Legend(p);
+}
+
+}  // namespace
+
+bool DrawChartPicture(const PictureEntry& e, QPainter& p, const QRectF& r)
+{
+    if (e.look == "chart") {
+        ChartLook(p, r);
+        return true;
+    }
+    if (e.look == "chartbomb") {
+        Bomb(p, r.adjusted(1, 0, -1, 0), e.label == "yellow" ? QColor(250, 220, 40) : QColor(150, 150, 150));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace kav::content
