@@ -194,10 +194,6 @@
     X(PictureBox, picVideo,   -1, -1)                                                        \
     X(Label, Label2,          -1, -1)                                                        \
     /* The information window as the week's special-events card. */                        \
-    X(PictureBox, picInfo,    -1, -1)                                                        \
-    X(List,  lstInfo,         -1, -1)                                                        \
-    X(Label, lblHeader,       -1, -1)                                                        \
-    X(Shape, Shape3,          -1, -1)                                                        \
     X(PictureBox, picCPoints, -1, -1)                                                        \
     X(Label, Label14,         -1, -1)                                                        \
     X(Label, lblEvent,        -1, -1)                                                        \
@@ -209,7 +205,6 @@
     X(Label, lblWX,            0, 5)                                                         \
     X(Label, lblEffects,       1, 6)                                                         \
     /* The campaign status screen: title, bars, research panel and victory level. */         \
-    X(PictureBox, picVStatus, -1, -1)                                                        \
     X(Label, lblDate,         -1, -1)                                                        \
     X(Label, lblDate2,        -1, -1)                                                        \
     X(Label, Label19,         -1, -1)                                                        \
