@@ -72,8 +72,6 @@ void FakeMainWindow::SetPicture(std::string_view control, int index, int picture
     ControlState& state = State(control, index);
     state.picture = std::to_string(pictureNumber);
     state.drawing.clear();  // a new picture starts with nothing drawn on it
-    state.lines.clear();
-    state.circles.clear();
     RecordControl("SetPicture", control, index, std::to_string(pictureNumber));
 }
 

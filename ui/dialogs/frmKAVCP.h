@@ -46,6 +46,7 @@ public:
     void SetVisible(std::string_view control, int index, bool visible) override;
     void SetEnabled(std::string_view control, int index, bool enabled) override;
     void BringToFront(std::string_view control, int index) override;
+    void SendToBack(std::string_view, int) override {}
     void SetToolTip(std::string_view control, int index, const std::string& text) override;
     void SetBackColour(std::string_view control, int index, uint32_t colour) override;
     void SetBorderColour(std::string_view control, int index, uint32_t colour) override;
@@ -57,6 +58,10 @@ public:
     void ListClear(std::string_view, int) override {}
     void ListAddItem(std::string_view, int, const std::string&) override {}
     void ListSelect(std::string_view, int, int) override {}
+    void ListSetItem(std::string_view, int, int, const std::string&) override {}
+    // The research rules set colours and never read them back.
+    uint32_t BackColour(std::string_view, int) override { return 0; }
+    uint32_t ForeColour(std::string_view, int) override { return 0; }
     void SetTimerEnabled(std::string_view, bool) override {}
     void SetTimerInterval(std::string_view, int) override {}
     int Width(std::string_view control, int index) override;
