@@ -33,13 +33,20 @@ TEST(frmKAV, StandsAt1024x766InTheCornerOfA1024x768Screen)
     EXPECT_EQ(w.objectName(), "frmKAV");
 }
 
-TEST(frmKAV, EscapeEndsTheProgram)
+// Escape is the quit button: it asks first, and only a yes ends the program.
+TEST(frmKAV, EscapeAsksAndAYesEndsTheProgram)
 {
     kav::test::StartedWindow s;
     s.window.CloseTitle();
     s.window.show();  // as the game set-up's closing shows it
     ASSERT_TRUE(s.window.isVisible());
+    s.dialogs.answers = {"No"};
     QTest::keyClick(&s.window, Qt::Key_Escape);
+    EXPECT_EQ(s.dialogs.answerBoxes.size(), 1u);
+    EXPECT_EQ(s.processEnds, 0);
+    s.dialogs.answers = {"Yes"};
+    QTest::keyClick(&s.window, Qt::Key_Escape);
+    QTest::qWait(5500);  // the closing screen stands for its five seconds
     EXPECT_FALSE(s.window.isVisible());
     EXPECT_EQ(s.processEnds, 1);
 }

@@ -44,7 +44,7 @@ struct Road {
     int loadedWeek;
     std::vector<std::string> windows;
     int computerSide;
-    int selectedUnit;
+    int selectedUnit;  // a German player's main window selects the first Gruppe on Alert: none here
     int gamePhase;
     bool scenarioReadOnly;
 };
@@ -130,9 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
     Roads, GameSetupTest,
     ::testing::Values(
         Road{"ComputerBritishNew", 1, 1, Campaign::New, 1, W{kSide, kNewOrSaved, kScenario, kMain}, 2, 31, 10, false},
-        Road{"ComputerGermanNew", 1, 2, Campaign::New, 1, W{kSide, kNewOrSaved, kScenario, kMain}, 1, 1, 10, false},
+        Road{"ComputerGermanNew", 1, 2, Campaign::New, 1, W{kSide, kNewOrSaved, kScenario, kMain}, 1, 0, 10, false},
         Road{"ComputerSavedWeek1", 1, 1, Campaign::Saved, 1, W{kSide, kNewOrSaved, kFile, kMain}, 2, 31, 10, false},
-        Road{"ComputerSavedWeek5", 1, 2, Campaign::Saved, 5, W{kSide, kNewOrSaved, kFile, kMain, kScenario}, 1, 1,
+        Road{"ComputerSavedWeek5", 1, 2, Campaign::Saved, 5, W{kSide, kNewOrSaved, kFile, kMain, kScenario}, 1, 0,
              10, true},
         Road{"ComputerLoadCancelled", 1, 1, Campaign::Refused, 1, W{kSide, kNewOrSaved, kFile, kMain}, 2, 31, 10,
              false},
@@ -141,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
              W{kSide, kNewOrSaved, kFile, kMain, kScenario, kPrompt}, 0, 31, 10, true},
         Road{"EmailBritishTurnFileWeek1", 4, 1, Campaign::Saved, 1, W{kSide, kNewOrSaved, kFile, kMain, kPrompt}, 0,
              31, 10, false},
-        Road{"EmailGermanTurnFile", 4, 2, Campaign::Saved, 1, W{kSide, kFile, kMain, kScenario}, 0, 1, 10, true},
-        Road{"EmailGermanWrongPassword", 4, 2, Campaign::Refused, 1, W{kSide, kFile, kMain}, 0, 1, 10, false},
+        Road{"EmailGermanTurnFile", 4, 2, Campaign::Saved, 1, W{kSide, kFile, kMain, kScenario}, 0, 0, 10, true},
+        Road{"EmailGermanWrongPassword", 4, 2, Campaign::Refused, 1, W{kSide, kFile, kMain}, 0, 0, 10, false},
         Road{"Host", 2, 0, Campaign::New, 1, W{kMain}, 0, 7, 0, false},
         Road{"Join", 3, 0, Campaign::New, 1, W{kMain}, 0, 7, 0, false},
         Road{"Quit", 6, 0, Campaign::New, 1, W{kMain, "ShowClosingScreen"}, 2, 7, 10, false}),

@@ -131,7 +131,7 @@ void frmKAV::BuildBriefingControls()
     if (auto* header = text("lblHeader", kNoIndex, picInfo, {0, 0, 380, 15}, DesignFont("Tahoma", 8.25, true)))
         Colours(header, kLightText, QColor(0, 0, 0));
     place("lstInfo", kNoIndex, picInfo, {0, 15, 129, 90});
-    if (QLabel* close = picture("imgExit", 11, picInfo, {382, 2, 11, 11})) {
+    if (QLabel* close = picture("imgExit", 11, picInfo, {115, 2, 11, 11})) {
         close->setPixmap(GamePicture(364));
         close->setToolTip("Close Information Window");
     }
