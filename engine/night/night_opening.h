@@ -12,4 +12,8 @@ struct Game;
 // left out and the next one runs.
 void OpenNight(Game& g);
 
+// Starts the night's war diary with its header line, the day and month of the night; also on a
+// network client, whose host has started the night.
+void StartWarDiary(Game& g);
+
 }  // namespace kav

@@ -55,6 +55,11 @@ public:
     virtual void ShowPlayerSide() = 0;
     // The scenario window, modal.
     virtual void ShowScenario() = 0;
+    // The scenario window, shown without waiting (the host's start of a network game opens it on
+    // the client).
+    virtual void ShowScenarioWithoutWaiting() = 0;
+    // Hides the notice box shown without waiting, if one is open.
+    virtual void HideNotice() = 0;
 };
 
 }  // namespace kav

@@ -92,6 +92,8 @@ public:
     void ShowWarDiary(const std::string&) override {}
     void ShowPlayerSide() override {}
     void ShowScenario() override {}
+    void ShowScenarioWithoutWaiting() override {}
+    void HideNotice() override {}
 };
 
 class DoNothingNetwork : public NetworkService {

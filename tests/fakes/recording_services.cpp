@@ -125,6 +125,8 @@ void FakeDialogs::ShowFileWindow(bool saveMode) { Record(fmt::format("ShowFileWi
 void FakeDialogs::ShowWarDiary(const std::string& path) { Record("ShowWarDiary " + Quoted(path)); }
 void FakeDialogs::ShowPlayerSide() { Record("ShowPlayerSide"); }
 void FakeDialogs::ShowScenario() { Record("ShowScenario"); }
+void FakeDialogs::ShowScenarioWithoutWaiting() { Record("ShowScenarioWithoutWaiting"); }
+void FakeDialogs::HideNotice() { Record("HideNotice"); }
 
 // --- Network ---
 

@@ -84,6 +84,8 @@ public:
     void ShowWarDiary(const std::string& path) override;
     void ShowPlayerSide() override;
     void ShowScenario() override;
+    void ShowScenarioWithoutWaiting() override;
+    void HideNotice() override;
 };
 
 struct SentMessage {

@@ -37,6 +37,8 @@ public:
     void ShowWarDiary(const std::string& path) override;
     void ShowPlayerSide() override;
     void ShowScenario() override;
+    void ShowScenarioWithoutWaiting() override;
+    void HideNotice() override;
 
     // The About box, not modal; a second call brings the open one to the front.
     void ShowAbout();
