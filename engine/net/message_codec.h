@@ -70,7 +70,6 @@ enum class MessageCode : int16_t {
     BombingDieTallies = 165,
     Weather = 220,
     WeatherRequest = 221,
-    NoOperation = 229,
     ClockTick = 230,
     ClockAdvance = 231,
     GameSpeed = 232,
@@ -80,7 +79,6 @@ enum class MessageCode : int16_t {
     NightMessage = 250,
     DiaryLine = 260,
     SpeedButton = 270,
-    TestMessage = 300,
     PlayerQuit = 500,
 };
 
@@ -224,7 +222,6 @@ inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::Weather,          "Weather",          4, 0, 0, Sender::Host | Sender::Recorded,  // illumination, high, low cloud, moon
      {{{}, Field::Illumination, Field::Cloud, Field::Cloud, Field::Moon}}},
     {MessageCode::WeatherRequest,   "WeatherRequest",   0},
-    {MessageCode::NoOperation,      "NoOperation",      0},
     {MessageCode::ClockTick,        "ClockTick",        1, 0, 0, Sender::Host | Sender::Recorded},  // tick 1..8, not read
     {MessageCode::ClockAdvance,     "ClockAdvance",     0, 0, 0, Sender::Host | Sender::Recorded},
     {MessageCode::GameSpeed,        "GameSpeed",        1, 0, 0, Sender::Either | Sender::Recorded,  // tick interval in ms
@@ -238,7 +235,6 @@ inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::DiaryLine,        "DiaryLine",        2, TextField(2), 0, Sender::Host | Sender::Recorded,   // side (0 both), the line
      {{{}, Field::Side}}},
     {MessageCode::SpeedButton,      "SpeedButton",      0, 0, 0, Sender::Host | Sender::Recorded},
-    {MessageCode::TestMessage,      "TestMessage",      0},
     {MessageCode::PlayerQuit,       "PlayerQuit",       0, 0, 0, Sender::Either},
 };
 

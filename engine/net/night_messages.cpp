@@ -24,14 +24,10 @@
 namespace kav {
 namespace {
 
-constexpr int16_t kRunning = -1;
-constexpr int16_t kPaused = 0;
 constexpr int kClockSound = 5;
 constexpr int kPauseSound = 100;
 constexpr int16_t kLaunchSpeed = 250;  // a launch told by the peer; the sender's own is 270
 constexpr int16_t kRedirectSpeed = 270;
-constexpr uint32_t kRed = Rgb(255, 0, 0);
-constexpr uint32_t kPaleYellow = Rgb(255, 255, 128);
 
 void NightStart(Game& g, const ReceivedFields&)
 {
@@ -44,59 +40,20 @@ void NightStart(Game& g, const ReceivedFields&)
     MainWindow(g).SetTimerEnabled(frmKAV::tmrTime, true);
 }
 
-void EnableMapsAndPanels(Game& g, bool enabled)
-{
-    WindowControls window = MainWindow(g);
-    window.SetEnabled(frmKAV::picMap, enabled);
-    window.SetEnabled(frmKAV::picMap2, enabled);
-    window.SetEnabled(frmKAV::picUnitData, enabled);
-    window.SetEnabled(frmKAV::PicUnitData2, enabled);
-}
-
-bool Accelerated(const Game& g) { return g.TickInterval == 100 || g.TickInterval == 200; }
-
 void PauseState(Game& g, const ReceivedFields& f)
 {
-    WindowControls window = MainWindow(g);
     switch (f(1)) {
     case 0:  // resume
-        g.Running = kRunning;
-        if (g.SoundOn != 0) g.services.media->Play_SoundBuffer(kNightBackgroundBuffer, true, true);
-        EnableMapsAndPanels(g, true);
-        window.SetToolTip(frmKAV::imgMMenu[16], "Pause Game");
-        window.SetPicture(frmKAV::imgMMenu[16], Picture::PauseButton);
-        if (Accelerated(g)) {
-            window.SetTimerEnabled(frmKAV::tmrGSpeed, true);
-            window.SetPicture(frmKAV::imgMMenu[18], Picture::SpeedFast);
-        }
-        window.SetEnabled(frmKAV::imgMMenu[18], true);
-        window.SetTimerEnabled(frmKAV::tmrMPStatus, false);
-        window.SetVisible(frmKAV::lblMPStatus, false);
+        ResumeNight(g, false);
         Play_Sound(g, kPauseSound);
         Wait_Ms(g, 1000);
         break;
     case 1:  // pause
-        g.Running = kPaused;
-        if (g.SoundOn != 0) g.services.media->StopBuffer(kNightBackgroundBuffer);
-        // A German player with the German pause feature may still study the maps and his units.
-        if (!(g.PlayerSide == SideCode::German && g.GermanPause != 0)) EnableMapsAndPanels(g, false);
-        window.SetToolTip(frmKAV::imgMMenu[16], "Resume Game");
-        window.SetPicture(frmKAV::imgMMenu[16], Picture::ResumeButton);
-        if (Accelerated(g)) {
-            window.SetTimerEnabled(frmKAV::tmrGSpeed, false);
-            window.SetPicture(frmKAV::imgMMenu[18], Picture::SpeedGreyed);
-        }
-        window.SetEnabled(frmKAV::imgMMenu[18], false);
-        window.Move(frmKAV::lblMPStatus, 800, 40);
-        window.SetBackColour(frmKAV::lblMPStatus, kPaleYellow);
-        window.SetCaption(frmKAV::lblMPStatus, "Pausing Game...");
-        window.SetVisible(frmKAV::lblMPStatus, false);
-        window.SetTimerEnabled(frmKAV::tmrMPStatus, true);
+        PauseNight(g, false);
         Play_Sound(g, kPauseSound);
         break;
     case 2:  // still paused
-        window.SetCaption(frmKAV::lblMPStatus, "Game Paused");
-        window.SetBackColour(frmKAV::lblMPStatus, kRed);
+        ShowPausedStatus(g);
         break;
     default:
         break;
@@ -331,8 +288,6 @@ void SpeedButton(Game& g, const ReceivedFields&)
     window.SetEnabled(frmKAV::imgMMenu[18], !britishOnNetwork);
 }
 
-void NoSteps(Game&, const ReceivedFields&) {}
-
 #define KAV_CODE(name) static_cast<int>(MessageCode::name)
 constexpr MessageHandler kNightHandlers[] = {
     {KAV_CODE(NightStart), nullptr, NightStart},
@@ -347,7 +302,6 @@ constexpr MessageHandler kNightHandlers[] = {
     {KAV_CODE(MissionStrength), nullptr, MissionStrength},
     {KAV_CODE(TargetDamage), nullptr, TargetDamage},
     {KAV_CODE(Weather), nullptr, Weather},
-    {KAV_CODE(NoOperation), nullptr, NoSteps},  // nothing sends it: refused by its row
     {KAV_CODE(ClockTick), nullptr, ClockTick},
     {KAV_CODE(ClockAdvance), nullptr, ClockAdvance},
     {KAV_CODE(GameSpeed), nullptr, GameSpeed},
@@ -357,7 +311,6 @@ constexpr MessageHandler kNightHandlers[] = {
     {KAV_CODE(NightMessage), nullptr, NightMessage},
     {KAV_CODE(DiaryLine), nullptr, DiaryLine},
     {KAV_CODE(SpeedButton), nullptr, SpeedButton},
-    {KAV_CODE(TestMessage), nullptr, NoSteps},  // nothing sends it: refused by its row
 };
 #undef KAV_CODE
 

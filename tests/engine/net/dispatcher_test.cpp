@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/campaign/scenario_settings.h"
+#include "engine/files/game_file.h"
 #include "engine/net/message_codec.h"
 #include "engine/night/war_diary.h"
 #include "engine/windows/frmKAV_controls.h"

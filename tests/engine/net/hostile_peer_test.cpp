@@ -236,6 +236,7 @@ TEST_F(HostilePeer, ATransferBeyondTheSizeOfAnyGameFileWritesNothing)
     const std::string line(60000, 'z');
     for (int i = 0; i < 80; ++i) ASSERT_EQ(client.Receive(FileLine(line)), "");
     ASSERT_EQ(client.Receive("3\xA6"), "");
+    host.ReceiveAll();  // the client's answer that the transfer has ended
     EXPECT_EQ(std::filesystem::file_size(client.SavedGames() / "big.btl"), sizeBefore);
     ExpectRefused(client, "4\xA6 2\xA6", "received whole");
 }

@@ -50,17 +50,24 @@ TEST_F(NightOverThePair, TheClientFollowsTheWholeNightAndAnswersNothing)
     OpenNight(*g);
     ClientTakesAll();
     int ticks = 0;
+    int flying = 0;
     while (TimerOn(frmKAV::tmrGame) && ticks < 8 * 100) {
         tmrGame_Timer(*g);
         ++ticks;
         ClientTakesAll();
+        // The client sees the raid fly where the host flies it, in whole map pixels.
+        const Mission& raid = g->Missions[31];
+        if (raid.Activity > ActivityCode::Ordered && raid.Activity < ActivityCode::Landed) {
+            ++flying;
+            EXPECT_NEAR(client.g->Missions[31].X, raid.X, 0.5f) << "tick " << ticks;
+            EXPECT_NEAR(client.g->Missions[31].Y, raid.Y, 0.5f) << "tick " << ticks;
+        }
         ASSERT_TRUE(pair.host.Inbox().Empty()) << "the client answered at tick " << ticks << ": "
                                                 << pair.host.Inbox().Take()->text;
     }
     EXPECT_GT(ticks, 8 * 5);
     EXPECT_GT(taken, ticks);
-    // The client saw the raids fly where the host flew them.
-    EXPECT_NEAR(client.g->Missions[31].X, g->Missions[31].X, 1.0f);
+    EXPECT_GT(flying, 8 * 5);
     EXPECT_EQ(client.g->GamePhase, g->GamePhase);
     EXPECT_TRUE(std::filesystem::exists(client.SavedGames() / "AutoSave1.btl"));
 }
