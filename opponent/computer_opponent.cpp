@@ -3,10 +3,13 @@
 
 #include "opponent/fighter_control.h"
 #include "opponent/map_regions.h"
+#include "opponent/night_planning.h"
 #include "opponent/raid_estimate.h"
 #include "opponent/raid_routes.h"
 
 namespace kav {
+
+void ComputerOpponent::AI_Game_Turn(Game& g) { kav::AI_Game_Turn(g); }
 
 void ComputerOpponent::AI_Control_Fighters(Game& g) { kav::AI_Control_Fighters(g); }
 

@@ -13,6 +13,7 @@ struct Game;
 
 class ComputerOpponent : public OpponentService {
 public:
+    void AI_Game_Turn(Game& g) override;
     void AI_Control_Fighters(Game& g) override;
     std::optional<int> Estimate_Raid_Size(Game& g, int raid) override;
     void Set_Target_Routes(Game& g) override;

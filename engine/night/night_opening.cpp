@@ -56,7 +56,9 @@ void StartWarDiary(Game& g)
     g.warDiary.WriteLine("");
 }
 
-void OpenNight(Game& g)
+void OpenNight(Game& g) { OpenNight(g, nullptr); }
+
+void OpenNight(Game& g, const std::function<void(Game&)>& beforeNightPhase)
 {
     ResizeTurnTranscript(g, 0);
     ResizeMissionResults(g, 0);
@@ -69,6 +71,7 @@ void OpenNight(Game& g)
         g.NightSeconds = 0;
         MainWindow(g).SetTimerEnabled(frmKAV::tmrTime, true);
     });
+    if (beforeNightPhase) Step([&] { beforeNightPhase(g); });
     Step([&] {
         g.PlanningHandover = 0;
         g.GamePhase = GamePhaseCode::PulseResolving;

@@ -3,6 +3,8 @@
 // 1600 and the first pulse.
 #pragma once
 
+#include <functional>
+
 namespace kav {
 
 struct Game;
@@ -11,6 +13,10 @@ struct Game;
 // the opening: a step that fails (a war diary that cannot be written, a window that fails) is
 // left out and the next one runs.
 void OpenNight(Game& g);
+
+// The same opening with one more step of the caller's, run like the others (a failure left out)
+// once the night's timers run and before the phase turns to the night.
+void OpenNight(Game& g, const std::function<void(Game&)>& beforeNightPhase);
 
 // Starts the night's war diary with its header line, the day and month of the night; also on a
 // network client, whose host has started the night.

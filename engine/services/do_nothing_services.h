@@ -15,6 +15,7 @@ namespace kav {
 
 class DoNothingOpponent : public OpponentService {
 public:
+    void AI_Game_Turn(Game&) override {}
     void AI_Control_Fighters(Game&) override {}
     std::optional<int> Estimate_Raid_Size(Game&, int) override { return std::nullopt; }
     void Set_Target_Routes(Game&) override {}

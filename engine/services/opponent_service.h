@@ -12,6 +12,10 @@ class OpponentService {
 public:
     virtual ~OpponentService() = default;
 
+    // The computer's planning of its side for the night, one pass for the side in ComputerSide
+    // (1 or 2). Called at the start of every night of a game against the computer.
+    virtual void AI_Game_Turn(Game& g) = 0;
+
     // The computer's German fighter control for one pulse: assigns units to raids or patrol
     // points and gives their orders. Called once per pulse when the computer plays the Germans.
     virtual void AI_Control_Fighters(Game& g) = 0;

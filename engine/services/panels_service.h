@@ -10,10 +10,10 @@ class PanelsService {
 public:
     virtual ~PanelsService() = default;
 
-    // Ends the planning and opens the night: the autosave, the computer's planning, the
-    // window's own steps, and the core's opening of the night (OpenNight in
-    // engine/night/night_opening.h: the war diary, the first messages, the timers, the clock at
-    // 1600 and the first pulse), then the panels' first selection.
+    // Ends the planning and opens the night: the window's own steps around the core's start of
+    // the night (StartNight in engine/night/night_start.h: the first week's unbased Gruppen, the
+    // autosave, the computer's planning, the war diary, the first messages, the timers, the clock
+    // at 1600 and the first pulse), then the panels' first selection.
     virtual void Start_Execution(Game& g) = 0;
     // Refreshes the raid planner's lists of available and assigned squadrons for a raid slot,
     // releasing squadrons that can no longer fly the route; 0 does nothing.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/checked_array.h"
+#include "engine/game.h"
 
 namespace kav::fakes {
 
@@ -18,6 +19,13 @@ void FakeOpponent::AddMapAreaRect(int area, int left, int top, int right, int bo
 {
     if (area < 1 || area > 9) throw IndexError("Map region out of range: " + std::to_string(area));
     regions_[area].push_back({left, top, right, bottom});
+}
+
+void FakeOpponent::AI_Game_Turn(Game& g)
+{
+    // The side is what tells the passes of a game with the computer on both sides apart.
+    Record("AI_Game_Turn " + std::to_string(g.ComputerSide));
+    if (onGameTurn) onGameTurn(g);
 }
 
 void FakeOpponent::AI_Control_Fighters(Game&) { Record("AI_Control_Fighters"); }

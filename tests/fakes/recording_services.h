@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -26,6 +27,10 @@ public:
     // other number throws IndexError, so a caller counting the areas from 0 fails at once.
     void AddMapAreaRect(int area, int left, int top, int right, int bottom);
 
+    // What AI_Game_Turn does besides being recorded; nothing when empty.
+    std::function<void(Game&)> onGameTurn;
+
+    void AI_Game_Turn(Game&) override;
     void AI_Control_Fighters(Game&) override;
     std::optional<int> Estimate_Raid_Size(Game&, int raid) override;
     void Set_Target_Routes(Game&) override;

@@ -1,0 +1,68 @@
+// The start of a night (see night_start.h).
+#include "engine/night/night_start.h"
+
+#include "engine/campaign/airfield_assignment.h"
+#include "engine/campaign/research.h"
+#include "engine/campaign/scenario_settings.h"
+#include "engine/campaign/unit_rules.h"
+#include "engine/files/game_file.h"
+#include "engine/game.h"
+#include "engine/night/night_opening.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kPhasePointer = 1;
+constexpr int kHourglass = 2;
+
+// A player who directs the German set-up may leave Gruppen without an airfield; they are
+// stationed before the first night is saved, so no Gruppe flies the campaign unbased. The host's
+// peer hears of each from the stationing itself.
+void BaseUnplacedGruppen(Game& g)
+{
+    if (g.Week != 1 || g.GermanSetup != GermanSetupCode::PlayerDirected) return;
+    for (int unit = FirstGermanUnit; unit <= LastGermanUnit; ++unit) {
+        if (Unit_Is_Available(g, unit, SideCode::German) && g.Units[unit].BaseAirfield == 0)
+            Assign_Unit_To_Airfield(g, unit);
+    }
+}
+
+void SaveNightAutosave(Game& g)
+{
+    g.services.mainWindow->Load_Cursor(kHourglass);
+    SetGameFilePath(g, g.services.platform->InstallationFolder() + NightAutosaveFile);
+    Game_File(g, GameFileMode::Save);
+    g.services.mainWindow->Load_Cursor(kPhasePointer);
+}
+
+void ComputerPlans(Game& g)
+{
+    if (g.GameType != GameTypeCode::SinglePlayer) return;
+    g.services.mainWindow->Load_Cursor(kHourglass);
+    OpponentService& opponent = *g.services.opponent;
+    switch (g.ComputerSide) {
+    case ComputerSideCode::British:
+    case ComputerSideCode::German: opponent.AI_Game_Turn(g); break;
+    case ComputerSideCode::Both:
+        g.ComputerSide = ComputerSideCode::British;
+        opponent.AI_Game_Turn(g);
+        g.ComputerSide = ComputerSideCode::German;
+        opponent.AI_Game_Turn(g);
+        g.ComputerSide = ComputerSideCode::Both;
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void StartNight(Game& g)
+{
+    BaseUnplacedGruppen(g);
+    SaveNightAutosave(g);
+    ComputerPlans(g);
+    OpenNight(g, [](Game& game) { Update_Tech_Balance(game); });
+}
+
+}  // namespace kav

@@ -1,0 +1,143 @@
+// Playing back a recorded night and rebuilding its war diary (see turn_replay.h).
+#include "engine/night/turn_replay.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <string_view>
+#include <vector>
+
+#include "engine/campaign/weekly_turn.h"
+#include "engine/campaign/weekly_war_diary.h"
+#include "engine/core/numeric.h"
+#include "engine/dialogs/answer_box.h"
+#include "engine/game.h"
+#include "engine/net/message_codec.h"
+#include "engine/net/message_parse.h"
+#include "engine/net/receive.h"
+#include "engine/night/sounds_and_clips.h"
+#include "engine/night/war_diary.h"
+#include "engine/windows/main_window.h"
+
+namespace kav {
+
+namespace {
+
+// What a recorded night holds: the night start, the research notice, mission positions and
+// icons, airfield repairs, weather, ticks, clock advances and speeds, sounds, bomb bursts, clips,
+// the night's messages and diary lines, and the speed button.
+constexpr std::array<int, 15> kRecordedNightCodes = {5, 48, 110, 111, 140, 220, 230, 231,
+                                                     232, 240, 242, 245, 250, 260, 270};
+
+// How often a paused replay looks whether the player has resumed.
+constexpr double kPausePollMs = 50;
+constexpr int16_t kPaused = 0;
+
+std::string CarryOut(Game& g, const RecordedMessageHandler& handler, const std::string& entry)
+{
+    const NetParseResult parsed = ParseNetMessage(entry);
+    if (!parsed.message) return parsed.error.empty() ? "unreadable entry" : parsed.error;
+    if (!IsRecordedNightCode(parsed.message->code))
+        return "code " + std::to_string(parsed.message->code) + " is not part of a recorded night";
+    try {
+        return handler(g, entry);
+    } catch (const std::exception& e) {
+        return std::string("error: ") + e.what();
+    } catch (...) {
+        return "error";
+    }
+}
+
+// The player is told, and Timer1 takes him back to the game setup with a fresh campaign.
+void GiveUpReplay(Game& g)
+{
+    ShowAnswerBox(g, "  Kavrolund PBEM", "The recorded night could not be replayed.", "OK");
+    MainWindow(g).SetTimerEnabled(frmKAV::Timer1, true);
+}
+
+void WaitWhilePaused(Game& g)
+{
+    // The platform's own wait: the game's Wait_Ms would hold back the pause button's click
+    // that ends this wait.
+    while (g.Running == kPaused) g.services.platform->Wait_Ms(kPausePollMs);
+}
+
+// The fields of a recorded entry as the broken bars cut it; the piece after the last bar is
+// kept, so a field without its closing bar still reads.
+std::vector<std::string_view> SplitEntry(std::string_view entry)
+{
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t bar = entry.find(kFieldSeparator, start);
+        if (bar == std::string_view::npos) {
+            fields.push_back(entry.substr(start));
+            return fields;
+        }
+        fields.push_back(entry.substr(start, bar - start));
+        start = bar + 1;
+    }
+}
+
+int FieldNumber(const std::vector<std::string_view>& fields, std::size_t i)
+{
+    if (i >= fields.size()) return 0;
+    return ReadNetNumber(fields[i]).value_or(0);
+}
+
+}  // namespace
+
+bool IsRecordedNightCode(int code)
+{
+    return std::any_of(kRecordedNightCodes.begin(), kRecordedNightCodes.end(),
+                       [code](int c) { return c == code; });
+}
+
+void Replay_Recorded_Turn(Game& g) { Replay_Recorded_Turn(g, Process_Net_Message); }
+
+void Replay_Recorded_Turn(Game& g, const RecordedMessageHandler& handler)
+{
+    Game_Analysis_Log(g, 0);
+    if (g.TranscriptCount <= 0) return;
+
+    g.GamePhase = GamePhaseCode::Replay;
+    g.services.display->Setup_GUI(g);
+    g.ReplayActive = -1;
+    g.services.media->SetBufferVolume(kNightBackgroundBuffer, kNightBackgroundVolume);
+    if (g.SoundOn != 0) g.services.media->Play_SoundBuffer(kNightBackgroundBuffer, true, true);
+
+    // The entries of the night as loaded; whatever the replay might add is not played back.
+    const int32_t count = std::min<int64_t>(g.TranscriptCount, static_cast<int64_t>(g.TurnTranscript.size()) - 1);
+    for (int32_t i = 1; i <= count; ++i) {
+        WaitWhilePaused(g);
+        // A copy: the handler may change the transcript it came from.
+        const std::string entry = g.TurnTranscript[static_cast<std::size_t>(i)];
+        if (!CarryOut(g, handler, entry).empty()) {
+            GiveUpReplay(g);
+            return;
+        }
+    }
+    g.ReplayActive = 0;
+    New_Turn(g);
+}
+
+void Write_Radio_Log(Game& g)
+{
+    WarDiary& diary = g.warDiary;
+    diary.Open(WarDiaryPath(g));
+    const std::string stars(26, '*');
+    diary.WriteLine(stars + "Operational Summary for " + Str(g.DayOfMonth) + " " + g.MonthName + stars);
+    diary.WriteLine("");
+    const int64_t count = std::min<int64_t>(g.TranscriptCount, static_cast<int64_t>(g.TurnTranscript.size()) - 1);
+    for (int64_t i = 1; i <= count; ++i) {
+        const std::vector<std::string_view> fields = SplitEntry(g.TurnTranscript[static_cast<std::size_t>(i)]);
+        const int code = FieldNumber(fields, 0);
+        const int side = FieldNumber(fields, 1);
+        const bool nightText = code == static_cast<int>(MessageCode::NightMessage) ||
+                               code == static_cast<int>(MessageCode::DiaryLine);
+        if (nightText && (side == 0 || side == g.PlayerSide)) diary.WriteLine(fields.size() > 2 ? fields[2] : "");
+    }
+    diary.Close();
+}
+
+}  // namespace kav

@@ -1,0 +1,117 @@
+// A game without windows (see headless_game.h).
+#include "tools/night_runner/headless_game.h"
+
+#include <system_error>
+
+#include "engine/dialogs/answer_box.h"
+#include "engine/files/file_io.h"
+#include "engine/files/game_file.h"
+#include "engine/night/messages.h"
+#include "engine/windows/frmKAV_controls.h"
+#include "engine/windows/start_up.h"
+
+namespace kav::tools {
+
+namespace fs = std::filesystem;
+
+bool CopyStagedInstallation(const fs::path& stage, const fs::path& folder, std::string* error)
+{
+    std::error_code ec;
+    fs::create_directories(folder / "data", ec);
+    if (!ec) fs::create_directories(folder / "Saved Games", ec);
+    if (!ec) fs::copy(stage / "data", folder / "data", fs::copy_options::overwrite_existing | fs::copy_options::recursive, ec);
+    if (!ec) fs::copy_file(stage / "start.kav", folder / "start.kav", fs::copy_options::overwrite_existing, ec);
+    if (ec && error) *error = "cannot copy the installation " + stage.string() + " to " + folder.string() + ": " + ec.message();
+    return !ec;
+}
+
+std::string StreamDialogs::ShowAnswer(const AnswerBox& box)
+{
+    out_ << box.title << ": " << box.text << '\n';
+    if (box.buttons.rfind("Yes", 0) == 0) return "Yes";
+    return box.buttons.empty() ? std::string() : "OK";
+}
+
+void HeadlessMainWindow::imgMMenu_Click(int index)
+{
+    FakeMainWindow::imgMMenu_Click(index);
+    if (index == 1 && onSave) onSave();
+}
+
+void SilentMainWindow::imgMMenu_Click(int index)
+{
+    if (index == 1 && onSave) onSave();
+}
+
+void SilentMainWindow::SetTimerEnabled(std::string_view timer, bool enabled)
+{
+    auto t = timers_.find(timer);
+    if (t == timers_.end()) timers_.emplace(std::string(timer), enabled);
+    else t->second = enabled;
+}
+
+bool SilentMainWindow::TimerOn(std::string_view timer) const
+{
+    auto t = timers_.find(timer);
+    return t != timers_.end() && t->second;
+}
+
+HeadlessGame::HeadlessGame(const fs::path& installation, std::ostream& messages, WindowCalls calls)
+    : installation_(installation), calls_(calls), dialogs_(messages)
+{
+    Game& g = *game_;
+    platform_.installationFolder = installation.string();
+    mainWindow_.onSave = silentWindow_.onSave = [this] {
+        if (onSaveCommand) onSaveCommand();
+    };
+    g.services.opponent = &opponent_;
+    if (calls == WindowCalls::Silent) g.services.mainWindow = &silentWindow_;
+    else g.services.mainWindow = &mainWindow_;
+    g.services.platform = &platform_;
+    g.services.dialogs = &dialogs_;
+    StartUpPreferences(g);
+    StartUpReferenceData(g);
+    g.SoundOn = 0;
+    g.VideosOn = 0;
+}
+
+bool HeadlessGame::LoadGameFile(const fs::path& file)
+{
+    Game& g = *game_;
+    SetGameFilePath(g, file.string());
+    const bool loaded = Game_File(g, GameFileMode::Load);
+    g.SoundOn = 0;
+    g.VideosOn = 0;
+    return loaded;
+}
+
+bool HeadlessGame::SaveGameFile(const fs::path& file)
+{
+    // A game file records the path it was saved under; only the name goes in here, so that a
+    // run's files do not depend on the folder they were written to. Otherwise as Game_File
+    // saves: the night's messages emptied and the speed reset after a save.
+    Game& g = *game_;
+    SetGameFilePath(g, file.filename().string());
+    const std::optional<std::string> bytes = CampaignToGameFile(g);
+    if (!bytes || !ReplaceFileContents(file.string(), *bytes)) {
+        ShowAnswerBox(g, "  File Error!", "Cannot save ... " + file.string(), "OK", 1);
+        return false;
+    }
+    ++g.gameFilesSaved;
+    Reset_Messages_And_Speed(g);
+    return true;
+}
+
+bool HeadlessGame::GameTimerOn() const
+{
+    if (calls_ == WindowCalls::Silent) return silentWindow_.TimerOn(frmKAV::tmrGame.name);
+    return mainWindow_.Timer(frmKAV::tmrGame).enabled.value_or(false);
+}
+
+void HeadlessGame::ForgetCalls()
+{
+    mainWindow_.calls.Clear();
+    platform_.calls.Clear();
+}
+
+}  // namespace kav::tools

@@ -1,0 +1,115 @@
+// A game that runs without windows, sound or waits: the night runner's and the campaign
+// runner's base. How to use it:
+//
+//     std::string error;
+//     auto folder = kav::tools::CopyStagedInstallation(KAV_STAGE_DIR, scratch, &error);
+//     kav::tools::HeadlessGame headless(scratch, std::cerr);   // services in place, reference
+//     headless.game().dice.Seed(7);                             // data read as start-up does
+//     if (!headless.LoadGameFile("week10.njg")) return 1;       // the loader's box went to cerr
+//     ... plan the night (night_script.h), then RunNight (night_run.h).
+//
+// The services: the computer opponent (kav_opponent), the recording fakes of tests/fakes where
+// the engine reads state back (the platform's installation folder and virtual clock, on which
+// every wait passes at once; the main window, whose timers drive the night), a dialog service
+// that writes every box to an error stream and answers it with its first button, and the
+// do-nothing services for the rest. Sound and videos are off.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "engine/game.h"
+#include "engine/services/do_nothing_services.h"
+#include "opponent/computer_opponent.h"
+#include "tests/fakes/recording_services.h"
+
+namespace kav::tools {
+
+// Copies what the game reads at run time from the staged installation `stage` (the data files,
+// the start campaign) into `folder`, and makes its "Saved Games" folder. False, with `error`
+// set, when something could not be copied.
+bool CopyStagedInstallation(const std::filesystem::path& stage, const std::filesystem::path& folder,
+                            std::string* error);
+
+// Boxes are written as "title: text" lines to a stream and answered with their first button.
+class StreamDialogs : public DoNothingDialogs {
+public:
+    explicit StreamDialogs(std::ostream& out) : out_(out) {}
+    std::string ShowAnswer(const AnswerBox& box) override;
+
+private:
+    std::ostream& out_;
+};
+
+// The main window: every control call recorded (the fake's catalogue check included) and the
+// timers' states kept; command-bar button 1, the save command, calls `onSave`.
+class HeadlessMainWindow : public fakes::FakeMainWindow {
+public:
+    std::function<void()> onSave;
+    void imgMMenu_Click(int index) override;
+};
+
+// A main window that keeps only the timers' states and answers the save command, for runs
+// that are timed (the benchmarks).
+class SilentMainWindow : public DoNothingMainWindow {
+public:
+    std::function<void()> onSave;
+    void imgMMenu_Click(int index) override;
+    void SetTimerEnabled(std::string_view timer, bool enabled) override;
+    bool TimerOn(std::string_view timer) const;
+
+private:
+    std::map<std::string, bool, std::less<>> timers_;
+};
+
+// Whether the main window records every call (tests, kav_night) or keeps silent (benchmarks).
+enum class WindowCalls { Recorded, Silent };
+
+class HeadlessGame {
+public:
+    // A game installed in `installation` (a copy made with CopyStagedInstallation), with the
+    // preferences, aircraft and events files read, sound and videos off, and boxes written to
+    // `messages`.
+    HeadlessGame(const std::filesystem::path& installation, std::ostream& messages,
+                 WindowCalls calls = WindowCalls::Recorded);
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    Game& game() { return *game_; }
+    // What the main window's save command (command-bar button 1) does; nothing by default.
+    std::function<void()> onSaveCommand;
+    // The recording main window (empty state when the calls are silent).
+    HeadlessMainWindow& mainWindow() { return mainWindow_; }
+    fakes::FakePlatform& platform() { return platform_; }
+    const std::filesystem::path& installation() const { return installation_; }
+
+    // Loads a game file with Game_File. False when it could not be loaded; the loader's box
+    // went to the message stream and the game is as it was.
+    bool LoadGameFile(const std::filesystem::path& file);
+    // Saves the campaign as Game_File does, the file recording only its own name. False when
+    // the save failed (its "  File Error!" box was shown).
+    bool SaveGameFile(const std::filesystem::path& file);
+
+    // Whether the main window's game timer runs.
+    bool GameTimerOn() const;
+
+    // Forgets the fakes' logs of calls, so that a long run does not keep them all.
+    void ForgetCalls();
+
+private:
+    std::filesystem::path installation_;
+    std::unique_ptr<Game> game_ = std::make_unique<Game>();
+    ComputerOpponent opponent_;
+    HeadlessMainWindow mainWindow_;
+    SilentMainWindow silentWindow_;
+    WindowCalls calls_;
+    fakes::FakePlatform platform_;
+    StreamDialogs dialogs_;
+};
+
+}  // namespace kav::tools
