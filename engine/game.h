@@ -14,8 +14,10 @@
 #include "engine/records/game_file_location.h"
 #include "engine/records/handler_gate.h"
 #include "engine/records/info_window_state.h"
+#include "engine/records/received_file.h"
 #include "engine/records/media_state.h"
 #include "engine/records/mission.h"
+#include "engine/records/network_session.h"
 #include "engine/records/night_messages.h"
 #include "engine/records/night_tallies.h"
 #include "engine/records/night_week.h"
@@ -46,7 +48,8 @@ struct GameState : CampaignRecords,
                    WorkLists,
                    OpponentState,
                    SessionState,
-                   InfoWindowState {
+                   InfoWindowState,
+                   NetworkSession {
     bool operator==(const GameState&) const = default;
 };
 
@@ -58,6 +61,8 @@ struct Game : GameState {
     // Game files saved so far; a caller that lets the player save can tell whether he did.
     int32_t gameFilesSaved = 0;
     std::vector<std::string> peerStatusLines;  // the status list of received texts
+    // The game file the peer is sending, kept until its last line (engine/net/file_transfer.h).
+    ReceivedFile receivedFile;
 };
 
 // True when the two games hold the same state, leaving out the dice and the services.

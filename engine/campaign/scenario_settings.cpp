@@ -69,6 +69,8 @@ void ApplyDifficulties(Game& g)
         bh = Scaled(bh, d->ownFactor);
         ih = Scaled(ih, d->otherFactor);
     }
+    // A network client keeps the handicaps its host scaled and sent.
+    if (g.GameType == GameTypeCode::NetworkClient && g.ScenarioFromHost) return;
     g.InterceptionHandicap = ih;
     g.BombingHandicap = bh;
 }

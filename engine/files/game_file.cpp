@@ -19,10 +19,6 @@ namespace {
 
 constexpr std::size_t kPathLength = 100;
 
-// The longest campaigns, transcripts and all, make files of well under 100 KB; a file many
-// times larger is no game file and is refused before it is read.
-constexpr std::size_t kMaxGameFileBytes = std::size_t{4} << 20;
-
 // The "  File Error!" box with the path as the game holds it (a short path with the blanks of
 // its 100-character field, a longer one whole).
 void ShowFileError(Game& g, std::string_view what)

@@ -4,6 +4,7 @@
 // was; a save that fails leaves the previous file on disk.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,10 @@ namespace kav {
 
 struct Game;
 struct GameState;
+
+// The largest game file the game reads. The longest campaigns, transcripts and all, make files
+// of well under 100 KB; a file many times larger is no game file and is refused before it is read.
+inline constexpr std::size_t kMaxGameFileBytes = std::size_t{4} << 20;
 
 // Game_File modes; any other mode does nothing.
 namespace GameFileMode {

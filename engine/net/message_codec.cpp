@@ -17,6 +17,14 @@ const MessageLayout* FindMessageLayout(int code)
     return nullptr;
 }
 
+const SessionControlLayout* FindSessionControl(int sub)
+{
+    for (const SessionControlLayout& layout : kSessionControlTable) {
+        if (layout.sub == sub) return &layout;
+    }
+    return nullptr;
+}
+
 NetMessage::NetMessage(MessageCode code) : layout_(FindMessageLayout(static_cast<int>(code)))
 {
     if (layout_ == nullptr)

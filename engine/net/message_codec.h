@@ -14,6 +14,7 @@
 // messages reads the same table.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -26,13 +27,18 @@ struct Game;
 // The codes of the messages; the names are what the code means to the receiver.
 enum class MessageCode : int16_t {
     SessionControl = 0,
+    FileBegin = 1,
+    FileLine = 2,
+    FileEnd = 3,
+    LoadReceivedFile = 4,
     NightStart = 5,
     ChatMessage = 6,
+    NewCampaign = 7,
     AssignSide = 8,
     PeerFileCommand = 9,
     ScenarioSync = 10,
-    VideoOption = 14,
     PauseState = 12,
+    VideoOption = 14,
     FlakAdd = 20,
     FlakRemove = 21,
     UnitEffectiveness = 22,
@@ -82,33 +88,100 @@ enum class MessageCode : int16_t {
     PlayerQuit = 500,
 };
 
+// The range a received number field must lie in; a value outside it refuses the whole message
+// before any of it is carried out. `step` keeps only every step-th value from `first` on (the
+// game phases 10, 20, 30); `orZero` lets 0 stand for "none" (no raid).
+struct FieldRange {
+    int32_t first = 0;
+    int32_t last = -1;  // below first: the field is not declared, and no receiver reads it
+    bool orZero = false;
+    int32_t step = 1;
+
+    constexpr bool Declared() const { return first <= last; }
+    constexpr bool Holds(int32_t v) const
+    {
+        if (orZero && v == 0) return true;
+        return v >= first && v <= last && (v - first) % step == 0;
+    }
+};
+
+// The ranges of the things a message names.
+namespace Field {
+inline constexpr FieldRange Any16{-32768, 32767};
+inline constexpr FieldRange Unit{1, 200};
+inline constexpr FieldRange Gruppe{1, 30};  // a German unit, and its sortie's mission slot
+inline constexpr FieldRange Mission{1, 45};
+inline constexpr FieldRange Raid{31, 45};
+inline constexpr FieldRange RaidOrNone{31, 45, true};
+inline constexpr FieldRange Target{1, 100};
+inline constexpr FieldRange Side{0, 2};         // 0 both sides
+inline constexpr FieldRange PlayerSide{1, 2};
+// Map coordinates as the game file holds them.
+inline constexpr FieldRange Coordinate{-16384, 16383};
+inline constexpr FieldRange Activity{0, 45};
+inline constexpr FieldRange MissionType{0, 16};
+inline constexpr FieldRange Order{0, 3};
+inline constexpr FieldRange Phase{10, 30, false, 10};
+inline constexpr FieldRange TickInterval{0, 32767};
+inline constexpr FieldRange Illumination{0, 100};
+inline constexpr FieldRange Cloud{0, 4};
+inline constexpr FieldRange Moon{0, 4};
+inline constexpr FieldRange Clip{0, 80};
+inline constexpr FieldRange Difficulty{0, 4};
+inline constexpr FieldRange Availability{0, 2};
+inline constexpr FieldRange Composition{0, 1};
+}  // namespace Field
+
+// Who sends a code, so that a receiver takes it only from there: the host, the client, and
+// whether it is part of a recorded night that a replay carries out. 0: nothing sends it.
+namespace Sender {
+inline constexpr uint8_t Host = 1;
+inline constexpr uint8_t Client = 2;
+inline constexpr uint8_t Either = Host | Client;
+inline constexpr uint8_t Recorded = 4;
+}  // namespace Sender
+
 // One row of the table: how many fields follow the code, and which of them (bit n for field n)
 // are texts; every other field is a number. A message whose sub-code decides its length names
 // the fewest fields it may have in `minFields`; 0 means exactly `fields`.
+// A code that a receiver carries out also declares who sends it and the range of every number
+// field it reads (index 1..16; undeclared fields are not read).
 struct MessageLayout {
     MessageCode code;
     std::string_view name;
     int fields;
     uint32_t textFields = 0;
     int minFields = 0;
+    uint8_t senders = 0;
+    std::array<FieldRange, 17> ranges{};
 };
 
 constexpr uint32_t TextField(int n) { return 1u << n; }
 
 // clang-format off
 inline constexpr MessageLayout kMessageTable[] = {
-    {MessageCode::SessionControl,   "SessionControl",   1},   // the sub-code
-    {MessageCode::NightStart,       "NightStart",       0},
-    // 1, eleven zeros, the chat line and the sender's nick.
-    {MessageCode::ChatMessage,      "ChatMessage",      14, TextField(13) | TextField(14)},
-    {MessageCode::AssignSide,       "AssignSide",       1},   // the side the receiver plays
-    // 2 (save), eleven zeros, and the file name the receiver saves its own copy under.
-    {MessageCode::PeerFileCommand,  "PeerFileCommand",  13, TextField(13)},
+    // The sub-code; who sends each is in kSessionControlTable.
+    {MessageCode::SessionControl,   "SessionControl",   1, 0, 0, Sender::Either | Sender::Recorded},
+    // The game-file transfer: fields 1..12 are 0; the file name, or one line of the file, is
+    // field 13, or field 18 in the long form of a line (fields 1..17 then 0).
+    {MessageCode::FileBegin,        "FileBegin",        13, TextField(13), 0, Sender::Either},
+    {MessageCode::FileLine,         "FileLine",         18, TextField(13) | TextField(14) | TextField(18), 13, Sender::Either},
+    {MessageCode::FileEnd,          "FileEnd",          0, 0, 0, Sender::Either},
+    {MessageCode::LoadReceivedFile, "LoadReceivedFile", 1, 0, 0, Sender::Host},  // the sender's side, not read
+    {MessageCode::NightStart,       "NightStart",       0, 0, 0, Sender::Host | Sender::Recorded},
+    // 1, then 0 in fields 2..12; the line in field 13 and the sender's nick in field 14.
+    {MessageCode::ChatMessage,      "ChatMessage",      14, TextField(13) | TextField(14), 0, Sender::Either},
+    {MessageCode::NewCampaign,      "NewCampaign",      0, 0, 0, Sender::Host},
+    {MessageCode::AssignSide,       "AssignSide",       1, 0, 0, Sender::Host, {{{}, Field::PlayerSide}}},
+    // 1 load (never sent, and ignored), 2 save; the file name in field 13.
+    {MessageCode::PeerFileCommand,  "PeerFileCommand",  13, TextField(13), 0, Sender::Either, {{{}, Field::Any16}}},
     // German and British difficulty, He 219, German set-up, British night fighters, Gruppe
     // composition, interception and bombing handicap.
-    {MessageCode::ScenarioSync,     "ScenarioSync",     8},
-    {MessageCode::VideoOption,      "VideoOption",      1},   // 1 the sender shows videos, 0 not
-    {MessageCode::PauseState,       "PauseState",       1},   // 0 resume, 1 pause, 2 still paused
+    {MessageCode::ScenarioSync,     "ScenarioSync",     8, 0, 0, Sender::Host,
+     {{{}, Field::Difficulty, Field::Difficulty, Field::Availability, Field::Availability, Field::Availability,
+       Field::Composition, Field::Any16, Field::Any16}}},
+    {MessageCode::PauseState,       "PauseState",       1, 0, 0, Sender::Either, {{{}, Field::Any16}}},  // 0 resume, 1 pause, 2 still paused
+    {MessageCode::VideoOption,      "VideoOption",      1, 0, 0, Sender::Either, {{{}, Field::Any16}}},  // 1 on, 0 off
     {MessageCode::FlakAdd,          "FlakAdd",          1},   // city given a flak point
     {MessageCode::FlakRemove,       "FlakRemove",       1},   // city giving a point into transit
     {MessageCode::UnitEffectiveness, "UnitEffectiveness", 1}, // unit whose effectiveness is raised
@@ -123,48 +196,100 @@ inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::CityDemand,       "CityDemand",       2},   // demanded target, bombers
     {MessageCode::ResearchEventDone, "ResearchEventDone", 0},
     {MessageCode::BritishCommandPoints, "BritishCommandPoints", 1},  // BritishCP
-    {MessageCode::FighterLaunch,    "FighterLaunch",    6},   // unit, x, y, raid, unit, order
-    {MessageCode::FighterIntercept, "FighterIntercept", 4},   // mission, 0, 0, raid
-    {MessageCode::FighterMove,      "FighterMove",      3},   // mission, x, y
-    {MessageCode::FighterReturn,    "FighterReturn",    1},   // mission
+    // Gruppe and its mission slot, x, y, raid (0 a patrol), the Gruppe again, order.
+    {MessageCode::FighterLaunch,    "FighterLaunch",    6, 0, 0, Sender::Either,
+     {{{}, Field::Gruppe, Field::Coordinate, Field::Coordinate, Field::RaidOrNone, Field::Gruppe, Field::Order}}},
+    {MessageCode::FighterIntercept, "FighterIntercept", 4, 0, 0, Sender::Either,   // mission, 0, 0, raid
+     {{{}, Field::Gruppe, {}, {}, Field::Raid}}},
+    {MessageCode::FighterMove,      "FighterMove",      3, 0, 0, Sender::Either,   // mission, x, y
+     {{{}, Field::Gruppe, Field::Coordinate, Field::Coordinate}}},
+    {MessageCode::FighterReturn,    "FighterReturn",    1, 0, 0, Sender::Either, {{{}, Field::Gruppe}}},  // mission
     {MessageCode::ResearchLevel,    "ResearchLevel",    3},   // area 1..8, its level, its progress
-    {MessageCode::PhaseChange,      "PhaseChange",      1},   // game phase
+    {MessageCode::PhaseChange,      "PhaseChange",      1, 0, 0, Sender::Host, {{{}, Field::Phase}}},  // game phase
     {MessageCode::EndOfNight,       "EndOfNight",       0},
     // Result index, mission, dispatched, mission type, target, damage, German damaged and lost,
     // RAF damaged and lost.
     {MessageCode::MissionResultRecord, "MissionResultRecord", 10},
-    {MessageCode::MissionPosition,  "MissionPosition",  11},
-    {MessageCode::MissionIcon,      "MissionIcon",      4},   // mission, side, contacts, identified
-    {MessageCode::MissionStrength,  "MissionStrength",  2},   // mission, aircraft
+    // Mission, x, y, destination x and y, activity, detected, side, identified, contacts, type.
+    {MessageCode::MissionPosition,  "MissionPosition",  11, 0, 0, Sender::Host | Sender::Recorded,
+     {{{}, Field::Mission, Field::Coordinate, Field::Coordinate, Field::Coordinate, Field::Coordinate,
+       Field::Activity, Field::Any16, Field::Side, Field::Any16, Field::Any16, Field::MissionType}}},
+    {MessageCode::MissionIcon,      "MissionIcon",      4, 0, 0, Sender::Host | Sender::Recorded,  // mission, side, contacts, identified
+     {{{}, Field::Mission, Field::Side, Field::Any16, Field::Any16}}},
+    {MessageCode::MissionStrength,  "MissionStrength",  2, 0, 0, Sender::Host,  // mission, aircraft
+     {{{}, Field::Mission, Field::Any16}}},
     {MessageCode::UnitAircraft,     "UnitAircraft",     9},   // unit, Ready and Repair of slots 1..4
     {MessageCode::UnitRecord,       "UnitRecord",       10},  // unit, experience .. status
     {MessageCode::UnitRecovered,    "UnitRecovered",    1},   // unit
     {MessageCode::UnitAces,         "UnitAces",         2},   // unit, aces
     {MessageCode::DaylightLosses,   "DaylightLosses",   2},   // Gruppe, percent of it kept
     {MessageCode::AirfieldRepair,   "AirfieldRepair",   2},   // airfield, its new condition
-    {MessageCode::TargetDamage,     "TargetDamage",     5},   // target, acres, condition, raid, damage
+    {MessageCode::TargetDamage,     "TargetDamage",     5, 0, 0, Sender::Host,  // target, acres, condition, raid, damage
+     {{{}, Field::Target, Field::Any16, Field::Any16, Field::Raid, Field::Any16}}},
     {MessageCode::MoraleCheck,      "MoraleCheck",      1},   // LowActivityState
     // The campaign's and the night's tallies; fields 13 and 14 are the texts "T1" and "T2".
     {MessageCode::WeekResults,      "WeekResults",      16, TextField(13) | TextField(14)},
     {MessageCode::WeekRaidTargets,  "WeekRaidTargets",  4},   // week, targets of raids 31, 32, 33
     {MessageCode::BombingDieTallies, "BombingDieTallies", 4}, // main force count, sum; others
-    {MessageCode::Weather,          "Weather",          4},   // illumination, high, low cloud, moon
+    {MessageCode::Weather,          "Weather",          4, 0, 0, Sender::Host | Sender::Recorded,  // illumination, high, low cloud, moon
+     {{{}, Field::Illumination, Field::Cloud, Field::Cloud, Field::Moon}}},
     {MessageCode::WeatherRequest,   "WeatherRequest",   0},
-    {MessageCode::ClockTick,        "ClockTick",        1},   // tick 1..8
-    {MessageCode::ClockAdvance,     "ClockAdvance",     0},
-    {MessageCode::GameSpeed,        "GameSpeed",        1},   // tick interval in ms
-    {MessageCode::SoundEcho,        "SoundEcho",        1},   // sound number
-    {MessageCode::BombBurst,        "BombBurst",        1},   // target
-    {MessageCode::VideoClip,        "VideoClip",        4},   // clip, side, 0, mission/unit/target
-    {MessageCode::NightMessage,     "NightMessage",     2, TextField(2)},  // 0, the message
-    {MessageCode::DiaryLine,        "DiaryLine",        2, TextField(2)},  // side (0 both), the line
-    {MessageCode::SpeedButton,      "SpeedButton",      0},
-    {MessageCode::PlayerQuit,       "PlayerQuit",       0},
+    {MessageCode::ClockTick,        "ClockTick",        1, 0, 0, Sender::Host | Sender::Recorded},  // tick 1..8, not read
+    {MessageCode::ClockAdvance,     "ClockAdvance",     0, 0, 0, Sender::Host | Sender::Recorded},
+    {MessageCode::GameSpeed,        "GameSpeed",        1, 0, 0, Sender::Either | Sender::Recorded,  // tick interval in ms
+     {{{}, Field::TickInterval}}},
+    {MessageCode::SoundEcho,        "SoundEcho",        1, 0, 0, Sender::Host | Sender::Recorded, {{{}, Field::Any16}}},  // sound number
+    {MessageCode::BombBurst,        "BombBurst",        1, 0, 0, Sender::Host | Sender::Recorded, {{{}, Field::Target}}},
+    // Clip, side, 0, the mission, unit or target its caption names (checked by the clip).
+    {MessageCode::VideoClip,        "VideoClip",        4, 0, 0, Sender::Host | Sender::Recorded,
+     {{{}, Field::Clip, Field::Side, Field::Any16, Field::Any16}}},
+    {MessageCode::NightMessage,     "NightMessage",     2, TextField(2), 0, Sender::Host | Sender::Recorded},  // 0, the message
+    {MessageCode::DiaryLine,        "DiaryLine",        2, TextField(2), 0, Sender::Host | Sender::Recorded,   // side (0 both), the line
+     {{{}, Field::Side}}},
+    {MessageCode::SpeedButton,      "SpeedButton",      0, 0, 0, Sender::Host | Sender::Recorded},
+    {MessageCode::PlayerQuit,       "PlayerQuit",       0, 0, 0, Sender::Either},
+};
+
+// The sub-codes of SessionControl (code 0) and who sends each.
+struct SessionControlLayout {
+    int sub;
+    std::string_view name;
+    uint8_t senders = 0;
+};
+
+namespace SessionControlCode {
+inline constexpr int StartGame = 1;
+inline constexpr int ClientPlanningDone = 2;
+inline constexpr int HostPlanningDone = 3;
+inline constexpr int BothPlanningDone = 4;
+inline constexpr int NightReset = 5;
+inline constexpr int NightEnter = 10;
+inline constexpr int NewGameReset = 11;
+inline constexpr int QuitGame = 12;
+inline constexpr int GameDataReceived = 14;
+inline constexpr int ClientSettingsDone = 15;
+inline constexpr int HideNotice = 100;
+}  // namespace SessionControlCode
+
+inline constexpr SessionControlLayout kSessionControlTable[] = {
+    {SessionControlCode::StartGame,          "StartGame",          Sender::Host},
+    {SessionControlCode::ClientPlanningDone, "ClientPlanningDone", Sender::Client},
+    {SessionControlCode::HostPlanningDone,   "HostPlanningDone",   Sender::Host},
+    {SessionControlCode::BothPlanningDone,   "BothPlanningDone",   Sender::Client},
+    {SessionControlCode::NightReset,         "NightReset",         Sender::Host},
+    {SessionControlCode::NightEnter,         "NightEnter",         Sender::Host},
+    {SessionControlCode::NewGameReset,       "NewGameReset",       0},  // nothing sends it
+    {SessionControlCode::QuitGame,           "QuitGame",           Sender::Either},
+    {SessionControlCode::GameDataReceived,   "GameDataReceived",   Sender::Client},
+    {SessionControlCode::ClientSettingsDone, "ClientSettingsDone", Sender::Client},
+    {SessionControlCode::HideNotice,         "HideNotice",         Sender::Host},
 };
 // clang-format on
 
 // The table's row of a code; nullptr for a code the game never sends.
 const MessageLayout* FindMessageLayout(int code);
+// The row of a SessionControl sub-code; nullptr for one the game does not know.
+const SessionControlLayout* FindSessionControl(int sub);
 
 // The separator that ends the code and every field.
 inline constexpr char kFieldSeparator = '\xA6';

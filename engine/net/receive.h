@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/net/dispatcher.h"
+
 namespace kav {
 
 struct Game;
@@ -14,14 +16,9 @@ inline constexpr std::size_t kStatusListLimit = 100;
 // left refreshes the player list; a kind-3 line goes to the status list as "name>text"; a kind-5
 // or kind-6 message goes to the status list, is carried out through the handler gate (held while
 // a wait, a modal box or another handler runs) and, on a client, is recorded after it was carried
-// out, also when it failed. Other kinds are dropped.
-void Receive_Net_Message(Game& g);
-
-// Carries out one message (also each line of a recorded night); the result says why it failed.
-// Placeholder until "The message dispatcher: set-up, control and night messages, and the checks on
-// every peer message" lands: it parses the text, carries out nothing and says so, so a replay
-// stops at its first entry.
-std::string Process_Net_Message(Game& g, const std::string& text);
+// out, also when it failed. Other kinds are dropped. True when a message was taken, so that the
+// receive loop knows whether another may be waiting.
+bool Receive_Net_Message(Game& g);
 
 // Refreshes the status window's player list.
 // Placeholder until the later network issues bring the status window.

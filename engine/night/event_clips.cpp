@@ -212,4 +212,18 @@ void MMControl1_Done(Game& g)
     MainWindow(g).SetVisible(frmKAV::picVFrame, false);
 }
 
+std::optional<std::pair<int, int>> ClipCaptionRecords(int clip)
+{
+    const Clip* known = FindClip(clip);
+    if (known == nullptr) return std::nullopt;
+    switch (known->caption) {
+        case CaptionKind::Raid: return std::pair{1, 45};
+        case CaptionKind::Unit: return std::pair{1, 200};
+        case CaptionKind::Target: return std::pair{1, 100};
+        case CaptionKind::Empty:
+        case CaptionKind::Fixed: break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace kav

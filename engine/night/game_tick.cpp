@@ -65,13 +65,6 @@ void MoveTickHand(Game& g)
     window.BringToFront(frmKAV::linHour2);
 }
 
-void ShowPausedStatus(Game& g)
-{
-    WindowControls window = MainWindow(g);
-    window.SetCaption(frmKAV::lblMPStatus, "Game Paused");
-    window.SetBackColour(frmKAV::lblMPStatus, kRed);
-}
-
 // The two maps and the two unit-data panels take clicks or not.
 void EnableMapsAndPanels(Game& g, bool enabled)
 {
@@ -82,14 +75,23 @@ void EnableMapsAndPanels(Game& g, bool enabled)
     window.SetEnabled(frmKAV::PicUnitData2, enabled);
 }
 
-void Pause(Game& g)
+}  // namespace
+
+void ShowPausedStatus(Game& g)
+{
+    WindowControls window = MainWindow(g);
+    window.SetCaption(frmKAV::lblMPStatus, "Game Paused");
+    window.SetBackColour(frmKAV::lblMPStatus, kRed);
+}
+
+void PauseNight(Game& g, bool tellPeer)
 {
     WindowControls window = MainWindow(g);
     g.Running = kPaused;
     if (g.SoundOn != 0) g.services.media->StopBuffer(kNightBackgroundBuffer);
     // A German player with the German pause feature may still study the maps and his units.
     if (!(g.PlayerSide == SideCode::German && g.GermanPause != 0)) EnableMapsAndPanels(g, false);
-    SendPauseState(g, kPauseField);
+    if (tellPeer) SendPauseState(g, kPauseField);
     window.SetToolTip(frmKAV::imgMMenu[16], "Resume Game");
     window.SetPicture(frmKAV::imgMMenu[16], Picture::ResumeButton);
     if (g.TickInterval == kFastTickMs) {
@@ -108,13 +110,13 @@ void Pause(Game& g)
     window.SetTimerEnabled(frmKAV::tmrMPStatus, true);
 }
 
-void Resume(Game& g)
+void ResumeNight(Game& g, bool tellPeer)
 {
     WindowControls window = MainWindow(g);
     g.Running = kRunning;
     if (g.SoundOn != 0) g.services.media->Play_SoundBuffer(kNightBackgroundBuffer, true, true);
     EnableMapsAndPanels(g, true);
-    SendPauseState(g, kResumeField);
+    if (tellPeer) SendPauseState(g, kResumeField);
     window.SetToolTip(frmKAV::imgMMenu[16], "Pause Game");
     window.SetPicture(frmKAV::imgMMenu[16], Picture::PauseButton);
     if (g.TickInterval == kFastTickMs) {
@@ -125,8 +127,6 @@ void Resume(Game& g)
     window.SetTimerEnabled(frmKAV::tmrMPStatus, false);
     window.SetVisible(frmKAV::lblMPStatus, false);
 }
-
-}  // namespace
 
 void tmrGame_Timer(Game& g)
 {
@@ -159,9 +159,9 @@ void Game_Tick(Game& g)
 void Toggle_Pause(Game& g)
 {
     if (g.Running == kRunning) {
-        Pause(g);
+        PauseNight(g, true);
     } else if (g.Running == kPaused) {
-        Resume(g);
+        ResumeNight(g, true);
     } else {
         return;
     }

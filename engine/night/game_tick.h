@@ -19,4 +19,12 @@ void Game_Tick(Game& g);
 // Pauses a running night or resumes a paused one; nothing happens for any other Running value.
 void Toggle_Pause(Game& g);
 
+// The night paused or resumed on this computer: the running flag, the background sound, the maps
+// and unit panels, the pause and speed buttons and the status label. `tellPeer` sends the new
+// state to the peer; a computer that follows its peer's pause tells nobody.
+void PauseNight(Game& g, bool tellPeer);
+void ResumeNight(Game& g, bool tellPeer);
+// The status label of a paused night: "Game Paused" on red.
+void ShowPausedStatus(Game& g);
+
 }  // namespace kav

@@ -31,15 +31,6 @@ void Step(const std::function<void()>& step)
     }
 }
 
-void StartWarDiary(Game& g)
-{
-    // A diary that cannot be created drops its lines; the night goes on without it.
-    g.warDiary.Open(WarDiaryPath(g));
-    const std::string stars(12, '*');
-    g.warDiary.WriteLine(stars + "Operational Summary for " + Str(g.DayOfMonth) + " " + g.MonthName + stars);
-    g.warDiary.WriteLine("");
-}
-
 void TellClientNightStarts(Game& g)
 {
     if (g.GameType != GameTypeCode::NetworkHost) return;
@@ -55,6 +46,15 @@ void StartBackgroundSound(Game& g)
 }
 
 }  // namespace
+
+void StartWarDiary(Game& g)
+{
+    // A diary that cannot be created drops its lines; the night goes on without it.
+    g.warDiary.Open(WarDiaryPath(g));
+    const std::string stars(12, '*');
+    g.warDiary.WriteLine(stars + "Operational Summary for " + Str(g.DayOfMonth) + " " + g.MonthName + stars);
+    g.warDiary.WriteLine("");
+}
 
 void OpenNight(Game& g) { OpenNight(g, nullptr); }
 

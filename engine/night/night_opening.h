@@ -18,4 +18,8 @@ void OpenNight(Game& g);
 // once the night's timers run and before the phase turns to the night.
 void OpenNight(Game& g, const std::function<void(Game&)>& beforeNightPhase);
 
+// Starts the night's war diary with its header line, the day and month of the night; also on a
+// network client, whose host has started the night.
+void StartWarDiary(Game& g);
+
 }  // namespace kav

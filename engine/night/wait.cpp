@@ -5,18 +5,6 @@
 
 namespace kav {
 
-void Wait_Ms(Game& g, float ms)
-{
-    // The window's events are processed during the wait; the gate keeps the handlers that
-    // must wait their turn out of it.
-    ++g.gate.waitDepth;
-    struct Reopen {
-        HandlerGate& gate;
-        ~Reopen() { --gate.waitDepth; }
-    } reopen{g.gate};
-    g.services.platform->Wait_Ms(ms);
-}
-
 namespace {
 
 // Marks a handler as running for as long as it runs, also when it throws.
@@ -68,10 +56,29 @@ void RunHeldMessages(Game& g)
 
 }  // namespace
 
+void Wait_Ms(Game& g, float ms)
+{
+    // The window's events are processed during the wait; the gate keeps the handlers that
+    // must wait their turn out of it.
+    {
+        ++g.gate.waitDepth;
+        struct Reopen {
+            HandlerGate& gate;
+            ~Reopen() { --gate.waitDepth; }
+        } reopen{g.gate};
+        g.services.platform->Wait_Ms(ms);
+    }
+    // A wait outside any handler leaves the messages it held to be carried out now.
+    RunHeldMessages(g);
+}
+
 bool RunGatedHandler(Game& g, GatedHandler kind, int command, const std::function<void()>& handler)
 {
-    if (IsShut(g.gate, kind, command)) {
+    // A message also waits behind those held before it, so that they are carried out in order.
+    const bool behindHeld = kind == GatedHandler::PeerMessage && !g.gate.heldMessages.empty();
+    if (behindHeld || IsShut(g.gate, kind, command)) {
         if (kind == GatedHandler::PeerMessage) g.gate.heldMessages.push_back(handler);
+        RunHeldMessages(g);
         return false;
     }
     {

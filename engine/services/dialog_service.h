@@ -61,6 +61,11 @@ public:
     virtual void ShowPlanningAssistant() = 0;
     // The title window with the closing picture, in front of everything, while the program ends.
     virtual void ShowClosingScreen() = 0;
+    // The scenario window, shown without waiting (the host's start of a network game opens it on
+    // the client).
+    virtual void ShowScenarioWithoutWaiting() = 0;
+    // Hides the notice box shown without waiting, if one is open.
+    virtual void HideNotice() = 0;
 };
 
 }  // namespace kav

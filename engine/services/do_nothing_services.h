@@ -99,6 +99,8 @@ public:
     void ShowScenario() override {}
     void ShowPlanningAssistant() override {}
     void ShowClosingScreen() override {}
+    void ShowScenarioWithoutWaiting() override {}
+    void HideNotice() override {}
 };
 
 class DoNothingNetwork : public NetworkService {

@@ -17,6 +17,10 @@ struct PeerDelivery {
     std::string text;
 };
 
+// The session's notices (sender 0): a player joined, a player left.
+inline constexpr int kPlayerJoinedNotice = 3;
+inline constexpr int kPlayerLeftNotice = 5;
+
 class NetworkService {
 public:
     virtual ~NetworkService() = default;

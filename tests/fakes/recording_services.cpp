@@ -135,6 +135,8 @@ void FakeDialogs::ShowPlayerSide() { Record("ShowPlayerSide"); }
 void FakeDialogs::ShowScenario() { Record("ShowScenario"); }
 void FakeDialogs::ShowPlanningAssistant() { Record("ShowPlanningAssistant"); }
 void FakeDialogs::ShowClosingScreen() { Record("ShowClosingScreen"); }
+void FakeDialogs::ShowScenarioWithoutWaiting() { Record("ShowScenarioWithoutWaiting"); }
+void FakeDialogs::HideNotice() { Record("HideNotice"); }
 
 // --- Network ---
 

@@ -91,6 +91,8 @@ public:
     void ShowScenario() override;
     void ShowPlanningAssistant() override;
     void ShowClosingScreen() override;
+    void ShowScenarioWithoutWaiting() override;
+    void HideNotice() override;
 };
 
 struct SentMessage {

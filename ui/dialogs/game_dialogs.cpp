@@ -131,6 +131,16 @@ void GameDialogs::ShowClosingScreen()
     title->ShowClosingPicture();
 }
 
+void GameDialogs::ShowScenarioWithoutWaiting()
+{
+    // Placeholder until "Title window, game set-up and scenario settings: starting a game" lands.
+}
+
+void GameDialogs::HideNotice()
+{
+    if (notice_) notice_->hide();
+}
+
 void GameDialogs::ShowAbout()
 {
     if (!about_) {

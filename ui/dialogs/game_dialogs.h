@@ -39,6 +39,8 @@ public:
     void ShowPlayerSide() override;
     void ShowScenario() override;
     void ShowClosingScreen() override;
+    void ShowScenarioWithoutWaiting() override;
+    void HideNotice() override;
 
     // The options window, modal (the set-up's and the command bar's options button).
     void ShowOptions();

@@ -1,0 +1,47 @@
+// The steps of each message code, for the dispatcher (engine/net/dispatcher.h). Each handler
+// has an optional check of what its steps will read, run before any step, and the steps.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/net/message_codec.h"
+#include "engine/net/message_parse.h"
+
+namespace kav {
+
+struct Game;
+
+// The fields of a message whose declared ranges have been checked. A handler reads only the
+// fields its code declares; reading another is a fault of the handler, not of the peer.
+class ReceivedFields {
+public:
+    ReceivedFields(const ParsedNetMessage& message, const MessageLayout* layout) : m_(message), layout_(layout) {}
+
+    int operator()(int field) const;
+    const std::string& Text() const { return m_.text; }
+    const std::string& Text2() const { return m_.text2; }
+
+private:
+    const ParsedNetMessage& m_;
+    const MessageLayout* layout_;
+};
+
+struct MessageHandler {
+    int code;  // the message code, or the sub-code of SessionControl
+    std::string (*check)(const Game&, const ReceivedFields&);  // why the steps cannot run; may be null
+    void (*run)(Game&, const ReceivedFields&);
+};
+
+// Shows the look of the player's side on the main window.
+// Placeholder until "Side look, planning menu, command bar and the main window's timers" lands.
+void SelectPlayerSide(Game& g);
+
+// The set-up and control messages (setup_messages.cpp): the sub-codes of SessionControl and
+// the codes of the file transfer, chat, campaign, sides, scenario, videos and quit.
+std::span<const MessageHandler> SessionControlHandlers();
+std::span<const MessageHandler> SetupHandlers();
+// The messages of the night (night_messages.cpp).
+std::span<const MessageHandler> NightHandlers();
+
+}  // namespace kav

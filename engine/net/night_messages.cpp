@@ -1,0 +1,321 @@
+// The messages of the night: how a network client, and the replay of a recorded night, follow
+// the night that another computer resolves. The procedures they call send nothing on a client
+// and record nothing in a replay, so nothing is echoed back.
+#include <cstdint>
+#include <string>
+
+#include "engine/campaign/calendar_weather.h"
+#include "engine/campaign/unit_rules.h"
+#include "engine/core/fixed_text.h"
+#include "engine/game.h"
+#include "engine/net/message_handlers.h"
+#include "engine/night/clock.h"
+#include "engine/night/event_clips.h"
+#include "engine/night/game_tick.h"
+#include "engine/night/messages.h"
+#include "engine/night/mission_movement.h"
+#include "engine/night/night_opening.h"
+#include "engine/night/raid_planning.h"
+#include "engine/night/sounds_and_clips.h"
+#include "engine/night/wait.h"
+#include "engine/windows/main_window.h"
+#include "engine/windows/pictures.h"
+
+namespace kav {
+namespace {
+
+constexpr int kClockSound = 5;
+constexpr int kPauseSound = 100;
+constexpr int16_t kLaunchSpeed = 250;  // a launch told by the peer; the sender's own is 270
+constexpr int16_t kRedirectSpeed = 270;
+
+void NightStart(Game& g, const ReceivedFields&)
+{
+    g.GamePhase = GamePhaseCode::PulseResolving;
+    g.services.display->Setup_GUI(g);
+    StartWarDiary(g);
+    g.services.mainWindow->Load_Cursor(1);
+    g.services.mainWindow->Show_Cities(0);
+    g.NightSeconds = 0;
+    MainWindow(g).SetTimerEnabled(frmKAV::tmrTime, true);
+}
+
+void PauseState(Game& g, const ReceivedFields& f)
+{
+    switch (f(1)) {
+    case 0:  // resume
+        ResumeNight(g, false);
+        Play_Sound(g, kPauseSound);
+        Wait_Ms(g, 1000);
+        break;
+    case 1:  // pause
+        PauseNight(g, false);
+        Play_Sound(g, kPauseSound);
+        break;
+    case 2:  // still paused
+        ShowPausedStatus(g);
+        break;
+    default:
+        break;
+    }
+}
+
+// A sortie that hunted the selected raid lets go of it; the German player's raid panel shows
+// the raid afresh.
+void ReleaseSelectedRaid(Game& g, Mission& m)
+{
+    if (m.TargetRaid != g.SelectedMission) return;
+    const int raid = m.TargetRaid;
+    m.TargetRaid = 0;
+    if (g.PlayerSide != SideCode::British) g.services.display->Get_Raid(g, raid);
+}
+
+int16_t Coordinate(const ReceivedFields& f, int field) { return static_cast<int16_t>(f(field)); }
+
+int64_t ReadyAircraft(const Unit& u) { return int64_t{u.Ready1} + u.Ready2 + u.Ready3 + u.Ready4; }
+
+std::string CheckFighterLaunch(const Game& g, const ReceivedFields& f)
+{
+    // Sortie slot n always belongs to Gruppe n.
+    if (f(1) != f(5)) return "FighterLaunch: mission " + std::to_string(f(1)) + " is not the slot of unit " + std::to_string(f(5));
+    if (ReadyAircraft(g.Units[f(5)]) > INT16_MAX)
+        return "FighterLaunch: the aircraft of unit " + std::to_string(f(5)) + " overflow a sortie's count";
+    return {};
+}
+
+void FighterLaunch(Game& g, const ReceivedFields& f)
+{
+    const int slot = f(1);
+    const int unit = f(5);
+    ReleaseSelectedRaid(g, g.Missions[slot]);
+    Clear_Mission(g, slot);
+    Mission& m = g.Missions[slot];
+    const Unit& u = g.Units[unit];
+    m.Activity = ActivityCode::Ordered;
+    m.Name = Trim(u.Name.RTrimmed());
+    m.Side = SideCode::German;
+    m.TargetRaid = static_cast<int16_t>(f(4));
+    m.MissionType = TypeCode::GermanNightfighter;
+    m.TakeoffPulse = static_cast<int16_t>(g.Pulse + 1);
+    m.DestX = Coordinate(f, 2);
+    m.DestY = Coordinate(f, 3);
+    m.Speed = kLaunchSpeed;
+    m.Aircraft = static_cast<int16_t>(ReadyAircraft(u));
+    m.Order = static_cast<int16_t>(f(6));
+    m.Unit = static_cast<int16_t>(unit);
+    m.Endurance = Unit_Range(g, unit);
+    g.Units[unit].Status = StatusCode::Committed;
+    g.Units[unit].Mission = static_cast<int16_t>(slot);
+    WindowControls window = MainWindow(g);
+    window.SetPicture(frmKAV::imgMission[slot], Picture::NightfighterIcon);
+    window.SetPicture(frmKAV::imgMission2[slot], Picture::NightfighterIcon2);
+}
+
+void FighterIntercept(Game& g, const ReceivedFields& f)
+{
+    const int slot = f(1);
+    const int raid = f(4);
+    Mission& m = g.Missions[slot];
+    m.TargetRaid = static_cast<int16_t>(raid);
+    m.DestX = g.Missions[raid].X;
+    m.DestY = g.Missions[raid].Y;
+    m.Order = OrderCode::Hunt;
+    g.Units[slot].Status = StatusCode::Committed;
+}
+
+void FighterMove(Game& g, const ReceivedFields& f)
+{
+    Mission& m = g.Missions[f(1)];
+    ReleaseSelectedRaid(g, m);
+    m.TargetRaid = 0;
+    m.Activity = ActivityCode::Flying;
+    m.DestX = Coordinate(f, 2);
+    m.DestY = Coordinate(f, 3);
+    m.Speed = kRedirectSpeed;
+}
+
+std::string CheckFighterReturn(const Game& g, const ReceivedFields& f)
+{
+    const int base = g.Units[f(1)].BaseAirfield;
+    if (!g.Targets.IsValid(base) || base == 0)
+        return "FighterReturn: unit " + std::to_string(f(1)) + " has no airfield to return to";
+    return {};
+}
+
+void FighterReturn(Game& g, const ReceivedFields& f)
+{
+    const int slot = f(1);
+    Mission& m = g.Missions[slot];
+    const Target& base = g.Targets[g.Units[slot].BaseAirfield];
+    m.TargetRaid = 0;
+    m.DestX = base.X;
+    m.DestY = base.Y;
+    m.Order = OrderCode::Return;
+    m.Activity = ActivityCode::Returning;
+    g.Units[slot].Status = StatusCode::ReturningToBase;
+}
+
+void PhaseChange(Game& g, const ReceivedFields& f)
+{
+    g.GamePhase = static_cast<int16_t>(f(1));
+    g.services.display->Setup_GUI(g);
+    g.services.mainWindow->Draw_SUnits();
+}
+
+void MissionPosition(Game& g, const ReceivedFields& f)
+{
+    const int slot = f(1);
+    Mission& m = g.Missions[slot];
+    m.X = Coordinate(f, 2);
+    m.Y = Coordinate(f, 3);
+    m.DestX = Coordinate(f, 4);
+    m.DestY = Coordinate(f, 5);
+    m.Activity = static_cast<int16_t>(f(6));
+    m.Detected = static_cast<int16_t>(f(7));
+    m.Side = static_cast<int16_t>(f(8));
+    m.Identified = static_cast<int16_t>(f(9));
+    m.ContactCount = static_cast<int16_t>(f(10));
+    m.MissionType = static_cast<int16_t>(f(11));
+    Update_Mission(g, slot);
+    WindowControls window = MainWindow(g);
+    for (int raid = FirstRaidSlot; raid <= LastRaidSlot; ++raid) {
+        if (g.Missions[raid].Side == SideCode::British && g.Missions[raid].Activity > 0) {
+            window.BringToFront(frmKAV::imgMission[raid]);
+            window.BringToFront(frmKAV::imgMission2[raid]);
+        }
+    }
+    g.services.mainWindow->Draw_SUnits();
+}
+
+void MissionIcon(Game& g, const ReceivedFields& f)
+{
+    Mission& m = g.Missions[f(1)];
+    m.Side = static_cast<int16_t>(f(2));
+    m.ContactCount = static_cast<int16_t>(f(3));
+    m.Identified = static_cast<int16_t>(f(4));
+    g.services.display->Set_Mission_Icon(g, f(1));
+}
+
+void MissionStrength(Game& g, const ReceivedFields& f)
+{
+    g.Missions[f(1)].Aircraft = static_cast<int16_t>(f(2));
+    if (f(1) == g.SelectedMission) g.services.display->Get_Raid(g, f(1));
+}
+
+void TargetDamage(Game& g, const ReceivedFields& f)
+{
+    Target& t = g.Targets[f(1)];
+    t.CurrentSize = static_cast<int16_t>(f(2));
+    t.Condition = static_cast<int16_t>(f(3));
+    Mission& raid = g.Missions[f(4)];
+    raid.BombResult = static_cast<int16_t>(f(5));
+    raid.HasBombed = 1;
+    raid.Identified = 1;
+}
+
+void Weather(Game& g, const ReceivedFields& f)
+{
+    g.Illumination = static_cast<int16_t>(f(1));
+    g.HighCloud = static_cast<int16_t>(f(2));
+    g.LowCloud = static_cast<int16_t>(f(3));
+    g.MoonPhase = static_cast<int16_t>(f(4));
+    Show_Weather(g);
+}
+
+void ClockTick(Game& g, const ReceivedFields&) { Game_Tick(g); }
+
+void ClockAdvance(Game& g, const ReceivedFields&)
+{
+    Advance_Clock(g);
+    if (g.TickInterval > 0) Play_Sound(g, kClockSound);
+    g.TickStep = 8;
+    Game_Tick(g);
+}
+
+void GameSpeed(Game& g, const ReceivedFields& f)
+{
+    WindowControls window = MainWindow(g);
+    const int interval = f(1);
+    g.TickInterval = static_cast<int16_t>(interval);
+    window.SetTimerInterval(frmKAV::tmrGame, interval);
+    if (interval == 0 || interval == 100 || interval == 200) {
+        window.SetPicture(frmKAV::imgMMenu[18], Picture::SpeedFast);
+        window.SetTimerEnabled(frmKAV::tmrGSpeed, true);
+    } else if (interval == 1000) {
+        window.SetPicture(frmKAV::imgMMenu[18], Picture::SpeedNormal);
+        window.SetTimerEnabled(frmKAV::tmrGSpeed, false);
+    }
+}
+
+void SoundEcho(Game& g, const ReceivedFields& f) { Play_Sound(g, f(1)); }
+
+void BombBurst(Game& g, const ReceivedFields& f)
+{
+    const Target& t = g.Targets[f(1)];
+    g.services.display->Show_Bomb_Burst(g, t.X, t.Y);
+}
+
+std::string CheckVideoClip(const Game&, const ReceivedFields& f)
+{
+    const auto records = ClipCaptionRecords(f(1));
+    if (records && (f(4) < records->first || f(4) > records->second))
+        return "VideoClip field 4: " + std::to_string(f(4)) + " is outside " + std::to_string(records->first) + ".." +
+               std::to_string(records->second) + ", the records clip " + std::to_string(f(1)) + " names";
+    return {};
+}
+
+void VideoClip(Game& g, const ReceivedFields& f) { Play_Video(g, f(1), f(2), f(3), f(4)); }
+
+void NightMessage(Game& g, const ReceivedFields& f)
+{
+    g.MessageText = f.Text();
+    Post_Message(g);
+}
+
+void DiaryLine(Game& g, const ReceivedFields& f)
+{
+    // Each computer keeps its own side's lines and the common ones.
+    if (f(1) != 0 && f(1) != g.PlayerSide) return;
+    g.MessageText = f.Text();
+    g.warDiary.WriteLine(f.Text());
+}
+
+void SpeedButton(Game& g, const ReceivedFields&)
+{
+    WindowControls window = MainWindow(g);
+    const bool britishOnNetwork = g.PlayerSide == SideCode::British && g.IsNetworkGame();
+    window.SetPicture(frmKAV::imgMMenu[18], britishOnNetwork ? Picture::SpeedGreyed : Picture::SpeedNormal);
+    window.SetEnabled(frmKAV::imgMMenu[18], !britishOnNetwork);
+}
+
+#define KAV_CODE(name) static_cast<int>(MessageCode::name)
+constexpr MessageHandler kNightHandlers[] = {
+    {KAV_CODE(NightStart), nullptr, NightStart},
+    {KAV_CODE(PauseState), nullptr, PauseState},
+    {KAV_CODE(FighterLaunch), CheckFighterLaunch, FighterLaunch},
+    {KAV_CODE(FighterIntercept), nullptr, FighterIntercept},
+    {KAV_CODE(FighterMove), nullptr, FighterMove},
+    {KAV_CODE(FighterReturn), CheckFighterReturn, FighterReturn},
+    {KAV_CODE(PhaseChange), nullptr, PhaseChange},
+    {KAV_CODE(MissionPosition), nullptr, MissionPosition},
+    {KAV_CODE(MissionIcon), nullptr, MissionIcon},
+    {KAV_CODE(MissionStrength), nullptr, MissionStrength},
+    {KAV_CODE(TargetDamage), nullptr, TargetDamage},
+    {KAV_CODE(Weather), nullptr, Weather},
+    {KAV_CODE(ClockTick), nullptr, ClockTick},
+    {KAV_CODE(ClockAdvance), nullptr, ClockAdvance},
+    {KAV_CODE(GameSpeed), nullptr, GameSpeed},
+    {KAV_CODE(SoundEcho), nullptr, SoundEcho},
+    {KAV_CODE(BombBurst), nullptr, BombBurst},
+    {KAV_CODE(VideoClip), CheckVideoClip, VideoClip},
+    {KAV_CODE(NightMessage), nullptr, NightMessage},
+    {KAV_CODE(DiaryLine), nullptr, DiaryLine},
+    {KAV_CODE(SpeedButton), nullptr, SpeedButton},
+};
+#undef KAV_CODE
+
+}  // namespace
+
+std::span<const MessageHandler> NightHandlers() { return kNightHandlers; }
+
+}  // namespace kav

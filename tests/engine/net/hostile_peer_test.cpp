@@ -1,0 +1,258 @@
+// A peer that sends what no honest computer of the game sends: fields beyond their ranges, codes
+// from the wrong side, file names that climb out of the saved-games folder, transfers that never
+// began or never ended. Every such message is refused with its reason and changes, writes and
+// sends nothing. The rows are made from the codec's own declarations, so a new code is covered
+// as soon as it is declared.
+#include <algorithm>
+#include <map>
+
+#include "engine/net/dispatcher.h"
+#include "engine/net/message_codec.h"
+#include "engine/net/message_handlers.h"
+#include "engine/net/send.h"
+#include "engine/net/file_transfer.h"
+#include "tests/engine/net/network_pair_fixture.h"
+#include "tests/support/sample_campaign.h"
+
+namespace kav::testing {
+namespace {
+
+bool Handled(std::span<const MessageHandler> handlers, int code)
+{
+    return std::any_of(handlers.begin(), handlers.end(), [code](const MessageHandler& h) { return h.code == code; });
+}
+
+bool Dispatched(MessageCode code)
+{
+    const int c = static_cast<int>(code);
+    return Handled(SetupHandlers(), c) || Handled(NightHandlers(), c);
+}
+
+int32_t ValidValue(const FieldRange& range) { return range.Declared() ? range.first : 0; }
+
+// The text of a message of `layout` with every field valid, field `bad` (if any) set to `value`.
+std::string MessageText(const MessageLayout& layout, int bad = 0, int32_t value = 0)
+{
+    std::string text = std::to_string(static_cast<int>(layout.code)) + "\xA6";
+    for (int field = 1; field <= layout.fields; ++field) {
+        if ((layout.textFields & TextField(field)) != 0) {
+            text += "x.btl";
+        } else if (field <= kLastNumberField) {
+            text += std::to_string(field == bad ? value : ValidValue(layout.ranges[static_cast<std::size_t>(field)]));
+        } else {
+            text += "0";
+        }
+        text += "\xA6";
+    }
+    return text;
+}
+
+struct HostileRow {
+    std::string label;
+    std::string text;
+    bool toHost;            // which computer receives it
+    std::string refusal;    // a piece the refusal names
+};
+
+std::vector<HostileRow> OutOfRangeRows()
+{
+    std::vector<HostileRow> rows;
+    for (const MessageLayout& layout : kMessageTable) {
+        if (!Dispatched(layout.code)) continue;
+        const bool toHost = (layout.senders & Sender::Host) == 0;
+        for (int field = 1; field <= kLastNumberField; ++field) {
+            const FieldRange& range = layout.ranges[static_cast<std::size_t>(field)];
+            if (!range.Declared()) continue;
+            for (int32_t value : {range.first - 1, range.last + 1}) {
+                if (range.Holds(value)) value = -1;  // 0 stands for "none" just below the range
+                rows.push_back({std::string(layout.name) + " field " + std::to_string(field) + " = " + std::to_string(value),
+                                MessageText(layout, field, value), toHost, "field " + std::to_string(field)});
+            }
+        }
+    }
+    return rows;
+}
+
+std::vector<HostileRow> WrongSideRows()
+{
+    std::vector<HostileRow> rows;
+    for (const MessageLayout& layout : kMessageTable) {
+        if (!Dispatched(layout.code)) continue;
+        const uint8_t live = layout.senders & Sender::Either;
+        if (live == Sender::Either) continue;
+        const std::string text = MessageText(layout);
+        if (live != Sender::Client) rows.push_back({std::string(layout.name) + " to the host", text, true, std::string(layout.name)});
+        if (live != Sender::Host) rows.push_back({std::string(layout.name) + " to the client", text, false, std::string(layout.name)});
+    }
+    for (const SessionControlLayout& sub : kSessionControlTable) {
+        if ((sub.senders & Sender::Either) == Sender::Either) continue;
+        const std::string text = "0\xA6" + std::to_string(sub.sub) + "\xA6";
+        if (sub.senders != Sender::Client) rows.push_back({std::string(sub.name) + " to the host", text, true, std::string(sub.name)});
+        if (sub.senders != Sender::Host) rows.push_back({std::string(sub.name) + " to the client", text, false, std::string(sub.name)});
+    }
+    return rows;
+}
+
+std::string FileBegin(const std::string& name)
+{
+    NetMessage m(MessageCode::FileBegin);
+    for (int f = 1; f <= 12; ++f) m.BareNumber(0);
+    return m.Text(name).Finish();
+}
+
+std::string FileLine(const std::string& line)
+{
+    NetMessage m(MessageCode::FileLine);
+    for (int f = 1; f <= 12; ++f) m.BareNumber(0);
+    return m.Text(line).Finish();
+}
+
+std::string SaveCommand(int mode, const std::string& name)
+{
+    NetMessage m(MessageCode::PeerFileCommand);
+    m.Number(mode);
+    for (int f = 2; f <= 12; ++f) m.BareNumber(0);
+    return m.Text(name).Finish();
+}
+
+// Every file under a folder with its size: what a refused message must leave as it was.
+std::map<std::string, std::uintmax_t> FilesUnder(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::uintmax_t> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        files[entry.path().string()] = entry.is_regular_file() ? entry.file_size() : 0;
+    return files;
+}
+
+class HostilePeer : public NetworkPairFixture {
+protected:
+    HostilePeer()
+    {
+        for (PeerComputer* c : {&host, &client}) sample::FillCampaign(*c->g, 12, 3, 25);
+        host.g->PlayerSide = SideCode::German;
+        client.g->PlayerSide = SideCode::British;
+    }
+
+    // Sends `text` to the computer and expects a refusal that names `piece`, with nothing of
+    // the campaign, the installation folder or the network changed.
+    void ExpectRefused(PeerComputer& c, const std::string& text, const std::string& piece)
+    {
+        const GameState before = *c.g;
+        const auto files = FilesUnder(c.folder);
+        const std::size_t callsBefore = c.fakes.calls.Entries().size();
+        const std::string refusal = c.Receive(text);
+        EXPECT_NE(refusal, "");
+        EXPECT_NE(refusal.find(piece), std::string::npos) << refusal;
+        EXPECT_TRUE(SameCampaign(before, *c.g));
+        EXPECT_EQ(FilesUnder(c.folder), files);
+        EXPECT_EQ(c.fakes.calls.Entries().size(), callsBefore) << c.fakes.calls.Entries().back();
+        PeerComputer& other = &c == &host ? client : host;
+        EXPECT_EQ(other.ReceiveAll(), 0) << "nothing was sent";
+    }
+};
+
+TEST_F(HostilePeer, EveryDeclaredFieldOneBeyondItsRangeIsRefused)
+{
+    const std::vector<HostileRow> rows = OutOfRangeRows();
+    ASSERT_GT(rows.size(), 40u);
+    for (const HostileRow& row : rows) {
+        SCOPED_TRACE(row.label);
+        ExpectRefused(row.toHost ? host : client, row.text, row.refusal);
+    }
+}
+
+TEST_F(HostilePeer, EveryCodeFromTheSideThatNeverSendsItIsRefused)
+{
+    const std::vector<HostileRow> rows = WrongSideRows();
+    ASSERT_GT(rows.size(), 20u);
+    for (const HostileRow& row : rows) {
+        SCOPED_TRACE(row.label);
+        ExpectRefused(row.toHost ? host : client, row.text, row.refusal);
+    }
+}
+
+TEST_F(HostilePeer, AReplayTakesOnlyTheCodesOfARecordedNight)
+{
+    client.g->GameType = GameTypeCode::PlayByEmail;
+    client.g->ReplayActive = -1;
+    ExpectRefused(client, FileBegin("week 12"), "recorded night");
+    ExpectRefused(client, "7\xA6", "recorded night");
+    EXPECT_EQ(client.Receive("231\xA6"), "");
+}
+
+TEST_F(HostilePeer, FileNamesThatCannotBeASavedGameAreRefused)
+{
+    for (const std::string name : {std::string(""), std::string("   "), std::string("."), std::string(".."),
+                                   std::string(".x"), std::string("dir\\.hidden"), std::string("a\x01" "b"),
+                                   std::string(kLongestReceivedName, 'n')}) {
+        SCOPED_TRACE(name);
+        ExpectRefused(client, FileBegin(name), "file name");
+        ExpectRefused(client, SaveCommand(2, name), "file name");
+    }
+}
+
+TEST_F(HostilePeer, ATransferThatNeverBeganOrNeverEndedIsRefused)
+{
+    ExpectRefused(client, FileLine("a line"), "no game file");
+    ExpectRefused(client, "3\xA6", "no game file");
+    ExpectRefused(client, "4\xA6 2\xA6", "received whole");
+    ASSERT_EQ(client.Receive(FileBegin("half")), "");
+    ASSERT_EQ(client.Receive(FileLine("a line")), "");
+    ExpectRefused(client, "4\xA6 2\xA6", "received whole");
+    EXPECT_FALSE(std::filesystem::exists(client.SavedGames() / "half.btl"));
+}
+
+TEST_F(HostilePeer, APeerCannotMakeThisComputerLoadASavedGame)
+{
+    std::filesystem::copy_file(KAV_STAGE_DIR "/start.kav", client.SavedGames() / "other.btl");
+    const GameState before = *client.g;
+    EXPECT_EQ(client.Receive(SaveCommand(1, "other")), "");
+    EXPECT_TRUE(SameCampaign(before, *client.g)) << "the load is ignored";
+    EXPECT_EQ(client.g->gameFilesSaved, 0);
+}
+
+TEST_F(HostilePeer, NamesWithFolderPartsWriteOnlyTheirLastPartInTheSavedGamesFolder)
+{
+    for (const std::string name : {std::string("..\\..\\x"), std::string("/etc/x"), std::string("../../x.btl")}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(client.Receive(FileBegin(name)), "");
+        ASSERT_EQ(client.Receive(FileLine("line")), "");
+        ASSERT_EQ(client.Receive("3\xA6"), "");
+        ASSERT_EQ(client.Receive(SaveCommand(2, name)), "");
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(client.SavedGames()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"x.btl"});
+    EXPECT_FALSE(std::filesystem::exists(client.folder.parent_path() / "x.btl"));
+    EXPECT_FALSE(std::filesystem::exists(client.folder / "x.btl"));
+}
+
+TEST_F(HostilePeer, ATransferBeyondTheSizeOfAnyGameFileWritesNothing)
+{
+    std::filesystem::copy_file(KAV_STAGE_DIR "/start.kav", client.SavedGames() / "big.btl");
+    const auto sizeBefore = std::filesystem::file_size(client.SavedGames() / "big.btl");
+    ASSERT_EQ(client.Receive(FileBegin("big")), "");
+    const std::string line(60000, 'z');
+    for (int i = 0; i < 80; ++i) ASSERT_EQ(client.Receive(FileLine(line)), "");
+    ASSERT_EQ(client.Receive("3\xA6"), "");
+    host.ReceiveAll();  // the client's answer that the transfer has ended
+    EXPECT_EQ(std::filesystem::file_size(client.SavedGames() / "big.btl"), sizeBefore);
+    ExpectRefused(client, "4\xA6 2\xA6", "received whole");
+}
+
+TEST_F(HostilePeer, ThroughTheReceiveLoopARefusedMessageLeavesOnlyItsLineInTheListAndTheClientsRecord)
+{
+    const std::string text = "110\xA6 46\xA6 0\xA6 0\xA6 0\xA6 0\xA6 0\xA6 0\xA6 1\xA6 0\xA6 0\xA6 1\xA6";
+    GameState expected = *client.g;
+    const long long count = expected.TranscriptCount + 1;
+    ResizeTurnTranscript(expected, count);
+    expected.TurnTranscript[static_cast<std::size_t>(count)] = text;
+    Send_Net_Message(*host.g, kRecordedMessage, text);
+    ASSERT_EQ(client.ReceiveAll(), 1);
+    EXPECT_TRUE(SameCampaign(expected, *client.g));
+    EXPECT_EQ(client.g->peerStatusLines.back(), text);
+}
+
+}  // namespace
+}  // namespace kav::testing

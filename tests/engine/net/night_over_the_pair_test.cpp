@@ -1,0 +1,76 @@
+// A whole night resolved on the host and followed on the client over the in-memory session:
+// every message the host sends is one the client takes, and the client answers nothing.
+#include <gtest/gtest.h>
+
+#include "engine/net/dispatcher.h"
+#include "engine/net/in_memory_network.h"
+#include "engine/night/night_opening.h"
+#include "tests/engine/net/network_pair_fixture.h"
+#include "tests/engine/night/pulse_fixture.h"
+
+namespace kav::testing {
+namespace {
+
+class NightOverThePair : public PulseFixture {
+protected:
+    NightOverThePair()
+    {
+        g->GameType = GameTypeCode::NetworkHost;
+        g->PlayerSide = SideCode::German;
+        g->ComputerSide = ComputerSideCode::None;
+        g->services.network = &pair.host;
+        AddRaid(31, 2, 40, 20);
+        AddRaid(32, 3, 41, 12);
+        // The client holds the same campaign, as after the game transfer.
+        static_cast<GameState&>(*client.g) = static_cast<const GameState&>(*g);
+        client.g->GameType = GameTypeCode::NetworkClient;
+        client.g->PlayerSide = SideCode::British;
+        while (pair.client.Receive() || pair.host.Receive()) {
+        }
+    }
+
+    // The client carries out what has arrived, each message as the receive loop would.
+    void ClientTakesAll()
+    {
+        while (std::optional<PeerDelivery> m = pair.client.Receive()) {
+            if (m->kind != kLiveMessage && m->kind != kRecordedMessage) continue;
+            ++taken;
+            const std::string refusal = Process_Net_Message(*client.g, m->text);
+            EXPECT_EQ(refusal, "") << m->text;
+        }
+    }
+
+    InMemoryNetworkPair pair;
+    PeerComputer client{"client", GameTypeCode::NetworkClient, pair.client};
+    int taken = 0;
+};
+
+TEST_F(NightOverThePair, TheClientFollowsTheWholeNightAndAnswersNothing)
+{
+    OpenNight(*g);
+    ClientTakesAll();
+    int ticks = 0;
+    int flying = 0;
+    while (TimerOn(frmKAV::tmrGame) && ticks < 8 * 100) {
+        tmrGame_Timer(*g);
+        ++ticks;
+        ClientTakesAll();
+        // The client sees the raid fly where the host flies it, in whole map pixels.
+        const Mission& raid = g->Missions[31];
+        if (raid.Activity > ActivityCode::Ordered && raid.Activity < ActivityCode::Landed) {
+            ++flying;
+            EXPECT_NEAR(client.g->Missions[31].X, raid.X, 0.5f) << "tick " << ticks;
+            EXPECT_NEAR(client.g->Missions[31].Y, raid.Y, 0.5f) << "tick " << ticks;
+        }
+        ASSERT_TRUE(pair.host.Inbox().Empty()) << "the client answered at tick " << ticks << ": "
+                                                << pair.host.Inbox().Take()->text;
+    }
+    EXPECT_GT(ticks, 8 * 5);
+    EXPECT_GT(taken, ticks);
+    EXPECT_GT(flying, 8 * 5);
+    EXPECT_EQ(client.g->GamePhase, g->GamePhase);
+    EXPECT_TRUE(std::filesystem::exists(client.SavedGames() / "AutoSave1.btl"));
+}
+
+}  // namespace
+}  // namespace kav::testing

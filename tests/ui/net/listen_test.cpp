@@ -1,0 +1,58 @@
+// The receive loop of a network session, on the real event loop: two games in one process over
+// the in-memory session.
+#include "ui/net/listen.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QTimer>
+#include <QWidget>
+
+#include "engine/net/message_codec.h"
+#include "engine/net/send.h"
+#include "tests/engine/net/network_pair_fixture.h"
+#include "ui/dialogs/modal_windows.h"
+
+namespace kav::testing {
+namespace {
+
+TEST(DP_Listen, TakesMessagesInOrderNoneUnderAModalWindowAndReturnsWhenTheLastWindowCloses)
+{
+    InMemoryNetworkPair pair;
+    PeerComputer host("host", GameTypeCode::NetworkHost, pair.host);
+    PeerComputer client("client", GameTypeCode::NetworkClient, pair.client);
+    QWidget window;
+    window.show();
+
+    Send_Net_Message(*host.g, kLiveMessage, "230\xA6 1\xA6");
+    long long beforeTheBox = -1, underTheBox = -2;
+    // The client's player opens a modal box from a handler of his window; the host's second
+    // message arrives while it is open.
+    QTimer::singleShot(0, [&] {
+        QDialog box;
+        beforeTheBox = client.g->TranscriptCount;
+        QTimer::singleShot(50, &box, [&] {
+            underTheBox = client.g->TranscriptCount;
+            box.accept();
+        });
+        Send_Net_Message(*host.g, kLiveMessage, "230\xA6 2\xA6");
+        ui::ShowModal(*client.g, box);
+        Send_Net_Message(*host.g, kRecordedMessage, "230\xA6 3\xA6");
+    });
+    // The window closes once all three were carried out, or after ten seconds at the latest.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (client.g->TranscriptCount >= 3) window.close();
+    });
+    watch.start(5);
+    QTimer::singleShot(10000, &window, &QWidget::close);
+
+    ui::DP_Listen(*client.g);
+
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(underTheBox, beforeTheBox) << "nothing is taken while the box is open";
+    EXPECT_EQ(client.Transcript(), (std::vector<std::string>{"230\xA6 1\xA6", "230\xA6 2\xA6", "230\xA6 3\xA6"}));
+}
+
+}  // namespace
+}  // namespace kav::testing
