@@ -90,8 +90,6 @@ struct PlayState {
     // The file last chosen in the file window on this computer; empty: none yet, and a load
     // without a choice takes the start file. Never a path read from a game file.
     std::string FileWindowChoice;
-    // This computer's short player name in a network session.
-    std::string PlayerNick;
 
     // The RAF base point where every raid route starts and ends, set at start-up.
     float RafBaseX = 0.0f;

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(Dispatching, UnknownCodesAndSubCodesDoNothing)
 {
-    for (const std::string text : {std::string("13\xA6 1\xA6"), std::string("999\xA6"), Control(6), Control(0),
+    for (const std::string& text : {std::string("13\xA6 1\xA6"), std::string("999\xA6"), Control(6), Control(0),
                                    std::string("no separator at all")}) {
         SCOPED_TRACE(text);
         const GameState before = *client.g;

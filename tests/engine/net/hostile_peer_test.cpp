@@ -182,7 +182,7 @@ TEST_F(HostilePeer, AReplayTakesOnlyTheCodesOfARecordedNight)
 
 TEST_F(HostilePeer, FileNamesThatCannotBeASavedGameAreRefused)
 {
-    for (const std::string name : {std::string(""), std::string("   "), std::string("."), std::string(".."),
+    for (const std::string& name : {std::string(""), std::string("   "), std::string("."), std::string(".."),
                                    std::string(".x"), std::string("dir\\.hidden"), std::string("a\x01" "b"),
                                    std::string(kLongestReceivedName, 'n')}) {
         SCOPED_TRACE(name);
@@ -213,7 +213,7 @@ TEST_F(HostilePeer, APeerCannotMakeThisComputerLoadASavedGame)
 
 TEST_F(HostilePeer, NamesWithFolderPartsWriteOnlyTheirLastPartInTheSavedGamesFolder)
 {
-    for (const std::string name : {std::string("..\\..\\x"), std::string("/etc/x"), std::string("../../x.btl")}) {
+    for (const std::string& name : {std::string("..\\..\\x"), std::string("/etc/x"), std::string("../../x.btl")}) {
         SCOPED_TRACE(name);
         ASSERT_EQ(client.Receive(FileBegin(name)), "");
         ASSERT_EQ(client.Receive(FileLine("line")), "");
