@@ -1,5 +1,5 @@
 // The panels the engine calls through PanelsService, over the information window's procedures.
-// The calls of panels still to come keep the do-nothing behaviour until they land.
+// The raid planner's calls keep the do-nothing behaviour until the planner lands.
 #pragma once
 
 #include "engine/services/do_nothing_services.h"
@@ -9,6 +9,8 @@ namespace kav {
 class GamePanels : public DoNothingPanels {
 public:
     void View_Info(Game& g) override;
+    void CommandP(Game& g) override;
+    void EndofGame(Game& g) override;
 };
 
 }  // namespace kav

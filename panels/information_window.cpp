@@ -10,6 +10,7 @@
 #include "engine/display/mission_panels.h"
 #include "engine/game.h"
 #include "engine/night/sounds_and_clips.h"
+#include "engine/panels/weather_briefing.h"
 #include "panels/info_window.h"
 #include "panels/panel_steps.h"
 #include "panels/unit_commands.h"
@@ -174,8 +175,7 @@ void View_Info(Game& g)
     window.SetVisible(RichTextBox1, false);
     switch (g.InfoListKind) {
         case InfoList::Weather:
-            // Placeholder until The week's special events, the weather briefing, the campaign
-            // status and the campaign chart lands: WX_Briefing fills the window here.
+            WX_Briefing(g);
             break;
         case InfoList::Airfields:
             g.InfoSortColumn = SortColumn::AirfieldName;

@@ -34,7 +34,7 @@ struct MessageHandler {
 };
 
 // Shows the look of the player's side on the main window.
-// Placeholder until "Side look, planning menu, command bar and the main window's timers" lands.
+// The main window takes the player's side.
 void SelectPlayerSide(Game& g);
 
 // The set-up and control messages (setup_messages.cpp): the sub-codes of SessionControl and

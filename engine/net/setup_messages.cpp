@@ -18,13 +18,11 @@
 #include "engine/display/mission_panels.h"
 #include "engine/files/file_helpers.h"
 #include "engine/windows/main_window.h"
+#include "engine/windows/side_look.h"
 
 namespace kav {
 
-void SelectPlayerSide(Game&)
-{
-    // Placeholder until "Side look, planning menu, command bar and the main window's timers" lands.
-}
+void SelectPlayerSide(Game& g) { Select_Side(g); }
 
 namespace {
 

@@ -64,6 +64,10 @@ public:
     // The scenario window, shown without waiting (the host's start of a network game opens it on
     // the client).
     virtual void ShowScenarioWithoutWaiting() = 0;
+    // The options window, modal (the set-up's and the command bar's options button).
+    virtual void ShowOptions() = 0;
+    // The research window, modal (the planning menu's research button).
+    virtual void ShowResearch() = 0;
     // Hides the notice box shown without waiting, if one is open.
     virtual void HideNotice() = 0;
 };

@@ -100,6 +100,8 @@ public:
     void ShowPlanningAssistant() override {}
     void ShowClosingScreen() override {}
     void ShowScenarioWithoutWaiting() override {}
+    void ShowOptions() override {}
+    void ShowResearch() override {}
     void HideNotice() override {}
 };
 

@@ -26,7 +26,6 @@ constexpr int kClickSound = 35;
 constexpr int kReturnOrderSound = 36;
 constexpr int kNightfighterReturnsSound = 22;
 constexpr int kGruppeReturnsSound = 10;
-constexpr int kLastGruppe = 30;
 constexpr int kNormalTickMs = 1000;
 constexpr int kFastTickMs = 200;
 constexpr int kQuitGameCode = 12;  // the session message's sub-code for a quit game
@@ -197,8 +196,7 @@ void imgMMenu_Click(Game& g, int index, CommandOrigin origin)
     case 12: GermanOrder(g, index); break;
     case 13: QuitThisGame(g); break;
     case 15:
-        // Placeholder until "The file dialog with turn-file passwords, the options window and
-        // the new-aircraft notice" lands: the options window opens here, modally.
+        g.services.dialogs->ShowOptions();
         break;
     case 16:
         if (NightRuns(g)) Toggle_Pause(g);

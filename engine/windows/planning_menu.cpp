@@ -7,6 +7,7 @@
 #include "engine/display/map_views.h"
 #include "engine/game.h"
 #include "engine/net/message_codec.h"
+#include "engine/panels/campaign_status.h"
 #include "engine/night/sounds_and_clips.h"
 #include "engine/windows/main_window.h"
 
@@ -102,8 +103,7 @@ void imgPButton_Click(Game& g, int index)
         Show_Airfield_Labels(g, -1);
         break;
     case Campaign:
-        // Placeholder until "The week's special events, the weather briefing, the campaign status
-        // and the campaign chart" lands: Ops_Briefing shows the campaign status here.
+        Ops_Briefing(g);
         break;
     case Units:
         SetUnitStepToolTips(g);
@@ -111,8 +111,7 @@ void imgPButton_Click(Game& g, int index)
         break;
     case ExitPlanning: EndPlanning(g); break;
     case Research:
-        // Placeholder until "The research window" lands: the research window opens here,
-        // modally, at 6300, 4500 twips.
+        g.services.dialogs->ShowResearch();
         break;
     default: break;
     }

@@ -136,6 +136,8 @@ void FakeDialogs::ShowScenario() { Record("ShowScenario"); }
 void FakeDialogs::ShowPlanningAssistant() { Record("ShowPlanningAssistant"); }
 void FakeDialogs::ShowClosingScreen() { Record("ShowClosingScreen"); }
 void FakeDialogs::ShowScenarioWithoutWaiting() { Record("ShowScenarioWithoutWaiting"); }
+void FakeDialogs::ShowOptions() { Record("ShowOptions"); }
+void FakeDialogs::ShowResearch() { Record("ShowResearch"); }
 void FakeDialogs::HideNotice() { Record("HideNotice"); }
 
 // --- Network ---

@@ -1,6 +1,8 @@
 // The Qt side of the dialog service (see game_dialogs.h).
 #include "ui/dialogs/game_dialogs.h"
 
+#include "ui/dialogs/frmKAVCP.h"
+
 #include <QTimer>
 #include <QWidget>
 
@@ -131,10 +133,10 @@ void GameDialogs::ShowClosingScreen()
     title->ShowClosingPicture();
 }
 
-void GameDialogs::ShowScenarioWithoutWaiting()
-{
-    // Placeholder until "Title window, game set-up and scenario settings: starting a game" lands.
-}
+// On a network client the scenario window opens without waiting already.
+void GameDialogs::ShowScenarioWithoutWaiting() { ShowScenario(); }
+
+void GameDialogs::ShowResearch() { ShowResearchWindow(g_, mainWindow_); }
 
 void GameDialogs::HideNotice()
 {

@@ -42,8 +42,8 @@ public:
     void ShowScenarioWithoutWaiting() override;
     void HideNotice() override;
 
-    // The options window, modal (the set-up's and the command bar's options button).
-    void ShowOptions();
+    void ShowOptions() override;
+    void ShowResearch() override;
     // The About box, not modal; a second call brings the open one to the front.
     void ShowAbout();
     // The raid planner's call as it opens or creates a raid: shows the planning assistant at
