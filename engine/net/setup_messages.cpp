@@ -82,8 +82,7 @@ void NightEnter(Game& g, const ReceivedFields&)
     g.PlanningHandover = 0;
     g.GamePhase = GamePhaseCode::PulseResolving;
     g.services.display->Setup_GUI(g);
-    g.services.media->SetBufferVolume(kNightBackgroundBuffer, kNightBackgroundVolume);
-    if (g.SoundOn != 0) g.services.media->Play_SoundBuffer(kNightBackgroundBuffer, true, true);
+    StartNightBackground(g);
     g.ClockHour = 16;
     g.ClockMinute = 0;
     // The selection starts before the first raid slot, so that stepping finds the first raid.

@@ -38,13 +38,6 @@ void TellClientNightStarts(Game& g)
         SendToPeer(g, kLiveMessage, NetMessage(MessageCode::SessionControl).BareNumber(code));
 }
 
-void StartBackgroundSound(Game& g)
-{
-    MediaService& media = *g.services.media;
-    media.SetBufferVolume(kNightBackgroundBuffer, kNightBackgroundVolume);
-    if (g.SoundOn != 0) media.Play_SoundBuffer(kNightBackgroundBuffer, true, true);
-}
-
 }  // namespace
 
 void StartWarDiary(Game& g)
@@ -77,7 +70,7 @@ void OpenNight(Game& g, const std::function<void(Game&)>& beforeNightPhase)
         g.GamePhase = GamePhaseCode::PulseResolving;
     });
     Step([&] { g.services.display->Setup_GUI(g); });
-    Step([&] { StartBackgroundSound(g); });
+    Step([&] { StartNightBackground(g); });
     Step([&] {
         g.ClockHour = 16;
         g.ClockMinute = 0;

@@ -173,12 +173,16 @@ bool Init_DirectSound(Game& g)
     return true;
 }
 
-void PlayNightBackground(Game& g)
+void StartNightBackground(Game& g)
 {
-    if (g.SoundOn == 0) return;
     MediaService& media = *g.services.media;
     media.SetBufferVolume(kNightBackgroundBuffer, kNightBackgroundVolume);
-    media.Play_SoundBuffer(kNightBackgroundBuffer, true, true);
+    if (g.SoundOn != 0) media.Play_SoundBuffer(kNightBackgroundBuffer, true, true);
+}
+
+void PlayNightBackground(Game& g)
+{
+    if (g.SoundOn != 0) StartNightBackground(g);
 }
 
 void StopNightBackground(Game& g) { g.services.media->StopBuffer(kNightBackgroundBuffer); }

@@ -25,6 +25,9 @@ void Play_Sound(Game& g, int n);
 // the resumption after a pause, a replay and a network client's night start play it; a pause
 // stops it.
 void PlayNightBackground(Game& g);
+// The night's start (also replayed, and on a network client): the buffer is set to its quiet
+// volume whether or not sound is on, and loops when it is.
+void StartNightBackground(Game& g);
 void StopNightBackground(Game& g);
 
 // Shows event clip `clip` to `side` (1 British, 2 German, 0 both) in the main window's video

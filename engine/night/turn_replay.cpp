@@ -103,8 +103,7 @@ void Replay_Recorded_Turn(Game& g, const RecordedMessageHandler& handler)
     g.GamePhase = GamePhaseCode::Replay;
     g.services.display->Setup_GUI(g);
     g.ReplayActive = -1;
-    g.services.media->SetBufferVolume(kNightBackgroundBuffer, kNightBackgroundVolume);
-    if (g.SoundOn != 0) g.services.media->Play_SoundBuffer(kNightBackgroundBuffer, true, true);
+    StartNightBackground(g);
 
     // The entries of the night as loaded; whatever the replay might add is not played back.
     const int32_t count = std::min<int64_t>(g.TranscriptCount, static_cast<int64_t>(g.TurnTranscript.size()) - 1);
