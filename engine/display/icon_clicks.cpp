@@ -213,17 +213,15 @@ bool Choose_Raid_Target(Game& g, int t)
         Play_Sound(g, kRefusedSound);
         return false;
     }
-    // Placeholder until "The raid planner, the end of planning and the start of the night"
-    // lands: Raid_GUI enables the planner's controls and lists the available squadrons here.
+    g.services.panels->Raid_GUI(g);
     if (g.IsNetworkGame()) SendToPeer(g, kLiveMessage, NetMessage(MessageCode::RaidTarget).Number(raid).Number(t));
     New_Raid(g, raid);
     Plot_Initial_Route(g, raid, t);
     Calculate_Raid_Times(g, raid);
     Center_Object(g, g.Targets[t].X, g.Targets[t].Y);
     g.Missions[raid].TakeoffPulse = static_cast<int16_t>(g.SunsetPulse + 1);
-    // Placeholder until "The raid planner, the end of planning and the start of the night"
-    // lands: imgMTime_Click(0) moves the take-off to the earliest pulse and the target list
-    // shows the target's name here.
+    g.services.panels->imgMTime_Click(g, 0);
+    MainWindow(g).SetCaption(frmKAV::cboTargets, g.Targets[t].Name.Text());
     return true;
 }
 
