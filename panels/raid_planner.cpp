@@ -3,7 +3,7 @@
 #include "panels/raid_planner.h"
 
 #include <array>
-#include <cmath>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -11,6 +11,7 @@
 #include "engine/core/fixed_text.h"
 #include "engine/dialogs/answer_box.h"
 #include "engine/dialogs/small_windows.h"
+#include "engine/display/icon_clicks.h"
 #include "engine/display/map_views.h"
 #include "engine/game.h"
 #include "engine/net/message_codec.h"
@@ -428,24 +429,22 @@ void cboTargets_Click(Game& g, const std::string& entry)
     g.services.panels->Raid_GUI(g);
     const int raid = g.SelectedMission;
     if (!IsRaidSlot(raid)) return;
-    const std::string wanted = Trim(entry);
-    int target = 0;
-    for (int t = 1; t <= LastTarget; ++t) {
-        if (g.Targets[t].Name.Trimmed() == wanted) {
-            target = t;
-            break;
+    // A failure part way leaves what was done and drops the pending map click.
+    try {
+        const std::string wanted = Trim(entry);
+        int target = 0;
+        for (int t = 1; t <= LastTarget; ++t) {
+            if (g.Targets[t].Name.Trimmed() == wanted) {
+                target = t;
+                break;
+            }
         }
+        if (target == 0) return;
+        g.TargetIndex = static_cast<int16_t>(target);
+        Aim_Raid(g, raid, target);
+    } catch (const std::exception&) {
+        g.MapClickMode = 0;
     }
-    if (target == 0) return;
-    g.TargetIndex = static_cast<int16_t>(target);
-    if (g.IsNetworkGame())
-        SendToPeer(g, kLiveMessage, NetMessage(MessageCode::RaidTarget).Number(raid).Number(target));
-    New_Raid(g, raid);
-    Plot_Initial_Route(g, raid, target);
-    Calculate_Raid_Times(g, raid);
-    Center_Object(g, g.Targets[target].X, g.Targets[target].Y);
-    g.Missions[raid].TakeoffPulse = static_cast<int16_t>(g.SunsetPulse + 1);
-    imgMTime_Click(g, 0);
 }
 
 void cboTargetType_Click(Game& g, int listIndex)

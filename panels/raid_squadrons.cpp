@@ -1,5 +1,6 @@
 // The squadrons of a raid: who may fly it, the planner's two lists and the raid's totals, and
 // putting squadrons on and taking them off (see raid_planner.h).
+#include <exception>
 #include <string>
 
 #include "engine/campaign/unit_rules.h"
@@ -132,22 +133,21 @@ void lstAvailableU_Click(Game& g, const std::string& entry)
 {
     Play_Sound(g, kClickSound);
     const int raid = g.SelectedMission;
-    const int n = UnitNamed(g, entry);
-    if (n != 0 && IsRaid(g, raid)) {
-        SendUnitChange(g, MessageCode::RaidAddUnit, raid, n);
-        Unit& u = g.Units[n];
-        Mission& m = g.Missions[raid];
-        u.Mission = static_cast<int16_t>(raid);
-        u.Status = StatusCode::Committed;
-        m.Aircraft = static_cast<int16_t>(m.Aircraft + u.Ready1);
-        ++m.Squadrons;
-        Calculate_Raid_Times(g, raid);
-        if (g.Missions[raid].Aircraft < 1) {
-            WindowControls window = MainWindow(g);
-            SetCancelLive(window, false);
-        } else {
+    // A failure part way leaves what was done; the pending map click ends all the same.
+    try {
+        const int n = UnitNamed(g, entry);
+        if (n != 0 && IsRaid(g, raid)) {
+            SendUnitChange(g, MessageCode::RaidAddUnit, raid, n);
+            Unit& u = g.Units[n];
+            Mission& m = g.Missions[raid];
+            u.Mission = static_cast<int16_t>(raid);
+            u.Status = StatusCode::Committed;
+            m.Aircraft = static_cast<int16_t>(m.Aircraft + u.Ready1);
+            ++m.Squadrons;
+            Calculate_Raid_Times(g, raid);
             AfterJoining(g, raid);
         }
+    } catch (const std::exception&) {
     }
     g.MapClickMode = 0;
 }
@@ -156,19 +156,22 @@ void lstAssignedU_Click(Game& g, const std::string& entry)
 {
     Play_Sound(g, kClickSound);
     const int raid = g.SelectedMission;
-    if (IsRaid(g, raid)) {
-        if (const int n = UnitNamed(g, entry); n != 0) {
-            SendUnitChange(g, MessageCode::RaidRemoveUnit, raid, n);
-            Unit& u = g.Units[n];
-            Mission& m = g.Missions[raid];
-            u.Mission = 0;
-            u.Status = StatusCode::Alert;
-            m.Aircraft = static_cast<int16_t>(m.Aircraft - u.Ready1);
-            --m.Squadrons;
-            Calculate_Raid_Times(g, raid);
+    try {
+        if (IsRaid(g, raid)) {
+            if (const int n = UnitNamed(g, entry); n != 0) {
+                SendUnitChange(g, MessageCode::RaidRemoveUnit, raid, n);
+                Unit& u = g.Units[n];
+                Mission& m = g.Missions[raid];
+                u.Mission = 0;
+                u.Status = StatusCode::Alert;
+                m.Aircraft = static_cast<int16_t>(m.Aircraft - u.Ready1);
+                --m.Squadrons;
+                Calculate_Raid_Times(g, raid);
+            }
+            WindowControls window = MainWindow(g);
+            SetCancelLive(window, g.Missions[raid].Aircraft >= 1);
         }
-        WindowControls window = MainWindow(g);
-        SetCancelLive(window, g.Missions[raid].Aircraft >= 1);
+    } catch (const std::exception&) {
     }
     g.MapClickMode = 0;
 }

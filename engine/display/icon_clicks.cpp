@@ -214,15 +214,22 @@ bool Choose_Raid_Target(Game& g, int t)
         return false;
     }
     g.services.panels->Raid_GUI(g);
+    Aim_Raid(g, raid, t);
+    MainWindow(g).SetCaption(frmKAV::cboTargets, g.Targets[t].Name.Text());
+    return true;
+}
+
+void Aim_Raid(Game& g, int raid, int t)
+{
+    if (!g.Missions.IsValid(raid) || !g.Targets.IsValid(t)) return;
     if (g.IsNetworkGame()) SendToPeer(g, kLiveMessage, NetMessage(MessageCode::RaidTarget).Number(raid).Number(t));
     New_Raid(g, raid);
     Plot_Initial_Route(g, raid, t);
     Calculate_Raid_Times(g, raid);
     Center_Object(g, g.Targets[t].X, g.Targets[t].Y);
     g.Missions[raid].TakeoffPulse = static_cast<int16_t>(g.SunsetPulse + 1);
+    // The step earlier puts it at sunset, refused at pulse 1, and tells the peer either way.
     g.services.panels->imgMTime_Click(g, 0);
-    MainWindow(g).SetCaption(frmKAV::cboTargets, g.Targets[t].Name.Text());
-    return true;
 }
 
 void imgTarget_MouseDown(Game& g, int t, int button, float x, float y)

@@ -168,8 +168,9 @@ void frmKAV::BuildPlannerControls()
                [&g, k] { imgpCP_MouseUp(g, k); }, [&g, k] { imgpCP_Click(g, k); })
             ->setEnabled(false);
     }
-    Add<LineItem>(panel, "Line1", 2, QColor(Qt::black), 1)->SetEnds(90, 185, 147, 185);
-    Add<LineItem>(panel, "Line1", 1, QColor(Qt::black), 1)->SetEnds(90, 208, 147, 208);
+    QColor dormant(Qt::black);
+    Add<LineItem>(panel, "Line1", 2, dormant, 1)->SetEnds(90, 185, 147, 185);
+    Add<LineItem>(panel, "Line1", 1, dormant, 1)->SetEnds(90, 208, 147, 208);
     for (int k = 0; k <= 5; ++k)
         if (QWidget* b = FindWidget("imgpCP", k)) b->raise();
 
