@@ -34,9 +34,6 @@ constexpr int kLetterDraws = 10;
 constexpr int kRaidCost = 2;
 constexpr int kLastLandingPulse = 95;
 
-constexpr std::array<std::string_view, 13> kIndustries = {
-    "Aircraft Factory", "Armaments", "Ball Bearings", "Chemicals", "Electricity", "Petroleum", "Railyards",
-    "Rubber", "Shipyard", "Steel", "U-Boat", "V-Weapons Launch Site", "V-Weapons Research Site"};
 
 
 bool TargetsAirfields(int missionType)
@@ -47,12 +44,6 @@ bool TargetsAirfields(int missionType)
 void SetPlannerLabels(WindowControls& window, uint32_t colour)
 {
     for (const auto& label : PlannerLabels()) window.SetForeColour(label, colour);
-}
-
-void SetCancelButton(WindowControls& window, bool live)
-{
-    window.SetPicture(imgBMenu[3], live ? kCancelLive : kCancelGreyed);
-    window.SetEnabled(imgBMenu[3], live);
 }
 
 // Fills the target box with every target of one kind, in index order.
@@ -159,7 +150,9 @@ void Reset_Planner(Game& g)
     window.SetCaption(lblTOT, "TBD");
     window.SetCaption(lblLanding, "TBD");
     window.ListClear(cboTargetType);
-    for (std::string_view industry : kIndustries) window.ListAddItem(cboTargetType, std::string(industry));
+    // List index k - 1 stands for industry type k.
+    for (std::size_t k = 1; k < IndustryTypeTexts.size(); ++k)
+        window.ListAddItem(cboTargetType, std::string(IndustryTypeTexts[k]));
     optTType_Click(g, 0);
     window.SetEnabled(lstAvailableU, false);
     window.SetEnabled(lstAssignedU, false);

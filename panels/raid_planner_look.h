@@ -8,6 +8,7 @@
 #include "engine/display/map_clicks.h"
 #include "engine/services/main_window_service.h"
 #include "engine/windows/frmKAV_controls.h"
+#include "engine/windows/main_window.h"
 
 namespace kav {
 
@@ -47,6 +48,13 @@ inline std::array<Control<ControlKind::Label>, 24> PlannerLabels()
             Label10,       Label15,      Label16,    Label17,     Label20,      Label21,
             lblTakeoff,    lblTakeOffP,  lblTDistance, lblTDistanceP, lblTOT,   lblTOTP,
             lblLanding,    lblLandingP,  Label1,     Label2,      lblACTotal,   lblBombT};
+}
+
+// "Cancel Raid" is live only while the raid carries aircraft.
+inline void SetCancelButton(WindowControls& window, bool live)
+{
+    window.SetPicture(frmKAV::imgBMenu[3], live ? kCancelLive : kCancelGreyed);
+    window.SetEnabled(frmKAV::imgBMenu[3], live);
 }
 
 // The pressed or released picture of the previous (0), next (1) or cancel (3) button.

@@ -52,12 +52,6 @@ int UnitNamed(const Game& g, const std::string& entry)
 
 bool IsRaid(const Game& g, int raid) { return raid >= FirstRaidSlot && raid <= LastRaidSlot && g.Missions.IsValid(raid); }
 
-void SetCancelLive(WindowControls& window, bool live)
-{
-    window.SetPicture(imgBMenu[3], live ? kCancelLive : kCancelGreyed);
-    window.SetEnabled(imgBMenu[3], live);
-}
-
 // After squadrons joined: a raid with aircraft is complete and may lose them again.
 void AfterJoining(Game& g, int raid)
 {
@@ -66,9 +60,9 @@ void AfterJoining(Game& g, int raid)
         g.RaidPlanComplete = -1;
         window.SetPicture(imgAddAll[1], kRemoveAllReleased);
         window.SetEnabled(imgAddAll[1], true);
-        SetCancelLive(window, true);
+        SetCancelButton(window, true);
     } else {
-        SetCancelLive(window, false);
+        SetCancelButton(window, false);
     }
 }
 
@@ -169,7 +163,7 @@ void lstAssignedU_Click(Game& g, const std::string& entry)
                 Calculate_Raid_Times(g, raid);
             }
             WindowControls window = MainWindow(g);
-            SetCancelLive(window, g.Missions[raid].Aircraft >= 1);
+            SetCancelButton(window, g.Missions[raid].Aircraft >= 1);
         }
     } catch (const std::exception&) {
     }

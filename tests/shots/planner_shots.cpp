@@ -12,10 +12,16 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "engine/display/situation_display.h"
 #include "engine/game.h"
+#include "engine/windows/close_buttons.h"
+#include "engine/windows/planning_menu.h"
+#include "opponent/computer_opponent.h"
+#include "panels/game_panels.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"
 #include "ui/dialogs/frmAnswer.h"
+#include "ui/dialogs/game_dialogs.h"
 #include "ui/dialogs/window_look.h"
 #include "ui/main/frmKAV.h"
 
@@ -37,7 +43,9 @@ void Choose(QWidget* w, const QString& text)
     auto* combo = qobject_cast<QComboBox*>(w);
     if (!combo) return;
     const int i = combo->findText(text, Qt::MatchStartsWith);
-    if (i >= 0) combo->activated(i);
+    if (i < 0) return;
+    combo->setCurrentIndex(i);
+    combo->activated(i);
 }
 
 void ChooseRow(QWidget* w, int row)
@@ -59,6 +67,14 @@ int main(int argc, char** argv)
     kav::ui::SetInstallationFolder(KAV_STAGE_DIR);
     kav::Game game;
     kav::ui::frmKAV window(game);
+    kav::SituationDisplay display;
+    game.services.display = &display;
+    kav::GamePanels panels;
+    game.services.panels = &panels;
+    kav::ComputerOpponent opponent;
+    game.services.opponent = &opponent;
+    kav::ui::GameDialogs dialogs(game, &window);
+    game.services.dialogs = &dialogs;
     window.SetProcessEnd([] {});
     window.Form_Load();
     const QString plannerOut = QString::fromLocal8Bit(argv[1]);
@@ -67,6 +83,9 @@ int main(int argc, char** argv)
     // The set-up's single-player choice: the British side against the computer.
     QTimer::singleShot(300, &window, [&] {
         window.CloseTitle();
+        // The set-up's choices are taken as made: its window steps aside for the main window.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &window && top->isVisible()) top->hide();
         game.GameType = kav::GameTypeCode::SinglePlayer;
         game.PlayerSide = kav::SideCode::British;
         game.ComputerSide = kav::ComputerSideCode::German;
@@ -77,16 +96,13 @@ int main(int argc, char** argv)
     });
     // Two raids, planned with the planner's controls.
     QTimer::singleShot(900, &window, [&] {
-        window.imgPButton_Click(2);
-        const char* targets[] = {"Essen", "Duisburg"};
+        kav::ui::CallCore(&window, "Plan RAF Raid", [&] { kav::imgPButton_Click(game, 2); });
+                const char* targets[] = {"Essen", "Duisburg"};
         for (int raid = 0; raid < 2; ++raid) {
             Click(window.FindWidget("imgNewM"));
             Choose(window.FindWidget("CboMissionT"), "Main Force Raid");
             auto* box = qobject_cast<QComboBox*>(window.FindWidget("cboTargets"));
-            if (box && box->findText(targets[raid], Qt::MatchStartsWith) < 0 && box->count() > raid)
-                box->activated(raid * 3);
-            else
-                Choose(box, targets[raid]);
+            Choose(box, targets[raid]);
             for (int k = 0; k < 3; ++k) ChooseRow(window.FindWidget("lstAvailableU"), 0);
         }
         // The first return point of the second raid moved a little south on the map.
@@ -94,18 +110,22 @@ int main(int argc, char** argv)
         if (QWidget* r1 = window.FindWidget("imgCP", 4)) Click(window.FindWidget("picMap"), r1->pos() + QPoint(8, 60));
     });
     QTimer::singleShot(1800, &window, [&] {
-        QGuiApplication::primaryScreen()->grabWindow(0).save(plannerOut);
+        window.grab().save(plannerOut);
         // The end of planning, answered Yes.
         auto* answer = new QTimer(&window);
         QObject::connect(answer, &QTimer::timeout, &window, [] {
-            if (auto* box = qobject_cast<kav::ui::frmAnswer*>(QApplication::activeModalWidget()))
-                if (box->Button(0) && box->Button(0)->onAct) box->Button(0)->onAct();
+            for (QWidget* top : QApplication::allWidgets())
+                if (auto* box = qobject_cast<kav::ui::frmAnswer*>(top); box && box->isVisible())
+                    if (box->Button(2) && box->Button(2)->onAct) box->Button(2)->onAct();
         });
         answer->start(200);
-        window.imgPButton_Click(6);
+        // The planner closed with its close mark, then "End Planning".
+        kav::ui::CallCore(&window, "Closing the planner", [&] { kav::imgExit_Click(game, 6); });
+        kav::ui::CallCore(&window, "End Planning", [&] { kav::imgPButton_Click(game, 6); });
     });
     QTimer::singleShot(4500, &window, [&] {
-        status = QGuiApplication::primaryScreen()->grabWindow(0).save(nightOut) ? 0 : 1;
+        std::fprintf(stderr, "night: phase %d pulse %d selected raid %d\n", game.GamePhase, game.Pulse, game.SelectedMission);
+        status = window.grab().save(nightOut) ? 0 : 1;
         app.quit();
     });
     app.exec();

@@ -77,8 +77,9 @@ TEST_F(DemandChecks, OnlyTheMainForceOnTheDemandedCityCounts)
         IsPellbrook_Happy(*g);
         EXPECT_EQ(g->DemandFailed, c.failed);
         ASSERT_EQ(fakes.dialogs.answerBoxes.size(), c.warned ? 1u : 0u);
-        if (c.warned)
+        if (c.warned) {
             EXPECT_EQ(fakes.dialogs.answerBoxes[0].text, "WARNING: You are not sending enough planes to Essen tonight!");
+        }
     }
 }
 
@@ -130,6 +131,7 @@ TEST_F(DemandChecks, TheMoraleCheckFailsOnlyOnAShortMainForceOfAStrongCommand)
         auto fresh = std::make_unique<Game>();
         fresh->services = g->services;
         std::swap(g, fresh);
+        g->Week = 10;
         g->VictoryLevel = c.victoryLevel;
         Strength(c.strength);
         Raid(31, TypeCode::MainForce, kCity, c.mainForce);
@@ -161,8 +163,13 @@ TEST_F(DemandChecks, TheComputersBritishSideIsCheckedOnItsOwnRaids)
         Strength(800);
         fakes.opponent.onGameTurn = [&](Game& game) { Raid(31, TypeCode::MainForce, kCity, c.planned); (void)game; };
         ScriptDiceThen(*g, {Face(1, 4)}, 0.5);
+        // What the night opens with; a night without flights ends at once and settles it.
+        int16_t opened = -1;
+        fakes.display.onCall = [&](const std::string& call) {
+            if (call == "Setup_GUI" && opened < 0) opened = g->LowActivityState;
+        };
         StartNight(*g);
-        EXPECT_EQ(g->LowActivityState, c.lowActivity);
+        EXPECT_EQ(opened, c.lowActivity);
     }
 }
 
