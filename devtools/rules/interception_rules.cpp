@@ -175,49 +175,52 @@ InterceptionResults InterceptionCalculator::CalculateResults(const InterceptionM
     return results;
 }
 
+void InterceptionCalculator::PrintTable(const InterceptionModifiers& m, const Table& table, std::vector<std::string>& log)
+{
+    log.push_back(table.title);
+    ModifierLines(m, log);
+    for (int16_t d = 1; d <= 5; ++d) {
+        DefenderType = d;
+        log.push_back(table.separator);
+        std::string line = TypeName(d);
+        PrintAt(line, 20, table.heading, log);
+        log.push_back(line);
+        for (int16_t a : kAnalysisAttackers) {
+            AttackerType = a;
+            line = "   " + TypeName(a);
+            table.row(line);
+            log.push_back(line);
+        }
+    }
+}
+
 void InterceptionCalculator::PrintAnalysis(const InterceptionModifiers& m, std::vector<std::string>& log)
 {
     // The tables step the attacker and defender; the developer's choice stays in force after.
     const int16_t chosenAttacker = AttackerType;
     const int16_t chosenDefender = DefenderType;
 
-    log.push_back("------------------KAV INTERCEPT PROBABLITIES--------------------");
-    ModifierLines(m, log);
-    for (int16_t d = 1; d <= 5; ++d) {
-        DefenderType = d;
-        log.push_back("---------------------BOMBER--------------------------");
-        std::string line = TypeName(d);
-        PrintAt(line, 20, "Bad   Good  Best", log);
-        log.push_back(line);
-        for (int16_t a : kAnalysisAttackers) {
-            AttackerType = a;
-            line = "   " + TypeName(a);
-            PrintAt(line, 20, FormatTenths(IPBad(m)) + "%", log);
-            PrintAt(line, 26, FormatTenths(IPOK(m)) + "%", log);
-            PrintAt(line, 32, FormatTenths(IPBest(m)) + "%", log);
-            log.push_back(line);
-        }
-    }
-
-    log.push_back("-------------KAV KILL/DAMAGED PROBABLITIES---------------");
-    ModifierLines(m, log);
-    for (int16_t d = 1; d <= 5; ++d) {
-        DefenderType = d;
-        log.push_back("------------------------BOMBER--------------------------------");
-        std::string line = TypeName(d);
-        PrintAt(line, 20, "Bad          Good             Best", log);
-        log.push_back(line);
-        for (int16_t a : kAnalysisAttackers) {
-            AttackerType = a;
-            PHitKill();
-            line = "   " + TypeName(a);
-            const float bad = IPBad(m), ok = IPOK(m), best = IPBest(m);
-            PrintAt(line, 20, KillDamagePair(KillFraction * bad, DamageFraction * bad), log);
-            PrintAt(line, 33, KillDamagePair(KillFraction * ok, DamageFraction * ok), log);
-            PrintAt(line, 50, KillDamagePair(KillFraction * best, DamageFraction * best), log);
-            log.push_back(line);
-        }
-    }
+    PrintTable(m,
+               {"------------------KAV INTERCEPT PROBABLITIES--------------------",
+                "---------------------BOMBER--------------------------", "Bad   Good  Best",
+                [&](std::string& line) {
+                    PrintAt(line, 20, FormatTenths(IPBad(m)) + "%", log);
+                    PrintAt(line, 26, FormatTenths(IPOK(m)) + "%", log);
+                    PrintAt(line, 32, FormatTenths(IPBest(m)) + "%", log);
+                }},
+               log);
+    PrintTable(m,
+               {"-------------KAV KILL/DAMAGED PROBABLITIES---------------",
+                "------------------------BOMBER--------------------------------",
+                "Bad          Good             Best",
+                [&](std::string& line) {
+                    PHitKill();
+                    const float bad = IPBad(m), ok = IPOK(m), best = IPBest(m);
+                    PrintAt(line, 20, KillDamagePair(KillFraction * bad, DamageFraction * bad), log);
+                    PrintAt(line, 33, KillDamagePair(KillFraction * ok, DamageFraction * ok), log);
+                    PrintAt(line, 50, KillDamagePair(KillFraction * best, DamageFraction * best), log);
+                }},
+               log);
 
     AttackerType = chosenAttacker;
     DefenderType = chosenDefender;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,13 @@ public:
     std::string TypeName(int id) const;
 
 private:
+    // One analysis table: per bomber its separator and its line with the column heading, then a
+    // row per attacker, which `row` completes after the attacker's name.
+    struct Table {
+        std::string title, separator, heading;
+        std::function<void(std::string& line)> row;
+    };
+    void PrintTable(const InterceptionModifiers& m, const Table& table, std::vector<std::string>& log);
     float Probability(const InterceptionModifiers& m, int16_t light) const;
     float Radar() const;
 

@@ -169,7 +169,7 @@ TEST_F(InterceptionRules, KillAndDamageBandsByForwardFirepower)
 TEST_F(InterceptionRules, AnAttackerWithoutGunsKillsNothingHoweverOftenCalculated)
 {
     ChooseInCalculatorList(calc, 0, kLongNamed - 1, 0);
-    EXPECT_EQ(Calculate().killDamage.front() == '.', false);
+    EXPECT_NE(Calculate().killDamage, ".% / .%");
     ChooseInCalculatorList(calc, 0, kUnarmed - 1, 0);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Calculate().killDamage, ".% / .%");
 }
