@@ -98,12 +98,15 @@ frmICalculator::frmICalculator(Game& g)
     }
 
     const QFont results = DesignFont("MS Sans Serif", 9.75, true);
-    auto* caption = Add<QLabel>("lblResultName", 0, {40, 336, 212, 17});
+    // The shipped face is wider than the design's: the captions take a point less, so that the
+    // longer one ends before its result label.
+    const QFont captions = DesignFont("MS Sans Serif", 9, true);
+    auto* caption = Add<QLabel>("lblResultName", 0, {40, 336, 214, 17});
     caption->setText("Probability of Interception:");
-    caption->setFont(results);
-    caption = Add<QLabel>("lblResultName", 1, {40, 360, 212, 17});
+    caption->setFont(captions);
+    caption = Add<QLabel>("lblResultName", 1, {40, 360, 214, 17});
     caption->setText("Probability of Kill / Damaged:");
-    caption->setFont(results);
+    caption->setFont(captions);
     lblInterception_ = Add<QLabel>("lblInterception", kNoIndex, {256, 336, 120, 17});
     lblKillDamage_ = Add<QLabel>("lblKillDamage", kNoIndex, {256, 360, 120, 17});
     for (QLabel* label : {lblInterception_, lblKillDamage_}) {
