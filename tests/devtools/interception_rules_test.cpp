@@ -243,10 +243,13 @@ TEST_F(InterceptionRules, PrintAnalysisWritesBothTablesAndKeepsTheChoice)
                "Bad          Good             Best");
 
     // Halifax's rows of the long-named type (wrapped) and of two short-named ones.
-    const auto row = [&](auto from, const std::string& start) { return *std::find_if(from, log.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; }); };
+    // The first line from `from` on that starts with `start`, and the line after it.
+    const auto row = [&](auto from, const std::string& start, int after = 0) {
+        const auto it = std::find_if(from, log.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+        return log.end() - it > after ? *(it + after) : std::string("(none)");
+    };
     EXPECT_EQ(row(intercept, "   Messerschmitt"), "   Messerschmitt Bf110G");
-    const auto wrapped = std::find(log.begin(), log.end(), "   Messerschmitt Bf110G") + 1;
-    EXPECT_EQ(*wrapped, "                   8.9%  17.%  25.1%");
+    EXPECT_EQ(row(intercept, "   Messerschmitt", 1), "                   8.9%  17.%  25.1%");
     EXPECT_EQ(row(intercept, "   Dornier"), "   Dornier         7.3%  15.4% 23.5%");
     EXPECT_EQ(row(intercept, "   Junkers"), "   Junkers         8.9%  17.%  25.1%");
     EXPECT_EQ(row(kill, "   Dornier"), "   Dornier         .%/.%        .%/.%            .%/.%");
