@@ -97,6 +97,13 @@ std::string StrTrim(float v)
 std::string FormatTenths(double v)
 {
     bool negative = v < 0;
+    // A value too large for its tenths to be counted in 64 bits has no tenths a double could
+    // show: its whole digits and the point.
+    if (!(std::fabs(v) < 1e17)) {
+        char buf[400];
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 0);
+        return std::string(buf, ec == std::errc() ? end : buf) + ".";
+    }
     // Half away from zero at the first decimal, as the pattern formatter does.
     double tenths = std::floor(std::fabs(v) * 10.0 + 0.5 + 1e-9);
     long long whole = static_cast<long long>(tenths) / 10;

@@ -32,7 +32,7 @@ std::optional<int32_t> FitTo32(double v)
 }
 
 // "&H" and "&O" numbers: digits of the base up to the first other character.
-std::optional<int32_t> ReadBased(std::string_view s, int base)
+std::optional<double> ReadBased(std::string_view s, int base)
 {
     uint64_t value = 0;
     for (char c : s) {
@@ -41,10 +41,10 @@ std::optional<int32_t> ReadBased(std::string_view s, int base)
         value = value * static_cast<uint64_t>(base) + static_cast<uint64_t>(d);
         if (value > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
     }
-    return static_cast<int32_t>(value);
+    return static_cast<double>(value);
 }
 
-std::optional<int32_t> ReadDecimal(std::string_view s)
+std::optional<double> ReadDecimal(std::string_view s)
 {
     std::size_t i = 0;
     bool negative = false;
@@ -84,13 +84,13 @@ std::optional<int32_t> ReadDecimal(std::string_view s)
     }
     const long long order = magnitude + exponent;
     if (order > 10) return std::nullopt;
-    if (order < -2) return 0;
+    if (order < -300) return 0;  // below what a double holds
     std::string normal = (intDigits.empty() ? "0" : intDigits) + "." + (fracDigits.empty() ? "0" : fracDigits) + "e" +
                          std::to_string(exponent);
     double value = 0;
     const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
     if (ec != std::errc()) return std::nullopt;
-    return FitTo32(negative ? -value : value);
+    return negative ? -value : value;
 }
 
 bool IsTextPiece(int code, int piece)
@@ -103,6 +103,13 @@ bool IsTextPiece(int code, int piece)
 }  // namespace
 
 std::optional<int32_t> ReadNetNumber(std::string_view piece)
+{
+    const std::optional<double> value = ReadLeadingNumber(piece);
+    if (!value) return std::nullopt;
+    return FitTo32(*value);
+}
+
+std::optional<double> ReadLeadingNumber(std::string_view piece)
 {
     std::string s;
     for (char c : piece)

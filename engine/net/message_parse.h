@@ -45,6 +45,9 @@ NetParseResult ParseNetMessage(std::string_view text);
 // number reads 0; rounded to the nearest whole number, halves to the even one. Empty when the
 // value does not fit 32 bits.
 std::optional<int32_t> ReadNetNumber(std::string_view piece);
+// The same reading without the rounding: the leading number's value. Empty when it is 1e11 or
+// more (in size), where ReadNetNumber is out of range anyway.
+std::optional<double> ReadLeadingNumber(std::string_view piece);
 
 // The rebuilt text of a parsed message, which parses back to the same message.
 std::string FormatNetMessage(const ParsedNetMessage& message);

@@ -54,6 +54,8 @@ TEST(FormatTenths, WritesOneDecimalWithoutLeadingOrTrailingZeros)
     struct Case { double in; const char* out; } cases[] = {
         {12.34, "12.3"}, {5.0, "5."}, {0.5, ".5"}, {0.0, "."}, {4.53, "4.5"}, {12.0, "12."},
         {0.04, "."}, {0.05, ".1"}, {99.96, "100."}, {-2.5, "-2.5"}, {100.25, "100.3"},
+        // Beyond what 64 bits count in tenths: the whole digits and the point.
+        {1e20, "100000000000000000000."}, {-1e17, "-100000000000000000."}, {123456789012345.67, "123456789012345.7"},
     };
     for (auto c : cases) EXPECT_EQ(FormatTenths(c.in), c.out) << c.in;
 }
