@@ -30,6 +30,14 @@ std::string ToGameText(const QString& text)
 
 CatalogueWindow::CatalogueWindow(QWidget* parent) : QWidget(parent) {}
 
+QLabel* CatalogueWindow::AddText(QWidget* parent, const QString& text, int left, int top)
+{
+    auto* l = new QLabel(text, parent);
+    l->adjustSize();
+    l->move(left, top);
+    return l;
+}
+
 QWidget* CatalogueWindow::Control(std::string_view name, int index) const
 {
     const auto found = controls_.find({QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), index});

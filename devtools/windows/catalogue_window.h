@@ -4,6 +4,7 @@
 // for (pointers, maps, drawings) is ignored.
 #pragma once
 
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 #include <map>
@@ -13,6 +14,9 @@
 #include "engine/services/main_window_service.h"
 
 namespace kav::ui {
+
+// The editors' lettering, in points of the design.
+inline constexpr double kEditorPoints = 7.5;
 
 // A text typed on the screen as the game holds its texts (Windows-1252 bytes).
 std::string ToGameText(const QString& text);
@@ -60,6 +64,8 @@ public:
     int Height(std::string_view control, int index) override;
 
 protected:
+    // A label of the design that the core never sets: its text at (left, top) in its own size.
+    static QLabel* AddText(QWidget* parent, const QString& text, int left, int top);
     // Registers a widget under its catalogue name and index and gives it that object name.
     template <class W>
     W* Add(QWidget* parent, const char* name, int index, QRect geometry)

@@ -9,22 +9,11 @@
 #include <QPushButton>
 
 #include "engine/game.h"
+#include "ui/application.h"
 #include "ui/core_entry.h"
 #include "ui/dialogs/window_look.h"
 
 namespace kav::ui {
-
-namespace {
-
-QLabel* Text(QWidget* parent, const QString& text, int left, int top)
-{
-    auto* l = new QLabel(text, parent);
-    l->adjustSize();
-    l->move(left, top);
-    return l;
-}
-
-}  // namespace
 
 frmTarget::frmTarget(Game& g, QWidget* parent) : CatalogueWindow(parent), g_(g)
 {
@@ -33,6 +22,8 @@ frmTarget::frmTarget(Game& g, QWidget* parent) : CatalogueWindow(parent), g_(g)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kTargetEditorWidth, kTargetEditorHeight);
     setWindowTitle("Target");
+    // The small lettering of the editors' design, so that the labels fit between their boxes.
+    setFont(DesignFont("Small Fonts", kEditorPoints));
     rules_ = std::make_unique<TargetEditor>(g_, *this);
     Build();
     Connect();
@@ -42,10 +33,10 @@ frmTarget::~frmTarget() = default;
 
 void frmTarget::Build()
 {
-    Text(this, "Name:", 11, 18);
-    Text(this, "Type:", 11, 50);
-    Text(this, "FlaK Strength:", 8, 86);
-    Text(this, "FlaK Max:", 8, 112);
+    AddText(this, "Name:", 11, 18);
+    AddText(this, "Type:", 11, 50);
+    AddText(this, "FlaK Strength:", 8, 86);
+    AddText(this, "FlaK Max:", 8, 112);
     Add<QLineEdit>(this, "txtTName", kNoIndex, {56, 16, 113, 19});
     auto* type = Add<QComboBox>(this, "cboTtype", kNoIndex, {56, 48, 113, 21});
     type->setEditable(true);
@@ -62,13 +53,13 @@ void frmTarget::Build()
 
     auto* airfield = Add<QGroupBox>(this, "fraAirfield", kNoIndex, {8, 144, 169, 49});
     airfield->setTitle("Airfield Properties");
-    Text(airfield, "Damage:", 16, 26);
+    AddText(airfield, "Damage:", 16, 26);
     number(airfield, "txtDamage", kNoIndex, {120, 24, 25, 19}, "");
 
     auto* radar = Add<QGroupBox>(this, "fraRadar", kNoIndex, {8, 200, 169, 81});
     radar->setTitle("Radar");
-    Text(radar, "Radar Effectiveness:", 16, 26);
-    Text(radar, "Radar Range:", 16, 50);
+    AddText(radar, "Radar Effectiveness:", 16, 26);
+    AddText(radar, "Radar Range:", 16, 50);
     number(radar, "txtRadar", kNoIndex, {120, 24, 25, 19}, "");
     number(radar, "txtRange", kNoIndex, {120, 48, 25, 19}, "");
 
@@ -84,8 +75,8 @@ void frmTarget::Build()
         number(industry, "txtIvalue", k, {200, top, 25, 19}, "999");
         number(industry, "txtCvalue", k, {240, top, 25, 19}, "999");
     }
-    Text(industry, "Original City Size:                     Acres", 8, 232);
-    Text(industry, "Current City Size:                     Acres", 8, 251);
+    AddText(industry, "Original City Size:                     Acres", 8, 232);
+    AddText(industry, "Current City Size:                     Acres", 8, 251);
     number(industry, "txtAcres", kNoIndex, {96, 229, 49, 19}, "9999")->raise();
     number(industry, "txtAcresC", kNoIndex, {96, 248, 49, 19}, "9999")->raise();
 

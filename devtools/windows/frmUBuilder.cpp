@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "engine/game.h"
+#include "ui/application.h"
 #include "ui/core_entry.h"
 
 namespace kav::ui {
@@ -18,14 +19,6 @@ namespace kav::ui {
 namespace {
 
 constexpr int kMenuHeight = 21;
-
-QLabel* Text(QWidget* parent, const QString& text, int left, int top)
-{
-    auto* l = new QLabel(text, parent);
-    l->adjustSize();
-    l->move(left, top);
-    return l;
-}
 
 }  // namespace
 
@@ -35,6 +28,8 @@ frmUBuilder::frmUBuilder(Game& g, QWidget* parent) : CatalogueWindow(parent), g_
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kUnitEditorWidth, kUnitEditorHeight);
     setWindowTitle("Unit Builder");
+    // The small lettering of the editors' design, so that the labels fit between their boxes.
+    setFont(DesignFont("Small Fonts", kEditorPoints));
     rules_ = std::make_unique<UnitEditor>(g_, *this);
     Build();
     Connect();
@@ -66,7 +61,7 @@ void frmUBuilder::Build()
         b->installEventFilter(this);
         return b;
     };
-    Text(form, "Unit Name:", 8, 18);
+    AddText(form, "Unit Name:", 8, 18);
     box(form, "txtUName", kNoIndex, {72, 16, 150, 19}, false);
     auto* last = Add<QPushButton>(form, "cmdLastU", kNoIndex, {232, 8, 33, 33});
     last->setText("<--");
@@ -75,15 +70,15 @@ void frmUBuilder::Build()
     next->setText("-->");
     next->setToolTip("Next unit");
 
-    Text(form, "Morale:", 8, 58);
-    Text(form, "Experience:", 8, 82);
-    Text(form, "Readiness:", 8, 106);
+    AddText(form, "Morale:", 8, 58);
+    AddText(form, "Experience:", 8, 82);
+    AddText(form, "Readiness:", 8, 106);
     box(form, "txtMorale", kNoIndex, {80, 56, 33, 19}, false);
     box(form, "txtExperience", kNoIndex, {80, 80, 33, 19}, false);
     box(form, "txtReadiness", kNoIndex, {80, 104, 33, 19}, true)->setText("100");
-    Text(form, "Arrival Turn:", 176, 58);
-    Text(form, "Departure Turn:", 176, 82);
-    Text(form, "Number of Aces:", 176, 106);
+    AddText(form, "Arrival Turn:", 176, 58);
+    AddText(form, "Departure Turn:", 176, 82);
+    AddText(form, "Number of Aces:", 176, 106);
     box(form, "txtArrivalT", kNoIndex, {272, 56, 33, 19}, false);
     box(form, "txtDepartTurn", kNoIndex, {272, 80, 33, 19}, false);
     box(form, "txtNAces", kNoIndex, {272, 104, 33, 19}, false);
@@ -91,25 +86,26 @@ void frmUBuilder::Build()
     auto* types = new QGroupBox("Aircraft Types", form);
     types->setObjectName("fraTypes");
     types->setGeometry(8, 128, 297, 252);
-    Text(types, "Aircraft                   Type                           Number", 24, 24);
+    AddText(types, "Aircraft                   Type                           Number", 24, 24);
     for (int n = 1; n <= 4; ++n) {
         const int top = 48 + 32 * (n - 1);
-        Text(types, QString("Type %1").arg(n), 24, top + 3);
+        AddText(types, QString("Type %1").arg(n), 24, top + 3);
         Add<QComboBox>(types, "cboACType", n, {80, top, 137, 21})->setEditable(true);
         box(types, "txtNumAC", n, {224, top, 33, 19}, true);
         box(types, "txtNumACd", n, {264, top, 25, 19}, true);
     }
-    Text(types, "Primary Aircraft Type (AI):", 8, 195);
+    AddText(types, "Primary Aircraft Type (AI):", 8, 195);
     Add<QComboBox>(types, "cboPType", kNoIndex, {152, 192, 137, 21})->setEditable(true);
-    Text(types, "Unit Priority:", 8, 226);
+    AddText(types, "Unit Priority:", 8, 226);
     box(types, "txtNumACd", 0, {96, 224, 33, 19}, true);
-    Text(types, "AI Airfield:", 160, 226);
+    AddText(types, "AI Airfield:", 160, 226);
     box(types, "txtNumACd", 5, {224, 224, 33, 19}, true);
 
-    // The aces' frame lies beyond the window's right edge and is never seen.
+    // The aces' frame lies beyond the window's right edge (x 320 in a window whose frame
+    // took the rest) and is never seen.
     auto* aces = new QGroupBox("Aces", form);
     aces->setObjectName("fraAces");
-    aces->setGeometry(320, 128, 150, 140);
+    aces->setGeometry(kUnitEditorWidth, 128, 150, 140);
     for (int k = 1; k <= 4; ++k) Add<QComboBox>(aces, "cboAce", k, {8, 16 + 28 * (k - 1), 130, 21});
 
     Add<QPushButton>(form, "cmNewUnit", kNoIndex, {8, 400, 89, 25})->setText("New Unit");

@@ -34,6 +34,9 @@ struct ToolsWindow {
 
     explicit ToolsWindow(bool developer)
     {
+        // Logs a developer run left in the staged folder are not this run's.
+        install.Remove("data/KAV.log");
+        install.Remove("data/KAV_AI_Test.log");
         if (developer) s.game().LogLevel = LogLevelCode::Developer;
         s.game().services.display = &display;
         tools = ui::InstallDeveloperTools(s.window);
