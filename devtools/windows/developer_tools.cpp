@@ -55,7 +55,7 @@ const ToolButton kToolButtons[] = {
 
 // Placeholder until "The interception calculator" lands: the calculator frmICalculator opens
 // here without blocking the main window.
-void ShowInterceptionCalculator(Game&) {}
+void InterceptionCalculatorPlaceholder(Game&) {}
 
 }  // namespace
 
@@ -129,7 +129,7 @@ void DeveloperTools::ConnectToolBar()
     click("Command18", kNoIndex, "Placing a unit", Command18_Click);
     click("Command19", 1, "Switching the computer off", [](Game& game) { Command19_Click(game, 1); });
     click("Command19", 2, "Switching the computer on", [](Game& game) { Command19_Click(game, 2); });
-    click("Command20", kNoIndex, "Opening the interception calculator", ShowInterceptionCalculator);
+    click("Command20", kNoIndex, "Opening the interception calculator", InterceptionCalculatorPlaceholder);
     click("cmdPlay", kNoIndex, "Playing the recorded night", cmdPlay_Click);
     click("Command13", 1, "Playing the British side", [](Game& game) { Command13_Click(game, 1); });
     click("Command13", 2, "Playing the German side", [](Game& game) { Command13_Click(game, 2); });
