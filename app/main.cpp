@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "devtools/windows/developer_tools.h"
 #include "engine/display/situation_display.h"
 #include "engine/game.h"
 #include "engine/night/sounds_and_clips.h"
@@ -20,7 +21,10 @@ int main(int argc, char** argv)
     kav::ui::GameApplication app(argc, argv);
     kav::ui::SetUpApplication(app);
     kav::Game game;
+    // A developer run logs and has the developers' tools; no setting of the game turns it on.
+    if (kav::ui::DeveloperRunRequested(argc, argv)) game.LogLevel = kav::LogLevelCode::Developer;
     kav::ui::frmKAV window(game);
+    auto developerTools = kav::ui::InstallDeveloperTools(window);
     kav::SituationDisplay display;
     game.services.display = &display;
     kav::GamePanels panels;

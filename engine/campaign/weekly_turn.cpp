@@ -10,6 +10,7 @@
 #include "engine/campaign/new_game.h"
 #include "engine/campaign/reinforcements.h"
 #include "engine/campaign/replacements.h"
+#include "engine/campaign/test_series.h"
 #include "engine/campaign/research.h"
 #include "engine/campaign/victory_status.h"
 #include "engine/campaign/weekly_war_diary.h"
@@ -284,6 +285,7 @@ void RollOver(Game& g)
     } else {
         g.services.panels->EndofGame(g);
     }
+    Test_Series_Roll_Over(g);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ constexpr int kEscape = 27;
 TitleLoad Title_Load(Game& g)
 {
     if (g.ClosingScreen != 0) return {TitleScreen::Closing, 0};
-    if (g.OpeningVideoOn != 0) {
+    // A developer run always has the splash, never the opening video.
+    if (g.OpeningVideoOn != 0 && g.LogLevel > 0) {
         g.VideoPath = kOpeningVideo;
         return {TitleScreen::OpeningVideo, kOpeningVideoMs};
     }

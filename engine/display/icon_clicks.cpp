@@ -5,6 +5,7 @@
 #include "engine/campaign/scenario_settings.h"
 #include "engine/campaign/unit_rules.h"
 #include "engine/core/numeric.h"
+#include "engine/display/developer_clicks.h"
 #include "engine/display/map_clicks.h"
 #include "engine/display/map_views.h"
 #include "engine/game.h"
@@ -258,7 +259,7 @@ void imgTarget_MouseDown(Game& g, int t, int button, float x, float y)
         break;
     case MapClickCode::RaidTarget: Choose_Raid_Target(g, t); break;
     case MapClickCode::Transfer: Transfer(g, t); break;
-    default: break;
+    default: Developer_Target_Click(g, t); break;
     }
     if (g.MapClickMode < MapClickCode::RaidTarget) Reset(g);
     SelectStationedGruppe(g, t);

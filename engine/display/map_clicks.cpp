@@ -2,6 +2,7 @@
 #include "engine/display/map_clicks.h"
 
 #include "engine/campaign/unit_rules.h"
+#include "engine/display/developer_clicks.h"
 #include "engine/game.h"
 #include "engine/night/fighter_orders.h"
 #include "engine/night/raid_planning.h"
@@ -21,6 +22,8 @@ void EndMode(Game& g, int pointer)
     g.services.mainWindow->Load_Cursor(pointer);
 }
 
+void MapMouseDown(Game& g, int button, float x, float y, bool overview);
+
 }  // namespace
 
 int OrderedGruppe(const Game& g)
@@ -30,7 +33,13 @@ int OrderedGruppe(const Game& g)
     return u;
 }
 
-void picMap_MouseDown(Game& g, int button, float x, float y)
+void picMap_MouseDown(Game& g, int button, float x, float y) { MapMouseDown(g, button, x, y, false); }
+
+void picMap2_MouseDown(Game& g, int button, float x, float y) { MapMouseDown(g, button, x * 2, y * 2, true); }
+
+namespace {
+
+void MapMouseDown(Game& g, int button, float x, float y, bool overview)
 {
     if (button == kRight) {
         if (g.GamePhase == GamePhaseCode::RaidPlanner) return;
@@ -42,6 +51,7 @@ void picMap_MouseDown(Game& g, int button, float x, float y)
         Set_Waypoint(g, g.SelectedMission, g.WaypointDrag, x, y);
         g.WaypointDrag = 0;
     }
+    if (Developer_Map_Click(g, x, y, overview)) return;
     switch (g.MapClickMode) {
     case MapClickCode::PatrolPoint:
         if (const int u = OrderedGruppe(g)) Order_Air_Unit(g, u, x, y, MapClickCode::PatrolPoint);
@@ -57,6 +67,6 @@ void picMap_MouseDown(Game& g, int button, float x, float y)
     }
 }
 
-void picMap2_MouseDown(Game& g, int button, float x, float y) { picMap_MouseDown(g, button, x * 2, y * 2); }
+}  // namespace
 
 }  // namespace kav

@@ -40,7 +40,14 @@ inline constexpr int16_t German = SideCode::German;
 inline constexpr int16_t Both = 3;
 }  // namespace ComputerSideCode
 
+// LogLevel values: below 1 the logs are written, at 0 the developers' tools exist too.
+namespace LogLevelCode {
+inline constexpr int16_t Developer = 0;
+inline constexpr int16_t Play = 2;
+}  // namespace LogLevelCode
+
 struct PlayState {
+    int16_t LogLevel = LogLevelCode::Play;  // set once at start-up, from the developer switch
     int16_t GamePhase = 0;     // see GamePhaseCode
     int16_t GameType = 0;      // see GameTypeCode
     int16_t PlayerSide = 0;    // SideCode: 1 British, 2 German
@@ -82,6 +89,10 @@ struct PlayState {
     int32_t EdgeSampleX = 0;  // the pointer in the game's pixels at the edge scroll's last sample
     int32_t EdgeSampleY = 0;
     int16_t ClosingScreen = 0;  // -1 once the closing picture is shown and the program ends
+
+    // The developers' computer-against-computer test series: the games wanted and those played.
+    int16_t TestGamesWanted = 0;
+    int16_t TestGamesPlayed = 0;
 
     // The file window's mode as its opener sets it (1 load, 2 save), and its request, as it
     // closes, to go back to the game set-up (-1) after a cancelled load, a wrong turn-file

@@ -145,6 +145,13 @@ public:
     void OpenMailClient() override {}
 };
 
+class DoNothingDeveloperTools : public DeveloperToolsService {
+public:
+    void ShowTargetEditor(Game&, bool) override {}
+    void Get_Target(Game&, int) override {}
+    void ShowUnitEditor(Game&) override {}
+};
+
 // One shared do-nothing instance of a service.
 template <class Service>
 Service* DoNothing()

@@ -13,7 +13,8 @@ Services::Services()
       dialogs(DoNothing<DoNothingDialogs>()),
       network(DoNothing<DoNothingNetwork>()),
       media(DoNothing<DoNothingMedia>()),
-      platform(DoNothing<DoNothingPlatform>())
+      platform(DoNothing<DoNothingPlatform>()),
+      developerTools(DoNothing<DoNothingDeveloperTools>())
 {
 }
 

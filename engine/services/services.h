@@ -9,6 +9,7 @@
 // display) take `Game&` as their first parameter and keep no pointer to a game.
 #pragma once
 
+#include "engine/services/developer_tools_service.h"
 #include "engine/services/dialog_service.h"
 #include "engine/services/main_window_service.h"
 #include "engine/services/media_service.h"
@@ -32,6 +33,7 @@ struct Services {
     NetworkService* network;
     MediaService* media;
     PlatformService* platform;
+    DeveloperToolsService* developerTools;
 };
 
 }  // namespace kav

@@ -32,6 +32,8 @@ enum class ControlKind {
     List,        // a list box
     ComboBox,    // a drop-down list: its items, its chosen item and its text
     Timer,       // not drawn: enabled and interval
+    Button,      // a command button: caption, enabled, tool tip
+    TextBox,     // a text box: its text as the caption
 };
 
 // What the service underneath receives: a name and an index (kNoIndex outside an array).
@@ -98,7 +100,8 @@ concept Placed = K != ControlKind::Line && K != ControlKind::Timer;  // has a po
 template <ControlKind K>
 concept Drawn = K != ControlKind::Timer;
 template <ControlKind K>
-concept Captioned = K == ControlKind::Label || K == ControlKind::ComboBox;  // a combo's text
+concept Captioned = K == ControlKind::Label || K == ControlKind::ComboBox ||  // a combo's text
+                    K == ControlKind::Button || K == ControlKind::TextBox;
 template <ControlKind K>
 concept Listed = K == ControlKind::List || K == ControlKind::ComboBox;
 template <ControlKind K>

@@ -263,7 +263,26 @@
     X(Label, lblDieroll,       0, 1)                                                         \
     X(Image, imgBomb,          0, 44)                                                        \
     X(Image, imgPBomb,        -1, -1)                                                        \
-    X(Timer, tmrVideo,        -1, -1)
+    X(Timer, tmrVideo,        -1, -1)                                                        \
+    /* The developers' tool bar picMenu1, its two buttons hidden on the command bar and the  \
+       planning panel, and the timers of the computer-against-computer test series. */       \
+    X(Button, Command3,       -1, -1)                                                        \
+    X(Button, Command5,       -1, -1)                                                        \
+    X(Button, Command1,       -1, -1)                                                        \
+    X(Button, Command18,      -1, -1)                                                        \
+    X(Button, Command19,       1, 2)                                                         \
+    X(Button, Command20,      -1, -1)                                                        \
+    X(Button, cmdPlay,        -1, -1)                                                        \
+    X(Button, Command13,       1, 2)                                                         \
+    X(Button, Command21,      -1, -1)                                                        \
+    X(Button, Command16,      -1, -1)                                                        \
+    X(Button, Command12,      -1, -1)                                                        \
+    X(Button, Command2,       -1, -1)                                                        \
+    X(ComboBox, Combo1,       -1, -1)                                                        \
+    X(Button, Command4,       -1, -1)                                                        \
+    X(Button, Command10,      -1, -1)                                                        \
+    X(Timer, tmrTest,         -1, -1)                                                        \
+    X(Timer, tmrNewGame,      -1, -1)
 // clang-format on
 
 namespace kav {

@@ -9,6 +9,7 @@
 #include "engine/game.h"
 #include "engine/night/sounds_and_clips.h"
 #include "engine/windows/command_bar.h"
+#include "engine/windows/developer_keys.h"
 #include "engine/windows/main_window.h"
 
 namespace kav {
@@ -124,6 +125,7 @@ int GermanNightButton(int key)
 
 KeyResult Form_KeyDown(Game& g, int key, int shift, InfoListRows list)
 {
+    if (Developer_KeyDown(g, key, shift)) return KeyResult::Done;
     if (shift == kShiftKey || shift == kCtrlKey || shift == kAltKey) return KeyResult::Done;
     const bool viewMoves = shift == 0;
     switch (key) {

@@ -12,9 +12,6 @@ namespace kav {
 
 struct Game;
 
-// The logging switch. Logs and trace lines would need a value below 1; the game never opens a
-// log file, and nothing changes this.
-inline constexpr int16_t LogLevel = 2;
 inline constexpr std::string_view VersionText = "Version 1.0.1";
 // The column separator of the information lists' lines.
 inline constexpr char TabText = '\t';

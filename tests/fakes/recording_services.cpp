@@ -284,7 +284,7 @@ void FakePlatform::OpenMailClient() { Record("OpenMailClient"); }
 FakeServices::FakeServices()
 {
     for (RecordingFake* fake : std::initializer_list<RecordingFake*>{
-             &opponent, &mainWindow, &display, &panels, &dialogs, &network, &media, &platform})
+             &opponent, &mainWindow, &display, &panels, &dialogs, &network, &media, &platform, &developerTools})
         fake->ShareLog(&calls);
     media.panel = &mainWindow;
 }
@@ -300,7 +300,17 @@ Services FakeServices::AsServices()
     s.network = &network;
     s.media = &media;
     s.platform = &platform;
+    s.developerTools = &developerTools;
     return s;
 }
+
+void FakeDeveloperTools::ShowTargetEditor(Game& g, bool modal)
+{
+    Record("ShowTargetEditor " + std::to_string(g.TargetIndex) + (modal ? " modal" : ""));
+}
+
+void FakeDeveloperTools::Get_Target(Game&, int index) { Record("Get_Target " + std::to_string(index)); }
+
+void FakeDeveloperTools::ShowUnitEditor(Game&) { Record("ShowUnitEditor"); }
 
 }  // namespace kav::fakes

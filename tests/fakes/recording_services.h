@@ -176,6 +176,14 @@ public:
     void OpenMailClient() override;
 };
 
+// The developers' editors, recording what the engine asked of them.
+class FakeDeveloperTools : public DeveloperToolsService, public RecordingFake {
+public:
+    void ShowTargetEditor(Game& g, bool modal) override;
+    void Get_Target(Game& g, int index) override;
+    void ShowUnitEditor(Game& g) override;
+};
+
 // One fake of each service. `calls` holds every fake's log lines in the order they came.
 class FakeServices {
 public:
@@ -195,6 +203,7 @@ public:
     FakeNetwork network;
     FakeMedia media;
     FakePlatform platform;
+    FakeDeveloperTools developerTools;
 };
 
 }  // namespace kav::fakes

@@ -8,11 +8,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTimer>
 #include <QtGlobal>
 #include <cmath>
@@ -155,6 +157,10 @@ void frmKAV::BuildControls()
         if (n == "lblTakeoff" || n == "lblTOT" || n == "lblLanding" || n == "lblTDistance") return picRaids;
         if (n == "lstMessages") return picMessages;
         if (n == "lblMPStatus" || n == "lblCPoints") return this;
+        // The developers' buttons: two hidden on the command bar and the planning panel.
+        if (n == "Command4") return picMainMenu;
+        if (n == "Command10") return picPlanning();
+        if (n.starts_with("Command") || n == "cmdPlay" || n == "Combo1") return FindWidget("picMenu1");
         return picOpns;
     };
     auto* picClock2 = Add<QLabel>(picOpns, "picClock2", kNoIndex);
@@ -206,6 +212,8 @@ void frmKAV::BuildControls()
                 break;
             case ControlKind::List: w = Add<QListWidget>(container, n, i); break;
             case ControlKind::ComboBox: w = Add<QComboBox>(container, n, i); break;
+            case ControlKind::Button: w = Add<QPushButton>(container, n, i); break;
+            case ControlKind::TextBox: w = Add<QLineEdit>(container, n, i); break;
             case ControlKind::Timer: {
                 auto* t = new QTimer(this);
                 t->setObjectName(n);
@@ -413,6 +421,8 @@ void frmKAV::SetCaption(std::string_view control, int index, const std::string& 
         l->setText(QString::fromStdString(text));
         if (control.starts_with("lblTarget")) l->adjustSize();  // the name labels size to their text
     }
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(QString::fromStdString(text));
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(QString::fromStdString(text));
 }
 
 void frmKAV::SetPicture(std::string_view control, int index, int pictureNumber)

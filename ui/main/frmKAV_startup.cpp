@@ -11,6 +11,7 @@
 #include "engine/game.h"
 #include "engine/night/clock.h"
 #include "engine/night/messages.h"
+#include "engine/windows/developer_keys.h"
 #include "engine/windows/start_up.h"
 #include "opponent/map_areas.h"
 #include "ui/application.h"
@@ -27,7 +28,8 @@ void frmKAV::Form_Load()
     Load_Cursor(2);  // the hourglass until the title window closes
     hide();
     CallCore(this, "Reading the preferences", [&] { StartUpPreferences(game_); });
-    if (layers_.initDisplay) layers_.initDisplay();
+    // A developer run keeps the desktop's screen mode.
+    if (layers_.initDisplay && game_.LogLevel > 0) layers_.initDisplay();
     CallCore(this, "Seeding the dice", [&] { SeedDiceAtStartUp(game_); });
     bool soundReady = true;
     if (layers_.initSound) CallCore(this, "Loading the sounds", [&] { soundReady = layers_.initSound(); });
@@ -39,6 +41,7 @@ void frmKAV::Form_Load()
     }
     ShowTitle();
     LayOut();
+    CallCore(this, "Opening the developers' tools", [&] { Developer_Start_Up(game_); });
     CallCore(this, "Reading the reference files", [&] { StartUpReferenceData(game_); });
     imgMaxW_Click();
     CallCore(this, "Starting a new campaign", [&] {

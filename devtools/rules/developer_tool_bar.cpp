@@ -1,0 +1,153 @@
+// The developer tool bar's buttons (see developer_tool_bar.h).
+#include "devtools/rules/developer_tool_bar.h"
+
+#include "devtools/rules/developer_dumps.h"
+#include "engine/campaign/new_game.h"
+#include "engine/campaign/test_series.h"
+#include "engine/campaign/weekly_turn.h"
+#include "engine/campaign/weekly_war_diary.h"
+#include "engine/display/developer_clicks.h"
+#include "engine/display/map_clicks.h"
+#include "engine/files/file_helpers.h"
+#include "engine/game.h"
+#include "engine/net/message_codec.h"
+#include "engine/night/clock.h"
+#include "engine/night/pulse.h"
+#include "engine/night/sounds_and_clips.h"
+#include "engine/night/turn_replay.h"
+#include "engine/windows/main_window.h"
+#include "engine/windows/pictures.h"
+#include "engine/windows/side_look.h"
+#include "opponent/map_areas.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kAcknowledgeSound = 100;
+constexpr int kPlacingPointer = 10;
+
+// The pulse timer's steps: 1000 ms, then 200, then 100, then 1000 again.
+struct PulseStep {
+    int16_t from;
+    int16_t to;
+    const char* caption;
+    bool blinking;  // the speed button blinks while the game runs faster than normal
+};
+constexpr PulseStep kPulseSteps[] = {
+    {100, 1000, "1 sec", false},
+    {1000, 200, ".2 sec", true},
+    {200, 100, ".1 sec", true},
+};
+
+// The button is enabled again however the pulse ends.
+struct ReEnable {
+    Game& g;
+    ~ReEnable() { MainWindow(g).SetEnabled(frmKAV::Command12, true); }
+};
+
+}  // namespace
+
+void Command3_Click(Game& g)
+{
+    Play_Sound(g, kAcknowledgeSound);
+    g.MapClickMode = MapClickCode::TargetEditor;
+    Target_Table_Dump(g);
+}
+
+void Command5_Click(Game& g)
+{
+    g.MapClickMode = MapClickCode::None;
+    g.services.developerTools->ShowUnitEditor(g);
+    Unit_Table_Dump(g);
+}
+
+void Command1_Click(Game& g) { g.MapClickMode = MapClickCode::MoveTarget; }
+
+void Command18_Click(Game& g)
+{
+    g.MapClickMode = MapClickCode::Transfer;
+    g.services.mainWindow->Load_Cursor(kPlacingPointer);
+}
+
+void Command19_Click(Game& g, int index)
+{
+    if (index == 1) g.ComputerSide = ComputerSideCode::None;
+    if (index == 2) g.ComputerSide = ComputerSideCode::Both;
+}
+
+void cmdPlay_Click(Game& g)
+{
+    g.MapClickMode = MapClickCode::None;
+    Replay_Recorded_Turn(g);
+}
+
+void Command13_Click(Game& g, int index)
+{
+    if (index != SideCode::British && index != SideCode::German) return;
+    Airfield_Conflict_Report(g);
+    g.PlayerSide = static_cast<int16_t>(index);
+    Select_Side(g);
+}
+
+void Command21_Click(Game& g) { New_Turn(g); }
+
+void Command16_Click(Game& g)
+{
+    g.services.display->Setup_GUI(g);
+    Game_Analysis_Log(g, 0);
+}
+
+void Command12_Click(Game& g)
+{
+    MainWindow(g).SetEnabled(frmKAV::Command12, false);
+    ReEnable again{g};
+    g.TickStep = 1;
+    Run_Pulse(g);
+}
+
+void Command2_Click(Game& g)
+{
+    WindowControls window = MainWindow(g);
+    for (const PulseStep& step : kPulseSteps) {
+        if (g.TickInterval != step.from) continue;
+        g.TickInterval = step.to;
+        window.SetTimerInterval(frmKAV::tmrGame, g.TickInterval);
+        window.SetCaption(frmKAV::Command2, step.caption);
+        window.SetTimerEnabled(frmKAV::tmrGSpeed, step.blinking);
+        if (!step.blinking) window.SetPicture(frmKAV::imgMMenu[18], Picture::SpeedNormal);
+        return;
+    }
+    // Any other interval (the computer against itself, or none) is left alone and only told.
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::GameSpeed).Number(g.TickInterval));
+}
+
+void Combo1_Click(Game& g, int position)
+{
+    if (position < 0 || position >= static_cast<int>(kTestGameChoices.size())) return;
+    g.ComputerSide = ComputerSideCode::Both;
+    g.TestGamesWanted = static_cast<int16_t>(position);
+}
+
+void Command4_Click(Game& g) { g.MapClickMode = MapClickCode::MoveMission; }
+
+void Command10_Click(Game& g) { Open_Mail_Client(g); }
+
+void tmrNewGame_Timer(Game& g)
+{
+    WindowControls window = MainWindow(g);
+    window.SetTimerEnabled(frmKAV::tmrNewGame, false);
+    for (auto timer : {frmKAV::tmrGame, frmKAV::tmrGSpeed, frmKAV::tmrTime}) window.SetTimerEnabled(timer, false);
+    g.services.media->Stop_All_Sounds();
+    g.warDiary.Close();
+    Initialize_Game_Data(g);
+    New_Game(g);
+    g.GameType = GameTypeCode::SinglePlayer;
+    g.ComputerSide = ComputerSideCode::Both;
+    Init_Map_Areas(g);
+    g.services.display->Setup_GUI(g);
+    window.SetTimerInterval(frmKAV::tmrTest, kTestNightDelayMs);
+    window.SetTimerEnabled(frmKAV::tmrTest, true);
+}
+
+}  // namespace kav

@@ -1,0 +1,16 @@
+// A number typed into an editor's box (see typed_number.h).
+#include "devtools/rules/typed_number.h"
+
+#include "engine/core/numeric.h"
+#include "engine/net/message_parse.h"
+
+namespace kav {
+
+std::optional<int16_t> TypedNumber(std::string_view text)
+{
+    const std::optional<int32_t> read = ReadNetNumber(text);
+    if (!read) return std::nullopt;
+    return TryStore16(static_cast<double>(*read));
+}
+
+}  // namespace kav

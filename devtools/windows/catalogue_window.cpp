@@ -1,0 +1,143 @@
+// A developer window set by its catalogue (see catalogue_window.h).
+#include "devtools/windows/catalogue_window.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringEncoder>
+
+#include "ui/assets.h"
+#include "ui/dialogs/window_look.h"
+
+namespace kav::ui {
+
+namespace {
+
+constexpr std::string_view kCaption = "Caption";
+constexpr std::string_view kIcon = "Icon";
+
+}  // namespace
+
+std::string ToGameText(const QString& text)
+{
+    QStringEncoder encoder("windows-1252");
+    if (!encoder.isValid()) return text.toLatin1().toStdString();
+    const QByteArray bytes = encoder.encode(text);
+    return bytes.toStdString();
+}
+
+CatalogueWindow::CatalogueWindow(QWidget* parent) : QWidget(parent) {}
+
+QLabel* CatalogueWindow::AddText(QWidget* parent, const QString& text, int left, int top)
+{
+    auto* l = new QLabel(text, parent);
+    l->adjustSize();
+    l->move(left, top);
+    return l;
+}
+
+QWidget* CatalogueWindow::Control(std::string_view name, int index) const
+{
+    const auto found = controls_.find({QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), index});
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+void CatalogueWindow::SetCaption(std::string_view control, int index, const std::string& text)
+{
+    const QString shown = FromGameText(text);
+    if (control == kCaption) {
+        setWindowTitle(shown);
+        return;
+    }
+    QWidget* w = Control(control, index);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        combo->setCurrentIndex(combo->findText(shown, Qt::MatchExactly));
+        if (combo->isEditable()) combo->setEditText(shown);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->setText(shown);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        button->setText(shown);
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(shown);
+    }
+}
+
+void CatalogueWindow::LoadPicture(std::string_view control, int, const std::string& file)
+{
+    // A missing icon file leaves the window's icon as it was.
+    const QPixmap picture = GamePictureFile(file);
+    if (control == kIcon && !picture.isNull()) setWindowIcon(QIcon(picture));
+}
+
+void CatalogueWindow::Move(std::string_view control, int index, int left, int top)
+{
+    if (QWidget* w = Control(control, index)) w->move(left, top);
+}
+
+void CatalogueWindow::SetSize(std::string_view control, int index, int width, int height)
+{
+    if (QWidget* w = Control(control, index)) w->resize(width, height);
+}
+
+void CatalogueWindow::SetVisible(std::string_view control, int index, bool visible)
+{
+    if (QWidget* w = Control(control, index)) w->setVisible(visible);
+}
+
+void CatalogueWindow::SetEnabled(std::string_view control, int index, bool enabled)
+{
+    if (QWidget* w = Control(control, index)) w->setEnabled(enabled);
+}
+
+void CatalogueWindow::BringToFront(std::string_view control, int index)
+{
+    if (QWidget* w = Control(control, index)) w->raise();
+}
+
+void CatalogueWindow::SetToolTip(std::string_view control, int index, const std::string& text)
+{
+    if (QWidget* w = Control(control, index)) w->setToolTip(FromGameText(text));
+}
+
+void CatalogueWindow::SetForeColour(std::string_view control, int index, uint32_t colour)
+{
+    QWidget* w = Control(control, index);
+    if (!w) return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, QColor(colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff));
+    w->setPalette(p);
+}
+
+void CatalogueWindow::ListClear(std::string_view control, int index)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(Control(control, index))) combo->clear();
+}
+
+void CatalogueWindow::ListAddItem(std::string_view control, int index, const std::string& text)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(Control(control, index))) combo->addItem(FromGameText(text));
+}
+
+void CatalogueWindow::ListSelect(std::string_view control, int index, int item)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(Control(control, index))) {
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(item);
+    }
+}
+
+int CatalogueWindow::Width(std::string_view control, int index)
+{
+    QWidget* w = Control(control, index);
+    return w ? w->width() : 0;
+}
+
+int CatalogueWindow::Height(std::string_view control, int index)
+{
+    QWidget* w = Control(control, index);
+    return w ? w->height() : 0;
+}
+
+}  // namespace kav::ui

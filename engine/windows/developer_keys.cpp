@@ -1,0 +1,64 @@
+// The developer tool bar's place and the developer keys (see developer_keys.h).
+#include "engine/windows/developer_keys.h"
+
+#include "engine/files/program_log.h"
+#include "engine/game.h"
+#include "engine/windows/keyboard.h"
+#include "engine/windows/main_window.h"
+#include "engine/windows/side_look.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kKeyB = 66;
+constexpr int kKeyG = 71;
+constexpr int kKeyI = 73;
+
+bool DeveloperRun(const Game& g) { return g.LogLevel == LogLevelCode::Developer; }
+
+void PlaySide(Game& g, int16_t side)
+{
+    g.PlayerSide = side;
+    Select_Side(g);
+}
+
+}  // namespace
+
+void Developer_Start_Up(Game& g)
+{
+    Open_Program_Logs(g);
+    if (DeveloperRun(g)) {
+        Show_Developer_Tool_Bar(g);
+        return;
+    }
+    WindowControls window = MainWindow(g);
+    window.Park(frmKAV::picMenu1);
+    window.SetVisible(frmKAV::picMenu1, false);
+}
+
+void Show_Developer_Tool_Bar(Game& g)
+{
+    if (!DeveloperRun(g)) return;
+    WindowControls window = MainWindow(g);
+    window.Move(frmKAV::picMenu1, kToolBarLeft, kToolBarTop);
+    window.SetSize(frmKAV::picMenu1, kToolBarWidth, kToolBarHeight);
+    window.BringOut(frmKAV::picMenu1);
+}
+
+bool Developer_KeyDown(Game& g, int key, int shift)
+{
+    if (shift != kCtrlKey || !DeveloperRun(g)) return false;
+    switch (key) {
+    case kKeyB: PlaySide(g, SideCode::British); return true;
+    case kKeyG: PlaySide(g, SideCode::German); return true;
+    case kKeyI:
+        Show_Developer_Tool_Bar(g);
+        // Placeholder until "The game transfer, and the chat and status windows" lands: the
+        // network status window frmKAVLobby moves to (333, 533) and shows.
+        return true;
+    default: return false;
+    }
+}
+
+}  // namespace kav

@@ -1,0 +1,171 @@
+// The developers' tools on the real main window: a developer run shows the tool bar at its place
+// with its buttons and opens the logs, a normal run shows nothing and writes no log; the tool
+// bar's buttons act on the game, the unit editor opens on the side's first unit and the target
+// editor on a clicked target, with their controls at the places of their design.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "devtools/windows/developer_tools.h"
+#include "devtools/windows/frmTarget.h"
+#include "devtools/windows/frmUBuilder.h"
+#include "engine/core/numeric.h"
+#include "engine/display/icon_clicks.h"
+#include "engine/display/situation_display.h"
+#include "engine/game.h"
+#include "tests/ui/started_window.h"
+
+namespace kav {
+namespace {
+
+// A main window over a copy of the installation, with the tools installed, started as a
+// developer run or a normal one.
+struct ToolsWindow {
+    test::InstallationCopy install;
+    test::StartedWindow s{false};
+    SituationDisplay display;
+    std::unique_ptr<ui::DeveloperTools> tools;
+
+    explicit ToolsWindow(bool developer)
+    {
+        // Logs a developer run left in the staged folder are not this run's.
+        install.Remove("data/KAV.log");
+        install.Remove("data/KAV_AI_Test.log");
+        if (developer) s.game().LogLevel = LogLevelCode::Developer;
+        s.game().services.display = &display;
+        tools = ui::InstallDeveloperTools(s.window);
+        s.window.Form_Load();
+    }
+    Game& g() { return s.game(); }
+    QWidget* W(const char* name, int index = kNoIndex) { return s.window.FindWidget(name, index); }
+    QPushButton* Button(const char* name, int index = kNoIndex) { return qobject_cast<QPushButton*>(W(name, index)); }
+};
+
+TEST(DeveloperTools, ADeveloperRunShowsTheToolBarAndOpensTheLogs)
+{
+    ToolsWindow w(true);
+    QWidget* bar = w.W("picMenu1");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->geometry(), QRect(305, 595, 569, 89));
+    EXPECT_FALSE(bar->isHidden());
+    EXPECT_EQ(qobject_cast<QLabel*>(w.W("lblMenu", 0))->text(), "  Developer Tool");
+    EXPECT_EQ(w.W("lblMenu", 0)->geometry(), QRect(0, 0, 569, 15));
+    struct Place {
+        const char* name;
+        int index;
+        QRect place;
+        const char* caption;
+    };
+    for (const Place& p : {Place{"Command3", kNoIndex, {8, 24, 73, 25}, "Target Editor"},
+                           Place{"Command18", kNoIndex, {88, 56, 73, 25}, "Place Unit"},
+                           Place{"Command19", 2, {168, 56, 49, 25}, "AI-On"},
+                           Place{"Command13", 2, {296, 24, 73, 25}, ""},
+                           Place{"Command2", kNoIndex, {456, 56, 73, 25}, "Pulse Length"}}) {
+        QPushButton* b = w.Button(p.name, p.index);
+        ASSERT_NE(b, nullptr) << p.name;
+        EXPECT_EQ(b->parentWidget(), bar) << p.name;
+        EXPECT_EQ(b->geometry(), p.place) << p.name;
+        EXPECT_EQ(b->text(), p.caption) << p.name;
+    }
+    EXPECT_EQ(w.W("Combo1")->geometry(), QRect(533, 24, 33, 21));
+    EXPECT_EQ(w.W("imgExit", 0)->parentWidget(), bar);
+    // The two hidden buttons lie below the visible height of their panels.
+    EXPECT_GE(w.W("Command4")->y(), w.W("picMainMenu")->height());
+    EXPECT_GE(w.W("Command10")->y(), w.W("picPlanning")->height());
+
+    for (const char* log : {"data/KAV.log", "data/KAV_AI_Test.log"}) {
+        QFile f(w.install.Path(log));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << log;
+        EXPECT_TRUE(f.readLine().startsWith("Kavrolund")) << log;
+    }
+
+    // Closed with its close image, Ctrl+I brings it back.
+    w.s.window.imgExit_Click(0);
+    EXPECT_TRUE(bar->isHidden());
+    w.s.window.Form_KeyDown('I', 2);
+    EXPECT_FALSE(bar->isHidden());
+}
+
+TEST(DeveloperTools, ANormalRunShowsNothingAndWritesNoLog)
+{
+    ToolsWindow w(false);
+    EXPECT_TRUE(w.W("picMenu1")->isHidden());
+    EXPECT_EQ(w.W("picMenu1")->pos(), QPoint(kParked, kParked));
+    w.s.window.Form_KeyDown('I', 2);
+    EXPECT_TRUE(w.W("picMenu1")->isHidden());
+    EXPECT_FALSE(QFile::exists(w.install.Path("data/KAV.log")));
+    EXPECT_FALSE(QFile::exists(w.install.Path("data/KAV_AI_Test.log")));
+}
+
+TEST(DeveloperTools, ButtonsActOnTheGame)
+{
+    ToolsWindow w(true);
+    Game& g = w.g();
+    g.TickInterval = 1000;
+    QTest::mouseClick(w.Button("Command2"), Qt::LeftButton);
+    EXPECT_EQ(g.TickInterval, 200);
+    EXPECT_EQ(w.Button("Command2")->text(), ".2 sec");
+    QTest::mouseClick(w.Button("Command19", 1), Qt::LeftButton);
+    EXPECT_EQ(g.ComputerSide, ComputerSideCode::None);
+    QTest::mouseClick(w.Button("Command1"), Qt::LeftButton);
+    EXPECT_EQ(g.MapClickMode, 101);
+    g.TickStep = 5;
+    QTest::mouseClick(w.Button("Command12"), Qt::LeftButton);
+    EXPECT_EQ(g.TickStep, 1);  // the pulse ran, from the tick that runs it
+    EXPECT_TRUE(w.Button("Command12")->isEnabled());
+}
+
+TEST(DeveloperTools, TheUnitEditorOpensOnTheSidesFirstUnit)
+{
+    ToolsWindow w(true);
+    Game& g = w.g();
+    g.PlayerSide = SideCode::German;
+    QTest::mouseClick(w.Button("Command5"), Qt::LeftButton);
+    ui::frmUBuilder* editor = w.tools->UnitEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->size(), QSize(322, 486));
+    EXPECT_EQ(g.GamePhase, GamePhaseCode::UnitEditor);
+    int first = 1;
+    while (!(g.Units[first].Active > 0 && g.Units[first].Side == SideCode::German)) ++first;
+    EXPECT_EQ(g.SelectedUnit, first);
+    EXPECT_EQ(editor->windowTitle(), QString::fromStdString("Unit Number: " + Str(first)));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(editor->Control("txtUName"))->text(),
+              QString::fromStdString(g.Units[first].Name.Trimmed()));
+    EXPECT_EQ(editor->Control("cmNewUnit")->geometry(), QRect(8, 400, 89, 25));
+    EXPECT_EQ(qobject_cast<QComboBox*>(editor->Control("cboACType", 4))->count(), 42);
+    editor->close();
+    EXPECT_EQ(g.GamePhase, GamePhaseCode::None);
+}
+
+TEST(DeveloperTools, TheTargetEditorOpensOnAClickedCityAndWritesAsItIsTyped)
+{
+    ToolsWindow w(true);
+    Game& g = w.g();
+    int city = 1;
+    while (g.Targets[city].Kind != KindCode::City) ++city;
+    QTest::mouseClick(w.Button("Command3"), Qt::LeftButton);
+    ASSERT_EQ(g.MapClickMode, 100);
+    imgTarget_MouseDown(g, city, 1, g.Targets[city].X, g.Targets[city].Y);
+    ui::frmTarget* editor = w.tools->TargetEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->size(), QSize(480, 319));
+    EXPECT_EQ(editor->windowTitle(), QString::fromStdString("Target #" + Str(city)));
+    EXPECT_TRUE(editor->Control("fraIndustry")->isEnabled());
+    EXPECT_EQ(editor->Control("cmdNextT")->geometry(), QRect(352, 288, 33, 25));
+    auto* flak = qobject_cast<QLineEdit*>(editor->Control("txtFlakS"));
+    flak->selectAll();
+    QTest::keyClicks(flak, "7x");
+    EXPECT_EQ(g.Targets[city].Flak, 7);
+    QTest::mouseClick(editor->Control("cmdClose"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.tools->TargetEditor(), nullptr);
+}
+
+}  // namespace
+}  // namespace kav
