@@ -86,6 +86,13 @@ public:
     void IsPellbrook_Happy(Game&) override {}
     // With nobody to ask, the check is passed.
     bool Check_MoralFibre(Game&) override { return true; }
+
+    void Unit_Stats(Game&, int) override {}
+    void imgAirplane_MouseDown(Game&, int, int) override {}
+    void Unit_Info(Game&) override {}
+    void imgUnitS_Click(Game&, int) override {}
+    void Set_Selected_Status(Game&, int, const std::vector<int>&) override {}
+    void Show_City_Flak(Game&, int) override {}
 };
 
 class DoNothingDialogs : public DialogService {
