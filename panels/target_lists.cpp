@@ -197,7 +197,6 @@ void imgChangeFlak_Click(Game& g, int index)
         if (g.IsNetworkGame()) SendToPeer(g, kLiveMessage, NetMessage(MessageCode::FlakRemove).Number(g.SelectedTarget));
     }
     City_Info(g);
-    WindowControls window = MainWindow(g);
     Show_City_Flak(g, g.SelectedTarget);
 }
 
