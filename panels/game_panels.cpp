@@ -6,6 +6,7 @@
 #include "engine/panels/special_events.h"
 #include "panels/info_window.h"
 #include "panels/raid_planner.h"
+#include "panels/unit_commands.h"
 
 namespace kav {
 
@@ -22,5 +23,15 @@ void GamePanels::Refresh_RaidButtons(Game& g) { kav::Refresh_RaidButtons(g); }
 void GamePanels::Exit_Planning(Game& g) { kav::Exit_Planning(g); }
 void GamePanels::Raid_GUI(Game& g) { kav::Raid_GUI(g); }
 void GamePanels::imgMTime_Click(Game& g, int index) { kav::imgMTime_Click(g, index); }
+
+void GamePanels::Unit_Stats(Game& g, int u) { kav::Unit_Stats(g, u); }
+void GamePanels::imgAirplane_MouseDown(Game& g, int i, int button) { kav::imgAirplane_MouseDown(g, i, button); }
+void GamePanels::Unit_Info(Game& g) { kav::Unit_Info(g); }
+void GamePanels::imgUnitS_Click(Game& g, int i) { kav::imgUnitS_Click(g, i); }
+void GamePanels::Set_Selected_Status(Game& g, int status, const std::vector<int>& selectedRows)
+{
+    kav::Set_Selected_Status(g, status, selectedRows);
+}
+void GamePanels::Show_City_Flak(Game& g, int t) { kav::Show_City_Flak(g, t); }
 
 }  // namespace kav

@@ -21,6 +21,13 @@ public:
     void Exit_Planning(Game& g) override;
     void Raid_GUI(Game& g) override;
     void imgMTime_Click(Game& g, int index) override;
+
+    void Unit_Stats(Game& g, int u) override;
+    void imgAirplane_MouseDown(Game& g, int i, int button) override;
+    void Unit_Info(Game& g) override;
+    void imgUnitS_Click(Game& g, int i) override;
+    void Set_Selected_Status(Game& g, int status, const std::vector<int>& selectedRows) override;
+    void Show_City_Flak(Game& g, int t) override;
 };
 
 }  // namespace kav

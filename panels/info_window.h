@@ -43,6 +43,9 @@ std::string CityRow(const Game& g, int t);
 void Unit_Info(Game& g);
 void Airfield_Info(Game& g);
 void City_Info(Game& g);
+// The flak captions under the city list: city t's flak points (0 for no city), the reserve and
+// the flak in transit.
+void Show_City_Flak(Game& g, int t);
 
 // The flak panel's buttons: 0 adds a point from the reserve to the selected city, 1 takes one
 // from it into transit.

@@ -142,13 +142,6 @@ void OpenUnitList(Game& g, WindowControls& window)
     New_Aircraft_Check(g);
 }
 
-void ShowFlakOf(Game& g, WindowControls& window, int t)
-{
-    window.SetCaption(lblFlak, "City Flak Points: " + Str(g.Targets[t].Flak));
-    window.SetCaption(LblFlakR, "Flak Reserves: " + Str(g.FlakReserve));
-    window.SetCaption(lblFlakMove, "Flak In-Transit: " + Str(g.FlakInTransit));
-}
-
 }  // namespace
 
 std::vector<HeaderTitle> Header_Titles(int infoListKind)
@@ -210,7 +203,7 @@ void lstInfo_MouseUp(Game& g, int focusIndex)
         } else {
             if (g.PlayerSide == SideCode::German) Show_City(g, t);
             Highlight_Target(g, t);
-            ShowFlakOf(g, window, t);
+            Show_City_Flak(g, t);
         }
         g.SelectedTarget = static_cast<int16_t>(t);
         return;

@@ -37,13 +37,18 @@ int RowOfSelectedTarget(const Game& g)
     return g.TargetListCount + 1;
 }
 
-void ShowFlakCaptions(Game& g, WindowControls& window)
+}  // namespace
+
+void Show_City_Flak(Game& g, int t)
 {
-    const int flak = g.Targets.IsValid(g.SelectedTarget) ? g.Targets[g.SelectedTarget].Flak : 0;
+    WindowControls window = MainWindow(g);
+    const int flak = g.Targets.IsValid(t) ? g.Targets[t].Flak : 0;
     window.SetCaption(lblFlak, "City Flak Points: " + Str(flak));
     window.SetCaption(LblFlakR, "Flak Reserves: " + Str(g.FlakReserve));
     window.SetCaption(lblFlakMove, "Flak In-Transit: " + Str(g.FlakInTransit));
 }
+
+namespace {
 
 void FillRows(Game& g, WindowControls& window, std::string (*row)(const Game&, int))
 {
@@ -129,7 +134,7 @@ void City_Info(Game& g)
         window.Move(picFlak, 0, 227);
         window.SetSize(picFlak, 365, 70);
         window.BringToFront(picFlak);
-        ShowFlakCaptions(g, window);
+        Show_City_Flak(g, g.SelectedTarget);
         window.Move(Shape5, 0, 1);
         window.SetSize(Shape5, 360, 65);
     }
@@ -192,8 +197,7 @@ void imgChangeFlak_Click(Game& g, int index)
         if (g.IsNetworkGame()) SendToPeer(g, kLiveMessage, NetMessage(MessageCode::FlakRemove).Number(g.SelectedTarget));
     }
     City_Info(g);
-    WindowControls window = MainWindow(g);
-    ShowFlakCaptions(g, window);
+    Show_City_Flak(g, g.SelectedTarget);
 }
 
 void imgChangeFlak_MouseDown(Game& g, int index)

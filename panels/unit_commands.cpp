@@ -212,12 +212,11 @@ void imgUnitS_MouseUp(Game& g, int i)
     Wait_Ms(g, 100);
 }
 
-void cboUStatus_Click(Game& g, int chosen, const std::vector<int>& selectedRows)
+int Set_Selected_Status(Game& g, int status, const std::vector<int>& selectedRows)
 {
     WindowControls window = MainWindow(g);
-    Play_Sound(g, kClickSound);
     window.Service().Load_Cursor(11);
-    const bool validStatus = chosen >= StatusCode::Alert && chosen <= StatusCode::Rest;
+    const bool validStatus = status >= StatusCode::Alert && status <= StatusCode::Rest;
     int lastChanged = 0;  // list index of the last changed row; the first row when none changed
     for (int r = 1; r <= g.UnitListCount && validStatus; ++r) {
         bool selected = false;
@@ -226,15 +225,22 @@ void cboUStatus_Click(Game& g, int chosen, const std::vector<int>& selectedRows)
         const int u = g.UnitListMap.At(r);
         if (!IsUnit(g, u)) continue;
         g.SelectedUnit = static_cast<int16_t>(u);
-        g.Units[u].Status = static_cast<int16_t>(chosen);
+        g.Units[u].Status = static_cast<int16_t>(status);
         Change_Alert(g, u);
         window.ListSetItem(lstInfo, r - 1, Get_UnitString(g, u));
         lastChanged = r - 1;
     }
     Wait_Ms(g, 100);
     Guarded([&] { SelectListRow(window, lastChanged + 1, g.UnitListCount); });
-    g.UnitListRow = static_cast<int16_t>(lastChanged + 1);
     window.Service().Load_Cursor(0);
+    return lastChanged + 1;
+}
+
+void cboUStatus_Click(Game& g, int chosen, const std::vector<int>& selectedRows)
+{
+    Play_Sound(g, kClickSound);
+    // The chooser also leaves the list's remembered row on the last changed one.
+    g.UnitListRow = static_cast<int16_t>(Set_Selected_Status(g, chosen, selectedRows));
 }
 
 void cboAirfield_Click(Game& g, const std::string& chosenText)

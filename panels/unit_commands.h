@@ -22,6 +22,10 @@ void imgUnitS_MouseDown(Game& g, int i);
 void imgUnitS_MouseUp(Game& g, int i);
 // The status chosen (0 Alert, 1 Training, 2 Rest) for every selected row (list indexes).
 void cboUStatus_Click(Game& g, int chosen, const std::vector<int>& selectedRows);
+// The same change without the chooser's click, as the status keys make it: every selected row's
+// unit gets the status and tells the peer and its raid, the rows are rewritten and the last
+// changed row (the first when none changed) is left selected. Returns that row, from 1.
+int Set_Selected_Status(Game& g, int status, const std::vector<int>& selectedRows);
 // The current Gruppe moves to the free airfield of that name.
 void cboAirfield_Click(Game& g, const std::string& chosenText);
 // Fills the transfer chooser with the free airfields.

@@ -128,10 +128,10 @@ void Transfer(Game& g, int t)
     g.MapClickMode = MapClickCode::None;
     // The player directing his own set-up moves his Gruppen free of charge in the first week.
     if (!(g.GermanSetup == GermanSetupCode::PlayerDirected && g.Week <= 1)) Adjust_CommandPoints(g, SideCode::German, 1);
+    MainWindow(g).SetVisible(frmKAV::cboAirfield, false);
     g.services.mainWindow->Load_Cursor(1);
     g.services.display->Update_Airfield_Icons(g);
-    // Placeholder until "The information window, its lists, and the unit commands" lands: the
-    // airfield list box is hidden and Unit_Info rebuilds the unit list here.
+    if (g.InfoListKind == 3) g.services.panels->Unit_Info(g);
     if (g.IsNetworkGame())
         SendToPeer(g, kLiveMessage, NetMessage(MessageCode::AirfieldAssign).Number(1).Number(u).Number(t));
 }
@@ -150,8 +150,15 @@ void SelectStationedGruppe(Game& g, int t)
     if (resting && g.GamePhase > GamePhaseCode::Planning) return;
     if (unit.Status != StatusCode::Recovery) {
         SelectGruppe(g, u);
-        // Placeholder until "The information window, its lists, and the unit commands" lands:
-        // the first Staffel is selected (imgAirplane_MouseDown) and the unit list's row follows.
+        g.services.panels->imgAirplane_MouseDown(g, 1, kLeft);
+    }
+    if (g.InfoListKind != 3) return;
+    // The unit list follows: the selected Gruppe's row becomes the list's selected row.
+    for (int row = 1; row <= LastGermanUnit; ++row) {
+        if (g.UnitListMap.At(row) != g.SelectedUnit) continue;
+        g.UnitListRow = static_cast<int16_t>(row);
+        MainWindow(g).ListSelect(frmKAV::lstInfo, row - 1);
+        return;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/campaign/calendar_weather.h"
 #include "engine/campaign/weekly_turn.h"
 #include "engine/campaign/weekly_war_diary.h"
 #include "engine/core/numeric.h"
@@ -15,6 +16,7 @@
 #include "engine/net/message_codec.h"
 #include "engine/net/message_parse.h"
 #include "engine/net/receive.h"
+#include "engine/night/clock.h"
 #include "engine/night/sounds_and_clips.h"
 #include "engine/night/war_diary.h"
 #include "engine/windows/main_window.h"
@@ -53,6 +55,21 @@ void GiveUpReplay(Game& g)
 {
     ShowAnswerBox(g, "  Kavrolund PBEM", "The recorded night could not be replayed.", "OK");
     MainWindow(g).SetTimerEnabled(frmKAV::Timer1, true);
+}
+
+// The turn file holds the clock and the date as the night left them (the hand-off puts the
+// clock at 1550, and a night past midnight has moved the date on). The replay starts where the
+// night started, at 1600 on the week's date, so that its clock and diary read as the German
+// player's did.
+void SetNightStartClock(Game& g)
+{
+    if (const CalendarWeek* row = CalendarRow(g.Week)) {
+        g.DayOfMonth = row->Day;
+        g.MonthName = std::string(row->Month);
+    }
+    g.ClockHour = 16;
+    g.ClockMinute = 0;
+    Update_Clock(g);
 }
 
 void WaitWhilePaused(Game& g)
@@ -104,6 +121,7 @@ void Replay_Recorded_Turn(Game& g, const RecordedMessageHandler& handler)
     g.services.display->Setup_GUI(g);
     g.ReplayActive = -1;
     StartNightBackground(g);
+    SetNightStartClock(g);
 
     // The entries of the night as loaded; whatever the replay might add is not played back.
     const int32_t count = std::min<int64_t>(g.TranscriptCount, static_cast<int64_t>(g.TurnTranscript.size()) - 1);

@@ -92,6 +92,13 @@ public:
     void Exit_Planning(Game&) override {}
     void Raid_GUI(Game&) override {}
     void imgMTime_Click(Game&, int) override {}
+
+    void Unit_Stats(Game&, int) override {}
+    void imgAirplane_MouseDown(Game&, int, int) override {}
+    void Unit_Info(Game&) override {}
+    void imgUnitS_Click(Game&, int) override {}
+    void Set_Selected_Status(Game&, int, const std::vector<int>&) override {}
+    void Show_City_Flak(Game&, int) override {}
 };
 
 class DoNothingDialogs : public DialogService {

@@ -2,6 +2,8 @@
 // The panels act on the game they are handed with each call and keep no pointer back to it.
 #pragma once
 
+#include <vector>
+
 namespace kav {
 
 struct Game;
@@ -44,6 +46,23 @@ public:
     virtual void Raid_GUI(Game& g) = 0;
     // The planner's take-off buttons: 0 one pulse earlier, 1 one pulse later.
     virtual void imgMTime_Click(Game& g, int index) = 0;
+    // --- The unit panel's and the information list's steps that the main window's keys and
+    // map clicks repeat ---
+    // Sets the unit panel's status and command buttons for unit u.
+    virtual void Unit_Stats(Game& g, int u) = 0;
+    // Staffel i (1..4) of the current unit chosen, as a press of `button` (1 left, 2 right) on
+    // its picture.
+    virtual void imgAirplane_MouseDown(Game& g, int i, int button) = 0;
+    // Rebuilds the information window's unit list.
+    virtual void Unit_Info(Game& g) = 0;
+    // Unit panel command i (0..6), as a click on its button.
+    virtual void imgUnitS_Click(Game& g, int i) = 0;
+    // Sets every unit of the unit list's selected rows (list indexes, 0 the first) to `status`
+    // (0 Alert, 1 Training, 2 Rest), as the status chooser does, and leaves the last changed row
+    // selected.
+    virtual void Set_Selected_Status(Game& g, int status, const std::vector<int>& selectedRows) = 0;
+    // The flak captions of city t: its flak points, the reserve and the flak in transit.
+    virtual void Show_City_Flak(Game& g, int t) = 0;
 };
 
 }  // namespace kav

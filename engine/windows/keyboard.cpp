@@ -20,6 +20,8 @@ constexpr int kClickSound = 35;
 constexpr int kRefusedSound = 100;
 constexpr int kViewStep = 5;     // pixels of the world map
 constexpr int kViewEnd = 15;     // how near the world map's edge the centre may come
+constexpr int kLeftButton = 1;
+constexpr int kTransferCommand = 1;  // the unit panel's "Transfer Gruppe"
 
 bool NightTicks(const Game& g)
 {
@@ -61,15 +63,15 @@ void MoveView(Game& g, int key, bool step)
 
 // The row above or below the highlighted one, counted from 1 and kept within the list. The list
 // moves its own highlight after the key; the window only shows what lies there.
-void StepList(Game& g, int key, InfoListRows list)
+void StepList(Game& g, int key, const InfoListRows& list)
 {
     int row = key == KeyCode::Up ? std::max(list.highlighted, 1) : std::max(std::min(list.highlighted + 2, list.count), 1);
     if (g.InfoListKind == 3) {
         if (!g.UnitListMap.IsPosition(row)) return;
         g.SelectedUnit = g.UnitListMap.At(row);
         g.services.display->Get_Unit(g, g.SelectedUnit, 0);
-        // Placeholder until "The information window, its lists, and the unit commands" lands:
-        // Unit_Stats and the first Staffel's selection (imgAirplane_MouseDown) follow here.
+        g.services.panels->Unit_Stats(g, g.SelectedUnit);
+        g.services.panels->imgAirplane_MouseDown(g, 1, kLeftButton);
     } else {
         if (!g.TargetListMap.IsPosition(row)) return;
         g.SelectedTarget = g.TargetListMap.At(row);
@@ -79,8 +81,7 @@ void StepList(Game& g, int key, InfoListRows list)
             else Show_City(g, g.SelectedTarget);
         }
         Highlight_Target(g, g.SelectedTarget);
-        // Placeholder until "The information window, its lists, and the unit commands" lands:
-        // the city list's flak captions are written here.
+        if (g.InfoListKind == 2) g.services.panels->Show_City_Flak(g, g.SelectedTarget);
     }
     Play_Sound(g, kClickSound);
 }
@@ -92,10 +93,18 @@ void KeyA(Game& g)
         if (u >= 1 && u <= 30 && Has_Wilde_Sau_Aircraft(g, u)) Play_Sound(g, kRefusedSound);
         else if (g.PlayerSide == SideCode::German) imgMMenu_Click(g, 8);
     }
-    if (g.PlayerSide == SideCode::German && g.InfoListKind == 3 && (g.Week == 1 || g.GermanCP > 0)) {
-        // Placeholder until "The information window, its lists, and the unit commands" lands:
-        // the unit panel's transfer command (imgUnitS_Click 1) is given here.
-    }
+    if (g.PlayerSide == SideCode::German && g.InfoListKind == 3 && (g.Week == 1 || g.GermanCP > 0))
+        g.services.panels->imgUnitS_Click(g, kTransferCommand);
+}
+
+// The status keys set every selected unit of the list to Alert, Training or Rest; a unit in
+// recovery shown in the panel keeps the key from acting.
+void StatusKey(Game& g, int key, const InfoListRows& list)
+{
+    if (g.InfoListKind != 3) return;
+    const int u = g.SelectedUnit;
+    if (g.Units.IsValid(u) && g.Units[u].Status == StatusCode::Recovery) return;
+    g.services.panels->Set_Selected_Status(g, key - KeyCode::Digit1, list.selected);
 }
 
 void KeyC(Game& g)
@@ -123,7 +132,7 @@ int GermanNightButton(int key)
 
 }  // namespace
 
-KeyResult Form_KeyDown(Game& g, int key, int shift, InfoListRows list)
+KeyResult Form_KeyDown(Game& g, int key, int shift, const InfoListRows& list)
 {
     if (Developer_KeyDown(g, key, shift)) return KeyResult::Done;
     if (shift == kShiftKey || shift == kCtrlKey || shift == kAltKey) return KeyResult::Done;
@@ -143,11 +152,8 @@ KeyResult Form_KeyDown(Game& g, int key, int shift, InfoListRows list)
         else if (g.MapShown == 1) MoveView(g, key, viewMoves);
         break;
     case KeyCode::Digit1:
-    case KeyCode::Digit1 + 1:
-    case KeyCode::Digit3:
-        // Placeholder until "The information window, its lists, and the unit commands" lands:
-        // the status keys set the selected rows' units to Alert, Training or Rest here.
-        break;
+    case KeyCode::Digit2:
+    case KeyCode::Digit3: StatusKey(g, key, list); break;
     case KeyCode::A: KeyA(g); break;
     case KeyCode::C: KeyC(g); break;
     case KeyCode::D:

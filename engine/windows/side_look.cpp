@@ -72,8 +72,7 @@ void SelectFirstGruppe(Game& g)
         if (status != StatusCode::Alert && status != StatusCode::Committed) continue;
         g.SelectedUnit = static_cast<int16_t>(u);
         g.services.display->Get_Unit(g, u, 0);
-        // Placeholder until "The information window, its lists, and the unit commands" lands:
-        // Unit_Stats sets the unit's status and command buttons here.
+        g.services.panels->Unit_Stats(g, u);
         return;
     }
 }

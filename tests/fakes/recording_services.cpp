@@ -2,6 +2,7 @@
 #include "tests/fakes/recording_services.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
@@ -92,6 +93,17 @@ bool FakePanels::Check_MoralFibre(Game&)
 {
     Record("Check_MoralFibre");
     return moraleCheckPasses;
+}
+
+void FakePanels::Unit_Stats(Game&, int u) { Record(fmt::format("Unit_Stats {}", u)); }
+void FakePanels::imgAirplane_MouseDown(Game&, int i, int button) { Record(fmt::format("imgAirplane_MouseDown {} {}", i, button)); }
+void FakePanels::Unit_Info(Game&) { Record("Unit_Info"); }
+void FakePanels::imgUnitS_Click(Game&, int i) { Record(fmt::format("imgUnitS_Click {}", i)); }
+void FakePanels::Show_City_Flak(Game&, int t) { Record(fmt::format("Show_City_Flak {}", t)); }
+
+void FakePanels::Set_Selected_Status(Game&, int status, const std::vector<int>& selectedRows)
+{
+    Record(fmt::format("Set_Selected_Status {} {}", status, fmt::join(selectedRows, ",")));
 }
 
 // --- Dialogs ---

@@ -77,6 +77,13 @@ public:
     void Exit_Planning(Game&) override;
     void Raid_GUI(Game&) override;
     void imgMTime_Click(Game&, int index) override;
+
+    void Unit_Stats(Game&, int u) override;
+    void imgAirplane_MouseDown(Game&, int i, int button) override;
+    void Unit_Info(Game&) override;
+    void imgUnitS_Click(Game&, int i) override;
+    void Set_Selected_Status(Game&, int status, const std::vector<int>& selectedRows) override;
+    void Show_City_Flak(Game&, int t) override;
 };
 
 class FakeDialogs : public DialogService, public RecordingFake {

@@ -10,14 +10,9 @@
 #include <cstdio>
 #include <functional>
 
-#include "engine/display/situation_display.h"
-#include "engine/game.h"
-#include "panels/game_panels.h"
 #include "panels/info_window.h"
-#include "ui/application.h"
+#include "tests/shots/shot_game.h"
 #include "ui/core_entry.h"
-#include "ui/dialogs/game_dialogs.h"
-#include "ui/main/frmKAV.h"
 
 int main(int argc, char** argv)
 {
@@ -27,17 +22,9 @@ int main(int argc, char** argv)
     }
     kav::ui::GameApplication app(argc, argv);
     kav::ui::SetUpApplication(app);
-    kav::ui::SetInstallationFolder(KAV_STAGE_DIR);
-    kav::Game game;
-    kav::ui::frmKAV window(game);
-    kav::SituationDisplay display;
-    game.services.display = &display;
-    kav::GamePanels panels;
-    game.services.panels = &panels;
-    kav::ui::GameDialogs dialogs(game, &window);
-    game.services.dialogs = &dialogs;
-    window.SetProcessEnd([] {});
-    window.Form_Load();
+    kav::shots::ShotGame started(KAV_STAGE_DIR);
+    kav::Game& game = started.game;
+    kav::ui::frmKAV& window = started.window;
     const QDir out(QString::fromLocal8Bit(argv[1]));
     int failures = 0;
 

@@ -1,15 +1,17 @@
 // The main window's keys on the real window: the view moves with their clamps, the list step on
-// the last row, the modifier rule, A on a Wilde Sau Gruppe, Space released in a replay, and a
-// key on the overview map carried out once.
+// the last row, the status keys on the list's selection, the modifier rule, A on a Wilde Sau
+// Gruppe, Space released in a replay, and a key on the overview map carried out once.
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 #include <memory>
 #include <string>
 
 #include "engine/display/situation_display.h"
 #include "engine/game.h"
+#include "panels/game_panels.h"
 #include "tests/fakes/recording_services.h"
 #include "ui/application.h"
 #include "ui/main/frmKAV.h"
@@ -68,6 +70,70 @@ TEST_F(KeysOnWindow, ArrowsMoveTheViewAndComeBackInAtTheEdge)
     g.MapShown = 0;
     Key(Qt::Key_Left);
     EXPECT_EQ(g.ViewCentreX, 50);
+}
+
+// The German unit list of three Gruppen, on the information window's own panels.
+class KeysOnTheUnitList : public KeysOnWindow {
+protected:
+    KeysOnTheUnitList()
+    {
+        g.services.panels = &panels;
+        g.PlayerSide = kav::SideCode::German;
+        g.Week = 10;
+        g.GamePhase = kav::GamePhaseCode::Planning;
+        for (int u = 1; u <= 3; ++u) {
+            kav::Unit& unit = g.Units[u];
+            unit.Side = kav::SideCode::German;
+            unit.Active = 1;
+            unit.ArrivalTurn = 1;
+            unit.DepartureTurn = 44;
+            unit.Name = "I./NJG " + std::to_string(u);
+        }
+        g.InfoListKind = 3;
+        panels.View_Info(g);
+        list = qobject_cast<QListWidget*>(window->FindWidget("lstInfo"));
+    }
+    int16_t RowUnit(int row) const { return g.UnitListMap.At(row); }
+
+    kav::GamePanels panels;
+    QListWidget* list = nullptr;
+};
+
+TEST_F(KeysOnTheUnitList, DownOnTheLastRowShowsThatRowAgain)
+{
+    ASSERT_EQ(list->count(), 3);
+    list->setFocus();
+    list->setCurrentRow(2);
+    g.SelectedUnit = 0;
+    Key(Qt::Key_Down, Qt::NoModifier, list);
+    EXPECT_EQ(g.SelectedUnit, RowUnit(3));
+    EXPECT_EQ(list->currentRow(), 2);
+    // Up from the last row shows the row above, and the list's own highlight follows it there.
+    Key(Qt::Key_Up, Qt::NoModifier, list);
+    EXPECT_EQ(g.SelectedUnit, RowUnit(2));
+    EXPECT_EQ(list->currentRow(), 1);
+}
+
+TEST_F(KeysOnTheUnitList, StatusKeysChangeTheSelectedRowsOnly)
+{
+    ASSERT_EQ(list->count(), 3);
+    list->clearSelection();
+    list->setCurrentRow(2, QItemSelectionModel::NoUpdate);
+    Key(Qt::Key_1);
+    for (int u = 1; u <= 3; ++u) EXPECT_EQ(g.Units[u].Status, kav::StatusCode::Alert) << u;
+    EXPECT_EQ(list->currentRow(), 0) << "no row changed: the first row is highlighted";
+    EXPECT_TRUE(list->item(0)->isSelected());
+
+    list->clearSelection();
+    list->item(1)->setSelected(true);
+    list->item(2)->setSelected(true);
+    Key(Qt::Key_3);
+    EXPECT_EQ(g.Units[RowUnit(1)].Status, kav::StatusCode::Alert);
+    EXPECT_EQ(g.Units[RowUnit(2)].Status, kav::StatusCode::Rest);
+    EXPECT_EQ(g.Units[RowUnit(3)].Status, kav::StatusCode::Rest);
+    EXPECT_EQ(g.SelectedUnit, RowUnit(3));
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_TRUE(list->item(2)->text().contains("Rest"));
 }
 
 TEST_F(KeysOnWindow, AOnAWildeSauGruppeAtNightGivesNoOrder)

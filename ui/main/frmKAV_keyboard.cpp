@@ -75,7 +75,12 @@ void frmKAV::ConnectKeyboard() { qApp->installEventFilter(new KeyPreview(*this))
 void frmKAV::Form_KeyDown(int key, int shift)
 {
     InfoListRows rows;
-    if (auto* list = qobject_cast<QListWidget*>(FindControl("lstInfo"))) rows = {list->currentRow(), list->count()};
+    if (auto* list = qobject_cast<QListWidget*>(FindControl("lstInfo"))) {
+        rows.highlighted = list->currentRow();
+        rows.count = list->count();
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->isSelected()) rows.selected.push_back(r);
+    }
     KeyResult result = KeyResult::Done;
     CallCore(this, "Carrying out the key", [&] { result = kav::Form_KeyDown(game_, key, shift, rows); });
     if (result == KeyResult::Unload) close();

@@ -1,6 +1,7 @@
 // Clicks on the objects lying on the maps: the bombing marker's reach in intercept mode, the
 // Wilde Sau city that an airfield icon refuses but its label takes, the raid target by the
-// raid's type, the transfer and what it costs, and a selection that is no Gruppe.
+// raid's type, the transfer and what it costs, the unit list following a transfer and an
+// airfield click, and a selection that is no Gruppe.
 #include "engine/display/icon_clicks.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "engine/campaign/scenario_settings.h"
 #include "engine/display/map_clicks.h"
 #include "engine/game.h"
+#include "engine/windows/frmKAV_controls.h"
 #include "tests/fakes/recording_services.h"
 
 namespace kav {
@@ -146,6 +148,28 @@ TEST_F(IconClicks, TransferCostsAPointExceptInTheDirectedFirstWeek)
     g.MapClickMode = MapClickCode::Transfer;
     imgTarget_MouseDown(g, kFreeField, 1, 0, 0);
     EXPECT_EQ(g.MapClickMode, MapClickCode::Transfer);
+}
+
+// With the unit list open the transfer rebuilds it, and a click on a Gruppe's airfield selects
+// the Gruppe, its first Staffel and its row of the list.
+TEST_F(IconClicks, TheUnitListFollowsATransferAndAnAirfieldClick)
+{
+    g.InfoListKind = 3;
+    g.UnitListCount = 3;
+    g.UnitListMap.At(1) = 4;
+    g.UnitListMap.At(2) = 7;
+    g.MapClickMode = MapClickCode::Transfer;
+    imgTarget_MouseDown(g, kFreeField, 1, 0, 0);
+    EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::cboAirfield), false);
+    EXPECT_TRUE(fakes.calls.Contains("Unit_Info"));
+
+    g.SelectedUnit = 4;
+    fakes.calls.Clear();
+    imgTarget_MouseDown(g, kFreeField, 1, 0, 0);
+    EXPECT_EQ(g.SelectedUnit, 7);
+    EXPECT_TRUE(fakes.calls.Contains("imgAirplane_MouseDown 1 1"));
+    EXPECT_EQ(g.UnitListRow, 2);
+    EXPECT_EQ(fakes.mainWindow.State(frmKAV::lstInfo).selectedItem, 1);
 }
 
 // With no German Gruppe selected an order click only ends the mode.

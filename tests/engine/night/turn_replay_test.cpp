@@ -1,6 +1,7 @@
 // The replay of a recorded night on the British e-mail player's computer, driven by a small
 // dispatcher that carries out the night's clock and text messages through the real procedures,
-// on a virtual clock; and the war diary rebuilt from a loaded game's record.
+// on a virtual clock, from the night's own start time; and the war diary rebuilt from a loaded
+// game's record.
 #include "engine/night/turn_replay.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/campaign/calendar_weather.h"
+#include "engine/core/fixed_text.h"
 #include "engine/net/message_parse.h"
 #include "engine/net/send.h"
 #include "engine/night/clock.h"
@@ -118,6 +121,28 @@ TEST_F(TurnReplayTest, RunUpPassesAtTwoMillisecondsThenEachTickCostsOneInterval)
     EXPECT_NE(std::find(diary.begin(), diary.end(), "     Flak over the target"), diary.end());
     EXPECT_FALSE(TimerOn(frmKAV::Timer1));
     EXPECT_TRUE(fakes.display.calls.Contains("Setup_GUI"));
+}
+
+// The German turn file holds the clock as the hand-off left it (1550) and, after a night past
+// midnight, the next day's date; the replay starts at 1600 on the week's date, as the night did.
+TEST_F(TurnReplayTest, ReplayStartsAtTheNightsClockAndDate)
+{
+    g->Week = 12;
+    const CalendarWeek* week = CalendarRow(12);
+    ASSERT_NE(week, nullptr);
+    g->DayOfMonth = static_cast<int16_t>(week->Day + 1);
+    g->ClockHour = 15;
+    g->ClockMinute = 50;
+    g->ClockText = "1600";
+    Record({Net("5"), Net("250", "0", "Raid A crosses the coast"), Net("231"), Net("250", "0", "Flak")});
+
+    Replay();
+
+    ASSERT_TRUE(atNewTurn.has_value());
+    EXPECT_EQ(Trim(atNewTurn->MessageLines[1].Text), "1600:  Raid A crosses the coast");
+    EXPECT_EQ(Trim(atNewTurn->MessageLines[2].Text), "1610:  Flak");
+    EXPECT_EQ(atNewTurn->DayOfMonth, week->Day);
+    EXPECT_EQ(atNewTurn->MonthName, week->Month);
 }
 
 TEST_F(TurnReplayTest, PausedReplayWaitsAndGoesOnWithTheNextEntry)

@@ -77,6 +77,7 @@ TEST_F(SideLookTest, GermanPlayerSeesTheFirstGruppeOnAlertOrCommitted)
     Select_Side(g);
     EXPECT_EQ(g.SelectedUnit, 6);
     EXPECT_EQ(fakes.mainWindow.Caption(lblUName), "Gruppe 6");
+    EXPECT_TRUE(fakes.calls.Contains("Unit_Stats 6"));
 }
 
 // With no Gruppe to show the selection stays empty, so that an order given now finds no Gruppe

@@ -1,0 +1,36 @@
+// The started program for the picture drivers: a game with the situation display, the panels
+// and the dialogs the program itself installs, and its main window loaded (the start-up run)
+// from an installation folder. Make the GameApplication first.
+#pragma once
+
+#include "engine/display/situation_display.h"
+#include "engine/game.h"
+#include "panels/game_panels.h"
+#include "ui/application.h"
+#include "ui/dialogs/game_dialogs.h"
+#include "ui/main/frmKAV.h"
+
+namespace kav::shots {
+
+struct ShotGame {
+    explicit ShotGame(const char* installation) : folder(installation)
+    {
+        game.services.display = &display;
+        game.services.panels = &panels;
+        game.services.dialogs = &dialogs;
+        window.SetProcessEnd([] {});
+        window.Form_Load();
+    }
+
+    // Set before the window is made, which reads from it.
+    struct InstallationFolder {
+        explicit InstallationFolder(const char* path) { ui::SetInstallationFolder(path); }
+    } folder;
+    Game game;
+    ui::frmKAV window{game};
+    SituationDisplay display;
+    GamePanels panels;
+    ui::GameDialogs dialogs{game, &window};
+};
+
+}  // namespace kav::shots

@@ -1,0 +1,253 @@
+// One turn of a game by e-mail, round in full between two installations: the British player plans
+// the golden night's raids and saves his turn file with his password; the German player loads it
+// through the game set-up and the file window (his own, empty, password; the British one is
+// refused), plays the night with the golden orders and saves his turn file; the British player
+// starts the program afresh, loads that file with his password and watches the night replayed.
+// The replay shows the German night's message-list lines with the same clock, writes the lines
+// of the war diary that belong to the British side, records nothing and rolls the week over.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/dialogs/file_window.h"
+#include "engine/dialogs/game_setup.h"
+#include "engine/dialogs/title_window.h"
+#include "engine/game.h"
+#include "engine/net/message_codec.h"
+#include "engine/net/message_parse.h"
+#include "engine/night/war_diary.h"
+#include "engine/windows/frmKAV_controls.h"
+#include "tools/night_runner/headless_game.h"
+#include "tools/night_runner/night_run.h"
+#include "tools/night_runner/night_script.h"
+
+namespace kav::tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path GoldenNight = fs::path(KAV_SOURCE_DIR) / "tests" / "golden" / "night";
+
+std::string Bytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The game set-up with nothing on screen.
+class NoSetupWindow : public PlayerSideWindow {
+public:
+    void ShowPanel(SetupPanel) override {}
+    void HidePanels() override {}
+    void ShowSideLook(int) override {}
+    void Hide() override {}
+    void ShowMainWindow() override {}
+    void PlaceMapAreas() override {}
+};
+
+// The file window as a player uses it: in load mode he clicks `fileName` and types `password`,
+// then OK; the window closes.
+class PlayerAtTheFileWindow : public StreamDialogs {
+public:
+    PlayerAtTheFileWindow(Game& g, std::ostream& out) : StreamDialogs(out), g_(g) {}
+    std::string fileName;
+    std::string password;
+    int shown = 0;
+
+    void ShowFileWindow(bool) override
+    {
+        ++shown;
+        FileWindow_Load(g_);
+        const std::string folder = g_.SavedGamesFolder;
+        FileWindow_Choose(g_, folder, fileName);
+        FileWindow_LoadOk(g_, folder, g_.SavedGamesDrive, password);
+        FileWindow_Unload(g_);
+    }
+
+private:
+    Game& g_;
+};
+
+// One player's computer: its own installation, the program started there, a player at its file
+// window, and the message list's lines as the window shows them, newest last.
+class Computer {
+public:
+    Computer(const fs::path& installation, std::ostream& messages)
+        : headless(installation, messages), files(headless.game(), messages)
+    {
+        game().services.dialogs = &files;
+        Title_Unload(game());  // the title closes: the set-up with a fresh campaign
+        game().SavedGamesFolder = SavedGames().string();
+        headless.mainWindow().onCall = [this](const std::string& call) {
+            if (call.rfind("ListSelect lstMessages", 0) != 0) return;
+            const std::vector<std::string>& items = headless.mainWindow().State(frmKAV::lstMessages).listItems;
+            if (!items.empty()) messageList.push_back(items.back());
+        };
+    }
+    Game& game() { return headless.game(); }
+    fs::path SavedGames() const { return headless.installation() / "Saved Games"; }
+
+    // The player saves his turn file under `name`, as the command bar's save button lets him.
+    SaveResult SaveTurn(const std::string& name, const std::string& password)
+    {
+        game().FileDialogMode = FileWindowMode::Save;
+        FileWindow_Load(game());
+        return FileWindow_SaveOk(game(), SavedGames().string(), "", name, password);
+    }
+
+    HeadlessGame headless;
+    PlayerAtTheFileWindow files;
+    NoSetupWindow setup;
+    std::vector<std::string> messageList;
+};
+
+class EmailTurn : public ::testing::Test {
+protected:
+    EmailTurn()
+    {
+        folder = fs::temp_directory_path() / ("kav_email_turn_" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        std::string error;
+        EXPECT_TRUE(CopyStagedInstallation(KAV_STAGE_DIR, folder / "british", &error)) << error;
+        EXPECT_TRUE(CopyStagedInstallation(KAV_STAGE_DIR, folder / "german", &error)) << error;
+        const NightScriptResult parsed = ParseNightScript(Bytes(GoldenNight / "night.txt"));
+        EXPECT_TRUE(parsed.script) << parsed.error;
+        if (parsed.script) script = *parsed.script;
+    }
+    ~EmailTurn() override
+    {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    // The turn file travels by e-mail: a copy in the other player's saved-games folder.
+    void Mail(const std::string& from, const std::string& to, const std::string& file)
+    {
+        fs::copy_file(folder / from / "Saved Games" / file, folder / to / "Saved Games" / file,
+                      fs::copy_options::overwrite_existing);
+    }
+
+    fs::path folder;
+    NightScript script;
+    std::ostringstream messages;
+};
+
+TEST_F(EmailTurn, TheGermanNightComesBackToTheBritishPlayerAsItWasPlayed)
+{
+    // --- The British player plans the night's raids and saves his turn file. ---
+    {
+        Computer british(folder / "british", messages);
+        Game& g = british.game();
+        ASSERT_TRUE(british.headless.LoadGameFile(GoldenNight / "week1.btl")) << messages.str();
+        NightScript plan = script;
+        plan.playerSide = SideCode::British;
+        plan.orders.clear();
+        ASSERT_EQ(ApplyNightPlan(g, plan), "");
+        ASSERT_EQ(british.SaveTurn("week1", " lion "), SaveResult::Saved);
+        EXPECT_EQ(g.ReturnToSetup, -1) << "a saved turn file takes the player back to the set-up";
+        ASSERT_TRUE(fs::exists(british.SavedGames() / "week1.raf"));
+        EXPECT_EQ(Bytes(british.SavedGames() / "week1.raf").find("lion"), std::string::npos)
+            << "the password travels only as its hash";
+    }
+
+    // --- The German player loads it with his own password and plays the night. ---
+    Mail("british", "german", "week1.raf");
+    Computer german(folder / "german", messages);
+    Game& gg = german.game();
+    german.files.fileName = "week1.raf";
+    german.files.password = "lion";  // the British password opens nothing on the German side
+    PlayerSide_GameType(gg, german.setup, GameTypeCode::PlayByEmail);
+    PlayerSide_Side(gg, german.setup, SideCode::German);
+    EXPECT_NE(messages.str().find("Password is Incorrect!"), std::string::npos);
+    EXPECT_EQ(gg.Missions[31].MissionType, 0) << "a refused turn file leaves a fresh campaign";
+
+    german.files.password = "";  // the German slot of a new campaign is empty
+    PlayerSide_GameType(gg, german.setup, GameTypeCode::PlayByEmail);
+    PlayerSide_Side(gg, german.setup, SideCode::German);
+    ASSERT_EQ(german.files.shown, 2);
+    ASSERT_EQ(gg.Missions[31].MissionType, TypeCode::MainForce) << messages.str();
+    ASSERT_EQ(gg.PlayerSide, SideCode::German);
+    ASSERT_EQ(gg.GameType, GameTypeCode::PlayByEmail);
+
+    int32_t recorded = 0;
+    bool saved = false;
+    german.headless.onSaveCommand = [&] {
+        recorded = gg.TranscriptCount;
+        saved = german.SaveTurn("week1", "eagle") == SaveResult::Saved;
+    };
+    gg.dice.Seed(7);
+    NightScript orders = script;
+    orders.raids.clear();
+    RunNight(german.headless, orders);
+    ASSERT_TRUE(saved) << "the German night ends in the save of his turn file";
+    ASSERT_GT(recorded, 100);
+    ASSERT_GT(german.messageList.size(), 10u);
+    gg.warDiary.Close();
+    const std::vector<std::string> germanDiary = Lines(Bytes(WarDiaryPath(gg)));
+
+    // --- The British player starts afresh, loads the German turn file and watches the night. ---
+    Mail("german", "british", "week1.njg");
+    Computer british(folder / "british", messages);
+    Game& bg = british.game();
+    british.files.fileName = "week1.njg";
+    british.files.password = "lion";
+    int32_t lengthDuringReplay = -1;
+    bool grew = false;
+    PlayerSide_GameType(bg, british.setup, GameTypeCode::PlayByEmail);
+    PlayerSide_Side(bg, british.setup, SideCode::British);
+    // The replay runs as the set-up closes; the transcript must not grow while it runs.
+    british.headless.mainWindow().onCall = [&, list = british.headless.mainWindow().onCall](const std::string& call) {
+        list(call);
+        if (bg.ReplayActive == 0) return;
+        if (lengthDuringReplay < 0) lengthDuringReplay = bg.TranscriptCount;
+        grew = grew || bg.TranscriptCount != lengthDuringReplay;
+    };
+    PlayerSide_NewOrSaved(bg, british.setup, 1);
+    EXPECT_EQ(messages.str().find("The recorded night could not be replayed."), std::string::npos) << messages.str();
+    EXPECT_EQ(lengthDuringReplay, recorded);
+    EXPECT_FALSE(grew) << "a replay records nothing";
+    EXPECT_EQ(bg.Week, 2) << "the British computer rolls the week over after the replay";
+
+    // The same message-list lines, each with the clock of its moment.
+    EXPECT_EQ(british.messageList, german.messageList);
+
+    // The war diary: the German night's lines less those only the German side sees, in order.
+    std::set<std::string> germanOnly;
+    for (int32_t i = 1; i <= recorded; ++i) {
+        const NetParseResult entry = ParseNetMessage(bg.TurnTranscript[static_cast<std::size_t>(i)]);
+        if (entry.message && entry.message->code == static_cast<int>(MessageCode::DiaryLine) &&
+            entry.message->numbers[1] == SideCode::German)
+            germanOnly.insert(entry.message->text);
+    }
+    bg.warDiary.Close();
+    const std::vector<std::string> britishDiary = Lines(Bytes(WarDiaryPath(bg)));
+    std::vector<std::string> expected;
+    for (const std::string& line : germanDiary)
+        if (!germanOnly.contains(line)) expected.push_back(line);
+    ASSERT_GE(britishDiary.size(), expected.size());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), britishDiary.begin()))
+        << "German diary:\n" << Bytes(WarDiaryPath(gg)) << "\nBritish diary:\n" << Bytes(WarDiaryPath(bg));
+}
+
+}  // namespace
+}  // namespace kav::tools
