@@ -17,16 +17,7 @@
 namespace kav::testing {
 namespace {
 
-bool Handled(std::span<const MessageHandler> handlers, int code)
-{
-    return std::any_of(handlers.begin(), handlers.end(), [code](const MessageHandler& h) { return h.code == code; });
-}
-
-bool Dispatched(MessageCode code)
-{
-    const int c = static_cast<int>(code);
-    return Handled(SetupHandlers(), c) || Handled(NightHandlers(), c);
-}
+bool Dispatched(MessageCode code) { return FindMessageHandler(static_cast<int>(code)) != nullptr; }
 
 int32_t ValidValue(const FieldRange& range) { return range.Declared() ? range.first : 0; }
 
