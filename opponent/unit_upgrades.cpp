@@ -4,11 +4,11 @@
 #include <limits>
 
 #include "engine/campaign/command_points.h"
+#include "engine/campaign/unit_commands.h"
 #include "engine/campaign/unit_rules.h"
 #include "engine/core/numeric.h"
 #include "engine/game.h"
 #include "engine/net/message_codec.h"
-#include "engine/night/raid_planning.h"
 
 namespace kav {
 namespace {
@@ -339,42 +339,13 @@ int FamilyOfType(const Game& g, int type)
     return family >= 0 && family <= LastFamily ? family : 0;
 }
 
-int Return2_Pool(Game& g, int unit, int slot, int family)
-{
-    if (!IsUnitIndex(unit) || slot < 1 || slot > 4) return 0;
-    const Unit& u = g.Units[unit];
-    int n = 0;
-    if (u.Side == SideCode::British) {
-        n = static_cast<int>(RoundHalfEven(u.Repair1 / 2.0 + u.Ready1));
-    } else if (u.Side == SideCode::German) {
-        n = static_cast<int>(RoundHalfEven((u.Ready(slot) + u.Repair(slot)) / 2.0));
-        if (u.Ready(slot) > 0 && n == 0) n = 1;
-    } else {
-        return 0;
-    }
-    if (!g.ReplacementPool(family)) return 0;
-    AddToPool(g, family, n);
-    return n;
-}
-
 void Change_Alert(Game& g, int unit)
 {
     if (!IsUnitIndex(unit)) return;
     if (g.PlayerSide == SideCode::German) g.services.display->Update_Airfield_Icons(g);
-    Unit& u = g.Units[unit];
     if (g.IsNetworkGame())
-        SendToPeer(g, kLiveMessage, NetMessage(MessageCode::UnitStatus).Number(unit).Number(u.Status));
-    const int raid = u.Mission;
-    if (raid <= 0) return;
-    u.Mission = 0;
-    if (raid > LastRaidSlot) return;  // a slot no raid can have: nothing to leave
-    Mission& m = g.Missions[raid];
-    m.Aircraft = Store16(m.Aircraft - u.Ready1);
-    m.Squadrons = Store16(m.Squadrons - 1);
-    if (m.Squadrons <= 0) {
-        Clear_Mission(g, raid);
-        Adjust_CommandPoints(g, SideCode::British, -2);
-    }
+        SendToPeer(g, kLiveMessage, NetMessage(MessageCode::UnitStatus).Number(unit).Number(g.Units[unit].Status));
+    ReleaseFromRaid(g, unit);
 }
 
 int Sort_Side_Units(Game& g, int side, int key)

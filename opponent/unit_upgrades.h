@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "engine/campaign/unit_commands.h"  // Return2_Pool
+
 namespace kav {
 
 struct Game;
@@ -13,13 +15,6 @@ struct Game;
 // The aircraft family (FamilyCode) of a type id; 0 for type 0 and for an id or a family out of
 // the table's range, which no rule and no pool serves.
 int FamilyOfType(const Game& g, int type);
-
-// Credits the pool of `family` with part of the slot's aircraft before it is re-equipped: a
-// British squadron its ready aircraft plus half of those in repair (slot 1 whatever `slot` says),
-// a German Staffel half of its ready and repair aircraft, at least 1 while it has ready ones;
-// halves go to the even neighbour. A unit of neither side, a slot outside 1..4 or a family without
-// a pool gets nothing back. The slot is left as it is. Returns the aircraft credited.
-int Return2_Pool(Game& g, int unit, int slot, int family);
 
 // After a unit's status was changed: the German player's airfield icons are redrawn, the peer is
 // told in a network game, and a unit assigned to a raid leaves it (the raid losing its ready

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/campaign/command_points.h"
+#include "engine/campaign/unit_commands.h"
 #include "engine/campaign/unit_rules.h"
 #include "engine/core/numeric.h"
 #include "engine/dialogs/answer_box.h"
@@ -133,11 +134,8 @@ void Recount(Game& g, Unit& unit)
 
 void ID_Replacements(Game& g, int family, int delta)
 {
-    int16_t* pool = g.ReplacementPool(family);
-    if (!pool) return;
-    const int value = *pool + delta;
-    *pool = static_cast<int16_t>(value <= 0 ? 0 : Saturate16(value));
-    g.PoolCount = *pool;
+    if (!g.ReplacementPool(family)) return;
+    g.PoolCount = static_cast<int16_t>(ChangeReplacementPool(g, family, delta));
     g.PoolLabel = std::string(PoolCaption(family));
 }
 

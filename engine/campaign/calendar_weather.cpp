@@ -230,7 +230,7 @@ void Next_Week_Date(Game& g)
     }
 }
 
-void Weekly_Weather(Game& g)
+void WeeklySunTimes(Game& g)
 {
     if (const CalendarWeek* row = CalendarRow(g.Week)) {
         g.SunriseText = std::string(row->Sunrise);
@@ -240,6 +240,11 @@ void Weekly_Weather(Game& g)
     }
     MainWindow(g).SetCaption(frmKAV::lblSunset, "Sunset: " + g.SunsetText);
     MainWindow(g).SetCaption(frmKAV::lblSunrise, "Sunrise: " + g.SunriseText);
+}
+
+void Weekly_Weather(Game& g)
+{
+    WeeklySunTimes(g);
 
     g.MoonPhase += 1;
     if (g.MoonPhase < 1 || g.MoonPhase > 4) g.MoonPhase = 1;

@@ -40,12 +40,6 @@ void UnitReportLine(Game& g, const Unit& u, const std::string& text)
     ReportLine(g, u.Side, text, u.Side == g.PlayerSide);
 }
 
-void ShowNewAce(Game& g, const Unit& u)
-{
-    ShowNoticeBox(g, "  Kavrolund", " A new ace joins the ranks of " + u.Name.Trimmed(), u.Side, 5550, 930,
-                  true);
-}
-
 void SendAces(Game& g, int index, const Unit& u)
 {
     SendToPeer(g, kLiveMessage, NetMessage(MessageCode::UnitAces).Number(index).Number(u.Aces));
@@ -347,6 +341,13 @@ void Force_Recovery_Phase(Game& g)
     for (int index = 1; index <= kLastUnit; ++index) {
         if (Unit_Is_Available(g, index, g.Units[index].Side)) RecoverUnit(g, index);
     }
+}
+
+void ShowNewAce(Game& g, const Unit& u)
+{
+    // 370 x 62 pixels, centred on the main window, and waits until the player closes it.
+    ShowNoticeBox(g, "  Kavrolund", " A new ace joins the ranks of " + u.Name.Trimmed(), u.Side, 5550, 930,
+                  true);
 }
 
 }  // namespace kav

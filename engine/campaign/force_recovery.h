@@ -7,6 +7,7 @@
 namespace kav {
 
 struct Game;
+struct Unit;
 
 // The Luftwaffe's bonus maintenance after a week of little British activity: every German Gruppe
 // in play puts its damaged aircraft into repair, gains 10 morale (up to 95) and brings 4 to 6
@@ -19,5 +20,9 @@ void Luftwaffe_Maint_Benefit(Game& g);
 // limits, and the night's tallies of the unit cleared. Write-offs are added to the night's loss
 // tallies (RafLossesToday, GermanLosses, GermanLossesToday).
 void Force_Recovery_Phase(Game& g);
+
+// The notice of a new ace in the unit, in the look of the unit's side; returns when the player
+// has closed it.
+void ShowNewAce(Game& g, const Unit& u);
 
 }  // namespace kav

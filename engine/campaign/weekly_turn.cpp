@@ -270,7 +270,9 @@ void RollOver(Game& g)
     if (IsNetworkClient(g)) g.warDiary.Close();
     else Record_Victory_Status(g);
     g.services.display->Setup_GUI(g);
+    // The client's clouds and moon come from the host; its calendar is its own.
     if (!IsNetworkClient(g)) Weekly_Weather(g);
+    else WeeklySunTimes(g);
     g.services.display->Load_Map(g);
     Update_Clock(g);
     Victory_Status(g);

@@ -28,19 +28,22 @@ const MessageHandler* FindHandler(std::span<const MessageHandler> handlers, int 
     return nullptr;
 }
 
-bool IsWideField(int code, int field)
+// The campaign's running tallies outgrow 16 bits in a long campaign and travel at their full
+// size; their code declares them with a range beyond 16 bits.
+bool IsWideField(const MessageLayout* layout, int field)
 {
-    // The campaign's running tallies outgrow 16 bits in a long campaign: British sorties and
-    // losses to date and the acres destroyed travel in the week's results at their full size.
-    return code == static_cast<int>(MessageCode::WeekResults) && field >= 1 && field <= 3;
+    if (layout == nullptr) return false;
+    const FieldRange& range = layout->ranges[static_cast<std::size_t>(field)];
+    return range.Declared() && (range.first < INT16_MIN || range.last > INT16_MAX);
 }
 
 // Every number field of a message is a 16-bit value, whether its code reads it or not.
 std::string Check16Bits(const ParsedNetMessage& m)
 {
+    const MessageLayout* layout = FindMessageLayout(m.code);
     NetFieldReader reader(m);
     for (int field = 1; field <= kLastNumberField; ++field) {
-        if (field == 13 || field == 14 || IsWideField(m.code, field)) continue;
+        if (field == 13 || field == 14 || IsWideField(layout, field)) continue;
         reader.Int16(field);
     }
     return reader.Error();
@@ -102,6 +105,13 @@ std::string Carry(Game& g, const MessageHandler& handler, const ReceivedFields& 
 
 }  // namespace
 
+const MessageHandler* FindMessageHandler(int code)
+{
+    for (auto handlers : {SetupHandlers(), PlanningHandlers(), NightHandlers(), WeekHandlers()})
+        if (const MessageHandler* h = FindHandler(handlers, code)) return h;
+    return nullptr;
+}
+
 std::string Process_Net_Message(Game& g, const std::string& text)
 {
     const NetParseResult parsed = ParseNetMessage(text);
@@ -120,8 +130,7 @@ std::string Process_Net_Message(Game& g, const std::string& text)
         return Carry(g, *handler, ReceivedFields(m, layout));
     }
 
-    const MessageHandler* handler = FindHandler(SetupHandlers(), m.code);
-    if (handler == nullptr) handler = FindHandler(NightHandlers(), m.code);
+    const MessageHandler* handler = FindMessageHandler(m.code);
     if (handler == nullptr) return {};  // a code carried out elsewhere, or by nothing yet
     if (std::string refusal = CheckSender(g, layout->senders, layout->name); !refusal.empty()) return refusal;
     if (std::string refusal = CheckDeclaredRanges(m, *layout); !refusal.empty()) return refusal;

@@ -135,6 +135,24 @@ inline constexpr FieldRange Clip{0, 80};
 inline constexpr FieldRange Difficulty{0, 4};
 inline constexpr FieldRange Availability{0, 2};
 inline constexpr FieldRange Composition{0, 1};
+inline constexpr FieldRange TargetOrNone{1, 100, true};
+inline constexpr FieldRange RoutePoint{10, 15};
+inline constexpr FieldRange Status{0, 6};
+inline constexpr FieldRange Slot{1, 4};           // a unit's aircraft slot
+inline constexpr FieldRange AircraftType{0, 75};  // 0: the slot keeps its type
+inline constexpr FieldRange PoolClass{0, 15};
+inline constexpr FieldRange ResearchArea{1, 8};
+inline constexpr FieldRange AirfieldSubCode{1, 2};
+inline constexpr FieldRange Percent{0, 100};      // condition, experience, morale, effectiveness
+inline constexpr FieldRange Week{1, 44};          // a week whose summary is written
+inline constexpr FieldRange WeekOrNone{0, 44};    // a departure week
+inline constexpr FieldRange ResultEntry{1, 15};
+inline constexpr FieldRange Count{0, 32767};      // aircraft, points, levels, pulses, tallies
+inline constexpr FieldRange LowActivity{0, 3};
+inline constexpr FieldRange Flag{0, 1};
+// A campaign tally that outgrows 16 bits and travels whole: a field whose range reaches beyond
+// 16 bits is read at 32. The top value stays free so that one beyond it is still a number.
+inline constexpr FieldRange Tally{0, 2147483646};
 }  // namespace Field
 
 // Who sends a code, so that a receiver takes it only from there: the host, the client, and
@@ -187,25 +205,39 @@ inline constexpr MessageLayout kMessageTable[] = {
        Field::Composition, Field::Any16, Field::Any16}}},
     {MessageCode::PauseState,       "PauseState",       1, 0, 0, Sender::Either, {{{}, Field::Any16}}},  // 0 resume, 1 pause, 2 still paused
     {MessageCode::VideoOption,      "VideoOption",      1, 0, 0, Sender::Either, {{{}, Field::Any16}}},  // 1 on, 0 off
-    {MessageCode::FlakAdd,          "FlakAdd",          1},   // city given a flak point
-    {MessageCode::FlakRemove,       "FlakRemove",       1},   // city giving a point into transit
-    {MessageCode::UnitEffectiveness, "UnitEffectiveness", 1}, // unit whose effectiveness is raised
-    {MessageCode::UnitStatus,       "UnitStatus",       2},   // unit, its new status
+    // The planning messages: each change a player makes on his computer, repeated on the other.
+    // Both players plan, so either computer sends them. Each row gives the field order the
+    // senders keep.
+    {MessageCode::FlakAdd,          "FlakAdd",          1, 0, 0, Sender::Either, {{{}, Field::Target}}},   // city given a flak point
+    {MessageCode::FlakRemove,       "FlakRemove",       1, 0, 0, Sender::Either, {{{}, Field::Target}}},   // city giving a point into transit
+    {MessageCode::UnitEffectiveness, "UnitEffectiveness", 1, 0, 0, Sender::Either, {{{}, Field::Unit}}},  // unit whose effectiveness is raised
+    {MessageCode::UnitStatus,       "UnitStatus",       2, 0, 0, Sender::Either, {{{}, Field::Unit, Field::Status}}},  // unit, its new status
     // Sub-code 1, Gruppe, airfield: the Gruppe is based there; sub-code 2, Gruppe: it has none.
-    {MessageCode::AirfieldAssign,   "AirfieldAssign",   3, 0, 2},
-    {MessageCode::UnitReplacement,  "UnitReplacement",  8},
-    {MessageCode::UnitDeparture,    "UnitDeparture",    2},   // unit, departure week
-    // Raid slot, mission type, ten zeros, the raid's letter.
-    {MessageCode::RaidKind,         "RaidKind",         13, TextField(13)},
-    {MessageCode::RaidTarget,       "RaidTarget",       2},   // raid slot, target
-    {MessageCode::RaidTakeoff,      "RaidTakeoff",      4},   // raid slot, 0, 0, take-off pulse
-    {MessageCode::RaidWaypoint,     "RaidWaypoint",     4},   // point 10..15, x, y, raid slot
-    {MessageCode::RaidAddUnit,      "RaidAddUnit",      4},   // raid slot, 0, 0, unit
-    {MessageCode::RaidRemoveUnit,   "RaidRemoveUnit",   4},   // raid slot, 0, 0, unit
-    {MessageCode::RaidCancel,       "RaidCancel",       1},   // raid slot
-    {MessageCode::CityDemand,       "CityDemand",       2},   // demanded target, bombers
-    {MessageCode::ResearchEventDone, "ResearchEventDone", 0},
-    {MessageCode::BritishCommandPoints, "BritishCommandPoints", 1},  // BritishCP
+    {MessageCode::AirfieldAssign,   "AirfieldAssign",   3, 0, 2, Sender::Either,
+     {{{}, Field::AirfieldSubCode, Field::Unit, Field::TargetOrNone}}},
+    // Unit, slot 1..4, new type (0: the slot keeps its type), pool the aircraft come from,
+    // experience, morale, pool of the slot's old type, aircraft added.
+    {MessageCode::UnitReplacement,  "UnitReplacement",  8, 0, 0, Sender::Either,
+     {{{}, Field::Unit, Field::Slot, Field::AircraftType, Field::PoolClass, Field::Percent, Field::Percent,
+       Field::PoolClass, Field::Count}}},
+    {MessageCode::UnitDeparture,    "UnitDeparture",    2, 0, 0, Sender::Either, {{{}, Field::Unit, Field::WeekOrNone}}},  // unit, departure week
+    // Raid slot, mission type, 0 in fields 3..12, the raid's name in field 13.
+    {MessageCode::RaidKind,         "RaidKind",         13, TextField(13), 0, Sender::Either, {{{}, Field::Raid, Field::MissionType}}},
+    {MessageCode::RaidTarget,       "RaidTarget",       2, 0, 0, Sender::Either, {{{}, Field::Raid, Field::Target}}},  // raid slot, target
+    {MessageCode::RaidTakeoff,      "RaidTakeoff",      4, 0, 0, Sender::Either,   // raid slot, 0, 0, take-off pulse
+     {{{}, Field::Raid, {}, {}, Field::Count}}},
+    {MessageCode::RaidWaypoint,     "RaidWaypoint",     4, 0, 0, Sender::Either,   // point 10..15, x, y, raid slot
+     {{{}, Field::RoutePoint, Field::Coordinate, Field::Coordinate, Field::Raid}}},
+    {MessageCode::RaidAddUnit,      "RaidAddUnit",      4, 0, 0, Sender::Either,   // raid slot, 0, 0, squadron
+     {{{}, Field::Raid, {}, {}, Field::Unit}}},
+    {MessageCode::RaidRemoveUnit,   "RaidRemoveUnit",   4, 0, 0, Sender::Either,   // raid slot, 0, 0, squadron
+     {{{}, Field::Raid, {}, {}, Field::Unit}}},
+    {MessageCode::RaidCancel,       "RaidCancel",       1, 0, 0, Sender::Either, {{{}, Field::Raid}}},  // raid slot
+    {MessageCode::CityDemand,       "CityDemand",       2, 0, 0, Sender::Either,   // demanded target (0 none), bombers
+     {{{}, Field::TargetOrNone, Field::Count}}},
+    {MessageCode::ResearchEventDone, "ResearchEventDone", 0, 0, 0, Sender::Either | Sender::Recorded},
+    // BritishCP; only the host takes it, a client ignores it.
+    {MessageCode::BritishCommandPoints, "BritishCommandPoints", 1, 0, 0, Sender::Either, {{{}, Field::Count}}},
     // Gruppe and its mission slot, x, y, raid (0 a patrol), the Gruppe again, order.
     {MessageCode::FighterLaunch,    "FighterLaunch",    6, 0, 0, Sender::Either,
      {{{}, Field::Gruppe, Field::Coordinate, Field::Coordinate, Field::RaidOrNone, Field::Gruppe, Field::Order}}},
@@ -214,12 +246,16 @@ inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::FighterMove,      "FighterMove",      3, 0, 0, Sender::Either,   // mission, x, y
      {{{}, Field::Gruppe, Field::Coordinate, Field::Coordinate}}},
     {MessageCode::FighterReturn,    "FighterReturn",    1, 0, 0, Sender::Either, {{{}, Field::Gruppe}}},  // mission
-    {MessageCode::ResearchLevel,    "ResearchLevel",    3},   // area 1..8, its level, its progress
+    {MessageCode::ResearchLevel,    "ResearchLevel",    3, 0, 0, Sender::Either,   // area 1..8, its level, its progress
+     {{{}, Field::ResearchArea, Field::Count, Field::Count}}},
     {MessageCode::PhaseChange,      "PhaseChange",      1, 0, 0, Sender::Host, {{{}, Field::Phase}}},  // game phase
-    {MessageCode::EndOfNight,       "EndOfNight",       0},
+    // The end of the night on the host: the results, then the client's own roll-over.
+    {MessageCode::EndOfNight,       "EndOfNight",       0, 0, 0, Sender::Host},
     // Result index, mission, dispatched, mission type, target, damage, German damaged and lost,
     // RAF damaged and lost.
-    {MessageCode::MissionResultRecord, "MissionResultRecord", 10},
+    {MessageCode::MissionResultRecord, "MissionResultRecord", 10, 0, 0, Sender::Host,
+     {{{}, Field::ResultEntry, Field::Raid, Field::Count, Field::MissionType, Field::TargetOrNone, Field::Any16,
+       Field::Count, Field::Count, Field::Count, Field::Count}}},
     // Mission, x, y, destination x and y, activity, detected, side, identified, contacts, type.
     {MessageCode::MissionPosition,  "MissionPosition",  11, 0, 0, Sender::Host | Sender::Recorded,
      {{{}, Field::Mission, Field::Coordinate, Field::Coordinate, Field::Coordinate, Field::Coordinate,
@@ -228,23 +264,37 @@ inline constexpr MessageLayout kMessageTable[] = {
      {{{}, Field::Mission, Field::Side, Field::Any16, Field::Any16}}},
     {MessageCode::MissionStrength,  "MissionStrength",  2, 0, 0, Sender::Host,  // mission, aircraft
      {{{}, Field::Mission, Field::Any16}}},
-    {MessageCode::UnitAircraft,     "UnitAircraft",     9},   // unit, Ready and Repair of slots 1..4
-    {MessageCode::UnitRecord,       "UnitRecord",       10},  // unit, experience .. status
-    {MessageCode::UnitRecovered,    "UnitRecovered",    1},   // unit
-    {MessageCode::UnitAces,         "UnitAces",         2},   // unit, aces
-    {MessageCode::DaylightLosses,   "DaylightLosses",   2},   // Gruppe, percent of it kept
-    {MessageCode::AirfieldRepair,   "AirfieldRepair",   2},   // airfield, its new condition
+    {MessageCode::UnitAircraft,     "UnitAircraft",     9, 0, 0, Sender::Host,   // unit, Ready and Repair of slots 1..4
+     {{{}, Field::Unit, Field::Count, Field::Count, Field::Count, Field::Count, Field::Count, Field::Count,
+       Field::Count, Field::Count}}},
+    // Unit, experience, morale, aces, total kills, losses, sorties, aircraft, effectiveness, status.
+    {MessageCode::UnitRecord,       "UnitRecord",       10, 0, 0, Sender::Host,
+     {{{}, Field::Unit, Field::Percent, Field::Percent, Field::Count, Field::Count, Field::Count, Field::Count,
+       Field::Count, Field::Percent, Field::Status}}},
+    {MessageCode::UnitRecovered,    "UnitRecovered",    1, 0, 0, Sender::Host, {{{}, Field::Unit}}},   // unit
+    {MessageCode::UnitAces,         "UnitAces",         2, 0, 0, Sender::Host, {{{}, Field::Unit, Field::Count}}},  // unit, aces
+    {MessageCode::DaylightLosses,   "DaylightLosses",   2, 0, 0, Sender::Either,   // Gruppe, percent of it kept
+     {{{}, Field::Unit, Field::Percent}}},
+    {MessageCode::AirfieldRepair,   "AirfieldRepair",   2, 0, 0, Sender::Either | Sender::Recorded,  // airfield, its new condition
+     {{{}, Field::Target, Field::Percent}}},
     {MessageCode::TargetDamage,     "TargetDamage",     5, 0, 0, Sender::Host,  // target, acres, condition, raid, damage
      {{{}, Field::Target, Field::Any16, Field::Any16, Field::Raid, Field::Any16}}},
-    {MessageCode::MoraleCheck,      "MoraleCheck",      1},   // LowActivityState
-    {MessageCode::DemandStatus,     "DemandStatus",     1},   // DemandFailed
-    // The campaign's and the night's tallies; fields 13 and 14 are the texts "T1" and "T2".
-    {MessageCode::WeekResults,      "WeekResults",      16, TextField(13) | TextField(14)},
-    {MessageCode::WeekRaidTargets,  "WeekRaidTargets",  4},   // week, targets of raids 31, 32, 33
-    {MessageCode::BombingDieTallies, "BombingDieTallies", 4}, // main force count, sum; others
+    {MessageCode::MoraleCheck,      "MoraleCheck",      1, 0, 0, Sender::Either, {{{}, Field::LowActivity}}},  // LowActivityState
+    {MessageCode::DemandStatus,     "DemandStatus",     1, 0, 0, Sender::Either, {{{}, Field::Flag}}},  // 1: the demanded raid is too weak
+    // British sorties, losses, acres destroyed and German losses to date, week, aircraft
+    // dispatched tonight, victory points, acres of target 3 and of target 31, German losses
+    // today, RAF losses today, British aircraft lost tonight, the texts "T1" and "T2", acres of
+    // the key targets, penalty points. The 32-bit tallies travel whole.
+    {MessageCode::WeekResults,      "WeekResults",      16, TextField(13) | TextField(14), 0, Sender::Host,
+     {{{}, Field::Tally, Field::Tally, Field::Tally, Field::Tally, Field::Week, Field::Count, Field::Any16,
+       Field::Tally, Field::Tally, Field::Tally, Field::Count, Field::Count, {}, {}, Field::Tally, Field::Any16}}},
+    {MessageCode::WeekRaidTargets,  "WeekRaidTargets",  4, 0, 0, Sender::Host,   // week, targets of raids 31, 32, 33
+     {{{}, Field::Week, Field::TargetOrNone, Field::TargetOrNone, Field::TargetOrNone}}},
+    {MessageCode::BombingDieTallies, "BombingDieTallies", 4, 0, 0, Sender::Host,  // main force count, sum; others
+     {{{}, Field::Count, Field::Count, Field::Count, Field::Count}}},
     {MessageCode::Weather,          "Weather",          4, 0, 0, Sender::Host | Sender::Recorded,  // illumination, high, low cloud, moon
      {{{}, Field::Illumination, Field::Cloud, Field::Cloud, Field::Moon}}},
-    {MessageCode::WeatherRequest,   "WeatherRequest",   0},
+    {MessageCode::WeatherRequest,   "WeatherRequest",   0, 0, 0, Sender::Client},  // asks nothing of the host
     {MessageCode::ClockTick,        "ClockTick",        1, 0, 0, Sender::Host | Sender::Recorded},  // tick 1..8, not read
     {MessageCode::ClockAdvance,     "ClockAdvance",     0, 0, 0, Sender::Host | Sender::Recorded},
     {MessageCode::GameSpeed,        "GameSpeed",        1, 0, 0, Sender::Either | Sender::Recorded,  // tick interval in ms

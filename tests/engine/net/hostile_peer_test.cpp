@@ -4,6 +4,7 @@
 // sends nothing. The rows are made from the codec's own declarations, so a new code is covered
 // as soon as it is declared.
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "engine/net/dispatcher.h"
@@ -17,16 +18,7 @@
 namespace kav::testing {
 namespace {
 
-bool Handled(std::span<const MessageHandler> handlers, int code)
-{
-    return std::any_of(handlers.begin(), handlers.end(), [code](const MessageHandler& h) { return h.code == code; });
-}
-
-bool Dispatched(MessageCode code)
-{
-    const int c = static_cast<int>(code);
-    return Handled(SetupHandlers(), c) || Handled(NightHandlers(), c);
-}
+bool Dispatched(MessageCode code) { return FindMessageHandler(static_cast<int>(code)) != nullptr; }
 
 int32_t ValidValue(const FieldRange& range) { return range.Declared() ? range.first : 0; }
 
@@ -252,6 +244,59 @@ TEST_F(HostilePeer, ThroughTheReceiveLoopARefusedMessageLeavesOnlyItsLineInTheLi
     ASSERT_EQ(client.ReceiveAll(), 1);
     EXPECT_TRUE(SameCampaign(expected, *client.g));
     EXPECT_EQ(client.g->peerStatusLines.back(), text);
+}
+
+TEST_F(HostilePeer, PlanningAndWeekMessagesThatWouldBreakARecordAreRefusedWhole)
+{
+    struct Case {
+        const char* label;
+        bool toHost;
+        std::function<void(Game&)> setUp;
+        std::string text;
+        std::string piece;
+    };
+    const auto raidUnit = [](MessageCode code, int raid, int unit) {
+        return NetMessage(code).Number(raid).BareNumber(0).BareNumber(0).Number(unit).Finish();
+    };
+    const Case cases[] = {
+        {"unbasing a Gruppe without airfield", true, [](Game& g) { g.Units[5].BaseAirfield = 0; },
+         NetMessage(MessageCode::AirfieldAssign).BareNumber(2).Number(5).Finish(), "no airfield"},
+        {"basing a Gruppe on no airfield", true, [](Game&) {},
+         NetMessage(MessageCode::AirfieldAssign).BareNumber(1).Number(5).BareNumber(0).Finish(), "needs an airfield"},
+        {"a city's flak beyond 16 bits", true, [](Game& g) { g.Targets[20].Flak = INT16_MAX; },
+         NetMessage(MessageCode::FlakAdd).Number(20).Finish(), "overflow"},
+        {"flak in transit beyond 16 bits", true, [](Game& g) { g.FlakInTransit = INT16_MAX; },
+         NetMessage(MessageCode::FlakRemove).Number(20).Finish(), "overflow"},
+        {"a slot's aircraft beyond 16 bits", true, [](Game& g) { g.Units[40].Ready1 = INT16_MAX - 2; },
+         NetMessage(MessageCode::UnitReplacement)
+             .Number(40).BareNumber(1).BareNumber(0).Number(4).Number(60).Number(60).BareNumber(0).Number(3).Finish(),
+         "overflow"},
+        {"a raid's aircraft beyond 16 bits", true,
+         [](Game& g) {
+             g.Missions[31].Aircraft = INT16_MAX;
+             g.Units[40].Ready1 = 1;
+         },
+         raidUnit(MessageCode::RaidAddUnit, 31, 40), "overflow"},
+        {"a re-aimed raid's squadrons beyond 16 bits", true,
+         [](Game& g) {
+             for (int n = 40; n <= 42; ++n) {
+                 g.Units[n].Mission = 31;
+                 g.Units[n].Ready1 = 12000;
+             }
+         },
+         NetMessage(MessageCode::RaidTarget).Number(31).Number(20).Finish(), "overflow"},
+        {"German bonus points beyond 16 bits", false, [](Game& g) { g.GermanBonusPoints = INT16_MAX; },
+         NetMessage(MessageCode::WeekResults)
+             .Number(100).Number(5).Number(10).Number(3).Number(1).Number(50).Number(0).Number(0).Number(0).Number(0)
+             .Number(41).Number(1).Text("T1").Text("T2").Number(0).Number(0).Finish(),
+         "bonus"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        PeerComputer& to = c.toHost ? host : client;
+        c.setUp(*to.g);
+        ExpectRefused(to, c.text, c.piece);
+    }
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ TEST_F(NightOverThePair, TheClientFollowsTheWholeNightAndAnswersNothing)
     ClientTakesAll();
     int ticks = 0;
     int flying = 0;
+    const int16_t week = client.g->Week;
     while (TimerOn(frmKAV::tmrGame) && ticks < 8 * 100) {
         tmrGame_Timer(*g);
         ++ticks;
@@ -62,6 +63,9 @@ TEST_F(NightOverThePair, TheClientFollowsTheWholeNightAndAnswersNothing)
             EXPECT_NEAR(client.g->Missions[31].X, raid.X, 0.5f) << "tick " << ticks;
             EXPECT_NEAR(client.g->Missions[31].Y, raid.Y, 0.5f) << "tick " << ticks;
         }
+        // What the client's own roll-over after the night's end sends is the roll-over's.
+        if (client.g->Week != week)
+            continue;
         ASSERT_TRUE(pair.host.Inbox().Empty()) << "the client answered at tick " << ticks << ": "
                                                 << pair.host.Inbox().Take()->text;
     }

@@ -1,0 +1,326 @@
+// The planning messages: every change a player makes while planning (flak, unit commands,
+// transfers, replacements, raids, route points, research, the week's demand and morale) is
+// repeated on the other computer, so that both hold the same campaign. The receiver repeats what
+// the sender did without tests of its own, and sends nothing back: the procedures it shares with
+// the senders are called in their forms that tell no peer.
+#include <cstdint>
+#include <string>
+
+#include "engine/campaign/command_points.h"
+#include "engine/campaign/research.h"
+#include "engine/campaign/unit_commands.h"
+#include "engine/campaign/unit_rules.h"
+#include "engine/game.h"
+#include "engine/net/message_handlers.h"
+#include "engine/night/raid_planning.h"
+#include "engine/night/raid_route_display.h"
+#include "engine/night/raid_timing.h"
+#include "engine/windows/main_window.h"
+
+namespace kav {
+namespace {
+
+// A route point's marker is centred on the point.
+constexpr int kMarkerOffset = 7;
+// The British command points a raid costs, given back when it is cancelled.
+constexpr int kRaidRefund = 2;
+
+enum AirfieldSubCode { kBaseAt = 1, kNoBase = 2 };
+
+std::string Named(const char* code, const ReceivedFields& f, int field) { return FieldText(code, field, f(field)); }
+
+std::string CheckFlakAdd(const Game& g, const ReceivedFields& f)
+{
+    const Target& t = g.Targets[f(1)];
+    if (!Fits16(int64_t{t.Flak} + 1) || !Fits16(int64_t{t.FlakMax} + 1) || !Fits16(int64_t{g.FlakReserve} - 1))
+        return Named("FlakAdd", f, 1) + ": its flak points would overflow";
+    return {};
+}
+
+void FlakAdd(Game& g, const ReceivedFields& f)
+{
+    Target& t = g.Targets[f(1)];
+    t.Flak = static_cast<int16_t>(t.Flak + 1);
+    t.FlakMax = static_cast<int16_t>(t.FlakMax + 1);
+    g.FlakReserve = static_cast<int16_t>(g.FlakReserve - 1);
+}
+
+std::string CheckFlakRemove(const Game& g, const ReceivedFields& f)
+{
+    if (!Fits16(int64_t{g.Targets[f(1)].Flak} - 1) || !Fits16(int64_t{g.FlakInTransit} + 1))
+        return Named("FlakRemove", f, 1) + ": its flak points would overflow";
+    return {};
+}
+
+void FlakRemove(Game& g, const ReceivedFields& f)
+{
+    Target& t = g.Targets[f(1)];
+    t.Flak = static_cast<int16_t>(t.Flak - 1);
+    g.FlakInTransit = static_cast<int16_t>(g.FlakInTransit + 1);
+}
+
+void UnitEffectiveness(Game& g, const ReceivedFields& f) { Increase_Effectiveness(g, f(1)); }
+
+// The raid a unit would leave, and whether its totals stay 16-bit values when it does.
+std::string CheckRaidTotals(const Game& g, const char* code, int unit, int raid, int sign)
+{
+    if (raid < FirstRaidSlot || raid > LastRaidSlot) return {};
+    const Mission& m = g.Missions[raid];
+    if (!Fits16(int64_t{m.Aircraft} + sign * int64_t{g.Units[unit].Ready1}) || !Fits16(int64_t{m.Squadrons} + sign))
+        return std::string(code) + ": the totals of raid " + std::to_string(raid) + " would overflow";
+    return {};
+}
+
+std::string CheckUnitStatus(const Game& g, const ReceivedFields& f)
+{
+    return CheckRaidTotals(g, "UnitStatus", f(1), g.Units[f(1)].Mission, -1);
+}
+
+// The sender's status change takes the unit out of its raid whatever the new status and clears
+// a raid left without squadrons, refunding its points; the receiver does the same, or the two
+// computers would hold different raids.
+void UnitStatus(Game& g, const ReceivedFields& f)
+{
+    g.Units[f(1)].Status = static_cast<int16_t>(f(2));
+    if (g.PlayerSide == SideCode::German) g.services.display->Update_Airfield_Icons(g);
+    ReleaseFromRaid(g, f(1));
+}
+
+std::string CheckAirfieldAssign(const Game& g, const ReceivedFields& f)
+{
+    const int base = g.Units[f(2)].BaseAirfield;
+    const bool hasBase = g.Targets.IsValid(base);
+    if (base != 0 && !hasBase)
+        return "AirfieldAssign: unit " + std::to_string(f(2)) + " names airfield " + std::to_string(base) +
+               ", which is no target";
+    if (f(1) == kBaseAt && f(3) == 0) return "AirfieldAssign field 3: sub-code 1 needs an airfield";
+    if (f(1) == kNoBase && !hasBase) return "AirfieldAssign: unit " + std::to_string(f(2)) + " has no airfield to leave";
+    return {};
+}
+
+void AirfieldAssign(Game& g, const ReceivedFields& f)
+{
+    Unit& u = g.Units[f(2)];
+    if (f(1) == kBaseAt) {
+        if (u.BaseAirfield > 0) g.Targets[u.BaseAirfield].StationedUnit = 0;
+        u.BaseAirfield = static_cast<int16_t>(f(3));
+        g.Targets[f(3)].StationedUnit = static_cast<int16_t>(f(2));
+    } else {
+        g.Targets[u.BaseAirfield].StationedUnit = 0;
+        u.BaseAirfield = 0;
+    }
+    g.services.display->Update_Airfield_Icons(g);
+}
+
+std::string CheckUnitReplacement(const Game& g, const ReceivedFields& f)
+{
+    const Unit& u = g.Units[f(1)];
+    const int64_t before = f(3) > 0 ? 0 : u.Ready(f(2));
+    if (!Fits16(before + f(8))) return Named("UnitReplacement", f, 8) + ": the slot's aircraft would overflow";
+    return {};
+}
+
+void UnitReplacement(Game& g, const ReceivedFields& f)
+{
+    const int unit = f(1);
+    const int slot = f(2);
+    const int added = f(8);
+    Unit& u = g.Units[unit];
+    if (f(3) > 0) {  // the slot is re-equipped: its old aircraft go back to their pool
+        Return2_Pool(g, unit, slot, f(7));
+        u.SlotType(slot) = static_cast<int16_t>(f(3));
+        u.Ready(slot) = 0;
+        u.Repair(slot) = 0;
+    }
+    u.Ready(slot) = static_cast<int16_t>(u.Ready(slot) + added);
+    u.Experience = static_cast<int16_t>(f(5));
+    u.Morale = static_cast<int16_t>(f(6));
+    ChangeReplacementPool(g, f(4), -added);
+    // The sender caps the unit at its strength and counts its aircraft; so must the receiver, or
+    // an overfilled Staffel keeps its surplus here only.
+    Check_Unit_Limits(g, unit);
+}
+
+void UnitDeparture(Game& g, const ReceivedFields& f) { g.Units[f(1)].DepartureTurn = static_cast<int16_t>(f(2)); }
+
+void RaidKind(Game& g, const ReceivedFields& f)
+{
+    const int raid = f(1);
+    Clear_Mission(g, raid);
+    g.Missions[raid].MissionType = static_cast<int16_t>(f(2));
+    g.Missions[raid].Name = f.Text();
+}
+
+// The raid's aircraft and squadrons as its units make them up.
+struct RaidStrength {
+    int64_t aircraft = 0;
+    int64_t squadrons = 0;
+};
+
+RaidStrength CountRaid(const Game& g, int raid)
+{
+    RaidStrength s;
+    for (int n : g.Units.Indices()) {
+        const Unit& u = g.Units[n];
+        if (u.Mission != raid) continue;
+        s.aircraft += u.Ready1;
+        ++s.squadrons;
+    }
+    return s;
+}
+
+std::string CheckRaidTarget(const Game& g, const ReceivedFields& f)
+{
+    if (!Fits16(CountRaid(g, f(1)).aircraft)) return Named("RaidTarget", f, 1) + ": the raid's aircraft would overflow";
+    return {};
+}
+
+// A re-aimed raid keeps its squadrons, and the sender's planner counts them again; the receiver
+// recounts them from the units, or the raid would fly with 0 aircraft here.
+void RaidTarget(Game& g, const ReceivedFields& f)
+{
+    const int raid = f(1);
+    g.TargetIndex = static_cast<int16_t>(f(2));
+    New_Raid(g, raid);
+    Plot_Initial_Route(g, raid, g.TargetIndex);
+    Calculate_Raid_Times(g, raid);
+    const RaidStrength s = CountRaid(g, raid);
+    g.Missions[raid].Aircraft = static_cast<int16_t>(s.aircraft);
+    g.Missions[raid].Squadrons = static_cast<int16_t>(s.squadrons);
+}
+
+void RaidTakeoff(Game& g, const ReceivedFields& f)
+{
+    g.Missions[f(1)].TakeoffPulse = static_cast<int16_t>(f(4));
+    Calculate_Raid_Times(g, f(1));
+}
+
+void RaidWaypoint(Game& g, const ReceivedFields& f)
+{
+    const int point = WaypointIndex(f(1));
+    const int raid = f(4);
+    const int x = f(2);
+    const int y = f(3);
+    g.Missions[raid].Waypoints[point] = Waypoint{static_cast<float>(x), static_cast<float>(y)};
+    // The German player never sees a British route (see Draw_Raid_Route): his markers stay parked.
+    if (g.PlayerSide != SideCode::German) {
+        WindowControls window = MainWindow(g);
+        window.Move(frmKAV::imgCP[point], x - kMarkerOffset, y - kMarkerOffset);
+        window.SetVisible(frmKAV::imgCP[point], true);
+    }
+    Calculate_Raid_Times(g, raid);
+}
+
+std::string CheckRaidAddUnit(const Game& g, const ReceivedFields& f)
+{
+    return CheckRaidTotals(g, "RaidAddUnit", f(4), f(1), +1);
+}
+
+void RaidAddUnit(Game& g, const ReceivedFields& f)
+{
+    Unit& u = g.Units[f(4)];
+    Mission& m = g.Missions[f(1)];
+    u.Mission = static_cast<int16_t>(f(1));
+    u.Status = StatusCode::Committed;
+    m.Aircraft = static_cast<int16_t>(m.Aircraft + u.Ready1);
+    m.Squadrons = static_cast<int16_t>(m.Squadrons + 1);
+    Calculate_Raid_Times(g, f(1));
+}
+
+std::string CheckRaidRemoveUnit(const Game& g, const ReceivedFields& f)
+{
+    return CheckRaidTotals(g, "RaidRemoveUnit", f(4), f(1), -1);
+}
+
+void RaidRemoveUnit(Game& g, const ReceivedFields& f)
+{
+    Unit& u = g.Units[f(4)];
+    Mission& m = g.Missions[f(1)];
+    u.Mission = 0;
+    u.Status = StatusCode::Alert;
+    m.Aircraft = static_cast<int16_t>(m.Aircraft - u.Ready1);
+    m.Squadrons = static_cast<int16_t>(m.Squadrons - 1);
+    Calculate_Raid_Times(g, f(1));
+}
+
+// A raid is cancelled only when the planner is left with it unmanned; there the sender puts its
+// squadrons back on alert and gives the British side the raid's points back, and so does the
+// receiver, or the two computers would hold different squadrons and points.
+void RaidCancel(Game& g, const ReceivedFields& f)
+{
+    const int raid = f(1);
+    for (int n : g.Units.Indices()) {
+        Unit& u = g.Units[n];
+        if (u.Mission == raid && u.Status == StatusCode::Committed) u.Status = StatusCode::Alert;
+    }
+    Clear_Mission(g, raid);
+    Draw_Raid_Route(g, raid, kHideRoute);
+    Adjust_CommandPoints(g, SideCode::British, -kRaidRefund);
+}
+
+void CityDemand(Game& g, const ReceivedFields& f)
+{
+    g.DemandedTarget = static_cast<int16_t>(f(1));
+    g.DemandedBombers = static_cast<int16_t>(f(2));
+}
+
+void ResearchEventDone(Game& g, const ReceivedFields&) { g.ResearchEventUsed = 1; }
+
+// The British points are the host's to keep; a client has its own count from the week's turn.
+void BritishCommandPoints(Game& g, const ReceivedFields& f)
+{
+    if (g.GameType == GameTypeCode::NetworkHost) g.BritishCP = static_cast<int16_t>(f(1));
+}
+
+void ResearchLevelChange(Game& g, const ReceivedFields& f)
+{
+    ResearchLevel(g, f(1)) = static_cast<int16_t>(f(2));
+    g.ResearchProgress[f(1)] = static_cast<int16_t>(f(3));
+    // The balances follow the levels, as on the sender.
+    Update_Tech_Balance(g);
+}
+
+void DaylightLosses(Game& g, const ReceivedFields& f) { Daylight_Commitment_Losses(g, f(1), f(2)); }
+
+void AirfieldRepair(Game& g, const ReceivedFields& f) { g.Targets[f(1)].Condition = static_cast<int16_t>(f(2)); }
+
+void MoraleCheck(Game& g, const ReceivedFields& f) { g.LowActivityState = static_cast<int16_t>(f(1)); }
+
+void DemandStatus(Game& g, const ReceivedFields& f) { g.DemandFailed = static_cast<int16_t>(f(1)); }
+
+// The client asks for the weather briefing; the host has nothing to do for it.
+void WeatherRequest(Game&, const ReceivedFields&) {}
+
+#define KAV_CODE(name) static_cast<int>(MessageCode::name)
+constexpr MessageHandler kPlanningHandlers[] = {
+    {KAV_CODE(FlakAdd), CheckFlakAdd, FlakAdd},
+    {KAV_CODE(FlakRemove), CheckFlakRemove, FlakRemove},
+    {KAV_CODE(UnitEffectiveness), nullptr, UnitEffectiveness},
+    {KAV_CODE(UnitStatus), CheckUnitStatus, UnitStatus},
+    {KAV_CODE(AirfieldAssign), CheckAirfieldAssign, AirfieldAssign},
+    {KAV_CODE(UnitReplacement), CheckUnitReplacement, UnitReplacement},
+    {KAV_CODE(UnitDeparture), nullptr, UnitDeparture},
+    {KAV_CODE(RaidKind), nullptr, RaidKind},
+    {KAV_CODE(RaidTarget), CheckRaidTarget, RaidTarget},
+    {KAV_CODE(RaidTakeoff), nullptr, RaidTakeoff},
+    {KAV_CODE(RaidWaypoint), nullptr, RaidWaypoint},
+    {KAV_CODE(RaidAddUnit), CheckRaidAddUnit, RaidAddUnit},
+    {KAV_CODE(RaidRemoveUnit), CheckRaidRemoveUnit, RaidRemoveUnit},
+    {KAV_CODE(RaidCancel), nullptr, RaidCancel},
+    {KAV_CODE(CityDemand), nullptr, CityDemand},
+    {KAV_CODE(ResearchEventDone), nullptr, ResearchEventDone},
+    {KAV_CODE(BritishCommandPoints), nullptr, BritishCommandPoints},
+    {KAV_CODE(ResearchLevel), nullptr, ResearchLevelChange},
+    {KAV_CODE(DaylightLosses), nullptr, DaylightLosses},
+    {KAV_CODE(AirfieldRepair), nullptr, AirfieldRepair},
+    {KAV_CODE(MoraleCheck), nullptr, MoraleCheck},
+    {KAV_CODE(DemandStatus), nullptr, DemandStatus},
+    {KAV_CODE(WeatherRequest), nullptr, WeatherRequest},
+};
+#undef KAV_CODE
+
+}  // namespace
+
+std::span<const MessageHandler> PlanningHandlers() { return kPlanningHandlers; }
+
+}  // namespace kav
