@@ -1,0 +1,65 @@
+// The network status window (see frmKAVLobby.h).
+#include "ui/net/frmKAVLobby.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include "engine/game.h"
+#include "ui/dialogs/window_look.h"
+
+namespace kav::ui {
+
+namespace {
+constexpr QRgb kDarkGrey = qRgb(64, 64, 64);
+
+void DarkWithWhiteText(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, QColor(kDarkGrey));
+    palette.setColor(QPalette::Text, Qt::white);
+    widget->setPalette(palette);
+}
+
+void Fill(QListWidget* list, const std::vector<std::string>& rows)
+{
+    list->clear();
+    for (const std::string& row : rows) list->addItem(FromGameText(row));
+}
+}  // namespace
+
+frmKAVLobby::frmKAVLobby(Game& g, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+      g_(g)
+{
+    setObjectName("frmKAVLobby");
+    setWindowTitle("Multi-player Status");
+    setFixedSize(kWidth, kHeight);
+    setFont(BoxFont(8.25, false));
+
+    // Behind the status lines, which cover it; it stays empty.
+    txtMsg_ = new QPlainTextEdit(this);
+    txtMsg_->setObjectName("txtMsg");
+    txtMsg_->setGeometry(200, 24, 369, 57);
+    txtMsg_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    DarkWithWhiteText(txtMsg_);
+
+    lstPlayers_ = new QListWidget(this);
+    lstPlayers_->setObjectName("lstPlayers");
+    lstPlayers_->setGeometry(0, 0, 193, 54);
+    DarkWithWhiteText(lstPlayers_);
+
+    List1_ = new QListWidget(this);
+    List1_->setObjectName("List1");
+    List1_->setGeometry(192, 0, 377, 56);
+
+    Refresh();
+}
+
+void frmKAVLobby::Refresh()
+{
+    Fill(lstPlayers_, g_.statusPlayers);
+    Fill(List1_, g_.peerStatusLines);
+}
+
+}  // namespace kav::ui
