@@ -20,9 +20,11 @@
 #include "engine/net/message_codec.h"
 #include "engine/net/receive.h"
 #include "engine/net/status_list.h"
+#include "engine/night/clock.h"
 #include "engine/services/do_nothing_services.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"
+#include "ui/dialogs/frmPlayerSide.h"
 #include "ui/dialogs/game_dialogs.h"
 #include "ui/main/frmKAV.h"
 #include "ui/net/frmKAVCommo.h"
@@ -110,6 +112,8 @@ int main(int argc, char** argv)
             Send_Game_Data(host, "Network Shot.btl");
             SendToPeer(host, kLiveMessage, NetMessage(MessageCode::LoadReceivedFile).Number(int16_t{2}));
             while (Receive_Net_Message(client)) {}
+            // The set-up has done its part: the host window would have closed it.
+            if (QWidget* setup = dialogs.OpenPlayerSide()) setup->hide();
             window.show();
 
             SendChatLine(host, "Welcome over the North Sea.");

@@ -20,6 +20,17 @@ void DarkWithWhiteText(QWidget* widget)
     widget->setPalette(palette);
 }
 
+// A list of the window: long rows are cut at its edge, as the list boxes always did.
+QListWidget* AddList(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setGeometry(geometry);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideNone);
+    return list;
+}
+
 void Fill(QListWidget* list, const std::vector<std::string>& rows)
 {
     list->clear();
@@ -44,14 +55,9 @@ frmKAVLobby::frmKAVLobby(Game& g, QWidget* parent)
     txtMsg_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     DarkWithWhiteText(txtMsg_);
 
-    lstPlayers_ = new QListWidget(this);
-    lstPlayers_->setObjectName("lstPlayers");
-    lstPlayers_->setGeometry(0, 0, 193, 54);
+    lstPlayers_ = AddList(this, "lstPlayers", QRect(0, 0, 193, 54));
     DarkWithWhiteText(lstPlayers_);
-
-    List1_ = new QListWidget(this);
-    List1_->setObjectName("List1");
-    List1_->setGeometry(192, 0, 377, 56);
+    List1_ = AddList(this, "List1", QRect(192, 0, 377, 56));
 
     Refresh();
 }
