@@ -194,7 +194,7 @@ void FileWindow_Cancel(Game& g)
     g.ReturnToSetup = flag;
 }
 
-void FileWindow_DoubleClick(Game& g, const std::string& folder, const std::string& drive, const std::string& fileName,
+bool FileWindow_DoubleClick(Game& g, const std::string& folder, const std::string& drive, const std::string& fileName,
                             const std::string& password)
 {
     const std::string path = PathIn(folder, fileName);
@@ -209,8 +209,10 @@ void FileWindow_DoubleClick(Game& g, const std::string& folder, const std::strin
         if (ConfirmOverwrite(g) && StorePasswords(g, password)) {
             SaveCampaign(g);
             Send_Game_Data(g, fileName);
+            return true;
         }
     }
+    return false;
 }
 
 void FileWindow_Unload(Game& g)
