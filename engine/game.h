@@ -11,6 +11,7 @@
 #include "engine/core/dice.h"
 #include "engine/records/campaign_records.h"
 #include "engine/records/campaign_state.h"
+#include "engine/records/chat_state.h"
 #include "engine/records/game_file_location.h"
 #include "engine/records/handler_gate.h"
 #include "engine/records/info_window_state.h"
@@ -53,7 +54,8 @@ struct GameState : CampaignRecords,
     bool operator==(const GameState&) const = default;
 };
 
-struct Game : GameState {
+// ChatState stands outside GameState: the chat belongs to the run, not to the campaign.
+struct Game : GameState, ChatState {
     Dice dice;
     Services services;
     WarDiary warDiary;  // the night's war diary file, open from night start to the weekly entry
@@ -61,6 +63,7 @@ struct Game : GameState {
     // Game files saved so far; a caller that lets the player save can tell whether he did.
     int32_t gameFilesSaved = 0;
     std::vector<std::string> peerStatusLines;  // the status list of received texts
+    std::vector<std::string> statusPlayers;    // the status window's player list
     // The game file the peer is sending, kept until its last line (engine/net/file_transfer.h).
     ReceivedFile receivedFile;
 };

@@ -11,6 +11,7 @@
 #include "engine/files/game_file.h"
 #include "engine/files/turn_password.h"
 #include "engine/game.h"
+#include "engine/net/game_transfer.h"
 #include "engine/net/message_codec.h"
 #include "engine/night/clock.h"
 #include "engine/night/sounds_and_clips.h"
@@ -22,10 +23,6 @@ namespace kav {
 namespace {
 
 constexpr int kNoticeSound = 101;
-
-// Placeholder until The game transfer, and the chat and status windows lands: the saved game
-// streamed to the network peer (Send_Game_Data).
-void SendGameToPeer(Game&, const std::string&) {}
 
 bool IsEmailGame(const Game& g) { return g.GameType == GameTypeCode::PlayByEmail; }
 bool IsSaveMode(const Game& g) { return g.FileDialogMode == FileWindowMode::Save; }
@@ -211,7 +208,7 @@ bool FileWindow_DoubleClick(Game& g, const std::string& folder, const std::strin
     } else if (g.FileDialogMode == FileWindowMode::Save) {
         if (ConfirmOverwrite(g) && StorePasswords(g, password)) {
             SaveCampaign(g);
-            SendGameToPeer(g, fileName);
+            Send_Game_Data(g, fileName);
             return true;
         }
     }

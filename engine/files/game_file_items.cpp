@@ -251,18 +251,23 @@ std::string SafeText(std::string_view text)
 
 }  // namespace
 
+// Made safe first, so that a line end at either end is trimmed like the blank it becomes.
+std::string QuotedItem(std::string_view text, bool trim)
+{
+    const std::string safe = trim ? Trim(SafeText(text)) : SafeText(text);
+    return '"' + safe + '"';
+}
+
 void GameFileItemWriter::Quoted(std::string_view text)
 {
     Separate();
-    bytes_ += '"';
-    bytes_ += SafeText(text);
-    bytes_ += '"';
+    bytes_ += QuotedItem(text, false);
 }
 
-// Made safe first, so that a line end at either end is trimmed like the blank it becomes.
 void GameFileItemWriter::QuotedTrimmed(std::string_view text)
 {
-    Quoted(Trim(SafeText(text)));
+    Separate();
+    bytes_ += QuotedItem(text, true);
 }
 
 void GameFileItemWriter::EndLine()

@@ -63,6 +63,7 @@ public:
         Item(v);
     }
     void EndLine() {}
+    void Section(int) {}
 
     // A count read from the file must be a possible number of records: not negative, and not
     // more than the rest of the file could hold at `minBytesPerRecord` bytes a record.
@@ -89,6 +90,11 @@ private:
     bool afterComma_ = false;
     std::string error_;
 };
+
+// A text item between double quotes. The file has no escapes, so a double quote inside the text
+// becomes an apostrophe and a line end a blank: written as they are they would end the text and
+// shift every later item of the file. `trim` removes the blanks at both ends first.
+std::string QuotedItem(std::string_view text, bool trim);
 
 // Builds the bytes of a game file line by line.
 class GameFileItemWriter {
@@ -117,6 +123,7 @@ public:
     void Trimmed(const std::string& v) { QuotedTrimmed(v); }
 
     void EndLine();
+    void Section(int) {}
 
     const std::string& Bytes() const { return bytes_; }
     std::string TakeBytes() { return std::move(bytes_); }
@@ -124,9 +131,6 @@ public:
 private:
     void Separate();
     void Number(const std::string& digits);
-    // The file has no escapes, so a double quote inside a text becomes an apostrophe and a
-    // line end a blank: written as they are they would end the text and shift every later
-    // item of the file.
     void Quoted(std::string_view text);
     void QuotedTrimmed(std::string_view text);
 

@@ -3,6 +3,8 @@
 // (saving from a const game). The eleven sections always stand in this order.
 #pragma once
 
+#include <type_traits>
+
 #include "engine/files/game_file_items.h"
 #include "engine/game.h"
 
@@ -281,8 +283,11 @@ inline bool SizeLists(GameFileItemReader& io, GameState& g)
     return true;
 }
 
-// Saving needs the lists to hold every record their counts promise.
-inline bool SizeLists(GameFileItemWriter&, const GameState& g)
+// Saving (and sending the file to the peer) needs the lists to hold every record their counts
+// promise.
+template <class Writer>
+    requires(!std::is_same_v<Writer, GameFileItemReader>)
+bool SizeLists(Writer&, const GameState& g)
 {
     return g.MissionResultCount >= 0 && g.TranscriptCount >= 0 &&
            static_cast<std::size_t>(g.MissionResultCount) < g.MissionResults.size() &&
@@ -290,23 +295,35 @@ inline bool SizeLists(GameFileItemWriter&, const GameState& g)
 }
 
 // The whole file. False when the counts do not fit (the reader also notes a read error).
+// Io::Section(n) is told the number of each section before its first line.
 template <class Io, class State>
 bool CampaignItems(Io& io, State& g)
 {
+    io.Section(1);
     Section1(io, g);
     if (!SizeLists(io, g)) return false;
+    io.Section(2);
     Section2(io, g);
+    io.Section(3);
     Section3(io, g);
+    io.Section(4);
     for (int n : g.Units.Indices()) UnitLine(io, g.Units[n]);
+    io.Section(5);
     for (int n : g.Targets.Indices()) TargetLine(io, g.Targets[n]);
+    io.Section(6);
     for (int n : g.Missions.Indices()) MissionLine(io, g.Missions[n]);
+    io.Section(7);
     for (int n : g.WeekSummaries.Indices()) WeekLine(io, g.WeekSummaries[n]);
+    io.Section(8);
     for (int n = 1; n <= g.MissionResultCount; ++n) ResultLine(io, g.MissionResults.at(n));
+    io.Section(9);
     for (int32_t n = 1; n <= g.TranscriptCount; ++n) {
         io.Item(g.TurnTranscript.at(n));
         io.EndLine();
     }
+    io.Section(10);
     Section10(io, g);
+    io.Section(11);
     Section11(io, g);
     return true;
 }

@@ -4,24 +4,11 @@
 #include "engine/game.h"
 #include "engine/net/message_codec.h"
 #include "engine/net/send.h"
+#include "engine/net/status_list.h"
 #include "engine/night/wait.h"
 #include "engine/services/network_service.h"
 
 namespace kav {
-namespace {
-
-void AddStatusLine(Game& g, const std::string& line)
-{
-    if (g.peerStatusLines.size() > kStatusListLimit) g.peerStatusLines.clear();
-    g.peerStatusLines.push_back(line);
-}
-
-}  // namespace
-
-void List_Players(Game&)
-{
-    // Placeholder until the status window of the later network issues lands.
-}
 
 bool Receive_Net_Message(Game& g)
 {

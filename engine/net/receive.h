@@ -4,13 +4,11 @@
 #include <string>
 
 #include "engine/net/dispatcher.h"
+#include "engine/net/status_list.h"
 
 namespace kav {
 
 struct Game;
-
-// The status list of received texts never holds more than this many lines plus the new one.
-inline constexpr std::size_t kStatusListLimit = 100;
 
 // Takes at most one waiting message. A notice of the session (sender 0) that a player joined or
 // left refreshes the player list; a kind-3 line goes to the status list as "name>text"; a kind-5
@@ -19,9 +17,5 @@ inline constexpr std::size_t kStatusListLimit = 100;
 // out, also when it failed. Other kinds are dropped. True when a message was taken, so that the
 // receive loop knows whether another may be waiting.
 bool Receive_Net_Message(Game& g);
-
-// Refreshes the status window's player list.
-// Placeholder until the later network issues bring the status window.
-void List_Players(Game& g);
 
 }  // namespace kav

@@ -9,6 +9,7 @@
 #include "engine/dialogs/answer_box.h"
 #include "engine/files/game_file.h"
 #include "engine/game.h"
+#include "engine/net/chat.h"
 #include "engine/net/file_transfer.h"
 #include "engine/net/message_handlers.h"
 #include "engine/net/send.h"
@@ -29,9 +30,7 @@ namespace {
 constexpr uint32_t kReadyGreen = Rgb(0, 255, 0);
 constexpr int kReadySound = 17;
 constexpr int kSettingsDoneSound = 31;
-constexpr int kChatSound = 17;
 constexpr int kQuitCommand = 13;  // the command bar's "Quit This Game"
-constexpr int16_t kChatBlinkTicks = 6;
 
 // --- The control family ---
 
@@ -115,14 +114,6 @@ void HideStatus(Game& g)
 
 void GameDataReceived(Game& g, const ReceivedFields&) { HideStatus(g); }
 
-void SendChatLine(Game& g, const std::string& line)
-{
-    NetMessage chat(MessageCode::ChatMessage);
-    chat.BareNumber(1);
-    for (int field = 2; field <= 12; ++field) chat.BareNumber(0);
-    SendToPeer(g, kLiveMessage, chat.Text(line).Text(Trim(g.PlayerNick)));
-}
-
 void ClientSettingsDone(Game& g, const ReceivedFields&)
 {
     HideStatus(g);
@@ -134,13 +125,7 @@ void HideNotice(Game& g, const ReceivedFields&) { g.services.dialogs->HideNotice
 
 // --- The other set-up codes ---
 
-void ChatMessage(Game& g, const ReceivedFields&)
-{
-    // Placeholder until "The game transfer, and the chat and status windows" lands: the chat
-    // window opens at left 225, top 693, the line goes into ChatHistory and its list is rebuilt.
-    g.ChatBlinkCount = kChatBlinkTicks;
-    Play_Sound(g, kChatSound);
-}
+void ChatMessage(Game& g, const ReceivedFields& f) { Chat_Received(g, f.Text2(), f.Text()); }
 
 void WaitOnHost(Game& g)
 {

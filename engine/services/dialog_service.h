@@ -72,6 +72,21 @@ public:
     virtual void ShowResearch() = 0;
     // Hides the notice box shown without waiting, if one is open.
     virtual void HideNotice() = 0;
+
+    // The chat window frmKAVCommo, not modal: loaded if need be (loading puts it at 225, 693),
+    // and shown. With `home` a window that is not visible is moved to 225, 693 first.
+    virtual void ShowChat(bool home) = 0;
+    // Its incoming list cleared and filled with `rows`, top to bottom.
+    virtual void ListChat(const std::vector<std::string>& rows) = 0;
+    // Its blink timer switched on (engine/net/chat.h runs the ticks).
+    virtual void StartChatBlink() = 0;
+    // The status window frmKAVLobby shows the game's player and status lists again; the first
+    // call loads it, hidden.
+    virtual void RefreshStatus() = 0;
+    // The status window moved to 333, 533 and shown (the developer key).
+    virtual void ShowStatus() = 0;
+    // The chat and the status window unloaded (the quit of a network game).
+    virtual void UnloadNetWindows() = 0;
 };
 
 }  // namespace kav

@@ -117,6 +117,12 @@ public:
     void ShowOptions() override {}
     void ShowResearch() override {}
     void HideNotice() override {}
+    void ShowChat(bool) override {}
+    void ListChat(const std::vector<std::string>&) override {}
+    void StartChatBlink() override {}
+    void RefreshStatus() override {}
+    void ShowStatus() override {}
+    void UnloadNetWindows() override {}
 };
 
 class DoNothingNetwork : public NetworkService {

@@ -116,9 +116,10 @@ void QuitThisGame(Game& g)
 
     if (g.IsNetworkGame()) {
         SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::SessionControl).BareNumber(kQuitGameCode));
-        // Placeholder until "The game transfer, and the chat and status windows" and "Network
-        // play over TCP: our own session layer, the host window and the join window" land: the
-        // chat, status, host and join windows close and Exit_Network leaves the session here.
+        g.services.dialogs->UnloadNetWindows();
+        // Placeholder until "Network play over TCP: our own session layer, the host window and
+        // the join window" lands: the host and join windows close and Exit_Network leaves the
+        // session here.
     }
     ShowSetUpWithFreshCampaign(g);
 }
@@ -169,10 +170,7 @@ void imgMMenu_Click(Game& g, int index, CommandOrigin origin)
     case 2: g.services.display->Switch_Maps(g); break;
     case 3:
     case 14:
-        if (g.IsNetworkGame()) {
-            // Placeholder until "The game transfer, and the chat and status windows" lands: the
-            // chat window opens here, not modal.
-        }
+        if (g.IsNetworkGame()) g.services.dialogs->ShowChat(false);
         break;
     case 4:
         Next_Raid(g);

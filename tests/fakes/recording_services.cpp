@@ -162,6 +162,24 @@ void FakeDialogs::ShowScenarioWithoutWaiting() { Record("ShowScenarioWithoutWait
 void FakeDialogs::ShowOptions() { Record("ShowOptions"); }
 void FakeDialogs::ShowResearch() { Record("ShowResearch"); }
 void FakeDialogs::HideNotice() { Record("HideNotice"); }
+void FakeDialogs::ShowChat(bool home)
+{
+    chatShown = true;
+    Record(home ? "ShowChat home" : "ShowChat");
+}
+void FakeDialogs::ListChat(const std::vector<std::string>& rows)
+{
+    chatRows = rows;
+    Record("ListChat " + std::to_string(rows.size()));
+}
+void FakeDialogs::StartChatBlink() { Record("StartChatBlink"); }
+void FakeDialogs::RefreshStatus() { Record("RefreshStatus"); }
+void FakeDialogs::ShowStatus() { Record("ShowStatus"); }
+void FakeDialogs::UnloadNetWindows()
+{
+    chatShown = false;
+    Record("UnloadNetWindows");
+}
 
 // --- Network ---
 

@@ -111,6 +111,15 @@ public:
     void ShowOptions() override;
     void ShowResearch() override;
     void HideNotice() override;
+    // The chat window as the core left it: whether it was shown, and its incoming list.
+    bool chatShown = false;
+    std::vector<std::string> chatRows;
+    void ShowChat(bool home) override;
+    void ListChat(const std::vector<std::string>& rows) override;
+    void StartChatBlink() override;
+    void RefreshStatus() override;
+    void ShowStatus() override;
+    void UnloadNetWindows() override;
 };
 
 struct SentMessage {

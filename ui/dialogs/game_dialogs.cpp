@@ -22,10 +22,14 @@
 #include "ui/dialogs/frmPlayerSide.h"
 #include "ui/dialogs/frmPopUp.h"
 #include "ui/dialogs/modal_windows.h"
+#include "ui/net/net_windows.h"
 
 namespace kav::ui {
 
-GameDialogs::GameDialogs(Game& g, QWidget* mainWindow) : g_(g), mainWindow_(mainWindow) {}
+GameDialogs::GameDialogs(Game& g, QWidget* mainWindow)
+    : g_(g), mainWindow_(mainWindow), net_(std::make_unique<NetWindows>(g, mainWindow))
+{
+}
 
 GameDialogs::~GameDialogs()
 {
@@ -138,6 +142,13 @@ void GameDialogs::ShowClosingScreen()
 void GameDialogs::ShowScenarioWithoutWaiting() { ShowScenario(); }
 
 void GameDialogs::ShowResearch() { ShowResearchWindow(g_, mainWindow_); }
+
+void GameDialogs::ShowChat(bool home) { net_->ShowChat(home); }
+void GameDialogs::ListChat(const std::vector<std::string>& rows) { net_->ListChat(rows); }
+void GameDialogs::StartChatBlink() { net_->StartChatBlink(); }
+void GameDialogs::RefreshStatus() { net_->RefreshStatus(); }
+void GameDialogs::ShowStatus() { net_->ShowStatus(); }
+void GameDialogs::UnloadNetWindows() { net_->Unload(); }
 
 void GameDialogs::HideNotice()
 {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QPointer>
+#include <memory>
 
 #include "engine/services/dialog_service.h"
 
@@ -22,6 +23,7 @@ class frmKAVAbout;
 class frmKAVReport;
 class frmPopUp;
 class frmPlayerSide;
+class NetWindows;
 
 class GameDialogs : public DialogService {
 public:
@@ -41,6 +43,15 @@ public:
     void ShowClosingScreen() override;
     void ShowScenarioWithoutWaiting() override;
     void HideNotice() override;
+
+    // The chat and status windows of a network game (ui/net/net_windows.h).
+    void ShowChat(bool home) override;
+    void ListChat(const std::vector<std::string>& rows) override;
+    void StartChatBlink() override;
+    void RefreshStatus() override;
+    void ShowStatus() override;
+    void UnloadNetWindows() override;
+    NetWindows& Net() { return *net_; }
 
     void ShowOptions() override;
     void ShowResearch() override;
@@ -71,6 +82,7 @@ private:
     QPointer<frmKAVAbout> about_;
     QPointer<frmPopUp> assistant_;
     QPointer<frmPlayerSide> playerSide_;
+    std::unique_ptr<NetWindows> net_;
 };
 
 }  // namespace kav::ui

@@ -213,6 +213,29 @@ TEST_F(FileWindowTest, ANewFileSavedInANetworkGameIsAnnouncedToThePeer)
                                         "0\xA6" "0\xA6" "0\xA6" "0\xA6" "night 3.btl\xA6"}));
 }
 
+// A double-click save over an existing file sends the saved game to the peer, in a network game
+// only.
+TEST_F(FileWindowTest, ADoubleClickSaveOverAFileSendsTheGameOnlyInANetworkGame)
+{
+    for (int16_t type : {GameTypeCode::SinglePlayer, GameTypeCode::PlayByEmail, GameTypeCode::NetworkHost}) {
+        FreshCampaign(SideCode::German, type);
+        fakes.network.sent.clear();
+        ASSERT_EQ(Save("night 4", ""), SaveResult::Saved);
+        fakes.network.sent.clear();
+        g->FileDialogMode = FileWindowMode::Save;
+        fakes.dialogs.answers = {"Yes"};
+        FileWindow_DoubleClick(*g, folder.string(), "/", "night 4.btl", "");
+        const std::vector<std::string> sent = fakes.network.Texts(kLiveMessage);
+        if (type != GameTypeCode::NetworkHost) {
+            EXPECT_TRUE(sent.empty()) << type;
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u + 394u + static_cast<std::size_t>(g->TranscriptCount + g->MissionResultCount) + 1u);
+        EXPECT_EQ(sent.front().substr(sent.front().size() - 12), "night 4.btl\xA6");
+        EXPECT_EQ(sent.back(), "3\xA6");
+    }
+}
+
 // A double-click load seats every available Gruppe without an airfield on the first free one.
 TEST_F(FileWindowTest, ADoubleClickLoadSeatsGruppenWithoutAnAirfield)
 {
