@@ -1,9 +1,12 @@
 // Receiving: see receive.h.
 #include "engine/net/receive.h"
 
+#include "engine/core/fixed_text.h"
 #include "engine/game.h"
+#include "engine/windows/session_windows_controls.h"
 #include "engine/net/message_codec.h"
 #include "engine/net/send.h"
+#include "engine/net/session_layer.h"
 #include "engine/night/wait.h"
 #include "engine/services/network_service.h"
 
@@ -18,9 +21,18 @@ void AddStatusLine(Game& g, const std::string& line)
 
 }  // namespace
 
-void List_Players(Game&)
+void List_Players(Game& g)
 {
-    // Placeholder until the status window of the later network issues lands.
+    const std::vector<std::string> names = g.services.network->PlayerNames();
+    g.PlayerCount = static_cast<int16_t>(names.size());
+    // The host window names the first two players in its side step; a third has no label.
+    if (MainWindowService* host = g.services.dialogs->OpenHostWindow()) {
+        WindowControls window(*host);
+        for (std::size_t i = 0; i < names.size() && i < 2; ++i)
+            window.SetCaption(frmKAVHost::lblPlayer[static_cast<int>(i) + 1], std::string(Trim(names[i])));
+    }
+    // Placeholder until "The game transfer, and the chat and status windows" lands: the names go
+    // into the status window's player list here.
 }
 
 bool Receive_Net_Message(Game& g)
@@ -29,6 +41,8 @@ bool Receive_Net_Message(Game& g)
     if (!m) return false;
     if (m->sender == 0) {
         if (m->kind == kPlayerJoinedNotice || m->kind == kPlayerLeftNotice) List_Players(g);
+        // A cut connection is told like a quit; a player who left through the game has said so.
+        if (m->kind == kPlayerLeftNotice && m->connectionLost && g.InSession) ShowPeerQuitBox(g);
         return true;
     }
     if (m->kind == kStatusLineMessage) {

@@ -20,8 +20,7 @@ inline constexpr std::size_t kStatusListLimit = 100;
 // receive loop knows whether another may be waiting.
 bool Receive_Net_Message(Game& g);
 
-// Refreshes the status window's player list.
-// Placeholder until the later network issues bring the status window.
+// Counts the session's players (PlayerCount) and refreshes the status window's player list.
 void List_Players(Game& g);
 
 }  // namespace kav

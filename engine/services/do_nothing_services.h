@@ -103,12 +103,17 @@ public:
     void ShowOptions() override {}
     void ShowResearch() override {}
     void HideNotice() override {}
+    void ShowSessionWindow(bool) override {}
+    void CloseSessionWindows() override {}
+    MainWindowService* OpenHostWindow() override { return nullptr; }
 };
 
 class DoNothingNetwork : public NetworkService {
 public:
     void Send(int, const std::string&) override {}
     std::optional<PeerDelivery> Receive() override { return std::nullopt; }
+    std::vector<std::string> PlayerNames() const override { return {}; }
+    void Leave() override {}
 };
 
 class DoNothingMedia : public MediaService {

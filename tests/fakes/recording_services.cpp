@@ -139,6 +139,8 @@ void FakeDialogs::ShowScenarioWithoutWaiting() { Record("ShowScenarioWithoutWait
 void FakeDialogs::ShowOptions() { Record("ShowOptions"); }
 void FakeDialogs::ShowResearch() { Record("ShowResearch"); }
 void FakeDialogs::HideNotice() { Record("HideNotice"); }
+void FakeDialogs::ShowSessionWindow(bool host) { Record(host ? "ShowSessionWindow host" : "ShowSessionWindow join"); }
+void FakeDialogs::CloseSessionWindows() { Record("CloseSessionWindows"); }
 
 // --- Network ---
 
@@ -146,6 +148,12 @@ void FakeNetwork::Send(int kind, const std::string& text)
 {
     sent.push_back({kind, text});
     Record(fmt::format("Send {} {}", kind, Quoted(text)));
+}
+
+void FakeNetwork::Leave()
+{
+    Record("Leave");
+    players.clear();
 }
 
 std::optional<PeerDelivery> FakeNetwork::Receive()
