@@ -8,6 +8,7 @@
 #include <QUdpSocket>
 
 #include <algorithm>
+#include <utility>
 
 namespace kav::ui {
 namespace {
@@ -295,15 +296,20 @@ void TcpSession::Send(int kind, const std::string& text)
 void TcpSession::Leave()
 {
     const std::string leave = session::EncodeFrame(session::FrameKind::Leave, {});
-    for (const std::unique_ptr<Incoming>& in : incoming_) {
-        if (in.get() == peer_) {
+    // The connections are taken out first and their signals cut, so that a socket that notices
+    // its end while the leave is written cannot reach back into this list.
+    std::vector<std::unique_ptr<Incoming>> connections = std::move(incoming_);
+    incoming_.clear();
+    Incoming* peer = peer_;
+    peer_ = nullptr;
+    for (const std::unique_ptr<Incoming>& in : connections) {
+        QObject::disconnect(in->socket, nullptr, &context_, nullptr);
+        if (in.get() == peer) {
             Write(in->socket, leave);
             in->socket->waitForBytesWritten(kLeaveFlushMs);
         }
-        LetGo(in->socket, &context_, in.get() == peer_);
+        LetGo(in->socket, &context_, in.get() == peer);
     }
-    incoming_.clear();
-    peer_ = nullptr;
     if (server_ != nullptr) {
         server_->close();
         server_->deleteLater();
@@ -314,13 +320,13 @@ void TcpSession::Leave()
         searchSocket_->deleteLater();
         searchSocket_ = nullptr;
     }
-    if (host_ != nullptr) {
+    if (QTcpSocket* host = std::exchange(host_, nullptr)) {
+        QObject::disconnect(host, nullptr, &context_, nullptr);
         if (state_ == JoinState::Joined) {
-            Write(host_, leave);
-            host_->waitForBytesWritten(kLeaveFlushMs);
+            Write(host, leave);
+            host->waitForBytesWritten(kLeaveFlushMs);
         }
-        LetGo(host_, &context_, true);
-        host_ = nullptr;
+        LetGo(host, &context_, true);
     }
     client_.reset();
     hostKey_.reset();

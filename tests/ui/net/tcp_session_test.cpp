@@ -19,7 +19,7 @@
 namespace kav::testing {
 namespace {
 
-using session::FrameKind;
+namespace FrameKind = session::FrameKind;
 using session::SessionKey;
 using ui::TcpSession;
 
@@ -59,7 +59,7 @@ std::unique_ptr<QTcpSocket> RawJoin(TcpSession& host, SessionKey key)
     session::ClientConnection handshake(key, {0, "Raw", "Player"});
     const std::string hello = handshake.Hello();
     raw->write(hello.data(), static_cast<qint64>(hello.size()));
-    QTest::qWaitFor([&] {
+    (void)QTest::qWaitFor([&] {
         if (raw->bytesAvailable() > 0) {
             const QByteArray b = raw->readAll();
             const session::ConnectionStep step = handshake.Feed(std::string_view(b.constData(), static_cast<std::size_t>(b.size())));
@@ -97,7 +97,7 @@ protected:
     {
         from.Send(kind, text);
         std::optional<PeerDelivery> got;
-        QTest::qWaitFor([&] { return (got = to.Receive()).has_value(); }, kWaitMs);
+        (void)QTest::qWaitFor([&] { return (got = to.Receive()).has_value(); }, kWaitMs);
         return got;
     }
 
