@@ -65,6 +65,8 @@ frmKAVHost::frmKAVHost(Game& g, TcpSession& session, session::SessionKey key, QW
     auto* files = Register(new QListWidget(host2), "File1", kNoIndex, {0, 24, 169, 54});
     connect(files, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { FileClick(item->text()); });
     AddLabel(host2, "lblAdvice", kNoIndex, {0, 88, 172, 15}, "3. Press \"Start Game\"", kStepYellow);
+    // The button array has no element 2 of use; it stands hidden so the array is whole.
+    AddButton(host2, "imgButton", 2, {14, 112, 143, 28}, 494)->hide();
     auto* startGame = AddButton(host2, "imgButton", 3, {14, 112, 143, 28}, 494);
     startGame->onAct = [this] { StartGame(); };
 
