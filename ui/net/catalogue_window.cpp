@@ -46,8 +46,9 @@ QLabel* CatalogueWindow::AddLabel(QWidget* parent, const char* name, int index, 
                                   QColor colour)
 {
     auto* l = Register(new QLabel(text, parent), name, index, geometry);
-    l->setFont(BoxFont());
-    l->setWordWrap(true);
+    // The design's lettering is narrower than the shipped face at its size.
+    l->setFont(BoxFont(7.5));
+    l->setWordWrap(false);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColour(l, colour);
     return l;

@@ -70,7 +70,7 @@ protected:
         return w;
     }
     QTimer* AddTimer(const char* name, int intervalMs);
-    // A label of the boxes' lettering, wrapped, in `colour`.
+    // A label of the boxes' lettering on one line, in `colour`.
     QLabel* AddLabel(QWidget* parent, const char* name, int index, QRect geometry, const QString& text, QColor colour);
     // A picture button with its raised face and the pressed face that goes with it.
     PictureButton* AddButton(QWidget* parent, const char* name, int index, QRect geometry, int raised);

@@ -47,7 +47,8 @@ frmKAVHost::frmKAVHost(Game& g, TcpSession& session, session::SessionKey key, QW
 
     // Step 1.
     auto* host1 = Register(new QWidget(this), "PicHost1", kNoIndex, {10, 16, 175, 199});
-    AddLabel(host1, "Label3", kNoIndex, {0, 8, 175, 32}, "1. Enter desired information and press \"Start a Session\"", kStepYellow);
+    AddLabel(host1, "Label3", kNoIndex, {0, 8, 175, 40}, "1. Enter desired information and press \"Start a Session\"", kStepYellow)
+        ->setWordWrap(true);
     AddLabel(host1, "lblHostNick", kNoIndex, {0, 48, 169, 15}, "Host Player's Name:", kFieldGreen);
     Register(new QLineEdit(host1), "txtHostNick", kNoIndex, {0, 64, 169, 19});
     AddLabel(host1, "Label1", kNoIndex, {0, 88, 169, 15}, "Active Player List:", kFieldGreen);
