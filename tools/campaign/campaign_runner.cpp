@@ -24,6 +24,7 @@
 #include "engine/night/game_tick.h"
 #include "engine/night/night_start.h"
 #include "engine/night/war_diary.h"
+#include "engine/panels/special_events.h"
 #include "opponent/map_areas.h"
 #include "tools/campaign/campaign_checks.h"
 #include "tools/night_runner/headless_game.h"
@@ -276,15 +277,15 @@ private:
         if (lastPulse_ > kPulseLimit) Fail("the night ended after the pulse limit");
     }
 
-    // What closing the week's special events does: the new-aircraft notice and, from week 2,
-    // the week's autosave. The campaign's end shows its status instead.
+    // The week's special events as a player sees them after the night: the card carries out the
+    // events of the player's side (a Gruppe's daylight losses, the British research gain), and
+    // closing it announces the new aircraft and, from week 2, writes the week's autosave. The
+    // campaign's end shows its status instead.
     void CloseSpecialEvents()
     {
         Game& g = *g_;
         if (g.Week >= kFirstWeekAfterCampaign) return;
-        // Placeholder until The week's special events, the weather briefing, the campaign status
-        // and the campaign chart lands: the special-events window's own effects (the daylight
-        // losses and the research event of the player's side) then run here, as the window does.
+        CommandP(g);
         New_Aircraft_Check(g);
         SetGameFilePath(g, scratch_.string() + kWeekAutosave);
         if (!Game_File(g, GameFileMode::Save)) Fail("the week's autosave could not be written");
