@@ -271,25 +271,40 @@ std::string WireName(std::string_view name)
     return out;
 }
 
+ConnectionStep FramedConnection::Feed(std::string_view bytes)
+{
+    ConnectionStep step;
+    if (Closed()) return step;
+    reader_.Feed(bytes);
+    while (!Closed()) {
+        std::optional<Frame> frame = reader_.Next();
+        if (!frame) break;
+        Take(*frame, step);
+    }
+    if (reader_.fault() != FrameReader::Fault::None && !Closed()) Drop(step);
+    return step;
+}
+
+bool FramedConnection::TakeFromJoined(const Frame& frame, ConnectionStep& step, int32_t sender,
+                                      const std::string& senderName)
+{
+    if (IsMessageKind(frame.kind)) {
+        step.messages.push_back({sender, static_cast<int>(frame.kind), senderName, frame.body});
+        return true;
+    }
+    if (frame.kind == FrameKind::Leave && frame.body.empty()) {
+        step.left = true;
+        Drop(step);
+        return true;
+    }
+    return false;
+}
+
 // --- Host ---
 
 HostConnection::HostConnection(const SessionKey& key, SessionPlayer hostPlayer, std::function<bool()> sessionHasRoom)
     : key_(key), host_(std::move(hostPlayer)), sessionHasRoom_(std::move(sessionHasRoom))
 {
-}
-
-ConnectionStep HostConnection::Feed(std::string_view bytes)
-{
-    ConnectionStep step;
-    if (state_ == State::Closed) return step;
-    reader_.Feed(bytes);
-    while (state_ != State::Closed) {
-        std::optional<Frame> frame = reader_.Next();
-        if (!frame) break;
-        Take(*frame, step);
-    }
-    if (reader_.fault() != FrameReader::Fault::None) Drop(step);
-    return step;
 }
 
 void HostConnection::Take(const Frame& frame, ConnectionStep& step)
@@ -329,16 +344,7 @@ void HostConnection::Take(const Frame& frame, ConnectionStep& step)
         return;
     }
     case State::Joined:
-        if (IsMessageKind(frame.kind)) {
-            step.messages.push_back({peer_.id, static_cast<int>(frame.kind), peer_.shortName, frame.body});
-            return;
-        }
-        if (frame.kind == FrameKind::Leave && frame.body.empty()) {
-            step.left = true;
-            state_ = State::Closed;
-            step.close = true;
-            return;
-        }
+        if (TakeFromJoined(frame, step, peer_.id, peer_.shortName)) return;
         return Drop(step);
     case State::Closed: return;
     }
@@ -386,20 +392,6 @@ std::string ClientConnection::Hello()
     return EncodeFrame(FrameKind::Hello, body);
 }
 
-ConnectionStep ClientConnection::Feed(std::string_view bytes)
-{
-    ConnectionStep step;
-    if (state_ == State::Closed) return step;
-    reader_.Feed(bytes);
-    while (state_ != State::Closed) {
-        std::optional<Frame> frame = reader_.Next();
-        if (!frame) break;
-        Take(*frame, step);
-    }
-    if (reader_.fault() != FrameReader::Fault::None) Drop(step);
-    return step;
-}
-
 void ClientConnection::Take(const Frame& frame, ConnectionStep& step)
 {
     if (frame.kind == FrameKind::Refuse && state_ != State::Joined) {
@@ -436,21 +428,12 @@ void ClientConnection::Take(const Frame& frame, ConnectionStep& step)
         return;
     }
     case State::Joined:
-        if (IsMessageKind(frame.kind)) {
-            step.messages.push_back({kHostPlayerId, static_cast<int>(frame.kind), HostName(), frame.body});
-            return;
-        }
+        if (TakeFromJoined(frame, step, kHostPlayerId, HostName())) return;
         if (frame.kind == FrameKind::PlayerList) {
             std::optional<std::vector<SessionPlayer>> players = ParsePlayerList(frame.body);
             if (!players) return Drop(step);
             players_ = std::move(*players);
             step.playersChanged = true;
-            return;
-        }
-        if (frame.kind == FrameKind::Leave && frame.body.empty()) {
-            step.left = true;
-            state_ = State::Closed;
-            step.close = true;
             return;
         }
         return Drop(step);

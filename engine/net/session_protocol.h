@@ -135,30 +135,50 @@ struct ConnectionStep {
     bool playersChanged = false;        // a player list arrived (client side)
 };
 
+// One side of a connection: cuts the peer's bytes into frames and hands each to the side's
+// rules until the connection closes; bytes that break the framing close it.
+class FramedConnection {
+public:
+    virtual ~FramedConnection() = default;
+    ConnectionStep Feed(std::string_view bytes);
+    virtual bool Closed() const = 0;
+
+protected:
+    virtual void Take(const Frame& frame, ConnectionStep& step) = 0;
+    // Closes the connection.
+    virtual void Drop(ConnectionStep& step) = 0;
+    // What a joined peer may send: a game message, delivered from `sender`, or its leave. False
+    // for any other frame.
+    bool TakeFromJoined(const Frame& frame, ConnectionStep& step, int32_t sender, const std::string& senderName);
+
+private:
+    FrameReader reader_;
+};
+
 // The host's side of one incoming connection.
-class HostConnection {
+class HostConnection : public FramedConnection {
 public:
     // `hostPlayer` names the host; `sessionHasRoom` tells at the hello and again at the proof
     // whether the session still takes a player.
     HostConnection(const SessionKey& key, SessionPlayer hostPlayer, std::function<bool()> sessionHasRoom);
 
-    ConnectionStep Feed(std::string_view bytes);
     bool Joined() const { return state_ == State::Joined; }
-    bool Closed() const { return state_ == State::Closed; }
+    bool Closed() const override { return state_ == State::Closed; }
     const SessionPlayer& Peer() const { return peer_; }
     // The player-list frame that tells the peer who is in the session.
     static std::string PlayerListFrame(const std::vector<SessionPlayer>& players);
 
+protected:
+    void Take(const Frame& frame, ConnectionStep& step) override;
+    void Drop(ConnectionStep& step) override;
+
 private:
     enum class State { AwaitHello, AwaitProof, Joined, Closed };
-    void Take(const Frame& frame, ConnectionStep& step);
     void Refuse(RefuseReason reason, ConnectionStep& step);
-    void Drop(ConnectionStep& step);
 
     SessionKey key_;
     SessionPlayer host_;
     std::function<bool()> sessionHasRoom_;
-    FrameReader reader_;
     State state_ = State::AwaitHello;
     SessionPlayer peer_;
     Nonce hostNonce_{};
@@ -166,29 +186,29 @@ private:
 };
 
 // The joining side of the connection to a host.
-class ClientConnection {
+class ClientConnection : public FramedConnection {
 public:
     ClientConnection(const SessionKey& key, SessionPlayer self);
 
     // The hello to send once connected.
     std::string Hello();
-    ConnectionStep Feed(std::string_view bytes);
     bool Joined() const { return state_ == State::Joined; }
-    bool Closed() const { return state_ == State::Closed; }
+    bool Closed() const override { return state_ == State::Closed; }
     // The session's players as the host listed them last.
     const std::vector<SessionPlayer>& Players() const { return players_; }
     // True when the host could not prove that it knows the password.
     bool HostUnproven() const { return hostUnproven_; }
 
+protected:
+    void Take(const Frame& frame, ConnectionStep& step) override;
+    void Drop(ConnectionStep& step) override;
+
 private:
     enum class State { AwaitChallenge, AwaitAccept, Joined, Closed };
-    void Take(const Frame& frame, ConnectionStep& step);
-    void Drop(ConnectionStep& step);
     std::string HostName() const;
 
     SessionKey key_;
     SessionPlayer self_;
-    FrameReader reader_;
     State state_ = State::AwaitChallenge;
     Nonce clientNonce_{};
     Nonce hostNonce_{};

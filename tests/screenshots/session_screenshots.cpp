@@ -14,12 +14,14 @@
 #include "ui/application.h"
 #include "ui/net/frmKAVHost.h"
 #include "ui/net/frmKAVJoin.h"
+#include "tests/ui/net/loopback_session.h"
 #include "ui/net/tcp_session.h"
 
 namespace {
 
 using namespace kav;
 using namespace kav::ui;
+using kav::testing::LoopbackPorts;
 
 QString outputFolder;
 
@@ -31,15 +33,6 @@ void Shoot(QWidget& window, const QString& name)
     std::printf("%s %s\n", window.grab().save(file) ? "wrote" : "could not write", qPrintable(file));
 }
 
-SessionPorts Loopback(quint16 searchPort)
-{
-    SessionPorts ports;
-    ports.tcpPort = 0;
-    ports.searchPort = searchPort;
-    ports.listenAddress = QHostAddress::LocalHost;
-    ports.broadcastAddress = QHostAddress(QStringLiteral("127.255.255.255"));
-    return ports;
-}
 
 struct Computer {
     explicit Computer(const char* name, int16_t type)
@@ -73,7 +66,7 @@ int main(int argc, char** argv)
 
     Computer host("ALPHA", GameTypeCode::NetworkHost);
     Computer client("BRAVO", GameTypeCode::NetworkClient);
-    TcpSession hostSession(Loopback(0));
+    TcpSession hostSession(LoopbackPorts(0));
     host.g.services.network = &hostSession;
 
     frmKAVHost hostWindow(host.g, hostSession, key);
@@ -83,7 +76,7 @@ int main(int argc, char** argv)
     hostWindow.StartSession();
     Shoot(hostWindow, "host_window_waiting");
 
-    TcpSession clientSession(Loopback(hostSession.SearchPort()));
+    TcpSession clientSession(LoopbackPorts(hostSession.SearchPort()));
     client.g.services.network = &clientSession;
     frmKAVJoin joinWindow(client.g, clientSession, key);
     joinWindow.move(560, 71);

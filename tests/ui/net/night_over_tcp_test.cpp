@@ -9,20 +9,12 @@
 #include "engine/night/night_opening.h"
 #include "tests/engine/net/network_pair_fixture.h"
 #include "tests/engine/night/pulse_fixture.h"
+#include "tests/ui/net/loopback_session.h"
 #include "ui/net/tcp_session.h"
 
 namespace kav::testing {
 namespace {
 
-ui::SessionPorts Loopback(quint16 searchPort = 0)
-{
-    ui::SessionPorts ports;
-    ports.tcpPort = 0;
-    ports.searchPort = searchPort;
-    ports.listenAddress = QHostAddress::LocalHost;
-    ports.broadcastAddress = QHostAddress(QStringLiteral("127.255.255.255"));
-    return ports;
-}
 
 // The host's side of the session, counting the messages it sends so that the test knows when
 // the client has them all.
@@ -50,7 +42,7 @@ protected:
         session::SessionKey key{};
         key.fill(3);
         EXPECT_TRUE(hostSession.Create("ALPHA", key, "Alpha", "Host", 4));
-        clientSession = std::make_unique<ui::TcpSession>(Loopback(hostSession.SearchPort()));
+        clientSession = std::make_unique<ui::TcpSession>(LoopbackPorts(hostSession.SearchPort()));
         clientSession->Join({QHostAddress::LocalHost, {"ALPHA", 0, 1, 4, hostSession.TcpPort()}}, key, "Bravo", "Player");
         EXPECT_TRUE(QTest::qWaitFor([&] { return clientSession->State() == ui::TcpSession::JoinState::Joined; }, 3000));
         client = std::make_unique<PeerComputer>("client", GameTypeCode::NetworkClient, *clientSession);
@@ -90,7 +82,7 @@ protected:
         }
     }
 
-    ui::TcpSession hostSession{Loopback()};
+    ui::TcpSession hostSession{LoopbackPorts()};
     CountingNetwork counting{hostSession};
     std::unique_ptr<ui::TcpSession> clientSession;
     std::unique_ptr<PeerComputer> client;

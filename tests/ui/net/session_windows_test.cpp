@@ -15,6 +15,7 @@
 #include "tests/engine/net/network_pair_fixture.h"
 #include "ui/net/frmKAVHost.h"
 #include "ui/net/frmKAVJoin.h"
+#include "tests/ui/net/loopback_session.h"
 #include "ui/net/tcp_session.h"
 
 namespace kav::testing {
@@ -22,15 +23,6 @@ namespace {
 
 constexpr int kWaitMs = 3000;
 
-ui::SessionPorts Loopback(quint16 searchPort = 0)
-{
-    ui::SessionPorts ports;
-    ports.tcpPort = 0;
-    ports.searchPort = searchPort;
-    ports.listenAddress = QHostAddress::LocalHost;
-    ports.broadcastAddress = QHostAddress(QStringLiteral("127.255.255.255"));
-    return ports;
-}
 
 session::SessionKey Key()
 {
@@ -68,7 +60,7 @@ protected:
         hostWindow = std::make_unique<ui::frmKAVHost>(*hostGame.g, hostSession, Key());
         hostWindow->show();
         hostWindow->StartSession();
-        clientSession = std::make_unique<ui::TcpSession>(Loopback(hostSession.SearchPort()));
+        clientSession = std::make_unique<ui::TcpSession>(LoopbackPorts(hostSession.SearchPort()));
         clientGame.g->services.network = clientSession.get();
         joinWindow = std::make_unique<ui::frmKAVJoin>(*clientGame.g, *clientSession, Key());
         joinWindow->show();
@@ -96,7 +88,7 @@ protected:
         ASSERT_TRUE(Until([&] { return clientSession->State() == ui::TcpSession::JoinState::Joined; }));
     }
 
-    ui::TcpSession hostSession{Loopback()};
+    ui::TcpSession hostSession{LoopbackPorts()};
     PeerComputer hostGame{"host", GameTypeCode::NetworkHost, hostSession};
     PeerComputer clientGame{"client", GameTypeCode::NetworkClient, hostSession};
     std::unique_ptr<ui::TcpSession> clientSession;

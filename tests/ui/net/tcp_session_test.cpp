@@ -1,6 +1,7 @@
 // The network session over real sockets, host and joining computer in one process on 127.0.0.1
 // (the search broadcasts to 127.255.255.255): finding and joining a session, messages both ways,
 // the refusals, and what a hostile connection can and cannot do to a running session.
+#include "tests/ui/net/loopback_session.h"
 #include "ui/net/tcp_session.h"
 
 #include <gtest/gtest.h>
@@ -32,15 +33,6 @@ SessionKey KeyOf(uint8_t fill)
     return k;
 }
 
-ui::SessionPorts LoopbackPorts(quint16 searchPort = 0)
-{
-    ui::SessionPorts ports;
-    ports.tcpPort = 0;
-    ports.searchPort = searchPort;
-    ports.listenAddress = QHostAddress::LocalHost;
-    ports.broadcastAddress = QHostAddress(QStringLiteral("127.255.255.255"));
-    return ports;
-}
 
 // Everything that waits in a session's inbox.
 std::vector<PeerDelivery> Drain(TcpSession& s)
