@@ -12,6 +12,7 @@
 #include "engine/display/situation_display.h"
 #include "engine/game.h"
 #include "engine/night/sounds_and_clips.h"
+#include "opponent/computer_opponent.h"
 #include "panels/game_panels.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"
@@ -61,6 +62,9 @@ int main(int argc, char** argv)
     game.services.display = &display;
     kav::GamePanels panels;
     game.services.panels = &panels;
+    // The computer plans its side at the start of each night and flies its fighters.
+    kav::ComputerOpponent opponent;
+    game.services.opponent = &opponent;
     kav::ui::GameDialogs dialogs(game, &window);
     game.services.dialogs = &dialogs;
     kav::ui::TcpSession session(kav::ui::SessionPortsFromSettings());

@@ -1,16 +1,26 @@
-// The panels the engine calls through PanelsService, over the information window's procedures.
-// The raid planner's calls keep the do-nothing behaviour until the planner lands.
+// The panels the engine calls through PanelsService: the information window's procedures, the
+// raid planner and the end of planning.
 #pragma once
 
-#include "engine/services/do_nothing_services.h"
+#include "engine/services/panels_service.h"
 
 namespace kav {
 
-class GamePanels : public DoNothingPanels {
+class GamePanels : public PanelsService {
 public:
+    void Start_Execution(Game& g) override;
+    void Get_Available_Units(Game& g, int slot) override;
     void View_Info(Game& g) override;
     void CommandP(Game& g) override;
     void EndofGame(Game& g) override;
+    void IsPellbrook_Happy(Game& g) override;
+    bool Check_MoralFibre(Game& g) override;
+    void Start_Planning(Game& g) override;
+    void End_MissionPlanning(Game& g) override;
+    void Refresh_RaidButtons(Game& g) override;
+    void Exit_Planning(Game& g) override;
+    void Raid_GUI(Game& g) override;
+    void imgMTime_Click(Game& g, int index) override;
 };
 
 }  // namespace kav

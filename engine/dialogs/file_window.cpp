@@ -197,7 +197,7 @@ void FileWindow_Cancel(Game& g)
     g.ReturnToSetup = flag;
 }
 
-void FileWindow_DoubleClick(Game& g, const std::string& folder, const std::string& drive, const std::string& fileName,
+bool FileWindow_DoubleClick(Game& g, const std::string& folder, const std::string& drive, const std::string& fileName,
                             const std::string& password)
 {
     const std::string path = PathIn(folder, fileName);
@@ -212,8 +212,10 @@ void FileWindow_DoubleClick(Game& g, const std::string& folder, const std::strin
         if (ConfirmOverwrite(g) && StorePasswords(g, password)) {
             SaveCampaign(g);
             SendGameToPeer(g, fileName);
+            return true;
         }
     }
+    return false;
 }
 
 void FileWindow_Unload(Game& g)

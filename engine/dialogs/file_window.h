@@ -51,7 +51,8 @@ void FileWindow_Cancel(Game& g);
 
 // A double-click on a file: loads it (with the password check and the German Gruppen without an
 // airfield seated on free ones) or, confirmed, saves over it and sends the game to the peer.
-void FileWindow_DoubleClick(Game& g, const std::string& folder, const std::string& drive, const std::string& fileName,
+// True when a file was written.
+bool FileWindow_DoubleClick(Game& g, const std::string& folder, const std::string& drive, const std::string& fileName,
                             const std::string& password);
 
 // The window's closing: the way back to the set-up when asked for, and the end-of-campaign

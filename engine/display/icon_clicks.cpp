@@ -213,18 +213,23 @@ bool Choose_Raid_Target(Game& g, int t)
         Play_Sound(g, kRefusedSound);
         return false;
     }
-    // Placeholder until "The raid planner, the end of planning and the start of the night"
-    // lands: Raid_GUI enables the planner's controls and lists the available squadrons here.
+    g.services.panels->Raid_GUI(g);
+    Aim_Raid(g, raid, t);
+    MainWindow(g).SetCaption(frmKAV::cboTargets, g.Targets[t].Name.Text());
+    return true;
+}
+
+void Aim_Raid(Game& g, int raid, int t)
+{
+    if (!g.Missions.IsValid(raid) || !g.Targets.IsValid(t)) return;
     if (g.IsNetworkGame()) SendToPeer(g, kLiveMessage, NetMessage(MessageCode::RaidTarget).Number(raid).Number(t));
     New_Raid(g, raid);
     Plot_Initial_Route(g, raid, t);
     Calculate_Raid_Times(g, raid);
     Center_Object(g, g.Targets[t].X, g.Targets[t].Y);
     g.Missions[raid].TakeoffPulse = static_cast<int16_t>(g.SunsetPulse + 1);
-    // Placeholder until "The raid planner, the end of planning and the start of the night"
-    // lands: imgMTime_Click(0) moves the take-off to the earliest pulse and the target list
-    // shows the target's name here.
-    return true;
+    // The step earlier puts it at sunset, refused at pulse 1, and tells the peer either way.
+    g.services.panels->imgMTime_Click(g, 0);
 }
 
 void imgTarget_MouseDown(Game& g, int t, int button, float x, float y)

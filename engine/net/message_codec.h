@@ -46,8 +46,12 @@ enum class MessageCode : int16_t {
     AirfieldAssign = 24,
     UnitReplacement = 25,
     UnitDeparture = 26,
+    RaidKind = 40,
     RaidTarget = 41,
+    RaidTakeoff = 42,
     RaidWaypoint = 43,
+    RaidAddUnit = 44,
+    RaidRemoveUnit = 45,
     RaidCancel = 46,
     CityDemand = 47,
     ResearchEventDone = 48,
@@ -71,6 +75,7 @@ enum class MessageCode : int16_t {
     AirfieldRepair = 140,
     TargetDamage = 130,
     MoraleCheck = 150,
+    DemandStatus = 151,
     WeekResults = 160,
     WeekRaidTargets = 161,
     BombingDieTallies = 165,
@@ -190,8 +195,13 @@ inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::AirfieldAssign,   "AirfieldAssign",   3, 0, 2},
     {MessageCode::UnitReplacement,  "UnitReplacement",  8},
     {MessageCode::UnitDeparture,    "UnitDeparture",    2},   // unit, departure week
+    // Raid slot, mission type, ten zeros, the raid's letter.
+    {MessageCode::RaidKind,         "RaidKind",         13, TextField(13)},
     {MessageCode::RaidTarget,       "RaidTarget",       2},   // raid slot, target
+    {MessageCode::RaidTakeoff,      "RaidTakeoff",      4},   // raid slot, 0, 0, take-off pulse
     {MessageCode::RaidWaypoint,     "RaidWaypoint",     4},   // point 10..15, x, y, raid slot
+    {MessageCode::RaidAddUnit,      "RaidAddUnit",      4},   // raid slot, 0, 0, unit
+    {MessageCode::RaidRemoveUnit,   "RaidRemoveUnit",   4},   // raid slot, 0, 0, unit
     {MessageCode::RaidCancel,       "RaidCancel",       1},   // raid slot
     {MessageCode::CityDemand,       "CityDemand",       2},   // demanded target, bombers
     {MessageCode::ResearchEventDone, "ResearchEventDone", 0},
@@ -227,6 +237,7 @@ inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::TargetDamage,     "TargetDamage",     5, 0, 0, Sender::Host,  // target, acres, condition, raid, damage
      {{{}, Field::Target, Field::Any16, Field::Any16, Field::Raid, Field::Any16}}},
     {MessageCode::MoraleCheck,      "MoraleCheck",      1},   // LowActivityState
+    {MessageCode::DemandStatus,     "DemandStatus",     1},   // DemandFailed
     // The campaign's and the night's tallies; fields 13 and 14 are the texts "T1" and "T2".
     {MessageCode::WeekResults,      "WeekResults",      16, TextField(13) | TextField(14)},
     {MessageCode::WeekRaidTargets,  "WeekRaidTargets",  4},   // week, targets of raids 31, 32, 33

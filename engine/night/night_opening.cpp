@@ -49,22 +49,32 @@ void StartWarDiary(Game& g)
     g.warDiary.WriteLine("");
 }
 
-void OpenNight(Game& g) { OpenNight(g, nullptr); }
+void OpenNight(Game& g) { OpenNight(g, NightOpeningSteps{}); }
 
 void OpenNight(Game& g, const std::function<void(Game&)>& beforeNightPhase)
+{
+    NightOpeningSteps steps;
+    if (beforeNightPhase) steps.beforeNightPhase.push_back(beforeNightPhase);
+    OpenNight(g, steps);
+}
+
+void OpenNight(Game& g, const NightOpeningSteps& steps)
 {
     ResizeTurnTranscript(g, 0);
     ResizeMissionResults(g, 0);
 
     Step([&] { StartWarDiary(g); });
     Step([&] { TellClientNightStarts(g); });
+    if (steps.beforeNightStart) Step([&] { steps.beforeNightStart(g); });
     // The first line of the night's record.
     Step([&] { SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::NightStart)); });
     Step([&] {
         g.NightSeconds = 0;
         MainWindow(g).SetTimerEnabled(frmKAV::tmrTime, true);
     });
-    if (beforeNightPhase) Step([&] { beforeNightPhase(g); });
+    if (steps.afterTimers) Step([&] { steps.afterTimers(g); });
+    for (const auto& step : steps.beforeNightPhase)
+        if (step) Step([&] { step(g); });
     Step([&] {
         g.PlanningHandover = 0;
         g.GamePhase = GamePhaseCode::PulseResolving;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 namespace kav {
 
@@ -17,6 +18,16 @@ void OpenNight(Game& g);
 // The same opening with one more step of the caller's, run like the others (a failure left out)
 // once the night's timers run and before the phase turns to the night.
 void OpenNight(Game& g, const std::function<void(Game&)>& beforeNightPhase);
+
+// The caller's own steps at their places in the opening, each run like the others (a failure
+// left out): before the night's first recorded line, once the night's timers run, and (in
+// order) before the phase turns to the night.
+struct NightOpeningSteps {
+    std::function<void(Game&)> beforeNightStart;
+    std::function<void(Game&)> afterTimers;
+    std::vector<std::function<void(Game&)>> beforeNightPhase;
+};
+void OpenNight(Game& g, const NightOpeningSteps& steps);
 
 // Starts the night's war diary with its header line, the day and month of the night; also on a
 // network client, whose host has started the night.

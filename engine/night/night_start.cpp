@@ -2,12 +2,14 @@
 #include "engine/night/night_start.h"
 
 #include "engine/campaign/airfield_assignment.h"
+#include "engine/campaign/demand_checks.h"
 #include "engine/campaign/research.h"
 #include "engine/campaign/scenario_settings.h"
 #include "engine/campaign/unit_rules.h"
 #include "engine/files/game_file.h"
 #include "engine/game.h"
 #include "engine/night/night_opening.h"
+#include "engine/windows/planning_menu.h"
 
 namespace kav {
 
@@ -55,14 +57,33 @@ void ComputerPlans(Game& g)
     }
 }
 
+// With the computer on the British side nobody pressed the planning menu's exit, and before its
+// planning there was no Main Force to weigh: the morale check of the check weeks is rolled here,
+// on the raids the computer has just planned.
+void ComputerMoraleCheck(Game& g)
+{
+    if (g.GameType != GameTypeCode::SinglePlayer) return;
+    if (g.ComputerSide != ComputerSideCode::British && g.ComputerSide != ComputerSideCode::Both) return;
+    if (!IsMoraleCheckWeek(g.Week)) return;
+    g.LowActivityState = static_cast<int16_t>(Check_MoralFibre(g));
+}
+
 }  // namespace
 
-void StartNight(Game& g)
+void StartNight(Game& g) { StartNight(g, NightWindowSteps{}); }
+
+void StartNight(Game& g, const NightWindowSteps& window)
 {
     BaseUnplacedGruppen(g);
     SaveNightAutosave(g);
     ComputerPlans(g);
-    OpenNight(g, [](Game& game) { Update_Tech_Balance(game); });
+    ComputerMoraleCheck(g);
+    NightOpeningSteps steps;
+    steps.beforeNightStart = window.beforeNightStart;
+    steps.afterTimers = window.afterTimers;
+    steps.beforeNightPhase.push_back([](Game& game) { Update_Tech_Balance(game); });
+    if (window.afterTechBalance) steps.beforeNightPhase.push_back(window.afterTechBalance);
+    OpenNight(g, steps);
 }
 
 }  // namespace kav

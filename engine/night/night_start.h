@@ -4,6 +4,8 @@
 // window adds only its own panels and the first selection around it.
 #pragma once
 
+#include <functional>
+
 namespace kav {
 
 struct Game;
@@ -17,5 +19,15 @@ inline constexpr const char* NightAutosaveFile = "/Saved Games/AutoSave1.btl";
 // and ComputerSide is 3 again afterwards. A failed autosave shows its box and the night starts
 // all the same.
 void StartNight(Game& g);
+
+// The main window's own steps around the start: hiding the waiting cover before the night's
+// first recorded line, stopping the network status blink once the night's timers run, and
+// hiding the planning menu once the technology balance is brought up to date.
+struct NightWindowSteps {
+    std::function<void(Game&)> beforeNightStart;
+    std::function<void(Game&)> afterTimers;
+    std::function<void(Game&)> afterTechBalance;
+};
+void StartNight(Game& g, const NightWindowSteps& window);
 
 }  // namespace kav

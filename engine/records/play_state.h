@@ -64,6 +64,7 @@ struct PlayState {
     int16_t WaypointDrag = 0;  // the route point 1..6 being dragged in the raid planner, 0 none
     int16_t InfoListKind = 0;      // 0 weather, 1 airfields, 2 cities, 3 units, 5 special events
     int16_t RaidPlanComplete = 0;  // -1 once the raid being planned has a squadron
+    int16_t PlaneFilter = 0;       // the raid planner's aircraft filter: 0 all, 1..5 one type, 6 Pathfinders
     int16_t PlanningHandover = 0;  // network game: 0 none, 1 the client, 2 the host has finished
     int16_t ShownResult = 0;       // the night's result the status screen shows, 1..count
 

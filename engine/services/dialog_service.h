@@ -50,8 +50,8 @@ public:
     // The new-aircraft notice, modal and centred, listing the names of this week's new types
     // for the player's side (1 British, 2 German).
     virtual void ShowNewAircraft(int playerSide, const std::vector<std::string>& aircraftNames) = 0;
-    // The load and save window, modal; returns when it has closed.
-    virtual void ShowFileWindow(bool saveMode) = 0;
+    // The load and save window, modal; returns when it has closed, true when a file was written.
+    virtual bool ShowFileWindow(bool saveMode) = 0;
     // The war-diary viewer, not modal, reading the closed war-diary file at `path`.
     virtual void ShowWarDiary(const std::string& path) = 0;
     // The game-setup window at its game-type panel, full screen, not modal, in place of the main
@@ -61,6 +61,8 @@ public:
     virtual void ShowScenario() = 0;
     // The planning assistant, not modal, at its place (or brought back into view).
     virtual void ShowPlanningAssistant() = 0;
+    // Closes the planning assistant when it is open.
+    virtual void ClosePlanningAssistant() = 0;
     // The title window with the closing picture, in front of everything, while the program ends.
     virtual void ShowClosingScreen() = 0;
     // The scenario window, shown without waiting (the host's start of a network game opens it on

@@ -86,6 +86,12 @@ public:
     void IsPellbrook_Happy(Game&) override {}
     // With nobody to ask, the check is passed.
     bool Check_MoralFibre(Game&) override { return true; }
+    void Start_Planning(Game&) override {}
+    void End_MissionPlanning(Game&) override {}
+    void Refresh_RaidButtons(Game&) override {}
+    void Exit_Planning(Game&) override {}
+    void Raid_GUI(Game&) override {}
+    void imgMTime_Click(Game&, int) override {}
 };
 
 class DoNothingDialogs : public DialogService {
@@ -93,11 +99,12 @@ public:
     std::string ShowAnswer(const AnswerBox&) override { return {}; }
     void ShowNotice(const NoticeBox&) override {}
     void ShowNewAircraft(int, const std::vector<std::string>&) override {}
-    void ShowFileWindow(bool) override {}
+    bool ShowFileWindow(bool) override { return false; }
     void ShowWarDiary(const std::string&) override {}
     void ShowPlayerSide() override {}
     void ShowScenario() override {}
     void ShowPlanningAssistant() override {}
+    void ClosePlanningAssistant() override {}
     void ShowClosingScreen() override {}
     void ShowScenarioWithoutWaiting() override {}
     void ShowOptions() override {}

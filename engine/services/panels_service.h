@@ -29,6 +29,21 @@ public:
     virtual void IsPellbrook_Happy(Game& g) = 0;
     // The morale check of the planning exit. True when the check is passed.
     virtual bool Check_MoralFibre(Game& g) = 0;
+
+    // --- The raid planner and the end of planning ---
+    // Opens the raid planner on an empty selection.
+    virtual void Start_Planning(Game& g) = 0;
+    // Closes the raid planner and shows the planning menu again.
+    virtual void End_MissionPlanning(Game& g) = 0;
+    // Enables the planner's previous, next and cancel buttons while a raid with a kind exists.
+    virtual void Refresh_RaidButtons(Game& g) = 0;
+    // Asks to end the planning phase and, by game type, saves the e-mail turn, hands over to
+    // the network peer or starts the night.
+    virtual void Exit_Planning(Game& g) = 0;
+    // Puts the planner into its editing state for the selected raid, once it has a target.
+    virtual void Raid_GUI(Game& g) = 0;
+    // The planner's take-off buttons: 0 one pulse earlier, 1 one pulse later.
+    virtual void imgMTime_Click(Game& g, int index) = 0;
 };
 
 }  // namespace kav

@@ -53,12 +53,6 @@ void AskToQuit(Game& g)
         Closing_Screen(g);
 }
 
-// Placeholder until The raid planner, the end of planning and the start of the night lands:
-// the planner's closing, the raid buttons and the exit from the planning phase.
-void End_MissionPlanning(Game&) {}
-void Refresh_RaidButtons(Game&) {}
-void Exit_Planning(Game&) {}
-
 // A raid whose squadrons have no aircraft ready, or one made and never given any.
 bool Unmanned(const Mission& m) { return m.MissionType > 0 && m.Aircraft == 0; }
 
@@ -72,7 +66,7 @@ void CancelUnmannedRaid(Game& g, int slot)
     }
     Clear_Mission(g, slot);
     Draw_Raid_Route(g, slot, kHideRoute);
-    Refresh_RaidButtons(g);
+    g.services.panels->Refresh_RaidButtons(g);
     SendToPeer(g, kLiveMessage, NetMessage(MessageCode::RaidCancel).Number(slot));
     Adjust_CommandPoints(g, SideCode::British, -2);
 }
@@ -97,7 +91,7 @@ void LeaveRaidPlanner(Game& g)
             if (m.Activity > 0 && m.Aircraft == 0) CancelUnmannedRaid(g, slot);
         }
     }
-    End_MissionPlanning(g);
+    g.services.panels->End_MissionPlanning(g);
     if (g.MapShown == 0) MainWindow(g).SetTimerEnabled(tmrMapMove, false);
     g.services.mainWindow->Load_Cursor(0);
 }
@@ -148,7 +142,7 @@ void imgExit_Click(Game& g, int index)
     case 3:
         // Unlike the planning menu's exit, this one makes no morale check.
         g.services.panels->IsPellbrook_Happy(g);
-        Exit_Planning(g);
+        g.services.panels->Exit_Planning(g);
         break;
     case 4: SizeMessageList(window, kMessagesEnlarged); break;
     case 5: SizeMessageList(window, kMessagesReduced); break;

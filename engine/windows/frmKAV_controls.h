@@ -183,6 +183,38 @@
     X(PictureBox, picPlane,   -1, -1)                                                        \
     X(PictureBox, picBMission, -1, -1)                                                       \
     X(Label, lblPlanning,     -1, -1)                                                        \
+    /* The raid planner's panel: raid buttons, kind, target, route, times, squadrons. */    \
+    X(Image, imgNewM,         -1, -1)                                                        \
+    X(Image, imgBMenu,         0, 3)                                                         \
+    X(Label, Label8,          -1, -1)                                                        \
+    X(ComboBox, CboMissionT,  -1, -1)                                                        \
+    X(Label, Label11,         -1, -1)                                                        \
+    X(ComboBox, cboTargets,   -1, -1)                                                        \
+    X(Label, optTType,         0, 1)                                                         \
+    X(Label, Label12,         -1, -1)                                                        \
+    X(ComboBox, cboTargetType, -1, -1)                                                       \
+    X(Label, Label9,          -1, -1)                                                        \
+    X(Label, Label4,          -1, -1)                                                        \
+    X(Label, Label5,          -1, -1)                                                        \
+    X(Image, imgpCP,           0, 5)                                                         \
+    X(Line,  Line1,            1, 2)                                                         \
+    X(Label, Label10,         -1, -1)                                                        \
+    X(Label, Label15,         -1, -1)                                                        \
+    X(Label, Label16,         -1, -1)                                                        \
+    X(Label, Label17,         -1, -1)                                                        \
+    X(Image, imgMTime,         0, 1)                                                         \
+    X(Label, Label20,         -1, -1)                                                        \
+    X(ComboBox, cboPlaneT,    -1, -1)                                                        \
+    X(List,  lstAvailableU,   -1, -1)                                                        \
+    X(List,  lstAssignedU,    -1, -1)                                                        \
+    X(Image, imgAddAll,        0, 1)                                                         \
+    X(Label, Label21,         -1, -1)                                                        \
+    X(Label, lblACTotal,      -1, -1)                                                        \
+    X(Label, lblBombT,        -1, -1)                                                        \
+    /* The raid panel's captions the planner greys and lights with its own labels. */        \
+    X(Label, Label3,          -1, -1)                                                        \
+    X(Label, Label6,          -1, -1)                                                        \
+    X(Label, Label7,          -1, -1)                                                        \
     /* The edge-scroll timers: tmrMapMove samples the pointer, tmrMapMove2 takes the step. */ \
     X(Timer, tmrBomb,         -1, -1)                                                        \
     X(Timer, tmrMapMove,      -1, -1)                                                        \

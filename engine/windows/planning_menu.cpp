@@ -40,8 +40,7 @@ void OpenRaidPlanner(Game& g)
     }
     window.SetVisible(picBMission, true);
     window.BringToFront(picBMission);
-    // Placeholder until "The raid planner, the end of planning and the start of the night"
-    // lands: Start_Planning opens the planner here.
+    g.services.panels->Start_Planning(g);
     if (PlanningAssistantWanted(g)) g.services.dialogs->ShowPlanningAssistant();
 }
 
@@ -71,8 +70,7 @@ void EndPlanning(Game& g)
                 SendToPeer(g, kLiveMessage, NetMessage(MessageCode::MoraleCheck).Number(g.LowActivityState));
         }
     }
-    // Placeholder until "The raid planner, the end of planning and the start of the night"
-    // lands: Exit_Planning asks and hands the turn on here.
+    g.services.panels->Exit_Planning(g);
 }
 
 }  // namespace

@@ -72,11 +72,8 @@ void tmrButtonP_Timer(Game& g)
     case 0: MainWindow(g).SetTimerEnabled(tmrButtonP, false); break;
     case 1: Select_Previous_Unit(g); break;
     case 2: Select_Next_Unit(g); break;
-    case 3:
-    case 4:
-        // Placeholder until "The raid planner, the end of planning and the start of the night"
-        // lands: imgMTime_Click moves the raid's take-off a pulse earlier (3) or later (4) here.
-        break;
+    case 3: g.services.panels->imgMTime_Click(g, 0); break;
+    case 4: g.services.panels->imgMTime_Click(g, 1); break;
     case 5:
         // One replacement aircraft: the information window's own handler of this timer carries
         // it out (Repeat_Replacement), since the unit commands live above the core.

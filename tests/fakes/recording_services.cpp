@@ -78,6 +78,12 @@ void FakeDisplay::Show_Bomb_Burst(Game&, float x, float y) { Record(fmt::format(
 void FakePanels::Start_Execution(Game&) { Record("Start_Execution"); }
 void FakePanels::Get_Available_Units(Game&, int slot) { Record(fmt::format("Get_Available_Units {}", slot)); }
 void FakePanels::View_Info(Game&) { Record("View_Info"); }
+void FakePanels::Start_Planning(Game&) { Record("Start_Planning"); }
+void FakePanels::End_MissionPlanning(Game&) { Record("End_MissionPlanning"); }
+void FakePanels::Refresh_RaidButtons(Game&) { Record("Refresh_RaidButtons"); }
+void FakePanels::Exit_Planning(Game&) { Record("Exit_Planning"); }
+void FakePanels::Raid_GUI(Game&) { Record("Raid_GUI"); }
+void FakePanels::imgMTime_Click(Game&, int index) { Record(fmt::format("imgMTime_Click {}", index)); }
 void FakePanels::CommandP(Game&) { Record("CommandP"); }
 void FakePanels::EndofGame(Game&) { Record("EndofGame"); }
 void FakePanels::IsPellbrook_Happy(Game&) { Record("IsPellbrook_Happy"); }
@@ -129,11 +135,16 @@ void FakeDialogs::ShowNewAircraft(int playerSide, const std::vector<std::string>
     Record(fmt::format("ShowNewAircraft {} {}", playerSide, aircraftNames.size()));
 }
 
-void FakeDialogs::ShowFileWindow(bool saveMode) { Record(fmt::format("ShowFileWindow {}", saveMode ? "save" : "load")); }
+bool FakeDialogs::ShowFileWindow(bool saveMode)
+{
+    Record(fmt::format("ShowFileWindow {}", saveMode ? "save" : "load"));
+    return saveMode && fileWritten;
+}
 void FakeDialogs::ShowWarDiary(const std::string& path) { Record("ShowWarDiary " + Quoted(path)); }
 void FakeDialogs::ShowPlayerSide() { Record("ShowPlayerSide"); }
 void FakeDialogs::ShowScenario() { Record("ShowScenario"); }
 void FakeDialogs::ShowPlanningAssistant() { Record("ShowPlanningAssistant"); }
+void FakeDialogs::ClosePlanningAssistant() { Record("ClosePlanningAssistant"); }
 void FakeDialogs::ShowClosingScreen() { Record("ShowClosingScreen"); }
 void FakeDialogs::ShowScenarioWithoutWaiting() { Record("ShowScenarioWithoutWaiting"); }
 void FakeDialogs::ShowOptions() { Record("ShowOptions"); }

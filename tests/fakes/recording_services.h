@@ -71,6 +71,12 @@ public:
     void EndofGame(Game&) override;
     void IsPellbrook_Happy(Game&) override;
     bool Check_MoralFibre(Game&) override;
+    void Start_Planning(Game&) override;
+    void End_MissionPlanning(Game&) override;
+    void Refresh_RaidButtons(Game&) override;
+    void Exit_Planning(Game&) override;
+    void Raid_GUI(Game&) override;
+    void imgMTime_Click(Game&, int index) override;
 };
 
 class FakeDialogs : public DialogService, public RecordingFake {
@@ -85,11 +91,14 @@ public:
     std::string ShowAnswer(const AnswerBox& box) override;
     void ShowNotice(const NoticeBox& notice) override;
     void ShowNewAircraft(int playerSide, const std::vector<std::string>& aircraftNames) override;
-    void ShowFileWindow(bool saveMode) override;
+    // What a save in the file window answers: true, a file was written.
+    bool fileWritten = true;
+    bool ShowFileWindow(bool saveMode) override;
     void ShowWarDiary(const std::string& path) override;
     void ShowPlayerSide() override;
     void ShowScenario() override;
     void ShowPlanningAssistant() override;
+    void ClosePlanningAssistant() override;
     void ShowClosingScreen() override;
     void ShowScenarioWithoutWaiting() override;
     void ShowOptions() override;

@@ -158,6 +158,7 @@ void frmKAVFile::Ok()
                                                         txtPassW_->text().toStdString());
             if (result == SaveResult::NotConfirmed) txtFileName_->clear();
             close = result == SaveResult::Saved;
+            wrote_ = wrote_ || close;
         } else {
             FileWindow_LoadOk(g_, FolderText(), DriveText(), txtPassW_->text().toStdString());
         }
@@ -174,8 +175,9 @@ void frmKAVFile::Cancel()
 void frmKAVFile::DoubleClick(QListWidgetItem* item)
 {
     CallCore(this, "Loading or saving the game", [&] {
-        FileWindow_DoubleClick(g_, FolderText(), DriveText(), item->text().toStdString(),
-                               txtPassW_->text().toStdString());
+        if (FileWindow_DoubleClick(g_, FolderText(), DriveText(), item->text().toStdString(),
+                                   txtPassW_->text().toStdString()))
+            wrote_ = true;
     });
     done(1);
 }

@@ -43,6 +43,9 @@ public:
     PictureButton* OkButton() const { return buttons_[0]; }
     PictureButton* CancelButton() const { return buttons_[1]; }
 
+    // True once the window has written a game or turn file.
+    bool Wrote() const { return wrote_; }
+
     // Closes the window; its closing steps run once, whichever way it closes.
     void done(int result) override;
 
@@ -62,6 +65,7 @@ private:
     FileWindowLook look_;
     QString folder_;
     bool unloaded_ = false;
+    bool wrote_ = false;
     QLabel* lblTopic_;
     QComboBox* Drive1_;
     QListWidget* Dir1_;

@@ -91,11 +91,12 @@ void GameDialogs::ShowOptions()
     ShowModal(g_, options);
 }
 
-void GameDialogs::ShowFileWindow(bool saveMode)
+bool GameDialogs::ShowFileWindow(bool saveMode)
 {
     g_.FileDialogMode = saveMode ? FileWindowMode::Save : FileWindowMode::Load;
     frmKAVFile window(g_, mainWindow_);
     ShowModal(g_, window);
+    return window.Wrote();
 }
 
 void GameDialogs::ShowWarDiary(const std::string& path)

@@ -38,7 +38,7 @@ public:
     std::string ShowAnswer(const AnswerBox& box) override;
     void ShowNotice(const NoticeBox& notice) override;
     void ShowNewAircraft(int playerSide, const std::vector<std::string>& aircraftNames) override;
-    void ShowFileWindow(bool saveMode) override;
+    bool ShowFileWindow(bool saveMode) override;
     void ShowWarDiary(const std::string& path) override;
     void ShowPlayerSide() override;
     void ShowScenario() override;
@@ -54,7 +54,7 @@ public:
     // its place (or brings it back into view) when the campaign wants it.
     void ShowPlanningAssistant() override;
     // The raid planner's call as it closes.
-    void ClosePlanningAssistant();
+    void ClosePlanningAssistant() override;
 
     // The windows that are open without waiting, or null.
     frmAMessage* OpenNotice() const;

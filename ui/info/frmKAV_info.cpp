@@ -22,37 +22,11 @@
 #include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"
 #include "ui/main/map_items.h"
+#include "ui/main/mouse_hook.h"
 
 namespace kav::ui {
 
 namespace {
-
-// Calls back on the mouse events of one widget: pressed or released, with the button and the
-// position; and on the pointer entering it.
-class MouseHook : public QObject {
-public:
-    using Handler = std::function<void(QEvent::Type, Qt::MouseButton, QPoint)>;
-    MouseHook(QWidget* target, Handler handler) : QObject(target), handler_(std::move(handler))
-    {
-        target->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            handler_(type, mouse->button(), mouse->position().toPoint());
-        } else if (type == QEvent::Enter) {
-            handler_(type, Qt::NoButton, {});
-        }
-        return false;
-    }
-
-private:
-    Handler handler_;
-};
 
 // The header: each column title drawn where its column begins, so that the yellow title of the
 // sort column lies exactly over it. A caption without titles (an empty one) is drawn as it is.

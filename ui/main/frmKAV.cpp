@@ -66,6 +66,7 @@ frmKAV::frmKAV(Game& game, QWidget* parent, bool ownsGame) : QWidget(parent), ow
     ConnectTimers();
     ConnectMapViews();
     ConnectKeyboard();
+    ConnectRouteMarkers();
 }
 
 frmKAV::~frmKAV()
@@ -164,6 +165,7 @@ void frmKAV::BuildControls()
 
     BuildDisplayControls();
     BuildInfoControls();
+    BuildPlannerControls();
     BuildVideoPanel();
     for (const CatalogueEntry& e : kav::frmKAV::AllControls().controls) {
         const std::string name(e.name);

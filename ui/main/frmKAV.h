@@ -170,6 +170,10 @@ private:
     static void SetComboText(QComboBox* combo, const QString& text);
     // The information window's cards and the campaign status screen (panels/briefing_controls.cpp).
     void BuildBriefingControls();
+    // The raid planner's panel, and the route markers' presses and time tips
+    // (panels/raid_planner_controls.cpp).
+    void BuildPlannerControls();
+    void ConnectRouteMarkers();
     template <class W, class... Args>
     W* Add(QWidget* container, const char* name, int index, Args&&... args);
     QWidget* Panel(QWidget* container, const char* name, QRect geometry, bool visible);
