@@ -1,7 +1,13 @@
 // Starts the game: the main window's load handler runs the start-up before the event loop, and
 // its unload handler is the only way out.
+#include <termios.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
 
 #include "devtools/windows/developer_tools.h"
 #include "engine/display/situation_display.h"
@@ -15,9 +21,40 @@
 #include "ui/main/frmKAV.h"
 #include "ui/media/display_mode.h"
 #include "ui/media/media_layer.h"
+#include "ui/net/receive_pump.h"
+#include "ui/net/session_settings.h"
+#include "ui/net/tcp_session.h"
+
+namespace {
+
+// Asks for the session password without echoing it and keeps only the key derived from it.
+int SetSessionPassword()
+{
+    termios saved{};
+    const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (terminal) {
+        termios quiet = saved;
+        quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+        std::cout << "Session password: " << std::flush;
+    }
+    std::string password;
+    std::getline(std::cin, password);
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        std::cout << "\n";
+    }
+    const bool stored = !password.empty() && kav::ui::StoreSessionPassword(password);
+    std::fill(password.begin(), password.end(), '\0');
+    std::cout << (stored ? "The session password was set.\n" : "The session password was not changed.\n");
+    return stored ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--set-session-password") == 0) return SetSessionPassword();
     kav::ui::GameApplication app(argc, argv);
     kav::ui::SetUpApplication(app);
     kav::Game game;
@@ -34,6 +71,10 @@ int main(int argc, char** argv)
     game.services.opponent = &opponent;
     kav::ui::GameDialogs dialogs(game, &window);
     game.services.dialogs = &dialogs;
+    kav::ui::TcpSession session(kav::ui::SessionPortsFromSettings());
+    game.services.network = &session;
+    dialogs.SetSession(&session, kav::ui::SessionKeyFromSettings());
+    kav::ui::ReceivePump receivePump(game);
     kav::ui::SystemScreen screen;
     kav::ui::DisplayMode displayMode(screen);
     auto media = kav::ui::CreateMediaLayer(game, window);

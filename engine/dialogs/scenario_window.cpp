@@ -10,6 +10,7 @@
 #include "engine/night/sounds_and_clips.h"
 #include "engine/night/wait.h"
 #include "engine/windows/main_window.h"
+#include "engine/windows/session_windows_controls.h"
 
 namespace kav {
 
@@ -21,9 +22,15 @@ constexpr int kGermanDifficultyList = 0;
 constexpr int kBritishDifficultyList = 1;
 constexpr int kClientSettingsDone = 15;
 
-// Placeholder until Network play over TCP: our own session layer, the host window and the join
-// window lands: the host window's Start Game button takes picture 491 and is enabled.
-void EnableStartGame(Game&) {}
+// The host window's "Start Game" comes into use, when the window is open.
+void EnableStartGame(Game& g)
+{
+    MainWindowService* host = g.services.dialogs->OpenHostWindow();
+    if (host == nullptr) return;
+    WindowControls window(*host);
+    window.SetPicture(frmKAVHost::imgButton[3], 491);
+    window.SetEnabled(frmKAVHost::imgButton[3], true);
+}
 
 int16_t& Setting(Game& g, int list)
 {

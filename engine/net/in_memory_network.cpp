@@ -29,6 +29,14 @@ void InMemoryNetwork::Leave()
     peer_ = nullptr;
 }
 
+std::vector<std::string> InMemoryNetwork::PlayerNames() const
+{
+    if (peer_ == nullptr) return {};
+    // The host's player has the lower id.
+    if (playerId_ < peer_->playerId_) return {playerName_, peer_->playerName_};
+    return {peer_->playerName_, playerName_};
+}
+
 void InMemoryNetwork::Send(int kind, const std::string& text)
 {
     if (peer_ == nullptr) return;

@@ -39,7 +39,8 @@ public:
     // Joins the two ends; each learns from the session that the other player is there.
     static void Connect(InMemoryNetwork& a, InMemoryNetwork& b);
     // This end leaves the session: the other is told, and nothing more travels either way.
-    void Leave();
+    void Leave() override;
+    std::vector<std::string> PlayerNames() const override;
 
     // Delivered to the other end, if one is connected; lost otherwise, as a send without a
     // session is.

@@ -5,6 +5,7 @@
 #include "engine/net/message_codec.h"
 #include "engine/net/send.h"
 #include "engine/net/status_list.h"
+#include "engine/net/session_layer.h"
 #include "engine/night/wait.h"
 #include "engine/services/network_service.h"
 
@@ -16,6 +17,8 @@ bool Receive_Net_Message(Game& g)
     if (!m) return false;
     if (m->sender == 0) {
         if (m->kind == kPlayerJoinedNotice || m->kind == kPlayerLeftNotice) List_Players(g);
+        // A cut connection is told like a quit; a player who left through the game has said so.
+        if (m->kind == kPlayerLeftNotice && m->connectionLost && g.InSession) ShowPeerQuitBox(g);
         return true;
     }
     if (m->kind == kStatusLineMessage) {

@@ -10,6 +10,7 @@
 #include "engine/files/game_file.h"
 #include "engine/game.h"
 #include "engine/net/chat.h"
+#include "engine/net/session_layer.h"
 #include "engine/net/file_transfer.h"
 #include "engine/net/message_handlers.h"
 #include "engine/net/send.h"
@@ -38,8 +39,7 @@ void StartGame(Game& g, const ReceivedFields&)
 {
     WindowControls window = MainWindow(g);
     window.SetEnabled(frmKAV::picPlanning, true);
-    // Placeholder until "Network play over TCP: our own session layer, the host window and the
-    // join window" lands: the join window closes here.
+    g.services.dialogs->CloseSessionWindows();
     window.SetVisible(frmKAV::imgMenuOff, true);
     window.BringToFront(frmKAV::imgMenuOff);
     g.services.dialogs->ShowScenarioWithoutWaiting();
@@ -187,12 +187,7 @@ void VideoOption(Game& g, const ReceivedFields& f)
     if (f(1) == 1) g.VideosOn = -1;
 }
 
-void PlayerQuit(Game& g, const ReceivedFields&)
-{
-    const std::string text =
-        g.GameType == GameTypeCode::NetworkHost ? "The other player has quit the game!" : "The host has quit the game!";
-    ShowAnswerBox(g, "  Kavrolund Multiplayer", text, "OK", 1);
-}
+void PlayerQuit(Game& g, const ReceivedFields&) { ShowPeerQuitBox(g); }
 
 constexpr MessageHandler kSessionControlHandlers[] = {
     {SessionControlCode::StartGame, nullptr, StartGame},

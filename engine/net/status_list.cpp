@@ -1,7 +1,9 @@
 // The status window's lists (see status_list.h).
 #include "engine/net/status_list.h"
 
+#include "engine/core/fixed_text.h"
 #include "engine/game.h"
+#include "engine/windows/session_windows_controls.h"
 
 namespace kav {
 
@@ -18,11 +20,17 @@ void SetStatusPlayers(Game& g, std::vector<std::string> names)
     g.services.dialogs->RefreshStatus();
 }
 
-void List_Players(Game&)
+void List_Players(Game& g)
 {
-    // Placeholder until "Network play over TCP: our own session layer, the host window and the
-    // join window" lands: the session's players are enumerated here and handed to
-    // SetStatusPlayers, and PlayerCount takes their number.
+    std::vector<std::string> names = g.services.network->PlayerNames();
+    g.PlayerCount = static_cast<int16_t>(names.size());
+    // The host window names the first two players in its side step; a third has no label.
+    if (MainWindowService* host = g.services.dialogs->OpenHostWindow()) {
+        WindowControls window(*host);
+        for (std::size_t i = 0; i < names.size() && i < 2; ++i)
+            window.SetCaption(frmKAVHost::lblPlayer[static_cast<int>(i) + 1], std::string(Trim(names[i])));
+    }
+    SetStatusPlayers(g, std::move(names));
 }
 
 }  // namespace kav

@@ -8,6 +8,8 @@
 
 namespace kav {
 
+class MainWindowService;
+
 // The message and question box `frmAnswer`. `buttons`: "OK", "Yes/No" or "OK/Cancel"; any
 // other text shows no answer button. `style` non-zero: the neutral title colours; 0: those of
 // the player's side (black before a side is chosen).
@@ -87,6 +89,13 @@ public:
     virtual void ShowStatus() = 0;
     // The chat and the status window unloaded (the quit of a network game).
     virtual void UnloadNetWindows() = 0;
+    // The host window (`host`) or the join window, not modal, at its place.
+    virtual void ShowSessionWindow(bool host) = 0;
+    // The host and the join window closed, if open (a quit, or the host's start of the game on
+    // the client).
+    virtual void CloseSessionWindows() = 0;
+    // The open host window's controls (engine/windows/session_windows_controls.h), or null.
+    virtual MainWindowService* OpenHostWindow() = 0;
 };
 
 }  // namespace kav

@@ -123,12 +123,17 @@ public:
     void RefreshStatus() override {}
     void ShowStatus() override {}
     void UnloadNetWindows() override {}
+    void ShowSessionWindow(bool) override {}
+    void CloseSessionWindows() override {}
+    MainWindowService* OpenHostWindow() override { return nullptr; }
 };
 
 class DoNothingNetwork : public NetworkService {
 public:
     void Send(int, const std::string&) override {}
     std::optional<PeerDelivery> Receive() override { return std::nullopt; }
+    std::vector<std::string> PlayerNames() const override { return {}; }
+    void Leave() override {}
 };
 
 class DoNothingMedia : public MediaService {

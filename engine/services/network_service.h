@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kav {
 
@@ -15,6 +16,8 @@ struct PeerDelivery {
     int kind = 0;
     std::string senderName;
     std::string text;
+    // On a player-left notice: the connection was cut without the player leaving the session.
+    bool connectionLost = false;
 };
 
 // The session's notices (sender 0): a player joined, a player left.
@@ -31,6 +34,13 @@ public:
 
     // The next waiting message, in the order of arrival; empty when none waits.
     virtual std::optional<PeerDelivery> Receive() = 0;
+
+    // The short names of the session's players, the host first; empty without a session.
+    virtual std::vector<std::string> PlayerNames() const = 0;
+
+    // Leaves the session: the peer is told, and nothing more travels. Without a session it does
+    // nothing.
+    virtual void Leave() = 0;
 };
 
 }  // namespace kav

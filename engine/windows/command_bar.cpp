@@ -7,6 +7,7 @@
 #include "engine/display/mission_panels.h"
 #include "engine/files/file_helpers.h"
 #include "engine/game.h"
+#include "engine/net/session_layer.h"
 #include "engine/net/message_codec.h"
 #include "engine/night/clock.h"
 #include "engine/night/game_tick.h"
@@ -117,9 +118,8 @@ void QuitThisGame(Game& g)
     if (g.IsNetworkGame()) {
         SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::SessionControl).BareNumber(kQuitGameCode));
         g.services.dialogs->UnloadNetWindows();
-        // Placeholder until "Network play over TCP: our own session layer, the host window and
-        // the join window" lands: the host and join windows close and Exit_Network leaves the
-        // session here.
+        g.services.dialogs->CloseSessionWindows();
+        Exit_Network(g);
     }
     ShowSetUpWithFreshCampaign(g);
 }

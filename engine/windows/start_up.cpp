@@ -5,6 +5,7 @@
 
 #include "engine/game.h"
 #include "engine/net/message_codec.h"
+#include "engine/net/session_layer.h"
 #include "engine/reference/binary_data_files.h"
 #include "engine/reference/preferences.h"
 
@@ -38,8 +39,7 @@ void StartUpReferenceData(Game& g)
 void ShutDownGame(Game& g)
 {
     if (g.IsNetworkGame()) SendToPeer(g, kLiveMessage, NetMessage(MessageCode::PlayerQuit));
-    // Placeholder until Network play over TCP: our own session layer, the host window and the
-    // join window lands: Exit_Network leaves the session here.
+    Exit_Network(g);
     g.warDiary.Close();
 }
 

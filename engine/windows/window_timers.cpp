@@ -115,13 +115,11 @@ void Timer3_Timer(Game& g)
     MainWindow(g).SetTimerEnabled(Timer3, false);
     if (g.GameType == GameTypeCode::NetworkHost) {
         g.services.mainWindow->Load_Cursor(2);
-        // Placeholder until "Network play over TCP: our own session layer, the host window and
-        // the join window" lands: InSession := 0 and the host window opens here, 2850 x 5000
-        // twips at 12060, 1060, not modal.
+        g.InSession = false;
+        g.services.dialogs->ShowSessionWindow(true);
     } else if (g.GameType == GameTypeCode::NetworkClient) {
-        // Placeholder until "Network play over TCP: our own session layer, the host window and
-        // the join window" lands: the join window opens here, 2925 x 7395 twips at 11980, 1060,
-        // not modal, and InSession := 0.
+        g.services.dialogs->ShowSessionWindow(false);
+        g.InSession = false;
     }
 }
 

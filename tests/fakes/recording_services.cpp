@@ -180,6 +180,8 @@ void FakeDialogs::UnloadNetWindows()
     chatShown = false;
     Record("UnloadNetWindows");
 }
+void FakeDialogs::ShowSessionWindow(bool host) { Record(host ? "ShowSessionWindow host" : "ShowSessionWindow join"); }
+void FakeDialogs::CloseSessionWindows() { Record("CloseSessionWindows"); }
 
 // --- Network ---
 
@@ -187,6 +189,12 @@ void FakeNetwork::Send(int kind, const std::string& text)
 {
     sent.push_back({kind, text});
     Record(fmt::format("Send {} {}", kind, Quoted(text)));
+}
+
+void FakeNetwork::Leave()
+{
+    Record("Leave");
+    players.clear();
 }
 
 std::optional<PeerDelivery> FakeNetwork::Receive()

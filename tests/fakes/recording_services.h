@@ -120,6 +120,11 @@ public:
     void RefreshStatus() override;
     void ShowStatus() override;
     void UnloadNetWindows() override;
+    void ShowSessionWindow(bool host) override;
+    void CloseSessionWindows() override;
+    // The host window's controls while a test says it is open.
+    MainWindowService* OpenHostWindow() override { return hostWindow; }
+    MainWindowService* hostWindow = nullptr;
 };
 
 struct SentMessage {
@@ -136,6 +141,9 @@ public:
     // Hands out `incoming` from the front.
     std::optional<PeerDelivery> Receive() override;
     std::deque<PeerDelivery> incoming;
+    std::vector<std::string> PlayerNames() const override { return players; }
+    void Leave() override;
+    std::vector<std::string> players;
     // The texts sent, in order; only those of `kind` when one is given.
     std::vector<std::string> Texts(std::optional<int> kind = std::nullopt) const;
 };

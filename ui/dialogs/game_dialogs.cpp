@@ -23,6 +23,9 @@
 #include "ui/dialogs/frmPopUp.h"
 #include "ui/dialogs/modal_windows.h"
 #include "ui/net/net_windows.h"
+#include "engine/dialogs/session_windows.h"
+#include "ui/net/frmKAVHost.h"
+#include "ui/net/frmKAVJoin.h"
 
 namespace kav::ui {
 
@@ -33,7 +36,8 @@ GameDialogs::GameDialogs(Game& g, QWidget* mainWindow)
 
 GameDialogs::~GameDialogs()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{notice_, warDiary_, about_, assistant_, playerSide_}) delete w;
+    for (QWidget* w : std::initializer_list<QWidget*>{notice_, warDiary_, about_, assistant_, playerSide_, host_, join_})
+        delete w;
 }
 
 frmAMessage* GameDialogs::OpenNotice() const { return notice_; }
@@ -180,6 +184,44 @@ void GameDialogs::ShowPlanningAssistant()
 void GameDialogs::ClosePlanningAssistant()
 {
     if (assistant_) assistant_->close();
+}
+
+void GameDialogs::SetSession(TcpSession* session, const session::SessionKey& key)
+{
+    session_ = session;
+    sessionKey_ = key;
+}
+
+frmKAVHost* GameDialogs::HostWindow() const { return host_; }
+frmKAVJoin* GameDialogs::JoinWindow() const { return join_; }
+MainWindowService* GameDialogs::OpenHostWindow() { return host_ && host_->isVisible() ? host_.data() : nullptr; }
+
+void GameDialogs::ShowSessionWindow(bool host)
+{
+    if (session_ == nullptr) return;
+    CloseSessionWindows();
+    if (host) {
+        host_ = new frmKAVHost(g_, *session_, sessionKey_, mainWindow_);
+        host_->move(ScreenPoint(kHostWindowLeft * kTwipsPerPixel, kHostWindowTop * kTwipsPerPixel));
+        host_->show();
+    } else {
+        join_ = new frmKAVJoin(g_, *session_, sessionKey_, mainWindow_);
+        join_->move(ScreenPoint(kJoinWindowLeft * kTwipsPerPixel, kJoinWindowTop * kTwipsPerPixel));
+        join_->show();
+    }
+}
+
+void GameDialogs::CloseSessionWindows()
+{
+    // A window may be closed from inside one of its own handlers (its close question quits the
+    // game): it is hidden now and deleted once that handler has returned.
+    for (CatalogueWindow* w : std::initializer_list<CatalogueWindow*>{host_, join_}) {
+        if (w == nullptr) continue;
+        w->close();
+        w->deleteLater();
+    }
+    host_ = nullptr;
+    join_ = nullptr;
 }
 
 }  // namespace kav::ui

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "engine/net/session_protocol.h"
 #include "engine/services/dialog_service.h"
 
 class QWidget;
@@ -24,6 +25,9 @@ class frmKAVReport;
 class frmPopUp;
 class frmPlayerSide;
 class NetWindows;
+class frmKAVHost;
+class frmKAVJoin;
+class TcpSession;
 
 class GameDialogs : public DialogService {
 public:
@@ -71,6 +75,14 @@ public:
     // The game-setup window once it has been shown, or null.
     frmPlayerSide* OpenPlayerSide() const;
 
+    // The network session the host and join windows open, and the key they prove.
+    void SetSession(TcpSession* session, const session::SessionKey& key);
+    void ShowSessionWindow(bool host) override;
+    void CloseSessionWindows() override;
+    MainWindowService* OpenHostWindow() override;
+    frmKAVHost* HostWindow() const;
+    frmKAVJoin* JoinWindow() const;
+
 private:
     // A point given in twips from the main window's corner, on the screen.
     QPoint ScreenPoint(int leftTwips, int topTwips) const;
@@ -83,6 +95,10 @@ private:
     QPointer<frmPopUp> assistant_;
     QPointer<frmPlayerSide> playerSide_;
     std::unique_ptr<NetWindows> net_;
+    TcpSession* session_ = nullptr;
+    session::SessionKey sessionKey_{};
+    QPointer<frmKAVHost> host_;
+    QPointer<frmKAVJoin> join_;
 };
 
 }  // namespace kav::ui

@@ -167,12 +167,18 @@ protected:
         for (const char* t : {"tmrGame", "tmrGSpeed", "tmrTime"}) fakes.mainWindow.SetTimerEnabled(t, true);
     }
 
+    // A network game leaves its session last, which ends on the normal pointer (kind 1).
     void ExpectFreshCampaignAtTheSetUp()
     {
         EXPECT_TRUE(fakes.calls.Contains("ShowPlayerSide"));
         EXPECT_EQ(g.Week, 1);
         EXPECT_EQ(g.GamePhase, GamePhaseCode::Planning);
-        EXPECT_EQ(fakes.mainWindow.Cursor(), 0);
+        EXPECT_EQ(fakes.mainWindow.Cursor(), g.IsNetworkGame() ? 1 : 0);
+        if (g.IsNetworkGame()) {
+            EXPECT_TRUE(fakes.calls.Contains("CloseSessionWindows"));
+            EXPECT_TRUE(fakes.calls.Contains("Leave"));
+            EXPECT_FALSE(g.InSession);
+        }
         for (auto timer : {tmrGame, tmrGSpeed, tmrTime}) EXPECT_EQ(fakes.mainWindow.Timer(timer).enabled, false);
     }
 };

@@ -1,0 +1,121 @@
+// A whole night resolved on the host and followed on the client over a real TCP session on
+// 127.0.0.1: every message the host sends arrives in order and is taken without a refusal, the
+// client's map and message list follow the host's, and the client answers nothing.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "engine/net/dispatcher.h"
+#include "engine/night/night_opening.h"
+#include "tests/engine/net/network_pair_fixture.h"
+#include "tests/engine/night/pulse_fixture.h"
+#include "tests/ui/net/loopback_session.h"
+#include "ui/net/tcp_session.h"
+
+namespace kav::testing {
+namespace {
+
+
+// The host's side of the session, counting the messages it sends so that the test knows when
+// the client has them all.
+class CountingNetwork : public NetworkService {
+public:
+    explicit CountingNetwork(ui::TcpSession& session) : session_(session) {}
+    void Send(int kind, const std::string& text) override
+    {
+        if (kind == kLiveMessage || kind == kRecordedMessage) ++sent;
+        session_.Send(kind, text);
+    }
+    std::optional<PeerDelivery> Receive() override { return session_.Receive(); }
+    std::vector<std::string> PlayerNames() const override { return session_.PlayerNames(); }
+    void Leave() override { session_.Leave(); }
+    int sent = 0;
+
+private:
+    ui::TcpSession& session_;
+};
+
+class NightOverTcp : public PulseFixture {
+protected:
+    NightOverTcp()
+    {
+        session::SessionKey key{};
+        key.fill(3);
+        EXPECT_TRUE(hostSession.Create("ALPHA", key, "Alpha", "Host", 4));
+        clientSession = std::make_unique<ui::TcpSession>(LoopbackPorts(hostSession.SearchPort()));
+        clientSession->Join({QHostAddress::LocalHost, {"ALPHA", 0, 1, 4, hostSession.TcpPort()}}, key, "Bravo", "Player");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clientSession->State() == ui::TcpSession::JoinState::Joined; }, 3000));
+        client = std::make_unique<PeerComputer>("client", GameTypeCode::NetworkClient, *clientSession);
+
+        g->GameType = GameTypeCode::NetworkHost;
+        g->PlayerSide = SideCode::German;
+        g->ComputerSide = ComputerSideCode::None;
+        g->services.network = &counting;
+        AddRaid(31, 2, 40, 20);
+        AddRaid(32, 3, 41, 12);
+        // The client holds the same campaign, as after the game transfer.
+        static_cast<GameState&>(*client->g) = static_cast<const GameState&>(*g);
+        client->g->GameType = GameTypeCode::NetworkClient;
+        client->g->PlayerSide = SideCode::British;
+        QTest::qWait(20);
+        while (clientSession->Receive() || hostSession.Receive()) {
+        }
+        counting.sent = 0;
+    }
+
+    // The client carries out everything the host has sent, each message as the receive loop
+    // would.
+    void ClientTakesAll()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            Take();
+            return taken == counting.sent;
+        }, 3000)) << taken << " of " << counting.sent;
+    }
+    void Take()
+    {
+        while (std::optional<PeerDelivery> m = clientSession->Receive()) {
+            if (m->kind != kLiveMessage && m->kind != kRecordedMessage) continue;
+            ++taken;
+            const std::string refusal = Process_Net_Message(*client->g, m->text);
+            EXPECT_EQ(refusal, "") << m->text;
+        }
+    }
+
+    ui::TcpSession hostSession{LoopbackPorts()};
+    CountingNetwork counting{hostSession};
+    std::unique_ptr<ui::TcpSession> clientSession;
+    std::unique_ptr<PeerComputer> client;
+    int taken = 0;
+};
+
+TEST_F(NightOverTcp, TheClientFollowsTheWholeNightAndAnswersNothing)
+{
+    OpenNight(*g);
+    int ticks = 0;
+    int flying = 0;
+    while (TimerOn(frmKAV::tmrGame) && ticks < 8 * 100) {
+        tmrGame_Timer(*g);
+        ++ticks;
+        ClientTakesAll();
+        const Mission& raid = g->Missions[31];
+        if (raid.Activity > ActivityCode::Ordered && raid.Activity < ActivityCode::Landed) {
+            ++flying;
+            EXPECT_NEAR(client->g->Missions[31].X, raid.X, 0.5f) << "tick " << ticks;
+            EXPECT_NEAR(client->g->Missions[31].Y, raid.Y, 0.5f) << "tick " << ticks;
+        }
+        ASSERT_FALSE(hostSession.Receive()) << "the client answered at tick " << ticks;
+    }
+    ClientTakesAll();
+    EXPECT_GT(ticks, 8 * 5);
+    EXPECT_GT(taken, ticks);
+    EXPECT_GT(flying, 8 * 5);
+    EXPECT_EQ(client->g->GamePhase, g->GamePhase);
+    const std::vector<std::string>& list = client->fakes.mainWindow.State(frmKAV::lstMessages).listItems;
+    ASSERT_FALSE(list.empty());
+    EXPECT_NE(list.back().find("All air units have landed!"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(client->SavedGames() / "AutoSave1.btl"));
+}
+
+}  // namespace
+}  // namespace kav::testing

@@ -1,0 +1,179 @@
+// The host and the join window of two games in one process over a real TCP session on
+// 127.0.0.1: the search finds the host's session and picks it, the join lists both players on
+// both sides within a second, the host's new campaign reaches the client, "Start Game" closes the
+// client's join window and opens its scenario settings, and a quit on either side returns both
+// games to the set-up.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+#include "engine/game.h"
+#include "engine/windows/command_bar.h"
+#include "engine/windows/session_windows_controls.h"
+#include "tests/engine/net/network_pair_fixture.h"
+#include "ui/net/frmKAVHost.h"
+#include "ui/net/frmKAVJoin.h"
+#include "tests/ui/net/loopback_session.h"
+#include "ui/net/tcp_session.h"
+
+namespace kav::testing {
+namespace {
+
+constexpr int kWaitMs = 3000;
+
+
+session::SessionKey Key()
+{
+    session::SessionKey key{};
+    key.fill(4);
+    return key;
+}
+
+QStringList Items(QWidget* list)
+{
+    QStringList out;
+    auto* l = qobject_cast<QListWidget*>(list);
+    for (int i = 0; l != nullptr && i < l->count(); ++i) out << l->item(i)->text();
+    return out;
+}
+
+class SessionWindowsOverTcp : public ::testing::Test {
+protected:
+    SessionWindowsOverTcp()
+    {
+        hostGame.fakes.platform.computerName = "ALPHA";
+        clientGame.fakes.platform.computerName = "BRAVO";
+        // A quit the peer asks for runs the command bar's quit, as the main window does.
+        for (PeerComputer* c : {&hostGame, &clientGame}) {
+            Game& g = *c->g;
+            c->fakes.mainWindow.onCall = [&g](const std::string& call) {
+                if (call == "imgMMenu_Click 13") imgMMenu_Click(g, 13, CommandOrigin::Network);
+            };
+        }
+        OpenWindows();
+    }
+
+    void OpenWindows()
+    {
+        hostWindow = std::make_unique<ui::frmKAVHost>(*hostGame.g, hostSession, Key());
+        hostWindow->show();
+        hostWindow->StartSession();
+        clientSession = std::make_unique<ui::TcpSession>(LoopbackPorts(hostSession.SearchPort()));
+        clientGame.g->services.network = clientSession.get();
+        joinWindow = std::make_unique<ui::frmKAVJoin>(*clientGame.g, *clientSession, Key());
+        joinWindow->show();
+    }
+
+    // What the receive pump does: both games take what has arrived.
+    void Pump()
+    {
+        QCoreApplication::processEvents();
+        hostGame.ReceiveAll();
+        clientGame.ReceiveAll();
+    }
+    bool Until(const std::function<bool()>& done, int ms = kWaitMs)
+    {
+        return QTest::qWaitFor([&] {
+            Pump();
+            return done();
+        }, ms);
+    }
+    void JoinTheSession()
+    {
+        joinWindow->Connect();
+        ASSERT_TRUE(Until([&] { return joinWindow->Control("imgButton", 2)->isEnabled(); }));
+        joinWindow->Join();
+        ASSERT_TRUE(Until([&] { return clientSession->State() == ui::TcpSession::JoinState::Joined; }));
+    }
+
+    ui::TcpSession hostSession{LoopbackPorts()};
+    PeerComputer hostGame{"host", GameTypeCode::NetworkHost, hostSession};
+    PeerComputer clientGame{"client", GameTypeCode::NetworkClient, hostSession};
+    std::unique_ptr<ui::TcpSession> clientSession;
+    std::unique_ptr<ui::frmKAVHost> hostWindow;
+    std::unique_ptr<ui::frmKAVJoin> joinWindow;
+};
+
+// The core sets the windows' controls by name: every control of each catalogue is there.
+TEST_F(SessionWindowsOverTcp, EachWindowHoldsEveryControlOfItsCatalogue)
+{
+    const std::pair<ui::CatalogueWindow*, Catalogue> windows[] = {{hostWindow.get(), frmKAVHost::AllControls()},
+                                                                 {joinWindow.get(), frmKAVJoin::AllControls()}};
+    for (const auto& [window, catalogue] : windows) {
+        for (const CatalogueEntry& entry : catalogue.controls) {
+            SCOPED_TRACE(std::string(catalogue.window) + "." + std::string(entry.name));
+            if (entry.kind == ControlKind::Timer) {
+                EXPECT_NE(window->Timer(entry.name), nullptr);
+                continue;
+            }
+            for (int i = entry.IsArray() ? entry.first : kNoIndex; i <= (entry.IsArray() ? entry.last : kNoIndex); ++i)
+                EXPECT_NE(window->Control(entry.name, i), nullptr) << i;
+        }
+    }
+}
+
+TEST_F(SessionWindowsOverTcp, TheSearchPicksTheHostsSessionAndTheJoinListsBothPlayersWithinASecond)
+{
+    ASSERT_TRUE(hostGame.g->InSession);
+    EXPECT_FALSE(hostWindow->Control("imgButton", 1)->isVisibleTo(hostWindow.get()));
+    joinWindow->Connect();
+    EXPECT_FALSE(joinWindow->Control("imgButton", 1)->isEnabled()) << "Connect is used once";
+    ASSERT_TRUE(Until([&] { return joinWindow->Control("imgButton", 2)->isEnabled(); }));
+    EXPECT_EQ(Items(joinWindow->Control("lstSessions")), QStringList{"ALPHA"});
+
+    joinWindow->Join();
+    const bool listed = Until([&] {
+        hostWindow->TimerTick();
+        joinWindow->TimerTick();
+        return clientGame.g->InSession && Items(hostWindow->Control("lstPlayers")).size() == 2 &&
+               Items(joinWindow->Control("lstPlayers")).size() == 2;
+    }, 1000);
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(Items(hostWindow->Control("lstPlayers")), (QStringList{"ALPHA", "BRAVO"}));
+    EXPECT_EQ(Items(joinWindow->Control("lstPlayers")), (QStringList{"ALPHA", "BRAVO"}));
+    EXPECT_EQ(qobject_cast<QLabel*>(joinWindow->Control("Label8"))->text(), "Waiting for host...");
+    EXPECT_TRUE(hostWindow->ChatShown());
+    EXPECT_TRUE(clientGame.g->InSession);
+}
+
+TEST_F(SessionWindowsOverTcp, ANewCampaignAndStartGameReachTheClient)
+{
+    JoinTheSession();
+    ASSERT_TRUE(Until([&] { return hostGame.g->PlayerCount == 2; }));
+    hostWindow->CampaignClick(1);
+    EXPECT_TRUE(hostGame.fakes.dialogs.calls.Contains("ShowScenario"));
+    ASSERT_TRUE(Until([&] { return !clientGame.g->peerStatusLines.empty() && clientGame.g->peerStatusLines.back() == "7\xA6"; }));
+
+    hostWindow->StartGame();
+    EXPECT_FALSE(hostWindow->isVisible());
+    ASSERT_TRUE(Until([&] { return clientGame.fakes.dialogs.calls.Contains("CloseSessionWindows"); }));
+    EXPECT_TRUE(clientGame.fakes.dialogs.calls.Contains("ShowScenarioWithoutWaiting"));
+}
+
+TEST_F(SessionWindowsOverTcp, AQuitOnEitherSideReturnsBothToTheSetUp)
+{
+    for (bool hostQuits : {true, false}) {
+        SCOPED_TRACE(hostQuits ? "the host quits" : "the client quits");
+        if (!hostQuits) OpenWindows();  // a new session for the second round
+        JoinTheSession();
+        for (PeerComputer* c : {&hostGame, &clientGame}) c->fakes.dialogs.calls.Clear();
+        PeerComputer& quitter = hostQuits ? hostGame : clientGame;
+        PeerComputer& other = hostQuits ? clientGame : hostGame;
+        quitter.fakes.dialogs.answers = {"Yes"};
+        if (hostQuits) hostWindow->CloseClicked();
+        else joinWindow->CloseClicked();
+        EXPECT_TRUE(quitter.fakes.dialogs.calls.Contains("ShowPlayerSide"));
+        EXPECT_FALSE(quitter.g->InSession);
+        ASSERT_TRUE(Until([&] { return other.fakes.dialogs.calls.Contains("ShowPlayerSide"); }));
+        EXPECT_FALSE(other.g->InSession);
+        EXPECT_TRUE(hostSession.PlayerNames().empty());
+        // A quit through the game is no lost connection: no quit box on the other side.
+        Pump();
+        for (const AnswerBox& box : other.fakes.dialogs.answerBoxes) EXPECT_EQ(box.text.find("quit the game"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace kav::testing

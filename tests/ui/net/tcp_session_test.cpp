@@ -1,0 +1,307 @@
+// The network session over real sockets, host and joining computer in one process on 127.0.0.1
+// (the search broadcasts to 127.255.255.255): finding and joining a session, messages both ways,
+// the refusals, and what a hostile connection can and cannot do to a running session.
+#include "tests/ui/net/loopback_session.h"
+#include "ui/net/tcp_session.h"
+
+#include <gtest/gtest.h>
+
+#include <QTcpSocket>
+#include <QTest>
+
+#include "engine/net/dispatcher.h"
+#include "engine/net/message_codec.h"
+#include "engine/net/receive.h"
+#include "engine/net/send.h"
+#include "tests/engine/net/network_pair_fixture.h"
+#include "tests/engine/net/hostile_rows.h"
+#include "tests/support/sample_campaign.h"
+
+namespace kav::testing {
+namespace {
+
+namespace FrameKind = session::FrameKind;
+using session::SessionKey;
+using ui::TcpSession;
+
+constexpr int kWaitMs = 3000;
+
+SessionKey KeyOf(uint8_t fill)
+{
+    SessionKey k{};
+    k.fill(fill);
+    return k;
+}
+
+
+// Everything that waits in a session's inbox.
+std::vector<PeerDelivery> Drain(TcpSession& s)
+{
+    std::vector<PeerDelivery> out;
+    while (std::optional<PeerDelivery> m = s.Receive()) out.push_back(*m);
+    return out;
+}
+
+// A raw socket that joins the host properly, through the real handshake.
+std::unique_ptr<QTcpSocket> RawJoin(TcpSession& host, SessionKey key)
+{
+    auto raw = std::make_unique<QTcpSocket>();
+    raw->connectToHost(QHostAddress::LocalHost, host.TcpPort());
+    if (!raw->waitForConnected(kWaitMs)) return nullptr;
+    session::ClientConnection handshake(key, {0, "Raw", "Player"});
+    const std::string hello = handshake.Hello();
+    raw->write(hello.data(), static_cast<qint64>(hello.size()));
+    (void)QTest::qWaitFor([&] {
+        if (raw->bytesAvailable() > 0) {
+            const QByteArray b = raw->readAll();
+            const session::ConnectionStep step = handshake.Feed(std::string_view(b.constData(), static_cast<std::size_t>(b.size())));
+            raw->write(step.reply.data(), static_cast<qint64>(step.reply.size()));
+        }
+        return handshake.Joined();
+    }, kWaitMs);
+    return handshake.Joined() ? std::move(raw) : nullptr;
+}
+
+class TcpSessionTest : public ::testing::Test {
+protected:
+    TcpSessionTest()
+    {
+        EXPECT_TRUE(host.Create("ALPHA", KeyOf(1), "Alpha", "Host", 4));
+        client = std::make_unique<TcpSession>(LoopbackPorts(host.SearchPort()));
+    }
+
+    // Searches the loopback network and returns the session found.
+    ui::FoundSession Find(TcpSession& joiner, const QString& address = {})
+    {
+        EXPECT_TRUE(joiner.Search(address));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !joiner.FoundSessions().empty(); }, kWaitMs));
+        return joiner.FoundSessions().empty() ? ui::FoundSession{} : joiner.FoundSessions().front();
+    }
+
+    void JoinClient(SessionKey key = KeyOf(1))
+    {
+        client->Join(Find(*client), key, "Bravo", "Player");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return client->State() != TcpSession::JoinState::Connecting; }, kWaitMs));
+    }
+
+    // Sends from one side and waits for it on the other.
+    std::optional<PeerDelivery> Travel(TcpSession& from, TcpSession& to, int kind, const std::string& text)
+    {
+        from.Send(kind, text);
+        std::optional<PeerDelivery> got;
+        (void)QTest::qWaitFor([&] { return (got = to.Receive()).has_value(); }, kWaitMs);
+        return got;
+    }
+
+    TcpSession host{LoopbackPorts()};
+    std::unique_ptr<TcpSession> client;
+};
+
+TEST_F(TcpSessionTest, ASearchFindsTheSessionAndAJoinListsTwoPlayersOnBothSidesWithinASecond)
+{
+    const ui::FoundSession found = Find(*client);
+    EXPECT_EQ(found.answer.name, "ALPHA");
+    EXPECT_EQ(found.answer.flags, 0u);
+    EXPECT_EQ(found.answer.players, 1);
+    EXPECT_EQ(found.answer.tcpPort, host.TcpPort());
+
+    client->Join(found, KeyOf(1), "Bravo", "Player");
+    const bool listed = QTest::qWaitFor([&] { return host.PlayerNames().size() == 2 && client->PlayerNames().size() == 2; }, 1000);
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(host.PlayerNames(), (std::vector<std::string>{"Alpha", "Bravo"}));
+    EXPECT_EQ(client->PlayerNames(), host.PlayerNames());
+    EXPECT_EQ(client->PlayerId(), session::kJoinedPlayerId);
+
+    // Each side is told that the other joined, then the game's texts travel unchanged both ways.
+    ASSERT_FALSE(Drain(host).empty());
+    ASSERT_FALSE(Drain(*client).empty());
+    const std::string text = "150\xA6 1\xA6 2\xA6";
+    const std::optional<PeerDelivery> atHost = Travel(*client, host, kRecordedMessage, text);
+    ASSERT_TRUE(atHost);
+    EXPECT_EQ(atHost->sender, session::kJoinedPlayerId);
+    EXPECT_EQ(atHost->senderName, "Bravo");
+    EXPECT_EQ(atHost->text, text);
+    const std::optional<PeerDelivery> atClient = Travel(host, *client, kLiveMessage, "7\xA6");
+    ASSERT_TRUE(atClient);
+    EXPECT_EQ(atClient->sender, session::kHostPlayerId);
+    EXPECT_EQ(atClient->senderName, "Alpha");
+    EXPECT_EQ(atClient->kind, kLiveMessage);
+}
+
+TEST_F(TcpSessionTest, ATypedAddressAsksThatHostAndAnAddressThatIsNoneIsRefusedAtOnce)
+{
+    EXPECT_EQ(Find(*client, "127.0.0.1").answer.name, "ALPHA");
+    EXPECT_FALSE(client->Search("not an address"));
+}
+
+TEST_F(TcpSessionTest, AWrongPasswordIsRefusedWithItsReasonAndTheHostSeesNoPlayer)
+{
+    JoinClient(KeyOf(2));
+    EXPECT_EQ(client->State(), TcpSession::JoinState::Refused);
+    EXPECT_EQ(client->RefusedFor(), session::RefuseReason::WrongPassword);
+    QTest::qWait(50);
+    EXPECT_EQ(host.PlayerNames().size(), 1u);
+    EXPECT_TRUE(Drain(host).empty());
+}
+
+TEST_F(TcpSessionTest, AThirdComputerIsRefusedAsAFullSessionAndTheTwoPlayersGoOn)
+{
+    JoinClient();
+    ASSERT_EQ(client->State(), TcpSession::JoinState::Joined);
+    TcpSession third(LoopbackPorts(host.SearchPort()));
+    const ui::FoundSession found = Find(third);
+    EXPECT_EQ(found.answer.flags & session::kNewPlayersDisabled, session::kNewPlayersDisabled);
+    third.Join(found, KeyOf(1), "Charlie", "Player");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return third.State() != TcpSession::JoinState::Connecting; }, kWaitMs));
+    EXPECT_EQ(third.RefusedFor(), session::RefuseReason::SessionFull);
+    Drain(host);
+    EXPECT_TRUE(Travel(*client, host, kLiveMessage, "7\xA6"));
+}
+
+TEST_F(TcpSessionTest, NoAnswerFromTheHostFailsTheJoinInsteadOfHanging)
+{
+    ui::FoundSession nobody{QHostAddress::LocalHost, {"GONE", 0, 1, 4, host.TcpPort()}};
+    host.Leave();
+    client->Join(nobody, KeyOf(1), "Bravo", "Player");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client->State() != TcpSession::JoinState::Connecting; }, 6000));
+    EXPECT_EQ(client->State(), TcpSession::JoinState::Failed);
+}
+
+TEST_F(TcpSessionTest, ALeaveIsToldAsALeaveAndACutConnectionAsLost)
+{
+    JoinClient();
+    Drain(host);
+    client->Leave();
+    std::vector<PeerDelivery> got;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(got = Drain(host)).empty(); }, kWaitMs));
+    EXPECT_EQ(got.back().kind, kPlayerLeftNotice);
+    EXPECT_FALSE(got.back().connectionLost);
+    EXPECT_EQ(host.PlayerNames().size(), 1u);
+
+    // A joined peer whose connection is cut.
+    std::unique_ptr<QTcpSocket> raw = RawJoin(host, KeyOf(1));
+    ASSERT_TRUE(raw);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.PlayerNames().size() == 2; }, kWaitMs));
+    Drain(host);
+    raw->abort();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(got = Drain(host)).empty(); }, kWaitMs));
+    EXPECT_EQ(got.back().kind, kPlayerLeftNotice);
+    EXPECT_TRUE(got.back().connectionLost);
+}
+
+std::string BigEndian(uint32_t v)
+{
+    std::string s(4, '\0');
+    for (int i = 0; i < 4; ++i) s[static_cast<std::size_t>(i)] = static_cast<char>(v >> (24 - 8 * i));
+    return s;
+}
+
+std::string HelloOf(const std::string& name)
+{
+    session::ClientConnection c(KeyOf(1), {0, name, "Player"});
+    return c.Hello();
+}
+
+// A second connection, while the two players play, sends what no honest computer sends. It is
+// closed, nothing of it reaches the host's game, and the two players' session goes on.
+TEST_F(TcpSessionTest, HostileConnectionsAreClosedAndTheSessionGoesOn)
+{
+    JoinClient();
+    ASSERT_EQ(client->State(), TcpSession::JoinState::Joined);
+    Drain(host);
+    Drain(*client);
+    struct Row {
+        const char* what;
+        std::string bytes;
+    };
+    const std::vector<Row> rows = {
+        {"an oversized frame", BigEndian(4 + session::kMaxFrameBody + 1) + BigEndian(FrameKind::Live) + "x"},
+        {"a bad length", BigEndian(2) + "ab"},
+        {"an unknown frame kind", session::EncodeFrame(0x1234, "x")},
+        {"a message frame before the proof", HelloOf("Mallory") + session::EncodeFrame(FrameKind::Recorded, "7\xA6")},
+        {"a wrong password", HelloOf("Mallory") + session::EncodeFrame(FrameKind::Proof, std::string(32, 'p'))},
+        {"a third connection's hello", HelloOf("Charlie")},
+        {"a message frame from a socket that is not the peer", session::EncodeFrame(FrameKind::Live, "7\xA6")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTcpSocket raw;
+        raw.connectToHost(QHostAddress::LocalHost, host.TcpPort());
+        ASSERT_TRUE(raw.waitForConnected(kWaitMs));
+        raw.write(row.bytes.data(), static_cast<qint64>(row.bytes.size()));
+        const bool closed = QTest::qWaitFor([&] { return raw.state() == QAbstractSocket::UnconnectedState; }, kWaitMs);
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE(Drain(host).empty());
+        EXPECT_EQ(host.PlayerNames(), (std::vector<std::string>{"Alpha", "Bravo"}));
+        const std::optional<PeerDelivery> still = Travel(*client, host, kLiveMessage, "7\xA6");
+        ASSERT_TRUE(still);
+        EXPECT_EQ(still->sender, session::kJoinedPlayerId);
+    }
+}
+
+// Two games over TCP: the dispatcher's hostile-peer rows, sent over a real connection, are
+// refused as over the in-memory pair; neither campaign changes and the session goes on.
+class GamesOverTcp : public TcpSessionTest {
+protected:
+    GamesOverTcp()
+    {
+        JoinClient();
+        for (PeerComputer* c : {&hostGame, &clientGame}) sample::FillCampaign(*c->g, 12, 3, 25);
+        hostGame.g->PlayerSide = SideCode::German;
+        clientGame.g->PlayerSide = SideCode::British;
+        hostGame.g->InSession = clientGame.g->InSession = true;
+        Settle();
+    }
+    // Lets what was sent arrive and each game take it; the messages taken.
+    int Settle()
+    {
+        QTest::qWait(20);
+        return hostGame.ReceiveAll() + clientGame.ReceiveAll();
+    }
+    PeerComputer hostGame{"host", GameTypeCode::NetworkHost, host};
+    PeerComputer clientGame{"client", GameTypeCode::NetworkClient, *client};
+};
+
+TEST_F(GamesOverTcp, TheDispatchersHostileRowsAreRefusedOverARealConnection)
+{
+    std::vector<HostileRow> rows = OutOfRangeRows();
+    const std::vector<HostileRow> wrongSide = WrongSideRows();
+    rows.insert(rows.end(), wrongSide.begin(), wrongSide.end());
+    ASSERT_GT(rows.size(), 60u);
+    for (const HostileRow& row : rows) {
+        SCOPED_TRACE(row.label);
+        PeerComputer& to = row.toHost ? hostGame : clientGame;
+        PeerComputer& from = row.toHost ? clientGame : hostGame;
+        GameState expected = *to.g;
+        if (!row.toHost) {
+            // A client records what it receives, also a refused message.
+            const long long count = expected.TranscriptCount + 1;
+            ResizeTurnTranscript(expected, count);
+            expected.TurnTranscript[static_cast<std::size_t>(count)] = row.text;
+        }
+        Send_Net_Message(*from.g, kLiveMessage, row.text);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Receive_Net_Message(*to.g); }, kWaitMs));
+        EXPECT_TRUE(SameCampaign(expected, *to.g));
+        EXPECT_EQ(Settle(), 0) << "nothing was sent back";
+    }
+    EXPECT_EQ(host.PlayerNames().size(), 2u);
+}
+
+TEST_F(GamesOverTcp, ACutConnectionShowsTheQuitBoxAndALeaveDoesNot)
+{
+    client->Leave();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Settle() > 0; }, kWaitMs));
+    EXPECT_EQ(hostGame.g->PlayerCount, 1);
+    EXPECT_EQ(hostGame.g->DialogText, "");
+
+    std::unique_ptr<QTcpSocket> raw = RawJoin(host, KeyOf(1));
+    ASSERT_TRUE(raw);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Settle() > 0; }, kWaitMs));
+    EXPECT_EQ(hostGame.g->PlayerCount, 2);
+    raw->abort();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Settle() > 0; }, kWaitMs));
+    EXPECT_EQ(hostGame.g->DialogText, "The other player has quit the game!");
+}
+
+}  // namespace
+}  // namespace kav::testing

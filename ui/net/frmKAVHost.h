@@ -1,0 +1,49 @@
+// The host window: a 190 x 333 window that starts a network session, waits for the other
+// player, chooses the campaign and starts the game. Its rules are the core's
+// (engine/dialogs/session_windows.h); the session itself is the TcpSession it is given. Every
+// handler returns to the event loop: the receive pump takes the peer's messages meanwhile.
+#pragma once
+
+#include "engine/net/session_protocol.h"
+#include "ui/net/catalogue_window.h"
+
+class QListWidget;
+
+namespace kav {
+struct Game;
+}
+
+namespace kav::ui {
+
+class TcpSession;
+
+class frmKAVHost : public CatalogueWindow {
+public:
+    frmKAVHost(Game& g, TcpSession& session, session::SessionKey key, QWidget* parent = nullptr);
+
+    // The handlers, as the window's buttons run them (the tests call them too).
+    void StartSession();
+    void CampaignClick(int index);
+    void FileClick(const QString& fileName);
+    void SideClick(int listIndex);
+    void StartGame();
+    void CloseClicked();
+    void TimerTick();
+
+    bool ChatShown() const { return chatShown_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QString Text(const char* name) const;
+    void FillFileList();
+
+    Game& g_;
+    TcpSession& session_;
+    session::SessionKey key_;
+    bool chatShown_ = false;
+    bool unloaded_ = false;
+};
+
+}  // namespace kav::ui

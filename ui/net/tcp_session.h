@@ -1,0 +1,123 @@
+// The network session over TCP: the game's NetworkService between two computers. The host
+// listens for one joining player and answers searches over UDP; the joining computer searches,
+// joins with the session key and then exchanges the game's messages with the host. The bytes on
+// the wire and the handshake's rules are engine/net/session_protocol.h; this class moves them.
+//
+// Exactly two players: a further connection is refused as a full session, frames are taken only
+// from the joined peer and only after its proof, and a peer that breaks the framing is dropped.
+#pragma once
+
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/net/in_memory_network.h"
+#include "engine/net/session_protocol.h"
+#include "engine/services/network_service.h"
+
+class QTcpServer;
+class QTcpSocket;
+class QUdpSocket;
+
+namespace kav::ui {
+
+// Where the session listens and searches. The program takes them from its settings; the tests
+// give loopback addresses and ephemeral ports.
+struct SessionPorts {
+    quint16 tcpPort = 47301;
+    quint16 searchPort = 47302;
+    QHostAddress listenAddress = QHostAddress::AnyIPv4;
+    // Where an empty address searches: the local network's broadcast address.
+    QHostAddress broadcastAddress = QHostAddress::Broadcast;
+};
+
+// A session that a search found.
+struct FoundSession {
+    QHostAddress address;
+    session::SessionAnswer answer;
+};
+
+class TcpSession : public NetworkService {
+public:
+    enum class JoinState { Idle, Connecting, Joined, Refused, Failed };
+
+    explicit TcpSession(SessionPorts ports = {});
+    ~TcpSession() override;
+    TcpSession(const TcpSession&) = delete;
+    TcpSession& operator=(const TcpSession&) = delete;
+
+    // --- The host ---
+    // Opens a session named `name` and creates the host's player. `maxPlayers` is what the
+    // session window asked for; the session takes one joining player whatever it says. False
+    // when the ports cannot be opened.
+    bool Create(const std::string& name, const session::SessionKey& key, const std::string& shortName,
+                const std::string& longName, int maxPlayers);
+    // The TCP and search ports in use (the settings' ones, or the system's choice for port 0).
+    quint16 TcpPort() const;
+    quint16 SearchPort() const;
+
+    // --- The joining computer ---
+    // Asks for sessions: an empty address asks the local network, a typed one that host alone.
+    // The answers come in as events and are added to FoundSessions(). False when the address is
+    // not an address or the query cannot be sent.
+    bool Search(const QString& address);
+    const std::vector<FoundSession>& FoundSessions() const { return found_; }
+    // Joins a found session with the key; the outcome follows as events (State()).
+    void Join(const FoundSession& found, const session::SessionKey& key, const std::string& shortName,
+              const std::string& longName);
+    JoinState State() const { return state_; }
+    session::RefuseReason RefusedFor() const { return refusedFor_; }
+
+    // --- Both ---
+    int32_t PlayerId() const { return playerId_; }
+    bool InSession() const;
+    std::vector<session::SessionPlayer> Players() const;
+
+    void Send(int kind, const std::string& text) override;
+    std::optional<PeerDelivery> Receive() override { return inbox_.Take(); }
+    std::vector<std::string> PlayerNames() const override;
+    void Leave() override;
+
+private:
+    struct Incoming;
+    void AcceptConnections();
+    void ReadIncoming(Incoming* in);
+    void DropIncoming(Incoming* in, bool lost);
+    void AnswerSearches();
+    void ReadAnswers();
+    void ReadFromHost();
+    void HostLost();
+    void SendPlayerList();
+    bool HasRoom() const;
+
+    SessionPorts ports_;
+    QObject context_;  // owns the sockets and the connections' lifetime
+    PeerInbox inbox_;
+    int32_t playerId_ = 0;
+    session::SessionPlayer self_;
+
+    // Host.
+    QTcpServer* server_ = nullptr;
+    QUdpSocket* searchSocket_ = nullptr;
+    std::string sessionName_;
+    int maxPlayers_ = 0;
+    std::optional<session::SessionKey> hostKey_;
+    std::vector<std::unique_ptr<Incoming>> incoming_;
+    Incoming* peer_ = nullptr;
+
+    // Joining computer.
+    QUdpSocket* querySocket_ = nullptr;
+    std::vector<FoundSession> found_;
+    QTcpSocket* host_ = nullptr;
+    std::unique_ptr<session::ClientConnection> client_;
+    JoinState state_ = JoinState::Idle;
+    session::RefuseReason refusedFor_ = session::RefuseReason::None;
+};
+
+}  // namespace kav::ui
