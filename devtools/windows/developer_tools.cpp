@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "devtools/rules/developer_tool_bar.h"
+#include "devtools/windows/frmICalculator.h"
 #include "devtools/windows/frmTarget.h"
 #include "devtools/windows/frmUBuilder.h"
 #include "engine/campaign/test_series.h"
@@ -52,10 +53,6 @@ const ToolButton kToolButtons[] = {
     {"Command4", kNoIndex, "Magic Move", "", {0, 48, 89, 25}},
     {"Command10", kNoIndex, "Start Email", "", {24, 288, 107, 28}},
 };
-
-// Placeholder until "The interception calculator" lands: the calculator frmICalculator opens
-// here without blocking the main window.
-void InterceptionCalculatorPlaceholder(Game&) {}
 
 }  // namespace
 
@@ -129,7 +126,7 @@ void DeveloperTools::ConnectToolBar()
     click("Command18", kNoIndex, "Placing a unit", Command18_Click);
     click("Command19", 1, "Switching the computer off", [](Game& game) { Command19_Click(game, 1); });
     click("Command19", 2, "Switching the computer on", [](Game& game) { Command19_Click(game, 2); });
-    click("Command20", kNoIndex, "Opening the interception calculator", InterceptionCalculatorPlaceholder);
+    click("Command20", kNoIndex, "Opening the interception calculator", ShowInterceptionCalculator);
     click("cmdPlay", kNoIndex, "Playing the recorded night", cmdPlay_Click);
     click("Command13", 1, "Playing the British side", [](Game& game) { Command13_Click(game, 1); });
     click("Command13", 2, "Playing the German side", [](Game& game) { Command13_Click(game, 2); });

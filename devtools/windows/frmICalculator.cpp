@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cstdio>
 #include <type_traits>
 
+#include "engine/files/program_log.h"
 #include "engine/game.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"
@@ -18,12 +18,10 @@
 namespace kav::ui {
 namespace {
 
-// Placeholder until "Developer tool bar, unit editor and target editor" lands: the program log
-// "\Data\KAV.log" and its write call. Until then the calculator's lines go to the standard error
-// stream, one line each.
-void WriteToProgramLog(Game&, const std::vector<std::string>& lines)
+// The calculator's lines go to the program log, one line each (only in a developer run).
+void WriteToProgramLog(Game& g, const std::vector<std::string>& lines)
 {
-    for (const std::string& line : lines) std::fprintf(stderr, "%s\n", line.c_str());
+    for (const std::string& line : lines) Program_Log(g, line);
 }
 
 // The numbered rows' captions; row r stands at y 64 + 24 (r - 1).

@@ -15,7 +15,7 @@
 
 namespace kav::ui {
 
-frmTarget::frmTarget(Game& g, QWidget* parent) : CatalogueWindow(parent), g_(g)
+frmTarget::frmTarget(Game& g, QWidget* parent) : EditorWindow(parent), g_(g)
 {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
                    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -131,7 +131,7 @@ void frmTarget::Form_Load()
 bool frmTarget::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = qobject_cast<QLineEdit*>(watched);
-    if (!box) return CatalogueWindow::eventFilter(watched, event);
+    if (!box) return EditorWindow::eventFilter(watched, event);
     const std::string name = box->objectName().toStdString();
     const QVariant index = box->property("index");
     const TargetEditor::TextBox id{kav::frmTarget::AllControls().Find(name)->name, index.isValid() ? index.toInt() : kNoIndex};
@@ -142,7 +142,7 @@ bool frmTarget::eventFilter(QObject* watched, QEvent* event)
         CallCore(this, "Emptying the box", [&] { emptied = rules_->Number_DblClick(id); });
         if (emptied) return true;
     }
-    return CatalogueWindow::eventFilter(watched, event);
+    return EditorWindow::eventFilter(watched, event);
 }
 
 }  // namespace kav::ui

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "devtools/rules/target_editor.h"
-#include "devtools/windows/catalogue_window.h"
+#include "devtools/windows/editor_window.h"
 
 namespace kav {
 struct Game;
@@ -15,7 +15,7 @@ struct Game;
 
 namespace kav::ui {
 
-class frmTarget : public CatalogueWindow {
+class frmTarget : public EditorWindow {
 public:
     // Builds the window with its design texts; Form_Load loads the target TargetIndex names.
     explicit frmTarget(Game& g, QWidget* parent = nullptr);

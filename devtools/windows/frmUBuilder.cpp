@@ -22,7 +22,7 @@ constexpr int kMenuHeight = 21;
 
 }  // namespace
 
-frmUBuilder::frmUBuilder(Game& g, QWidget* parent) : CatalogueWindow(parent), g_(g)
+frmUBuilder::frmUBuilder(Game& g, QWidget* parent) : EditorWindow(parent), g_(g)
 {
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -170,7 +170,7 @@ bool frmUBuilder::eventFilter(QObject* watched, QEvent* event)
         const UnitEditor::TextBox id = BoxOf(watched);
         if (!id.name.empty()) CallCore(this, "Emptying the box", [&] { rules_->Box_Click(id); });
     }
-    return CatalogueWindow::eventFilter(watched, event);
+    return EditorWindow::eventFilter(watched, event);
 }
 
 void frmUBuilder::closeEvent(QCloseEvent* event)

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "devtools/rules/unit_editor.h"
-#include "devtools/windows/catalogue_window.h"
+#include "devtools/windows/editor_window.h"
 
 namespace kav {
 struct Game;
@@ -15,7 +15,7 @@ struct Game;
 
 namespace kav::ui {
 
-class frmUBuilder : public CatalogueWindow {
+class frmUBuilder : public EditorWindow {
 public:
     explicit frmUBuilder(Game& g, QWidget* parent = nullptr);
     ~frmUBuilder() override;

@@ -12,6 +12,7 @@
 #include "engine/files/file_helpers.h"
 #include "engine/files/game_file.h"
 #include "engine/game.h"
+#include "engine/net/game_transfer.h"
 #include "engine/net/message_codec.h"
 #include "engine/net/receive.h"
 #include "engine/night/clock.h"
@@ -188,8 +189,8 @@ void HostSavedGameClick(Game& g, WindowControls host, const std::string& fileNam
     // hold.
     if (!loaded) return;
     OpenSideStep(host);
-    // Placeholder until "The game transfer, and the chat and status windows" lands: the saved
-    // game streams to the peer here (Send_Game_Data), before the load message.
+    // The saved game streams to the peer before the message that loads it there.
+    Send_Game_Data(g, fileName);
     SendToPeer(g, kLiveMessage, NetMessage(MessageCode::LoadReceivedFile).Number(g.PlayerSide));
     WindowControls main = MainWindow(g);
     main.SetTimerEnabled(frmKAV::tmrMPStatus, true);

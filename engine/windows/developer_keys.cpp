@@ -54,8 +54,7 @@ bool Developer_KeyDown(Game& g, int key, int shift)
     case kKeyG: PlaySide(g, SideCode::German); return true;
     case kKeyI:
         Show_Developer_Tool_Bar(g);
-        // Placeholder until "The game transfer, and the chat and status windows" lands: the
-        // network status window frmKAVLobby moves to (333, 533) and shows.
+        g.services.dialogs->ShowStatus();
         return true;
     default: return false;
     }

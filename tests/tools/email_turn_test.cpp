@@ -74,7 +74,7 @@ public:
     std::string password;
     int shown = 0;
 
-    void ShowFileWindow(bool) override
+    bool ShowFileWindow(bool) override
     {
         ++shown;
         FileWindow_Load(g_);
@@ -82,6 +82,7 @@ public:
         FileWindow_Choose(g_, folder, fileName);
         FileWindow_LoadOk(g_, folder, g_.SavedGamesDrive, password);
         FileWindow_Unload(g_);
+        return false;  // this player only loads
     }
 
 private:

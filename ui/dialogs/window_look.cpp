@@ -35,6 +35,14 @@ QString FromGameText(const std::string& text)
     return decoder.decode(QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
+std::string ToGameText(const QString& text)
+{
+    QStringEncoder encoder("windows-1252", QStringConverter::Flag::Default);
+    if (!encoder.isValid()) return text.toLatin1().toStdString();
+    const QByteArray bytes = encoder.encode(text);
+    return bytes.toStdString();
+}
+
 QTextEdit* AddTextFileView(QWidget* parent, QRect geometry, const QString& path)
 {
     auto* view = new QTextEdit(parent);

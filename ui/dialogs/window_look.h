@@ -44,6 +44,8 @@ QFont BoxFont(double points = 8.25, bool bold = true, bool italic = false);
 
 // A text of the game (Windows-1252 bytes) for the screen.
 QString FromGameText(const std::string& text);
+// A text of the screen as the game's Windows-1252 bytes; a character that has none becomes "?".
+std::string ToGameText(const QString& text);
 
 // A picture with a raised and a pressed face. It shows the pressed face while a mouse button
 // is held on it and the raised face again on release; `onPress` runs as it is pressed and

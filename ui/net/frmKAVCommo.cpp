@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QStringEncoder>
 #include <QTimer>
 
 #include "engine/game.h"
@@ -38,13 +37,6 @@ int GameKeyCode(const QKeyEvent& event)
 void SetProperty(QWidget* widget, int index) { widget->setProperty("index", index); }
 }  // namespace
 
-std::string ToGameText(const QString& text)
-{
-    QStringEncoder encoder("windows-1252", QStringConverter::Flag::Default);
-    if (!encoder.isValid()) return text.toLatin1().toStdString();
-    const QByteArray bytes = encoder.encode(text);
-    return bytes.toStdString();
-}
 
 // --- ChatInput ---
 

@@ -79,7 +79,5 @@ private:
     QPoint dragFrom_;
 };
 
-// A text of the screen as the game's Windows-1252 bytes; a character that has none becomes "?".
-std::string ToGameText(const QString& text);
 
 }  // namespace kav::ui

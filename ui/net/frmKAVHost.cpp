@@ -139,8 +139,6 @@ void frmKAVHost::StartSession()
             return;
         }
         HostSessionOpened(g_, Controls(*this));
-        // Placeholder until "The game transfer, and the chat and status windows" lands: the chat
-        // window is loaded here, moved to 225, 693 and hidden again.
     });
 }
 
@@ -193,8 +191,7 @@ void frmKAVHost::TimerTick()
     CallCore(this, "Listing the players", [&] {
         if (HostTimer(g_, Controls(*this), chatShown_)) {
             chatShown_ = true;
-            // Placeholder until "The game transfer, and the chat and status windows" lands: the
-            // chat window is moved to 225, 693 and shown here.
+            g_.services.dialogs->ShowChat(true);
         }
     });
 }

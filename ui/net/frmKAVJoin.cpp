@@ -184,9 +184,10 @@ void frmKAVJoin::WatchJoin()
         watch->stop();
         watch->deleteLater();
         if (state == TcpSession::JoinState::Joined) {
-            CallCore(this, "Joining the session", [&] { JoinJoined(g_, Controls(*this)); });
-            // Placeholder until "The game transfer, and the chat and status windows" lands: the
-            // chat window is moved to 225, 693 and shown here.
+            CallCore(this, "Joining the session", [&] {
+                JoinJoined(g_, Controls(*this));
+                g_.services.dialogs->ShowChat(true);
+            });
         } else {
             const std::string text = RefusalText(session_.RefusedFor(), state);
             CallCore(this, "Joining the session", [&] { ShowSessionBox(g_, text); });

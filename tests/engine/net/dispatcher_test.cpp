@@ -50,7 +50,8 @@ TEST_F(Dispatching, UnknownCodesAndSubCodesDoNothing)
         EXPECT_EQ(client.Receive(text), "");
         EXPECT_TRUE(SameCampaign(before, *client.g));
     }
-    EXPECT_TRUE(client.fakes.calls.Entries().empty());
+    // The status window shows every message received; nothing else is touched.
+    for (const std::string& call : client.fakes.calls.Entries()) EXPECT_EQ(call, "RefreshStatus");
     EXPECT_EQ(host.ReceiveAll(), 0) << "nothing answers";
 }
 

@@ -91,6 +91,7 @@ protected:
 
 TEST_F(NightOverTcp, TheClientFollowsTheWholeNightAndAnswersNothing)
 {
+    const int week = g->Week;
     OpenNight(*g);
     int ticks = 0;
     int flying = 0;
@@ -111,9 +112,9 @@ TEST_F(NightOverTcp, TheClientFollowsTheWholeNightAndAnswersNothing)
     EXPECT_GT(taken, ticks);
     EXPECT_GT(flying, 8 * 5);
     EXPECT_EQ(client->g->GamePhase, g->GamePhase);
-    const std::vector<std::string>& list = client->fakes.mainWindow.State(frmKAV::lstMessages).listItems;
-    ASSERT_FALSE(list.empty());
-    EXPECT_NE(list.back().find("All air units have landed!"), std::string::npos);
+    // The night's end reached the client: its week rolled over with the host's.
+    EXPECT_EQ(client->g->Week, g->Week);
+    EXPECT_EQ(client->g->Week, week + 1);
     EXPECT_TRUE(std::filesystem::exists(client->SavedGames() / "AutoSave1.btl"));
 }
 

@@ -12,18 +12,17 @@
 #include <utility>
 
 #include "engine/services/main_window_service.h"
+#include "ui/dialogs/window_look.h"
 
 namespace kav::ui {
 
 // The editors' lettering, in points of the design.
 inline constexpr double kEditorPoints = 7.5;
 
-// A text typed on the screen as the game holds its texts (Windows-1252 bytes).
-std::string ToGameText(const QString& text);
 
-class CatalogueWindow : public QWidget, public MainWindowService {
+class EditorWindow : public QWidget, public MainWindowService {
 public:
-    explicit CatalogueWindow(QWidget* parent = nullptr);
+    explicit EditorWindow(QWidget* parent = nullptr);
 
     // The control of that name and index (kNoIndex outside an array); nullptr when none.
     QWidget* Control(std::string_view name, int index = kNoIndex) const;

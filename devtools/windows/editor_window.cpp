@@ -1,12 +1,11 @@
-// A developer window set by its catalogue (see catalogue_window.h).
-#include "devtools/windows/catalogue_window.h"
+// A developer window set by its catalogue (see editor_window.h).
+#include "devtools/windows/editor_window.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStringEncoder>
 
 #include "ui/assets.h"
 #include "ui/dialogs/window_look.h"
@@ -20,17 +19,10 @@ constexpr std::string_view kIcon = "Icon";
 
 }  // namespace
 
-std::string ToGameText(const QString& text)
-{
-    QStringEncoder encoder("windows-1252");
-    if (!encoder.isValid()) return text.toLatin1().toStdString();
-    const QByteArray bytes = encoder.encode(text);
-    return bytes.toStdString();
-}
 
-CatalogueWindow::CatalogueWindow(QWidget* parent) : QWidget(parent) {}
+EditorWindow::EditorWindow(QWidget* parent) : QWidget(parent) {}
 
-QLabel* CatalogueWindow::AddText(QWidget* parent, const QString& text, int left, int top)
+QLabel* EditorWindow::AddText(QWidget* parent, const QString& text, int left, int top)
 {
     auto* l = new QLabel(text, parent);
     l->adjustSize();
@@ -38,13 +30,13 @@ QLabel* CatalogueWindow::AddText(QWidget* parent, const QString& text, int left,
     return l;
 }
 
-QWidget* CatalogueWindow::Control(std::string_view name, int index) const
+QWidget* EditorWindow::Control(std::string_view name, int index) const
 {
     const auto found = controls_.find({QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), index});
     return found == controls_.end() ? nullptr : found->second;
 }
 
-void CatalogueWindow::SetCaption(std::string_view control, int index, const std::string& text)
+void EditorWindow::SetCaption(std::string_view control, int index, const std::string& text)
 {
     const QString shown = FromGameText(text);
     if (control == kCaption) {
@@ -64,44 +56,44 @@ void CatalogueWindow::SetCaption(std::string_view control, int index, const std:
     }
 }
 
-void CatalogueWindow::LoadPicture(std::string_view control, int, const std::string& file)
+void EditorWindow::LoadPicture(std::string_view control, int, const std::string& file)
 {
     // A missing icon file leaves the window's icon as it was.
     const QPixmap picture = GamePictureFile(file);
     if (control == kIcon && !picture.isNull()) setWindowIcon(QIcon(picture));
 }
 
-void CatalogueWindow::Move(std::string_view control, int index, int left, int top)
+void EditorWindow::Move(std::string_view control, int index, int left, int top)
 {
     if (QWidget* w = Control(control, index)) w->move(left, top);
 }
 
-void CatalogueWindow::SetSize(std::string_view control, int index, int width, int height)
+void EditorWindow::SetSize(std::string_view control, int index, int width, int height)
 {
     if (QWidget* w = Control(control, index)) w->resize(width, height);
 }
 
-void CatalogueWindow::SetVisible(std::string_view control, int index, bool visible)
+void EditorWindow::SetVisible(std::string_view control, int index, bool visible)
 {
     if (QWidget* w = Control(control, index)) w->setVisible(visible);
 }
 
-void CatalogueWindow::SetEnabled(std::string_view control, int index, bool enabled)
+void EditorWindow::SetEnabled(std::string_view control, int index, bool enabled)
 {
     if (QWidget* w = Control(control, index)) w->setEnabled(enabled);
 }
 
-void CatalogueWindow::BringToFront(std::string_view control, int index)
+void EditorWindow::BringToFront(std::string_view control, int index)
 {
     if (QWidget* w = Control(control, index)) w->raise();
 }
 
-void CatalogueWindow::SetToolTip(std::string_view control, int index, const std::string& text)
+void EditorWindow::SetToolTip(std::string_view control, int index, const std::string& text)
 {
     if (QWidget* w = Control(control, index)) w->setToolTip(FromGameText(text));
 }
 
-void CatalogueWindow::SetForeColour(std::string_view control, int index, uint32_t colour)
+void EditorWindow::SetForeColour(std::string_view control, int index, uint32_t colour)
 {
     QWidget* w = Control(control, index);
     if (!w) return;
@@ -110,17 +102,17 @@ void CatalogueWindow::SetForeColour(std::string_view control, int index, uint32_
     w->setPalette(p);
 }
 
-void CatalogueWindow::ListClear(std::string_view control, int index)
+void EditorWindow::ListClear(std::string_view control, int index)
 {
     if (auto* combo = qobject_cast<QComboBox*>(Control(control, index))) combo->clear();
 }
 
-void CatalogueWindow::ListAddItem(std::string_view control, int index, const std::string& text)
+void EditorWindow::ListAddItem(std::string_view control, int index, const std::string& text)
 {
     if (auto* combo = qobject_cast<QComboBox*>(Control(control, index))) combo->addItem(FromGameText(text));
 }
 
-void CatalogueWindow::ListSelect(std::string_view control, int index, int item)
+void EditorWindow::ListSelect(std::string_view control, int index, int item)
 {
     if (auto* combo = qobject_cast<QComboBox*>(Control(control, index))) {
         const QSignalBlocker quiet(combo);
@@ -128,13 +120,13 @@ void CatalogueWindow::ListSelect(std::string_view control, int index, int item)
     }
 }
 
-int CatalogueWindow::Width(std::string_view control, int index)
+int EditorWindow::Width(std::string_view control, int index)
 {
     QWidget* w = Control(control, index);
     return w ? w->width() : 0;
 }
 
-int CatalogueWindow::Height(std::string_view control, int index)
+int EditorWindow::Height(std::string_view control, int index)
 {
     QWidget* w = Control(control, index);
     return w ? w->height() : 0;
