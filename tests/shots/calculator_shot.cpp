@@ -13,6 +13,7 @@
 #include "engine/game.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"
+#include "tests/shots/shot_game.h"
 #include "ui/main/frmKAV.h"
 
 int main(int argc, char** argv)
@@ -23,11 +24,9 @@ int main(int argc, char** argv)
     }
     kav::ui::GameApplication app(argc, argv);
     kav::ui::SetUpApplication(app);
-    kav::ui::SetInstallationFolder(KAV_STAGE_DIR);
-    kav::Game game;
-    kav::ui::frmKAV window(game);
-    window.SetProcessEnd([] {});
-    window.Form_Load();
+    kav::shots::ShotGame shot(KAV_STAGE_DIR);
+    kav::Game& game = shot.game;
+    kav::ui::frmKAV& window = shot.window;
     const QString screenOut = QString::fromLocal8Bit(argv[1]);
     const QString windowOut = QString::fromLocal8Bit(argv[2]);
     int status = 1;

@@ -10,6 +10,7 @@
 #include "engine/game.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"
+#include "tests/shots/shot_game.h"
 #include "ui/main/frmKAV.h"
 
 int main(int argc, char** argv)
@@ -20,11 +21,8 @@ int main(int argc, char** argv)
     }
     kav::ui::GameApplication app(argc, argv);
     kav::ui::SetUpApplication(app);
-    kav::ui::SetInstallationFolder(KAV_STAGE_DIR);
-    kav::Game game;
-    kav::ui::frmKAV window(game);
-    window.SetProcessEnd([] {});
-    window.Form_Load();
+    kav::shots::ShotGame shot(KAV_STAGE_DIR);
+    kav::ui::frmKAV& window = shot.window;
     const QString out = QString::fromLocal8Bit(argv[1]);
     int status = 1;
     // The title's own time is not waited for: it is closed as its timer would close it.

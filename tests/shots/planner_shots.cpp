@@ -12,17 +12,14 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "engine/display/situation_display.h"
 #include "engine/game.h"
 #include "engine/windows/close_buttons.h"
 #include "engine/windows/planning_menu.h"
-#include "opponent/computer_opponent.h"
-#include "panels/game_panels.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"
 #include "ui/dialogs/frmAnswer.h"
-#include "ui/dialogs/game_dialogs.h"
 #include "ui/dialogs/window_look.h"
+#include "tests/shots/shot_game.h"
 #include "ui/main/frmKAV.h"
 
 namespace {
@@ -64,19 +61,9 @@ int main(int argc, char** argv)
     }
     kav::ui::GameApplication app(argc, argv);
     kav::ui::SetUpApplication(app);
-    kav::ui::SetInstallationFolder(KAV_STAGE_DIR);
-    kav::Game game;
-    kav::ui::frmKAV window(game);
-    kav::SituationDisplay display;
-    game.services.display = &display;
-    kav::GamePanels panels;
-    game.services.panels = &panels;
-    kav::ComputerOpponent opponent;
-    game.services.opponent = &opponent;
-    kav::ui::GameDialogs dialogs(game, &window);
-    game.services.dialogs = &dialogs;
-    window.SetProcessEnd([] {});
-    window.Form_Load();
+    kav::shots::ShotGame shot(KAV_STAGE_DIR);
+    kav::Game& game = shot.game;
+    kav::ui::frmKAV& window = shot.window;
     const QString plannerOut = QString::fromLocal8Bit(argv[1]);
     const QString nightOut = QString::fromLocal8Bit(argv[2]);
     int status = 1;

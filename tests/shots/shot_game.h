@@ -1,10 +1,11 @@
-// The started program for the picture drivers: a game with the situation display, the panels
-// and the dialogs the program itself installs, and its main window loaded (the start-up run)
+// The started program for the picture drivers: a game with the situation display, the panels,
+// the dialogs and the computer opponent the program itself installs, and its main window loaded (the start-up run)
 // from an installation folder. Make the GameApplication first.
 #pragma once
 
 #include "engine/display/situation_display.h"
 #include "engine/game.h"
+#include "opponent/computer_opponent.h"
 #include "panels/game_panels.h"
 #include "ui/application.h"
 #include "ui/dialogs/game_dialogs.h"
@@ -18,6 +19,7 @@ struct ShotGame {
         game.services.display = &display;
         game.services.panels = &panels;
         game.services.dialogs = &dialogs;
+        game.services.opponent = &opponent;
         window.SetProcessEnd([] {});
         window.Form_Load();
     }
@@ -31,6 +33,7 @@ struct ShotGame {
     SituationDisplay display;
     GamePanels panels;
     ui::GameDialogs dialogs{game, &window};
+    ComputerOpponent opponent;
 };
 
 }  // namespace kav::shots
