@@ -327,6 +327,35 @@ void frmKAV::LayOut()
         if (QWidget* w = FindWidget(p.name)) w->move(p.left, p.top);
     if (QWidget* w = FindWidget("lblLight", 0)) w->move(44, 160);
     if (QWidget* w = FindWidget("lblLight", 1)) w->move(44, 162);
+    // The operations panel's weather and calendar at their design sizes: the texts whole on one
+    // line, the pictures as the forecast card has them, the light bar's grey frame 80 wide (the
+    // bar inside it is sized by the illumination).
+    for (const char* name : {"lblSunset", "lblSunrise", "lblIllumination"})
+        if (QWidget* w = FindWidget(name)) w->resize(112, 14);
+    for (const char* name : {"lblCloud", "lblLowClouds"})
+        if (QWidget* w = FindWidget(name)) w->resize(112, 14);
+    if (QWidget* w = FindWidget("lblTime")) w->resize(56, 14);
+    if (QWidget* w = FindWidget("imgMoon")) w->resize(37, 24);
+    if (QWidget* w = FindWidget("imgClouds")) w->resize(37, 24);
+    if (QWidget* w = FindWidget("ImgLClouds")) w->resize(37, 24);
+    if (auto* frame = qobject_cast<QLabel*>(FindWidget("lblLight", 0))) {
+        frame->resize(80, 9);
+        frame->setStyleSheet("background: rgb(128, 128, 128); border: 1px solid black;");
+    }
+    if (QWidget* w = FindWidget("lblLight", 1)) {
+        w->resize(78, 6);
+        SetBackground(w, QColor(255, 255, 128));
+        w->raise();
+    }
+    if (auto* month = qobject_cast<QLabel*>(FindWidget("lblMonth"))) {
+        month->setGeometry(2, 6, 54, 14);
+        month->setAlignment(Qt::AlignCenter);
+    }
+    if (auto* day = qobject_cast<QLabel*>(FindWidget("lblDay"))) {
+        day->setGeometry(2, 20, 54, 34);
+        day->setAlignment(Qt::AlignCenter);
+        day->setFont(DesignFont("MS Sans Serif", 18, true));
+    }
     if (QWidget* w = FindWidget("lblTime2")) w->move(kParked, kParked);
     if (QWidget* w = FindWidget("shpWorld")) {
         w->move(0, 0);
