@@ -99,6 +99,14 @@ void frmKAV::BuildDisplayControls()
         label(raids, "lblMAircraftN", kNoIndex, {10, 72, 147, 17});
         label(raids, "lblMHeading", kNoIndex, {10, 88, 121, 17});
         label(raids, "lblMTarget", kNoIndex, {10, 104, 121, 17});
+        // The raid's times and distance, which the night's raid timing writes.
+        label(raids, "Label7", kNoIndex, {10, 120, 65, 17})->setText("Take-off:");
+        label(raids, "lblTakeoff", kNoIndex, {75, 120, 80, 17})->setText("TBD");
+        label(raids, "Label6", kNoIndex, {10, 136, 65, 17})->setText("TOT:");
+        label(raids, "lblTOT", kNoIndex, {75, 136, 80, 17})->setText("TBD");
+        label(raids, "Label3", kNoIndex, {10, 152, 65, 17})->setText("Landing:");
+        label(raids, "lblLanding", kNoIndex, {75, 152, 80, 17})->setText("TBD");
+        label(raids, "lblTDistance", kNoIndex, {10, 168, 129, 17})->setText("Total Distance: 0 miles ");
         if (QWidget* interceptors = FindWidget("picInterceptors")) {
             interceptors->setGeometry(0, 182, 153, 161);
             label(interceptors, "lblInterceptors", kNoIndex, {10, 0, 132, 17});
@@ -106,7 +114,8 @@ void frmKAV::BuildDisplayControls()
             list->setGeometry(10, 18, 141, 28);
             list->setToolTip("Assigned Gruppe");
         }
-        for (const char* name : {"lblRaidNumber", "lblMType", "lblMAircraftN", "lblMHeading", "lblMTarget", "lblInterceptors"})
+        for (const char* name : {"lblRaidNumber", "lblMType", "lblMAircraftN", "lblMHeading", "lblMTarget", "lblInterceptors",
+                                 "Label7", "lblTakeoff", "Label6", "lblTOT", "Label3", "lblLanding", "lblTDistance"})
             if (QWidget* w = FindWidget(name)) smallType(w);
     }
     // The shown Gruppe's destination on both maps.

@@ -219,9 +219,6 @@ void frmKAV::BuildPlannerControls()
     label("lblACTotal", kNoIndex, {10, 488, 150, 15}, "Number of Planes:");
     label("lblBombT", kNoIndex, {10, 504, 150, 15}, "Bombing Tonnage:");
 
-    // The raid panel's captions the planner greys and lights with its own.
-    if (QWidget* raids = FindWidget("picRaids"))
-        for (const char* name : {"Label3", "Label6", "Label7"}) Add<QLabel>(raids, name, kNoIndex)->hide();
 }
 
 void frmKAV::ConnectRouteMarkers()
