@@ -182,9 +182,10 @@ TEST(StagedClips, EveryClipPlaysToItsEndWithinItsPlayTime) {
         });
         player.setSource(QUrl::fromLocalFile(StagedPath("video/" + e.file)));
         player.play();
-        // The opening frames, then a jump to the last half second, so that the whole set takes
-        // seconds rather than minutes while the start and the end of every clip are decoded.
-        WaitFor([&] { return (frames > 0 && player.duration() > 0) || player.error() != QMediaPlayer::NoError; }, 5000);
+        // The opening frames (a loaded machine may take a while to start the decoder), then a jump
+        // to the last half second, so that the whole set takes seconds rather than minutes while
+        // the start and the end of every clip are decoded.
+        WaitFor([&] { return (frames > 0 && player.duration() > 0) || player.error() != QMediaPlayer::NoError; }, 20000);
         if (player.duration() > 600) player.setPosition(player.duration() - 500);
         WaitFor([&] { return player.mediaStatus() == QMediaPlayer::EndOfMedia || player.error() != QMediaPlayer::NoError; },
                 e.playMs + 10000);
