@@ -330,9 +330,7 @@ void frmKAV::LayOut()
     // The operations panel's weather and calendar at their design sizes: the texts whole on one
     // line, the pictures as the forecast card has them, the light bar's grey frame 80 wide (the
     // bar inside it is sized by the illumination).
-    for (const char* name : {"lblSunset", "lblSunrise", "lblIllumination"})
-        if (QWidget* w = FindWidget(name)) w->resize(112, 14);
-    for (const char* name : {"lblCloud", "lblLowClouds"})
+    for (const char* name : {"lblSunset", "lblSunrise", "lblCloud", "lblLowClouds", "lblIllumination"})
         if (QWidget* w = FindWidget(name)) w->resize(112, 14);
     if (QWidget* w = FindWidget("lblTime")) w->resize(56, 14);
     if (QWidget* w = FindWidget("imgMoon")) w->resize(37, 24);
