@@ -392,6 +392,38 @@ void BaseLook(const PictureEntry& e, QPainter& p, const QRectF& r) {
         p.fillRect(QRectF(r.height(), m - 1.5, r.width() - r.height() - 3, 3), colour::Ink);
 }
 
+// The shown raid's markers on the maps: a route point as a ring in its leg's green (outbound or
+// home), the target as a red cross hairs, a Gruppe's destination as a yellow flag on a post.
+void MarkerLook(const PictureEntry& e, QPainter& p, const QRectF& r) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF c = r.center();
+    if (e.label == "outbound" || e.label == "home") {
+        const QColor leg = e.label == "outbound" ? QColor(0, 192, 0) : QColor(0, 64, 0);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(leg);
+        p.drawEllipse(c, r.width() / 2 - 0.5, r.height() / 2 - 0.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(235, 235, 220));
+        p.drawEllipse(c, r.width() / 5, r.height() / 5);
+    } else if (e.label == "target") {
+        const double ring = r.width() / 2 - 2.5;
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::black, 3));
+        p.drawEllipse(c, ring, ring);
+        p.setPen(QPen(QColor(230, 30, 20), 1.5));
+        p.drawEllipse(c, ring, ring);
+        p.drawLine(QPointF(c.x(), r.top()), QPointF(c.x(), r.bottom()));
+        p.drawLine(QPointF(r.left(), c.y()), QPointF(r.right(), c.y()));
+    } else {
+        p.setPen(QPen(Qt::black, 1.5));
+        p.drawLine(QPointF(r.left() + 3, r.top() + 1), QPointF(r.left() + 3, r.bottom() - 1));
+        p.setBrush(QColor(250, 220, 40));
+        p.drawPolygon(QPolygonF({QPointF(r.left() + 3.5, r.top() + 1.5), QPointF(r.right() - 1, r.top() + 5),
+                                 QPointF(r.left() + 3.5, r.top() + 9)}));
+        p.drawEllipse(QPointF(r.left() + 3, r.bottom() - 2), 2, 1.5);
+    }
+}
+
 void BackdropLook(const PictureEntry& e, QPainter& p, const QRectF& r) {
     if (e.label == "grey") {
         p.fillRect(r, QColor(115, 115, 115));
@@ -600,6 +632,8 @@ bool DrawScenePicture(const PictureEntry& e, const std::map<int, AircraftLook>& 
         LogoLook(p, r);
     } else if (look == "base") {
         BaseLook(e, p, r);
+    } else if (look == "marker") {
+        MarkerLook(e, p, r);
     } else if (look == "backdrop") {
         BackdropLook(e, p, r);
     } else if (look == "mission") {

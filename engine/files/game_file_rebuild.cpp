@@ -9,6 +9,7 @@
 #include "engine/campaign/victory_status.h"
 #include "engine/core/numeric.h"
 #include "engine/display/map_markers.h"
+#include "engine/display/mission_panels.h"
 #include "engine/display/window_layout.h"
 #include "engine/game.h"
 #include "engine/night/messages.h"
@@ -197,6 +198,7 @@ void RebuildAfterLoad(Game& g)
     SetGermanMissionTypes(g);
     Update_Clock(g);
     Reset_Messages_And_Speed(g);
+    Clear_Raid_Panel(g);
     Victory_Status(g);
 }
 

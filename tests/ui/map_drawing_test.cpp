@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTest>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/campaign/new_game.h"
 #include "engine/campaign/target_destroyed.h"
@@ -24,7 +26,10 @@
 #include "engine/display/situation_display.h"
 #include "engine/display/window_layout.h"
 #include "engine/game.h"
+#include "engine/night/raid_planning.h"
+#include "engine/night/raid_route_display.h"
 #include "engine/reference/binary_data_files.h"
+#include "engine/windows/window_timers.h"
 #include "engine/windows/frmKAV_controls.h"
 #include "tests/fakes/fake_main_window.h"
 #include "tests/fakes/recording_services.h"
@@ -32,6 +37,7 @@
 #include "ui/application.h"
 #include "ui/assets.h"
 #include "ui/main/frmKAV.h"
+#include "ui/main/map_items.h"
 
 namespace {
 
@@ -43,6 +49,27 @@ using kav::ui::frmKAV;
 QRgb Pixel(const QImage& image, double x, double y)
 {
     return image.pixel(static_cast<int>(x), static_cast<int>(y)) & 0xFFFFFF;
+}
+
+// The front-most visible object of the map at a point: lines and shapes count by the box they
+// are drawn in, except that a line counts only on its own course.
+QWidget* FrontAt(QWidget* map, QPoint at)
+{
+    const QObjectList& children = map->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* w = qobject_cast<QWidget*>(*it);
+        if (!w || !w->isVisible() || !w->geometry().contains(at)) continue;
+        if (auto* line = qobject_cast<kav::ui::LineItem*>(w)) {
+            const QLineF course(line->Ends());
+            const QPointF d = course.p2() - course.p1();
+            const double length = course.length();
+            if (length == 0) continue;
+            const QPointF r = QPointF(at) - course.p1();
+            if (std::abs(d.x() * r.y() - d.y() * r.x()) / length > 1.0) continue;
+        }
+        return w;
+    }
+    return nullptr;
 }
 
 class MapDrawing : public ::testing::Test {
@@ -286,3 +313,91 @@ TEST_F(MapDrawing, Screenshots)
 }
 
 }  // namespace
+
+// The shown raid's route on both maps as the player sees it: each route-point, target and
+// destination marker carries its picture at the picture's size, centred on its point; the legs
+// are 3 pixels wide, green on the way out and dark green on the way home; the bomb burst shows
+// its whole picture.
+TEST_F(MapDrawing, TheRouteItsMarkersAndTheBombBurstShowWholeOnBothMaps)
+{
+    StartCampaign();
+    g.PlayerSide = kav::SideCode::British;
+    g.GamePhase = kav::GamePhaseCode::Planning;
+    int city = 1;
+    while (g.Targets[city].Kind != kav::KindCode::City) ++city;
+    kav::New_Raid(g, 31);
+    kav::Plot_Initial_Route(g, 31, city);
+    kav::Draw_Raid_Route(g, 31, kav::kShowRoute);
+    const kav::Mission& raid = g.Missions[31];
+
+    struct Marker {
+        const char* name;
+        int index;
+        QPointF point;  // on the large map
+        QSize size;
+    };
+    std::vector<Marker> markers;
+    int seenMarkers = 0;
+    int seenLegs = 0;
+    for (int k = 1; k <= 6; ++k) markers.push_back({"imgCP", k, {raid.Waypoints[k].X, raid.Waypoints[k].Y}, {10, 10}});
+    markers.push_back({"imgTargetM", kNoIndex, {raid.TargetX, raid.TargetY}, {14, 14}});
+    for (const bool overview : {false, true}) {
+        QWidget* map = window->FindWidget(overview ? "picMap2" : "picMap");
+        const QImage seen = map->grab().toImage();
+        for (const Marker& m : markers) {
+            const std::string name = std::string(m.name) + (overview ? "2" : "");
+            auto* marker = static_cast<QLabel*>(window->FindWidget(name, m.index));
+            const std::string what = name + "(" + std::to_string(m.index) + ")";
+            ASSERT_FALSE(marker->pixmap().isNull()) << what << " has no picture";
+            EXPECT_EQ(marker->size(), m.size) << what;
+            EXPECT_EQ(marker->pixmap().size(), m.size) << what;
+            const QPointF point = overview ? m.point / 2 : m.point;
+            EXPECT_LE(std::abs(marker->geometry().center().x() - point.x()), 1.5) << what;
+            EXPECT_LE(std::abs(marker->geometry().center().y() - point.y()), 1.5) << what;
+            // What the map shows at the marker's middle is the marker's own picture, where no
+            // other marker or icon lies over it: an opaque pixel of the picture near its middle.
+            const QImage picture = marker->pixmap().toImage();
+            QPoint inPicture(-1, -1);
+            const QPoint centre = picture.rect().center();
+            for (int x = 0; x < picture.width(); ++x)
+                for (int y = 0; y < picture.height(); ++y)
+                    if (qAlpha(picture.pixel(x, y)) == 255 &&
+                        (inPicture.x() < 0 || (QPoint(x, y) - centre).manhattanLength() <
+                                                   (inPicture - centre).manhattanLength()))
+                        inPicture = QPoint(x, y);
+            ASSERT_GE(inPicture.x(), 0) << what << ": a picture without an opaque pixel";
+            const QPoint at = marker->pos() + inPicture;
+            if (FrontAt(map, at) != marker) continue;
+            ++seenMarkers;
+            EXPECT_EQ(seen.pixel(at) & 0xFFFFFF, picture.pixel(inPicture) & 0xFFFFFF) << what;
+        }
+        for (int k = 1; k <= 8; ++k) {
+            auto* leg = static_cast<kav::ui::LineItem*>(window->FindWidget(overview ? "linRaid2" : "linRaid", k));
+            const QColor colour = k <= 4 ? QColor(0, 192, 0) : QColor(0, 64, 0);
+            EXPECT_EQ(leg->Colour(), colour) << "leg " << k;
+            EXPECT_EQ(leg->PenWidth(), 3) << "leg " << k;
+            // Long legs are drawn in their colour across their middle, away from the markers.
+            const QLine ends = leg->Ends();
+            const QPointF middle = QLineF(ends).center();
+            if (QLineF(ends).length() < 40 || FrontAt(map, middle.toPoint()) != leg) continue;
+            ++seenLegs;
+            EXPECT_EQ(seen.pixel(middle.toPoint()) & 0xFFFFFF, colour.rgb() & 0xFFFFFF) << "leg " << k;
+        }
+    }
+    EXPECT_GE(seenMarkers, 4);
+    EXPECT_GE(seenLegs, 4);
+    for (const char* name : {"imgD", "ImgD2"}) {
+        auto* marker = static_cast<QLabel*>(window->FindWidget(name));
+        ASSERT_FALSE(marker->pixmap().isNull()) << name;
+        EXPECT_EQ(marker->size(), QSize(16, 16)) << name;
+    }
+
+    kav::Show_Bomb_Burst(g, g.Targets[city].X, g.Targets[city].Y);
+    kav::tmrBomb_Timer(g);
+    for (const char* name : {"imgBombing", "imgBombing2"}) {
+        auto* burst = static_cast<QLabel*>(window->FindWidget(name));
+        ASSERT_FALSE(burst->pixmap().isNull()) << name;
+        EXPECT_EQ(burst->size(), QSize(32, 32)) << name << ": the whole burst";
+        EXPECT_EQ(burst->pixmap().size(), QSize(32, 32)) << name;
+    }
+}

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPixmap>
 #include <cmath>
 #include <memory>
@@ -313,3 +314,63 @@ TEST_F(SituationOnWindow, MissionScreenshots)
 }
 
 }  // namespace
+
+namespace {
+
+// Whether the player sees the control at its middle: nothing else drawn over it there.
+bool SeenAtItsMiddle(frmKAV& window, const char* name)
+{
+    QWidget* w = window.FindWidget(name);
+    if (!w || !w->isVisible()) return false;
+    QWidget* top = window.childAt(w->mapTo(&window, w->rect().center()));
+    return top == w || w->isAncestorOf(top);
+}
+
+QString Caption(frmKAV& window, const char* name) { return static_cast<QLabel*>(window.FindWidget(name))->text(); }
+
+}  // namespace
+
+// At night the German player sees the Gruppen he sent against a raid and nothing of its British
+// plan (the target, its times), whatever a game played before in this window showed; the British
+// player sees his raid's times.
+TEST_F(SituationOnWindow, TheGermanRaidPanelShowsHisInterceptorsAndNothingOfTheBritishPlan)
+{
+    // A new game's night for one side, with raid C of 120 Main Force bombers in slot 31.
+    auto nightWithRaid = [&](int16_t side) -> kav::Mission& {
+        StartCampaign();
+        g.GameType = kav::GameTypeCode::SinglePlayer;
+        g.PlayerSide = side;
+        g.GamePhase = kav::GamePhaseCode::BetweenPulses;
+        kav::Setup_GUI(g);
+        kav::Mission& raid = g.Missions[31];
+        raid.Name = "C";
+        raid.Side = kav::SideCode::British;
+        raid.MissionType = kav::TypeCode::MainForce;
+        raid.Aircraft = 120;
+        return raid;
+    };
+    nightWithRaid(kav::SideCode::British).Target = 5;
+    kav::Get_Raid(g, 31);
+    EXPECT_EQ(Caption(*window, "lblMType"), "Raid Type: Main Force");
+    for (const char* name : {"lblTakeoff", "lblTOT", "lblLanding", "lblTDistance", "lblMTarget"})
+        EXPECT_TRUE(SeenAtItsMiddle(*window, name)) << "British player: " << name;
+
+    // A German game begun in the same window.
+    kav::Mission& unseen = nightWithRaid(kav::SideCode::German);
+    kav::Get_Raid(g, 31);
+    EXPECT_EQ(Caption(*window, "lblRaidNumber"), "Unknown");
+    EXPECT_EQ(Caption(*window, "lblMType"), "Raid Type:") << "a type from the game played before";
+    EXPECT_EQ(Caption(*window, "lblMTarget"), "Target:") << "a target from the game played before";
+
+    g.Missions[4].TargetRaid = 31;
+    g.Missions[4].Side = kav::SideCode::German;
+    unseen.Detected = 1;
+    kav::Get_Raid(g, 31);
+    auto* list = static_cast<QListWidget*>(window->FindWidget("lstInterceptors"));
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text().trimmed(), QString::fromStdString(g.Units[4].Name.Trimmed()));
+    for (const char* name : {"lstInterceptors", "lblInterceptors", "lblRaidNumber", "lblMType", "lblMHeading"})
+        EXPECT_TRUE(SeenAtItsMiddle(*window, name)) << "German player: " << name;
+    for (const char* name : {"lblTakeoff", "lblTOT", "lblLanding", "lblTDistance", "lblMTarget", "Label7", "Label6"})
+        EXPECT_FALSE(SeenAtItsMiddle(*window, name)) << "German player: " << name;
+}

@@ -21,6 +21,7 @@
 
 #include "engine/display/window_layout.h"
 #include "engine/windows/frmKAV_controls.h"
+#include "engine/display/mission_panels.h"
 #include "engine/game.h"
 #include "engine/services/do_nothing_services.h"
 #include "ui/application.h"
@@ -69,6 +70,9 @@ frmKAV::frmKAV(Game& game, QWidget* parent, bool ownsGame) : QWidget(parent), ow
     ConnectMapViews();
     ConnectKeyboard();
     ConnectRouteMarkers();
+    Clear_Raid_Panel(game_);  // the raid panel's design texts
+    // The planning menu's title is made with the command bar, after the menu's close mark.
+    KeepCloseMarksOnTop(picPlanning());
 }
 
 frmKAV::~frmKAV()
@@ -115,6 +119,7 @@ void frmKAV::BuildControls()
     Panel(this, "picTarget", {20, 665, 165, 68}, false);
     QWidget* picMessages = Panel(this, "picMessages", {187, -1, 577, 75}, false);
     QWidget* picPlane = Panel(this, "picPlane", {500, 6, 250, 56}, true);
+    static_cast<QLabel*>(picPlane)->setFrameShape(QFrame::NoFrame);  // a picture strip: its picture whole
     QWidget* picMenu3 = Panel(this, "picMenu3", {992, 5, 27, 27}, true);
     QWidget* picVStatus = Panel(this, "picVStatus", {0, 0, 1024, 768}, false);
     Panel(this, "picInfo", {640, 184, 129, 105}, false);
@@ -198,10 +203,14 @@ void frmKAV::BuildControls()
             case ControlKind::PictureBox: w = Add<QLabel>(container, n, i); break;
             case ControlKind::Line: {
                 const bool facing = e.name.starts_with("linFacing");
+                const bool route = e.name.starts_with("linRaid");
                 QColor c = e.name == "linFacing" ? green : red;
-                if (!facing) c = e.name.starts_with("linRaid") ? QColor(Qt::yellow) : QColor(Qt::black);
+                if (!facing) c = QColor(Qt::black);
                 if (e.name == "linTimer2") c = red;
-                w = Add<LineItem>(container, n, i, c, e.name == "linFacing" ? 3 : (facing ? 2 : 1));
+                // The route's legs, 3 pixels wide on both maps: outbound 1..4 green, the way home
+                // 5..8 dark green.
+                if (route) c = i <= 4 ? QColor(0, 192, 0) : QColor(0, 64, 0);
+                w = Add<LineItem>(container, n, i, c, e.name == "linFacing" || route ? 3 : (facing ? 2 : 1));
                 break;
             }
             case ControlKind::Shape:
@@ -225,7 +234,15 @@ void frmKAV::BuildControls()
             if (w) w->show();
         }
     }
-    if (auto* list = FindWidget("lstMessages")) list->setGeometry(0, 0, 577, 75);
+    // The night's messages inside the panel's inner frame, under its "  Combat Reports" header.
+    if (auto* list = FindWidget("lstMessages")) list->setGeometry(5, 17, 567, 56);
+    // Two developers' buttons stand below the visible height of their panels, so that they never
+    // show.
+    if (QWidget* w = FindWidget("Command4")) w->setGeometry(0, 48, 89, 25);
+    if (QWidget* w = FindWidget("Command10")) w->setGeometry(24, 288, 107, 28);
+    // The command bar's close button has neither a picture nor an action, and the raid planner
+    // no raid button 2: neither may lie as an unseen spot that takes clicks.
+    if (QWidget* w = FindWidget("imgBMenu", 2)) w->hide();
 
     // Window buttons: the quit button, and two that lie outside the 27-pixel box.
     Add<QLabel>(picMenu3, "imgMainMenu", kNoIndex)->setGeometry(32, 0, 27, 27);
@@ -242,14 +259,30 @@ void frmKAV::BuildControls()
     auto* lblGameT = Add<QLabel>(this, "lblGameT", kNoIndex);
     lblGameT->setGeometry(190, 52, 290, 17);
     Add<QLabel>(this, "imgPoster", kNoIndex)->setGeometry(45, 600, 107, 142);
-    Add<QLabel>(this, "imgPicture", kNoIndex)->setGeometry(28, 460, 145, 109);
+    // The side picture, empty for most of the game, lies in front of the side panels: it never
+    // takes the clicks meant for what shows through it.
+    auto* sidePicture = Add<QLabel>(this, "imgPicture", kNoIndex);
+    sidePicture->setGeometry(28, 460, 145, 109);
+    sidePicture->setAttribute(Qt::WA_TransparentForMouseEvents);
     Add<QLabel>(picPlane, "lblTest", kNoIndex);
     Add<ShapeItem>(picMap, "shpID", kNoIndex, F::Rectangle, QColor(Qt::white), 1, QColor(), Qt::NoBrush);
     Add<ShapeItem>(picMap2, "shpID2", kNoIndex, F::Rectangle, QColor(Qt::white), 1, QColor(), Qt::NoBrush);
     Add<QLabel>(picMap, "imgBombing", kNoIndex);
     Add<QLabel>(picMap2, "imgBombing2", kNoIndex);
-    Add<QLabel>(picMap, "imgD", kNoIndex);
-    Add<QLabel>(picMap2, "ImgD2", kNoIndex);
+    // The shown raid's route points and target and the shown Gruppe's destination, each the size
+    // of its picture so that the engine's offsets centre it on its point.
+    auto marker = [this](const char* name, int index, const char* file) {
+        if (auto* l = qobject_cast<QLabel*>(FindWidget(name, index))) {
+            ShowPicture(l, GamePictureFile(file));
+            l->resize(l->pixmap().size());
+        }
+    };
+    for (const char* name : {"imgCP", "imgCP2"})
+        for (int k = 1; k <= 6; ++k) marker(name, k, k <= 3 ? "bitmaps/waypoint_out.png" : "bitmaps/waypoint_home.png");
+    for (const char* name : {"imgTargetM", "imgTargetM2"}) marker(name, kNoIndex, "bitmaps/target_marker.png");
+    for (const char* name : {"imgD", "ImgD2"}) marker(name, kNoIndex, "bitmaps/destination.png");
+    // The burst's first picture until the burst's timer shows the others.
+    for (const char* name : {"imgBombing", "imgBombing2"}) marker(name, kNoIndex, "bitmaps/burst1.png");
     Add<QLabel>(picChart, "imgPBomb", kNoIndex);
     for (int i = 0; i <= 44; ++i) {
         Add<QLabel>(picChart, "imgBomb", i);
@@ -330,8 +363,16 @@ void frmKAV::LayOut()
     // The operations panel's weather and calendar at their design sizes: the texts whole on one
     // line, the pictures as the forecast card has them, the light bar's grey frame 80 wide (the
     // bar inside it is sized by the illumination).
-    for (const char* name : {"lblSunset", "lblSunrise", "lblCloud", "lblLowClouds", "lblIllumination"})
-        if (QWidget* w = FindWidget(name)) w->resize(112, 14);
+    // The longest cloud texts ("High Clouds: Scattered") fit the panel's 112 pixels in the
+    // small type.
+    QFont weatherType("DejaVu Sans Condensed");
+    weatherType.setPixelSize(10);
+    for (const char* name : {"lblSunset", "lblSunrise", "lblCloud", "lblLowClouds", "lblIllumination"}) {
+        if (QWidget* w = FindWidget(name)) {
+            w->resize(112, 14);
+            w->setFont(weatherType);
+        }
+    }
     if (QWidget* w = FindWidget("lblTime")) w->resize(56, 14);
     if (QWidget* w = FindWidget("imgMoon")) w->resize(37, 24);
     if (QWidget* w = FindWidget("imgClouds")) w->resize(37, 24);
@@ -368,7 +409,10 @@ void frmKAV::LayOut()
     if (QWidget* w = FindWidget("imgMenuOff")) w->hide();
     if (QWidget* w = FindWidget("imgPicture2")) w->hide();
     if (QWidget* w = FindWidget("lblTest")) w->hide();
-    if (QWidget* w = FindWidget("imgExit", 2)) w->move(140, 0);
+    if (QWidget* w = FindWidget("imgExit", 2)) {
+        w->move(140, 0);
+        w->hide();  // no picture and no action: not an unseen spot over the pause button
+    }
 
     // The RAF base: the overview's icon at half the large map's place; the route's base point is
     // the centre of the large icon.
@@ -457,9 +501,9 @@ void frmKAV::SetPicture(std::string_view control, int index, int pictureNumber)
     // A number without a picture on disk shows an empty picture.
     if (auto* l = qobject_cast<QLabel*>(Need(control, index))) {
         QPixmap p = GamePicture(pictureNumber);
-        // The title strip keeps its box: a larger picture is fitted into it.
-        if (control == "imgTitle" && !p.isNull() && (p.width() > l->width() || p.height() > l->height()))
-            p = p.scaled(l->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        // The title strip and the close marks keep their boxes: a larger picture is fitted into it.
+        // So does the campaign status screen's research panel, narrower than the research rows.
+        if (control == "imgTitle" || control == "imgExit" || control == "picRandD") p = FittedPicture(p, l->size());
         ShowPicture(l, p);
         if (control == "picMap" && !p.isNull()) l->resize(p.size());  // the large map is sized by its picture
     }
@@ -472,7 +516,9 @@ void frmKAV::LoadPicture(std::string_view control, int index, const std::string&
         const QPixmap p = GamePictureFile(file);
         if (p.isNull()) return;
         ShowPicture(l, p);
-        if (control.starts_with("imgTarget") || control.starts_with("imgMission")) l->resize(p.size());
+        // Map objects take their picture's size: the engine centres them by half of it.
+        if (control.starts_with("imgTarget") || control.starts_with("imgMission") || control.starts_with("imgBombing"))
+            l->resize(p.size());
     }
 }
 
@@ -498,7 +544,30 @@ void frmKAV::SetEnabled(std::string_view control, int index, bool enabled)
 
 void frmKAV::BringToFront(std::string_view control, int index)
 {
-    if (QWidget* w = Need(control, index)) w->raise();
+    if (QWidget* w = Need(control, index)) {
+        w->raise();
+        if (control != "imgExit") KeepCloseMarksOnTop(w->parentWidget());
+        // An event clip, while it plays, stays in front of the panels brought forward beside it;
+        // the campaign status screen covers it like everything else.
+        if (QWidget* clip = FindWidget("picVFrame");
+            clip && clip != w && clip->isVisible() && w->parentWidget() == this && control != "picVStatus")
+            clip->raise();
+    }
+}
+
+QPixmap frmKAV::FittedPicture(const QPixmap& picture, QSize box)
+{
+    if (picture.isNull() || (picture.width() <= box.width() && picture.height() <= box.height())) return picture;
+    return picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+void frmKAV::KeepCloseMarksOnTop(QWidget* panel)
+{
+    if (!panel) return;
+    // In their own order, so that of two size buttons on one place the one in front stays so.
+    const QObjectList children = panel->children();  // a copy: raising reorders the panel's own
+    for (QObject* child : children)
+        if (auto* w = qobject_cast<QWidget*>(child); w && w->objectName() == "imgExit") w->raise();
 }
 
 void frmKAV::SetToolTip(std::string_view control, int index, const std::string& text)

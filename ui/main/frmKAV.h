@@ -182,6 +182,11 @@ private:
     // Shows a picture on a label or picture box with nothing drawn on it, keeping it as what a
     // clear of the drawing returns to (frmKAV_drawing.cpp).
     static void ShowPicture(QLabel* box, const QPixmap& picture);
+    // A picture larger than its box, fitted into it; any other picture as it is.
+    static QPixmap FittedPicture(const QPixmap& picture, QSize box);
+    // The panel's close and size marks in front of everything else of the panel: a title brought
+    // forward never covers them.
+    static void KeepCloseMarksOnTop(QWidget* panel);
     // Reports a control the window lacks; the call is ignored.
     QWidget* Need(std::string_view name, int index) const;
 

@@ -104,13 +104,14 @@ void frmKAV::SetUpCloseButtons()
         if (!button || !panel) continue;
         button->setParent(panel);
         button->setGeometry(b.geometry);
-        button->setPixmap(GamePicture(b.picture));
+        button->setPixmap(FittedPicture(GamePicture(b.picture), b.geometry.size()));
         button->setToolTip(b.toolTip);
         button->show();
     }
-    // The enlarge buttons lie over the reduce buttons at the start.
+    // The enlarge buttons lie over the reduce buttons at the start; every mark above its title.
     for (int onTop : {4, 9})
         if (QWidget* w = FindWidget("imgExit", onTop)) w->raise();
+    for (const ExitButton& b : kExitButtons) KeepCloseMarksOnTop(FindWidget(b.panel));
 
     for (int i = 0; i <= 13; ++i)
         if (QWidget* w = FindWidget("imgExit", i)) w->installEventFilter(new ExitButtonMouse(*this, i));

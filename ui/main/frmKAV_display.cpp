@@ -48,12 +48,16 @@ void frmKAV::BuildDisplayControls()
     if (QWidget* head = FindWidget("picUnitData")) {
         label(head, "lblMenu", 5, {0, 0, 165, 16})->setAlignment(Qt::AlignCenter);
         label(head, "lblUName", kNoIndex, {0, 17, 165, 16});
-        label(head, "imgUInsignia", kNoIndex, {4, 34, 32, 32});
-        label(head, "ImgUInsignia2", kNoIndex, {4, 17, 24, 24})->hide();
-        QWidget* alert = Panel(head, "picAlert", {40, 36, 121, 20}, false);
+        // The badges at the sizes of their pictures: the large one 107 x 142 (the engine sets its
+        // top), the small one of the night 33 x 42.
+        label(head, "imgUInsignia", kNoIndex, {24, 40, 107, 142});
+        label(head, "ImgUInsignia2", kNoIndex, {2, 16, 33, 42})->hide();
+        // The alert counters below the unit stepping buttons (at 106 and 136, 19 down, 24 high).
+        QWidget* alert = Panel(head, "picAlert", {108, 46, 55, 15}, false);
+        static_cast<QLabel*>(alert)->setFrameShape(QFrame::NoFrame);  // the filter picture fills it
         const char* tips[] = {"Available Gruppe", "Commited Gruppe", "Unavailable Gruppe"};
         for (int i = 0; i <= 2; ++i) {
-            QLabel* counter = label(alert, "lblAlert", i, {4 + 40 * i, 2, 36, 16});
+            QLabel* counter = label(alert, "lblAlert", i, {3 + 18 * i, 0, 16, 15});
             counter->setAlignment(Qt::AlignCenter);
             counter->setToolTip(tips[i]);
         }
@@ -107,12 +111,20 @@ void frmKAV::BuildDisplayControls()
         label(raids, "Label3", kNoIndex, {10, 152, 65, 17})->setText("Landing:");
         label(raids, "lblLanding", kNoIndex, {75, 152, 80, 17})->setText("TBD");
         label(raids, "lblTDistance", kNoIndex, {10, 168, 129, 17})->setText("Total Distance: 0 miles ");
+        // The German player's list of the Gruppen sent against the raid. It lies over the target
+        // and the raid's times, which the German player must never see, and ends above his unit
+        // panel, which covers the raid panel from 157 pixels down at night.
         if (QWidget* interceptors = FindWidget("picInterceptors")) {
-            interceptors->setGeometry(0, 182, 153, 161);
+            interceptors->setGeometry(0, 104, 153, 161);
             label(interceptors, "lblInterceptors", kNoIndex, {10, 0, 132, 17});
             auto* list = Add<QListWidget>(interceptors, "lstInterceptors", kNoIndex);
             list->setGeometry(10, 18, 141, 28);
             list->setToolTip("Assigned Gruppe");
+            QPalette p = list->palette();
+            p.setColor(QPalette::Base, QColor(0x40, 0x40, 0x40));
+            p.setColor(QPalette::Text, QColor(Qt::white));
+            list->setPalette(p);
+            interceptors->raise();
         }
         for (const char* name : {"lblRaidNumber", "lblMType", "lblMAircraftN", "lblMHeading", "lblMTarget", "lblInterceptors",
                                  "Label7", "lblTakeoff", "Label6", "lblTOT", "Label3", "lblLanding", "lblTDistance"})

@@ -18,6 +18,7 @@ public:
     void SetColour(QColor colour);
     QLine Ends() const { return ends_; }
     QColor Colour() const { return colour_; }
+    int PenWidth() const { return width_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -1,0 +1,751 @@
+// The window audit: the real main window and the windows it opens, put through a fixed set of
+// game states reached by play (the calls the player's clicks make, the night run by its own
+// timer handler, real saves and loads), and in each state every control the player can see is
+// checked the way the player would look at it:
+//   - a picture control has a picture and shows it whole;
+//   - a label's text fits its label in its font, and its container does not cut it;
+//   - no other control lies over it, unless the layout lays them over each other on purpose
+//     (kIntendedOverlaps below);
+//   - its place, colour and type are those of the window's layout (kLayout below);
+//   - its text is of the game's Windows-1252 character set.
+// Every finding names the state, the window and the control. The test fails on any finding not
+// listed in kOtherWork (findings another branch of work mends).
+//
+// One process plays both sides: the British week 1 with a raid planned, its night at several
+// pulses, the weekly turn with its windows, week 2, a save and its load; then the German week 1
+// and its night against a detected and an unseen raid. The game's waits run on a clock the test
+// advances; the night's pulses are the game timer's own handler, called one after another.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/dialogs/file_window.h"
+#include "engine/dialogs/game_setup.h"
+#include "engine/display/situation_display.h"
+#include "engine/game.h"
+#include "engine/night/game_tick.h"
+#include "engine/windows/frmKAV_controls.h"
+#include "opponent/computer_opponent.h"
+#include "panels/game_panels.h"
+#include "tests/ui/started_window.h"
+#include "ui/dialogs/frmPlayerSide.h"
+#include "ui/dialogs/game_dialogs.h"
+#include "ui/main/frmKAV.h"
+#include "ui/main/map_items.h"
+#include "ui/platform.h"
+
+namespace {
+
+using kav::Game;
+using kav::kNoIndex;
+namespace GamePhaseCode = kav::GamePhaseCode;
+
+// --- What the layout means to be so ---
+
+// Controls the layout lays over others on purpose. `covered` names the control under, `covering`
+// the one over it; a name ending in "/*" stands for that control and everything inside it.
+struct IntendedOverlap {
+    const char* covered;
+    const char* covering;
+};
+const IntendedOverlap kIntendedOverlaps[] = {
+    // The campaign status screen covers the whole window while it is open.
+    {"*", "picVStatus"},
+    // The German player's unit panel lies over the lower part of the raid panel at night; the
+    // interceptor list ends above it.
+    {"picRaids", "picUnitData"},
+    {"picRaids", "PicUnitData2"},
+    // The German player's interceptor list lies over the raid's target and times, which he
+    // must never see.
+    {"lblMTarget", "picInterceptors"},
+    {"Label7", "picInterceptors"},
+    {"lblTakeoff", "picInterceptors"},
+    {"Label6", "picInterceptors"},
+    {"lblTOT", "picInterceptors"},
+    {"Label3", "picInterceptors"},
+    {"lblLanding", "picInterceptors"},
+    {"lblTDistance", "picInterceptors"},
+    // The raid planner opens over the planning menu.
+    {"picPlanning/*", "picBMission"},
+    // The cover picture lies over the planning menu's buttons while the menu is closed.
+    {"imgPButton", "imgMenuOff"},
+    // Close, help and size marks lie on their title strips; an enlarge and a reduce mark share
+    // one place, the one that acts in front.
+    {"lblMenu", "imgExit"},
+    {"lblHeader", "imgExit"},
+    {"lblPlanning", "imgExit"},
+    {"lblTopic", "picExit"},
+    {"imgExit", "imgExit"},
+    // The information window opens over the map and, enlarged, over the title strip, the
+    // picture strip, the command bar and the event clip, which come back when it closes.
+    {"picParent/*", "picInfo"},
+    {"PicParent2/*", "picInfo"},
+    {"picPlane/*", "picInfo"},
+    {"picVFrame/*", "picInfo"},
+    {"imgTitle", "picInfo"},
+    {"lblGameT", "picInfo"},
+    {"picMainMenu/*", "picInfo"},
+    {"picMenu3/*", "picInfo"},
+    // At night the message panel takes the place of the title strip, over the map's top edge.
+    {"imgTitle", "picMessages"},
+    {"lblGameT", "picMessages"},
+    {"PicParent2/*", "picMessages"},
+    {"picParent/*", "picMessages"},
+    {"picPlane/*", "picMessages"},
+    // The message panel's size marks on its header, at the list's top right corner.
+    {"Label1", "imgExit"},
+    {"lstMessages", "imgExit"},
+    // The planning assistant opens over the map.
+    {"PicParent2/*", "frmPopUp"},
+    {"picParent/*", "frmPopUp"},
+    // The information window's cards and panels share its place: the one shown lies in front
+    // (the list, the forecast card, the special-events card, the airfield and flak panels).
+    {"picIntel/*", "lstInfo"},
+    {"picCPoints/*", "lstInfo"},
+    {"picFlak/*", "lstInfo"},
+    {"picAirfield/*", "lstInfo"},
+    {"picIntel/*", "picCPoints"},
+    {"picCPoints/*", "picIntel"},
+    {"picFlak/*", "picAirfield"},
+    // The forecast card's lines stand 14 pixels apart in boxes 17 high; the text of each fits
+    // its 14 pixels.
+    {"lblWX", "lblWX"},
+    {"lblWX", "lblEffects"},
+    // The German planning menu has no raid planner: its exit button takes that button's place.
+    {"imgPButton", "imgPButton"},
+    // The campaign status screen's "Campaign Summary" bar lies across the chart.
+    {"picChart", "Label24"},
+    // The side panels open over the side's poster and picture; the event clip's panel plays
+    // over the side panel.
+    {"imgPoster", "*"},
+    {"imgPicture", "*"},
+    {"PicUnitData2/*", "picVFrame"},
+    {"picUnitData/*", "picVFrame"},
+    {"picRaids/*", "picVFrame"},
+    {"picInfo/*", "picVFrame"},
+    // The raid stepping buttons stand at the right end of the raid letter's box, which the short
+    // "Raid C" or "Unknown" leaves free.
+    {"lblRaidNumber", "imgMMenu"},
+    // The German unit panel's order buttons stand at the right end of its first lines.
+    {"lblStatus", "imgMMenu"},
+    {"lblActivity", "imgMMenu"},
+    {"lblMission", "imgMMenu"},
+    {"lblAirfield", "imgMMenu"},
+    // At night the unit's name is centred between the small badge and the stepping buttons.
+    {"lblUName", "ImgUInsignia2"},
+    {"lblUName", "imgMMenu"},
+    // Below the German interceptor list, the raid panel's lower part (its landing time and
+    // distance, under the list's box) lies under the unit panel.
+    {"picInterceptors", "picUnitData"},
+    {"picInterceptors", "PicUnitData2"},
+    {"Label3", "picUnitData"},
+    {"lblLanding", "picUnitData"},
+    {"lblTDistance", "picUnitData"},
+    // The campaign status screen's title and victory texts over their bars, the light bar in
+    // its frame.
+    {"lblDate2", "lblDate"},
+    {"Label19", "Label23"},
+    {"lblLight", "lblLight"},
+};
+
+// Picture controls the layout shows without a picture.
+const char* const kWithoutPicture[] = {
+    "imgPicture",  // the side picture, shown empty until a clip's picture fills it
+    "Image2",      // the flak panel's picture, which the layout leaves empty
+};
+
+// Findings another branch of work mends; the lead removes these lines when the branches meet.
+struct OtherWork {
+    const char* control;  // the control's name, "*" for any
+    const char* check;    // the kind of finding
+    const char* note;
+};
+const OtherWork kOtherWork[] = {
+    // Windows-1252 text read as UTF-8 in the main window: mended on the text branch.
+    {"lstMessages", "charset", "mended on the text branch"},
+    // The information lists' column titles run past their header: mended on the text branch.
+    {"lblHeader", "text fit", "mended on the text branch"},
+};
+
+// Places, colours and type of the main window's layout that hold in every state where the control
+// is seen. Positions are inside the control's container.
+struct LayoutLine {
+    const char* name;
+    int index;
+    QRect geometry;   // empty: not checked
+    QRgb text = 0;    // 0: not checked
+    QRgb base = 0;    // a list's background; 0: not checked
+    int pixelSize = 0;  // 0: not checked
+};
+const LayoutLine kLayout[] = {
+    {"picParent", kNoIndex, {190, 70, 805, 690}},
+    {"PicParent2", kNoIndex, {190, 70, 805, 690}},
+    {"picOpns", kNoIndex, {20, 0, 156, 0}},  // height by phase
+    {"lblRaidNumber", kNoIndex, {10, 25, 73, 17}, qRgb(255, 255, 0), 0, 11},
+    {"imgRaid", kNoIndex, {128, 14, 35, 35}},
+    {"lblMType", kNoIndex, {10, 56, 145, 17}, 0, 0, 11},
+    {"lblMAircraftN", kNoIndex, {10, 72, 147, 17}, 0, 0, 11},
+    {"lblMHeading", kNoIndex, {10, 88, 121, 17}, 0, 0, 11},
+    {"lblMTarget", kNoIndex, {10, 104, 121, 17}, 0, 0, 11},
+    {"picInterceptors", kNoIndex, {0, 104, 153, 161}},
+    {"lblInterceptors", kNoIndex, {10, 0, 132, 17}, 0, 0, 11},
+    {"lstInterceptors", kNoIndex, {10, 18, 140, 28}, 0, qRgb(0x40, 0x40, 0x40)},
+    {"imgNewM", kNoIndex, {120, 21, 29, 24}},
+    {"lstAvailableU", kNoIndex, {10, 336, 137, 56}},
+    {"lstAssignedU", kNoIndex, {10, 421, 137, 56}},
+};
+
+// --- The checks ---
+
+struct Finding {
+    std::string state;
+    std::string window;
+    std::string control;
+    std::string check;
+    std::string what;
+};
+
+std::string ControlName(const QWidget* w)
+{
+    std::string name = w->objectName().toStdString();
+    const QVariant index = w->property("index");
+    if (index.isValid()) name += "(" + std::to_string(index.toInt()) + ")";
+    return name;
+}
+
+bool InWindows1252(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return true;
+    static const std::set<char16_t> extra = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
+                                             0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                             0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+    return extra.contains(u);
+}
+
+// The part of w inside all its containers, in the window's pixels.
+QRect SeenRect(const QWidget* w, const QWidget* top)
+{
+    QRect r(w->mapTo(top, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget())
+        r &= QRect(p->mapTo(top, QPoint(0, 0)), p->size());
+    return r & top->rect();
+}
+
+// The map pictures carry what the game places on them (icons, names, markers), which may lie
+// over each other as the game moves them; the drawn lines and frames are figures, not controls.
+bool OnAMap(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        const QString n = p->objectName();
+        if (n == "picMap" || n == "picMap2" || n == "picWorld" || n == "picChart" || n == "picClock2") return true;
+    }
+    return false;
+}
+
+bool Named(const QWidget* w, const char* pattern)
+{
+    const std::string p(pattern);
+    if (p == "*") return true;
+    if (p.ends_with("/*")) {
+        const QString n = QString::fromStdString(p.substr(0, p.size() - 2));
+        for (const QWidget* a = w; a; a = a->parentWidget())
+            if (a->objectName() == n) return true;
+        return false;
+    }
+    return w->objectName() == QString::fromStdString(p);
+}
+
+class WindowAudit {
+public:
+    std::vector<Finding> findings;
+    std::vector<std::string> states;
+
+    void Audit(const std::string& state)
+    {
+        states.push_back(state);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible()) AuditWindow(state, top);
+    }
+
+    void AuditWindow(const std::string& state, QWidget* top)
+    {
+        const std::string window = top->objectName().isEmpty() ? top->metaObject()->className() : ControlName(top);
+        CheckText(state, window, top, top->windowTitle(), "title");
+        std::vector<QWidget*> seen;
+        for (QWidget* w : top->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
+            if (SeenRect(w, top).isEmpty()) continue;
+            seen.push_back(w);
+            CheckPicture(state, window, w);
+            CheckLabel(state, window, top, w);
+            CheckTexts(state, window, w);
+            CheckLayout(state, window, w);
+        }
+        CheckOverlaps(state, window, top, seen);
+    }
+
+private:
+    void Add(const std::string& state, const std::string& window, const QWidget* w, const char* check,
+             const std::string& what)
+    {
+        for (const OtherWork& o : kOtherWork)
+            if ((std::string(o.control) == "*" || w->objectName() == o.control) && std::string(o.check) == check) return;
+        Finding f{state, window, ControlName(w), check, what};
+        for (const Finding& old : findings)
+            if (old.window == f.window && old.control == f.control && old.check == f.check && old.what == f.what) return;
+        findings.push_back(f);
+    }
+
+    void CheckPicture(const std::string& state, const std::string& window, const QWidget* w)
+    {
+        auto* label = qobject_cast<const QLabel*>(w);
+        if (!label) return;
+        const kav::CatalogueEntry* entry = window == "frmKAV" ? kav::frmKAV::AllControls().Find(w->objectName().toStdString()) : nullptr;
+        const QPixmap picture = label->pixmap();
+        const bool mayBeEmpty = std::any_of(std::begin(kWithoutPicture), std::end(kWithoutPicture),
+                                            [&](const char* n) { return w->objectName() == n; });
+        if (entry && entry->kind == kav::ControlKind::Image && picture.isNull() && label->text().isEmpty() && !mayBeEmpty)
+            Add(state, window, w, "picture", "shown without a picture");
+        // The maps are seen through their viewports, a part at a time.
+        if (w->objectName() == "picMap" || w->objectName() == "picMap2") return;
+        if (picture.isNull() || label->hasScaledContents()) return;
+        const QSize size = picture.deviceIndependentSize().toSize();
+        const QSize room = label->contentsRect().size();
+        if (size.width() > room.width() || size.height() > room.height()) {
+            std::ostringstream s;
+            s << "picture " << size.width() << "x" << size.height() << " cut to " << room.width() << "x" << room.height();
+            Add(state, window, w, "picture", s.str());
+        }
+    }
+
+    void CheckLabel(const std::string& state, const std::string& window, const QWidget* top, const QWidget* w)
+    {
+        auto* label = qobject_cast<const QLabel*>(w);
+        if (!label || !label->pixmap().isNull()) return;
+        const QString text = label->text();
+        if (text.trimmed().isEmpty() || label->textFormat() == Qt::RichText ||
+            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+            return;
+        const QFontMetrics fm(label->font());
+        QRect room = label->contentsRect();
+        const int margin = label->margin() + std::max(0, label->indent());
+        room.adjust(margin, margin, -margin, -margin);
+        std::ostringstream s;
+        if (label->wordWrap()) {
+            const QRect need = fm.boundingRect(room, Qt::TextWordWrap | label->alignment(), text);
+            if (need.height() > room.height() + 1)
+                s << "\"" << text.toStdString() << "\" needs " << need.height() << " px down, has " << room.height();
+        } else {
+            const int width = fm.horizontalAdvance(text.trimmed());
+            if (width > room.width())
+                s << "\"" << text.toStdString() << "\" needs " << width << " px, has " << room.width();
+            else if (fm.ascent() + fm.descent() > room.height() + 2)
+                s << "\"" << text.toStdString() << "\" needs " << fm.ascent() + fm.descent() << " px down, has "
+                  << room.height();
+            else {
+                // The container cuts what the label would show.
+                const QRect seen = SeenRect(w, top);
+                const QRect all(w->mapTo(top, QPoint(0, 0)), w->size());
+                const bool left = label->alignment() & Qt::AlignLeft;
+                if (left && seen.x() + seen.width() < all.left() + margin + width)
+                    s << "\"" << text.toStdString() << "\" cut by its container after "
+                      << seen.x() + seen.width() - all.left() << " px";
+            }
+        }
+        if (!s.str().empty()) Add(state, window, w, "text fit", s.str());
+    }
+
+    void CheckText(const std::string& state, const std::string& window, const QWidget* w, const QString& text,
+                   const char* where)
+    {
+        for (QChar c : text) {
+            if (!InWindows1252(c)) {
+                std::ostringstream s;
+                s << where << " \"" << text.toStdString() << "\" holds U+" << std::hex << static_cast<int>(c.unicode());
+                Add(state, window, w, "charset", s.str());
+                return;
+            }
+        }
+    }
+
+    void CheckTexts(const std::string& state, const std::string& window, const QWidget* w)
+    {
+        if (auto* l = qobject_cast<const QLabel*>(w)) CheckText(state, window, w, l->text(), "text");
+        if (auto* b = qobject_cast<const QAbstractButton*>(w)) CheckText(state, window, w, b->text(), "text");
+        if (auto* e = qobject_cast<const QLineEdit*>(w)) CheckText(state, window, w, e->text(), "text");
+        if (auto* list = qobject_cast<const QListWidget*>(w))
+            for (int i = 0; i < list->count(); ++i) CheckText(state, window, w, list->item(i)->text(), "line");
+        if (auto* combo = qobject_cast<const QComboBox*>(w))
+            for (int i = 0; i < combo->count(); ++i) CheckText(state, window, w, combo->itemText(i), "item");
+        if (!w->toolTip().isEmpty()) CheckText(state, window, w, w->toolTip(), "tool tip");
+    }
+
+    void CheckLayout(const std::string& state, const std::string& window, const QWidget* w)
+    {
+        if (window != "frmKAV") return;
+        for (const LayoutLine& l : kLayout) {
+            const QVariant index = w->property("index");
+            if (w->objectName() != l.name || (index.isValid() ? index.toInt() : kNoIndex) != l.index) continue;
+            std::ostringstream s;
+            const QRect g = w->geometry();
+            if (!l.geometry.isNull() &&
+                (g.topLeft() != l.geometry.topLeft() || g.width() != l.geometry.width() ||
+                 (l.geometry.height() > 0 && g.height() != l.geometry.height())))
+                s << "at " << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << ", layout "
+                  << l.geometry.x() << "," << l.geometry.y() << " " << l.geometry.width() << "x"
+                  << l.geometry.height() << "; ";
+            if (l.text && (w->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF) != (l.text & 0xFFFFFF))
+                s << "text colour " << std::hex << w->palette().color(QPalette::WindowText).rgb() << std::dec << "; ";
+            if (l.base && (w->palette().color(QPalette::Base).rgb() & 0xFFFFFF) != (l.base & 0xFFFFFF))
+                s << "background " << std::hex << w->palette().color(QPalette::Base).rgb() << std::dec << "; ";
+            if (l.pixelSize && QFontInfo(w->font()).pixelSize() != l.pixelSize)
+                s << "type " << QFontInfo(w->font()).pixelSize() << " px; ";
+            if (!s.str().empty()) Add(state, window, w, "layout", s.str());
+        }
+        if (auto* leg = qobject_cast<const kav::ui::LineItem*>(w); leg && w->objectName().startsWith("linRaid")) {
+            const int k = w->property("index").toInt();
+            const QColor colour = k <= 4 ? QColor(0, 192, 0) : QColor(0, 64, 0);
+            if (leg->Colour() != colour || leg->PenWidth() != 3) Add(state, window, w, "layout", "route leg's look");
+        }
+    }
+
+    static bool Intended(const QWidget* covered, const QWidget* covering)
+    {
+        for (const IntendedOverlap& o : kIntendedOverlaps)
+            if (Named(covered, o.covered) && Named(covering, o.covering)) return true;
+        return false;
+    }
+
+    // b lies over a when, below their nearest common container, b's branch is stacked above a's.
+    static bool Above(const QWidget* b, const QWidget* a, const QWidget** bBranch)
+    {
+        std::vector<const QWidget*> aChain;
+        for (const QWidget* p = a; p; p = p->parentWidget()) aChain.push_back(p);
+        const QWidget* bb = b;
+        for (const QWidget* p = b->parentWidget(); p; bb = p, p = p->parentWidget()) {
+            auto it = std::find(aChain.begin(), aChain.end(), p);
+            if (it == aChain.begin()) return false;  // b inside a
+            if (it == aChain.end()) continue;
+            const QWidget* ab = *(it - 1);
+            const QObjectList& order = p->children();
+            *bBranch = bb;
+            return order.indexOf(bb) > order.indexOf(ab);
+        }
+        return false;
+    }
+
+    void CheckOverlaps(const std::string& state, const std::string& window, const QWidget* top,
+                       const std::vector<QWidget*>& seen)
+    {
+        std::vector<QWidget*> controls;
+        for (QWidget* w : seen) {
+            if (qobject_cast<kav::ui::LineItem*>(w) || qobject_cast<kav::ui::ShapeItem*>(w) || OnAMap(w)) continue;
+            if (w->testAttribute(Qt::WA_TransparentForMouseEvents) && !w->autoFillBackground()) continue;
+            controls.push_back(w);
+        }
+        for (QWidget* a : controls) {
+            const QRect ra = SeenRect(a, top);
+            for (QWidget* b : controls) {
+                if (a == b || b->isAncestorOf(a) || a->isAncestorOf(b)) continue;
+                const QWidget* branch = nullptr;
+                if (!Above(b, a, &branch) || branch != b) continue;  // reported once, for b's outermost part
+                const QRect over = ra & SeenRect(b, top);
+                // The layout's lines of text stand 16 pixels apart in boxes 17 high, and some
+                // boxes meet their neighbours' edges: a shared row or column hides nothing.
+                if (over.width() <= 1 || over.height() <= 1 || Intended(a, b)) continue;
+                std::ostringstream s;
+                s << "covered by " << ControlName(b) << " over " << over.width() << "x" << over.height() << " at "
+                  << over.x() << "," << over.y();
+                Add(state, window, a, "overlap", s.str());
+            }
+        }
+    }
+};
+
+// --- The game played ---
+
+// The platform with a clock the test advances: a wait moves the clock on and lets the windows
+// handle what is pending, at once.
+class AdvancedClock : public kav::ui::QtPlatform {
+public:
+    void Wait_Ms(double ms) override
+    {
+        now_ += static_cast<int64_t>(ms);
+        QCoreApplication::processEvents();
+    }
+    int64_t NowMs() override { return now_; }
+
+private:
+    int64_t now_ = 1000000;
+};
+
+// The game's windows, with each modal window audited while it is open and then answered as the
+// player would: a question with "Yes", the scenario with its OK, the file window with the file
+// the test names, any other window closed.
+class AuditDialogs : public kav::ui::GameDialogs {
+public:
+    AuditDialogs(Game& g, QWidget* main, WindowAudit& audit) : GameDialogs(g, main), g_(g), audit_(audit) {}
+
+    std::string state;
+    std::string fileName = "Audit.btl";
+
+    std::string ShowAnswer(const kav::AnswerBox& box) override
+    {
+        WhenOpen("question \"" + box.text + "\"", [](QWidget* w) { w->close(); });
+        GameDialogs::ShowAnswer(box);
+        return "Yes";
+    }
+    void ShowNotice(const kav::NoticeBox& notice) override
+    {
+        if (notice.modal) WhenOpen("notice", [](QWidget* w) { w->close(); });
+        GameDialogs::ShowNotice(notice);
+    }
+    void ShowNewAircraft(int side, const std::vector<std::string>& names) override
+    {
+        WhenOpen("new aircraft", [](QWidget* w) { w->close(); });
+        GameDialogs::ShowNewAircraft(side, names);
+    }
+    void ShowScenario() override
+    {
+        WhenOpen("scenario", [](QWidget* w) {
+            if (auto* ok = w->findChild<QWidget*>("imgButton")) QTest::mouseClick(ok, Qt::LeftButton, {}, {5, 5});
+            if (w->isVisible()) w->close();
+        });
+        GameDialogs::ShowScenario();
+    }
+    bool ShowFileWindow(bool saveMode) override
+    {
+        WhenOpen(saveMode ? "file window, save" : "file window, load", [this, saveMode](QWidget* w) {
+            if (saveMode)
+                kav::FileWindow_SaveOk(g_, g_.SavedGamesFolder, g_.SavedGamesDrive, fileName.substr(0, fileName.size() - 4), "");
+            else
+                kav::FileWindow_DoubleClick(g_, g_.SavedGamesFolder, g_.SavedGamesDrive, fileName, "");
+            if (w->isVisible()) w->close();
+        });
+        return GameDialogs::ShowFileWindow(saveMode);
+    }
+
+private:
+    void WhenOpen(const std::string& what, std::function<void(QWidget*)> answer)
+    {
+        const std::string now = state + " / " + what;
+        QTimer::singleShot(0, [this, now, answer] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            audit_.AuditWindow(now, modal);
+            answer(modal);
+        });
+    }
+
+    Game& g_;
+    WindowAudit& audit_;
+};
+
+struct PlayedGame {
+    kav::test::InstallationCopy folder;
+    Game game;
+    kav::ui::frmKAV window{game};
+    WindowAudit audit;
+    AdvancedClock clock;
+    kav::SituationDisplay display;
+    kav::GamePanels panels;
+    AuditDialogs dialogs{game, &window, audit};
+    kav::ComputerOpponent opponent;
+
+    PlayedGame()
+    {
+        game.services.display = &display;
+        game.services.panels = &panels;
+        game.services.dialogs = &dialogs;
+        game.services.opponent = &opponent;
+        game.services.platform = &clock;
+        window.SetProcessEnd([] {});
+    }
+
+    void Audit(const std::string& state)
+    {
+        dialogs.state = state;
+        QCoreApplication::processEvents();
+        audit.Audit(state);
+    }
+
+    // With KAV_SCREENSHOT_DIR set, a picture of the main window (for looking at, not checked).
+    void Shoot(const std::string& name)
+    {
+        const QString out = qEnvironmentVariable("KAV_SCREENSHOT_DIR");
+        if (out.isEmpty()) return;
+        QCoreApplication::processEvents();
+        window.grab().save(QDir(out).filePath(QString::fromStdString(name) + ".png"));
+    }
+
+    kav::ui::frmPlayerSide& SetUp() { return *dialogs.OpenPlayerSide(); }
+
+    // A new game against the computer from the set-up window.
+    void NewGame(int side)
+    {
+        ASSERT_NE(dialogs.OpenPlayerSide(), nullptr);
+        kav::PlayerSide_GameType(game, SetUp(), kav::GameTypeCode::SinglePlayer);
+        kav::PlayerSide_Side(game, SetUp(), side);
+        Audit(std::string("set-up, ") + (side == kav::SideCode::British ? "British" : "German") + " side chosen");
+        kav::PlayerSide_NewOrSaved(game, SetUp(), 0);
+        QCoreApplication::processEvents();
+    }
+
+    // One firing of the game timer, as its event runs it.
+    void Pulse()
+    {
+        kav::tmrGame_Timer(game);
+        if (auto* t = qobject_cast<QTimer*>(window.FindControl("tmrGame"))) t->stop();
+        QCoreApplication::processEvents();
+        if (!burstShot && Find("imgBombing2")->x() > kav::kParked) {
+            burstShot = true;
+            Shoot(std::string(game.PlayerSide == kav::SideCode::British ? "british" : "german") + "-bomb-burst");
+        }
+    }
+    bool burstShot = false;
+    bool NightRuns() const
+    {
+        return game.GamePhase == GamePhaseCode::PulseResolving || game.GamePhase == GamePhaseCode::BetweenPulses;
+    }
+
+    QWidget* Find(const char* name, int index = kNoIndex) { return window.FindWidget(name, index); }
+    void Click(const char* name, int index = kNoIndex)
+    {
+        QWidget* w = Find(name, index);
+        ASSERT_NE(w, nullptr) << name;
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+
+    // The planning menu's windows, each opened and closed by its buttons.
+    void PlanningWindows(const std::string& week)
+    {
+        struct Window {
+            int button;
+            int close;
+            const char* name;
+        };
+        for (const Window& w : {Window{0, 11, "weather forecast"}, {1, 11, "target status"}, {3, 11, "airfield status"},
+                                {5, 7, "unit status"}, {4, 12, "campaign status"}}) {
+            window.imgPButton_Click(w.button);
+            Audit(week + ", " + w.name);
+            window.imgExit_Click(w.close);
+        }
+    }
+
+    // The night at these pulses after its first.
+    void NightAt(const std::string& side, std::initializer_list<int> pulses)
+    {
+        const int first = game.Pulse;
+        for (int p : pulses) {
+            while (NightRuns() && game.Pulse < first + p) Pulse();
+            if (!NightRuns()) return;
+            Audit(side + " night, pulse " + std::to_string(game.Pulse));
+            std::string shot = side + "-night-pulse-" + std::to_string(game.Pulse);
+            std::replace(shot.begin(), shot.end(), ' ', '-');
+            Shoot(shot);
+        }
+    }
+    void RunOutTheNight()
+    {
+        for (int guard = 0; guard < 2000 && NightRuns(); ++guard) Pulse();
+    }
+};
+
+std::string Report(const std::vector<Finding>& findings)
+{
+    std::ostringstream s;
+    for (const Finding& f : findings)
+        s << "[" << f.state << "] " << f.window << " " << f.control << " (" << f.check << "): " << f.what << "\n";
+    return s.str();
+}
+
+TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
+{
+    PlayedGame p;
+    Game& g = p.game;
+    p.window.Form_Load();
+    p.Audit("title");
+    p.window.CloseTitle();
+    p.Audit("set-up");
+
+    // The British week 1: the planning menu's windows, a raid planned, the night.
+    p.NewGame(kav::SideCode::British);
+    ASSERT_TRUE(p.window.isVisible());
+    p.Audit("British week 1, planning");
+    p.PlanningWindows("British week 1");
+    p.window.imgPButton_Click(2);
+    p.Audit("British week 1, raid planner open");
+    p.Click("imgNewM");
+    ASSERT_EQ(g.SelectedMission, 31);
+    auto* kind = static_cast<QComboBox*>(p.Find("CboMissionT"));
+    kind->activated(0);
+    auto* targets = static_cast<QComboBox*>(p.Find("cboTargets"));
+    ASSERT_GT(targets->count(), 0);
+    targets->activated(0);
+    auto* available = static_cast<QListWidget*>(p.Find("lstAvailableU"));
+    ASSERT_GT(available->count(), 0);
+    available->itemClicked(available->item(0));
+    p.Audit("British week 1, raid planned");
+    p.Shoot("british-raid-planned-overview");
+    p.window.imgMMenu_Click(2);
+    p.Shoot("british-raid-planned-large-map");
+    p.window.imgMMenu_Click(2);
+    p.window.imgExit_Click(6);
+    p.Audit("British week 1, planning, a raid planned");
+    p.window.imgPButton_Click(6);
+    ASSERT_TRUE(p.NightRuns());
+    p.NightAt("British week 1", {0, 8, 20, 40});
+    p.RunOutTheNight();
+    ASSERT_EQ(g.Week, 2);
+    p.Audit("British week 2, weekly turn");
+    p.window.imgExit_Click(11);  // the special events
+    p.Audit("British week 2, planning");
+    p.PlanningWindows("British week 2");
+
+    // A save and its load from the set-up window.
+    p.window.imgMMenu_Click(1);
+    p.window.imgMMenu_Click(13);  // quit this game: back to the set-up
+    p.Audit("set-up after quitting");
+    kav::PlayerSide_GameType(g, p.SetUp(), kav::GameTypeCode::SinglePlayer);
+    kav::PlayerSide_Side(g, p.SetUp(), kav::SideCode::British);
+    kav::PlayerSide_NewOrSaved(g, p.SetUp(), 1);
+    EXPECT_EQ(g.Week, 2);
+    p.Audit("British week 2, saved game loaded");
+
+    // The German week 1 and its night.
+    p.window.imgMMenu_Click(13);
+    p.NewGame(kav::SideCode::German);
+    p.Audit("German week 1, planning");
+    p.PlanningWindows("German week 1");
+    p.window.imgPButton_Click(6);
+    ASSERT_TRUE(p.NightRuns());
+    p.NightAt("German week 1", {0, 3, 10, 25, 40, 60});
+    p.RunOutTheNight();
+    p.Audit("German week 2, weekly turn");
+    p.window.imgExit_Click(11);
+    p.Audit("German week 2, planning");
+
+    std::cout << p.audit.states.size() << " states audited, " << p.audit.findings.size() << " findings\n";
+    EXPECT_TRUE(p.audit.findings.empty()) << Report(p.audit.findings);
+}
+
+}  // namespace
