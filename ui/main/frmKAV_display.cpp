@@ -143,7 +143,17 @@ void frmKAV::BuildDisplayControls()
         label(panel, "lblTFlak", kNoIndex, {24, 48, 138, 15});
     }
 
-    if (QWidget* messages = FindWidget("picMessages")) label(messages, "Label1", kNoIndex, {0, 0, 577, 14});
+    if (QWidget* messages = FindWidget("picMessages")) {
+        QLabel* header = label(messages, "Label1", kNoIndex, {0, 0, 577, 14});
+        header->setText("  Combat Reports");
+        QFont bold = header->font();
+        bold.setBold(true);
+        bold.setPixelSize(11);
+        header->setFont(bold);
+        QPalette p = header->palette();
+        p.setColor(QPalette::WindowText, QColor(Qt::white));
+        header->setPalette(p);
+    }
     if (QWidget* info = FindWidget("picInfo")) {
         label(info, "Image3", kNoIndex, {4, 4, 32, 32})->hide();
         label(info, "Image4", kNoIndex, {40, 4, 32, 32})->hide();
