@@ -484,7 +484,7 @@ private:
 // --- The game played ---
 
 // The platform with a clock the test advances: a wait moves the clock on and lets the windows
-// handle what is pending, at once.
+// handle what is pending, at once; the date is fixed.
 class AdvancedClock : public kav::ui::QtPlatform {
 public:
     void Wait_Ms(double ms) override
@@ -493,6 +493,8 @@ public:
         QCoreApplication::processEvents();
     }
     int64_t NowMs() override { return now_; }
+    // One day and hour every run, so that the dice the start-up seeds from it play the same game.
+    kav::LocalDateTime Now() override { return {2026, 1, 15, 20, 0, 0, 0}; }
 
 private:
     int64_t now_ = 1000000;
