@@ -2,7 +2,7 @@
 #include "engine/net/file_transfer.h"
 
 #include "engine/core/fixed_text.h"
-#include "engine/dialogs/notice_box.h"
+#include "engine/dialogs/answer_box.h"
 #include "engine/files/file_helpers.h"
 #include "engine/files/file_io.h"
 #include "engine/files/game_file.h"
@@ -58,11 +58,7 @@ std::string SavedGamePath(Game& g, const std::string& bareName) { return SavedGa
 void TellKeptName(Game& g, const std::string& asked, const std::string& kept, const std::string& what)
 {
     if (kept == asked) return;
-    // Told without waiting, so that the game and the peer's messages go on.
-    constexpr int kNoticeWidth = 5550;
-    constexpr int kNoticeHeight = 930;
-    const int style = g.PlayerSide == SideCode::British ? 1 : 2;
-    ShowNoticeBox(g, "  Kavrolund Multiplayer", " " + what + " as " + kept, style, kNoticeWidth, kNoticeHeight, false);
+    ShowAnswerBox(g, "  Kavrolund Multiplayer", what + " as \"" + kept + "\" beside the file of that name.", "OK", 1);
 }
 
 std::string CheckFileBegin(const Game&, const ReceivedFields& f)

@@ -23,8 +23,8 @@ std::string SavedGamesFolder(Game& g);
 std::string SavedGamePath(Game& g, const std::string& bareName);
 
 // A file the peer sent or asked for is kept as a new file (SaveNewGameFile, WriteNewFile); when
-// it had to take another name than `asked`, the player is told `what` + " as " + that name in a
-// notice that does not wait.
+// it had to take another name than `asked`, the player is told so in a box: `what`, the name it
+// took, and that it lies beside the file of the name asked for.
 void TellKeptName(Game& g, const std::string& asked, const std::string& kept, const std::string& what);
 
 // The steps of the transfer's messages, and their checks.

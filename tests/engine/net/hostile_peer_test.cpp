@@ -188,7 +188,7 @@ TEST_F(HostilePeer, AReceivedFileIsAlwaysANewFileBesideWhatIsThere)
                               {"Fresh", "Fresh.btl"}};
     for (const Case& c : transfers) {
         SCOPED_TRACE(c.asked);
-        client.fakes.dialogs.notices.clear();
+        client.fakes.dialogs.answerBoxes.clear();
         client.g->Week = 3;
         Send_Game_Data(*host.g, c.asked);
         SendToPeer(*host.g, kLiveMessage, NetMessage(MessageCode::LoadReceivedFile).Number(int16_t{1}));
@@ -198,21 +198,21 @@ TEST_F(HostilePeer, AReceivedFileIsAlwaysANewFileBesideWhatIsThere)
         EXPECT_EQ(client.g->GameFileName, c.kept);
         EXPECT_EQ(client.g->Week, 17) << "the file it took is the one loaded";
         if (c.kept == "Fresh.btl") {
-            EXPECT_TRUE(client.fakes.dialogs.notices.empty()) << "nothing to tell";
+            EXPECT_TRUE(client.fakes.dialogs.answerBoxes.empty()) << "nothing to tell";
         } else {
-            ASSERT_EQ(client.fakes.dialogs.notices.size(), 1u);
-            EXPECT_EQ(client.fakes.dialogs.notices[0].text, " Received game saved as " + c.kept);
-            EXPECT_FALSE(client.fakes.dialogs.notices[0].modal) << "the game and the peer's messages go on";
+            ASSERT_EQ(client.fakes.dialogs.answerBoxes.size(), 1u);
+            EXPECT_EQ(client.fakes.dialogs.answerBoxes[0].text,
+                      "Received game saved as \"" + c.kept + "\" beside the file of that name.");
         }
     }
 
     // A save the peer asks for is kept the same way.
-    client.fakes.dialogs.notices.clear();
+    client.fakes.dialogs.answerBoxes.clear();
     ASSERT_EQ(client.Receive(SaveCommand(2, "Game1")), "");
     EXPECT_EQ(ReadFile((saved / "Game1 (4).btl").string()), CampaignToGameFile(*client.g).value());
     EXPECT_EQ(GameFileIoPath(*client.g), (saved / "Game1 (4).btl").string()) << "the file holds its own path";
-    ASSERT_EQ(client.fakes.dialogs.notices.size(), 1u);
-    EXPECT_EQ(client.fakes.dialogs.notices[0].text, " This game saved as Game1 (4).btl");
+    ASSERT_EQ(client.fakes.dialogs.answerBoxes.size(), 1u);
+    EXPECT_EQ(client.fakes.dialogs.answerBoxes[0].text, "This game saved as \"Game1 (4).btl\" beside the file of that name.");
 
     // Nothing that was there changed, and nothing outside the folder was reached.
     EXPECT_EQ(ReadFile((saved / "Game1.btl").string()), "the player's game");
