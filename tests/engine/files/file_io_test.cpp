@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +24,19 @@ fs::path FreshFolder(const char* name)
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
+}
+// Runs `write` with files limited to 4 KiB, so that writing more fails as on a full disk.
+void UnderAFileSizeLimit(const std::function<void()>& write)
+{
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    write();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::signal(SIGXFSZ, oldHandler);
 }
 }  // namespace
 
@@ -67,15 +81,8 @@ TEST(FileIo, AWriteThatRunsOutOfSpaceLeavesTheOldFileAsItWas)
     ASSERT_TRUE(ReplaceFileContents(path, "the previous save"));
 
     // A file-size limit stands in for a full disk: writing past it fails.
-    rlimit before{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-    auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool replaced = ReplaceFileContents(path, std::string(1 << 20, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    ::signal(SIGXFSZ, oldHandler);
+    bool replaced = true;
+    UnderAFileSizeLimit([&] { replaced = ReplaceFileContents(path, std::string(1 << 20, 'x')); });
 
     EXPECT_FALSE(replaced);
     EXPECT_EQ(ReadFileBytes(path, 100), "the previous save");
@@ -177,15 +184,8 @@ TEST(FileIo, ANewFileTakesAFreeNameAndReplacesNothing)
     EXPECT_EQ(FileProblemText(problem), "No free file name was left in the folder.");
 
     // A write past a file-size limit (a stand-in for a full disk) removes the file it began.
-    rlimit before{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-    auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::optional<std::string> written = WriteNewFile(dir.string(), "Huge.btl", std::string(1 << 20, 'x'), &problem);
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    ::signal(SIGXFSZ, oldHandler);
+    std::optional<std::string> written;
+    UnderAFileSizeLimit([&] { written = WriteNewFile(dir.string(), "Huge.btl", std::string(1 << 20, 'x'), &problem); });
     EXPECT_FALSE(written);
     EXPECT_EQ(FileProblemText(problem), "The file is too large.");
     EXPECT_FALSE(fs::exists(dir / "Huge.btl"));
