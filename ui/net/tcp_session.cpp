@@ -78,8 +78,9 @@ bool TcpSession::Create(const std::string& name, const session::SessionKey& key,
     QObject::connect(server_, &QTcpServer::newConnection, &context_, [this] { AcceptConnections(); });
     // Out of file descriptors or the like: the server stops accepting; it tries again shortly
     // rather than stay deaf to the next join.
-    QObject::connect(server_, &QTcpServer::acceptError, &context_, [this](QAbstractSocket::SocketError) {
-        QTimer::singleShot(kAcceptRetryMs, server_, [server = server_] { server->resumeAccepting(); });
+    QTcpServer* server = server_;
+    QObject::connect(server, &QTcpServer::acceptError, server, [server](QAbstractSocket::SocketError) {
+        QTimer::singleShot(kAcceptRetryMs, server, [server] { server->resumeAccepting(); });
     });
     QObject::connect(searchSocket_, &QUdpSocket::readyRead, &context_, [this] { AnswerSearches(); });
     sessionName_ = session::WireName(name);
