@@ -14,6 +14,7 @@ namespace kav {
 
 struct Game;
 struct GameState;
+struct FileProblem;
 
 // The largest game file the game reads. The longest campaigns, transcripts and all, make files
 // of well under 100 KB; a file many times larger is no game file and is refused before it is read.
@@ -27,8 +28,21 @@ inline constexpr int16_t Save = 2;
 
 // Loads (mode 1) or saves (mode 2) the campaign at the path set with SetGameFilePath. A file
 // that cannot be opened or is not a whole campaign, or a save that fails, shows the
-// "  File Error!" box. True when the file was loaded or saved.
+// "  File Error!" box, "Cannot load ... " or "Cannot save ... " with the path and, on a second
+// line, the reason in plain words (file_io.h). True when the file was loaded or saved.
 bool Game_File(Game& g, int16_t mode);
+
+// The "  File Error!" box: `what` ("Cannot load ... ", "Cannot save ... ") and the path as the
+// game holds it (a short path with the blanks of its 100-character field, a longer one whole),
+// then, on a line of its own, the reason in plain words.
+void ShowGameFileError(Game& g, std::string_view what, std::string path, const FileProblem& problem);
+
+// Saves the campaign as a new file in the folder, the way a file that the peer sends or asks for
+// is kept: under `name`, or, when anything stands under that name, under the first free name
+// beside it ("Game1 (2).btl"); nothing is replaced and no link is followed (WriteNewFile). The
+// file holds the path it was saved under, which becomes GameFilePath. The name saved under, or
+// empty when the save failed and the "  File Error!" box was shown.
+std::string SaveNewGameFile(Game& g, const std::string& folder, const std::string& name);
 
 // Sets the path of the next load or save: GameFilePath gets its first 100 characters (what a
 // game file stores), the file is opened with the whole of it.
@@ -45,8 +59,10 @@ std::optional<std::string> CampaignToGameFile(const GameState& g);
 
 // Loads the campaign from the bytes of a game file and rebuilds what the loader derives (the
 // German mission types, the airfields and cities on the maps, the clock, the victory status).
-// When the bytes are not a whole game file nothing at all changes, the result is false and
-// `error` (when given) names the first bad item.
-bool LoadCampaignFromGameFile(Game& g, std::string_view bytes, std::string* error = nullptr);
+// When the bytes are not a whole game file nothing at all changes, the result is false,
+// `error` (when given) names the first bad item and `line` (when given) the line of the file
+// that holds it (0 when no line can be named).
+bool LoadCampaignFromGameFile(Game& g, std::string_view bytes, std::string* error = nullptr,
+                              long long* line = nullptr);
 
 }  // namespace kav

@@ -1,6 +1,7 @@
 // Reading and writing the single items of a game file (see game_file_items.h).
 #include "engine/files/game_file_items.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -71,9 +72,19 @@ NumberItem ParseNumberItem(std::string_view item)
 
 // --- Reader ---
 
-void GameFileItemReader::Fail(std::string_view why)
+void GameFileItemReader::Fail(std::string_view why) { Fail(why, itemLine_); }
+
+void GameFileItemReader::Fail(std::string_view why, long long line)
 {
-    if (error_.empty()) error_ = "item " + std::to_string(items_) + ": " + std::string(why);
+    if (!error_.empty()) return;
+    error_ = "item " + std::to_string(items_) + ": " + std::string(why);
+    errorLine_ = line;
+}
+
+long long GameFileItemReader::FileLineOfRecord(long long layoutLine) const
+{
+    if (layoutLine < 1 || layoutLine > static_cast<long long>(recordLines_.size())) return 0;
+    return recordLines_[static_cast<std::size_t>(layoutLine - 1)];
 }
 
 bool GameFileItemReader::NextText(std::string& text)
@@ -81,8 +92,15 @@ bool GameFileItemReader::NextText(std::string& text)
     if (Failed()) return false;
     while (pos_ < bytes_.size() && bytes_[pos_] == ' ') ++pos_;
     ++items_;
+    itemLine_ = line_;
+    if (recordStart_) {
+        recordLines_.push_back(line_);
+        recordStart_ = false;
+    }
     if (pos_ >= bytes_.size() && !afterComma_) {
-        Fail("the file ends before this item");
+        // Told at the file's last line, not at the one after its final line end.
+        const bool endsWithLineEnd = !bytes_.empty() && (bytes_.back() == '\n' || bytes_.back() == '\r');
+        Fail("the file ends before this item", std::max(1LL, line_ - (endsWithLineEnd ? 1 : 0)));
         return false;
     }
     afterComma_ = false;
@@ -106,8 +124,9 @@ bool GameFileItemReader::NextText(std::string& text)
         char end = bytes_[pos_++];
         if (end == ',') {
             afterComma_ = true;
-        } else if (end == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n') {
-            ++pos_;  // CR LF is one line end
+        } else {
+            ++line_;
+            if (end == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;  // CR LF is one line end
         }
     }
     return true;
@@ -205,7 +224,10 @@ void GameFileItemReader::ExpectEnd()
     while (p < bytes_.size() && (bytes_[p] == ' ' || bytes_[p] == '\r' || bytes_[p] == '\n')) ++p;
     if (afterComma_ || p < bytes_.size()) {
         ++items_;
-        Fail("more items follow the end of the campaign");
+        long long line = line_;
+        for (std::size_t q = pos_; q < p; ++q)
+            if (bytes_[q] == '\n' || (bytes_[q] == '\r' && (q + 1 >= p || bytes_[q + 1] != '\n'))) ++line;
+        Fail("more items follow the end of the campaign", line);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/fixed_text.h"
 
@@ -62,7 +63,8 @@ public:
     {
         Item(v);
     }
-    void EndLine() {}
+    // The end of one line of the file's layout: the next item begins the next record.
+    void EndLine() { recordStart_ = true; }
     void Section(int) {}
 
     // A count read from the file must be a possible number of records: not negative, and not
@@ -75,6 +77,11 @@ public:
     bool Failed() const { return !error_.empty(); }
     // The first read error, naming the item ("item 812: ..."); empty when there was none.
     const std::string& Error() const { return error_; }
+    // The line of the file (from 1) where the first read error was found; 0 when there was none.
+    long long ErrorLine() const { return errorLine_; }
+    // The line of the file on which line `layoutLine` (from 1) of the file's layout began, for a
+    // record found wrong after it was read; 0 when the reader did not get that far.
+    long long FileLineOfRecord(long long layoutLine) const;
 
 private:
     // The next item's characters, blanks trimmed from an unquoted item. False once an error
@@ -82,6 +89,7 @@ private:
     bool NextText(std::string& text);
     bool NextNumber(double& value);
     void Fail(std::string_view why);
+    void Fail(std::string_view why, long long line);
 
     std::string_view bytes_;
     std::size_t pos_ = 0;
@@ -89,6 +97,11 @@ private:
     // The previous item ended with a comma, so another item follows even at the very end.
     bool afterComma_ = false;
     std::string error_;
+    long long errorLine_ = 0;
+    long long line_ = 1;      // the line of the file that pos_ lies on
+    long long itemLine_ = 1;  // the line the latest item began on
+    bool recordStart_ = true;
+    std::vector<long long> recordLines_;  // the file line of each layout line begun
 };
 
 // A text item between double quotes. The file has no escapes, so a double quote inside the text

@@ -132,55 +132,90 @@ void SetGermanMissionTypes(Game& g)
 
 }  // namespace
 
-std::string FirstBadReference(const GameState& g)
+namespace {
+
+// The line of the file's layout that holds a record: three lines of sections 1 to 3, then the
+// units, targets, missions, weeks, raid results and transcript lines, then sections 10 and 11.
+enum class Record { Unit, Target, Mission, Week, RaidResult, Section10 };
+
+long long LayoutLine(const GameState& g, Record record, long long index)
+{
+    constexpr long long kUnits = 3;
+    constexpr long long kTargets = kUnits + decltype(g.Units)::High;
+    constexpr long long kMissions = kTargets + decltype(g.Targets)::High;
+    constexpr long long kWeeks = kMissions + decltype(g.Missions)::High;
+    constexpr long long kResults = kWeeks + decltype(g.WeekSummaries)::High;
+    switch (record) {
+    case Record::Unit: return kUnits + index;
+    case Record::Target: return kTargets + index;
+    case Record::Mission: return kMissions + index;
+    case Record::Week: return kWeeks + index;
+    case Record::RaidResult: return kResults + index;
+    case Record::Section10: return kResults + g.MissionResultCount + static_cast<long long>(g.TranscriptCount) + 1;
+    }
+    return 0;
+}
+
+// Tells the caller which layout line holds the record, and gives the text.
+std::string At(const GameState& g, long long* layoutLine, Record record, long long index, std::string why)
+{
+    if (layoutLine != nullptr) *layoutLine = LayoutLine(g, record, index);
+    return why;
+}
+
+}  // namespace
+
+std::string FirstBadReference(const GameState& g, long long* layoutLine)
 {
     for (int n : g.Units.Indices()) {
         const Unit& u = g.Units[n];
         if (Outside(u.BaseAirfield, LastTarget) || Outside(u.AiAirfield, LastTarget) || Outside(u.Mission, LastRaidSlot)) {
-            return Bad("unit", n);
+            return At(g, layoutLine, Record::Unit, n, Bad("unit", n));
         }
         for (int k : StaffelSlots) {
-            if (Outside(u.SlotType(k), AircraftTypeTable::High)) return Bad("unit", n);
+            if (Outside(u.SlotType(k), AircraftTypeTable::High)) return At(g, layoutLine, Record::Unit, n, Bad("unit", n));
         }
     }
     for (int i : g.Targets.Indices()) {
-        if (Outside(g.Targets[i].StationedUnit, LastBritishUnit)) return Bad("target", i);
+        if (Outside(g.Targets[i].StationedUnit, LastBritishUnit)) return At(g, layoutLine, Record::Target, i, Bad("target", i));
     }
     for (int m : g.Missions.Indices()) {
         const Mission& mission = g.Missions[m];
         if (Outside(mission.Target, LastTarget) || Outside(mission.Unit, LastBritishUnit) || Outside(mission.TargetRaid, LastRaidSlot)) {
-            return Bad("mission", m);
+            return At(g, layoutLine, Record::Mission, m, Bad("mission", m));
         }
     }
     for (int w : g.WeekSummaries.Indices()) {
         const WeekSummary& s = g.WeekSummaries[w];
         if (Outside(s.Raid31Target, LastTarget) || Outside(s.Raid32Target, LastTarget) || Outside(s.Raid33Target, LastTarget)) {
-            return Bad("week", w);
+            return At(g, layoutLine, Record::Week, w, Bad("week", w));
         }
     }
     for (int r = 1; r <= g.MissionResultCount; ++r) {
         const MissionResult& result = g.MissionResults.at(r);
-        if (Outside(result.Mission, LastRaidSlot) || Outside(result.Target, LastTarget)) return Bad("raid result", r);
+        if (Outside(result.Mission, LastRaidSlot) || Outside(result.Target, LastTarget))
+            return At(g, layoutLine, Record::RaidResult, r, Bad("raid result", r));
     }
-    if (Outside(g.DemandedTarget, LastTarget)) return "the demanded target does not exist";
+    if (Outside(g.DemandedTarget, LastTarget))
+        return At(g, layoutLine, Record::Section10, 0, "the demanded target does not exist");
     return {};
 }
 
-std::string FirstBadCoordinate(const GameState& g)
+std::string FirstBadCoordinate(const GameState& g, long long* layoutLine)
 {
     const auto bad = [](float v) { return !(v >= -16384.0f && v <= 16383.0f); };  // NaN fails too
     const auto message = [](std::string_view record, int index) {
         return std::string(record) + " " + std::to_string(index) + " lies outside the map";
     };
     for (int i = 1; i <= 100; ++i) {
-        if (bad(g.Targets[i].X) || bad(g.Targets[i].Y)) return message("target", i);
+        if (bad(g.Targets[i].X) || bad(g.Targets[i].Y)) return At(g, layoutLine, Record::Target, i, message("target", i));
     }
     for (int m = 1; m <= 45; ++m) {
         const Mission& mission = g.Missions[m];
         bool outside = bad(mission.X) || bad(mission.Y) || bad(mission.BaseX) || bad(mission.BaseY) ||
                        bad(mission.TargetX) || bad(mission.TargetY) || bad(mission.DestX) || bad(mission.DestY);
         for (int w = 1; w <= 6; ++w) outside = outside || bad(mission.Waypoints[w].X) || bad(mission.Waypoints[w].Y);
-        if (outside) return message("mission", m);
+        if (outside) return At(g, layoutLine, Record::Mission, m, message("mission", m));
     }
     return {};
 }

@@ -13,13 +13,14 @@ namespace game_file {
 
 // Empty when every record index that the campaign holds names a record or is 0 (none);
 // otherwise which record holds the first one that does not. Later rules index the record arrays
-// with these values, so a file that breaks one is not a campaign.
-std::string FirstBadReference(const GameState& g);
+// with these values, so a file that breaks one is not a campaign. `layoutLine`, when given, gets
+// the line of the file's layout (from 1) that holds the record.
+std::string FirstBadReference(const GameState& g, long long* layoutLine = nullptr);
 
 // Empty when every mission and target coordinate is a number in -16384..16383; otherwise which
 // record holds the first that is not. The night takes differences of two positions in 16 bits,
-// which this range keeps in reach.
-std::string FirstBadCoordinate(const GameState& g);
+// which this range keeps in reach. `layoutLine` as for FirstBadReference.
+std::string FirstBadCoordinate(const GameState& g, long long* layoutLine = nullptr);
 
 // Base command points of 0 become 10 and 7, the airfields, cities and flak sites are placed on
 // the maps (with the stationed units and flak values they derive), the German sorties get their

@@ -2,6 +2,7 @@
 #include "engine/net/file_transfer.h"
 
 #include "engine/core/fixed_text.h"
+#include "engine/dialogs/answer_box.h"
 #include "engine/files/file_helpers.h"
 #include "engine/files/file_io.h"
 #include "engine/files/game_file.h"
@@ -50,9 +51,14 @@ std::string ReceivedFileName(std::string_view peerName, std::string* refusal)
     return name;
 }
 
-std::string SavedGamePath(Game& g, const std::string& bareName)
+std::string SavedGamesFolder(Game& g) { return InstallationFile(g, "\\Saved Games\\"); }
+
+std::string SavedGamePath(Game& g, const std::string& bareName) { return SavedGamesFolder(g) + "/" + bareName; }
+
+void TellKeptName(Game& g, const std::string& asked, const std::string& kept, const std::string& what)
 {
-    return InstallationFile(g, "\\Saved Games\\") + "/" + bareName;
+    if (kept == asked) return;
+    ShowAnswerBox(g, "  Kavrolund Multiplayer", what + " as \"" + kept + "\" beside the file of that name.", "OK", 1);
 }
 
 std::string CheckFileBegin(const Game&, const ReceivedFields& f)
@@ -108,8 +114,16 @@ void FileEnd(Game& g, const ReceivedFields&)
             bytes += line;
             bytes += "\r\n";
         }
-        // Written beside the file and then renamed, so a failed write leaves the old file.
-        if (ReplaceFileContents(SavedGamePath(g, file.name), bytes)) file.complete = file.name;
+        // Always a new file: a saved game of that name (an autosave too) stays as it is, and the
+        // received one takes a free name beside it.
+        FileProblem problem;
+        if (std::optional<std::string> kept = WriteNewFile(SavedGamesFolder(g), file.name, bytes, &problem)) {
+            file.complete = *kept;
+            if (g.GameFileName == file.name) g.GameFileName = *kept;
+            TellKeptName(g, file.name, *kept, "Received game saved");
+        } else {
+            ShowGameFileError(g, "Cannot save ... ", SavedGamePath(g, file.name), problem);
+        }
     }
     file.open = false;
     file.lines.clear();

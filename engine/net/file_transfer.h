@@ -18,8 +18,14 @@ struct Game;
 std::string ReceivedFileName(std::string_view peerName, std::string* refusal);
 inline constexpr std::size_t kLongestReceivedName = 80;
 
-// The file of that bare name in the saved-games folder of this installation.
+// The saved-games folder of this installation, and the file of a bare name in it.
+std::string SavedGamesFolder(Game& g);
 std::string SavedGamePath(Game& g, const std::string& bareName);
+
+// A file the peer sent or asked for is kept as a new file (SaveNewGameFile, WriteNewFile); when
+// it had to take another name than `asked`, the player is told so in a box: `what`, the name it
+// took, and that it lies beside the file of the name asked for.
+void TellKeptName(Game& g, const std::string& asked, const std::string& kept, const std::string& what);
 
 // The steps of the transfer's messages, and their checks.
 std::string CheckFileBegin(const Game& g, const ReceivedFields& f);

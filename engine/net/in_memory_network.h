@@ -13,23 +13,45 @@
 
 namespace kav {
 
+// How much of what the peer sent may wait for the game at once. The game takes nothing while a
+// modal window, a wait or another message runs, so this is what a peer can make a computer hold
+// by sending faster than it is taken. The largest game file the game loads, sent as a transfer,
+// fits with room to spare; a peer that passes either limit is dropped like a cut connection.
+struct InboxLimits {
+    std::size_t messages = 100'000;
+    std::size_t bytes = std::size_t{16} << 20;  // the texts and the senders' names
+};
+
 // The messages that arrived for this computer and wait to be taken, oldest first.
 class PeerInbox {
 public:
-    void Arrive(PeerDelivery message) { waiting_.push_back(std::move(message)); }
+    explicit PeerInbox(InboxLimits limits = {}) : limits_(limits) {}
+
+    // Adds a message. The session's notices (sender 0) always fit; a peer's message that would
+    // take the waiting messages past a limit is not added, and the result is false: the
+    // transport then drops the peer (DropPeer).
+    bool Arrive(PeerDelivery message);
+    // The peer is dropped for passing a limit: what it sent and the game has not taken goes, and
+    // the game is told that the connection was lost.
+    void DropPeer();
     std::optional<PeerDelivery> Take();
     bool Empty() const { return waiting_.empty(); }
     std::size_t Size() const { return waiting_.size(); }
+    std::size_t Bytes() const { return bytes_; }
 
 private:
+    static std::size_t BytesOf(const PeerDelivery& m) { return m.text.size() + m.senderName.size(); }
+
+    InboxLimits limits_;
     std::deque<PeerDelivery> waiting_;
+    std::size_t bytes_ = 0;
 };
 
 // One end of the pair.
 class InMemoryNetwork : public NetworkService {
 public:
-    InMemoryNetwork(int32_t playerId, std::string playerName)
-        : playerId_(playerId), playerName_(std::move(playerName))
+    InMemoryNetwork(int32_t playerId, std::string playerName, InboxLimits limits = {})
+        : playerId_(playerId), playerName_(std::move(playerName)), inbox_(limits)
     {
     }
     ~InMemoryNetwork() override { Leave(); }
@@ -43,7 +65,8 @@ public:
     std::vector<std::string> PlayerNames() const override;
 
     // Delivered to the other end, if one is connected; lost otherwise, as a send without a
-    // session is.
+    // session is. A message that the other end's inbox cannot take drops this end from the
+    // session, as a real host drops a peer that floods it: both are told the connection was lost.
     void Send(int kind, const std::string& text) override;
     std::optional<PeerDelivery> Receive() override { return inbox_.Take(); }
 

@@ -13,6 +13,9 @@ namespace kav {
 
 bool Receive_Net_Message(Game& g)
 {
+    // What comes while the player is busy stays in the network's bounded queue, so that a modal
+    // box held open cannot make this computer keep more than that queue takes.
+    if (PeerMessagesWait(g)) return false;
     std::optional<PeerDelivery> m = g.services.network->Receive();
     if (!m) return false;
     if (m->sender == 0) {

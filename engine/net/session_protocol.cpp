@@ -117,13 +117,6 @@ Proof MakeProof(const SessionKey& key, std::string_view label, const Nonce& firs
 
 bool SameProof(const Proof& a, const Proof& b) { return sodium_memcmp(a.data(), b.data(), a.size()) == 0; }
 
-std::string RefuseFrame(RefuseReason reason)
-{
-    std::string body;
-    PutU8(body, static_cast<uint8_t>(reason));
-    return EncodeFrame(FrameKind::Refuse, body);
-}
-
 std::optional<std::vector<SessionPlayer>> ParsePlayerList(std::string_view body)
 {
     BodyReader in(body);
@@ -152,6 +145,13 @@ bool IsMessageKind(uint32_t kind)
 bool IsKnownFrameKind(uint32_t kind)
 {
     return IsMessageKind(kind) || (kind >= FrameKind::Hello && kind <= FrameKind::Leave);
+}
+
+std::string RefuseFrame(RefuseReason reason)
+{
+    std::string body;
+    PutU8(body, static_cast<uint8_t>(reason));
+    return EncodeFrame(FrameKind::Refuse, body);
 }
 
 std::string EncodeFrame(uint32_t kind, std::string_view body)

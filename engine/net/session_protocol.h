@@ -71,6 +71,9 @@ enum class RefuseReason : uint8_t {
     WrongVersion = 3,
 };
 
+// The frame that refuses a join for the reason.
+std::string RefuseFrame(RefuseReason reason);
+
 struct Frame {
     uint32_t kind = 0;
     std::string body;

@@ -159,10 +159,12 @@ void PeerFileCommand(Game& g, const ReceivedFields& f)
     // Only the save is ever sent. A load would put any saved game in place of the campaign in
     // the middle of a session, so it is ignored.
     if (f(1) != 2) return;
-    SetGameFilePath(g, SavedGamePath(g, ReceivedFileName(f.Text(), nullptr)));
+    // Kept like a received file: never in place of a saved game of that name, nor through a link.
+    const std::string asked = ReceivedFileName(f.Text(), nullptr);
     g.services.mainWindow->Load_Cursor(2);
-    Game_File(g, GameFileMode::Save);
+    const std::string kept = SaveNewGameFile(g, SavedGamesFolder(g), asked);
     g.services.mainWindow->Load_Cursor(1);
+    if (!kept.empty()) TellKeptName(g, asked, kept, "This game saved");
 }
 
 void ScenarioSync(Game& g, const ReceivedFields& f)

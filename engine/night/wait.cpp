@@ -89,6 +89,11 @@ bool RunGatedHandler(Game& g, GatedHandler kind, int command, const std::functio
     return true;
 }
 
+bool PeerMessagesWait(const Game& g)
+{
+    return !g.gate.heldMessages.empty() || IsShut(g.gate, GatedHandler::PeerMessage, 0);
+}
+
 void ModalWindowOpened(Game& g) { ++g.gate.modalWindowsOpen; }
 
 void ModalWindowClosed(Game& g)

@@ -25,6 +25,11 @@ enum class GatedHandler {
 // handler ends or the last modal window closes.
 bool RunGatedHandler(Game& g, GatedHandler kind, int command, const std::function<void()>& handler);
 
+// True while a peer message would not be carried out now: a wait, a modal window or another
+// gated handler runs, or earlier messages are still held. The receive loop then leaves the
+// messages with the network, whose queue is bounded, rather than taking them (receive.h).
+bool PeerMessagesWait(const Game& g);
+
 // Every window the front end shows modally is counted from its showing to its closing: no peer
 // message is carried out while one is open (it is held and carried out in order once the last
 // one has closed), as the game's modal windows have always kept the network waiting.

@@ -16,24 +16,33 @@ namespace kav {
 
 namespace {
 
-void ShowFileError(Game& g, const std::string& text) { ShowAnswerBox(g, "  File Error!", text, "OK", 1); }
+// The "  File Error!" box with its text and, on a line of its own, the reason.
+void ShowFileError(Game& g, const std::string& text, const FileProblem& problem)
+{
+    ShowAnswerBox(g, "  File Error!", text + "\n" + FileProblemText(problem), "OK", 1);
+}
+
+// A file that was read but holds too few records.
+constexpr FileProblem kDamaged{FileProblem::Kind::Damaged, 0, 0};
 
 // The files have fixed sizes; a file far larger than its size is refused before it is read.
 constexpr std::size_t ReadLimit(std::size_t fileSize) { return fileSize + 65536; }
 
 void LoadAircraft(Game& g)
 {
-    const auto bytes = ReadFileBytes(g.AircraftFilePath, ReadLimit(AircraftFileSize));
+    FileProblem problem = kDamaged;
+    const auto bytes = ReadFileBytes(g.AircraftFilePath, ReadLimit(AircraftFileSize), &problem);
     if (!bytes || DecodeAircraftFile(*bytes, g.AircraftTypes) < AircraftRecordCount)
-        ShowFileError(g, "Cannot load aircraft file!");
+        ShowFileError(g, "Cannot load aircraft file!", problem);
 }
 
 void LoadEvents(Game& g)
 {
     g.CurrentEvent = 0;
-    const auto bytes = ReadFileBytes(DataFilePath(g, EventsFileName), ReadLimit(EventsFileSize));
+    FileProblem problem = kDamaged;
+    const auto bytes = ReadFileBytes(DataFilePath(g, EventsFileName), ReadLimit(EventsFileSize), &problem);
     if (!bytes || !DecodeEventsFile(*bytes, g.EventCP, g.SpecialEvents).Complete())
-        ShowFileError(g, "Cannot load Events file!");
+        ShowFileError(g, "Cannot load Events file!", problem);
 }
 
 bool Exists(const std::string& path)
@@ -46,9 +55,10 @@ void LoadPreferences(Game& g)
 {
     const std::string path = DataFilePath(g, PreferencesFileName);
     if (!Exists(path)) return;  // first run: the defaults stand
-    const auto bytes = ReadFileBytes(path, ReadLimit(PreferencesFileSize));
+    FileProblem problem = kDamaged;
+    const auto bytes = ReadFileBytes(path, ReadLimit(PreferencesFileSize), &problem);
     if (!bytes || DecodePreferences(*bytes, g) < PreferenceValueCount)
-        ShowFileError(g, "Cannot load preferences file!");
+        ShowFileError(g, "Cannot load preferences file!", problem);
 }
 
 void SavePreferences(Game& g)
@@ -56,13 +66,14 @@ void SavePreferences(Game& g)
     const std::string path = DataFilePath(g, PreferencesFileName);
     // Whatever a longer file holds after the saved values is kept, so it must be read first.
     std::string existing;
+    FileProblem problem;
     if (Exists(path)) {
-        const auto bytes = ReadFileBytes(path, ReadLimit(PreferencesFileSize));
-        if (!bytes) return ShowFileError(g, "Cannot save preferences file!");
+        const auto bytes = ReadFileBytes(path, ReadLimit(PreferencesFileSize), &problem);
+        if (!bytes) return ShowFileError(g, "Cannot save preferences file!", problem);
         existing = *bytes;
     }
-    if (!ReplaceFileContents(path, OverlayPreferences(existing, g)))
-        ShowFileError(g, "Cannot save preferences file!");
+    if (!ReplaceFileContents(path, OverlayPreferences(existing, g), &problem))
+        ShowFileError(g, "Cannot save preferences file!", problem);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "engine/dialogs/answer_box.h"
 #include "engine/dialogs/notice_box.h"
 #include "engine/files/file_helpers.h"
+#include "engine/files/game_file.h"
+#include "engine/net/file_transfer.h"
 #include "engine/game.h"
 #include "tests/fakes/recording_services.h"
 #include "ui/application.h"
@@ -79,6 +81,19 @@ int main(int argc, char** argv)
     ShowAnswerBox(*g, "  Kavrolund", "Cannot load help file!", "OK", 0);
     ShootModal("question_box_neutral");
     ShowAnswerBox(*g, "  Kavrolund", "Password is Incorrect!", "OK", 1);
+
+    // File error boxes: the path, then the reason on a line of its own.
+    g->PlayerSide = 1;
+    SetGameFilePath(*g, InstallationFile(*g, "\\Saved Games\\") + "/Week 12.btl");
+    ShootModal("file_error_box_not_found");
+    Game_File(*g, GameFileMode::Load);
+    SetGameFilePath(*g, InstallationFile(*g, "\\Saved Games\\") + "/A campaign of the winter with a long name.btl");
+    ShootModal("file_error_box_long_path");
+    Game_File(*g, GameFileMode::Load);
+
+    // A game file from the other player that had to take a free name.
+    ShootModal("received_game_box");
+    TellKeptName(*g, "Week 12.btl", "Week 12 (2).btl", "Received game saved");
 
     // The notice box: the weekly list (not modal) and a German notice.
     g->PlayerSide = 1;

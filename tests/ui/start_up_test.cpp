@@ -102,8 +102,9 @@ TEST(StartUp, MissingFilesShowTheirBoxAndTheStartUpGoesOn)
         const char* removed;
         const char* box;  // nullptr: no box
     };
-    for (const Case& c : {Case{"data/aircraft.dat", "Cannot load aircraft file!"},
-                          Case{"data/Events.dat", "Cannot load Events file!"}, Case{"data/KAV.dat", nullptr}}) {
+    for (const Case& c : {Case{"data/aircraft.dat", "Cannot load aircraft file!\nThe file was not found."},
+                          Case{"data/Events.dat", "Cannot load Events file!\nThe file was not found."},
+                          Case{"data/KAV.dat", nullptr}}) {
         InstallationCopy copy;
         copy.Remove(c.removed);
         StartedWindow s;

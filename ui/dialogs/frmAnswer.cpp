@@ -2,6 +2,9 @@
 #include "ui/dialogs/frmAnswer.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 #include "engine/game.h"
 #include "engine/night/sounds_and_clips.h"
@@ -9,11 +12,45 @@
 
 namespace kav::ui {
 
+namespace {
+
+constexpr int kMessageWidth = 353;
+constexpr int kMessageHeight = 33;
+
+// The text as the label shows it. A text with a line break of its own (a file error's reason
+// under its path) loses the blanks before each break, which would only push the break onto a
+// line of its own.
+QString ShownText(const std::string& text)
+{
+    if (text.find('\n') == std::string::npos) return FromGameText(text);
+    std::string shown;
+    for (char c : text) {
+        if (c == '\n')
+            while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+        shown += c;
+    }
+    return FromGameText(shown);
+}
+
+// The design's message label holds two lines, and a longer message is cut at its edge. A text
+// with a line break of its own is shown whole instead: the label, and the box under it, grow
+// by what it needs beyond those two lines. Every other box keeps the design's size.
+int ExtraMessageHeight(const std::string& text)
+{
+    if (text.find('\n') == std::string::npos) return 0;
+    const QRect needed = QFontMetrics(BoxFont()).boundingRect(QRect(0, 0, kMessageWidth, 4096),
+                                                             Qt::TextWordWrap | Qt::AlignHCenter, ShownText(text));
+    return std::max(0, needed.height() - kMessageHeight);
+}
+
+}  // namespace
+
 frmAnswer::frmAnswer(Game& g, const AnswerBox& box, QWidget* parent)
-    : GameWindow(parent, "frmAnswer", QSize(kWidth, kHeight)), g_(g)
+    : GameWindow(parent, "frmAnswer", QSize(kWidth, kHeight + ExtraMessageHeight(box.text))), g_(g)
 {
     constexpr int W = kWidth;
-    constexpr int H = kHeight;
+    const int extra = height() - kHeight;
+    const int H = height();
 
     // Style 0 takes the side's colours, white on brown or on black (also before a side is
     // chosen); any other style the neutral strip with black text.
@@ -22,9 +59,9 @@ frmAnswer::frmAnswer(Game& g, const AnswerBox& box, QWidget* parent)
                               neutral ? QColor(kNeutralTitle) : SideTitleColour(g.PlayerSide),
                               neutral ? QColor(Qt::black) : QColor(Qt::white));
 
-    lblMsg_ = new QLabel(FromGameText(box.text), this);
+    lblMsg_ = new QLabel(ShownText(box.text), this);
     lblMsg_->setObjectName("lblMsg");
-    lblMsg_->setGeometry(16, 32, 353, 33);
+    lblMsg_->setGeometry(16, 32, kMessageWidth, kMessageHeight + extra);
     lblMsg_->setFont(BoxFont());
     lblMsg_->setWordWrap(true);
     lblMsg_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -40,7 +77,7 @@ frmAnswer::frmAnswer(Game& g, const AnswerBox& box, QWidget* parent)
     const bool ok = box.buttons == "OK";
     for (const ButtonDesign& b : {ButtonDesign{1, 104, 105, 152, "OK"}, ButtonDesign{2, 100, 101, 88, "Yes"},
                                   ButtonDesign{3, 102, 103, 216, "No"}}) {
-        auto* button = new PictureButton(this, "imgButton", b.raised, b.pressed, QRect(b.x, 64, 75, 28));
+        auto* button = new PictureButton(this, "imgButton", b.raised, b.pressed, QRect(b.x, 64 + extra, 75, 28));
         button->setProperty("index", b.index);
         const char* answer = b.answer;
         button->onAct = [this, answer] { Choose(answer); };

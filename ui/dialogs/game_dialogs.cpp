@@ -56,7 +56,7 @@ std::string GameDialogs::ShowAnswer(const AnswerBox& box)
 {
     frmAnswer answer(g_, box, mainWindow_);
     answer.move(ScreenPoint(Dialog_Left(1, frmAnswer::kWidth * kTwipsPerPixel).value_or(0),
-                            Dialog_Top(box.topMode, frmAnswer::kHeight * kTwipsPerPixel).value_or(0)));
+                            Dialog_Top(box.topMode, answer.height() * kTwipsPerPixel).value_or(0)));
     ShowModal(g_, answer);
     return answer.Answer();
 }

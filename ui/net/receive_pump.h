@@ -1,7 +1,7 @@
 // Takes the peer's messages on the program's own event loop, so that no window's handler has to
 // stay in a receive loop of its own: every few milliseconds whatever waits is taken, one message
-// at a time and in order. The core's gate holds a message that comes while a wait, a modal
-// window or another handler runs, and carries it out once that has ended.
+// at a time and in order. While a wait, a modal window or another handler runs nothing is taken:
+// the messages wait in the session's bounded queue and are taken once that has ended.
 #pragma once
 
 #include <QTimer>

@@ -15,6 +15,8 @@ namespace {
 
 // How long a join may wait for the host's answer before it counts as failed.
 constexpr int kJoinAnswerMs = 5000;
+// How soon a server that could not accept a connection tries again.
+constexpr int kAcceptRetryMs = 500;
 // How long a leave waits for its frame to go out.
 constexpr int kLeaveFlushMs = 200;
 // A search datagram is a few dozen bytes; a larger one is no answer of ours.
@@ -52,7 +54,10 @@ struct TcpSession::Incoming {
     session::HostConnection connection;
 };
 
-TcpSession::TcpSession(SessionPorts ports) : ports_(std::move(ports)) {}
+TcpSession::TcpSession(SessionPorts ports, SessionLimits limits)
+    : ports_(std::move(ports)), limits_(limits), inbox_(limits.inbox)
+{
+}
 
 TcpSession::~TcpSession() { Leave(); }
 
@@ -71,6 +76,12 @@ bool TcpSession::Create(const std::string& name, const session::SessionKey& key,
         return false;
     }
     QObject::connect(server_, &QTcpServer::newConnection, &context_, [this] { AcceptConnections(); });
+    // Out of file descriptors or the like: the server stops accepting; it tries again shortly
+    // rather than stay deaf to the next join.
+    QTcpServer* server = server_;
+    QObject::connect(server, &QTcpServer::acceptError, server, [server](QAbstractSocket::SocketError) {
+        QTimer::singleShot(kAcceptRetryMs, server, [server] { server->resumeAccepting(); });
+    });
     QObject::connect(searchSocket_, &QUdpSocket::readyRead, &context_, [this] { AnswerSearches(); });
     sessionName_ = session::WireName(name);
     maxPlayers_ = maxPlayers;
@@ -85,18 +96,45 @@ quint16 TcpSession::SearchPort() const { return searchSocket_ ? searchSocket_->l
 
 bool TcpSession::HasRoom() const { return peer_ == nullptr; }
 
+std::size_t TcpSession::PendingConnections() const { return incoming_.size() - (peer_ != nullptr ? 1 : 0); }
+
 void TcpSession::AcceptConnections()
 {
     while (server_ && server_->hasPendingConnections()) {
         QTcpSocket* socket = server_->nextPendingConnection();
+        if (PendingConnections() >= limits_.pendingConnections) {
+            // Refused before it may send anything: a computer that tries to join hears that
+            // the session has no room for it now.
+            Write(socket, session::RefuseFrame(session::RefuseReason::SessionFull));
+            LetGo(socket, &context_, true);
+            continue;
+        }
+        socket->setReadBufferSize(limits_.readBufferBytes);
         auto in = std::make_unique<Incoming>(
             Incoming{socket, session::HostConnection(*hostKey_, self_, [this] { return HasRoom(); })});
         Incoming* raw = in.get();
         incoming_.push_back(std::move(in));
         QObject::connect(socket, &QTcpSocket::readyRead, &context_, [this, raw] { ReadIncoming(raw); });
         QObject::connect(socket, &QTcpSocket::disconnected, &context_, [this, raw] { DropIncoming(raw, true); });
+        QTimer::singleShot(limits_.handshakeMs, socket, [this, raw, socket] { HandshakeTimedOut(raw, socket); });
         if (socket->bytesAvailable() > 0) ReadIncoming(raw);
     }
+}
+
+void TcpSession::HandshakeTimedOut(Incoming* in, const QTcpSocket* socket)
+{
+    // The connection may have gone, and another taken its place, since the time was set.
+    const bool held = std::any_of(incoming_.begin(), incoming_.end(), [&](const std::unique_ptr<Incoming>& p) {
+        return p.get() == in && p->socket == socket;
+    });
+    if (held && in != peer_) DropIncoming(in, false);
+}
+
+bool TcpSession::Deliver(const std::vector<PeerDelivery>& messages)
+{
+    for (const PeerDelivery& m : messages)
+        if (!inbox_.Arrive(m)) return false;
+    return true;
 }
 
 void TcpSession::ReadIncoming(Incoming* in)
@@ -110,8 +148,14 @@ void TcpSession::ReadIncoming(Incoming* in)
     }
     // Only the joined peer's messages reach the game; the handshake already holds back those of
     // a connection that has not proven the password.
-    if (in == peer_)
-        for (const PeerDelivery& m : step.messages) inbox_.Arrive(m);
+    if (in == peer_ && !Deliver(step.messages)) {
+        // More than the game may be made to hold: the peer is dropped as a lost connection.
+        peer_ = nullptr;
+        inbox_.DropPeer();
+        LetGo(in->socket, &context_, false);
+        std::erase_if(incoming_, [in](const std::unique_ptr<Incoming>& p) { return p.get() == in; });
+        return;
+    }
     if (step.close) DropIncoming(in, !step.left);
 }
 
@@ -202,6 +246,7 @@ void TcpSession::Join(const FoundSession& found, const session::SessionKey& key,
     state_ = JoinState::Connecting;
     refusedFor_ = session::RefuseReason::None;
     host_ = new QTcpSocket(&context_);
+    host_->setReadBufferSize(limits_.readBufferBytes);
     QTcpSocket* socket = host_;
     QObject::connect(socket, &QTcpSocket::connected, &context_, [this, socket] { Write(socket, client_->Hello()); });
     QObject::connect(socket, &QTcpSocket::readyRead, &context_, [this] { ReadFromHost(); });
@@ -226,7 +271,15 @@ void TcpSession::ReadFromHost()
         self_.id = playerId_;
         inbox_.Arrive({0, kPlayerJoinedNotice, {}, {}});
     }
-    for (const PeerDelivery& m : step.messages) inbox_.Arrive(m);
+    if (!Deliver(step.messages)) {
+        // More than the game may be made to hold: the host is dropped as a lost connection.
+        LetGo(host_, &context_, false);
+        host_ = nullptr;
+        inbox_.DropPeer();
+        state_ = JoinState::Idle;
+        playerId_ = 0;
+        return;
+    }
     if (step.refused != session::RefuseReason::None) {
         state_ = JoinState::Refused;
         refusedFor_ = step.refused;
@@ -331,7 +384,7 @@ void TcpSession::Leave()
     client_.reset();
     hostKey_.reset();
     // What the old session delivered and the game has not taken belongs to no game any more.
-    inbox_ = PeerInbox{};
+    inbox_ = PeerInbox{limits_.inbox};
     state_ = JoinState::Idle;
     playerId_ = 0;
 }

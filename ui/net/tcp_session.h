@@ -5,6 +5,8 @@
 //
 // Exactly two players: a further connection is refused as a full session, frames are taken only
 // from the joined peer and only after its proof, and a peer that breaks the framing is dropped.
+// What a connection can make the host hold is bounded (SessionLimits): a handful of connections
+// in their handshake, each for a few seconds, and the peer's messages that wait for the game.
 #pragma once
 
 #include <QHostAddress>
@@ -37,6 +39,20 @@ struct SessionPorts {
     QHostAddress broadcastAddress = QHostAddress::Broadcast;
 };
 
+// What the session holds for connections and their messages. The program uses the defaults;
+// the tests shorten the handshake's time.
+struct SessionLimits {
+    // A connection that has not joined within this time is closed.
+    int handshakeMs = 5000;
+    // Connections still in their handshake held at once; a further one is refused at once.
+    std::size_t pendingConnections = 4;
+    // The peer's messages that wait for the game; a peer that passes them is dropped.
+    InboxLimits inbox;
+    // The most bytes read from one socket at a time, so that one read never makes more
+    // messages than a few frames' worth.
+    qint64 readBufferBytes = 256 * 1024;
+};
+
 // A session that a search found.
 struct FoundSession {
     QHostAddress address;
@@ -47,7 +63,7 @@ class TcpSession : public NetworkService {
 public:
     enum class JoinState { Idle, Connecting, Joined, Refused, Failed };
 
-    explicit TcpSession(SessionPorts ports = {});
+    explicit TcpSession(SessionPorts ports = {}, SessionLimits limits = {});
     ~TcpSession() override;
     TcpSession(const TcpSession&) = delete;
     TcpSession& operator=(const TcpSession&) = delete;
@@ -61,6 +77,8 @@ public:
     // The TCP and search ports in use (the settings' ones, or the system's choice for port 0).
     quint16 TcpPort() const;
     quint16 SearchPort() const;
+    // Connections the host holds that have not joined.
+    std::size_t PendingConnections() const;
 
     // --- The joining computer ---
     // Asks for sessions: an empty address asks the local network, a typed one that host alone.
@@ -87,6 +105,9 @@ public:
 private:
     struct Incoming;
     void AcceptConnections();
+    void HandshakeTimedOut(Incoming* in, const QTcpSocket* socket);
+    // Hands the peer's messages to the inbox; false when the inbox could not take them all.
+    bool Deliver(const std::vector<PeerDelivery>& messages);
     void ReadIncoming(Incoming* in);
     void DropIncoming(Incoming* in, bool lost);
     void AnswerSearches();
@@ -97,6 +118,7 @@ private:
     bool HasRoom() const;
 
     SessionPorts ports_;
+    SessionLimits limits_;
     QObject context_;  // owns the sockets and the connections' lifetime
     PeerInbox inbox_;
     int32_t playerId_ = 0;

@@ -27,13 +27,20 @@ struct CampaignInPlay : FakedGame {
     }
 
     // Exactly one box, the error box, and nothing else happened: no map, no clock, no reset.
-    void ExpectRefused(std::string_view what, const std::string& why = {})
+    // The box's text is `what` and the path, then the reason on a line of its own (only its
+    // beginning when `reasonIsPrefix`).
+    void ExpectRefused(std::string_view what, const std::string& reason, const std::string& why = {},
+                       bool reasonIsPrefix = false)
     {
         ASSERT_EQ(fakes.dialogs.answerBoxes.size(), 1u) << why;
         const AnswerBox& box = fakes.dialogs.answerBoxes[0];
         std::string path = GameFileIoPath(g());
         if (path.size() < 100) path.append(100 - path.size(), ' ');
-        EXPECT_EQ(box.text, std::string(what) + path);
+        const std::string firstLine = std::string(what) + path + "\n";
+        ASSERT_EQ(box.text.substr(0, firstLine.size()), firstLine) << why;
+        const std::string shown = box.text.substr(firstLine.size());
+        if (reasonIsPrefix) EXPECT_EQ(shown.substr(0, reason.size()), reason) << why;
+        else EXPECT_EQ(shown, reason) << why;
         EXPECT_EQ(box.title, "  File Error!");
         EXPECT_EQ(box.buttons, "OK");
         EXPECT_EQ(box.style, 1);
@@ -87,10 +94,15 @@ std::string WithItem(const std::string& bytes, std::size_t line, std::size_t ite
 TEST(GameFileDamaged, AMissingFileOrAFolderCannotBeLoaded)
 {
     ScratchFolder folder;
-    for (std::string path : {folder.File("no such file.btl"), folder.File("no such folder/x.btl"), folder.File("")}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {folder.File("no such file.btl"), "The file was not found."},
+        {folder.File("no such folder/x.btl"), "The file was not found."},
+        {folder.File(""), "There is a folder, not a file, of that name."},
+    };
+    for (const auto& [path, reason] : cases) {
         CampaignInPlay game(path);
         Game_File(game.g(), GameFileMode::Load);
-        game.ExpectRefused("Cannot load ... ", path);
+        game.ExpectRefused("Cannot load ... ", reason, path);
     }
 }
 
@@ -98,34 +110,38 @@ TEST(GameFileDamaged, FilesThatAreNoCampaignAreRefused)
 {
     std::string good = SampleBytes();
     // Counts live in items 7 (transcript lines) and 8 (raid results) of line 1.
-    struct Case { const char* what; std::string bytes; } cases[] = {
-        {"an empty file", ""},
-        {"only line ends", "\r\n\r\n"},
-        {"another program's text", "[Settings]\r\nSound=1\r\n"},
-        {"binary noise", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
-        {"a huge transcript count", WithItem(good, 1, 7, "2000000000")},
-        {"a transcript count past the file's end", WithItem(good, 1, 7, "41")},
-        {"a transcript count short of the file", WithItem(good, 1, 7, "39")},
-        {"a negative transcript count", WithItem(good, 1, 7, "-1")},
-        {"a huge raid-result count", WithItem(good, 1, 8, "32767")},
-        {"a negative raid-result count", WithItem(good, 1, 8, "-5")},
-        {"a raid-result count short of the file", WithItem(good, 1, 8, "4")},
-        {"an int16 of 40000", WithItem(good, 10, 7, "40000")},
-        {"an int32 too large", WithItem(good, 2, 14, "3000000000")},
-        {"a float beyond single precision", WithItem(good, 210, 3, "1e39")},
-        {"a number beyond any precision", WithItem(good, 2, 16, "1e400")},
-        {"a unit at an airfield that does not exist", WithItem(good, 10, 22, "101")},
-        {"a unit flying an aircraft type that does not exist", WithItem(good, 10, 10, "76")},
-        {"a raid against a target that does not exist", WithItem(good, 340, 9, "-1")},
-        {"a raid result of a slot that does not exist", WithItem(good, 395, 1, "46")},
-        {"a target off the map", WithItem(good, 210, 4, "16384")},
-        {"a raid off the map", WithItem(good, 340, 2, "-16385")},
-        {"a raid's waypoint off the map", WithItem(good, 340, 13, "40000")},
-        {"a raid's destination off the map", WithItem(good, 340, 26, "1e30")},
-        {"a missing item", WithLine(good, 50, Lines(good)[49].substr(0, Lines(good)[49].rfind(',')))},
-        {"an extra item", WithLine(good, 392, Lines(good)[391] + ",0")},
-        {"an extra line at the end", good + "0\r\n"},
-        {"a missing line", WithoutLine(good, 300)},
+    // `line`: the line the box names as damaged; 0 where an item shifted from its place is
+    // noticed only further on, wherever the rest of the file stops fitting.
+    const std::size_t last = Lines(good).size();
+    struct Case { const char* what; std::string bytes; std::size_t line; } cases[] = {
+        {"an empty file", "", 1},
+        {"only line ends", "\r\n\r\n", 2},
+        {"another program's text", "[Settings]\r\nSound=1\r\n", 2},
+        {"binary noise", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), 0},
+        {"a huge transcript count", WithItem(good, 1, 7, "2000000000"), 1},
+        {"a transcript count past the file's end", WithItem(good, 1, 7, "41"), last},
+        {"a transcript count short of the file", WithItem(good, 1, 7, "39"), 0},
+        {"a negative transcript count", WithItem(good, 1, 7, "-1"), 1},
+        {"a huge raid-result count", WithItem(good, 1, 8, "32767"), 1},
+        {"a negative raid-result count", WithItem(good, 1, 8, "-5"), 1},
+        {"a raid-result count short of the file", WithItem(good, 1, 8, "4"), 0},
+        {"an int16 of 40000", WithItem(good, 10, 7, "40000"), 10},
+        {"an int32 too large", WithItem(good, 2, 14, "3000000000"), 2},
+        {"a float beyond single precision", WithItem(good, 210, 3, "1e39"), 210},
+        {"a number beyond any precision", WithItem(good, 2, 16, "1e400"), 2},
+        {"a unit at an airfield that does not exist", WithItem(good, 10, 22, "101"), 10},
+        {"a unit flying an aircraft type that does not exist", WithItem(good, 10, 10, "76"), 10},
+        {"a raid against a target that does not exist", WithItem(good, 340, 9, "-1"), 340},
+        {"a raid result of a slot that does not exist", WithItem(good, 395, 1, "46"), 395},
+        {"a demanded target that does not exist", WithItem(good, last - 1, 21, "101"), last - 1},
+        {"a target off the map", WithItem(good, 210, 4, "16384"), 210},
+        {"a raid off the map", WithItem(good, 340, 2, "-16385"), 340},
+        {"a raid's waypoint off the map", WithItem(good, 340, 13, "40000"), 340},
+        {"a raid's destination off the map", WithItem(good, 340, 26, "1e30"), 340},
+        {"a missing item", WithLine(good, 50, Lines(good)[49].substr(0, Lines(good)[49].rfind(','))), 0},
+        {"an extra item", WithLine(good, 392, Lines(good)[391] + ",0"), 0},
+        {"an extra line at the end", good + "0\r\n", last + 1},
+        {"a missing line", WithoutLine(good, 300), 0},
     };
     ScratchFolder folder;
     int n = 0;
@@ -134,7 +150,11 @@ TEST(GameFileDamaged, FilesThatAreNoCampaignAreRefused)
         WriteFile(path, c.bytes);
         CampaignInPlay game(path);
         Game_File(game.g(), GameFileMode::Load);
-        game.ExpectRefused("Cannot load ... ", c.what);
+        if (c.line > 0) {
+            game.ExpectRefused("Cannot load ... ", "The file is damaged at line " + std::to_string(c.line) + ".", c.what);
+        } else {
+            game.ExpectRefused("Cannot load ... ", "The file is damaged at line ", c.what, true);
+        }
 
         std::string why;
         EXPECT_FALSE(LoadCampaignFromGameFile(game.g(), c.bytes, &why)) << c.what;
@@ -181,7 +201,7 @@ TEST(GameFileDamaged, AFailedSaveKeepsThePreviousFile)
         game.g().MissionResultCount = 9;
         game.before->MissionResultCount = 9;
         Game_File(game.g(), GameFileMode::Save);
-        game.ExpectRefused("Cannot save ... ");
+        game.ExpectRefused("Cannot save ... ", "The game in memory could not be written whole.");
         EXPECT_EQ(ReadFile(path), "the previous save");
     }
     {
@@ -191,21 +211,21 @@ TEST(GameFileDamaged, AFailedSaveKeepsThePreviousFile)
         std::filesystem::create_directory(folderPath + "/inside");
         CampaignInPlay game(folderPath);
         Game_File(game.g(), GameFileMode::Save);
-        game.ExpectRefused("Cannot save ... ");
+        game.ExpectRefused("Cannot save ... ", "There is a folder, not a file, of that name.");
         EXPECT_TRUE(std::filesystem::is_directory(folderPath));
     }
     {
         // A folder that does not exist.
         CampaignInPlay game(folder.File("missing/AutoSave2.btl"));
         Game_File(game.g(), GameFileMode::Save);
-        game.ExpectRefused("Cannot save ... ");
+        game.ExpectRefused("Cannot save ... ", "The folder was not found.");
     }
     {
         // The player protected the file from writing.
         std::filesystem::permissions(path, std::filesystem::perms::owner_read);
         CampaignInPlay game(path);
         Game_File(game.g(), GameFileMode::Save);
-        game.ExpectRefused("Cannot save ... ");
+        game.ExpectRefused("Cannot save ... ", "No permission: the file or its folder is protected.");
         EXPECT_EQ(ReadFile(path), "the previous save");
         std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     }
@@ -230,7 +250,7 @@ TEST(GameFileDamaged, AFileFarLargerThanAnyCampaignIsRefusedBeforeItIsRead)
     WriteFile(path, SampleBytes() + std::string(std::size_t{5} << 20, ' '));
     CampaignInPlay game(path);
     Game_File(game.g(), GameFileMode::Load);
-    game.ExpectRefused("Cannot load ... ");
+    game.ExpectRefused("Cannot load ... ", "The file is too large.");
 }
 
 TEST(GameFileDamaged, TheBoxShowsALongPathWhole)
@@ -238,8 +258,8 @@ TEST(GameFileDamaged, TheBoxShowsALongPathWhole)
     std::string path = "/nowhere/" + std::string(120, 'x') + ".btl";
     CampaignInPlay game(path);
     Game_File(game.g(), GameFileMode::Load);
-    game.ExpectRefused("Cannot load ... ");
-    EXPECT_EQ(game.g().DialogText, "Cannot load ... " + path);
+    game.ExpectRefused("Cannot load ... ", "The file was not found.");
+    EXPECT_EQ(game.g().DialogText, "Cannot load ... " + path + "\nThe file was not found.");
 }
 
 TEST(GameFileDamaged, PositionsAtTheEdgeOfTheRangeAreKept)

@@ -12,6 +12,9 @@
 #include "engine/net/message_handlers.h"
 #include "engine/net/send.h"
 #include "engine/net/file_transfer.h"
+#include "engine/net/game_transfer.h"
+#include "engine/files/game_file.h"
+#include "tests/support/game_file_support.h"
 #include "tests/engine/net/hostile_rows.h"
 #include "tests/engine/net/network_pair_fixture.h"
 #include "tests/support/sample_campaign.h"
@@ -149,9 +152,79 @@ TEST_F(HostilePeer, NamesWithFolderPartsWriteOnlyTheirLastPartInTheSavedGamesFol
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(client.SavedGames()))
         names.push_back(entry.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"x.btl"});
+    std::sort(names.begin(), names.end());
+    // Each a new file beside the ones before it.
+    EXPECT_EQ(names, (std::vector<std::string>{"x (2).btl", "x (3).btl", "x (4).btl", "x (5).btl", "x (6).btl", "x.btl"}));
     EXPECT_FALSE(std::filesystem::exists(client.folder.parent_path() / "x.btl"));
     EXPECT_FALSE(std::filesystem::exists(client.folder / "x.btl"));
+}
+
+// A file from the peer never takes the place of anything in the saved-games folder and never
+// goes through a link placed there: it takes a free name beside it, the player is told that
+// name, and a transfer loads the file under it. The game's own autosave still goes through the
+// link the player put in its place.
+TEST_F(HostilePeer, AReceivedFileIsAlwaysANewFileBesideWhatIsThere)
+{
+    namespace fs = std::filesystem;
+    const fs::path saved = client.SavedGames();
+    const fs::path outside = client.folder / "outside";
+    fs::create_directories(outside);
+    WriteFile((saved / "Game1.btl").string(), "the player's game");
+    WriteFile((saved / "Game1 (2).btl").string(), "an older copy");
+    WriteFile((outside / "AutoSave1.btl").string(), "the player's autosave");
+    fs::create_symlink(outside / "AutoSave1.btl", saved / "AutoSave1.btl");
+    fs::create_symlink(outside / "nothing.btl", saved / "Ghost.btl");  // a link that points nowhere yet
+    fs::create_directories(saved / "Folder.btl");
+    host.g->Week = 17;
+
+    struct Case {
+        std::string asked;
+        std::string kept;
+    };
+    const Case transfers[] = {{"Game1", "Game1 (3).btl"},
+                              {"AutoSave1.btl", "AutoSave1 (2).btl"},
+                              {"Ghost", "Ghost (2).btl"},
+                              {"Folder", "Folder (2).btl"},
+                              {"Fresh", "Fresh.btl"}};
+    for (const Case& c : transfers) {
+        SCOPED_TRACE(c.asked);
+        client.fakes.dialogs.answerBoxes.clear();
+        client.g->Week = 3;
+        Send_Game_Data(*host.g, c.asked);
+        SendToPeer(*host.g, kLiveMessage, NetMessage(MessageCode::LoadReceivedFile).Number(int16_t{1}));
+        client.ReceiveAll();
+        host.ReceiveAll();
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saved / c.kept)));
+        EXPECT_EQ(client.g->GameFileName, c.kept);
+        EXPECT_EQ(client.g->Week, 17) << "the file it took is the one loaded";
+        if (c.kept == "Fresh.btl") {
+            EXPECT_TRUE(client.fakes.dialogs.answerBoxes.empty()) << "nothing to tell";
+        } else {
+            ASSERT_EQ(client.fakes.dialogs.answerBoxes.size(), 1u);
+            EXPECT_EQ(client.fakes.dialogs.answerBoxes[0].text,
+                      "Received game saved as \"" + c.kept + "\" beside the file of that name.");
+        }
+    }
+
+    // A save the peer asks for is kept the same way.
+    client.fakes.dialogs.answerBoxes.clear();
+    ASSERT_EQ(client.Receive(SaveCommand(2, "Game1")), "");
+    EXPECT_EQ(ReadFile((saved / "Game1 (4).btl").string()), CampaignToGameFile(*client.g).value());
+    EXPECT_EQ(GameFileIoPath(*client.g), (saved / "Game1 (4).btl").string()) << "the file holds its own path";
+    ASSERT_EQ(client.fakes.dialogs.answerBoxes.size(), 1u);
+    EXPECT_EQ(client.fakes.dialogs.answerBoxes[0].text, "This game saved as \"Game1 (4).btl\" beside the file of that name.");
+
+    // Nothing that was there changed, and nothing outside the folder was reached.
+    EXPECT_EQ(ReadFile((saved / "Game1.btl").string()), "the player's game");
+    EXPECT_EQ(ReadFile((saved / "Game1 (2).btl").string()), "an older copy");
+    EXPECT_EQ(ReadFile((outside / "AutoSave1.btl").string()), "the player's autosave");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(outside / "nothing.btl")));
+    EXPECT_TRUE(fs::is_directory(saved / "Folder.btl"));
+
+    // The game's own save goes through the player's link, as it always has.
+    ASSERT_EQ(client.Receive("0\xA6 5\xA6"), "");
+    EXPECT_TRUE(fs::is_symlink(saved / "AutoSave1.btl"));
+    EXPECT_EQ(ReadFile((outside / "AutoSave1.btl").string()), CampaignToGameFile(*client.g).value());
 }
 
 TEST_F(HostilePeer, ATransferBeyondTheSizeOfAnyGameFileWritesNothing)

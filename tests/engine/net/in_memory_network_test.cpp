@@ -97,6 +97,65 @@ TEST_F(OverThePair, TheStatusListNeverHoldsMoreThanAHundredAndOneLines)
     }
 }
 
+// The quit notice opens the box on the client, and the host goes on sending while the player
+// leaves it open. Nothing is taken meanwhile, yet the client never holds more than its limits:
+// the message that would pass one drops the host, whose messages go with it, and both players
+// get the box of a lost connection once they are free.
+TEST_F(OverThePair, APeerThatPassesTheQueuesLimitsWhileTheQuitBoxIsOpenIsDroppedAsALostConnection)
+{
+    const InboxLimits limits;
+    struct Flood {
+        const char* what;
+        std::string text;
+        std::size_t fits;  // the messages that fit before the limit
+    };
+    const std::size_t bigText = 64 * 1024;
+    const Flood floods[] = {
+        {"many short messages", "229\xA6", limits.messages},
+        {"long messages", std::string(bigText, 'x'), limits.bytes / (bigText + std::string("Host").size())},
+    };
+    for (const Flood& flood : floods) {
+        SCOPED_TRACE(flood.what);
+        InMemoryNetwork::Connect(pair.host, pair.client);
+        host.ReceiveAll();
+        client.ReceiveAll();
+        host.g->InSession = client.g->InSession = true;
+        client.fakes.dialogs.answerBoxes.clear();
+        host.fakes.dialogs.answerBoxes.clear();
+        ResizeTurnTranscript(*client.g, 0);
+
+        bool dropped = false;
+        std::size_t sent = 0;
+        client.fakes.dialogs.onCall = [&](const std::string& call) {
+            if (call.rfind("ShowAnswer", 0) != 0 || sent > 0) return;
+            while (!dropped) {
+                HostSends(kLiveMessage, flood.text);
+                ++sent;
+                dropped = pair.host.PlayerNames().empty();
+                if (sent % 1000 == 0) {
+                    EXPECT_EQ(client.ReceiveAll(), 0) << "nothing is taken while the box is open";
+                }
+                ASSERT_LE(sent, flood.fits + 1);
+            }
+        };
+        HostSends(kLiveMessage, "500\xA6");
+        EXPECT_EQ(client.ReceiveAll(), 2) << "the quit notice, then the lost connection after the box";
+        client.fakes.dialogs.onCall = nullptr;
+
+        EXPECT_EQ(sent, flood.fits + 1) << "dropped by the first message past the limit";
+        EXPECT_EQ(client.Transcript(), std::vector<std::string>{"500\xA6"}) << "nothing of the flood is carried out";
+        ASSERT_EQ(client.fakes.dialogs.answerBoxes.size(), 2u);
+        EXPECT_EQ(client.fakes.dialogs.answerBoxes[0].text, "The host has quit the game!");
+        EXPECT_EQ(client.fakes.dialogs.answerBoxes[1].text, "The host has quit the game!");
+        EXPECT_TRUE(pair.client.Inbox().Empty());
+        EXPECT_EQ(host.ReceiveAll(), 1);
+        ASSERT_EQ(host.fakes.dialogs.answerBoxes.size(), 1u);
+        EXPECT_EQ(host.fakes.dialogs.answerBoxes[0].text, "The other player has quit the game!");
+        HostSends(kLiveMessage, "229\xA6");
+        EXPECT_EQ(client.ReceiveAll(), 0) << "nothing travels after the drop";
+    }
+}
+
 TEST_F(OverThePair, AfterAPlayerLeavesNothingTravelsAndTheOtherIsTold)
 {
     pair.client.Leave();

@@ -14,9 +14,11 @@ protected:
     {
         fakes.network.incoming.push_back({sender, kind, "Host", text});
     }
+    // Takes messages until none is taken: none waits, or the player is busy.
     void ReceiveAll()
     {
-        while (!fakes.network.incoming.empty()) Receive_Net_Message(*g);
+        while (Receive_Net_Message(*g)) {
+        }
     }
 };
 
@@ -53,7 +55,9 @@ TEST_F(Receiving, AMessageThatArrivesInsideAHandlerIsCarriedOutOnlyAfterItEnds)
         Arrive(kLiveMessage, "230\xA6 1\xA6");
         ReceiveAll();
         EXPECT_EQ(g->TranscriptCount, 0) << "nothing is applied while the question is open";
+        EXPECT_EQ(fakes.network.incoming.size(), 2u) << "and nothing is taken off the network";
     });
+    ReceiveAll();
     EXPECT_EQ(Transcript(), (std::vector<std::string>{"231\xA6", "230\xA6 1\xA6"}));
 }
 

@@ -96,15 +96,15 @@ TEST_F(BinaryDataFilesTest, ACompleteAircraftFileFillsTheTableSilently)
 TEST_F(BinaryDataFilesTest, AMissingOrShortAircraftFileIsReportedOnceAndCreatesNothing)
 {
     Binary_Data_Files(*g, 3);
-    EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"Cannot load aircraft file!"});
+    EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"Cannot load aircraft file!\nThe file was not found."});
     EXPECT_FALSE(fs::exists(g->AircraftFilePath)) << "a read never creates the file";
-    EXPECT_EQ(g->DialogText, "Cannot load aircraft file!");
+    EXPECT_EQ(g->DialogText, "Cannot load aircraft file!\nThe file was not found.");
 
     // Two and a half records: the first two are taken, the half record and the rest are not.
     fakes.dialogs.answerBoxes.clear();
     Write("aircraft.dat", EncodeAircraftFile(SomeAircraft()).substr(0, 98 * 2 + 49));
     Binary_Data_Files(*g, 3);
-    EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"Cannot load aircraft file!"});
+    EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"Cannot load aircraft file!\nThe file is damaged."});
     EXPECT_EQ(g->AircraftTypes[2].NAME.Trimmed(), "Type 2");
     EXPECT_EQ(g->AircraftTypes[3], AircraftType{});
 }
@@ -124,7 +124,7 @@ TEST_F(BinaryDataFilesTest, LoadingEventsLeavesNoEventDrawnEvenWhenTheFileFails)
     fs::remove(folder / "data" / "Events.dat");
     g->CurrentEvent = 3;
     Binary_Data_Files(*g, 6);
-    EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"Cannot load Events file!"});
+    EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"Cannot load Events file!\nThe file was not found."});
     EXPECT_EQ(g->CurrentEvent, 0);
     EXPECT_EQ(g->SpecialEvents[3].MSG.Trimmed(), "II./NJG 1 was committed to yesterday's daylight operations");
     EXPECT_FALSE(fs::exists(folder / "data" / "Events.dat"));
@@ -134,7 +134,7 @@ TEST_F(BinaryDataFilesTest, AShortEventsFileIsReported)
 {
     Write("Events.dat", EncodeEventsFile(10, SomeEvents()).substr(0, 2341));
     Binary_Data_Files(*g, 6);
-    EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"Cannot load Events file!"});
+    EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"Cannot load Events file!\nThe file is damaged."});
     EXPECT_EQ(g->SpecialEvents[14].MSG.Trimmed(), "Event 14");
     EXPECT_TRUE(g->SpecialEvents[15].MSG.IsBlank());
 }
@@ -177,7 +177,8 @@ TEST_F(BinaryDataFilesTest, PreferenceFailuresSayWhatFailed)
     // The data folder is gone: saving cannot write the file.
     fs::remove_all(folder / "data");
     Binary_Data_Files(*g, 13);
-    EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{"Cannot load preferences file!", "Cannot save preferences file!"}));
+    EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{"Cannot load preferences file!\nThe file is damaged.",
+                                                      "Cannot save preferences file!\nThe folder was not found."}));
 }
 
 TEST_F(BinaryDataFilesTest, AFileFarLargerThanItsSizeIsRefusedUnread)
@@ -190,8 +191,10 @@ TEST_F(BinaryDataFilesTest, AFileFarLargerThanItsSizeIsRefusedUnread)
     for (int operation : {BinaryDataOperation::LoadAircraft, BinaryDataOperation::LoadEvents,
                           BinaryDataOperation::LoadPreferences, BinaryDataOperation::SavePreferences})
         Binary_Data_Files(*g, operation);
-    EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{"Cannot load aircraft file!", "Cannot load Events file!",
-                                                      "Cannot load preferences file!", "Cannot save preferences file!"}));
+    EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{"Cannot load aircraft file!\nThe file is too large.",
+                                                      "Cannot load Events file!\nThe file is too large.",
+                                                      "Cannot load preferences file!\nThe file is too large.",
+                                                      "Cannot save preferences file!\nThe file is too large."}));
     EXPECT_EQ(g->AircraftTypes[1].NAME, before[1].NAME) << "nothing of a refused file is taken";
     EXPECT_EQ(Read("KAV.dat").size(), DefaultsBytes.size() + (1 << 20)) << "nor is it replaced";
 }

@@ -45,6 +45,37 @@ TEST_F(BoxTest, QuestionBoxPlacesItsButtonsByTheButtonSet)
     }
 }
 
+// A file error names the path and, on a line of its own, the reason. The box grows to show
+// both whole, with the OK button and the frame below them; a box without a line break of its
+// own keeps the design's size and cuts a long text as before.
+TEST_F(BoxTest, AFileErrorShowsItsReasonWholeUnderThePath)
+{
+    const std::string path = "/home/player/Kavrolund/Saved Games/A campaign of the winter with a long name.btl";
+    const std::string padded = path + std::string(path.size() < 100 ? 100 - path.size() : 0, ' ');
+    for (const std::string& reason : {std::string("The file was not found."), std::string("The disk is full."),
+                                      std::string("No permission: the file or its folder is protected.")}) {
+        SCOPED_TRACE(reason);
+        frmAnswer box(*g, AnswerBox{"  File Error!", "Cannot save ... " + padded + "\n" + reason, "OK", 1});
+        box.show();
+        const QLabel* message = box.Message();
+        const QRect needed = message->fontMetrics().boundingRect(
+            QRect(0, 0, message->width(), 1000), Qt::TextWordWrap | Qt::AlignHCenter, message->text());
+        EXPECT_GT(needed.height(), 33) << "more than the design's two lines";
+        EXPECT_LE(needed.height(), message->height()) << "shown whole";
+        EXPECT_EQ(message->geometry().topLeft(), QPoint(16, 32));
+        EXPECT_EQ(message->width(), 353);
+        EXPECT_TRUE(message->text().endsWith("\n" + QString::fromStdString(reason)));
+        EXPECT_FALSE(message->text().contains(" \n")) << "the path's padding does not push the reason down";
+        const int extra = message->height() - 33;
+        EXPECT_EQ(box.size(), QSize(389, 104 + extra));
+        EXPECT_EQ(box.Button(1)->geometry(), QRect(152, 64 + extra, 75, 28));
+        EXPECT_GE(box.Button(1)->y(), message->geometry().bottom());
+    }
+    frmAnswer plain(*g, AnswerBox{"  File Error!", "Cannot save ... " + padded + " and much more text " + padded, "OK", 1});
+    EXPECT_EQ(plain.size(), QSize(389, 104));
+    EXPECT_EQ(plain.Message()->geometry(), QRect(16, 32, 353, 33));
+}
+
 TEST_F(BoxTest, QuestionBoxTitleIsColouredByStyleAndSide)
 {
     struct Case {

@@ -6,13 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTest>
+
+#include <algorithm>
 
 #include "engine/net/dispatcher.h"
 #include "engine/net/message_codec.h"
 #include "engine/net/receive.h"
 #include "engine/net/send.h"
+#include "engine/night/wait.h"
 #include "tests/engine/net/network_pair_fixture.h"
 #include "tests/engine/net/hostile_rows.h"
 #include "tests/support/sample_campaign.h"
@@ -239,6 +244,82 @@ TEST_F(TcpSessionTest, HostileConnectionsAreClosedAndTheSessionGoesOn)
     }
 }
 
+// Connections that never finish the join: at most a handful are held at once, and a further one
+// is refused at once, with the reason a joining computer shows, whatever time is left to those
+// held (a long handshake time here, so that none runs out meanwhile).
+TEST(TcpSessionLimits, OnlyAHandfulOfConnectionsInTheirHandshakeAreHeld)
+{
+    ui::SessionLimits limits;
+    limits.handshakeMs = 60'000;
+    TcpSession host(LoopbackPorts(), limits);
+    ASSERT_TRUE(host.Create("ALPHA", KeyOf(1), "Alpha", "Host", 4));
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    for (std::size_t i = 0; i < limits.pendingConnections; ++i) {
+        held.push_back(std::make_unique<QTcpSocket>());
+        held.back()->connectToHost(QHostAddress::LocalHost, host.TcpPort());
+        ASSERT_TRUE(held.back()->waitForConnected(kWaitMs));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.PendingConnections() == limits.pendingConnections; }, kWaitMs));
+
+    QTcpSocket refused;
+    refused.connectToHost(QHostAddress::LocalHost, host.TcpPort());
+    ASSERT_TRUE(refused.waitForConnected(kWaitMs));
+    QByteArray answer;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        answer += refused.readAll();
+        return refused.state() == QAbstractSocket::UnconnectedState;
+    }, kWaitMs));
+    EXPECT_EQ(answer.toStdString(), session::RefuseFrame(session::RefuseReason::SessionFull));
+    TcpSession player(LoopbackPorts(host.SearchPort()));
+    player.Join({QHostAddress::LocalHost, {"ALPHA", 0, 1, 4, host.TcpPort()}}, KeyOf(1), "Bravo", "Player");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.State() != TcpSession::JoinState::Connecting; }, kWaitMs));
+    EXPECT_EQ(player.State(), TcpSession::JoinState::Refused);
+    EXPECT_EQ(player.RefusedFor(), session::RefuseReason::SessionFull);
+    EXPECT_EQ(host.PendingConnections(), limits.pendingConnections);
+    EXPECT_TRUE(std::all_of(held.begin(), held.end(),
+                            [](const auto& s) { return s->state() == QAbstractSocket::ConnectedState; }));
+
+    // Once one of them goes, the next join finds room.
+    held.front()->abort();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.PendingConnections() < limits.pendingConnections; }, kWaitMs));
+    player.Join({QHostAddress::LocalHost, {"ALPHA", 0, 1, 4, host.TcpPort()}}, KeyOf(1), "Bravo", "Player");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.State() != TcpSession::JoinState::Connecting; }, kWaitMs));
+    EXPECT_EQ(player.State(), TcpSession::JoinState::Joined);
+}
+
+// A connection that has not joined when its handshake's time runs out (shortened here from the
+// program's five seconds) is closed: an idle one and one that said hello and never proved the
+// password alike. Nothing of them reaches the game, and a player who joined is not timed out.
+TEST(TcpSessionLimits, AConnectionThatDoesNotJoinInTimeIsClosed)
+{
+    ui::SessionLimits limits;
+    limits.handshakeMs = 400;
+    TcpSession host(LoopbackPorts(), limits);
+    ASSERT_TRUE(host.Create("ALPHA", KeyOf(1), "Alpha", "Host", 4));
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    for (int i = 0; i < 2; ++i) {
+        held.push_back(std::make_unique<QTcpSocket>());
+        held.back()->connectToHost(QHostAddress::LocalHost, host.TcpPort());
+        ASSERT_TRUE(held.back()->waitForConnected(kWaitMs));
+    }
+    const std::string hello = HelloOf("Mallory");
+    held.back()->write(hello.data(), static_cast<qint64>(hello.size()));
+    TcpSession player(LoopbackPorts(host.SearchPort()));
+    player.Join({QHostAddress::LocalHost, {"ALPHA", 0, 1, 4, host.TcpPort()}}, KeyOf(1), "Bravo", "Player");
+
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return std::all_of(held.begin(), held.end(),
+                           [](const auto& s) { return s->state() == QAbstractSocket::UnconnectedState; });
+    }, kWaitMs));
+    EXPECT_EQ(host.PendingConnections(), 0u);
+    EXPECT_EQ(player.State(), TcpSession::JoinState::Joined);
+    QTest::qWait(limits.handshakeMs + 50);
+    EXPECT_EQ(host.PlayerNames(), (std::vector<std::string>{"Alpha", "Bravo"}));
+    const std::vector<PeerDelivery> got = Drain(host);
+    ASSERT_EQ(got.size(), 1u) << "only the player's join";
+    EXPECT_EQ(got[0].kind, kPlayerJoinedNotice);
+}
+
 // Two games over TCP: the dispatcher's hostile-peer rows, sent over a real connection, are
 // refused as over the in-memory pair; neither campaign changes and the session goes on.
 class GamesOverTcp : public TcpSessionTest {
@@ -285,6 +366,60 @@ TEST_F(GamesOverTcp, TheDispatchersHostileRowsAreRefusedOverARealConnection)
         EXPECT_EQ(Settle(), 0) << "nothing was sent back";
     }
     EXPECT_EQ(host.PlayerNames().size(), 2u);
+}
+
+// The client floods the host while the host's player has a box open, so nothing is taken. The
+// host holds no more than its limits (the program's numbers), drops the client at the first
+// message past one, and shows the box of a lost connection once the box is closed; nothing of
+// the flood is carried out. Both ends see the connection lost.
+TEST_F(GamesOverTcp, APeerThatFloodsTheHostWhileABoxIsOpenIsDroppedAsALostConnection)
+{
+    const InboxLimits limits;
+    struct Flood {
+        const char* what;
+        std::string text;
+        std::size_t count;  // enough to pass a limit
+    };
+    const Flood floods[] = {
+        {"many short messages", "229\xA6", limits.messages + 1},
+        {"the longest messages", std::string(session::kMaxFrameBody, 'x'), limits.bytes / session::kMaxFrameBody + 1},
+    };
+    for (const Flood& flood : floods) {
+        SCOPED_TRACE(flood.what);
+        if (client->State() != TcpSession::JoinState::Joined) {
+            JoinClient();
+            ASSERT_EQ(client->State(), TcpSession::JoinState::Joined);
+        }
+        Settle();
+        hostGame.fakes.dialogs.answerBoxes.clear();
+        hostGame.g->peerStatusLines.clear();
+
+        ModalWindowOpened(*hostGame.g);
+        for (std::size_t i = 0; i < flood.count && client->State() == TcpSession::JoinState::Joined; ++i) {
+            client->Send(kLiveMessage, flood.text);
+            if (i % 64 == 0) QCoreApplication::processEvents();
+        }
+        // Events only, without the test's usual pauses between looks: the bytes move as fast
+        // as the two sockets take them.
+        QElapsedTimer waited;
+        waited.start();
+        while (host.PlayerNames().size() != 1 && waited.elapsed() < 10 * kWaitMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ASSERT_EQ(host.PlayerNames().size(), 1u);
+        EXPECT_EQ(hostGame.ReceiveAll(), 0) << "nothing is taken while the box is open";
+        ModalWindowClosed(*hostGame.g);
+
+        EXPECT_EQ(hostGame.ReceiveAll(), 1) << "only the lost connection";
+        ASSERT_EQ(hostGame.fakes.dialogs.answerBoxes.size(), 1u);
+        EXPECT_EQ(hostGame.fakes.dialogs.answerBoxes[0].text, "The other player has quit the game!");
+        EXPECT_TRUE(hostGame.g->peerStatusLines.empty());
+        std::vector<PeerDelivery> atClient;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (const PeerDelivery& m : Drain(*client)) atClient.push_back(m);
+            return !atClient.empty() && atClient.back().kind == kPlayerLeftNotice;
+        }, kWaitMs));
+        EXPECT_TRUE(atClient.back().connectionLost);
+    }
 }
 
 TEST_F(GamesOverTcp, ACutConnectionShowsTheQuitBoxAndALeaveDoesNot)
