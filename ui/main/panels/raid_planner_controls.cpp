@@ -18,6 +18,7 @@
 #include "ui/main/frmKAV.h"
 #include "ui/main/map_items.h"
 #include "ui/main/mouse_hook.h"
+#include "ui/game_text.h"
 
 namespace kav::ui {
 
@@ -46,7 +47,7 @@ protected:
         auto* w = static_cast<QWidget*>(watched);
         std::string tip;
         CallCore(w, "The raid's time at a place of its route", [&] { tip = RaidTimeTip(g_, point_); });
-        w->setToolTip(QString::fromStdString(tip));
+        w->setToolTip(FromGameText(tip));
         if (tip.empty()) QToolTip::hideText();
         else QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), w->toolTip(), w);
         return true;
@@ -138,7 +139,7 @@ void frmKAV::BuildPlannerControls()
     label("Label11", kNoIndex, {7, 94, 150, 15}, "Select Target:");
     QComboBox* targets = combo("cboTargets", {10, 112, 137, 21}, {});
     connect(targets, &QComboBox::activated, this, [core, &g, targets](int chosen) {
-        const std::string entry = targets->itemText(chosen).toStdString();
+        const std::string entry = ToGameText(targets->itemText(chosen));
         core("Choosing the raid's target", [&] { cboTargets_Click(g, entry); });
     });
     // The way of choosing a target and the industry box lie beyond the panel's right edge.
@@ -201,7 +202,7 @@ void frmKAV::BuildPlannerControls()
     });
     QListWidget* available = list("lstAvailableU", {10, 336, 137, 56});
     connect(available, &QListWidget::itemClicked, this, [core, &g](QListWidgetItem* item) {
-        const std::string entry = item->text().toStdString();
+        const std::string entry = ToGameText(item->text());
         core("Putting a squadron on the raid", [&] { lstAvailableU_Click(g, entry); });
     });
     const char* allTips[] = {"Add All Available Squadrons to Raid", "Remove All Squadrons From Raid"};
@@ -213,7 +214,7 @@ void frmKAV::BuildPlannerControls()
     label("Label21", kNoIndex, {7, 404, 85, 15}, "Assigned Sqdns:");
     QListWidget* assigned = list("lstAssignedU", {10, 421, 137, 56});
     connect(assigned, &QListWidget::itemClicked, this, [core, &g](QListWidgetItem* item) {
-        const std::string entry = item->text().toStdString();
+        const std::string entry = ToGameText(item->text());
         core("Taking a squadron off the raid", [&] { lstAssignedU_Click(g, entry); });
     });
     label("lblACTotal", kNoIndex, {10, 488, 150, 15}, "Number of Planes:");
