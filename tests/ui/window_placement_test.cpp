@@ -41,7 +41,7 @@ TEST(WindowPlacement, EveryWindowOpensWhereItsPlaceOnTheGameIsWhereverTheGameSta
     w.move(kGameAt);
     QTest::qWait(50);
     ASSERT_EQ(w.mapToGlobal(QPoint(0, 0)), kGameAt);
-    const QRect game(kGameAt, w.size().boundedTo(QSize(1024, 768)));
+    const QRect game(kGameAt, QSize(1024, 768));
     kav::Game& g = w.game();
     GameDialogs dialogs(g, &w);
 

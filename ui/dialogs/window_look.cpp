@@ -58,7 +58,7 @@ QRect GameArea(const QWidget* window)
             if (w->objectName() == "frmKAV") game = w;
     }
     if (game != nullptr)
-        return QRect(game->mapToGlobal(QPoint(0, 0)), game->size().boundedTo(QSize(kGameWidth, kGameHeight)));
+        return QRect(game->mapToGlobal(QPoint(0, 0)), QSize(kGameWidth, kGameHeight));
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect r = screen != nullptr ? screen->geometry() : QRect(0, 0, kGameWidth, kGameHeight);
     return QRect(r.left() + std::max(0, (r.width() - kGameWidth) / 2), r.top() + std::max(0, (r.height() - kGameHeight) / 2),

@@ -53,9 +53,9 @@ QFont BoxFont(double points = 8.25, bool bold = true, bool italic = false);
 // what lies under it.
 QTextEdit* AddTextFileView(QWidget* parent, QRect geometry, const QString& path);
 
-// The game's 1024 x 768 on the screen: from the main window's top left (a larger main window
-// shows black around the game), or, before there is a main window, the middle of the screen,
-// where the display mode puts the game. Every window of the game is placed relative to it, so
+// The game's 1024 x 768 screen: from the main window's top left (a main window larger than the
+// game shows the game at its top left), or, before there is a main window, the middle of the
+// screen, where the display mode puts the game. Every window of the game is placed relative to it, so
 // that on a screen of any size each one stands where it would on the game's own screen.
 inline constexpr int kGameWidth = 1024;
 inline constexpr int kGameHeight = 768;

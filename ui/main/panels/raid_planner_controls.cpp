@@ -160,8 +160,12 @@ void frmKAV::BuildPlannerControls()
     // The route: its length, the legend of the two legs and the six "Move Waypoint" buttons.
     label("Label9", kNoIndex, {7, 144, 150, 15}, "Route Planning:");
     label("lblTDistanceP", kNoIndex, {10, 162, 150, 15}, "Total Distance: 0 miles ");
-    label("Label4", kNoIndex, {10, 178, 80, 15}, "To Target ----->");
-    label("Label5", kNoIndex, {10, 202, 80, 15}, "From Target -->");
+    // The legends (and below, the assigned squadrons' heading) end where buttons begin: in the
+    // design's narrow type they fit there, in ours the condensed face of the same size does.
+    QFont legend("DejaVu Sans Condensed");
+    legend.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() : 11);
+    label("Label4", kNoIndex, {10, 178, 80, 15}, "To Target ----->")->setFont(legend);
+    label("Label5", kNoIndex, {10, 202, 80, 15}, "From Target -->")->setFont(legend);
     for (int k = 0; k <= 5; ++k) {
         const QRect place(90 + 20 * (k % 3), k < 3 ? 177 : 200, 17, 17);
         const std::string tip = "Move Waypoint " + std::to_string(k + 1);
@@ -211,7 +215,7 @@ void frmKAV::BuildPlannerControls()
         button("imgAddAll", i, allPlaces[i], i == 0 ? 595 : 594, allTips[i], [&g, i] { imgAddAll_MouseDown(g, i); },
                [&g, i] { imgAddAll_MouseUp(g, i); }, [&g, i] { imgAddAll_Click(g, i); })
             ->setEnabled(false);
-    label("Label21", kNoIndex, {7, 404, 85, 15}, "Assigned Sqdns:");
+    label("Label21", kNoIndex, {7, 404, 85, 15}, "Assigned Sqdns:")->setFont(legend);
     QListWidget* assigned = list("lstAssignedU", {10, 421, 137, 56});
     connect(assigned, &QListWidget::itemClicked, this, [core, &g](QListWidgetItem* item) {
         const std::string entry = ToGameText(item->text());
