@@ -329,6 +329,7 @@ int main(int argc, char** argv)
         Settle(300);
 
         // The night: planning ended (answered Yes), then several pulses.
+        p.ShootNextBox("kav::ui::frmAnswer", "question_end_planning_british_week1");
         p.PlanningButton(6);
         Settle(1500);
         for (int pulses : {1, 6, 8}) {
@@ -350,6 +351,7 @@ int main(int argc, char** argv)
         Settle(500);
 
         // --- The German player, weeks 1 to 4 ---
+        p.ShootNextBox("kav::ui::frmAnswer", "question_quit_british_week2");
         p.CommandButton(13);  // Quit This Game, answered Yes: back to the set-up
         Settle(500);
         p.SetUp(SideCode::German, false);
