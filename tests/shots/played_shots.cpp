@@ -139,7 +139,8 @@ public:
         if (!ok) ++failures;
     }
 
-    // The picture to take of the next box of that kind before it is answered.
+    // The picture to take of the next box of that kind (its class or its object name) before it
+    // is answered.
     void ShootNextBox(const char* className, const QString& name) { boxShots_.push_back({className, name}); }
     QString fileName;  // what the player types into, or picks in, the next file window
 
@@ -210,7 +211,7 @@ private:
         const char* kind = box->metaObject()->className();
         bool shot = false;
         for (auto i = boxShots_.begin(); i != boxShots_.end() && !shot; ++i) {
-            if (i->first != kind) continue;
+            if (i->first != kind && i->first != box->objectName()) continue;
             Shoot(i->second);
             boxShots_.erase(i);
             shot = true;
@@ -264,7 +265,7 @@ void ShootPlanningWeek(Player& p, const QString& side, const QString& week)
         p.CloseWith(v.button == 4 ? 12 : 11);
     }
     // The research window, which the planning menu opens modally.
-    p.ShootNextBox("kav::ui::frmKAVCP", QString("research_%1_%2").arg(side, week));
+    p.ShootNextBox("frmKAVCP", QString("research_%1_%2").arg(side, week));
     p.PlanningButton(7);
     Settle(500);
 }
