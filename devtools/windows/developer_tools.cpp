@@ -19,6 +19,7 @@
 #include "ui/core_entry.h"
 #include "ui/dialogs/window_look.h"
 #include "ui/main/frmKAV.h"
+#include "ui/game_text.h"
 
 namespace kav::ui {
 
@@ -106,7 +107,7 @@ void DeveloperTools::LayOutToolBar()
         combo->setGeometry(533, 24, 33, 21);
         combo->setEditable(true);
         combo->clear();
-        for (std::string_view choice : kTestGameChoices) combo->addItem(QString::fromLatin1(choice.data(), qsizetype(choice.size())));
+        for (std::string_view choice : kTestGameChoices) combo->addItem(FromGameText(choice));
         combo->setEditText("0");
     }
     if (QWidget* close = window_.FindWidget("imgExit", 0)) close->raise();
@@ -165,8 +166,8 @@ void DeveloperTools::ShowTargetEditor(Game& g, bool modal)
         return;
     }
     targetEditor_ = new frmTarget(g, &window_);
-    const QRect main = window_.geometry();
-    targetEditor_->move(main.center() - QPoint(kTargetEditorWidth / 2, kTargetEditorHeight / 2));
+    targetEditor_->resize(kTargetEditorWidth, kTargetEditorHeight);
+    CentreOnGame(*targetEditor_);
     targetEditor_->Form_Load();
     if (modal) targetEditor_->setWindowModality(Qt::ApplicationModal);
     targetEditor_->show();
@@ -189,7 +190,7 @@ void DeveloperTools::ShowUnitEditor(Game&)
         return;
     }
     unitEditor_ = new frmUBuilder(window_.game(), &window_);
-    CentreOnScreen(*unitEditor_);
+    CentreOnGame(*unitEditor_);
     unitEditor_->Form_Load();
     unitEditor_->show();
 }

@@ -14,6 +14,7 @@
 #include "ui/application.h"
 #include "ui/core_entry.h"
 #include "ui/dialogs/window_look.h"
+#include "ui/game_text.h"
 
 namespace kav::ui {
 namespace {
@@ -156,13 +157,13 @@ void frmICalculator::cboPlane_Click(int n, int position)
 
 void frmICalculator::ShowBoxes(const std::vector<BoxText>& boxes)
 {
-    for (const BoxText& b : boxes) txt1_.at(static_cast<std::size_t>(b.box))->setText(QString::fromStdString(b.text));
+    for (const BoxText& b : boxes) txt1_.at(static_cast<std::size_t>(b.box))->setText(FromGameText(b.text));
 }
 
 ModifierBoxTexts frmICalculator::BoxTexts() const
 {
     ModifierBoxTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = txt1_[i]->text().toStdString();
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = ToGameText(txt1_[i]->text());
     return texts;
 }
 
@@ -171,8 +172,8 @@ void frmICalculator::CalculateResults()
     CallCore(this, "Calculating the interception", [&] {
         std::vector<std::string> log;
         const InterceptionResults r = calc_.CalculateResults(ReadModifierBoxes(BoxTexts()), log);
-        lblInterception_->setText(QString::fromStdString(r.interception));
-        lblKillDamage_->setText(QString::fromStdString(r.killDamage));
+        lblInterception_->setText(FromGameText(r.interception));
+        lblKillDamage_->setText(FromGameText(r.killDamage));
         WriteToProgramLog(g_, log);
     });
 }
@@ -206,7 +207,7 @@ void ShowInterceptionCalculator(Game& g)
         }
     }
     auto* window = new frmICalculator(g);
-    CentreOnScreen(*window);
+    CentreOnGame(*window);
     window->show();
 }
 

@@ -1,5 +1,5 @@
 // Takes screenshots of the title window, the game-setup window's panels for both sides and the
-// scenario settings of a new campaign, for a person to compare with the windows' designs. Run
+// scenario settings of a new campaign, the file window and the options, for a person to compare with the windows' designs. Run
 // it under a virtual display:
 //     xvfb-run -a -s "-screen 0 1280x1024x24" build/stage/kav_setup_screenshots docs/screenshots
 #include <QApplication>
@@ -18,9 +18,9 @@
 #include "ui/dialogs/frmGLevel.h"
 #include "ui/dialogs/frmKAVFile.h"
 #include "ui/dialogs/frmKAVOptions.h"
-#include "ui/dialogs/frmNAircraft.h"
 #include "ui/dialogs/frmKAVTitle.h"
 #include "ui/dialogs/frmPlayerSide.h"
+#include "ui/dialogs/window_look.h"
 
 namespace {
 
@@ -35,12 +35,13 @@ void Save(const QPixmap& shot, const QString& name)
     std::printf("%s %s\n", shot.save(file) ? "wrote" : "could not write", qPrintable(file));
 }
 
-// The screen's 1024 x 768 corner, where the full-screen windows stand.
+// The game's 1024 x 768 of the screen, where the full-screen windows stand.
 void ShootScreen(const QString& name)
 {
     for (int i = 0; i < 20; ++i) QApplication::processEvents();
     QTest::qWait(100);
-    Save(QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1024, 768), name);
+    const QRect game = GameArea(nullptr);
+    Save(QGuiApplication::primaryScreen()->grabWindow(0, game.x(), game.y(), game.width(), game.height()), name);
 }
 
 void ShootWindow(QWidget& window, const QString& name)
@@ -131,12 +132,6 @@ int main(int argc, char** argv)
         frmKAVOptions options(g);
         options.show();
         ShootWindow(options, "options");
-    }
-    for (int side : {1, 2}) {
-        frmNAircraft notice(g, side, side == 1 ? std::vector<std::string>{"Mosquito NF XIII", "Halifax III"}
-                                               : std::vector<std::string>{"He 219 A-0"});
-        notice.show();
-        ShootWindow(notice, side == 1 ? "new_aircraft_british" : "new_aircraft_german");
     }
     return 0;
 }

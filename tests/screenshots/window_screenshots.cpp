@@ -105,29 +105,6 @@ int main(int argc, char** argv)
     ShootModal("notice_box_german");
     ShowNoticeBox(*g, "  Kavrolund", " A new ace joins the ranks of II./NJG 1", 2, 5550, 930, true);
 
-    // The war diary of both sides.
-    const QString diary = QDir(outputFolder).filePath("war_diary_sample.txt");
-    {
-        QFile file(diary);
-        file.open(QIODevice::WriteOnly);
-        for (const char* line :
-             {"Week 1 - 1 Aug 1943\r\n", "1600 hrs  Weather over Germany: clear, half moon\r\n",
-              "1840 hrs  Raid A (Main Force, 212 Lancaster) takes off for Hamburg\r\n",
-              "1850 hrs  Raid B (Pathfinders, 24 Mosquito) takes off for Hamburg\r\n",
-              "2120 hrs  Freya radar at Stade detects a raid over the North Sea\r\n",
-              "2140 hrs  II./NJG 3 scrambles to intercept\r\n", "2210 hrs  II./NJG 3 shoots down 2 Lancaster\r\n",
-              "2250 hrs  Raid A bombs Hamburg: 140 acres destroyed\r\n", "2300 hrs  Heavy flak over Hamburg\r\n",
-              "0140 hrs  Raid A lands; 7 aircraft lost\r\n"})
-            file.write(line);
-    }
-    for (int side : {1, 2}) {
-        g->PlayerSide = static_cast<int16_t>(side);
-        dialogs.ShowWarDiary(diary.toStdString());
-        Shoot(side == 1 ? "war_diary_british" : "war_diary_german");
-        dialogs.OpenWarDiary()->close();
-    }
-    QFile::remove(diary);
-
     // The About box and the planning assistant.
     dialogs.ShowAbout();
     Shoot("about_box");

@@ -1,6 +1,7 @@
 // The started program for the picture drivers: a game with the situation display, the panels,
-// the dialogs and the computer opponent the program itself installs, and its main window loaded (the start-up run)
-// from an installation folder. Make the GameApplication first.
+// the dialogs, the computer opponent and the display mode the program itself installs, and its
+// main window loaded (the start-up run) from an installation folder. On a screen larger than the
+// game, the game stands in its middle on black, as in the program. Make the GameApplication first.
 #pragma once
 
 #include "engine/display/situation_display.h"
@@ -10,6 +11,7 @@
 #include "ui/application.h"
 #include "ui/dialogs/game_dialogs.h"
 #include "ui/main/frmKAV.h"
+#include "ui/media/display_mode.h"
 
 namespace kav::shots {
 
@@ -21,6 +23,7 @@ struct ShotGame {
         game.services.dialogs = &dialogs;
         game.services.opponent = &opponent;
         window.SetProcessEnd([] {});
+        window.SetLayers({[this] { displayMode.Init_DirectDraw(window); }, {}, [this] { displayMode.Restore_DisplayMode(); }});
         window.Form_Load();
     }
 
@@ -34,6 +37,8 @@ struct ShotGame {
     GamePanels panels;
     ui::GameDialogs dialogs{game, &window};
     ComputerOpponent opponent;
+    ui::SystemScreen screen;
+    ui::DisplayMode displayMode{screen};
 };
 
 }  // namespace kav::shots

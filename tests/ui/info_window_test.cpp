@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
+#include <algorithm>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -83,6 +85,51 @@ TEST_F(InfoWindowOnScreen, HeaderRowAndStatusClicksReachTheCore)
     EXPECT_EQ(game.Units[1].Status, kav::StatusCode::Training);
     EXPECT_EQ(game.Units[2].Status, kav::StatusCode::Training) << "the clicked row was selected too";
     EXPECT_TRUE(list->item(2)->text().endsWith("Training"));
+}
+
+// The column titles stand apart; the yellow title of the sort column, clicked to each column in
+// turn, lies exactly over the title it repeats: the same lit pixels, whole, yellow, with nothing
+// of the white title under it showing. On the German black header a lit pixel is any bright
+// one, and white shows as blue light, which yellow has none of.
+TEST_F(InfoWindowOnScreen, TheYellowSortTitleLiesExactlyOverItsColumnTitle)
+{
+    auto* header = Find<QLabel>("lblHeader");
+    auto* mask = Find<QLabel>("lblMask");
+    auto* info = Find("picInfo");
+    auto lit = [](QRgb p) { return std::max({qRed(p), qGreen(p), qBlue(p)}) > 100; };
+    const std::vector<kav::HeaderTitle> titles = kav::Header_Titles(kav::InfoList::Units);
+    ASSERT_EQ(titles.size(), 9u);
+    mask->hide();
+    const QImage plain = header->grab().toImage();
+    for (std::size_t k = 1; k < titles.size(); ++k) {
+        for (int x : {titles[k].left - 2, titles[k].left - 1})
+            for (int y = 0; y < plain.height(); ++y)
+                EXPECT_FALSE(lit(plain.pixel(x, y)))
+                    << "\"" << titles[k - 1].caption << "\" runs into \"" << titles[k].caption << "\" at x " << x;
+    }
+    for (const kav::HeaderTitle& t : titles) {
+        const std::string caption(t.caption);
+        QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(t.left + 10, 7));
+        ASSERT_TRUE(mask->isVisibleTo(&window)) << caption;
+        ASSERT_EQ(mask->text().toStdString(), caption);
+        ASSERT_EQ(mask->geometry().topLeft(), QPoint(t.left, 0)) << caption;
+        EXPECT_EQ(mask->height(), header->height()) << caption;
+        const QImage shown = info->grab(mask->geometry()).toImage();
+        const QImage under = plain.copy(mask->geometry());
+        int differ = 0, white = 0, yellow = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                differ += lit(shown.pixel(x, y)) != lit(under.pixel(x, y)) ? 1 : 0;
+                white += qBlue(shown.pixel(x, y)) > 60 ? 1 : 0;
+                yellow += lit(shown.pixel(x, y)) ? 1 : 0;
+            }
+        EXPECT_EQ(differ, 0) << "the yellow \"" << caption << "\" is not drawn as its title is";
+        EXPECT_EQ(white, 0) << "the white title shows under the yellow \"" << caption << "\"";
+        EXPECT_GT(yellow, 0) << caption;
+        // Whole: the title under it ends inside it.
+        for (int y = 0; y < plain.height(); ++y)
+            EXPECT_FALSE(lit(plain.pixel(mask->geometry().right() + 1, y))) << "the yellow \"" << caption << "\" is cut";
+    }
 }
 
 TEST_F(InfoWindowOnScreen, ARightClickOnAStaffelOpensTheSingleDataWindow)

@@ -110,3 +110,19 @@ TEST_F(RaidPlannerOnScreen, ARaidPlannedWithClicks)
 }
 
 }  // namespace
+
+namespace {
+
+// Every caption of the planner, with a raid planned in it, shows whole in its label's width.
+TEST_F(RaidPlannerOnScreen, EveryCaptionFitsItsLabel)
+{
+    QTest::mouseClick(Find("imgNewM"), Qt::LeftButton);
+    for (QLabel* l : Find("picBMission")->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(&window) || l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull()) continue;
+        const int needed = l->fontMetrics().horizontalAdvance(l->text());
+        EXPECT_LE(needed, l->contentsRect().width())
+            << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\" is cut";
+    }
+}
+
+}  // namespace

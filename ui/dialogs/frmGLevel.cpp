@@ -12,6 +12,7 @@
 #include "ui/application.h"
 #include "ui/assets.h"
 #include "ui/core_entry.h"
+#include "ui/game_text.h"
 
 namespace kav::ui {
 
@@ -33,7 +34,7 @@ frmGLevel::frmGLevel(Game& g, QWidget* parent) : GameWindow(parent, "frmGLevel",
 
     const QColor lit = QApplication::palette().color(QPalette::HighlightedText);
     for (int i = 0; i < kScenarioLists; ++i) {
-        auto* caption = new QLabel(QString::fromLatin1(ScenarioCaptions[i].data(), qsizetype(ScenarioCaptions[i].size())), this);
+        auto* caption = new QLabel(FromGameText(ScenarioCaptions[i]), this);
         caption->setObjectName("Label2");
         caption->setProperty("index", i);
         caption->setGeometry(8, kRowTop[i] + 3, 208, 15);
@@ -53,7 +54,7 @@ frmGLevel::frmGLevel(Game& g, QWidget* parent) : GameWindow(parent, "frmGLevel",
         list->setGeometry(224, kRowTop[i], 113, 21);
         list->setFont(DesignFont("MS Sans Serif", 8.25));
         for (std::string_view choice : ScenarioChoices(i))
-            list->addItem(QString::fromLatin1(choice.data(), qsizetype(choice.size())));
+            list->addItem(FromGameText(choice));
         list->setCurrentIndex(view.position[i]);
         list->setEnabled(view.enabled[i]);
         connect(list, &QComboBox::activated, this, [this, i](int position) {
@@ -71,7 +72,7 @@ frmGLevel::frmGLevel(Game& g, QWidget* parent) : GameWindow(parent, "frmGLevel",
 
     AddOutline(QRect(0, 0, kWidth, kHeight));
     AddOutline(QRect(2, 15, 386, 235));
-    CentreOnScreen(*this);
+    CentreOnGame(*this);
 }
 
 void frmGLevel::CloseWindow()

@@ -9,6 +9,7 @@
 #include "engine/night/sounds_and_clips.h"
 #include "engine/night/wait.h"
 #include "ui/main/frmKAV.h"
+#include "ui/game_text.h"
 
 namespace kav::ui {
 
@@ -42,7 +43,7 @@ frmKAVAbout::frmKAVAbout(Game& g, QWidget* parent) : GameWindow(parent, "frmKAVA
 
     WhiteText(this, "A game of the night air war, 1943-44", QRect(72, 72, 235, 15), BoxFont(8.25, false, true),
               Qt::AlignHCenter | Qt::AlignTop);
-    lblVersion_ = WhiteText(this, QString::fromLatin1(VersionText.data(), qsizetype(VersionText.size())),
+    lblVersion_ = WhiteText(this, FromGameText(VersionText),
                             QRect(72, 96, 235, 15), BoxFont(9.75), Qt::AlignHCenter | Qt::AlignTop);
     lblVersion_->setObjectName("lblVersion");
     WhiteText(this,
@@ -73,7 +74,7 @@ frmKAVAbout::frmKAVAbout(Game& g, QWidget* parent) : GameWindow(parent, "frmKAVA
     AddOutline(QRect(0, 0, kWidth, kHeight));
     AddOutline(QRect(2, 15, 386, 218));
 
-    CentreOnScreen(*this);
+    CentreOnGame(*this);
 }
 
 void frmKAVAbout::StartSysInfo()

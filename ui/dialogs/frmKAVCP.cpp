@@ -11,6 +11,7 @@
 #include "ui/core_entry.h"
 #include "ui/dialogs/modal_windows.h"
 #include "ui/main/map_items.h"
+#include "ui/dialogs/window_look.h"
 
 namespace kav::ui {
 namespace {
@@ -65,7 +66,7 @@ frmKAVCP::frmKAVCP(Game& g, QWidget* parent)
     : GameWindow(parent, "frmKAVCP", QSize(kResearchWindowWidth, kResearchWindowHeight)), g_(g)
 {
     SetBackgroundPicture(GamePictureFile("\\bitmaps\\window.png"));
-    move(kResearchWindowLeft, kResearchWindowTop);
+    PlaceOnGame(*this, QPoint(kResearchWindowLeft, kResearchWindowTop));
 
     auto* header = Add<QLabel>(this, "lblHeader", kNoIndex, {0, 0, kResearchWindowWidth, 15});
     header->setText("  Research and Development");

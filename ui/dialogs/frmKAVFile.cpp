@@ -12,6 +12,7 @@
 #include "ui/application.h"
 #include "ui/assets.h"
 #include "ui/core_entry.h"
+#include "ui/game_text.h"
 
 namespace kav::ui {
 
@@ -39,10 +40,10 @@ frmKAVFile::frmKAVFile(Game& g, QWidget* parent) : GameWindow(parent, "frmKAVFil
 {
     CallCore(this, "Opening the file window", [&] { look_ = FileWindow_Load(g_); });
     SetBackgroundPicture(GamePictureFile("bitmaps/window.png"));
-    lblTopic_ = AddTitleStrip("lblTopic", QRect(0, 0, kWidth, kTitleHeight), FromStd(look_.title),
+    lblTopic_ = AddTitleStrip("lblTopic", QRect(0, 0, kWidth, kTitleHeight), FromGameText(look_.title),
                               look_.british ? QColor(kBritishTitle) : QColor(Qt::black), Qt::white);
 
-    Caption(this, "Label5", FromStd(look_.folderCaption), QRect(16, 22, 200, 15));
+    Caption(this, "Label5", FromGameText(look_.folderCaption), QRect(16, 22, 200, 15));
     Drive1_ = new QComboBox(this);
     Drive1_->setObjectName("Drive1");
     Drive1_->setGeometry(16, 40, kWidth - 32, 21);
@@ -63,7 +64,7 @@ frmKAVFile::frmKAVFile(Game& g, QWidget* parent) : GameWindow(parent, "frmKAVFil
     txtFileName_->setObjectName("txtFileName");
     txtFileName_->setGeometry(90, y, 170, 21);
     txtFileName_->installEventFilter(this);
-    lblFileX_ = Caption(this, "lblFileX", FromStd(look_.extension), QRect(264, y + 3, 50, 15));
+    lblFileX_ = Caption(this, "lblFileX", FromGameText(look_.extension), QRect(264, y + 3, 50, 15));
     nameCaption->setVisible(look_.nameRow);
     txtFileName_->setVisible(look_.nameRow);
     lblFileX_->setVisible(look_.nameRow);
@@ -114,8 +115,8 @@ frmKAVFile::frmKAVFile(Game& g, QWidget* parent) : GameWindow(parent, "frmKAVFil
     QString start = FromStd(g_.SavedGamesFolder);
     if (start.isEmpty() || !QDir(start).exists()) start = InstallationFolder();
     ShowFolder(start);
-    if (parent) move(parent->mapToGlobal(parent->rect().center()) - QPoint(width() / 2, height / 2));
-    else CentreOnScreen(*this);
+    const QRect game = GameArea(this);
+    move(game.left() + (game.width() - width()) / 2, game.top() + (game.height() - height) / 2);
 }
 
 void frmKAVFile::ShowFolder(const QString& folder)
@@ -155,12 +156,12 @@ void frmKAVFile::Ok()
         if (g_.FileDialogMode == FileWindowMode::Save) {
             const SaveResult result = FileWindow_SaveOk(g_, FolderText(), DriveText(),
                                                         txtFileName_->text().toStdString(),
-                                                        txtPassW_->text().toStdString());
+                                                        ToGameText(txtPassW_->text()));
             if (result == SaveResult::NotConfirmed) txtFileName_->clear();
             close = result == SaveResult::Saved;
             wrote_ = wrote_ || close;
         } else {
-            FileWindow_LoadOk(g_, FolderText(), DriveText(), txtPassW_->text().toStdString());
+            FileWindow_LoadOk(g_, FolderText(), DriveText(), ToGameText(txtPassW_->text()));
         }
     });
     if (close) done(1);
@@ -176,7 +177,7 @@ void frmKAVFile::DoubleClick(QListWidgetItem* item)
 {
     CallCore(this, "Loading or saving the game", [&] {
         if (FileWindow_DoubleClick(g_, FolderText(), DriveText(), item->text().toStdString(),
-                                   txtPassW_->text().toStdString()))
+                                   ToGameText(txtPassW_->text())))
             wrote_ = true;
     });
     done(1);

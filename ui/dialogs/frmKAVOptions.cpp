@@ -10,6 +10,7 @@
 #include "ui/application.h"
 #include "ui/assets.h"
 #include "ui/core_entry.h"
+#include "ui/game_text.h"
 
 namespace kav::ui {
 
@@ -37,7 +38,7 @@ frmKAVOptions::frmKAVOptions(Game& g, QWidget* parent)
         });
         boxes_[option.index] = box;
 
-        auto* caption = new QLabel(QString::fromLatin1(option.caption.data(), qsizetype(option.caption.size())), this);
+        auto* caption = new QLabel(FromGameText(option.caption), this);
         caption->setObjectName("Label1");
         caption->setProperty("index", option.index);
         caption->setGeometry(80, top + 3, 140, 17);
@@ -63,7 +64,7 @@ frmKAVOptions::frmKAVOptions(Game& g, QWidget* parent)
     AddLine(QLine(2, 14, 2, H - 3));
     AddLine(QLine(W - 3, 14, W - 3, H - 3));
     AddLine(QLine(2, H - 3, W - 3, H - 3));
-    CentreOnScreen(*this);
+    CentreOnGame(*this);
 }
 
 }  // namespace kav::ui

@@ -54,7 +54,7 @@ frmKAVReport::frmKAVReport(Game& g, const QString& path, QWidget* parent)
     AddOutline(QRect(2, 15, 460, 444));
 
     printerFor = [] { return std::make_unique<QPrinter>(QPrinter::HighResolution); };
-    CentreOnScreen(*this);
+    CentreOnGame(*this);
 }
 
 void frmKAVReport::Print()

@@ -13,6 +13,8 @@
 #include "ui/assets.h"
 #include "ui/core_entry.h"
 #include "ui/media/clip_player.h"
+#include "ui/game_text.h"
+#include "ui/dialogs/window_look.h"
 
 namespace kav::ui {
 
@@ -37,7 +39,7 @@ frmKAVTitle::frmKAVTitle(Game& g, QWidget* mainWindow) : QWidget(mainWindow), g_
     picVideo_->setAutoFillBackground(true);
     picVideo_->setPalette(palette);
 
-    lblVersion_ = new QLabel(QString::fromLatin1(VersionText.data(), qsizetype(VersionText.size())), this);
+    lblVersion_ = new QLabel(FromGameText(VersionText), this);
     lblVersion_->setObjectName("lblVersion");
     lblVersion_->setFont(DesignFont("MS Sans Serif", 8.25, true));
     lblVersion_->setAttribute(Qt::WA_TranslucentBackground);
@@ -89,7 +91,7 @@ frmKAVTitle::~frmKAVTitle()
 
 void frmKAVTitle::ShowTitle()
 {
-    move(0, 0);
+    PlaceOnGame(*this, QPoint(0, 0));
     show();
     raise();
     activateWindow();

@@ -151,7 +151,7 @@ void frmPlayerSide::Act(const QString& what, const std::function<void()>& body) 
 void frmPlayerSide::ShowAtGameType()
 {
     ShowPanel(SetupPanel::GameType);
-    move(0, 0);
+    PlaceOnGame(*this, QPoint(0, 0));
     show();
     raise();
     activateWindow();

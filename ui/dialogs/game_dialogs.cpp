@@ -48,8 +48,7 @@ frmPlayerSide* GameDialogs::OpenPlayerSide() const { return playerSide_; }
 
 QPoint GameDialogs::ScreenPoint(int leftTwips, int topTwips) const
 {
-    const QPoint origin = mainWindow_ ? mainWindow_->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
-    return origin + QPoint(leftTwips / kTwipsPerPixel, topTwips / kTwipsPerPixel);
+    return GameArea(mainWindow_).topLeft() + QPoint(leftTwips / kTwipsPerPixel, topTwips / kTwipsPerPixel);
 }
 
 std::string GameDialogs::ShowAnswer(const AnswerBox& box)
@@ -84,8 +83,7 @@ void GameDialogs::ShowNotice(const NoticeBox& notice)
 void GameDialogs::ShowNewAircraft(int playerSide, const std::vector<std::string>& aircraftNames)
 {
     frmNAircraft notice(g_, playerSide, aircraftNames, mainWindow_);
-    const QPoint centre = mainWindow_ ? mainWindow_->mapToGlobal(mainWindow_->rect().center()) : QPoint(512, 384);
-    notice.move(centre - QPoint(frmNAircraft::kWidth / 2, frmNAircraft::kHeight / 2));
+    CentreOnGame(notice);
     ShowModal(g_, notice);
 }
 
@@ -176,7 +174,7 @@ void GameDialogs::ShowPlanningAssistant()
         assistant_ = new frmPopUp(g_, QString::fromStdString(InstallationFile(g_, kAssistantFile)), mainWindow_);
         assistant_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    assistant_->move(frmPopUp::kPlace);
+    PlaceOnGame(*assistant_, frmPopUp::kPlace);
     assistant_->show();
     assistant_->raise();
 }

@@ -1,13 +1,14 @@
 // The small windows' shared look (see window_look.h).
 #include "ui/dialogs/window_look.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QStringDecoder>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "ui/main/frmKAV.h"
 
@@ -28,21 +29,6 @@ QFont BoxFont(double points, bool bold, bool italic)
     return font;
 }
 
-QString FromGameText(const std::string& text)
-{
-    QStringDecoder decoder("windows-1252");
-    if (!decoder.isValid()) return QString::fromLatin1(text.data(), qsizetype(text.size()));
-    return decoder.decode(QByteArrayView(text.data(), qsizetype(text.size())));
-}
-
-std::string ToGameText(const QString& text)
-{
-    QStringEncoder encoder("windows-1252", QStringConverter::Flag::Default);
-    if (!encoder.isValid()) return text.toLatin1().toStdString();
-    const QByteArray bytes = encoder.encode(text);
-    return bytes.toStdString();
-}
-
 QTextEdit* AddTextFileView(QWidget* parent, QRect geometry, const QString& path)
 {
     auto* view = new QTextEdit(parent);
@@ -58,16 +44,33 @@ QTextEdit* AddTextFileView(QWidget* parent, QRect geometry, const QString& path)
         view->hide();
         return view;
     }
-    view->setPlainText(FromGameText(bytes.toStdString()).replace("\r\n", "\n"));
+    view->setPlainText(FromGameText(std::string_view(bytes.constData(), std::size_t(bytes.size()))).replace("\r\n", "\n"));
     return view;
 }
 
-void CentreOnScreen(QWidget& window)
+QRect GameArea(const QWidget* window)
 {
+    // The game is the main window that owns the window, or the program's main window.
+    const QWidget* game = window;
+    while (game != nullptr && game->objectName() != "frmKAV") game = game->parentWidget();
+    if (game == nullptr) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmKAV") game = w;
+    }
+    if (game != nullptr)
+        return QRect(game->mapToGlobal(QPoint(0, 0)), QSize(kGameWidth, kGameHeight));
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QRect r = screen->geometry();
-    window.move(r.left() + (r.width() - window.width()) / 2, r.top() + (r.height() - window.height()) / 2);
+    const QRect r = screen != nullptr ? screen->geometry() : QRect(0, 0, kGameWidth, kGameHeight);
+    return QRect(r.left() + std::max(0, (r.width() - kGameWidth) / 2), r.top() + std::max(0, (r.height() - kGameHeight) / 2),
+                 kGameWidth, kGameHeight);
+}
+
+void PlaceOnGame(QWidget& window, QPoint at) { window.move(GameArea(&window).topLeft() + at); }
+
+void CentreOnGame(QWidget& window)
+{
+    const QRect game = GameArea(&window);
+    window.move(game.left() + (game.width() - window.width()) / 2, game.top() + (game.height() - window.height()) / 2);
 }
 
 // --- PictureButton ---

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/game_text.h"
+
 class QTextEdit;
 
 namespace kav::ui {
@@ -42,11 +44,6 @@ QColor SideTitleColour(int playerSide);
 // The boxes' lettering at `points` (8.25 bold by default).
 QFont BoxFont(double points = 8.25, bool bold = true, bool italic = false);
 
-// A text of the game (Windows-1252 bytes) for the screen.
-QString FromGameText(const std::string& text);
-// A text of the screen as the game's Windows-1252 bytes; a character that has none becomes "?".
-std::string ToGameText(const QString& text);
-
 // A picture with a raised and a pressed face. It shows the pressed face while a mouse button
 // is held on it and the raised face again on release; `onPress` runs as it is pressed and
 // `onAct` after the release: only when the release is over the picture (a click), or wherever
@@ -56,8 +53,18 @@ std::string ToGameText(const QString& text);
 // what lies under it.
 QTextEdit* AddTextFileView(QWidget* parent, QRect geometry, const QString& path);
 
-// Moves a window to the middle of the screen.
-void CentreOnScreen(QWidget& window);
+// The game's 1024 x 768 screen: from the main window's top left (a main window larger than the
+// game shows the game at its top left), or, before there is a main window, the middle of the
+// screen, where the display mode puts the game. Every window of the game is placed relative to it, so
+// that on a screen of any size each one stands where it would on the game's own screen.
+inline constexpr int kGameWidth = 1024;
+inline constexpr int kGameHeight = 768;
+QRect GameArea(const QWidget* window);
+// Moves a window to `at`, in pixels from the game's top left.
+void PlaceOnGame(QWidget& window, QPoint at);
+// Moves a window to the middle of the game: the windows the game opens "centred" are centred on
+// the game, which filled the screen it was made for.
+void CentreOnGame(QWidget& window);
 
 class PictureButton : public QLabel {
     Q_OBJECT

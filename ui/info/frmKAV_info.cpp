@@ -23,16 +23,27 @@
 #include "ui/main/frmKAV.h"
 #include "ui/main/map_items.h"
 #include "ui/main/mouse_hook.h"
+#include "ui/game_text.h"
 
 namespace kav::ui {
 
 namespace {
 
-// The header: each column title drawn where its column begins, so that the yellow title of the
-// sort column lies exactly over it. A caption without titles (an empty one) is drawn as it is.
+// The header: each column title drawn where its column begins. The yellow title of the sort
+// column, `lblMask`, lies over its title in the same lettering; the title under it is left out,
+// so that no white edge of it shows around the yellow one. A caption without titles (an empty
+// one) is drawn as it is.
 class HeaderLabel : public QLabel {
 public:
     HeaderLabel(QWidget* parent, const Game& game) : QLabel(parent), game_(game) {}
+    // The yellow title, which is drawn in the titles' lettering. The header's own font is the
+    // cards' title (the forecast, the special events), which is wider than the columns allow.
+    void SetMask(QLabel* mask, const QFont& titles)
+    {
+        mask_ = mask;
+        titles_ = titles;
+        mask->setFont(titles);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -45,14 +56,18 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), palette().color(QPalette::Window));
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.setFont(font());
-        for (const HeaderTitle& t : titles)
-            painter.drawText(QRect(t.left, 0, width() - t.left, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                             QString::fromLatin1(t.caption.data(), static_cast<qsizetype>(t.caption.size())));
+        painter.setFont(titles_);
+        for (const HeaderTitle& t : titles) {
+            const QString caption = FromGameText(t.caption);
+            if (mask_ && mask_->isVisible() && mask_->x() == t.left && mask_->text() == caption) continue;
+            painter.drawText(QRect(t.left, 0, width() - t.left, height()), Qt::AlignLeft | Qt::AlignVCenter, caption);
+        }
     }
 
 private:
     const Game& game_;
+    const QLabel* mask_ = nullptr;
+    QFont titles_;
 };
 
 // The list's rows: the tab-separated fields drawn in their columns under the header's titles.
@@ -170,8 +185,9 @@ void frmKAV::BuildInfoControls()
     header->setFont(bold);
     TextColour(header, Qt::white);
     Fill(header, Qt::black);
+    // The yellow title sizes itself to its caption.
     QLabel* mask = label(info, "lblMask", kNoIndex, {3, 0, 60, 15});
-    mask->setFont(bold);
+    header->SetMask(mask, bold);
     TextColour(mask, Qt::yellow);
     mask->setAttribute(Qt::WA_TransparentForMouseEvents);
     mask->hide();
@@ -230,7 +246,7 @@ void frmKAV::BuildInfoControls()
     });
     QComboBox* airfields = combo(unitPanel, "cboAirfield", {4, 56, 110, 21});
     connect(airfields, &QComboBox::activated, this, [this, airfields, core](int chosen) {
-        const std::string text = airfields->itemText(chosen).toStdString();
+        const std::string text = ToGameText(airfields->itemText(chosen));
         core("Transferring the Gruppe", [&] { cboAirfield_Click(game_, text); });
     });
     QComboBox* types = combo(unitPanel, "cboReplaceA", {4, 88, 110, 21});
@@ -339,7 +355,7 @@ void frmKAV::BuildInfoControls()
     }
     if (auto* interceptors = qobject_cast<QListWidget*>(FindWidget("lstInterceptors"))) {
         connect(interceptors, &QListWidget::itemClicked, this, [this, core](QListWidgetItem* item) {
-            const std::string text = item->text().toStdString();
+            const std::string text = ToGameText(item->text());
             core("Choosing a Gruppe", [&] { lstInterceptors_Click(game_, text); });
         });
     }

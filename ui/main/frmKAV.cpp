@@ -27,6 +27,7 @@
 #include "ui/application.h"
 #include "ui/platform.h"
 #include "ui/main/map_items.h"
+#include "ui/game_text.h"
 
 namespace kav::ui {
 
@@ -485,15 +486,18 @@ void frmKAV::SetCaption(std::string_view control, int index, const std::string& 
 {
     QWidget* w = Need(control, index);
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        SetComboText(combo, QString::fromStdString(text));
+        SetComboText(combo, FromGameText(text));
         return;
     }
     if (auto* l = qobject_cast<QLabel*>(w)) {
-        l->setText(QString::fromStdString(text));
+        l->setText(FromGameText(text));
         if (control.starts_with("lblTarget")) l->adjustSize();  // the name labels size to their text
+        // The information list's yellow title takes its caption's width and keeps the header's
+        // height, so that it lies exactly over the title it repeats.
+        if (control == "lblMask") l->resize(l->sizeHint().width(), l->height());
     }
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(QString::fromStdString(text));
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(QString::fromStdString(text));
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(FromGameText(text));
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(FromGameText(text));
 }
 
 void frmKAV::SetPicture(std::string_view control, int index, int pictureNumber)
@@ -572,7 +576,7 @@ void frmKAV::KeepCloseMarksOnTop(QWidget* panel)
 
 void frmKAV::SetToolTip(std::string_view control, int index, const std::string& text)
 {
-    if (QWidget* w = Need(control, index)) w->setToolTip(QString::fromStdString(text));
+    if (QWidget* w = Need(control, index)) w->setToolTip(FromGameText(text));
 }
 
 void frmKAV::SetBackColour(std::string_view control, int index, uint32_t colour)
@@ -627,8 +631,8 @@ void frmKAV::ListClear(std::string_view control, int index)
 void frmKAV::ListAddItem(std::string_view control, int index, const std::string& text)
 {
     QWidget* w = Need(control, index);
-    if (auto* l = qobject_cast<QListWidget*>(w)) l->addItem(QString::fromStdString(text));
-    if (auto* c = qobject_cast<QComboBox*>(w)) c->addItem(QString::fromStdString(text));
+    if (auto* l = qobject_cast<QListWidget*>(w)) l->addItem(FromGameText(text));
+    if (auto* c = qobject_cast<QComboBox*>(w)) c->addItem(FromGameText(text));
 }
 
 // The one item selected and current; a combo's choice set so does not run its choice handler,
@@ -646,7 +650,7 @@ void frmKAV::ListSelect(std::string_view control, int index, int item)
 void frmKAV::ListSetItem(std::string_view control, int index, int item, const std::string& text)
 {
     auto* l = qobject_cast<QListWidget*>(Need(control, index));
-    if (QListWidgetItem* line = l ? l->item(item) : nullptr) line->setText(QString::fromStdString(text));
+    if (QListWidgetItem* line = l ? l->item(item) : nullptr) line->setText(FromGameText(text));
 }
 
 // Enabled and interval are kept apart, as the game sets them one at a time; a timer runs only

@@ -13,6 +13,7 @@
 #include "ui/assets.h"
 #include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"
+#include "ui/game_text.h"
 
 namespace kav::ui {
 
@@ -98,7 +99,7 @@ protected:
         case QEvent::Enter:
         case QEvent::MouseMove:
         case QEvent::ToolTip:
-            if (bar && index == 18) button->setToolTip(QString::fromStdString(SpeedButtonToolTip(g)));
+            if (bar && index == 18) button->setToolTip(FromGameText(SpeedButtonToolTip(g)));
             return false;
         default: return false;
         }

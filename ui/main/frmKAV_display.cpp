@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPalette>
 
+#include "ui/application.h"
 #include "ui/main/frmKAV.h"
 #include "ui/main/map_items.h"
 
@@ -33,6 +34,18 @@ void frmKAV::BuildDisplayControls()
         l->setGeometry(geometry);
         return l;
     };
+    // A panel's title strip: white bold lettering on the strip's colour, which the side's look
+    // sets (dark on both sides).
+    auto titleStrip = [&](QWidget* container, int index, QRect geometry, const char* caption) {
+        QLabel* title = label(container, "lblMenu", index, geometry);
+        title->setText(caption);
+        title->setFont(DesignFont("Tahoma", 8.25, true));
+        QPalette p = title->palette();
+        p.setColor(QPalette::WindowText, QColor(Qt::white));
+        title->setPalette(p);
+        title->setAutoFillBackground(true);
+        return title;
+    };
 
     // The planning menu's buttons from the top, 32 pixels apart.
     if (QWidget* menu = FindWidget("picPlanning")) {
@@ -46,7 +59,7 @@ void frmKAV::BuildDisplayControls()
 
     // The unit panel's head: title, unit name, insignia by day and by night, the alert counters.
     if (QWidget* head = FindWidget("picUnitData")) {
-        label(head, "lblMenu", 5, {0, 0, 165, 16})->setAlignment(Qt::AlignCenter);
+        titleStrip(head, 5, {0, 0, 166, 15}, "Gruppe Status")->setAlignment(Qt::AlignCenter);
         label(head, "lblUName", kNoIndex, {0, 17, 165, 16});
         // The badges at the sizes of their pictures: the large one 107 x 142 (the engine sets its
         // top), the small one of the night 33 x 42.
@@ -97,6 +110,7 @@ void frmKAV::BuildDisplayControls()
         w->setFont(f);
     };
     if (QWidget* raids = FindWidget("picRaids")) {
+        titleStrip(raids, 2, {0, 0, 163, 15}, "Raid Information");
         yellowText(label(raids, "lblRaidNumber", kNoIndex, {10, 25, 73, 17}));
         label(raids, "imgRaid", kNoIndex, {128, 14, 35, 35});
         label(raids, "lblMType", kNoIndex, {10, 56, 145, 17});
@@ -136,7 +150,7 @@ void frmKAV::BuildDisplayControls()
 
     // The airfield and city panel.
     if (QWidget* panel = FindWidget("picTarget")) {
-        label(panel, "lblMenu", 4, {0, 0, 165, 16});
+        titleStrip(panel, 4, {0, 0, 165, 15}, " Airfield");
         label(panel, "imgTData", kNoIndex, {4, 22, 16, 16});
         label(panel, "lblTName", kNoIndex, {24, 18, 138, 15});
         label(panel, "lblTStatus", kNoIndex, {24, 33, 138, 15});
@@ -160,7 +174,7 @@ void frmKAV::BuildDisplayControls()
     }
     if (QWidget* planeData = FindWidget("picPlaneData")) label(planeData, "lblMenu", 6, {0, 0, 144, 16});
     // The other panel titles belong to windows built later; they wait out of sight.
-    for (int i = 0; i <= 3; ++i) label(this, "lblMenu", i, {kParked, kParked, 165, 16})->hide();
+    for (int i : {0, 1, 3}) label(this, "lblMenu", i, {kParked, kParked, 165, 16})->hide();
 }
 
 }  // namespace kav::ui

@@ -16,6 +16,7 @@
 #include "ui/core_entry.h"
 #include "ui/main/map_items.h"
 #include "ui/net/tcp_session.h"
+#include "ui/game_text.h"
 
 namespace kav::ui {
 namespace {
@@ -126,10 +127,10 @@ void frmKAVHost::StartSession()
     Wait_Ms(g_, kAfterReleaseMs);
     CallCore(this, "Starting a session", [&] {
         g_.services.mainWindow->Load_Cursor(2);
-        g_.PlayerNick = Text("txtHostNick").toStdString();
+        g_.PlayerNick = ToGameText(Text("txtHostNick"));
         SetCaption("txtSessionName", kNoIndex, g_.PlayerNick);
-        const HostDetails details{Text("txtSessionName").toStdString(), Text("txtMaxPlayers").toStdString(),
-                                  Text("txtHostName").toStdString(), Text("txtHostNick").toStdString()};
+        const HostDetails details{ToGameText(Text("txtSessionName")), ToGameText(Text("txtMaxPlayers")),
+                                  ToGameText(Text("txtHostName")), ToGameText(Text("txtHostNick"))};
         if (!Check_Info(details)) {
             g_.services.mainWindow->Load_Cursor(1);
             return;

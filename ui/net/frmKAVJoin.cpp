@@ -14,6 +14,7 @@
 #include "ui/assets.h"
 #include "ui/core_entry.h"
 #include "ui/net/tcp_session.h"
+#include "ui/game_text.h"
 
 namespace kav::ui {
 namespace {
@@ -114,7 +115,7 @@ void frmKAVJoin::Connect()
     const QString address = Text("txtIP");
     bool asked = false;
     CallCore(this, "Searching for sessions", [&] {
-        g_.PlayerNick = Text("txtNickName").toStdString();
+        g_.PlayerNick = ToGameText(Text("txtNickName"));
         JoinConnectPressed(g_, Controls(*this));
         asked = session_.Search(address);
         if (!asked) JoinSessionsSearched(g_, Controls(*this), false, {});
@@ -162,11 +163,11 @@ void frmKAVJoin::Join()
             ShowSessionBox(g_, refusal);
             return;
         }
-        if (!Check_Join_Info(Text("txtRealName").toStdString(), Text("txtNickName").toStdString())) {
+        if (!Check_Join_Info(ToGameText(Text("txtRealName")), ToGameText(Text("txtNickName")))) {
             g_.services.mainWindow->Load_Cursor(1);
             return;
         }
-        g_.PlayerLongName = Text("txtRealName").toStdString();
+        g_.PlayerLongName = ToGameText(Text("txtRealName"));
         session_.Join(found, key_, g_.PlayerNick, g_.PlayerLongName);
         go = true;
     });

@@ -3,6 +3,7 @@
 
 #include "ui/net/frmKAVCommo.h"
 #include "ui/net/frmKAVLobby.h"
+#include "ui/dialogs/window_look.h"
 
 namespace kav::ui {
 
@@ -15,7 +16,7 @@ frmKAVLobby* NetWindows::Status() const { return status_; }
 
 QPoint NetWindows::ScreenPoint(QPoint p) const
 {
-    return (mainWindow_ ? mainWindow_->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0)) + p;
+    return GameArea(mainWindow_).topLeft() + p;
 }
 
 frmKAVCommo& NetWindows::LoadChat()

@@ -18,6 +18,7 @@
 #include "ui/main/frmKAV.h"
 #include "ui/main/map_items.h"
 #include "ui/main/mouse_hook.h"
+#include "ui/game_text.h"
 
 namespace kav::ui {
 
@@ -46,7 +47,7 @@ protected:
         auto* w = static_cast<QWidget*>(watched);
         std::string tip;
         CallCore(w, "The raid's time at a place of its route", [&] { tip = RaidTimeTip(g_, point_); });
-        w->setToolTip(QString::fromStdString(tip));
+        w->setToolTip(FromGameText(tip));
         if (tip.empty()) QToolTip::hideText();
         else QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), w->toolTip(), w);
         return true;
@@ -138,7 +139,7 @@ void frmKAV::BuildPlannerControls()
     label("Label11", kNoIndex, {7, 94, 150, 15}, "Select Target:");
     QComboBox* targets = combo("cboTargets", {10, 112, 137, 21}, {});
     connect(targets, &QComboBox::activated, this, [core, &g, targets](int chosen) {
-        const std::string entry = targets->itemText(chosen).toStdString();
+        const std::string entry = ToGameText(targets->itemText(chosen));
         core("Choosing the raid's target", [&] { cboTargets_Click(g, entry); });
     });
     // The way of choosing a target and the industry box lie beyond the panel's right edge.
@@ -159,9 +160,10 @@ void frmKAV::BuildPlannerControls()
     // The route: its length, the legend of the two legs and the six "Move Waypoint" buttons.
     label("Label9", kNoIndex, {7, 144, 150, 15}, "Route Planning:");
     label("lblTDistanceP", kNoIndex, {10, 162, 150, 15}, "Total Distance: 0 miles ");
-    // The route legends end at the route-point buttons: in the small type they fit before them.
-    QFont legend = font;
-    legend.setPixelSize(10);
+    // The legends (and below, the assigned squadrons' heading) end where buttons begin: in the
+    // design's narrow type they fit there, in ours the condensed face of the same size does.
+    QFont legend("DejaVu Sans Condensed");
+    legend.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() : 11);
     label("Label4", kNoIndex, {10, 178, 80, 15}, "To Target ----->")->setFont(legend);
     label("Label5", kNoIndex, {10, 202, 80, 15}, "From Target -->")->setFont(legend);
     for (int k = 0; k <= 5; ++k) {
@@ -204,7 +206,7 @@ void frmKAV::BuildPlannerControls()
     });
     QListWidget* available = list("lstAvailableU", {10, 336, 137, 56});
     connect(available, &QListWidget::itemClicked, this, [core, &g](QListWidgetItem* item) {
-        const std::string entry = item->text().toStdString();
+        const std::string entry = ToGameText(item->text());
         core("Putting a squadron on the raid", [&] { lstAvailableU_Click(g, entry); });
     });
     const char* allTips[] = {"Add All Available Squadrons to Raid", "Remove All Squadrons From Raid"};
@@ -216,7 +218,7 @@ void frmKAV::BuildPlannerControls()
     label("Label21", kNoIndex, {7, 404, 85, 15}, "Assigned Sqdns:")->setFont(legend);
     QListWidget* assigned = list("lstAssignedU", {10, 421, 137, 56});
     connect(assigned, &QListWidget::itemClicked, this, [core, &g](QListWidgetItem* item) {
-        const std::string entry = item->text().toStdString();
+        const std::string entry = ToGameText(item->text());
         core("Taking a squadron off the raid", [&] { lstAssignedU_Click(g, entry); });
     });
     label("lblACTotal", kNoIndex, {10, 488, 150, 15}, "Number of Planes:");
