@@ -8,8 +8,7 @@
 //     (kIntendedOverlaps below);
 //   - its place, colour and type are those of the window's layout (kLayout below);
 //   - its text is of the game's Windows-1252 character set.
-// Every finding names the state, the window and the control. The test fails on any finding not
-// listed in kOtherWork (findings another branch of work mends).
+// Every finding names the state, the window and the control. The test fails on any finding.
 //
 // One process plays both sides: the British week 1 with a raid planned, its night at several
 // pulses, the weekly turn with its windows, week 2, a save and its load; then the German week 1
@@ -172,19 +171,6 @@ const char* const kWithoutPicture[] = {
     "Image2",      // the flak panel's picture, which the layout leaves empty
 };
 
-// Findings another branch of work mends; the lead removes these lines when the branches meet.
-struct OtherWork {
-    const char* control;  // the control's name, "*" for any
-    const char* check;    // the kind of finding
-    const char* note;
-};
-const OtherWork kOtherWork[] = {
-    // Windows-1252 text read as UTF-8 in the main window: mended on the text branch.
-    {"lstMessages", "charset", "mended on the text branch"},
-    // The information lists' column titles run past their header: mended on the text branch.
-    {"lblHeader", "text fit", "mended on the text branch"},
-};
-
 // Places, colours and type of the main window's layout that hold in every state where the control
 // is seen. Positions are inside the control's container.
 struct LayoutLine {
@@ -307,8 +293,6 @@ private:
     void Add(const std::string& state, const std::string& window, const QWidget* w, const char* check,
              const std::string& what)
     {
-        for (const OtherWork& o : kOtherWork)
-            if ((std::string(o.control) == "*" || w->objectName() == o.control) && std::string(o.check) == check) return;
         Finding f{state, window, ControlName(w), check, what};
         for (const Finding& old : findings)
             if (old.window == f.window && old.control == f.control && old.check == f.check && old.what == f.what) return;
