@@ -298,8 +298,10 @@ int RunNightProgram(const NightRunOptions& o, std::ostream& err)
             if (loaded.headless) {
                 const std::vector<std::string> refused = ApplyNightPlan(loaded.headless->game(), parsed.readable);
                 parsed.errors.insert(parsed.errors.end(), refused.begin(), refused.end());
-                std::stable_sort(parsed.errors.begin(), parsed.errors.end(),
-                                 [](const std::string& a, const std::string& b) { return LineOf(a) < LineOf(b); });
+                // A line either does not read or is refused by the game, never both.
+                std::sort(parsed.errors.begin(), parsed.errors.end(), [](const std::string& a, const std::string& b) {
+                    return LineOf(a) < LineOf(b);
+                });
             }
             return NameLines(parsed.errors, *o.script, err), 2;
         }

@@ -312,7 +312,8 @@ std::vector<std::string> ApplyNightPlan(Game& g, const NightScript& s)
         std::string error = OrderError(g, s, o);
         if (!error.empty()) refused.emplace_back(o.line, std::move(error));
     }
-    std::stable_sort(refused.begin(), refused.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // One refusal a line at most, so the lines' order is the whole order.
+    std::sort(refused.begin(), refused.end());
     std::vector<std::string> lines;
     for (auto& r : refused) lines.push_back(std::move(r.second));
     return lines;
