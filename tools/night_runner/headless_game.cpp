@@ -25,7 +25,7 @@ bool CopyStagedInstallation(const fs::path& stage, const fs::path& folder, std::
     if (!ec) fs::create_directories(folder / "Saved Games", ec);
     if (!ec) fs::copy(stage / "data", folder / "data", fs::copy_options::overwrite_existing | fs::copy_options::recursive, ec);
     if (!ec) fs::copy_file(stage / "start.kav", folder / "start.kav", fs::copy_options::overwrite_existing, ec);
-    if (ec && error) *error = "cannot copy the installation " + stage.string() + " to " + folder.string() + ": " + ec.message();
+    if (ec && error) *error = stage.string() + ": cannot copy the installation to " + folder.string() + ": " + ec.message();
     return !ec;
 }
 
