@@ -26,6 +26,12 @@ using Listing = std::map<QString, QString>;
 std::mutex listingsMutex;
 std::map<QString, Listing> listings;  // by installation folder
 
+// The pictures loaded, by file. A picture shown in several places (a window's background, a
+// button face, a panel's icon) is then held once: QPixmap copies share their pixels, and one a
+// control changes gets pixels of its own. A picture that only this holds any more is let go at
+// the next load. Pictures live on the GUI thread only.
+std::map<QString, QPixmap> loadedPictures;
+
 Listing ReadListing(const QString& folder)
 {
     Listing listing;
@@ -96,14 +102,17 @@ QPixmap GamePicture(int number)
 QPixmap GamePictureFile(const std::string& gameName)
 {
     const QString path = AssetPath(gameName);
-    return path.isEmpty() ? QPixmap() : QPixmap(path);
+    if (path.isEmpty()) return QPixmap();
+    if (const auto it = loadedPictures.find(path); it != loadedPictures.end()) return it->second;
+    std::erase_if(loadedPictures, [](const auto& entry) { return entry.second.isDetached(); });
+    const QPixmap picture(path);
+    if (!picture.isNull()) loadedPictures.emplace(path, picture);
+    return picture;
 }
 
 std::optional<QCursor> GameCursorFile(const std::string& gameName)
 {
-    const QString path = AssetPath(gameName);
-    if (path.isEmpty()) return std::nullopt;
-    const QPixmap picture(path);
+    const QPixmap picture = GamePictureFile(gameName);
     if (picture.isNull()) return std::nullopt;
     return QCursor(picture);
 }
@@ -112,6 +121,7 @@ void ForgetAssetListings()
 {
     std::lock_guard lock(listingsMutex);
     listings.clear();
+    loadedPictures.clear();
 }
 
 }  // namespace kav::ui

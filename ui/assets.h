@@ -24,6 +24,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcAssets)
 QString AssetPath(const std::string& gameName);
 
 // A numbered picture ("bitmaps/<n>.png"); a null pixmap when unlisted, missing or unreadable.
+// A picture still in use elsewhere is not loaded again: the copy shares its pixels.
 QPixmap GamePicture(int number);
 // A picture file by the game's name; a null pixmap when unlisted, missing or unreadable.
 QPixmap GamePictureFile(const std::string& gameName);
@@ -31,7 +32,8 @@ QPixmap GamePictureFile(const std::string& gameName);
 // caller can fall back to the arrow.
 std::optional<QCursor> GameCursorFile(const std::string& gameName);
 
-// Forgets the listings read so far (a test that changes the installation folder's manifests).
+// Forgets the listings read and the pictures loaded so far (a test that changes the installation
+// folder's manifests).
 void ForgetAssetListings();
 
 }  // namespace kav::ui

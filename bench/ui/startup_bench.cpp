@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 
 #include "engine/game.h"
+#include "tests/ui/platform_notes.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     kav::ui::GameApplication app(argc, argv);
     kav::ui::SetUpApplication(app);
     kav::ui::SetInstallationFolder(KAV_STAGE_DIR);
+    kav::test::DropWindowSystemNotes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -31,9 +31,6 @@ struct SortiePictures {
 constexpr SortiePictures kNightfighterPictures{Picture::NightfighterIcon, Picture::NightfighterIcon2};
 constexpr SortiePictures kWildeSauPictures{Picture::WildeSauIcon, Picture::WildeSauIcon2};
 
-// Activities 1..16: the sortie is waiting to take off or flying, so an order redirects it.
-bool IsInTheAir(const Mission& m) { return m.Activity >= 1 && m.Activity <= 16; }
-
 bool IsGermanUnit(int unit) { return unit >= FirstGermanUnit && unit <= LastGermanUnit; }
 
 int16_t ReadyAircraft(const Unit& u) { return Saturate16(int64_t{u.Ready1} + u.Ready2 + u.Ready3 + u.Ready4); }
@@ -99,6 +96,8 @@ int16_t WildeSauEndurance(const Game& g, int unit)
 }
 
 }  // namespace
+
+bool IsInTheAir(const Mission& m) { return m.Activity >= 1 && m.Activity <= 16; }
 
 std::optional<Waypoint> UnitAirfield(const Game& g, int unit)
 {

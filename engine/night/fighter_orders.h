@@ -20,6 +20,9 @@ inline constexpr int WildeSau = 51;
 // Every German fighter flies at this speed in miles per hour.
 inline constexpr int16_t kFighterSpeed = 270;
 
+// Activities 1..16: the sortie is waiting to take off or flying, so an order redirects it.
+bool IsInTheAir(const Mission& m);
+
 // The position of a Gruppe's airfield, or no value for a unit outside 1..30 or one that has no
 // airfield (not yet placed, or its airfield lost).
 std::optional<Waypoint> UnitAirfield(const Game& g, int unit);

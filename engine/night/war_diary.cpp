@@ -1,4 +1,5 @@
-// The war diary file: written through a working file and put in place when the night closes it.
+// The war diary file: the night's lines kept in memory, written to a working file in one go and
+// put in place when the night closes it.
 #include "engine/night/war_diary.h"
 
 #include <system_error>
@@ -15,7 +16,7 @@ bool WarDiary::Open(const std::filesystem::path& path)
     path_ = path;
     working_ = path;
     working_ += ".part";
-    failed_ = false;
+    lines_.clear();
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
     out_.open(working_, std::ios::binary | std::ios::trunc);
@@ -24,25 +25,26 @@ bool WarDiary::Open(const std::filesystem::path& path)
 
 void WarDiary::WriteLine(std::string_view line)
 {
-    if (!out_.is_open() || failed_) return;
-    out_.write(line.data(), static_cast<std::streamsize>(line.size()));
-    out_.write("\r\n", 2);
-    out_.flush();
-    if (!out_) failed_ = true;
+    if (!out_.is_open()) return;
+    lines_ += line;
+    lines_ += "\r\n";
 }
 
 void WarDiary::Close()
 {
     if (!out_.is_open()) return;
+    out_.write(lines_.data(), static_cast<std::streamsize>(lines_.size()));
+    lines_.clear();
+    lines_.shrink_to_fit();
+    const bool written = static_cast<bool>(out_);
     out_.close();
     std::error_code ignored;
-    if (failed_ || out_.fail()) {
+    if (!written || out_.fail()) {
         std::filesystem::remove(working_, ignored);
     } else {
         std::filesystem::rename(working_, path_, ignored);
         if (ignored) std::filesystem::remove(working_, ignored);
     }
-    failed_ = false;
 }
 
 std::filesystem::path WarDiaryPath(Game& g)

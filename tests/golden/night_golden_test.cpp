@@ -131,7 +131,7 @@ TEST(GoldenNight, MissingOrBadGameFileFailsAndWritesNothing)
         o.gameFile = file;
         std::ostringstream err;
         EXPECT_EQ(RunNightProgram(o, err), 1);
-        EXPECT_NE(err.str().find("  File Error!: Cannot load ... "), std::string::npos) << err.str();
+        EXPECT_EQ(err.str().rfind("kav_night: " + file.string() + ": ", 0), 0u) << err.str();
         EXPECT_FALSE(fs::exists(out));
     }
     fs::remove(bad);

@@ -4,6 +4,7 @@
 #include "tools/campaign/campaign_runner.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -71,12 +72,23 @@ protected:
     fs::path folder;
 };
 
-TEST_F(CampaignRunnerTest, TheGoldenCampaignGivesItsCommittedFilesTwiceInOneProcess)
+// Twice in one process, and meanwhile once more in another process with the same seed and the
+// same scratch folder: each run has a scratch copy of its own, and all three give the committed
+// files; no scratch copy is left behind.
+TEST_F(CampaignRunnerTest, TheGoldenCampaignGivesItsCommittedFilesTwiceInOneProcessAndOnceBesideIt)
 {
     ASSERT_TRUE(fs::is_directory(Golden)) << Golden;
     const std::set<std::string> expected = Files(Golden);
     ASSERT_TRUE(expected.contains("summary.csv"));
     ASSERT_TRUE(expected.contains("final.btl"));
+    const fs::path besideOut = folder / "beside";
+    const pid_t beside = ::fork();
+    ASSERT_GE(beside, 0);
+    if (beside == 0) {
+        CampaignOptions o = Options(kGoldenSeed, SideCode::British);
+        o.outputFolder = besideOut.string();
+        ::_exit(RunCampaign(o).ok ? 0 : 1);
+    }
     for (int run = 1; run <= 2; ++run) {
         CampaignOptions o = Options(kGoldenSeed, SideCode::British);
         o.outputFolder = (folder / ("run" + std::to_string(run))).string();
@@ -87,6 +99,13 @@ TEST_F(CampaignRunnerTest, TheGoldenCampaignGivesItsCommittedFilesTwiceInOneProc
         for (const std::string& name : expected)
             EXPECT_TRUE(Bytes(Golden / name) == Bytes(fs::path(o.outputFolder) / name)) << name << ", run " << run;
     }
+    int status = 0;
+    ASSERT_EQ(::waitpid(beside, &status, 0), beside);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_EQ(Files(besideOut), expected) << "the run beside";
+    for (const std::string& name : expected)
+        EXPECT_TRUE(Bytes(Golden / name) == Bytes(besideOut / name)) << name << ", the run beside";
+    EXPECT_TRUE(fs::is_empty(folder / "scratch"));
     // The committed diaries are a real campaign's: raids flew, were fought and bombed.
     const std::string diaries = Bytes(Golden / "week05-diary.txt") + Bytes(Golden / "week20-diary.txt");
     EXPECT_NE(diaries.find("Bombers attack"), std::string::npos);
@@ -193,6 +212,8 @@ TEST_F(CampaignRunnerTest, AStartThatDoesNotLoadOrABadSideIsRefusedWithAMessage)
     outcome = RunCampaign(o);
     EXPECT_FALSE(outcome.ok);
     EXPECT_NE(outcome.message.find("side"), std::string::npos) << outcome.message;
+    // A start that failed leaves no scratch copy behind.
+    EXPECT_TRUE(fs::is_empty(folder / "scratch"));
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ protected:
         EXPECT_TRUE(CopyStagedInstallation(KAV_STAGE_DIR, folder / "british", &error)) << error;
         EXPECT_TRUE(CopyStagedInstallation(KAV_STAGE_DIR, folder / "german", &error)) << error;
         const NightScriptResult parsed = ParseNightScript(Bytes(GoldenNight / "night.txt"));
-        EXPECT_TRUE(parsed.script) << parsed.error;
+        EXPECT_TRUE(parsed.script) << ::testing::PrintToString(parsed.errors);
         if (parsed.script) script = *parsed.script;
     }
     ~EmailTurn() override
@@ -163,7 +163,7 @@ TEST_F(EmailTurn, TheGermanNightComesBackToTheBritishPlayerAsItWasPlayed)
         NightScript plan = script;
         plan.playerSide = SideCode::British;
         plan.orders.clear();
-        ASSERT_EQ(ApplyNightPlan(g, plan), "");
+        ASSERT_EQ(ApplyNightPlan(g, plan), std::vector<std::string>{});
         ASSERT_EQ(british.SaveTurn("week1", " lion "), SaveResult::Saved);
         EXPECT_EQ(g.ReturnToSetup, -1) << "a saved turn file takes the player back to the set-up";
         ASSERT_TRUE(fs::exists(british.SavedGames() / "week1.raf"));

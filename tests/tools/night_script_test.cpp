@@ -22,7 +22,7 @@ TEST(NightScript, ReadsEveryCommand)
         "scramble 7 3 31\n"
         "patrol 7 4 800 310\n"
         "wildesau 9 12 900 330\n");
-    ASSERT_TRUE(r.script) << r.error;
+    ASSERT_TRUE(r.script) << r.errors.front();
     const NightScript& s = *r.script;
     EXPECT_EQ(s.gameType, GameTypeCode::SinglePlayer);
     EXPECT_EQ(s.playerSide, SideCode::British);
@@ -49,7 +49,7 @@ TEST(NightScript, DefaultsToTheGermanEmailPlayer)
     EXPECT_EQ(r.script->playerSide, SideCode::German);
 }
 
-TEST(NightScript, NamesTheFirstBadLine)
+TEST(NightScript, NamesABadLine)
 {
     const struct {
         const char* script;
@@ -76,8 +76,35 @@ TEST(NightScript, NamesTheFirstBadLine)
         SCOPED_TRACE(c.script);
         const NightScriptResult r = ParseNightScript(c.script);
         EXPECT_FALSE(r.script);
-        EXPECT_EQ(r.error.rfind(c.error, 0), 0u) << r.error;
+        ASSERT_EQ(r.errors.size(), 1u);
+        EXPECT_EQ(r.errors[0].rfind(c.error, 0), 0u) << r.errors[0];
     }
+}
+
+// The whole script is read: every bad line is named, in the order of the lines, and what read
+// well is kept for the game's checks. A raid line that did not read is left out, without a
+// second complaint about its waypoints.
+TEST(NightScript, NamesEveryBadLineAndKeepsTheRest)
+{
+    const NightScriptResult r = ParseNightScript(
+        "raid 31 mainforce 5 6 40x\n"
+        "waypoint 31 W2 620 300\n"
+        "bomb 5\n"
+        "raid 32 spoof 13 5 101\n"
+        "scramble 9 31 32\n"
+        "scramble 9 3 32\n"
+        "weather 60 1 2\n");
+    EXPECT_FALSE(r.script);
+    ASSERT_EQ(r.errors.size(), 4u);
+    EXPECT_EQ(r.errors[0].rfind("line 1: squadron must be", 0), 0u) << r.errors[0];
+    EXPECT_EQ(r.errors[1], "line 3: unknown command \"bomb\"");
+    EXPECT_EQ(r.errors[2].rfind("line 5: Gruppe must be", 0), 0u) << r.errors[2];
+    EXPECT_EQ(r.errors[3], "line 7: missing moon phase");
+    ASSERT_EQ(r.readable.raids.size(), 1u);
+    EXPECT_EQ(r.readable.raids[0].slot, 32);
+    ASSERT_EQ(r.readable.orders.size(), 1u);
+    EXPECT_EQ(r.readable.orders[0].line, 6);
+    EXPECT_EQ(r.readable.unreadRaidSlots, std::vector<int>{31});
 }
 
 }  // namespace

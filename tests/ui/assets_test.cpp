@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPixmapCache>
 
 #include "tests/ui/lookup_reports.h"
 #include "ui/application.h"
@@ -30,6 +31,26 @@ TEST(Assets, AGameNameFindsItsListedFileInAnyCase)
     EXPECT_FALSE(kav::ui::GamePicture(126).isNull());
     EXPECT_EQ(kav::ui::GamePicture(126).size(), QSize(1024, 768));
     EXPECT_TRUE(kav::ui::GameCursorFile("\\icons\\kavMouse6.ico").has_value());
+}
+
+// A picture shown in two places is held once: the second load shares the first one's pixels, also
+// when Qt's own small cache of loaded files no longer has it, and a change to one copy leaves the
+// other as it was.
+TEST(Assets, APictureInUseIsHeldOnce)
+{
+    // Qt's cache kept empty, as it is for a picture larger than it.
+    const int limit = QPixmapCache::cacheLimit();
+    QPixmapCache::setCacheLimit(0);
+    QPixmapCache::clear();
+    QPixmap first = kav::ui::GamePicture(126);
+    const QPixmap second = kav::ui::GamePicture(126);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first.cacheKey(), second.cacheKey());
+    first.fill(Qt::red);
+    EXPECT_NE(first.cacheKey(), second.cacheKey());
+    EXPECT_EQ(kav::ui::GamePicture(126).cacheKey(), second.cacheKey());
+    EXPECT_NE(kav::ui::GamePicture(126).toImage().pixel(0, 0), QColor(Qt::red).rgb());
+    QPixmapCache::setCacheLimit(limit);
 }
 
 // A name no manifest lists is reported and finds nothing, also one that would reach a real file

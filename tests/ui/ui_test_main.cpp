@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/lookup_reports.h"
+#include "tests/ui/platform_notes.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     kav::ui::GameApplication app(argc, argv);
     kav::ui::SetUpApplication(app);
     kav::ui::SetInstallationFolder(KAV_STAGE_DIR);
+    kav::test::DropWindowSystemNotes();
     kav::test::FailOnLookupReports();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

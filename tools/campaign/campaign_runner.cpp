@@ -79,16 +79,21 @@ std::vector<std::string> SplitLines(const std::string& all)
 
 std::string Describe(const Violation& v) { return v.record + "." + v.field + " = " + v.value; }
 
-// The installation's data and start file in a folder of the campaign's own, with an empty
-// "Saved Games".
+// The installation's data and start file in a fresh folder of the campaign's own, with an empty
+// "Saved Games"; two campaigns of one seed at once each get their own. A copy that fails leaves
+// no folder behind.
 fs::path MakeScratchCopy(const CampaignOptions& o)
 {
-    const fs::path scratch = fs::path(o.scratchFolder) / fmt::format("campaign-{}-side{}", o.seed, o.playerSide);
-    std::error_code ignored;
-    fs::remove_all(scratch, ignored);
     std::string error;
-    if (!CopyStagedInstallation(o.installationFolder, scratch, &error)) throw std::invalid_argument(error);
-    return scratch;
+    const std::optional<fs::path> scratch =
+        MakeScratchFolder(o.scratchFolder, fmt::format("campaign-{}-side{}", o.seed, o.playerSide), &error);
+    if (!scratch) throw std::invalid_argument(error);
+    if (!CopyStagedInstallation(o.installationFolder, *scratch, &error)) {
+        std::error_code ignored;
+        fs::remove_all(*scratch, ignored);
+        throw std::invalid_argument(error);
+    }
+    return *scratch;
 }
 
 // The first box of a kind the headless game wrote, without its title; empty when none was.
@@ -146,6 +151,11 @@ public:
         const auto nightStart = Clock::now();
         const double planningBefore = times_ ? times_->planningMs : 0;
         StartNightTimed();
+        // The week's demand stands once the night has started: the roll-over draws a city
+        // demand, and the morale check of the check weeks asks for its bombers in the start.
+        row.demandedTarget = g.DemandedTarget;
+        row.demandedTargetName = TargetName(g.DemandedTarget);
+        row.demandedBombers = g.DemandedBombers;
         DriveNight();
         if (times_) {
             AddTime(&times_->nightsMs, nightStart);
@@ -199,7 +209,8 @@ private:
     std::string StartFileError() const
     {
         const std::string box = FirstBox(messages_.str(), kFileErrorBox);
-        return box.empty() ? "the start file does not load" : "the start file does not load: " + box;
+        const std::string file = (fs::path(o_.installationFolder) / "start.kav").string();
+        return box.empty() ? file + ": the start file does not load" : file + ": the start file does not load: " + box;
     }
 
     void ApplyScenario(const ScenarioChoice& s)
@@ -221,9 +232,15 @@ private:
         row.week = g.Week;
         row.date = std::to_string(g.DayOfMonth) + " " + g.MonthName;
         row.event = g.CurrentEvent;
-        row.demandedTarget = g.DemandedTarget;
-        row.demandedBombers = g.DemandedBombers;
         return row;
+    }
+
+    // A target's name as the game holds it; empty for 0 or a number that names no target.
+    std::string TargetName(int target) const
+    {
+        const Game& g = *g_;
+        if (target < 1 || !g.Targets.IsValid(target) || g.Targets[target].Kind == KindCode::None) return {};
+        return g.Targets[target].Name.Trimmed();
     }
 
     // The night's start, with the computer's two planning passes timed apart when asked.
@@ -294,7 +311,10 @@ private:
     void AfterNight(WeekRow& row, const NightTotals& before)
     {
         const Game& g = *g_;
-        row.raidsFlown = g.MissionResultCount;
+        // A raid result with no aircraft dispatched is a raid that never flew.
+        row.raidsFlown = 0;
+        for (int n = 1; n <= g.MissionResultCount; ++n)
+            if (g.MissionResults.at(static_cast<std::size_t>(n)).Dispatched > 0) ++row.raidsFlown;
         const WeekSummary& s = g.WeekSummaries[row.week];
         row.britishSorties = s.Sorties;
         row.nightLossRate = s.NightLossRate;
@@ -302,6 +322,7 @@ private:
         row.raidTargets[0] = s.Raid31Target;
         row.raidTargets[1] = s.Raid32Target;
         row.raidTargets[2] = s.Raid33Target;
+        for (int k = 0; k < 3; ++k) row.raidTargetNames[k] = TargetName(row.raidTargets[k]);
         row.britishLosses = g.BritishLosses - before.britishLosses;
         row.germanLosses = g.GermanLosses - before.germanLosses;
         row.acresDestroyed = int64_t{g.AreaDestroyed} - before.acres;
@@ -393,14 +414,21 @@ CampaignOutcome RunCampaign(const CampaignOptions& o, CampaignTimes* times)
         outcome.message = "the player's side must be 1 (British) or 2 (German)";
         return outcome;
     }
-    fs::path scratch;
+    // The scratch copy goes when the run ends, however it ends.
+    ScratchFolderGuard scratch;
     try {
-        scratch = MakeScratchCopy(o);
+        scratch.folder = MakeScratchCopy(o);
     } catch (const std::exception& e) {
         outcome.message = e.what();
         return outcome;
     }
-    auto run = std::make_unique<CampaignRun>(o, scratch, times);
+    std::unique_ptr<CampaignRun> run;
+    try {
+        run = std::make_unique<CampaignRun>(o, scratch.folder, times);
+    } catch (const std::exception& e) {
+        outcome.message = e.what();
+        return outcome;
+    }
     try {
         run->Start();
         while (run->game().Week < kFirstWeekAfterCampaign) run->PlayWeek();
@@ -416,9 +444,8 @@ CampaignOutcome RunCampaign(const CampaignOptions& o, CampaignTimes* times)
                                       run->pulse(), e.what());
     }
     outcome.weeks = run->rows();
+    // The game goes before its folder.
     run.reset();
-    std::error_code ignored;
-    fs::remove_all(scratch, ignored);
     return outcome;
 }
 

@@ -33,7 +33,27 @@ constexpr const char* kUsage =
     "                    [--german-difficulty 0..4] [--german-setup 0..2] [--he219 0..2]\n"
     "                    [--british-nf 0..2] [--composition 0..1]\n";
 
+constexpr const char* kHelp =
+    "kav_campaign plays whole campaigns headless, the computer on both sides, from the staged\n"
+    "installation's start file, and checks the campaign after every night and roll-over\n"
+    "(docs/campaign-runner.md). With --out it writes each week's war diary and record,\n"
+    "summary.csv and final.btl there; with --seeds, one folder seed-<n> a campaign.\n"
+    "\n"
+    "  --install <folder>       the staged installation (build/stage), read only\n"
+    "  --out <folder>           where the outputs go; without it only the checks run\n"
+    "  --seed <n>               the dice's seed (default 1)\n"
+    "  --seeds <first>-<last>   one campaign a seed\n"
+    "  --side 1|2               the player's side, 1 British (default) or 2 German\n"
+    "  --scratch <folder>       where each campaign makes its own scratch copy (default the\n"
+    "                           system's temporary folder); it is removed at the end\n"
+    "  --british-difficulty, --german-difficulty 0..4, --german-setup 0..2, --he219 0..2,\n"
+    "  --british-nf 0..2, --composition 0..1: the scenario settings, applied in week 1\n"
+    "\n"
+    "Exit codes: 0 every campaign held every check; 1 a campaign failed or could not start;\n"
+    "2 bad arguments.\n\n";
+
 struct Arguments {
+    bool help = false;
     CampaignOptions options;
     uint64_t firstSeed = 1;
     uint64_t lastSeed = 1;
@@ -68,6 +88,10 @@ std::optional<Arguments> Parse(int argc, char** argv, std::string& error)
     };
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
+        if (name == "--help" || name == "-h") {
+            a.help = true;
+            return a;
+        }
         if (i + 1 >= argc) {
             error = fmt::format("{} needs a value", name);
             return std::nullopt;
@@ -135,6 +159,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const Arguments& a = *parsed;
+    if (a.help) {
+        std::printf("%s%s", kHelp, kUsage);
+        return 0;
+    }
     const bool several = a.lastSeed > a.firstSeed;
     int failures = 0;
     for (uint64_t seed = a.firstSeed;; ++seed) {

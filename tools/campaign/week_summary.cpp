@@ -7,17 +7,31 @@ namespace kav::tools {
 
 std::string CsvHeader()
 {
-    return "week,date,event,demanded_target,demanded_bombers,raids_flown,british_sorties,british_losses,"
-           "night_loss_rate,german_losses,acres_destroyed,illumination,raid31_target,raid32_target,raid33_target,"
-           "victory_points,victory_level";
+    return "week,date,event,demanded_target,demanded_target_name,demanded_bombers,raids_flown,british_sorties,"
+           "british_losses,night_loss_rate,german_losses,acres_destroyed,illumination,raid31_target,"
+           "raid31_target_name,raid32_target,raid32_target_name,raid33_target,raid33_target_name,victory_points,"
+           "victory_level";
+}
+
+std::string CsvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
 }
 
 std::string CsvLine(const WeekRow& r)
 {
-    return fmt::format("{},{},{},{},{},{},{},{},{:.2f},{},{},{},{},{},{},{},{}", r.week, r.date, r.event,
-                       r.demandedTarget, r.demandedBombers, r.raidsFlown, r.britishSorties, r.britishLosses,
-                       r.nightLossRate, r.germanLosses, r.acresDestroyed, r.illumination, r.raidTargets[0],
-                       r.raidTargets[1], r.raidTargets[2], r.victoryPoints, r.victoryLevel);
+    return fmt::format("{},{},{},{},{},{},{},{},{},{:.2f},{},{},{},{},{},{},{},{},{},{},{}", r.week, CsvField(r.date),
+                       r.event, r.demandedTarget, CsvField(r.demandedTargetName), r.demandedBombers, r.raidsFlown,
+                       r.britishSorties, r.britishLosses, r.nightLossRate, r.germanLosses, r.acresDestroyed,
+                       r.illumination, r.raidTargets[0], CsvField(r.raidTargetNames[0]), r.raidTargets[1],
+                       CsvField(r.raidTargetNames[1]), r.raidTargets[2], CsvField(r.raidTargetNames[2]),
+                       r.victoryPoints, r.victoryLevel);
 }
 
 std::vector<Violation> CheckWeekRow(const WeekRow& r, const std::vector<bool>& targetsInUse)

@@ -1,6 +1,10 @@
 // A game without windows (see headless_game.h).
 #include "tools/night_runner/headless_game.h"
 
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include "engine/dialogs/answer_box.h"
@@ -21,8 +25,27 @@ bool CopyStagedInstallation(const fs::path& stage, const fs::path& folder, std::
     if (!ec) fs::create_directories(folder / "Saved Games", ec);
     if (!ec) fs::copy(stage / "data", folder / "data", fs::copy_options::overwrite_existing | fs::copy_options::recursive, ec);
     if (!ec) fs::copy_file(stage / "start.kav", folder / "start.kav", fs::copy_options::overwrite_existing, ec);
-    if (ec && error) *error = "cannot copy the installation " + stage.string() + " to " + folder.string() + ": " + ec.message();
+    if (ec && error) *error = stage.string() + ": cannot copy the installation to " + folder.string() + ": " + ec.message();
     return !ec;
+}
+
+std::optional<fs::path> MakeScratchFolder(const fs::path& parent, const std::string& stem, std::string* error)
+{
+    std::error_code ec;
+    fs::create_directories(parent, ec);
+    std::string pattern = (parent / (stem + "-XXXXXX")).string();
+    if (ec || ::mkdtemp(pattern.data()) == nullptr) {
+        if (error) *error = "cannot make a scratch folder in " + parent.string() + ": " + (ec ? ec.message() : std::strerror(errno));
+        return std::nullopt;
+    }
+    return fs::path(pattern);
+}
+
+ScratchFolderGuard::~ScratchFolderGuard()
+{
+    if (folder.empty()) return;
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
 }
 
 std::string StreamDialogs::ShowAnswer(const AnswerBox& box)

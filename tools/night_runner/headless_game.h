@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -41,6 +42,21 @@ namespace kav::tools {
 // set, when something could not be copied.
 bool CopyStagedInstallation(const std::filesystem::path& stage, const std::filesystem::path& folder,
                             std::string* error);
+
+// Makes a new, empty folder "<stem>-XXXXXX" (a unique ending) in `parent`, which is made when
+// missing. No value, with `error` set, when it cannot be made.
+std::optional<std::filesystem::path> MakeScratchFolder(const std::filesystem::path& parent, const std::string& stem,
+                                                       std::string* error);
+
+// Removes a scratch folder with everything in it when it goes out of scope.
+struct ScratchFolderGuard {
+    std::filesystem::path folder;
+    ScratchFolderGuard() = default;
+    explicit ScratchFolderGuard(std::filesystem::path f) : folder(std::move(f)) {}
+    ScratchFolderGuard(const ScratchFolderGuard&) = delete;
+    ScratchFolderGuard& operator=(const ScratchFolderGuard&) = delete;
+    ~ScratchFolderGuard();
+};
 
 // Boxes are written as "title: text" lines to a stream and answered with their first button.
 class StreamDialogs : public DoNothingDialogs {

@@ -1,14 +1,14 @@
 // One night headless (see night_run.h).
 #include "tools/night_runner/night_run.h"
 
-#include <unistd.h>
-
-#include <atomic>
+#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <fstream>
 #include <sstream>
 
+#include "engine/campaign/unit_rules.h"
+#include "engine/core/fixed_text.h"
 #include "engine/files/file_io.h"
 #include "engine/game.h"
 #include "engine/map/projection.h"
@@ -21,6 +21,8 @@ namespace kav::tools {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* kProgram = "kav_night";
 
 std::optional<std::string> ReadWholeFile(const fs::path& file)
 {
@@ -86,21 +88,73 @@ std::string TranscriptText(const Game& g)
     return text;
 }
 
-// A scratch installation of its own for every run, also for two runs in one process.
-fs::path ScratchFolder()
+// The boxes the headless game showed ("title: text" lines) as the program's own lines, their
+// blanks trimmed.
+void PassOnBoxes(const std::string& boxes, std::ostream& err)
 {
-    static std::atomic<int> runs{0};
-    return fs::temp_directory_path() / ("kav_night_" + std::to_string(::getpid()) + "_" + std::to_string(++runs));
+    std::istringstream in(boxes);
+    for (std::string line; std::getline(in, line);) {
+        const std::string trimmed = Trim(line);
+        if (!trimmed.empty()) err << kProgram << ": " << trimmed << '\n';
+    }
 }
 
-struct ScratchGuard {
-    fs::path folder;
-    ~ScratchGuard()
+// A script's refused lines, each with the program's name and the script's file.
+void NameLines(const std::vector<std::string>& lines, const fs::path& script, std::ostream& err)
+{
+    for (const std::string& line : lines) err << kProgram << ": " << script.string() << ": " << line << '\n';
+}
+
+// A scratch installation of its own (made fresh, removed with this), the headless game in it
+// and the game file loaded. `headless` is empty, with the reason written to `err`, when a step
+// failed; the game's boxes go to `boxes`.
+struct LoadedGame {
+    ScratchFolderGuard scratch;
+    std::unique_ptr<HeadlessGame> headless;
+
+    LoadedGame(const NightRunOptions& o, std::ostringstream& boxes, std::ostream& err)
     {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
+        std::error_code ec;
+        if (!fs::is_regular_file(o.gameFile, ec)) {
+            err << kProgram << ": " << o.gameFile.string() << ": no such game file\n";
+            return;
+        }
+        std::string error;
+        std::optional<fs::path> folder = MakeScratchFolder(fs::temp_directory_path(), kProgram, &error);
+        if (!folder) {
+            err << kProgram << ": " << error << '\n';
+            return;
+        }
+        scratch.folder = *folder;
+        if (!CopyStagedInstallation(o.stage, scratch.folder, &error)) {
+            err << kProgram << ": " << error << '\n';
+            return;
+        }
+        auto game = std::make_unique<HeadlessGame>(scratch.folder, boxes);
+        if (!game->LoadGameFile(o.gameFile)) {
+            err << kProgram << ": " << o.gameFile.string() << ": the game file cannot be loaded\n";
+            PassOnBoxes(boxes.str(), err);
+            return;
+        }
+        headless = std::move(game);
     }
 };
+
+// The line number of a "line 4: ..." text.
+int LineOf(const std::string& error)
+{
+    int line = 0;
+    const char* digits = error.data() + std::min<std::size_t>(error.size(), 5);
+    std::from_chars(digits, error.data() + error.size(), line);
+    return line;
+}
+
+bool AnyRaidPlanned(const Game& g)
+{
+    for (int slot = FirstRaidSlot; slot <= LastRaidSlot; ++slot)
+        if (g.Missions[slot].MissionType != TypeCode::None) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -113,7 +167,17 @@ std::optional<NightRunOptions> ParseNightArguments(const std::vector<std::string
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (a == "--script" || a == "--seed" || a == "--dice" || a == "--out") {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            return o;
+        }
+        if (a == "--list") {
+            if (!hasValue) return *error = "--list needs units, gruppen, targets or raids", std::nullopt;
+            const std::string& v = args[++i];
+            if (v != "units" && v != "gruppen" && v != "targets" && v != "raids")
+                return *error = "--list needs units, gruppen, targets or raids, not \"" + v + "\"", std::nullopt;
+            o.list = v;
+        } else if (a == "--script" || a == "--seed" || a == "--dice" || a == "--out") {
             if (!hasValue) return *error = a + " needs a value", std::nullopt;
             const std::string& v = args[++i];
             if (a == "--script") o.script = v;
@@ -136,12 +200,17 @@ std::optional<NightRunOptions> ParseNightArguments(const std::vector<std::string
         }
     }
     if (!haveGameFile) return *error = "no game file given", std::nullopt;
+    if (o.list) {
+        if (haveOut || o.script || o.seed || o.dice) return *error = "--list takes only a game file", std::nullopt;
+        return o;
+    }
     if (!haveOut) return *error = "no --out folder given", std::nullopt;
     if (o.seed && o.dice) return *error = "--seed and --dice exclude each other", std::nullopt;
     return o;
 }
 
-int RunNight(HeadlessGame& headless, const NightScript& script, const std::function<void()>& afterTick)
+int RunNight(HeadlessGame& headless, const NightScript& script, const std::function<void()>& afterTick,
+             std::vector<std::string>* refused)
 {
     Game& g = headless.game();
     g.Running = -1;
@@ -150,7 +219,7 @@ int RunNight(HeadlessGame& headless, const NightScript& script, const std::funct
     OpenNight(g);
     int ticks = 0;
     while (headless.GameTimerOn() && ticks < kMostTicksOfANight) {
-        GiveGermanOrders(g, script, given);
+        GiveGermanOrders(g, script, given, refused);
         tmrGame_Timer(g);
         ++ticks;
         headless.ForgetCalls();
@@ -159,27 +228,96 @@ int RunNight(HeadlessGame& headless, const NightScript& script, const std::funct
     return ticks;
 }
 
+int ListNightNames(const NightRunOptions& o, std::ostream& out, std::ostream& err)
+{
+    std::ostringstream boxes;
+    LoadedGame loaded(o, boxes, err);
+    if (!loaded.headless) return 1;
+    PassOnBoxes(boxes.str(), err);
+    const Game& g = loaded.headless->game();
+    out << "# " << o.gameFile.filename().string() << ", week " << g.Week << " (" << g.DayOfMonth << ' ' << g.MonthName
+        << ")\n";
+    if (*o.list == "units") {
+        out << "# squadron  name  ready aircraft  status  (a raid takes the squadrons at Alert and in no raid)\n";
+        for (int u = FirstBritishUnit; u <= LastBritishUnit; ++u) {
+            if (!Unit_Is_Available(g, u, SideCode::British)) continue;
+            const Unit& unit = g.Units[u];
+            out << u << "  " << unit.Name.Trimmed() << "  " << unit.Ready1 << "  " << Unit_Status_Text(unit.Status)
+                << (unit.Mission != 0 ? "  in raid " + std::to_string(unit.Mission) : std::string()) << '\n';
+        }
+    } else if (*o.list == "gruppen") {
+        out << "# Gruppe  name  ready aircraft  airfield  status\n";
+        for (int u = FirstGermanUnit; u <= LastGermanUnit; ++u) {
+            if (!Unit_Is_Available(g, u, SideCode::German)) continue;
+            const Unit& unit = g.Units[u];
+            const int base = unit.BaseAirfield;
+            const std::string airfield = base >= 1 && g.Targets.IsValid(base) ? g.Targets[base].Name.Trimmed() : "";
+            out << u << "  " << unit.Name.Trimmed() << "  "
+                << int64_t{unit.Ready1} + unit.Ready2 + unit.Ready3 + unit.Ready4 << "  "
+                << (airfield.empty() ? "(no airfield)" : airfield) << "  " << Unit_Status_Text(unit.Status) << '\n';
+        }
+    } else if (*o.list == "targets") {
+        out << "# target  name  kind\n";
+        for (int t = 1; t <= 100; ++t) {
+            const Target& target = g.Targets[t];
+            if (target.Kind == KindCode::None) continue;
+            out << t << "  " << target.Name.Trimmed() << "  " << TargetKindName(target.Kind) << '\n';
+        }
+    } else {
+        out << "# raid slot  name  what it holds (a script plans raids in free slots; orders name any "
+               "slot that holds a raid)\n";
+        for (int slot = FirstRaidSlot; slot <= LastRaidSlot; ++slot) {
+            const Mission& m = g.Missions[slot];
+            out << slot << "  " << static_cast<char>('A' + (slot - FirstRaidSlot)) << "  ";
+            if (m.MissionType == TypeCode::None) {
+                out << "free\n";
+                continue;
+            }
+            const int t = m.Target;
+            out << RaidKindWord(m.MissionType) << ", target " << t << ' '
+                << (t >= 1 && g.Targets.IsValid(t) ? g.Targets[t].Name.Trimmed() : std::string()) << ", "
+                << m.Aircraft << " aircraft, take-off pulse " << m.TakeoffPulse << '\n';
+        }
+    }
+    return 0;
+}
+
 int RunNightProgram(const NightRunOptions& o, std::ostream& err)
 {
     NightScript script;
     if (o.script) {
         const std::optional<std::string> text = ReadWholeFile(*o.script);
-        if (!text) return err << "cannot read the script " << o.script->string() << '\n', 2;
+        if (!text) return err << kProgram << ": " << o.script->string() << ": cannot read the script\n", 2;
         NightScriptResult parsed = ParseNightScript(*text);
-        if (!parsed.script) return err << o.script->string() << ": " << parsed.error << '\n', 2;
+        if (!parsed.script) {
+            // The lines that read are checked against the game too, so that every bad line of
+            // the script is named at once.
+            std::ostringstream boxes;
+            std::ostringstream loadErrors;
+            LoadedGame loaded(o, boxes, loadErrors);
+            if (loaded.headless) {
+                const std::vector<std::string> refused = ApplyNightPlan(loaded.headless->game(), parsed.readable);
+                parsed.errors.insert(parsed.errors.end(), refused.begin(), refused.end());
+                // A line either does not read or is refused by the game, never both.
+                std::sort(parsed.errors.begin(), parsed.errors.end(), [](const std::string& a, const std::string& b) {
+                    return LineOf(a) < LineOf(b);
+                });
+            }
+            return NameLines(parsed.errors, *o.script, err), 2;
+        }
         script = std::move(*parsed.script);
     }
     std::optional<std::vector<double>> dice;
     if (o.dice) {
         std::string error;
         dice = ReadDiceFile(*o.dice, &error);
-        if (!dice) return err << error << '\n', 2;
+        if (!dice) return err << kProgram << ": " << o.dice->string() << ": " << error << '\n', 2;
     }
 
-    ScratchGuard scratch{ScratchFolder()};
-    std::string error;
-    if (!CopyStagedInstallation(o.stage, scratch.folder, &error)) return err << error << '\n', 1;
-    HeadlessGame headless(scratch.folder, err);
+    std::ostringstream boxes;
+    LoadedGame loaded(o, boxes, err);
+    if (!loaded.headless) return 1;
+    HeadlessGame& headless = *loaded.headless;
     Game& g = headless.game();
     const DiceFileSource* diceFile = nullptr;
     if (dice) {
@@ -190,15 +328,16 @@ int RunNightProgram(const NightRunOptions& o, std::ostream& err)
         g.dice.Seed(o.seed.value_or(1));
     }
 
-    if (!headless.LoadGameFile(o.gameFile)) return 1;
     g.RafBaseX = static_cast<float>(RafBaseMap.x);
     g.RafBaseY = static_cast<float>(RafBaseMap.y);
-    error = ApplyNightPlan(g, script);
-    if (!error.empty()) return err << (o.script ? o.script->string() + ": " : "") << error << '\n', 2;
+    const std::vector<std::string> refused = ApplyNightPlan(g, script);
+    if (!refused.empty()) return NameLines(refused, o.script.value_or(fs::path()), err), 2;
+    if (!o.script) err << kProgram << ": no --script given: the night runs as the game file left it\n";
+    if (!AnyRaidPlanned(g)) err << kProgram << ": no raid is planned: the night has no British raid\n";
 
     std::error_code ec;
     fs::create_directories(o.out, ec);
-    if (ec) return err << "cannot make the folder " << o.out.string() << ": " << ec.message() << '\n', 1;
+    if (ec) return err << kProgram << ": " << o.out.string() << ": cannot make the folder: " << ec.message() << '\n', 1;
     const fs::path saved = o.out / "saved_game.btl";
     std::optional<std::string> transcript;
     bool savedOk = false;
@@ -209,14 +348,18 @@ int RunNightProgram(const NightRunOptions& o, std::ostream& err)
         savedOk = headless.SaveGameFile(saved);
     };
 
+    std::vector<std::string> notGiven;
     try {
-        RunNight(headless, script);
+        RunNight(headless, script, {}, &notGiven);
     } catch (const std::exception& e) {
-        return err << "the night stopped: " << e.what() << '\n', 1;
+        return err << kProgram << ": the night stopped: " << e.what() << '\n', 1;
     }
+    PassOnBoxes(boxes.str(), err);
     if (diceFile && diceFile->RanOut()) {
         fs::remove(saved, ec);
-        return err << "the night needed more than the " << diceFile->Count() << " values of the dice file\n", 1;
+        return err << kProgram << ": " << o.dice->string() << ": the night needed more than its " << diceFile->Count()
+                   << " values\n",
+               1;
     }
     if (!transcript) {
         transcript = TranscriptText(g);
@@ -226,8 +369,9 @@ int RunNightProgram(const NightRunOptions& o, std::ostream& err)
     const std::optional<std::string> diary = ReadWholeFile(WarDiaryPath(g));
     if (!savedOk || !diary || !ReplaceFileContents((o.out / "Radio.txt").string(), *diary) ||
         !ReplaceFileContents((o.out / "transcript.txt").string(), *transcript)) {
-        return err << "cannot write the night's files to " << o.out.string() << '\n', 1;
+        return err << kProgram << ": " << o.out.string() << ": cannot write the night's files\n", 1;
     }
+    if (!notGiven.empty()) return NameLines(notGiven, o.script.value_or(fs::path()), err), 3;
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // Reading and applying the night script (see night_script.h and docs/night-script.md).
 #include "tools/night_runner/night_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <sstream>
@@ -124,6 +125,7 @@ void ReadWaypoint(Words& w, NightScript& s)
             return;
         }
     }
+    if (std::find(s.unreadRaidSlots.begin(), s.unreadRaidSlots.end(), slot) != s.unreadRaidSlots.end()) return;
     w.Fail("raid slot " + std::to_string(slot) + " is not planned above");
 }
 
@@ -190,11 +192,42 @@ std::string PlanRaid(Game& g, const ScriptRaid& r)
     return {};
 }
 
+// What keeps an order from doing anything in the game as planned: a Gruppe the game does not
+// hold this week, a scramble against a raid slot that holds no raid. Empty when nothing does.
+std::string OrderError(const Game& g, const NightScript& s, const ScriptOrder& o)
+{
+    if (!Unit_Is_Available(g, o.unit, SideCode::German))
+        return LineError(o.line, "Gruppe " + std::to_string(o.unit) + " is not available");
+    if (o.kind == ScriptOrder::Kind::Scramble && g.Missions[o.raid].MissionType == TypeCode::None &&
+        std::find(s.unreadRaidSlots.begin(), s.unreadRaidSlots.end(), o.raid) == s.unreadRaidSlots.end())
+        return LineError(o.line, "raid slot " + std::to_string(o.raid) + " holds no raid");
+    return {};
+}
+
+// What keeps an order from doing anything at the moment it is due: a scramble of a Gruppe that
+// is already in the air, a take-off of a Gruppe with no airfield. Empty when nothing does.
+std::string OrderCannotBeGiven(const Game& g, const ScriptOrder& o)
+{
+    const bool inTheAir = IsInTheAir(g.Missions[o.unit]);
+    const std::string gruppe = "Gruppe " + std::to_string(o.unit);
+    if (o.kind == ScriptOrder::Kind::Scramble && inTheAir) return gruppe + " is already in the air";
+    if (!inTheAir && !UnitAirfield(g, o.unit)) return gruppe + " has no airfield to take off from";
+    return {};
+}
+
 }  // namespace
+
+std::string RaidKindWord(int16_t missionType)
+{
+    for (const auto& [word, kind] : kRaidKinds)
+        if (kind == missionType) return word;
+    return "type " + std::to_string(missionType);
+}
 
 NightScriptResult ParseNightScript(std::string_view text)
 {
     NightScript s;
+    std::vector<std::string> errors;
     std::istringstream in{std::string(text)};
     int line = 0;
     for (std::string raw; std::getline(in, raw);) {
@@ -204,6 +237,7 @@ NightScriptResult ParseNightScript(std::string_view text)
         if (words.empty()) continue;
         const std::string command = words.front();
         words.erase(words.begin());
+        const std::size_t raids = s.raids.size(), orders = s.orders.size();
         Words w(std::move(words), line);
         if (command == "game") {
             ReadGame(w, s);
@@ -232,12 +266,20 @@ NightScriptResult ParseNightScript(std::string_view text)
         } else {
             w.Fail("unknown command \"" + command + "\"");
         }
-        if (!w.Error().empty()) return {std::nullopt, w.Error()};
+        if (w.Error().empty()) continue;
+        errors.push_back(w.Error());
+        // A line that does not read is left out of what the game is asked about.
+        if (s.raids.size() > raids) {
+            s.unreadRaidSlots.push_back(s.raids.back().slot);
+            s.raids.pop_back();
+        }
+        if (s.orders.size() > orders) s.orders.pop_back();
     }
-    return {std::move(s), {}};
+    if (!errors.empty()) return {std::nullopt, std::move(errors), std::move(s)};
+    return {s, {}, s};
 }
 
-std::string ApplyNightPlan(Game& g, const NightScript& s)
+std::vector<std::string> ApplyNightPlan(Game& g, const NightScript& s)
 {
     g.GameType = s.gameType;
     g.PlayerSide = s.playerSide;
@@ -256,22 +298,35 @@ std::string ApplyNightPlan(Game& g, const NightScript& s)
         g.DoctrineBalance = s.balances->doctrine;
         g.TechBalanceSum = static_cast<int16_t>(g.GroundRadarBalance + g.AirborneRadarBalance + g.DoctrineBalance);
     }
-    // The planner's procedures move waypoints only while the raid planner is open.
+    // The planner's procedures move waypoints only while the raid planner is open. Every raid
+    // is tried, so that all the lines the game refuses are named at once.
     const int16_t phase = g.GamePhase;
     g.GamePhase = GamePhaseCode::RaidPlanner;
-    std::string error;
+    std::vector<std::pair<int, std::string>> refused;
     for (const ScriptRaid& r : s.raids) {
-        error = PlanRaid(g, r);
-        if (!error.empty()) break;
+        std::string error = PlanRaid(g, r);
+        if (!error.empty()) refused.emplace_back(r.line, std::move(error));
     }
     g.GamePhase = phase;
-    return error;
+    for (const ScriptOrder& o : s.orders) {
+        std::string error = OrderError(g, s, o);
+        if (!error.empty()) refused.emplace_back(o.line, std::move(error));
+    }
+    // One refusal a line at most, so the lines' order is the whole order.
+    std::sort(refused.begin(), refused.end());
+    std::vector<std::string> lines;
+    for (auto& r : refused) lines.push_back(std::move(r.second));
+    return lines;
 }
 
-void GiveGermanOrders(Game& g, const NightScript& s, std::size_t& given)
+void GiveGermanOrders(Game& g, const NightScript& s, std::size_t& given, std::vector<std::string>* refused)
 {
     while (given < s.orders.size() && s.orders[given].pulse <= g.Pulse) {
         const ScriptOrder& o = s.orders[given++];
+        if (std::string why = OrderCannotBeGiven(g, o); !why.empty()) {
+            if (refused) refused->push_back(LineError(o.line, why + " at pulse " + std::to_string(g.Pulse) + "; the order was not given"));
+            continue;
+        }
         switch (o.kind) {
         case ScriptOrder::Kind::Scramble: Scramble_Fighters(g, o.unit, o.raid); break;
         case ScriptOrder::Kind::Patrol: Order_Air_Unit(g, o.unit, o.x, o.y, SortieMode::Nightfighter); break;

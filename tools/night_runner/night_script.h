@@ -1,6 +1,7 @@
 // The night script: a short text that sets up one night for the headless runner (the game type
 // and side, the weather, the research balances, the British raids and the German orders by
-// pulse). docs/night-script.md describes the format. A bad line is named and nothing runs.
+// pulse). docs/night-script.md describes the format. The script is checked whole: every bad line
+// is named, and then nothing runs.
 #pragma once
 
 #include <cstdint>
@@ -56,24 +57,35 @@ struct NightScript {
     std::optional<ScriptBalances> balances;
     std::vector<ScriptRaid> raids;
     std::vector<ScriptOrder> orders;  // in the script's order
+    // The slots of raid lines that did not read and were left out: lines that name them are not
+    // refused again for it.
+    std::vector<int> unreadRaidSlots;
 };
 
 struct NightScriptResult {
-    std::optional<NightScript> script;
-    std::string error;  // "line 4: ..." when the script was refused
+    std::optional<NightScript> script;  // when every line reads
+    std::vector<std::string> errors;    // "line 4: ..." for every bad line when the script was refused
+    NightScript readable;               // the lines that read, for checking them against the game
 };
+
+// The script's word for a raid kind ("mainforce"), or "type <n>" for a kind a script cannot plan.
+std::string RaidKindWord(int16_t missionType);
 
 // Reads a script. Every number is range-checked here; what only the game can judge (a squadron
 // that is not available, a target that does not exist) is checked by ApplyNightPlan.
 NightScriptResult ParseNightScript(std::string_view text);
 
 // Sets the game type and sides, the weather and balances, and plans the raids through the raid
-// planner's own procedures. Returns the empty text, or the first line the game refuses (then
-// the night must not run).
-std::string ApplyNightPlan(Game& g, const NightScript& script);
+// planner's own procedures. Returns every line the game refuses ("line 4: ..."), in the order
+// of the lines; when there is one the night must not run. Orders are refused here when their
+// Gruppe is not in the game or their raid slot holds no raid.
+std::vector<std::string> ApplyNightPlan(Game& g, const NightScript& script);
 
 // Gives the German orders of pulses up to the current one that were not yet given; `given`
-// counts the orders given so far, in the script's order.
-void GiveGermanOrders(Game& g, const NightScript& script, std::size_t& given);
+// counts the orders given so far, in the script's order. An order that can do nothing at its
+// pulse (its Gruppe already in the air for a scramble, or with no airfield to take off from) is
+// not given, and its line is added to `refused` when that is given.
+void GiveGermanOrders(Game& g, const NightScript& script, std::size_t& given,
+                      std::vector<std::string>* refused = nullptr);
 
 }  // namespace kav::tools

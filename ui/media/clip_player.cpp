@@ -1,6 +1,7 @@
 // The player of the main window's video panel (see clip_player.h).
 #include "ui/media/clip_player.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QMediaPlayer>
@@ -13,6 +14,17 @@
 #include "ui/application.h"
 
 namespace kav::ui {
+
+namespace {
+
+// The clips' frames are turned into pictures on the CPU. Left to itself, Qt makes an OpenGL
+// context only to convert them, and where the graphics are software OpenGL (a machine or a
+// virtual screen without a graphics driver) that loads a whole shader compiler: some 90 MB held
+// from the first clip on. The picture shown is the same; the game draws no widget with OpenGL, so
+// nothing else changes.
+void ConvertClipFramesOnTheCpu() { QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets); }
+
+}  // namespace
 
 VideoSurface::VideoSurface(QWidget* surface) : QWidget(surface)
 {
@@ -63,6 +75,7 @@ ClipPlayer::ClipPlayer(QWidget* surface, QString folder, QObject* parent)
       player_(new QMediaPlayer(this)),
       sink_(new QVideoSink(this))
 {
+    ConvertClipFramesOnTheCpu();
     // Pictures only: Qt 6.4's GStreamer player can lock up when it links a sound and a picture
     // output at the same moment, and a machine without sound must still show the clips.
     player_->setVideoSink(sink_);

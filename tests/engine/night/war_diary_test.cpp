@@ -22,6 +22,21 @@ TEST_F(Diary, LinesAreWrittenAsTheGamesOwnBytes)
     EXPECT_EQ(WarDiaryPath(*g), folder / "data" / "Radio.txt");
 }
 
+// The night's lines wait in memory and reach the working file in one go when the diary closes:
+// a whole night costs one write, not one a line.
+TEST_F(Diary, TheNightsLinesReachTheFileOnlyWhenTheDiaryCloses)
+{
+    OpenDiary();
+    const std::filesystem::path working = WarDiaryPath(*g).string() + ".part";
+    for (int n = 0; n < 1000; ++n) g->warDiary.WriteLine("2210 hrs: a Gruppe is scrambled");
+    EXPECT_EQ(std::filesystem::file_size(working), 0u);
+    g->warDiary.Close();
+    const std::vector<std::string> lines = DiaryLines();
+    ASSERT_EQ(lines.size(), 1000u);
+    EXPECT_EQ(lines.back(), "2210 hrs: a Gruppe is scrambled");
+    EXPECT_FALSE(std::filesystem::exists(working));
+}
+
 TEST_F(Diary, ANewNightReplacesTheLastDiaryWhenItIsClosed)
 {
     OpenDiary();
