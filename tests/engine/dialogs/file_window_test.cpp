@@ -16,6 +16,7 @@
 #include "engine/game.h"
 #include "engine/net/message_codec.h"
 #include "engine/night/clock.h"
+#include "engine/night/war_diary.h"
 #include "tests/fakes/recording_services.h"
 
 namespace kav {
@@ -148,13 +149,23 @@ TEST_F(FileWindowTest, AnExistingFileIsOverwrittenOnlyOnYesAndAnEmptyNameSavesNo
 // chose it.
 TEST_F(FileWindowTest, ATurnFileThatCannotBeLoadedLeavesThePlayerAtTheSetUpWithNothingChanged)
 {
+    // An installation of its own, whose war diary no other test rewrites meanwhile.
+    const fs::path installation = folder / "installation";
+    fs::create_directories(installation);
+    fs::copy(fs::path(KAV_STAGE_DIR) / "data", installation / "data", fs::copy_options::recursive);
+    fs::copy_file(fs::path(KAV_STAGE_DIR) / "start.kav", installation / "start.kav");
+    fakes.platform.installationFolder = installation.string();
+    FreshCampaign(SideCode::British, GameTypeCode::PlayByEmail);
     g->Week = 4;
     ASSERT_EQ(Save("whole", ""), SaveResult::Saved);
     const std::string whole = ReadAll(folder / "whole.raf");
     std::ofstream(folder / "cut.raf", std::ios::binary) << whole.substr(0, whole.size() / 3);
     std::ofstream(folder / "cut.njg", std::ios::binary) << whole.substr(0, 20000);
     std::ofstream(folder / "empty.raf", std::ios::binary);
-    const fs::path diary = fs::path(KAV_STAGE_DIR) / "Data" / "Radio.txt";
+    const fs::path diary = WarDiaryPath(*g);
+    ASSERT_TRUE(g->warDiary.Open(diary));
+    g->warDiary.WriteLine("the diary of the player's last night");
+    g->warDiary.Close();
 
     struct Case {
         const char* file;
@@ -168,6 +179,7 @@ TEST_F(FileWindowTest, ATurnFileThatCannotBeLoadedLeavesThePlayerAtTheSetUpWithN
         g->NewGameFlag = 0;  // the British player chose a saved campaign; the German one has a fresh one
         const std::string before = *CampaignToGameFile(*g);
         const std::string diaryBefore = ReadAll(diary);
+        ASSERT_NE(diaryBefore.find("last night"), std::string::npos);
         fakes.dialogs.answerBoxes.clear();
         fakes.calls.Clear();
         g->FileDialogMode = FileWindowMode::Load;
