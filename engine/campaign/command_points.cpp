@@ -155,6 +155,12 @@ void Calculate_Command_Points(Game& g)
     g.LowActivityState = 0;
 }
 
+void Show_Week_Points_And_Event(Game& g)
+{
+    ShowPlayerCommandPoints(g);
+    if (g.Week > 1) ShowSpecialEvents(g);
+}
+
 void Adjust_CommandPoints(Game& g, int side, int amount)
 {
     int16_t* points = side == SideCode::British  ? &g.BritishCP

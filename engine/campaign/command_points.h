@@ -31,6 +31,10 @@ inline constexpr int16_t FallbackDemandTarget = 3;
 // special-events list, and clears LowActivityState.
 void Calculate_Command_Points(Game& g);
 
+// Shows the player's points of the week and, from week 2, the week's special events, as the
+// calculation leaves them; draws and changes nothing.
+void Show_Week_Points_And_Event(Game& g);
+
 // Spends `amount` points of `side` (1 British, 2 German); a negative amount refunds. Points never
 // fall below 0; a side left with none drops the pending map order. A spend flashes the label and
 // plays sound 100. Any other side changes nothing.

@@ -118,6 +118,7 @@ void SetFirstWeek(Game& g)
 void New_Game(Game& g)
 {
     g.NewGameFlag = -1;
+    g.EmailCampaign = 0;
     g.Running = -1;
     g.ReplayActive = 0;
     ShowOverviewMap(g);

@@ -6,6 +6,7 @@
 
 #include "engine/campaign/calendar_weather.h"
 #include "engine/campaign/command_points.h"
+#include "engine/campaign/email_week.h"
 #include "engine/campaign/force_recovery.h"
 #include "engine/campaign/new_game.h"
 #include "engine/campaign/reinforcements.h"
@@ -209,8 +210,11 @@ void RaidNightBookkeeping(Game& g)
 void QuietNightBookkeeping(Game& g)
 {
     g.BritishLossRate = CampaignLossRate(g);
-    MoraleCheckOutcome(g);
-    if (!IsNetworkClient(g)) Recovery(g);
+    // By e-mail the German computer rolled the morale check's die and the recovery of this night
+    // before it saved its turn file; they come with it and are not rolled a second time.
+    const bool rolledInTurnFile = IsEmailPlayer(g, SideCode::British);
+    if (!rolledInTurnFile) MoraleCheckOutcome(g);
+    if (!IsNetworkClient(g) && !rolledInTurnFile) Recovery(g);
     Victory_Status(g);
     WeekSummary* week = ThisWeeksSummary(g);
     if (!week) return;
@@ -283,6 +287,8 @@ void RollOver(Game& g)
     if (g.Week < kFirstWeekAfterCampaign) {
         if (!IsNetworkClient(g)) SendNextPlanning(g);
         Calculate_Command_Points(g);
+        // By e-mail the week's event reaches the German player in the turn file.
+        if (IsEmailPlayer(g, SideCode::British)) Record_Week_Event(g);
         Weekly_Replacements(g);
     } else {
         g.services.panels->EndofGame(g);

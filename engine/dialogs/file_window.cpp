@@ -2,11 +2,14 @@
 #include "engine/dialogs/file_window.h"
 
 #include <cstring>
+#include <filesystem>
+#include <optional>
 
 #include "engine/campaign/new_game.h"
 #include "engine/campaign/unit_rules.h"
 #include "engine/core/fixed_text.h"
 #include "engine/dialogs/answer_box.h"
+#include "engine/dialogs/email_turns.h"
 #include "engine/files/file_helpers.h"
 #include "engine/files/game_file.h"
 #include "engine/files/turn_password.h"
@@ -21,6 +24,8 @@
 namespace kav {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kNoticeSound = 101;
 
@@ -41,23 +46,61 @@ void Remember(Game& g, const std::string& folder, const std::string& drive)
     g.SavedGamesDrive = drive;
 }
 
-void LoadChosen(Game& g)
+bool LoadChosen(Game& g)
 {
     MainWindowService& main = *g.services.mainWindow;
     main.Load_Cursor(2);
-    Game_File(g, GameFileMode::Load);
+    const bool loaded = Game_File(g, GameFileMode::Load);
     main.Load_Cursor(1);
-    Write_Radio_Log(g);
+    return loaded;
 }
 
-// In a game by e-mail the typed password must be the one the player's own slot was made from.
-void CheckTurnPassword(Game& g, const std::string& password)
+// A turn file refused after it was read: a fresh campaign again, as before the load, and the way
+// back to the set-up.
+void RefuseLoadedTurn(Game& g)
 {
-    if (!IsEmailGame(g) || CheckPassword(OwnSlot(g), password)) return;
-    ShowAnswerBox(g, "  Kavrolund", "Password is Incorrect!", "OK", 1);
     Initialize_Game_Data(g);
     New_Game(g);
     g.ReturnToSetup = -1;
+}
+
+// In a game by e-mail the typed password must be the one the player's own slot was made from.
+bool CheckTurnPassword(Game& g, const std::string& password)
+{
+    if (!IsEmailGame(g) || CheckPassword(OwnSlot(g), password)) return true;
+    ShowAnswerBox(g, "  Kavrolund", "Password is Incorrect!", "OK", 1);
+    RefuseLoadedTurn(g);
+    return false;
+}
+
+// In a game by e-mail the opponent's turn file should answer the player's own last turn of that
+// campaign (noted beside it); any other week is loaded only when the player says so.
+bool CheckTurnWeek(Game& g, const std::string& folder)
+{
+    if (!IsEmailGame(g)) return true;
+    const std::optional<int16_t> expected = ExpectedEmailWeek(g, folder);
+    if (!expected || *expected == g.Week) return true;
+    const std::string question = "This turn file is from week " + std::to_string(g.Week) +
+                                 "; your campaign is at week " + std::to_string(*expected) + ". Load it anyway?";
+    if (ShowAnswerBox(g, "  Kavrolund", question, "Yes/No", 1) == "Yes") return true;
+    RefuseLoadedTurn(g);
+    return false;
+}
+
+// Loads the chosen file and, by e-mail, checks its password and its week; the war diary is
+// rebuilt from a file that is taken. A file that cannot be read leaves the campaign as it was
+// and, as a refused one does, sends the player back to the set-up: nothing of another campaign
+// is ever played on.
+void LoadAndCheck(Game& g, const std::string& path, const std::string& password)
+{
+    SetGameFilePath(g, path);
+    if (!LoadChosen(g)) {
+        g.NewGameFlag = -1;
+        g.ReturnToSetup = -1;
+        return;
+    }
+    if (CheckTurnPassword(g, password) && CheckTurnWeek(g, fs::path(path).parent_path().string()))
+        Write_Radio_Log(g);
 }
 
 // The passwords the saved file carries: the player's own slot from the typed text, the other
@@ -79,12 +122,15 @@ bool StorePasswords(Game& g, const std::string& password)
     }
 }
 
-void SaveCampaign(Game& g)
+// Saves the campaign into `folder`; a turn file saved by e-mail is noted beside it, so that the
+// opponent's answer can be told from an older file.
+void SaveCampaign(Game& g, const std::string& folder)
 {
     MainWindowService& main = *g.services.mainWindow;
     main.Load_Cursor(2);
-    Game_File(g, GameFileMode::Save);
+    const bool saved = Game_File(g, GameFileMode::Save);
     main.Load_Cursor(1);
+    if (saved && IsEmailGame(g)) NoteEmailTurn(g, folder);
 }
 
 bool ConfirmOverwrite(Game& g)
@@ -152,9 +198,7 @@ void FileWindow_LoadOk(Game& g, const std::string& folder, const std::string& dr
     const std::string chosen = g.FileWindowChoice.empty()
                                    ? g.services.platform->InstallationFolder() + "/start.kav"
                                    : g.FileWindowChoice;
-    SetGameFilePath(g, chosen);
-    LoadChosen(g);
-    CheckTurnPassword(g, password);
+    LoadAndCheck(g, chosen, password);
 }
 
 SaveResult FileWindow_SaveOk(Game& g, const std::string& folder, const std::string& drive, const std::string& name,
@@ -174,7 +218,7 @@ SaveResult FileWindow_SaveOk(Game& g, const std::string& folder, const std::stri
     Remember(g, folder, drive);
     SetGameFilePath(g, path);
     g.FileWindowChoice = path;
-    SaveCampaign(g);
+    SaveCampaign(g, folder);
     if (!existed) {
         NetMessage command(MessageCode::PeerFileCommand);
         command.BareNumber(2);
@@ -202,12 +246,11 @@ bool FileWindow_DoubleClick(Game& g, const std::string& folder, const std::strin
     g.FileWindowChoice = path;
     SetGameFilePath(g, path);
     if (g.FileDialogMode == FileWindowMode::Load) {
-        LoadChosen(g);
-        CheckTurnPassword(g, password);
+        LoadAndCheck(g, path, password);
         SeatGruppenWithoutAirfield(g);
     } else if (g.FileDialogMode == FileWindowMode::Save) {
         if (ConfirmOverwrite(g) && StorePasswords(g, password)) {
-            SaveCampaign(g);
+            SaveCampaign(g, folder);
             Send_Game_Data(g, fileName);
             return true;
         }

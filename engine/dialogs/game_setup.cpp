@@ -1,7 +1,7 @@
 // The game-setup window (see game_setup.h).
 #include "engine/dialogs/game_setup.h"
 
-#include "engine/campaign/command_points.h"
+#include "engine/campaign/email_week.h"
 #include "engine/dialogs/answer_box.h"
 #include "engine/display/map_views.h"
 #include "engine/display/panel_layout.h"
@@ -201,7 +201,9 @@ void PlayerSide_Unload(Game& g, PlayerSideWindow& window)
         window.Hide();
         // A cancelled load or a wrong password: the file window has started the way back.
         if (LoadWasRefused(g)) return;
-        Calculate_Command_Points(g);
+        // The British computer drew the week's points and event at its roll-over; they come
+        // with the turn file and are shown, not drawn again.
+        Take_Week_Of_Turn_File(g);
         g.services.dialogs->ShowScenario();
     } else {
         // A new campaign has been through the scenario settings already, and a network game

@@ -79,6 +79,7 @@ enum class MessageCode : int16_t {
     WeekResults = 160,
     WeekRaidTargets = 161,
     BombingDieTallies = 165,
+    WeekEvent = 166,
     Weather = 220,
     WeatherRequest = 221,
     ClockTick = 230,
@@ -147,6 +148,7 @@ inline constexpr FieldRange Percent{0, 100};      // condition, experience, mora
 inline constexpr FieldRange Week{1, 44};          // a week whose summary is written
 inline constexpr FieldRange WeekOrNone{0, 44};    // a departure week
 inline constexpr FieldRange ResultEntry{1, 15};
+inline constexpr FieldRange SpecialEvent{1, 15};
 inline constexpr FieldRange Count{0, 32767};      // aircraft, points, levels, pulses, tallies
 inline constexpr FieldRange LowActivity{0, 3};
 inline constexpr FieldRange Flag{0, 1};
@@ -292,6 +294,10 @@ inline constexpr MessageLayout kMessageTable[] = {
      {{{}, Field::Week, Field::TargetOrNone, Field::TargetOrNone, Field::TargetOrNone}}},
     {MessageCode::BombingDieTallies, "BombingDieTallies", 4, 0, 0, Sender::Host,  // main force count, sum; others
      {{{}, Field::Count, Field::Count, Field::Count, Field::Count}}},
+    // The week and its special event as the British computer drew them at the roll-over. Only
+    // recorded, by e-mail: it travels in the British turn file, where the German computer reads
+    // it (engine/campaign/email_week.h); no computer carries it out as a message.
+    {MessageCode::WeekEvent,        "WeekEvent",        2, 0, 0, 0, {{{}, Field::Week, Field::SpecialEvent}}},
     {MessageCode::Weather,          "Weather",          4, 0, 0, Sender::Host | Sender::Recorded,  // illumination, high, low cloud, moon
      {{{}, Field::Illumination, Field::Cloud, Field::Cloud, Field::Moon}}},
     {MessageCode::WeatherRequest,   "WeatherRequest",   0, 0, 0, Sender::Client},  // asks nothing of the host

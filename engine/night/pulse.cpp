@@ -364,6 +364,8 @@ void BritishRaids(Game& g)
 
 // --- Step 8: closing ---
 
+}  // namespace
+
 void RefreshSelection(Game& g)
 {
     const bool german = g.PlayerSide == SideCode::German;
@@ -383,6 +385,8 @@ void RefreshSelection(Game& g)
         g.services.display->Get_Raid(g, g.SelectedMission);
     }
 }
+
+namespace {
 
 void ClosePulse(Game& g)
 {

@@ -20,6 +20,11 @@ inline constexpr int16_t kNoTakeoffPulse = 96;
 // and leaves the game timer stopped.
 void Run_Pulse(Game& g);
 
+// The panels of the selection as each pulse leaves them: the German player's selected Gruppe, and
+// the selected raid (the first raid when none is selected) with its times and route for the
+// British player, only once detected for the German one.
+void RefreshSelection(Game& g);
+
 // The speed button at normal speed for this player: the British player of a network game may
 // not change the speed (greyed, disabled); everyone else gets the normal picture, enabled.
 void ShowNormalSpeedButton(Game& g);

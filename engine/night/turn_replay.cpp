@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/net/message_parse.h"
 #include "engine/net/receive.h"
 #include "engine/night/clock.h"
+#include "engine/night/pulse.h"
 #include "engine/night/sounds_and_clips.h"
 #include "engine/night/war_diary.h"
 #include "engine/windows/main_window.h"
@@ -72,6 +74,36 @@ void SetNightStartClock(Game& g)
     Update_Clock(g);
 }
 
+// The command bar's buttons a replay lets through its waits: pause and speed.
+constexpr int kPauseButton = 16;
+constexpr int kSpeedButton = 18;
+
+// For as long as the replay runs, its waits let the player's pause and speed buttons through.
+class ReplayButtons {
+public:
+    explicit ReplayButtons(HandlerGate& gate) : gate_(gate), before_(gate.commandsThroughWaits)
+    {
+        gate_.commandsThroughWaits.insert({kPauseButton, kSpeedButton});
+    }
+    ~ReplayButtons() { gate_.commandsThroughWaits = before_; }
+    ReplayButtons(const ReplayButtons&) = delete;
+    ReplayButtons& operator=(const ReplayButtons&) = delete;
+
+private:
+    HandlerGate& gate_;
+    std::set<int> before_;
+};
+
+bool IsClockAdvance(const std::string& entry)
+{
+    const NetParseResult parsed = ParseNetMessage(entry);
+    return parsed.message && parsed.message->code == static_cast<int16_t>(MessageCode::ClockAdvance);
+}
+
+// The player left the replay while it waited (he quit the game, which puts a fresh campaign in
+// memory): nothing more of it is played.
+bool ReplayLeft(const Game& g) { return g.ReplayActive != -1; }
+
 void WaitWhilePaused(Game& g)
 {
     // The platform's own wait: the game's Wait_Ms would hold back the pause button's click
@@ -125,14 +157,19 @@ void Replay_Recorded_Turn(Game& g, const RecordedMessageHandler& handler)
 
     // The entries of the night as loaded; whatever the replay might add is not played back.
     const int32_t count = std::min<int64_t>(g.TranscriptCount, static_cast<int64_t>(g.TurnTranscript.size()) - 1);
+    ReplayButtons buttons(g.gate);
     for (int32_t i = 1; i <= count; ++i) {
         WaitWhilePaused(g);
+        if (ReplayLeft(g) || static_cast<std::size_t>(i) >= g.TurnTranscript.size()) return;
         // A copy: the handler may change the transcript it came from.
         const std::string entry = g.TurnTranscript[static_cast<std::size_t>(i)];
         if (!CarryOut(g, handler, entry).empty()) {
             GiveUpReplay(g);
             return;
         }
+        if (ReplayLeft(g)) return;
+        // Each recorded pulse shows the selected raid afresh, as the player's own night does.
+        if (IsClockAdvance(entry)) RefreshSelection(g);
     }
     g.ReplayActive = 0;
     New_Turn(g);

@@ -33,7 +33,10 @@ private:
 
 bool IsShut(const HandlerGate& gate, GatedHandler kind, int command)
 {
-    if (gate.waitDepth > 0) return true;
+    if (gate.waitDepth > 0) {
+        const bool letThrough = kind == GatedHandler::Command && gate.commandsThroughWaits.count(command) > 0;
+        return !letThrough || gate.commandsRunning.count(command) > 0;
+    }
     switch (kind) {
     case GatedHandler::GameTick: return gate.tickRunning;
     case GatedHandler::Command: return gate.commandsRunning.count(command) > 0;

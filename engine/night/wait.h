@@ -19,7 +19,8 @@ enum class GatedHandler {
 
 // Every front-end handler of these kinds enters the core through this. Runs `handler` now when
 // the gate is open and returns true; otherwise drops or holds it as its kind says and returns
-// false. The gate is shut while Wait_Ms waits; a game tick is also shut out while a tick runs;
+// false. The gate is shut while Wait_Ms waits, except to the commands in
+// gate.commandsThroughWaits; a game tick is also shut out while a tick runs;
 // a command while the same command (by number) runs; a peer message while any gated handler
 // runs or a modal window is open. Held messages are carried out when the outermost gated
 // handler ends or the last modal window closes.

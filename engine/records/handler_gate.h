@@ -16,6 +16,9 @@ struct HandlerGate {
     bool tickRunning = false;  // the game tick (and the pulse it runs)
     int modalWindowsOpen = 0;  // windows shown modally and not yet closed
     std::set<int> commandsRunning;
+    // Commands a wait lets through (when not already running): a replayed night is nothing but
+    // waits, and its player may pause it and change its speed (engine/night/turn_replay.h).
+    std::set<int> commandsThroughWaits;
     // Peer messages that came while the gate was shut, in the order they came.
     std::vector<std::function<void()>> heldMessages;
 };

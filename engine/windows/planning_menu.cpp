@@ -54,15 +54,16 @@ void SetUnitStepToolTips(Game& g)
 }
 
 // The end of the planning phase. In a network game the British player's computer alone rolls
-// the checks and tells the German one, which takes the received result; when the computer plays
-// the British side it has not planned its raids yet, and the start of the night rolls the
-// morale check after it has.
+// the checks and tells the German one, which takes the received result; by e-mail the British
+// player's checks come with his turn file. When the computer plays the British side it has not
+// planned its raids yet, and the start of the night rolls the morale check after it has.
 void EndPlanning(Game& g)
 {
-    const bool germanInNetworkGame = g.IsNetworkGame() && g.PlayerSide != SideCode::British;
+    const bool germanOfTwoPlayers = (g.IsNetworkGame() || g.GameType == GameTypeCode::PlayByEmail) &&
+                                    g.PlayerSide != SideCode::British;
     const bool computerPlansBritish =
         g.ComputerSide == ComputerSideCode::British || g.ComputerSide == ComputerSideCode::Both;
-    if (!germanInNetworkGame) {
+    if (!germanOfTwoPlayers) {
         g.services.panels->IsPellbrook_Happy(g);
         if (IsMoraleCheckWeek(g.Week) && !computerPlansBritish) {
             g.LowActivityState = g.services.panels->Check_MoralFibre(g) ? 0 : 1;

@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,6 +23,8 @@
 #include "engine/dialogs/game_setup.h"
 #include "engine/dialogs/title_window.h"
 #include "engine/game.h"
+#include "engine/windows/command_bar.h"
+#include "engine/files/game_file.h"
 #include "engine/net/message_codec.h"
 #include "engine/net/message_parse.h"
 #include "engine/night/war_diary.h"
@@ -73,6 +78,9 @@ public:
     std::string fileName;
     std::string password;
     int shown = 0;
+    int scenarioShown = 0;
+    std::deque<std::string> answers;  // then every box is answered with its first button
+    std::function<void()> afterLoad;
 
     bool ShowFileWindow(bool) override
     {
@@ -81,8 +89,18 @@ public:
         const std::string folder = g_.SavedGamesFolder;
         FileWindow_Choose(g_, folder, fileName);
         FileWindow_LoadOk(g_, folder, g_.SavedGamesDrive, password);
+        if (afterLoad) afterLoad();
         FileWindow_Unload(g_);
         return false;  // this player only loads
+    }
+    void ShowScenario() override { ++scenarioShown; }
+    std::string ShowAnswer(const AnswerBox& box) override
+    {
+        const std::string first = StreamDialogs::ShowAnswer(box);
+        if (answers.empty()) return first;
+        const std::string answer = answers.front();
+        answers.pop_front();
+        return answer;
     }
 
 private:
@@ -248,6 +266,182 @@ TEST_F(EmailTurn, TheGermanNightComesBackToTheBritishPlayerAsItWasPlayed)
     ASSERT_GE(britishDiary.size(), expected.size());
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), britishDiary.begin()))
         << "German diary:\n" << Bytes(WarDiaryPath(gg)) << "\nBritish diary:\n" << Bytes(WarDiaryPath(bg));
+}
+
+// The campaign as the game file writes it, section by section, with the transcript and its count
+// left aside: two computers must agree on everything else of the campaign they pass on.
+std::vector<std::string> CampaignSections(const GameState& g)
+{
+    const std::optional<std::string> file = CampaignToGameFile(g);
+    if (!file) return {};
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < file->size();) {
+        const std::size_t end = file->find("\r\n", start);
+        lines.push_back(file->substr(start, end - start));
+        start = end + 2;
+    }
+    const int counts[] = {1, 1, 1, 200, 100, 45, 44, g.MissionResultCount, g.TranscriptCount, 1, 1};
+    std::vector<std::string> sections;
+    std::size_t line = 0;
+    for (int count : counts) {
+        std::string section;
+        for (int i = 0; i < count && line < lines.size(); ++i) section += lines[line++] + "\n";
+        sections.push_back(section);
+    }
+    sections[8].clear();
+    // Section 1's seventh item is the transcript's count; its first the path of the last save.
+    std::vector<std::string> items;
+    std::istringstream first(sections[0]);
+    for (std::string item; std::getline(first, item, ',');) items.push_back(item);
+    if (items.size() > 6) {
+        items[0].clear();
+        items[6].clear();
+    }
+    sections[0].clear();
+    for (const std::string& item : items) sections[0] += item + ",";
+    return sections;
+}
+
+// The receiving computer's campaign against the sender's as any computer reads it from the turn
+// file (a load rebuilds the maps, the German sorties' types and the clock's text from the file).
+void ExpectSameCampaign(const GameState& received, const GameState& sent, const fs::path& installation,
+                        const std::string& when)
+{
+    std::ostringstream ignored;
+    HeadlessGame reader(installation, ignored);
+    const std::optional<std::string> bytes = CampaignToGameFile(sent);
+    ASSERT_TRUE(bytes && LoadCampaignFromGameFile(reader.game(), *bytes)) << when;
+    const std::vector<std::string> x = CampaignSections(received);
+    const std::vector<std::string> y = CampaignSections(reader.game());
+    ASSERT_EQ(x.size(), 11u) << when;
+    ASSERT_EQ(y.size(), 11u) << when;
+    for (std::size_t i = 0; i < x.size(); ++i) EXPECT_EQ(x[i], y[i]) << when << ": section " << i + 1;
+}
+
+// Three rounds of a game by e-mail between two installations, the turn files copied between
+// their saved-games folders as a player would copy his mail. On the way the German player is
+// sent a damaged turn file and the British player finds an old one. After each exchange the two
+// computers hold the same campaign, and the German one shows the event the British one drew.
+TEST_F(EmailTurn, ThreeRoundsBetweenTwoInstallationsKeepBothCopiesOfTheCampaignAlike)
+{
+    Computer british(folder / "british", messages);
+    Computer german(folder / "german", messages);
+    Game& bg = british.game();
+    Game& gg = german.game();
+    bg.dice.Seed(11);
+    gg.dice.Seed(12);
+
+    // The British player's new campaign of the golden night's week 1.
+    british.files.fileName = "";
+    PlayerSide_GameType(bg, british.setup, GameTypeCode::PlayByEmail);
+    PlayerSide_Side(bg, british.setup, SideCode::British);
+    ASSERT_TRUE(british.headless.LoadGameFile(GoldenNight / "week1.btl")) << messages.str();
+
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string week = "week" + std::to_string(round);
+        ASSERT_EQ(bg.Week, round);
+
+        // --- The British plan: the golden raids in the first two weeks, none in the third. ---
+        NightScript plan = script;
+        plan.playerSide = SideCode::British;
+        plan.orders.clear();
+        if (round > 1) {
+            plan.weather.reset();
+            plan.balances.reset();
+        }
+        if (round == 2) plan.raids.resize(2);
+        if (round == 3) plan.raids.clear();
+        ASSERT_EQ(ApplyNightPlan(bg, plan), "") << messages.str();
+        ASSERT_EQ(british.SaveTurn(week, "lion"), SaveResult::Saved);
+        const int16_t britishEvent = bg.CurrentEvent;
+        const auto britishAfterSave = std::make_unique<GameState>(bg);
+
+        // --- On the way: a damaged turn file leaves the German player at the set-up. ---
+        if (round == 1) {
+            const std::string whole = Bytes(british.SavedGames() / (week + ".raf"));
+            std::ofstream(german.SavedGames() / "damaged.raf", std::ios::binary) << whole.substr(0, 20000);
+            german.files.fileName = "damaged.raf";
+            german.files.password = "";
+            messages.str("");
+            PlayerSide_GameType(gg, german.setup, GameTypeCode::PlayByEmail);
+            PlayerSide_Side(gg, german.setup, SideCode::German);
+            EXPECT_NE(messages.str().find("Cannot load"), std::string::npos) << messages.str();
+            EXPECT_EQ(gg.ReturnToSetup, -1);
+            EXPECT_TRUE(german.headless.mainWindow().Timer(frmKAV::Timer1).enabled.value_or(false));
+            EXPECT_EQ(german.files.scenarioShown, 0) << "no German planning follows";
+            EXPECT_EQ(gg.Missions[31].MissionType, 0);
+            // The return-to-setup timer: the set-up with a fresh campaign.
+            ShowSetUpWithFreshCampaign(gg);
+        }
+
+        // --- The German player takes the British turn: the same campaign on both computers. ---
+        Mail("british", "german", week + ".raf");
+        german.files.fileName = week + ".raf";
+        german.files.password = round == 1 ? "" : "eagle";
+        const int scenarios = german.files.scenarioShown;
+        PlayerSide_GameType(gg, german.setup, GameTypeCode::PlayByEmail);
+        PlayerSide_Side(gg, german.setup, SideCode::German);
+        ASSERT_EQ(german.files.scenarioShown, scenarios + 1) << messages.str();
+        ExpectSameCampaign(gg, *britishAfterSave, folder / "german", "the German computer took the British turn");
+        EXPECT_EQ(gg.CurrentEvent, round == 1 ? 0 : britishEvent) << "the British computer's event";
+        EXPECT_EQ(gg.BritishCP, britishAfterSave->BritishCP);
+
+        // --- The German night, saved as his turn. ---
+        std::unique_ptr<GameState> germanCopy;
+        german.headless.onSaveCommand = [&] {
+            if (german.SaveTurn(week, "eagle") == SaveResult::Saved) germanCopy = std::make_unique<GameState>(gg);
+        };
+        NightScript orders = script;
+        orders.raids.clear();
+        if (round > 1) {
+            orders.orders.clear();
+            orders.weather.reset();
+            orders.balances.reset();
+        }
+        RunNight(german.headless, orders);
+        ASSERT_TRUE(germanCopy) << "the German night ends in the save of his turn file";
+        german.headless.ForgetCalls();
+
+        // --- On the way: an old turn file is questioned, and "No" changes nothing. ---
+        if (round == 3) {
+            british.files.fileName = "week1.njg";
+            british.files.password = "lion";
+            british.files.answers = {"No"};
+            messages.str("");
+            const std::string notes = Bytes(british.SavedGames() / "E-mail turns.txt");
+            PlayerSide_GameType(bg, british.setup, GameTypeCode::PlayByEmail);
+            PlayerSide_Side(bg, british.setup, SideCode::British);
+            PlayerSide_NewOrSaved(bg, british.setup, 1);
+            EXPECT_NE(messages.str().find("This turn file is from week 1; your campaign is at week 3. Load it anyway?"),
+                      std::string::npos)
+                << messages.str();
+            EXPECT_EQ(bg.ReturnToSetup, -1);
+            EXPECT_EQ(bg.Week, 1) << "a fresh campaign, as before";
+            EXPECT_EQ(bg.TranscriptCount, 0) << "nothing was replayed";
+            EXPECT_EQ(Bytes(british.SavedGames() / "E-mail turns.txt"), notes);
+            ShowSetUpWithFreshCampaign(bg);
+        }
+
+        // --- The British player takes the German turn and watches the night. ---
+        Mail("german", "british", week + ".njg");
+        british.files.fileName = week + ".njg";
+        british.files.password = "lion";
+        british.files.answers.clear();
+        std::unique_ptr<GameState> britishLoaded;
+        british.files.afterLoad = [&] { britishLoaded = std::make_unique<GameState>(bg); };
+        messages.str("");
+        PlayerSide_GameType(bg, british.setup, GameTypeCode::PlayByEmail);
+        PlayerSide_Side(bg, british.setup, SideCode::British);
+        PlayerSide_NewOrSaved(bg, british.setup, 1);
+        british.files.afterLoad = nullptr;
+        EXPECT_EQ(messages.str().find("Load it anyway?"), std::string::npos) << "the answer to his turn";
+        EXPECT_EQ(messages.str().find("could not be replayed"), std::string::npos) << messages.str();
+        ASSERT_TRUE(britishLoaded);
+        ExpectSameCampaign(*britishLoaded, *germanCopy, folder / "british", "the British computer took the German turn");
+        EXPECT_EQ(bg.Week, round + 1) << "the British computer rolled the week over";
+        british.headless.ForgetCalls();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -219,10 +220,17 @@ TEST_F(WeeklyTurn, TheMoraleCheckOutcomeAndTheMaintenanceBenefit)
     }
 }
 
-TEST_F(WeeklyTurn, AQuietNightOnTheBritishEmailComputerStillRollsRecoversAndScores)
+// By e-mail the German computer ended the night: its morale-check die and its recovery phase come
+// with its turn file. The British computer scores the quiet night, rolls neither again, and
+// records the week's event it draws for the German player.
+TEST_F(WeeklyTurn, AQuietNightOnTheBritishEmailComputerScoresAndRecordsTheWeeksEventButRollsNothingTwice)
 {
-    // A d3 of 3 gives the maintenance benefit, a d3 of 1 none: the roll was made.
-    EXPECT_EQ(QuietNightMorale(4, 1, {0.9}) - QuietNightMorale(4, 1, {0.1}), 10);
+    // A d3 of 3 would give the maintenance benefit, a d3 of 1 none: no roll is made.
+    EXPECT_EQ(QuietNightMorale(4, 1, {0.9}) - QuietNightMorale(4, 1, {0.1}), 0);
+    // The benefit the German computer's d3 gave is not given a second time.
+    EXPECT_EQ(QuietNightMorale(4, 2, {}), QuietNightMorale(4, 0, {}));
+    // The network host, which resolved its night, still rolls and recovers.
+    EXPECT_EQ(QuietNightMorale(2, 1, {0.9}) - QuietNightMorale(2, 1, {0.1}), 10);
 
     g.GameType = 4;
     g.BritishLosses = 0;
@@ -234,11 +242,12 @@ TEST_F(WeeklyTurn, AQuietNightOnTheBritishEmailComputerStillRollsRecoversAndScor
     EXPECT_EQ(w.LossRate, 0.0f);
     EXPECT_EQ(w.Acres, 1000);
     EXPECT_GT(w.VictoryPoints, 0);
-    bool recovery = false;
-    for (int i = 1; i <= g.TranscriptCount; ++i) {
-        if (g.TurnTranscript[static_cast<std::size_t>(i)].find("Force Recovery Phase") != std::string::npos) recovery = true;
-    }
-    EXPECT_TRUE(recovery);
+    std::vector<std::string> recorded;
+    for (int i = 1; i <= g.TranscriptCount; ++i) recorded.push_back(g.TurnTranscript[static_cast<std::size_t>(i)]);
+    for (const std::string& line : recorded) EXPECT_EQ(line.find("Force Recovery Phase"), std::string::npos);
+    ASSERT_GE(g.CurrentEvent, 1);
+    const std::string event = "166" + kBar + " 11" + kBar + " " + std::to_string(g.CurrentEvent) + kBar;
+    EXPECT_EQ(std::count(recorded.begin(), recorded.end(), event), 1) << "the week's event, once";
 }
 
 TEST_F(WeeklyTurn, WhereTheNightWasResolvedElsewhereARaidNightKeepsItsResults)

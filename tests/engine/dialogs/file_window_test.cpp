@@ -12,9 +12,11 @@
 
 #include "engine/campaign/new_game.h"
 #include "engine/dialogs/file_window.h"
+#include "engine/files/game_file.h"
 #include "engine/game.h"
 #include "engine/net/message_codec.h"
 #include "engine/night/clock.h"
+#include "engine/night/war_diary.h"
 #include "tests/fakes/recording_services.h"
 
 namespace kav {
@@ -81,7 +83,10 @@ TEST_F(FileWindowTest, TheTypedNameTakesTheExtensionOfTheGameAndSide)
         FreshCampaign(c.side, c.gameType);
         EXPECT_EQ(Save("raid12", "pw"), SaveResult::Saved) << c.file;
         EXPECT_TRUE(fs::exists(folder / c.file)) << c.file;
-        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << c.file;
+        // By e-mail the player's own turn is noted beside the file.
+        const bool email = c.gameType == GameTypeCode::PlayByEmail;
+        EXPECT_EQ(fs::exists(folder / "E-mail turns.txt"), email) << c.file;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), email ? 2 : 1) << c.file;
     }
 }
 
@@ -137,6 +142,133 @@ TEST_F(FileWindowTest, AnExistingFileIsOverwrittenOnlyOnYesAndAnEmptyNameSavesNo
     EXPECT_EQ(Save("   ", ""), SaveResult::EmptyName);
     EXPECT_FALSE(fs::exists(folder / ".btl"));
     EXPECT_TRUE(fakes.calls.Contains("Play_SoundBuffer 33 restart once"));
+}
+
+// A turn file that cannot be read shows the game file's box and leaves the player at the game
+// set-up with the campaign he had, as a wrong password does: whichever side, whichever way he
+// chose it.
+TEST_F(FileWindowTest, ATurnFileThatCannotBeLoadedLeavesThePlayerAtTheSetUpWithNothingChanged)
+{
+    // An installation of its own, whose war diary no other test rewrites meanwhile.
+    const fs::path installation = folder / "installation";
+    fs::create_directories(installation);
+    fs::copy(fs::path(KAV_STAGE_DIR) / "data", installation / "data", fs::copy_options::recursive);
+    fs::copy_file(fs::path(KAV_STAGE_DIR) / "start.kav", installation / "start.kav");
+    fakes.platform.installationFolder = installation.string();
+    FreshCampaign(SideCode::British, GameTypeCode::PlayByEmail);
+    g->Week = 4;
+    ASSERT_EQ(Save("whole", ""), SaveResult::Saved);
+    const std::string whole = ReadAll(folder / "whole.raf");
+    std::ofstream(folder / "cut.raf", std::ios::binary) << whole.substr(0, whole.size() / 3);
+    std::ofstream(folder / "cut.njg", std::ios::binary) << whole.substr(0, 20000);
+    std::ofstream(folder / "empty.raf", std::ios::binary);
+    const fs::path diary = WarDiaryPath(*g);
+    ASSERT_TRUE(g->warDiary.Open(diary));
+    g->warDiary.WriteLine("the diary of the player's last night");
+    g->warDiary.Close();
+
+    struct Case {
+        const char* file;
+        int side;
+        bool doubleClick;
+    };
+    for (const Case& c : {Case{"cut.raf", SideCode::German, false}, Case{"empty.raf", SideCode::German, true},
+                          Case{"missing.raf", SideCode::German, false}, Case{"cut.njg", SideCode::British, false}}) {
+        SCOPED_TRACE(c.file);
+        FreshCampaign(c.side, GameTypeCode::PlayByEmail);
+        g->NewGameFlag = 0;  // the British player chose a saved campaign; the German one has a fresh one
+        const std::string before = *CampaignToGameFile(*g);
+        const std::string diaryBefore = ReadAll(diary);
+        ASSERT_NE(diaryBefore.find("last night"), std::string::npos);
+        fakes.dialogs.answerBoxes.clear();
+        fakes.calls.Clear();
+        g->FileDialogMode = FileWindowMode::Load;
+        FileWindow_Load(*g);
+        if (c.doubleClick) {
+            FileWindow_DoubleClick(*g, folder.string(), "/", c.file, "");
+        } else {
+            FileWindow_Choose(*g, folder.string(), c.file);
+            FileWindow_LoadOk(*g, folder.string(), "/", "");
+        }
+        FileWindow_Unload(*g);
+        ASSERT_EQ(fakes.dialogs.answerBoxes.size(), 1u);
+        EXPECT_EQ(fakes.dialogs.answerBoxes[0].title, "  File Error!");
+        EXPECT_EQ(g->NewGameFlag, -1);
+        EXPECT_EQ(g->ReturnToSetup, -1);
+        EXPECT_TRUE(fakes.calls.Contains("SetTimerEnabled Timer1 on")) << "back to the set-up";
+        // The campaign is as it was, but for the path the window set for the load.
+        const std::string after = *CampaignToGameFile(*g);
+        EXPECT_EQ(after.substr(after.find(',')), before.substr(before.find(',')));
+        EXPECT_EQ(ReadAll(diary), diaryBefore) << "the war diary is not rebuilt";
+    }
+}
+
+// By e-mail, an opponent's turn file that does not answer the player's own last turn of that
+// campaign is questioned; "No" changes nothing. Each player's own turns are noted beside his
+// turn files; the passwords tell the campaigns apart, and without them the last campaign counts.
+TEST_F(FileWindowTest, AnOldTurnFileIsLoadedOnlyWhenThePlayerSaysSo)
+{
+    for (const bool passwords : {true, false}) {
+        SCOPED_TRACE(passwords ? "with passwords" : "without passwords");
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fakes.dialogs.answerBoxes.clear();
+        const std::string british = passwords ? "lion" : "";
+        const std::string german = passwords ? "eagle" : "";
+        // Two rounds and the British turn of week 3; the British computer's roll-over is stood in
+        // for by the week alone.
+        FreshCampaign(SideCode::British, GameTypeCode::PlayByEmail);
+        ASSERT_EQ(Save("b1", british), SaveResult::Saved);
+        for (int week = 1; week <= 2; ++week) {
+            FreshCampaign(SideCode::German, GameTypeCode::PlayByEmail);
+            Load("b" + std::to_string(week) + ".raf", week == 1 ? "" : german);
+            ASSERT_EQ(g->Week, week);
+            ASSERT_EQ(Save("g" + std::to_string(week), german), SaveResult::Saved);
+            FreshCampaign(SideCode::British, GameTypeCode::PlayByEmail);
+            Load("g" + std::to_string(week) + ".njg", british);
+            ASSERT_EQ(g->Week, week);
+            g->Week = static_cast<int16_t>(week + 1);
+            ASSERT_EQ(Save("b" + std::to_string(week + 1), british), SaveResult::Saved);
+        }
+        ASSERT_TRUE(fakes.dialogs.answerBoxes.empty()) << "the turns in order ask nothing";
+        const std::string notes = ReadAll(folder / "E-mail turns.txt");
+
+        struct Case {
+            int side;
+            const char* file;
+            const char* password;
+            const char* question;
+        };
+        const Case cases[] = {
+            {SideCode::British, "g1.njg", british.c_str(),
+             "This turn file is from week 1; your campaign is at week 3. Load it anyway?"},
+            {SideCode::German, "b1.raf", "", "This turn file is from week 1; your campaign is at week 3. Load it anyway?"},
+            {SideCode::German, "b2.raf", german.c_str(),
+             "This turn file is from week 2; your campaign is at week 3. Load it anyway?"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.file);
+            FreshCampaign(c.side, GameTypeCode::PlayByEmail);
+            fakes.dialogs.answerBoxes.clear();
+            fakes.dialogs.answers = {"No"};
+            Load(c.file, c.password);
+            ASSERT_EQ(fakes.dialogs.answerBoxes.size(), 1u);
+            EXPECT_EQ(fakes.dialogs.answerBoxes[0].text, c.question);
+            EXPECT_EQ(fakes.dialogs.answerBoxes[0].buttons, "Yes/No");
+            EXPECT_EQ(g->ReturnToSetup, -1);
+            EXPECT_EQ(g->NewGameFlag, -1);
+            // A fresh campaign again, as before the load.
+            EXPECT_EQ(g->Week, 1);
+            EXPECT_TRUE(g->BritishPassword.empty() && g->GermanPassword.empty());
+            EXPECT_EQ(g->TranscriptCount, 0);
+
+            fakes.dialogs.answers = {"Yes"};
+            Load(c.file, c.password);
+            EXPECT_EQ(g->ReturnToSetup, 0);
+            EXPECT_EQ(g->Week, c.file[1] - '0') << "loaded when the player says so";
+        }
+        EXPECT_EQ(ReadAll(folder / "E-mail turns.txt"), notes) << "loading notes nothing";
+    }
 }
 
 // A load without a file chosen here takes the start file, never the path a loaded file

@@ -19,7 +19,9 @@
 #include "engine/night/game_tick.h"
 #include "engine/night/messages.h"
 #include "engine/night/sounds_and_clips.h"
+#include "engine/night/wait.h"
 #include "engine/night/war_diary.h"
+#include "engine/windows/command_bar.h"
 #include "tests/engine/night/pulse_fixture.h"
 
 namespace kav::testing {
@@ -161,6 +163,91 @@ TEST_F(TurnReplayTest, PausedReplayWaitsAndGoesOnWithTheNextEntry)
     EXPECT_DOUBLE_EQ(applied[1].atMs, 1000 + 4 * 50);
     EXPECT_EQ(applied[1].text, Net("230", " 2"));
     EXPECT_TRUE(atNewTurn.has_value());
+}
+
+// The replay is all waits; the command bar's pause and speed buttons reach it through them, as
+// the front end hands every button click to the core.
+TEST_F(TurnReplayTest, ThePlayerSpeedsTheReplayUpAndPausesItWithTheCommandBar)
+{
+    std::vector<std::string> night;
+    for (int tick = 1; tick <= 8; ++tick) night.push_back(Net("230", " " + std::to_string(tick)));
+    Record(night);
+    auto click = [this](int button) {
+        return RunGatedHandler(*g, GatedHandler::Command, button, [&] { imgMMenu_Click(*g, button); });
+    };
+    std::vector<std::string> waits;
+    bool spedUp = false, paused = false, resumed = false, otherButton = true;
+    int polls = 0;
+    fakes.platform.onCall = [&](const std::string& line) {
+        if (line.rfind("Wait_Ms ", 0) != 0) return;
+        waits.push_back(line.substr(8));
+        if (applied.size() == 1 && !spedUp) {
+            spedUp = click(18);
+            otherButton = click(2);  // the map switch is not the replay's to take in a wait
+        }
+        if (applied.size() == 4 && !paused) paused = click(16);
+        if (line == "Wait_Ms 50" && ++polls == 3) resumed = click(16);
+    };
+
+    Replay();
+
+    EXPECT_TRUE(spedUp);
+    EXPECT_FALSE(otherButton);
+    EXPECT_TRUE(paused);
+    EXPECT_TRUE(resumed);
+    EXPECT_EQ(g->TickInterval, 1000) << "the week's roll-over sets the speed back to normal";
+    // Tick 1 at normal speed, ticks 2..8 at 200 ms; the pause with its one-second waits came in
+    // tick 4's wait and held the replay before tick 5 until it was resumed.
+    const std::vector<std::string> expected = {"1000", "200", "200", "200", "1000", "50", "50",
+                                               "50", "1000", "200", "200", "200", "200"};
+    EXPECT_EQ(std::vector<std::string>(waits.begin(), waits.begin() + std::min(waits.size(), expected.size())),
+              expected);
+    ASSERT_EQ(applied.size(), night.size());
+    EXPECT_DOUBLE_EQ(applied[4].atMs, 1000 + 3 * 200 + 1000 + 3 * 50 + 1000);
+    EXPECT_TRUE(atNewTurn.has_value());
+    EXPECT_TRUE(g->gate.commandsThroughWaits.empty()) << "after the replay every wait is shut again";
+}
+
+// A player who quits the game while the replay is paused leaves it: nothing more is played and
+// the fresh campaign is not rolled over.
+TEST_F(TurnReplayTest, QuittingAPausedReplayEndsIt)
+{
+    Record({Net("230", " 1"), Net("230", " 2"), Net("230", " 3")});
+    fakes.media.onCall = nullptr;  // the quit stops the night's sound as the roll-over would
+    bool quit = false;
+    fakes.platform.onCall = [&](const std::string& line) {
+        if (line == "Wait_Ms 1000" && applied.size() == 1 && g->Running == -1) g->Running = 0;
+        if (line == "Wait_Ms 50" && !quit) {
+            fakes.dialogs.answers = {"Yes"};
+            quit = RunGatedHandler(*g, GatedHandler::Command, 13, [&] { imgMMenu_Click(*g, 13); });
+        }
+    };
+
+    Replay();
+
+    EXPECT_TRUE(quit);
+    EXPECT_EQ(applied.size(), 1u);
+    EXPECT_EQ(g->Week, 10) << "the week is not rolled over";
+    EXPECT_EQ(g->ReplayActive, 0);
+}
+
+// The raid panel follows the selected raid through the replayed night as through the player's
+// own: its take-off, time over target, landing and distance, pulse by pulse.
+TEST_F(TurnReplayTest, EachRecordedPulseShowsTheSelectedRaid)
+{
+    AddRaid(31, 3, 40, 20);
+    g->SelectedMission = 0;
+    Record({Net("5"), Net("231"), Net("230", " 2")});
+
+    Replay();
+
+    EXPECT_EQ(g->SelectedMission, 31);
+    EXPECT_TRUE(fakes.display.calls.Contains("Get_Raid 31"));
+    EXPECT_EQ(fakes.mainWindow.State(frmKAV::lblTakeoff).caption, "1630 hrs");
+    const std::optional<std::string> distance = fakes.mainWindow.State(frmKAV::lblTDistance).caption;
+    ASSERT_TRUE(distance.has_value());
+    EXPECT_NE(*distance, "Distance:  0 miles");
+    EXPECT_EQ(distance->rfind("Distance: ", 0), 0u);
 }
 
 TEST_F(TurnReplayTest, EmptyTranscriptOnlyUpdatesTheLossRate)

@@ -109,6 +109,8 @@ TEST_F(PlanningMenuTest, EndOfPlanningChecksOnTheBritishComputerInTheCheckWeeks)
         {"week 44", 44, GameTypeCode::SinglePlayer, SideCode::British, ComputerSideCode::German, true, false, false},
         {"network British", 6, GameTypeCode::NetworkClient, SideCode::British, 0, true, true, true},
         {"network German", 6, GameTypeCode::NetworkHost, SideCode::German, 0, false, false, false},
+        // The British player's checks came with his turn file.
+        {"e-mail German", 6, GameTypeCode::PlayByEmail, SideCode::German, 0, false, false, false},
         {"computer British", 6, GameTypeCode::SinglePlayer, SideCode::German, ComputerSideCode::British, true, false,
          false},
     };
