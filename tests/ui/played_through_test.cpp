@@ -13,6 +13,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -178,6 +180,18 @@ public:
         Click(list->viewport(), list->visualItemRect(item).center());
     }
 
+    // A picture of the screen for a person to look at, when KAV_SCREENSHOT_DIR names a folder
+    // (run under an X server to see the windows over the main window too).
+    void Shoot(const char* name)
+    {
+        const QString out = qEnvironmentVariable("KAV_SCREENSHOT_DIR");
+        if (out.isEmpty()) return;
+        QDir().mkpath(out);
+        window.repaint();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(out).filePath(name))) << name;
+    }
+
     // Moves the night (or the planning) on by `ms` of the game's clock.
     void Wait(int64_t ms) { clock.clock.Advance(ms); }
 
@@ -332,6 +346,8 @@ void CloseSpecialEvents(Player& p)
     EXPECT_EQ(p.Control<QLabel>("lblHeader")->text(), "  Special Events");
     const QString autoSave = p.installation.Path("Saved Games/AutoSave2.btl");
     QFile::remove(autoSave);
+    if (p.game.Week == 2) p.Shoot(p.game.PlayerSide == SideCode::British ? "special-events-week2-british.png"
+                                                                         : "special-events-week2-german.png");
     p.Click("imgExit", 11);
     EXPECT_FALSE(p.Shown("picInfo")) << "the special events stay over the map in week " << p.game.Week;
     EXPECT_TRUE(QFile::exists(autoSave)) << "no second autosave after the special events";
@@ -551,11 +567,13 @@ TEST(PlayedThrough, ThreeWeeksOfTheBritishSide)
             // on its text), closing the assistant leaves the plan as it stands.
             p.Click(targets);
             EXPECT_TRUE(targets->hasFocus());
+            p.Shoot("planner-before-the-assistant-closed.png");
             std::vector<QWidget*> others = p.OtherWindows();
             ASSERT_EQ(others.size(), 1u);
             ASSERT_NE(qobject_cast<ui::frmPopUp*>(others.front()), nullptr) << Name(others.front());
             p.CloseWindow(others.front());
             EXPECT_EQ(PlanShown(p), plan) << "closing the planning assistant";
+            p.Shoot("planner-after-the-assistant-closed.png");
         }
         // The target box opened and closed again without a pick.
         p.Click(targets, QPoint(targets->width() - 8, targets->height() / 2));
