@@ -455,15 +455,16 @@ RaidPlan PlanARaid(Player& p, int targetItem)
 }
 
 // The planning ended with its button, the boxes answered; the night run at the fastest speed of
-// the command bar on the test's clock, the message list enlarged and reduced, the reports read
-// and closed, until the next week's planning opens with its special events.
+// the command bar on the test's clock, paused and resumed, the raids stepped through, the
+// message list enlarged and reduced, the reports read and closed, until the next week's
+// planning opens with its special events.
 // `order`, when given, is tried at each step until it has given an order; returns whether it did.
 bool PlayTheNight(Player& p, const std::function<bool()>& order = {})
 {
     bool ordered = false;
     const int week = p.game.Week;
     p.Click("imgPButton", 6);
-    bool fast = false, sized = false;
+    bool fast = false, sized = false, paused = false, stepped = false;
     int messages = 0;
     for (int step = 0; step < 2000; ++step) {
         const bool night = p.game.GamePhase == GamePhaseCode::PulseResolving ||
@@ -474,6 +475,21 @@ bool PlayTheNight(Player& p, const std::function<bool()>& order = {})
             fast = true;
         }
         if (night && order && !ordered) ordered = order();
+        if (night && fast && !paused && p.game.Running == -1 && p.Shown("imgMMenu", 16)) {
+            // Paused: the night stands still however long the player reads; then resumed.
+            p.Click("imgMMenu", 16);
+            const int pulse = p.game.Pulse;
+            p.Wait(5000);
+            EXPECT_EQ(p.game.Pulse, pulse) << "the night ran on while paused";
+            p.Click("imgMMenu", 16);
+            EXPECT_EQ(p.game.Running, -1) << "the night did not resume";
+            paused = true;
+        }
+        if (night && !stepped && p.Shown("imgMMenu", 4)) {
+            p.Click("imgMMenu", 4);
+            p.Click("imgMMenu", 5);
+            stepped = true;
+        }
         if (night && !sized && p.Shown("imgExit", 4)) {
             p.Click("imgExit", 4);
             p.Click("imgExit", 5);
@@ -489,6 +505,7 @@ bool PlayTheNight(Player& p, const std::function<bool()>& order = {})
     }
     EXPECT_GT(messages, 0) << "the night of week " << week << " reported nothing";
     EXPECT_TRUE(fast) << "the night of week " << week << " never ran";
+    EXPECT_TRUE(paused) << "the night of week " << week << " was never paused";
     EXPECT_EQ(p.game.Week, week + 1) << "the night of week " << week << " did not end";
     return ordered;
 }
