@@ -24,8 +24,10 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,9 +66,16 @@ std::string Name(const QWidget* w)
     return n;
 }
 
-// The clock the nights run on while a test plays.
+// The clock the nights run on while a test plays, and a fixed date: the start-up seeds the dice
+// from the time of day, so on the same date every run plays the same game, and a failure seen
+// once can be played again.
 struct ClockInUse {
+    class FixedDate : public ui::QtPlatform {
+    public:
+        LocalDateTime Now() override { return {1943, 11, 18, 20, 0, 0, 0}; }
+    };
     ui::ManualClock clock;
+    FixedDate platform;
     ClockInUse() { ui::UseManualClock(&clock); }
     ~ClockInUse() { ui::UseManualClock(nullptr); }
 };
@@ -95,6 +104,7 @@ public:
         game.services.panels = &panels;
         game.services.dialogs = &dialogs;
         game.services.opponent = &opponent;
+        game.services.platform = &clock.platform;
         window.SetProcessEnd([this] { ++processEnds; });
         modalWatch_ = new ModalWatch(*this);
         qApp->installEventFilter(modalWatch_);
@@ -554,6 +564,14 @@ void QuitAndLoad(Player& p, int side, const QString& name)
     EXPECT_TRUE(p.window.isVisible());
 }
 
+// What the week played came to, in the test's output: with the date fixed, every run logs the
+// same lines.
+void LogTheWeek(Player& p, int week, const std::string& what)
+{
+    std::cout << "[ played   ] week " << week << ": " << what << "; losses British " << p.game.BritishLosses
+              << ", German " << p.game.GermanLosses << ", victory points " << p.game.VictoryPoints << std::endl;
+}
+
 // Three weeks of the British side against the computer: every planning panel and the command
 // bar opened and closed, a raid planned each week whose target, route, take-off and squadrons
 // outlive the planning assistant, the options box and the map switch, the game saved in week 3,
@@ -612,6 +630,7 @@ TEST(PlayedThrough, ThreeWeeksOfTheBritishSide)
         }
         PlayTheNight(p);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        LogTheWeek(p, week, "raid: " + (std::ostringstream() << plan).str());
     }
     CloseSpecialEvents(p);
     ExpectPlanningMenuAlone(p, "week 4's special events");
@@ -679,6 +698,8 @@ TEST(PlayedThrough, ThreeWeeksOfTheGermanSide)
         }
         patrols += PlayTheNight(p, [&] { return OrderAPatrol(p); }) ? 1 : 0;
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        LogTheWeek(p, week, "Gruppe " + std::to_string(u) + " status " + std::to_string(status) + ", patrols " +
+                                std::to_string(patrols));
     }
     EXPECT_GT(patrols, 0) << "no patrol could be ordered in three nights";
     CloseSpecialEvents(p);
