@@ -9,6 +9,7 @@
 #include <QSysInfo>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <chrono>
 
 #include "engine/night/wait.h"
@@ -18,6 +19,8 @@ namespace kav::ui {
 
 namespace {
 
+ManualClock* manualClock = nullptr;
+
 double SteadyMs()
 {
     using namespace std::chrono;
@@ -26,8 +29,52 @@ double SteadyMs()
 
 }  // namespace
 
+void ManualClock::Advance(int64_t ms)
+{
+    const int64_t end = now_ + std::max<int64_t>(ms, 0);
+    for (;;) {
+        // The earliest timer due by the end; a tick may start or stop timers, so look again
+        // after each.
+        std::erase_if(due_, [](const auto& d) { return d.first.isNull(); });
+        auto next = std::min_element(due_.begin(), due_.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (next == due_.end() || next->second > end) break;
+        QTimer* timer = next->first;
+        now_ = std::max(now_, next->second);
+        next->second = now_ + std::max(timer->interval(), 1);
+        QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+        QCoreApplication::processEvents();
+    }
+    now_ = std::max(now_, end);
+    QCoreApplication::processEvents();
+}
+
+void ManualClock::Start(QTimer* timer)
+{
+    Stop(timer);
+    due_.emplace_back(timer, now_ + std::max(timer->interval(), 1));
+}
+
+void ManualClock::Stop(QTimer* timer)
+{
+    std::erase_if(due_, [timer](const auto& d) { return d.first == timer; });
+}
+
+bool ManualClock::Runs(const QTimer* timer) const
+{
+    return std::any_of(due_.begin(), due_.end(), [timer](const auto& d) { return d.first == timer; });
+}
+
+void UseManualClock(ManualClock* clock) { manualClock = clock; }
+
+ManualClock* TheManualClock() { return manualClock; }
+
 void QtPlatform::Wait_Ms(double ms)
 {
+    if (manualClock) {
+        manualClock->Advance(static_cast<int64_t>(ms));
+        return;
+    }
     // Each pass runs the event loop for a millisecond, sleeping in it while nothing happens,
     // rather than spinning on processEvents for the whole wait.
     WaitProcessingEvents(ms, SteadyMs, [] {
@@ -37,7 +84,7 @@ void QtPlatform::Wait_Ms(double ms)
     });
 }
 
-int64_t QtPlatform::NowMs() { return static_cast<int64_t>(SteadyMs()); }
+int64_t QtPlatform::NowMs() { return manualClock ? manualClock->NowMs() : static_cast<int64_t>(SteadyMs()); }
 
 LocalDateTime QtPlatform::Now()
 {

@@ -43,6 +43,10 @@ void LayOutCard(WindowControls& window)
     window.Move(frmKAV::Shape3, 0, 0);
     window.SetSize(frmKAV::Shape3, 395, 175);
     window.BringToFront(frmKAV::Shape3);
+    // The header keeps the width of the last list shown in the window (the unit list's runs
+    // across the whole card): the close button goes back on top of it, or the card could not
+    // be closed.
+    window.BringToFront(frmKAV::imgExit[11]);
 }
 
 // A Gruppe in play since before this week, drawn at most fifteen times; Gruppe 2 otherwise,

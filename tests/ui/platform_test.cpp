@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <utility>
+#include <vector>
 
 #include "tests/ui/started_window.h"
 #include "ui/platform.h"
@@ -24,6 +26,42 @@ TEST(QtPlatform, AWaitKeepsTheWindowsTimersTicking)
     EXPECT_GE(platform.NowMs() - before, 120);
     EXPECT_GE(ticks, 3);
     s.window.SetTimerEnabled("tmrGame", false);
+}
+
+// On a clock the test moves on, timers fire at their times in time order, a stopped one no
+// more; a wait moves the clock on at once; the main window's timers run on it, not on their own.
+TEST(QtPlatform, OnAManualClockTimersFireAsTheClockIsMovedOn)
+{
+    kav::ui::ManualClock clock;
+    kav::ui::UseManualClock(&clock);
+    QTimer fast, slow;
+    fast.setInterval(200);
+    slow.setInterval(300);
+    std::vector<std::pair<char, int64_t>> fired;
+    QObject::connect(&fast, &QTimer::timeout, [&] { fired.push_back({'f', clock.NowMs()}); });
+    QObject::connect(&slow, &QTimer::timeout, [&] {
+        fired.push_back({'s', clock.NowMs()});
+        clock.Stop(&fast);
+    });
+    clock.Start(&fast);
+    clock.Start(&slow);
+    clock.Advance(500);
+    const std::vector<std::pair<char, int64_t>> expected{{'f', 200}, {'s', 300}};
+    EXPECT_EQ(fired, expected);
+    kav::ui::ThePlatform().Wait_Ms(150);
+    EXPECT_EQ(clock.NowMs(), 650);
+    EXPECT_EQ(kav::ui::ThePlatform().NowMs(), 650);
+    EXPECT_EQ(fired.back(), std::make_pair('s', int64_t{600}));
+
+    kav::test::StartedWindow s(false);
+    auto* game = qobject_cast<QTimer*>(s.window.FindControl("tmrGame"));
+    s.window.SetTimerInterval("tmrGame", 1000);
+    s.window.SetTimerEnabled("tmrGame", true);
+    EXPECT_TRUE(clock.Runs(game));
+    EXPECT_FALSE(game->isActive());
+    s.window.SetTimerEnabled("tmrGame", false);
+    EXPECT_FALSE(clock.Runs(game));
+    kav::ui::UseManualClock(nullptr);
 }
 
 TEST(QtPlatform, AMissingDocumentIsNotOpened)

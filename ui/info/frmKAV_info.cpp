@@ -131,6 +131,18 @@ void frmKAV::SetComboText(QComboBox* combo, const QString& text)
     combo->setEditText(text);
 }
 
+void frmKAV::MakeChooser(QComboBox* combo)
+{
+    combo->setEditable(true);
+    combo->lineEdit()->setReadOnly(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    // Only a pick from the list chooses. An editable box would also take its shown text as a
+    // pick when it loses the focus (another window comes up) or on Return, and choose again
+    // what the game has already carried out: a raid's target chosen again resets its route.
+    QObject::disconnect(combo->lineEdit(), SIGNAL(editingFinished()), combo, nullptr);
+    QObject::disconnect(combo->lineEdit(), SIGNAL(returnPressed()), combo, nullptr);
+}
+
 void frmKAV::lblAlert_Click(int index)
 {
     CallCore(this, "Choosing the unit filter", [&] { kav::lblAlert_Click(game_, index); });
@@ -163,9 +175,7 @@ void frmKAV::BuildInfoControls()
     auto combo = [&](QWidget* container, const char* name, QRect geometry) {
         auto* c = Add<QComboBox>(container, name, kNoIndex);
         c->setGeometry(geometry);
-        c->setEditable(true);
-        c->lineEdit()->setReadOnly(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
+        MakeChooser(c);
         c->hide();
         return c;
     };

@@ -659,8 +659,7 @@ void frmKAV::SetTimerEnabled(std::string_view timer, bool enabled)
 {
     if (QTimer* t = Timer(timer)) {
         t->setProperty("kavEnabled", enabled);
-        if (enabled && t->interval() > 0) t->start();
-        else t->stop();
+        RunTimer(t, enabled && t->interval() > 0);
     }
 }
 
@@ -668,8 +667,21 @@ void frmKAV::SetTimerInterval(std::string_view timer, int intervalMs)
 {
     if (QTimer* t = Timer(timer)) {
         t->setInterval(std::max(intervalMs, 0));
-        if (t->property("kavEnabled").toBool() && intervalMs > 0) t->start();
-        else t->stop();
+        RunTimer(t, t->property("kavEnabled").toBool() && intervalMs > 0);
+    }
+}
+
+// (Re)started from now, or stopped, on the clock in use.
+void frmKAV::RunTimer(QTimer* t, bool run)
+{
+    if (ManualClock* clock = TheManualClock()) {
+        t->stop();
+        if (run) clock->Start(t);
+        else clock->Stop(t);
+    } else if (run) {
+        t->start();
+    } else {
+        t->stop();
     }
 }
 

@@ -168,6 +168,8 @@ private:
     // (ui/info/frmKAV_info.cpp), with their clicks wired to the core.
     void BuildInfoControls();
     static void SetComboText(QComboBox* combo, const QString& text);
+    // A drop-down box that shows a text of its own and chooses only by a pick from its list.
+    static void MakeChooser(QComboBox* combo);
     // The information window's cards and the campaign status screen (panels/briefing_controls.cpp).
     void BuildBriefingControls();
     // The raid planner's panel, and the route markers' presses and time tips
@@ -178,6 +180,7 @@ private:
     W* Add(QWidget* container, const char* name, int index, Args&&... args);
     QWidget* Panel(QWidget* container, const char* name, QRect geometry, bool visible);
     QTimer* Timer(std::string_view name) const;
+    static void RunTimer(QTimer* t, bool run);
     QWidget* picPlanning() const;
     // Shows a picture on a label or picture box with nothing drawn on it, keeping it as what a
     // clear of the drawing returns to (frmKAV_drawing.cpp).

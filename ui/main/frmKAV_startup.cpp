@@ -101,7 +101,7 @@ void frmKAV::Form_Unload()
     CallCore(this, "Ending the game", [&] { ShutDownGame(game_); });
     if (layers_.release) layers_.release();
     // No timer of the window ticks again, and the title goes with it.
-    for (QTimer* timer : findChildren<QTimer*>()) timer->stop();
+    for (QTimer* timer : findChildren<QTimer*>()) RunTimer(timer, false);
     if (title_) title_->close();
     if (processEnd_) processEnd_();
     else QCoreApplication::exit(0);

@@ -97,9 +97,7 @@ void frmKAV::BuildPlannerControls()
         auto* c = Add<QComboBox>(panel, name, kNoIndex);
         c->setGeometry(geometry);
         c->setFont(font);
-        c->setEditable(true);
-        c->lineEdit()->setReadOnly(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
+        MakeChooser(c);
         c->addItems(items);
         c->setEditText("None");
         return c;

@@ -1,0 +1,711 @@
+// Campaigns played through the real main window with the mouse and the keys alone, as a player
+// plays them: three weeks on each side against the computer, the nights run on a clock the test
+// moves on. Every window that opens is closed by its own close button, every panel of the
+// planning menu and the command bar is opened and closed, the night's reports are read, the game
+// is saved and loaded again.
+//
+// A failure here means that a player in that week would be stuck or would lose his work: a
+// window he cannot close (its close button missing or covered), a panel left over the map, a
+// box he cannot answer, or an edit he made (a raid's target, a moved route point, its squadrons,
+// a Gruppe's status) gone after he closed some other window.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QScreen>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "devtools/windows/developer_tools.h"
+#include "engine/display/map_clicks.h"
+#include "engine/display/situation_display.h"
+#include "engine/game.h"
+#include "opponent/computer_opponent.h"
+#include "panels/game_panels.h"
+#include "tests/ui/started_window.h"
+#include "ui/dialogs/frmAMessage.h"
+#include "ui/dialogs/frmAnswer.h"
+#include "ui/dialogs/frmGLevel.h"
+#include "ui/dialogs/frmKAVCP.h"
+#include "ui/dialogs/frmKAVFile.h"
+#include "ui/dialogs/frmKAVOptions.h"
+#include "ui/dialogs/frmKAVReport.h"
+#include "ui/dialogs/frmNAircraft.h"
+#include "ui/dialogs/frmPlayerSide.h"
+#include "ui/dialogs/frmPopUp.h"
+#include "ui/dialogs/game_dialogs.h"
+#include "ui/main/frmKAV.h"
+#include "ui/platform.h"
+
+namespace kav::test {
+namespace {
+
+using ui::frmKAV;
+
+std::string Name(const QWidget* w)
+{
+    if (!w) return "nothing";
+    std::string n = w->objectName().toStdString();
+    if (n.empty()) n = w->metaObject()->className();
+    if (w->property("index").isValid()) n += "(" + std::to_string(w->property("index").toInt()) + ")";
+    return n;
+}
+
+// The clock the nights run on while a test plays, and a fixed date: the start-up seeds the dice
+// from the time of day, so on the same date every run plays the same game, and a failure seen
+// once can be played again.
+struct ClockInUse {
+    class FixedDate : public ui::QtPlatform {
+    public:
+        LocalDateTime Now() override { return {1943, 11, 18, 20, 0, 0, 0}; }
+    };
+    ui::ManualClock clock;
+    FixedDate platform;
+    ClockInUse() { ui::UseManualClock(&clock); }
+    ~ClockInUse() { ui::UseManualClock(nullptr); }
+};
+
+// What the raid planner shows of the raid being planned: the player's edits.
+struct RaidPlan {
+    int target = 0;
+    float w2x = 0, w2y = 0;
+    QString distance, takeOff, squadrons;
+    bool operator==(const RaidPlan&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const RaidPlan& p)
+{
+    return o << "target " << p.target << ", W2 (" << p.w2x << ", " << p.w2y << "), " << p.distance.toStdString()
+             << ", take-off " << p.takeOff.toStdString() << ", squadrons [" << p.squadrons.toStdString() << "]";
+}
+
+// The program as it starts, with the game's own dialogs, panels and computer opponent, over a
+// copy of the installation (its saved games go there).
+class Player {
+public:
+    Player()
+    {
+        game.services.display = &display;
+        game.services.panels = &panels;
+        game.services.dialogs = &dialogs;
+        game.services.opponent = &opponent;
+        game.services.platform = &clock.platform;
+        window.SetProcessEnd([this] { ++processEnds; });
+        modalWatch_ = new ModalWatch(*this);
+        qApp->installEventFilter(modalWatch_);
+        window.Form_Load();
+    }
+    ~Player()
+    {
+        qApp->removeEventFilter(modalWatch_);
+        delete modalWatch_;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &window && w->isVisible()) w->hide();
+        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    }
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    template <class W = QWidget>
+    W* Control(const char* name, int index = kNoIndex)
+    {
+        return qobject_cast<W*>(window.FindWidget(name, index));
+    }
+    bool Shown(const char* name, int index = kNoIndex)
+    {
+        QWidget* w = window.FindWidget(name, index);
+        return w && w->isVisible();
+    }
+
+    // A left click where the player sees `w`: it goes to whatever lies on top there. A control
+    // covered by another cannot be clicked, which the test reports.
+    void Click(QWidget* w, std::optional<QPoint> at = std::nullopt)
+    {
+        ASSERT_NE(w, nullptr) << "no such control";
+        ASSERT_TRUE(w->isVisible()) << Name(w) << " is not shown";
+        QWidget* top = w->window();
+        Activate(top);
+        const QPoint p = w->mapTo(top, at.value_or(w->rect().center()));
+        QWidget* hit = top->childAt(p);
+        if (!hit) hit = top;
+        EXPECT_TRUE(hit == w || w->isAncestorOf(hit)) << Name(w) << " lies under " << Name(hit);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, p));
+    }
+    void Click(const char* name, int index = kNoIndex) { Click(window.FindWidget(name, index)); }
+    // A click on a window makes it the active one, as the desktop does.
+    static void Activate(QWidget* top)
+    {
+        if (QApplication::activeWindow() == top) return;
+        top->activateWindow();
+        QCoreApplication::processEvents();
+    }
+
+    // A left click at a place of `area`, on whatever lies there (a map and the icons on it).
+    void ClickAnything(QWidget* area, QPoint at)
+    {
+        QWidget* top = area->window();
+        Activate(top);
+        const QPoint p = area->mapTo(top, at);
+        QWidget* hit = top->childAt(p);
+        if (!hit) hit = top;
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, p));
+    }
+
+    // Picks an item of a drop-down box: the box opened with a click on its arrow, the item
+    // chosen with the keys.
+    void Pick(QComboBox* box, int item)
+    {
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isEnabled()) << Name(box) << " is greyed";
+        Click(box, QPoint(box->width() - 8, box->height() / 2));  // its arrow
+        QAbstractItemView* list = box->view();
+        ASSERT_TRUE(list->isVisible()) << Name(box) << " did not open";
+        // The list takes no click this soon after it opened: the keys go to the item.
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int k = 0; k < item; ++k) QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_FALSE(list->isVisible()) << Name(box) << " stayed open";
+    }
+    void PickRow(QListWidget* list, int row)
+    {
+        ASSERT_NE(list, nullptr);
+        ASSERT_LT(row, list->count());
+        QListWidgetItem* item = list->item(row);
+        list->scrollToItem(item);
+        Click(list->viewport(), list->visualItemRect(item).center());
+    }
+
+    // A picture of the screen for a person to look at, when KAV_SCREENSHOT_DIR names a folder
+    // (run under an X server to see the windows over the main window too).
+    void Shoot(const char* name)
+    {
+        const QString out = qEnvironmentVariable("KAV_SCREENSHOT_DIR");
+        if (out.isEmpty()) return;
+        QDir().mkpath(out);
+        window.repaint();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(out).filePath(name))) << name;
+    }
+
+    // Moves the night (or the planning) on by `ms` of the game's clock.
+    void Wait(int64_t ms) { clock.clock.Advance(ms); }
+
+    // The windows over the main window that are shown now.
+    std::vector<QWidget*> OtherWindows() const
+    {
+        std::vector<QWidget*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &window && w->isVisible() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::Popup &&
+                w->windowType() != Qt::ToolTip)
+                shown.push_back(w);
+        return shown;
+    }
+
+    // Closes every window the game has put over the main window with its own close button.
+    // The planning assistant is left to the caller when `keepAssistant`.
+    void CloseOtherWindows(bool keepAssistant = false)
+    {
+        for (QWidget* w : OtherWindows()) {
+            if (keepAssistant && qobject_cast<ui::frmPopUp*>(w)) continue;
+            CloseWindow(w);
+        }
+    }
+
+    // Closes a window with its close button, as the player would.
+    void CloseWindow(QWidget* w)
+    {
+        QWidget* mark = nullptr;
+        if (auto* diary = qobject_cast<ui::frmKAVReport*>(w)) {
+            EXPECT_FALSE(diary->TextView()->toPlainText().trimmed().isEmpty()) << "an empty report";
+            mark = diary->CloseMark();
+        }
+        if (auto* notice = qobject_cast<ui::frmAMessage*>(w)) mark = notice->CloseMark();
+        if (auto* assistant = qobject_cast<ui::frmPopUp*>(w)) mark = assistant->CloseMark();
+        if (auto* aircraft = qobject_cast<ui::frmNAircraft*>(w)) mark = aircraft->CloseMark();
+        ClickToClose(w, mark);
+    }
+
+    // A modal box is answered by the player as soon as it shows: by `answer` when set (once),
+    // otherwise with Yes or OK, or its close button.
+    std::function<void(QWidget*)> answer;
+
+    InstallationCopy installation;
+    ClockInUse clock;
+    Game game;
+    frmKAV window{game};
+    std::unique_ptr<ui::DeveloperTools> developerTools = ui::InstallDeveloperTools(window);
+    SituationDisplay display;
+    GamePanels panels;
+    ui::GameDialogs dialogs{game, &window};
+    ComputerOpponent opponent;
+    int processEnds = 0;
+
+private:
+    class ModalWatch : public QObject {
+    public:
+        explicit ModalWatch(Player& p) : p_(p) {}
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() != QEvent::Show) return false;
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (!w || !w->isWindow() || !w->isModal()) return false;
+            QPointer<QWidget> box(w);
+            QTimer::singleShot(0, w, [this, box] {
+                if (box && box->isVisible()) p_.AnswerModal(box);
+            });
+            return false;
+        }
+
+    private:
+        Player& p_;
+    };
+
+    void AnswerModal(QWidget* w)
+    {
+        if (answer) {
+            QPointer<QWidget> alive(w);
+            auto act = std::move(answer);
+            answer = nullptr;
+            act(w);
+            ExpectClosed(alive, w);
+        } else if (auto* box = qobject_cast<ui::frmAnswer*>(w)) {
+            ui::PictureButton* yes = box->Button(2);
+            ClickToClose(w, yes && yes->isVisible() ? yes : box->Button(1));
+        } else if (auto* scenario = qobject_cast<ui::frmGLevel*>(w)) {
+            ClickToClose(w, scenario->OkButton());
+        } else {
+            CloseWindow(w);
+        }
+    }
+
+    // A click on the button that closes `w`; a window that stays open is a dead end.
+    void ClickToClose(QWidget* w, QWidget* button)
+    {
+        QPointer<QWidget> alive(w);
+        if (button) {
+            Click(button);
+        } else {
+            ADD_FAILURE() << "a window with no way to close it: " << Name(w);
+        }
+        ExpectClosed(alive, w);
+    }
+    void ExpectClosed(const QPointer<QWidget>& alive, const QWidget* w)
+    {
+        if (!alive || !alive->isVisible()) return;
+        ADD_FAILURE() << Name(w) << " could not be closed";
+        alive->close();
+    }
+
+    ModalWatch* modalWatch_ = nullptr;
+};
+
+
+// --- What the player does in a week ---
+
+// The title is passed by with Esc; the set-up's roads to a new game against the computer, its
+// scenario taken as it stands.
+void StartNewGame(Player& p, int side)
+{
+    QWidget* title = p.window.TitleWindow();
+    ASSERT_NE(title, nullptr);
+    QTest::keyClick(title, Qt::Key_Escape);
+    ui::frmPlayerSide* setup = p.dialogs.OpenPlayerSide();
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(setup->isVisible());
+    p.Click(setup->Control("imgPOption", 1));
+    p.Click(setup->Control("imgside", side));
+    p.Click(setup->Control("imgNGame", 0));
+    ASSERT_FALSE(setup->isVisible());
+    ASSERT_TRUE(p.window.isVisible());
+    ASSERT_EQ(p.game.GamePhase, GamePhaseCode::Planning);
+    ASSERT_EQ(p.game.PlayerSide, side);
+}
+
+// Nothing of the planning's panels and windows stays over the map; the planning menu is back.
+void ExpectPlanningMenuAlone(Player& p, const std::string& after)
+{
+    for (const char* panel : {"picInfo", "picVStatus", "picUnitData", "picBMission", "picPlaneData"})
+        EXPECT_FALSE(p.Shown(panel)) << panel << " stays over the map after " << after;
+    EXPECT_TRUE(p.Shown("picPlanning")) << "the planning menu is gone after " << after;
+    EXPECT_TRUE(p.Control("picPlanning")->isEnabled()) << "the planning menu is greyed after " << after;
+    for (QWidget* w : p.OtherWindows()) ADD_FAILURE() << Name(w) << " stays open after " << after;
+}
+
+// The window the weekly turn opens at the start of a planning week from week 2: the special
+// events card, closed with its close button.
+void CloseSpecialEvents(Player& p)
+{
+    ASSERT_TRUE(p.Shown("picInfo")) << "no special events in week " << p.game.Week;
+    EXPECT_EQ(p.Control<QLabel>("lblHeader")->text(), "  Special Events");
+    const QString autoSave = p.installation.Path("Saved Games/AutoSave2.btl");
+    QFile::remove(autoSave);
+    if (p.game.Week == 2) p.Shoot(p.game.PlayerSide == SideCode::British ? "special-events-week2-british.png"
+                                                                         : "special-events-week2-german.png");
+    p.Click("imgExit", 11);
+    EXPECT_FALSE(p.Shown("picInfo")) << "the special events stay over the map in week " << p.game.Week;
+    EXPECT_TRUE(QFile::exists(autoSave)) << "no second autosave after the special events";
+    p.CloseOtherWindows();
+}
+
+// Each button of the planning menu but the raid planner and the end of the planning: what it
+// opens, closed again by its close button.
+void OpenAndCloseThePlanningPanels(Player& p)
+{
+    for (int button : {0, 1, 3, 4, 5, 7}) {
+        const std::string what = "planning button " + std::to_string(button) + " in week " + std::to_string(p.game.Week);
+        QWidget* b = p.Control("imgPButton", button);
+        if (!b || !b->isVisible()) continue;
+        bool researchShown = false;
+        if (button == 7) {
+            p.answer = [&](QWidget* w) {
+                auto* research = dynamic_cast<ui::frmKAVCP*>(w);
+                ASSERT_NE(research, nullptr) << Name(w);
+                researchShown = true;
+                p.Click(research->Control("imgExit", 0));
+            };
+        }
+        p.Click(b);
+        if (button == 7) {
+            EXPECT_TRUE(researchShown) << what;
+            p.answer = nullptr;
+        } else if (p.Shown("picVStatus")) {
+            p.Click("imgExit", 12);
+        } else if (p.Shown("picInfo")) {
+            p.Click("imgExit", 11);
+        } else {
+            ADD_FAILURE() << "nothing opened by " << what;
+        }
+        p.CloseOtherWindows();
+        ExpectPlanningMenuAlone(p, what);
+    }
+}
+
+// The command bar in the planning: the maps switched there and back, the speed, the options
+// box opened and closed. What the raid planner shows must stay as it is.
+void UseTheCommandBar(Player& p)
+{
+    const int shown = p.game.MapShown;
+    p.Click("imgMMenu", 2);
+    EXPECT_NE(p.game.MapShown, shown);
+    p.Click("imgMMenu", 2);
+    EXPECT_EQ(p.game.MapShown, shown);
+    bool optionsShown = false;
+    p.answer = [&](QWidget* w) {
+        auto* options = qobject_cast<ui::frmKAVOptions*>(w);
+        ASSERT_NE(options, nullptr) << Name(w);
+        optionsShown = true;
+        p.Click(options->CloseMark());
+    };
+    p.Click("imgMMenu", 15);
+    EXPECT_TRUE(optionsShown);
+    p.answer = nullptr;
+}
+
+RaidPlan PlanShown(Player& p)
+{
+    RaidPlan plan;
+    const int raid = p.game.SelectedMission;
+    if (p.game.Missions.IsValid(raid)) {
+        const Mission& m = p.game.Missions[raid];
+        plan.target = m.Target;
+        plan.w2x = m.Waypoints[2].X;
+        plan.w2y = m.Waypoints[2].Y;
+    }
+    plan.distance = p.Control<QLabel>("lblTDistanceP")->text();
+    plan.takeOff = p.Control<QLabel>("lblTakeOffP")->text();
+    auto* assigned = p.Control<QListWidget>("lstAssignedU");
+    for (int r = 0; r < assigned->count(); ++r) plan.squadrons += assigned->item(r)->text().trimmed() + ";";
+    return plan;
+}
+
+// A British raid planned in the open raid planner with the mouse: created, its kind and target
+// picked from their boxes, two squadrons put on it, a later take-off and a route point moved on
+// the map. Returns the plan.
+RaidPlan PlanARaid(Player& p, int targetItem)
+{
+    EXPECT_TRUE(p.Shown("picBMission"));
+    p.Click("imgNewM");
+    const int raid = p.game.SelectedMission;
+    EXPECT_GE(raid, 31);
+    p.Pick(p.Control<QComboBox>("CboMissionT"), 0);
+    auto* targets = p.Control<QComboBox>("cboTargets");
+    EXPECT_GT(targets->count(), targetItem);
+    p.Pick(targets, targetItem);
+    EXPECT_GT(p.game.Missions[raid].Target, 0) << "no target after the pick";
+    auto* available = p.Control<QListWidget>("lstAvailableU");
+    for (int k = 0; k < 2 && available->count() > 0; ++k) p.PickRow(available, 0);
+    EXPECT_GT(p.Control<QListWidget>("lstAssignedU")->count(), 0) << "no squadron on the raid";
+    p.Click("imgMTime", 1);
+    // Route point 2 armed and put down on the map, off the centre of its view.
+    const Waypoint before = p.game.Missions[raid].Waypoints[2];
+    p.Click("imgpCP", 1);
+    EXPECT_GT(p.game.WaypointDrag, 0);
+    QWidget* map = p.Control(p.game.MapShown != 0 ? "picMap" : "picMap2");
+    QWidget* view = map->parentWidget();
+    p.ClickAnything(view, view->rect().center() + QPoint(37, 23));
+    EXPECT_NE(p.game.Missions[raid].Waypoints[2], before) << "the route point did not move";
+    return PlanShown(p);
+}
+
+// The planning ended with its button, the boxes answered; the night run at the fastest speed of
+// the command bar on the test's clock, paused and resumed, the raids stepped through, the
+// message list enlarged and reduced, the reports read and closed, until the next week's
+// planning opens with its special events.
+// `order`, when given, is tried at each step until it has given an order; returns whether it did.
+bool PlayTheNight(Player& p, const std::function<bool()>& order = {})
+{
+    bool ordered = false;
+    const int week = p.game.Week;
+    p.Click("imgPButton", 6);
+    bool fast = false, sized = false, paused = false, stepped = false;
+    int messages = 0;
+    for (int step = 0; step < 2000; ++step) {
+        const bool night = p.game.GamePhase == GamePhaseCode::PulseResolving ||
+                           p.game.GamePhase == GamePhaseCode::BetweenPulses;
+        if (night && !fast && p.Shown("imgMMenu", 18)) {
+            p.Click("imgMMenu", 18);
+            EXPECT_EQ(p.game.TickInterval, 200) << "the speed button";
+            fast = true;
+        }
+        if (night && order && !ordered) ordered = order();
+        if (night && fast && !paused && p.game.Running == -1 && p.Shown("imgMMenu", 16)) {
+            // Paused: the night stands still however long the player reads; then resumed.
+            p.Click("imgMMenu", 16);
+            const int pulse = p.game.Pulse;
+            p.Wait(5000);
+            EXPECT_EQ(p.game.Pulse, pulse) << "the night ran on while paused";
+            p.Click("imgMMenu", 16);
+            EXPECT_EQ(p.game.Running, -1) << "the night did not resume";
+            paused = true;
+        }
+        if (night && !stepped && p.Shown("imgMMenu", 4)) {
+            p.Click("imgMMenu", 4);
+            p.Click("imgMMenu", 5);
+            stepped = true;
+        }
+        if (night && !sized && p.Shown("imgExit", 4)) {
+            p.Click("imgExit", 4);
+            p.Click("imgExit", 5);
+            sized = true;
+        }
+        p.Wait(250);
+        // The night's reports, read in the message list as they come.
+        if (auto* list = p.Control<QListWidget>("lstMessages"); list && list->isVisible())
+            messages = std::max(messages, list->count());
+        p.CloseOtherWindows();
+        if (p.Shown("picVStatus")) p.Click("imgExit", 12);
+        if (p.game.Week > week && p.game.GamePhase == GamePhaseCode::Planning && p.Shown("picInfo")) break;
+    }
+    EXPECT_GT(messages, 0) << "the night of week " << week << " reported nothing";
+    EXPECT_TRUE(fast) << "the night of week " << week << " never ran";
+    EXPECT_TRUE(paused) << "the night of week " << week << " was never paused";
+    EXPECT_EQ(p.game.Week, week + 1) << "the night of week " << week << " did not end";
+    return ordered;
+}
+
+// Saved from the command bar under a name typed in the save window.
+void SaveGame(Player& p, const QString& name)
+{
+    bool saved = false;
+    p.answer = [&](QWidget* w) {
+        auto* file = qobject_cast<ui::frmKAVFile*>(w);
+        ASSERT_NE(file, nullptr) << Name(w);
+        p.Click(file->NameBox());
+        file->NameBox()->selectAll();
+        QTest::keyClicks(file->NameBox(), name);
+        p.Click(file->OkButton());
+        saved = file->Wrote();
+    };
+    p.Click("imgMMenu", 1);
+    EXPECT_TRUE(saved) << "the game was not saved";
+}
+
+// "Quit This Game", then the set-up's road to a saved game, picked in the load window.
+void QuitAndLoad(Player& p, int side, const QString& name)
+{
+    p.Click("imgMMenu", 13);
+    ui::frmPlayerSide* setup = p.dialogs.OpenPlayerSide();
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(setup->isVisible()) << "no set-up after Quit This Game";
+    for (QWidget* w : p.OtherWindows())
+        if (w != setup) ADD_FAILURE() << Name(w) << " survives Quit This Game";
+    p.Click(setup->Control("imgPOption", 1));
+    p.Click(setup->Control("imgside", side));
+    bool loaded = false;
+    p.answer = [&](QWidget* w) {
+        auto* file = qobject_cast<ui::frmKAVFile*>(w);
+        ASSERT_NE(file, nullptr) << Name(w);
+        const auto rows = file->Files()->findItems(name, Qt::MatchStartsWith);
+        ASSERT_FALSE(rows.isEmpty()) << "the saved game is not listed";
+        p.PickRow(file->Files(), file->Files()->row(rows.front()));
+        p.Click(file->OkButton());
+        loaded = !file->isVisible();
+    };
+    p.Click(setup->Control("imgNGame", 1));
+    EXPECT_TRUE(loaded);
+    EXPECT_FALSE(setup->isVisible());
+    EXPECT_TRUE(p.window.isVisible());
+}
+
+// What the week played came to, in the test's output: with the date fixed, every run logs the
+// same lines.
+void LogTheWeek(Player& p, int week, const std::string& what)
+{
+    std::cout << "[ played   ] week " << week << ": " << what << "; losses British " << p.game.BritishLosses
+              << ", German " << p.game.GermanLosses << ", victory points " << p.game.VictoryPoints << std::endl;
+}
+
+// Three weeks of the British side against the computer: every planning panel and the command
+// bar opened and closed, a raid planned each week whose target, route, take-off and squadrons
+// outlive the planning assistant, the options box and the map switch, the game saved in week 3,
+// quit and loaded, and the nights played to week 4.
+TEST(PlayedThrough, ThreeWeeksOfTheBritishSide)
+{
+    Player p;
+    StartNewGame(p, SideCode::British);
+    for (int week = 1; week <= 3; ++week) {
+        SCOPED_TRACE("week " + std::to_string(week));
+        if (week > 1) CloseSpecialEvents(p);
+        ExpectPlanningMenuAlone(p, "the start of the week");
+        OpenAndCloseThePlanningPanels(p);
+        p.Click("imgPButton", 2);
+        const RaidPlan plan = PlanARaid(p, week + 2);
+        if (week == 1) {
+            // A second raid, then back to the first with "Previous Raid": the target box shows
+            // the first raid's target and keeps the focus.
+            const int first = p.game.SelectedMission;
+            PlanARaid(p, week + 4);
+            p.Click("imgBMenu", 0);
+            ASSERT_EQ(p.game.SelectedMission, first);
+            EXPECT_EQ(PlanShown(p), plan) << "stepping back to the first raid";
+        }
+        auto* targets = p.Control<QComboBox>("cboTargets");
+        if (week == 1) {
+            // The assistant came up with the planner. With the focus in the target box (a click
+            // on its text), closing the assistant leaves the plan as it stands.
+            p.Click(targets);
+            EXPECT_TRUE(targets->hasFocus());
+            p.Shoot("planner-before-the-assistant-closed.png");
+            std::vector<QWidget*> others = p.OtherWindows();
+            ASSERT_EQ(others.size(), 1u);
+            ASSERT_NE(qobject_cast<ui::frmPopUp*>(others.front()), nullptr) << Name(others.front());
+            p.CloseWindow(others.front());
+            EXPECT_EQ(PlanShown(p), plan) << "closing the planning assistant";
+            p.Shoot("planner-after-the-assistant-closed.png");
+        }
+        // The target box opened and closed again without a pick.
+        p.Click(targets, QPoint(targets->width() - 8, targets->height() / 2));
+        QTest::keyClick(targets->view(), Qt::Key_Escape);
+        EXPECT_EQ(PlanShown(p), plan) << "the target box opened and closed";
+        UseTheCommandBar(p);
+        EXPECT_EQ(PlanShown(p), plan) << "the command bar's windows";
+        p.Click("imgExit", 6);
+        ExpectPlanningMenuAlone(p, "the raid planner");
+        const Mission& m = p.game.Missions[p.game.SelectedMission];
+        EXPECT_EQ(m.Target, plan.target);
+        EXPECT_EQ(m.Waypoints[2].X, plan.w2x);
+        if (week == 3) {
+            SaveGame(p, "played");
+            QuitAndLoad(p, SideCode::British, "played");
+            EXPECT_EQ(p.game.Week, 3);
+            EXPECT_EQ(p.game.Missions[p.game.SelectedMission].Target, plan.target) << "the loaded raid";
+            ExpectPlanningMenuAlone(p, "the load");
+        }
+        PlayTheNight(p);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        LogTheWeek(p, week, "raid: " + (std::ostringstream() << plan).str());
+    }
+    CloseSpecialEvents(p);
+    ExpectPlanningMenuAlone(p, "week 4's special events");
+    EXPECT_EQ(p.processEnds, 0);
+}
+
+// A Gruppe's status changed in the Gruppen list with its key, as the German player readies his
+// Gruppen; the list closed. Returns the Gruppe.
+int ChangeAGruppesStatus(Player& p, int row)
+{
+    p.Click("imgPButton", 5);
+    auto* list = p.Control<QListWidget>("lstInfo");
+    EXPECT_TRUE(p.Shown("picInfo"));
+    p.PickRow(list, row);
+    const int u = p.game.SelectedUnit;
+    const int16_t before = p.game.Units[u].Status;
+    QTest::keyClick(list, before == StatusCode::Training ? Qt::Key_3 : Qt::Key_2);
+    EXPECT_NE(p.game.Units[u].Status, before) << "the status key did nothing";
+    p.Click("imgExit", 11);
+    p.CloseOtherWindows();
+    return u;
+}
+
+// In the night: the shown Gruppe, when it is out, sent to patrol a point clicked on the map.
+bool OrderAPatrol(Player& p)
+{
+    QWidget* patrol = p.Control("imgMMenu", 9);
+    if (!patrol || !patrol->isVisible() || !patrol->isEnabled()) return false;
+    p.Click(patrol);
+    if (p.game.MapClickMode != MapClickCode::PatrolPoint) return false;
+    const int u = p.game.SelectedUnit;
+    QWidget* map = p.Control(p.game.MapShown != 0 ? "picMap" : "picMap2");
+    QWidget* view = map->parentWidget();
+    p.ClickAnything(view, view->rect().center());
+    EXPECT_EQ(p.game.MapClickMode, MapClickCode::None) << "the patrol point was not taken";
+    EXPECT_EQ(p.game.Missions[u].Order, OrderCode::Patrol);
+    return true;
+}
+
+// Three weeks of the German side against the computer: every planning panel (the Gruppen list
+// among them) and the command bar opened and closed, a Gruppe's status set each week and kept,
+// patrols ordered in the nights, the game saved in week 3, quit and loaded, and the nights
+// played to week 4.
+TEST(PlayedThrough, ThreeWeeksOfTheGermanSide)
+{
+    Player p;
+    StartNewGame(p, SideCode::German);
+    int patrols = 0;
+    for (int week = 1; week <= 3; ++week) {
+        SCOPED_TRACE("week " + std::to_string(week));
+        if (week > 1) CloseSpecialEvents(p);
+        ExpectPlanningMenuAlone(p, "the start of the week");
+        OpenAndCloseThePlanningPanels(p);
+        const int u = ChangeAGruppesStatus(p, week);
+        const int16_t status = p.game.Units[u].Status;
+        UseTheCommandBar(p);
+        ExpectPlanningMenuAlone(p, "the command bar");
+        EXPECT_EQ(p.game.Units[u].Status, status) << "the Gruppe's status after the command bar";
+        if (week == 3) {
+            SaveGame(p, "played");
+            QuitAndLoad(p, SideCode::German, "played");
+            EXPECT_EQ(p.game.Week, 3);
+            EXPECT_EQ(p.game.Units[u].Status, status) << "the loaded Gruppe's status";
+            ExpectPlanningMenuAlone(p, "the load");
+        }
+        patrols += PlayTheNight(p, [&] { return OrderAPatrol(p); }) ? 1 : 0;
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        LogTheWeek(p, week, "Gruppe " + std::to_string(u) + " status " + std::to_string(status) + ", patrols " +
+                                std::to_string(patrols));
+    }
+    EXPECT_GT(patrols, 0) << "no patrol could be ordered in three nights";
+    CloseSpecialEvents(p);
+    ExpectPlanningMenuAlone(p, "week 4's special events");
+    EXPECT_EQ(p.processEnds, 0);
+}
+
+}  // namespace
+}  // namespace kav::test
