@@ -352,7 +352,7 @@ TEST_F(EmailTurn, ThreeRoundsBetweenTwoInstallationsKeepBothCopiesOfTheCampaignA
         }
         if (round == 2) plan.raids.resize(2);
         if (round == 3) plan.raids.clear();
-        ASSERT_EQ(ApplyNightPlan(bg, plan), "") << messages.str();
+        ASSERT_EQ(ApplyNightPlan(bg, plan), std::vector<std::string>{}) << messages.str();
         ASSERT_EQ(british.SaveTurn(week, "lion"), SaveResult::Saved);
         const int16_t britishEvent = bg.CurrentEvent;
         const auto britishAfterSave = std::make_unique<GameState>(bg);

@@ -7,7 +7,7 @@
 //     kav::Game& g = headless.game();                           // data read as start-up does
 //     g.dice.Seed(7);
 //     if (!headless.LoadGameFile("week10.njg")) return 1;       // the loader's box went to cerr
-//     std::string refused = kav::tools::ApplyNightPlan(g, script);      // night_script.h
+//     std::vector<std::string> refused = kav::tools::ApplyNightPlan(g, script);  // night_script.h
 //     kav::tools::RunNight(headless, script);                           // night_run.h
 //
 // RunNight opens the night with OpenNight and fires the game timer until the night stops it;
