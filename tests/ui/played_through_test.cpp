@@ -50,6 +50,8 @@
 #include "ui/dialogs/frmPopUp.h"
 #include "ui/dialogs/game_dialogs.h"
 #include "ui/main/frmKAV.h"
+#include "ui/main/mouse_hook.h"
+#include "engine/night/event_clips.h"
 #include "ui/platform.h"
 
 namespace kav::test {
@@ -109,6 +111,11 @@ public:
         modalWatch_ = new ModalWatch(*this);
         qApp->installEventFilter(modalWatch_);
         window.Form_Load();
+        // The media layer's click on a clip, which stops it: the test plays no clips, so a clip's
+        // frame stands until the player clicks it away, as one that could not be opened does.
+        new ui::MouseHook(window.FindWidget("picVideo"), [this](QEvent::Type type, Qt::MouseButton button, QPoint) {
+            if (type == QEvent::MouseButtonRelease && button == Qt::LeftButton) picVideo_Click(game);
+        });
     }
     ~Player()
     {
@@ -142,6 +149,13 @@ public:
         Activate(top);
         const QPoint p = w->mapTo(top, at.value_or(w->rect().center()));
         QWidget* hit = top->childAt(p);
+        // A clip's frame over the control: the player clicks it away first.
+        if (QWidget* clip = window.FindWidget("picVFrame");
+            hit && clip && clip != w && clip->isVisible() && clip->isAncestorOf(hit) && !clip->isAncestorOf(w)) {
+            QWidget* surface = window.FindWidget("picVideo");
+            QTest::mouseClick(surface, Qt::LeftButton, {}, surface->rect().center());
+            hit = top->childAt(p);
+        }
         if (!hit) hit = top;
         EXPECT_TRUE(hit == w || w->isAncestorOf(hit)) << Name(w) << " lies under " << Name(hit);
         QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, p));
@@ -362,6 +376,9 @@ void CloseSpecialEvents(Player& p)
     EXPECT_FALSE(p.Shown("picInfo")) << "the special events stay over the map in week " << p.game.Week;
     EXPECT_TRUE(QFile::exists(autoSave)) << "no second autosave after the special events";
     p.CloseOtherWindows();
+    // The player reads the week's notices while the event clip runs its time out; until then
+    // it stands in front of the side panels.
+    p.Wait(20000);
 }
 
 // Each button of the planning menu but the raid planner and the end of the planning: what it

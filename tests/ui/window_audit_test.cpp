@@ -325,6 +325,10 @@ private:
     {
         auto* label = qobject_cast<const QLabel*>(w);
         if (!label || !label->pixmap().isNull()) return;
+        // The information lists' header draws each column title at its column in the titles'
+        // lettering, not its caption as one line; its titles are checked pixel by pixel by the
+        // information window's own test.
+        if (label->objectName() == "lblHeader") return;
         const QString text = label->text();
         if (text.trimmed().isEmpty() || label->textFormat() == Qt::RichText ||
             (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))

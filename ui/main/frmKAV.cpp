@@ -551,10 +551,13 @@ void frmKAV::BringToFront(std::string_view control, int index)
     if (QWidget* w = Need(control, index)) {
         w->raise();
         if (control != "imgExit") KeepCloseMarksOnTop(w->parentWidget());
-        // An event clip, while it plays, stays in front of the panels brought forward beside it;
-        // the campaign status screen covers it like everything else.
-        if (QWidget* clip = FindWidget("picVFrame");
-            clip && clip != w && clip->isVisible() && w->parentWidget() == this && control != "picVStatus")
+        // An event clip, while it plays (its play time, which the video timer measures), stays in
+        // front of the panels brought forward beside it; a frame left standing after that, such as
+        // a clip that could not be opened, does not cover them. The campaign status screen covers
+        // it like everything else.
+        if (QWidget* clip = FindWidget("picVFrame"); clip && clip != w && clip->isVisible() &&
+                                                     game_.VideoPlaying != 0 && w->parentWidget() == this &&
+                                                     control != "picVStatus")
             clip->raise();
     }
 }
