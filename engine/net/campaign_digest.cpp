@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/dialogs/answer_box.h"
 #include "engine/files/file_io.h"
@@ -42,19 +43,20 @@ void SendDigest(Game& g, int16_t point, int16_t week, uint64_t digest)
                    .Number(static_cast<int64_t>(digest & kHalfMask)));
 }
 
-// Saves this computer's copy; its path, or the empty text when it could not be written.
-std::string SaveOwnCopy(Game& g, int week, int point)
+// Saves this computer's copy as it stood at the point (`atPoint`; the client's is the campaign
+// now); its path, or the empty text when it could not be written.
+std::string SaveOwnCopy(Game& g, int week, int point, std::optional<std::string> atPoint)
 {
     const std::string path = SavedGamePath(g, DisagreementCopyName(week, point, IsNetworkHost(g)));
-    const std::optional<std::string> bytes = CampaignToGameFile(g);
-    if (!bytes || !ReplaceFileContents(path, *bytes)) return {};
+    if (!atPoint) atPoint = CampaignToGameFile(g);
+    if (!atPoint || !ReplaceFileContents(path, *atPoint)) return {};
     return path;
 }
 
-void Disagree(Game& g, int week, int point)
+void Disagree(Game& g, int week, int point, std::optional<std::string> atPoint = std::nullopt)
 {
     const bool host = IsNetworkHost(g);
-    const std::string own = SaveOwnCopy(g, week, point);
+    const std::string own = SaveOwnCopy(g, week, point, std::move(atPoint));
     const std::string other = DisagreementCopyName(week, point, !host);
     if (host) {
         // The client goes on from the host's copy: it streams there before the box waits here.
@@ -79,6 +81,10 @@ uint64_t Campaign_Digest(const GameState& g)
     auto copy = std::make_unique<GameState>(g);
     copy->GameFilePath = "";
     ResizeTurnTranscript(*copy, 0);
+    // The clock's caption: the host stamps the night's weather report "1600" whatever the clock
+    // shows, and a night in which nothing flies ends before the clock moves, so the client, which
+    // draws no weather, still shows the planning clock. The clock itself is compared.
+    copy->ClockText = "";
     // A load gives the German sorties their types afresh, whatever the file holds: a copy that
     // was saved and loaded is the same campaign.
     int germanUnits = 0;
@@ -106,7 +112,9 @@ void Send_Campaign_Digest(Game& g, int16_t point)
 {
     if (!IsNetworkHost(g) || g.Week < 1 || g.Week > 45) return;
     const uint64_t digest = Campaign_Digest(g);
-    g.sentDigests[static_cast<std::size_t>(point - 1)] = SentDigest{g.Week, digest};
+    // The answer comes later, when the night may have moved on: a mismatch saves this copy.
+    g.sentDigests[static_cast<std::size_t>(point - 1)] =
+        SentDigest{g.Week, digest, CampaignToGameFile(g).value_or(std::string{})};
     SendDigest(g, point, g.Week, digest);
 }
 
@@ -119,8 +127,10 @@ void CampaignDigestReceived(Game& g, const ReceivedFields& f)
         // The client's answer to a digest this host sent; an answer to none is nothing to compare.
         const SentDigest& sent = g.sentDigests[static_cast<std::size_t>(point - 1)];
         if (sent.week != week || sent.digest == received) return;
+        std::optional<std::string> atPoint;
+        if (!sent.copy.empty()) atPoint = sent.copy;
         g.sentDigests[static_cast<std::size_t>(point - 1)] = SentDigest{};
-        Disagree(g, week, point);
+        Disagree(g, week, point, std::move(atPoint));
         return;
     }
     const uint64_t own = Campaign_Digest(g);

@@ -23,6 +23,7 @@ struct HostWeekDraw {
 struct SentDigest {
     int16_t week = 0;  // 0: none sent
     uint64_t digest = 0;
+    std::string copy;  // the game file as it stood at the point, saved if the client disagrees
 
     bool operator==(const SentDigest&) const = default;
 };

@@ -4,9 +4,10 @@
 // raid, and in the middle the host sends its saved game, which the client loads. At every point
 // where the host sends the campaign's digest, each process writes the digest it holds; the run
 // passes when both lists are the same, no message was refused and no box said the computers
-// disagree.
+// disagree. With --planning off neither side plans (every night is quiet); that is how the suite
+// runs it, since the computer opponent's planning does not travel to the peer.
 //
-//     kav_net_soak --install <staged folder> [--weeks <n>] [--out <folder>]
+//     kav_net_soak --install <staged folder> [--weeks <n>] [--out <folder>] [--planning off]
 //
 // Prints "week point digest" lines, the host's and the client's side by side.
 #include <sys/types.h>
@@ -58,6 +59,9 @@ struct Options {
     fs::path installation;
     fs::path out;
     int weeks = 6;
+    // The computer opponent's planning changes the campaign without telling the peer (a real
+    // network game has no computer opponent); --planning off leaves every week unplanned.
+    bool planning = true;
 };
 
 // One computer of the run: its own installation, game, session and log of digests.
@@ -200,7 +204,7 @@ int RunHost(const Options& o, int portPipe)
             Send_Game_Data(g, file);
             SendToPeer(g, kLiveMessage, NetMessage(MessageCode::LoadReceivedFile).Number(g.PlayerSide));
         }
-        PlanSide(g, SideCode::German);
+        if (o.planning) PlanSide(g, SideCode::German);
         c.PumpUntil([&] { return c.clientPlanned_; }, "the client's planning, week " + std::to_string(week));
         c.clientPlanned_ = false;
         StartNight(g);
@@ -245,7 +249,7 @@ int RunClient(const Options& o, int portPipe)
         if (week == kTransferWeek) {
             c.PumpUntil([&] { return c.loaded_; }, "the transferred game");
         }
-        if (week != kQuietWeek) PlanSide(g, SideCode::British);
+        if (o.planning && week != kQuietWeek) PlanSide(g, SideCode::British);
         // The British player's exit from planning: the demand and morale checks, then done.
         IsPellbrook_Happy(g);
         if (IsMoraleCheckWeek(g.Week)) {
@@ -283,6 +287,7 @@ int main(int argc, char** argv)
         if (flag == "--install") o.installation = argv[i + 1];
         else if (flag == "--out") o.out = argv[i + 1];
         else if (flag == "--weeks") o.weeks = std::stoi(argv[i + 1]);
+        else if (flag == "--planning") o.planning = std::string(argv[i + 1]) != "off";
     }
     if (o.installation.empty()) {
         std::cerr << "usage: kav_net_soak --install <staged folder> [--weeks <n>] [--out <folder>]\n";

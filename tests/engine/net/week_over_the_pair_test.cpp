@@ -7,8 +7,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
+#include "engine/campaign/calendar_weather.h"
 #include "engine/campaign/scenario_settings.h"
 #include "engine/campaign/command_points.h"
 #include "engine/campaign/weekly_turn.h"
@@ -171,6 +174,46 @@ TEST_F(WeekOverThePair, ARandomGermanSetupIsTheHostsOnBothComputers)
     for (int t : host.g->Targets.Indices()) {
         EXPECT_EQ(client.g->Targets[t], host.g->Targets[t]) << t;
     }
+}
+
+// The host's weather reaches the client with what follows from it: the landing rating, which the
+// game file keeps, and the bombing weather. A client that kept its own went on with last week's.
+TEST_F(WeekOverThePair, TheHostsWeatherGivesTheClientItsLandingAndBombingWeather)
+{
+    Start(1, 0);
+    client.g->LandingWeather = "Very Poor";
+    client.g->BombingWeather = 0;
+    host.g->MoonPhase = 3;
+    host.g->HighCloud = 1;
+    host.g->LowCloud = 1;
+    host.g->Illumination = 50;
+    Set_Weather_Effects(*host.g);
+    Show_Weather(*host.g);
+    Exchange();
+    EXPECT_EQ(host.g->LandingWeather, "Very Good");
+    EXPECT_EQ(client.g->LandingWeather, host.g->LandingWeather);
+    EXPECT_EQ(client.g->BombingWeather, host.g->BombingWeather);
+    EXPECT_EQ(Campaign_Digest(*client.g), Campaign_Digest(*host.g));
+}
+
+// The host's copy is the campaign as it stood when the digest was sent, though the night has gone
+// on by the time the answer comes.
+TEST_F(WeekOverThePair, TheHostSavesItsCopyAsItStoodAtThePoint)
+{
+    Start(7, 0);
+    client.g->GermanCP = static_cast<int16_t>(host.g->GermanCP + 3);
+    Send_Campaign_Digest(*host.g, DigestPoint::EndOfPlanning);
+    const std::optional<std::string> atPoint = CampaignToGameFile(*host.g);
+    host.g->BritishCP = static_cast<int16_t>(host.g->BritishCP + 5);
+    Exchange();
+    ASSERT_EQ(Boxes(host), 1);
+    const std::filesystem::path copy = host.SavedGames() / DisagreementCopyName(7, DigestPoint::EndOfPlanning, true);
+    std::ifstream in(copy, std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(atPoint);
+    EXPECT_TRUE(saved == *atPoint) << "the host's copy is not the campaign at the point";
+    // The client still goes on from the host's campaign as it is now.
+    EXPECT_EQ(client.g->BritishCP, host.g->BritishCP);
 }
 
 // A client that holds another campaign: both players are told, each copy is saved, and the client
