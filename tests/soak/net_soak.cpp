@@ -255,6 +255,8 @@ int RunClient(const Options& o, int portPipe)
         if (IsMoraleCheckWeek(g.Week)) {
             g.LowActivityState = static_cast<int16_t>(Check_MoralFibre(g));
             SendToPeer(g, kLiveMessage, NetMessage(MessageCode::MoraleCheck).Number(g.LowActivityState));
+            SendToPeer(g, kLiveMessage,
+                       NetMessage(MessageCode::CityDemand).Number(g.DemandedTarget).Number(g.DemandedBombers));
         }
         SendToPeer(g, kLiveMessage, NetMessage(MessageCode::SessionControl).BareNumber(SessionControlCode::ClientPlanningDone));
         const int digestsBefore = c.digests_;

@@ -18,6 +18,7 @@
 #include "engine/files/game_file.h"
 #include "engine/net/campaign_digest.h"
 #include "engine/net/dispatcher.h"
+#include "engine/windows/planning_menu.h"
 #include "tests/engine/net/network_pair_fixture.h"
 #include "tests/support/sample_campaign.h"
 #include "tests/support/scripted_dice.h"
@@ -193,6 +194,19 @@ TEST_F(WeekOverThePair, TheHostsWeatherGivesTheClientItsLandingAndBombingWeather
     EXPECT_EQ(host.g->LandingWeather, "Very Good");
     EXPECT_EQ(client.g->LandingWeather, host.g->LandingWeather);
     EXPECT_EQ(client.g->BombingWeather, host.g->BombingWeather);
+    EXPECT_EQ(Campaign_Digest(*client.g), Campaign_Digest(*host.g));
+}
+
+// A morale-check week: the British player's exit from planning rolls the check, which leaves the
+// strength it asks for in the demand; the German computer holds the same and the digests agree.
+TEST_F(WeekOverThePair, TheMoraleChecksDemandedStrengthReachesTheGermanComputer)
+{
+    Start(6, 0);
+    client.g->DemandedBombers = 420;  // what the check left (the panels are fakes here)
+    imgPButton_Click(*client.g, 6);
+    Exchange();
+    EXPECT_EQ(host.g->DemandedBombers, 420);
+    EXPECT_EQ(host.g->LowActivityState, client.g->LowActivityState);
     EXPECT_EQ(Campaign_Digest(*client.g), Campaign_Digest(*host.g));
 }
 
