@@ -5,6 +5,7 @@
 #include "engine/core/numeric.h"
 #include "engine/display/airfield_display.h"
 #include "engine/game.h"
+#include "engine/net/dispatcher.h"
 #include "engine/net/message_codec.h"
 #include "engine/night/sounds_and_clips.h"
 #include "panels/info_window.h"
@@ -179,11 +180,8 @@ void imgChangeFlak_Click(Game& g, int index)
     if (index == 0) {
         if (g.FlakReserve <= 0 || city.Flak >= kCityFlakLimit) {
             Play_Sound(g, kRefusalSound);
-        } else {
-            --g.FlakReserve;
-            ++city.Flak;
-            city.FlakMax = Saturate16(city.FlakMax + 1);
-            if (g.IsNetworkGame()) SendToPeer(g, kLiveMessage, NetMessage(MessageCode::FlakAdd).Number(g.SelectedTarget));
+        } else if (!Carry_Local_Change(g, NetMessage(MessageCode::FlakAdd).Number(g.SelectedTarget), kLiveMessage).empty()) {
+            Play_Sound(g, kRefusalSound);  // a point more would overflow the city's tallies
         }
     } else {
         // A city keeps at least half of the most flak it ever had; what it gives waits in transit
@@ -192,9 +190,8 @@ void imgChangeFlak_Click(Game& g, int index)
             Play_Sound(g, kRefusalSound);
             return;
         }
-        ++g.FlakInTransit;
-        --city.Flak;
-        if (g.IsNetworkGame()) SendToPeer(g, kLiveMessage, NetMessage(MessageCode::FlakRemove).Number(g.SelectedTarget));
+        if (!Carry_Local_Change(g, NetMessage(MessageCode::FlakRemove).Number(g.SelectedTarget), kLiveMessage).empty())
+            Play_Sound(g, kRefusalSound);
     }
     City_Info(g);
     Show_City_Flak(g, g.SelectedTarget);
@@ -225,8 +222,11 @@ void imgRepair_MouseUp(Game& g)
     if (!g.Targets.IsValid(g.SelectedTarget) || g.SelectedTarget < FirstTarget) return;
     Target& airfield = g.Targets[g.SelectedTarget];
     if (airfield.Condition >= kIntact) return;
-    airfield.Condition = static_cast<int16_t>(std::min(airfield.Condition + kRepairStep, kIntact));
-    SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::AirfieldRepair).Number(g.SelectedTarget).Number(airfield.Condition));
+    const int repaired = std::min(airfield.Condition + kRepairStep, kIntact);
+    if (!Carry_Local_Change(g, NetMessage(MessageCode::AirfieldRepair).Number(g.SelectedTarget).Number(repaired),
+                            kRecordedMessage)
+             .empty())
+        return;
     Adjust_CommandPoints(g, SideCode::German, 1);
     if (g.GermanCP <= 0) {
         window.SetPicture(imgRepair, Bitmap::RepairGreyed);

@@ -78,6 +78,8 @@ void SendAirfieldAssigned(Game& g, int unit, int airfield)
 
 void Assign_Unit_To_Airfield(Game& g, int unit)
 {
+    // A network client's Gruppen are stationed by its host, which sent each airfield it drew.
+    if (g.GameType == GameTypeCode::NetworkClient) return;
     if (!decltype(g.Units)::IsValid(unit)) return;
     int airfield = ScanForAirfield(g, Has_Wilde_Sau_Aircraft(g, unit));
     if (airfield == 0) airfield = FirstFreeAirfield(g);

@@ -254,8 +254,7 @@ void Weekly_Weather(Game& g)
     g.LowCloud = WeeklyCloud(g, kLowCloud, g.LowCloud);
 
     SetIllumination(g, moonBase);
-    SetLandingWeather(g);
-    SetBombingWeather(g);
+    Set_Weather_Effects(g);
     Show_Weather(g);
 }
 
@@ -271,8 +270,7 @@ void Change_Weather(Game& g)
     g.ClockText = "1600";
     if (g.Illumination != before) Post_Message(g, "Weather changes...");
 
-    SetLandingWeather(g);
-    SetBombingWeather(g);
+    Set_Weather_Effects(g);
 
     Post_Message(g, "Tonight's Weather... ");
     Post_Message(g, "    " + HighCloudText(g.HighCloud));
@@ -283,6 +281,12 @@ void Change_Weather(Game& g)
     Post_Message(g, "    Bombing:      " + std::string(BombingRating(g.BombingWeather)));
     Post_Message(g, "    Landing:       " + g.LandingWeather);
     Show_Weather(g);
+}
+
+void Set_Weather_Effects(Game& g)
+{
+    SetLandingWeather(g);
+    SetBombingWeather(g);
 }
 
 void Show_Weather(Game& g)

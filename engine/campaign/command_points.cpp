@@ -41,19 +41,17 @@ void SendResearchEventDone(Game& g)
     SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::ResearchEventDone));
 }
 
-void SendCityDemand(Game& g)
+// The host's draw of the week: the event and the demand it made, for the client's roll-over.
+void SendWeekDraw(Game& g)
 {
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::CityDemand).Number(g.DemandedTarget).Number(g.DemandedBombers));
-}
-
-void SendBritishCommandPoints(Game& g)
-{
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::BritishCommandPoints).Number(g.BritishCP));
+    SendToPeer(g, kLiveMessage,
+               NetMessage(MessageCode::WeekDraw).Number(g.CurrentEvent).Number(g.DemandedTarget).Number(g.DemandedBombers));
 }
 
 // --- The steps of the weekly calculation ---
 
 bool IsNetworkClient(const Game& g) { return g.GameType == GameTypeCode::NetworkClient; }
+bool IsNetworkHost(const Game& g) { return g.GameType == GameTypeCode::NetworkHost; }
 
 bool PlaysBritishSide(const Game& g)
 {
@@ -80,10 +78,16 @@ void SetBasePoints(Game& g)
 // The draw, then on the computer that plays the British: a failed morale check forces the
 // demand, and the one-time research event cannot come twice. The demand comes only while the
 // British are winning.
+// In a network game the host draws for both sides (the British rules included, whichever side
+// its player has) and sends the draw before the client rolls over; the client takes it.
 void DrawEvent(Game& g)
 {
+    if (IsNetworkClient(g)) {
+        g.CurrentEvent = g.weekDraw.event;
+        return;
+    }
     g.CurrentEvent = g.dice.Roll(15);
-    if (PlaysBritishSide(g)) {
+    if (PlaysBritishSide(g) || IsNetworkHost(g)) {
         if (g.LowActivityState > 1) g.CurrentEvent = EventCode::CityDemand;
         if (g.ResearchEventUsed == 1 && g.CurrentEvent == EventCode::ResearchBreakthrough) {
             g.CurrentEvent = EventCode::First;
@@ -118,9 +122,13 @@ int16_t DemandedBomberCount(const Game& g)
 
 void MakeDemand(Game& g)
 {
+    if (IsNetworkClient(g)) {
+        g.DemandedTarget = g.weekDraw.demandedTarget;
+        g.DemandedBombers = g.weekDraw.demandedBombers;
+        return;
+    }
     g.DemandedTarget = DrawDemandedCity(g);
     g.DemandedBombers = DemandedBomberCount(g);
-    if (IsNetworkClient(g)) SendCityDemand(g);
 }
 
 void ApplyEventPoints(Game& g, const SpecialEvent& event)
@@ -146,10 +154,11 @@ void Calculate_Command_Points(Game& g)
     }
     DrawEvent(g);
     if (const SpecialEvent* event = Current_Special_Event(g)) {
-        if (event->TYPE == DemandEventType && g.PlayerSide != SideCode::German) MakeDemand(g);
+        // Both computers of a network game hold the demand; elsewhere only a British one.
+        if (event->TYPE == DemandEventType && (g.IsNetworkGame() || g.PlayerSide != SideCode::German)) MakeDemand(g);
         ApplyEventPoints(g, *event);
     }
-    if (IsNetworkClient(g)) SendBritishCommandPoints(g);
+    if (IsNetworkHost(g)) SendWeekDraw(g);
     ShowPlayerCommandPoints(g);
     ShowSpecialEvents(g);
     g.LowActivityState = 0;

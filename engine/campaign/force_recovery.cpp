@@ -330,7 +330,12 @@ void Luftwaffe_Maint_Benefit(Game& g)
             if (u.Morale < 95) u.Morale = std::min<int16_t>(Add16(u.Morale, 10), 95);
             for (int n = 1; n <= 4; ++n) ReturnFromRepair(u, n, RepairCrewRoll(g));
         }
+        const Unit before = g.Units[index];
         Check_Unit_Limits(g, index);
+        // The recovery tells the client of every unit in play; one out of play that the limits
+        // changed here is told now.
+        if (IsNetworkHost(g) && !(g.Units[index] == before) && !Unit_Is_Available(g, index, g.Units[index].Side))
+            SendUnitOutcome(g, index, g.Units[index]);
     }
 }
 

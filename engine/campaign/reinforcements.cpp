@@ -2,6 +2,7 @@
 #include "engine/campaign/reinforcements.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/campaign/airfield_assignment.h"
@@ -51,16 +52,25 @@ std::vector<int> Arrivals(Game& g)
 
 bool IsWithdrawalWeek(int week) { return week == 5 || week == 17 || week == 18 || week == 24; }
 
-// Only one roll: when it picks a squadron not in play, none leaves that week.
+// Only one roll: when it picks a squadron not in play, none leaves that week. In a network game
+// the host draws it for the British side, whichever side its player has, and tells its client
+// before the client rolls over; the client lists the squadron it was told of.
 std::vector<int> Withdrawal(Game& g)
 {
-    if (g.PlayerSide != SideCode::British || !IsWithdrawalWeek(g.Week)) return {};
+    if (g.GameType == GameTypeCode::NetworkClient) {
+        const int told = std::exchange(g.weekDraw.withdrawn, int16_t{0});
+        if (g.PlayerSide != SideCode::British || told == 0) return {};
+        return {told};
+    }
+    const bool host = g.GameType == GameTypeCode::NetworkHost;
+    if ((g.PlayerSide != SideCode::British && !host) || !IsWithdrawalWeek(g.Week)) return {};
     const int squadron = g.dice.Roll(63) + (FirstBritishUnit - 1);
     g.dice.DieRoll = static_cast<int16_t>(squadron);
     if (!Unit_Is_Available(g, squadron, SideCode::British)) return {};
     // Out of play from this week on.
     g.Units[squadron].DepartureTurn = Saturate16(int64_t{g.Week} - 1);
     SendDeparture(g, squadron);
+    if (g.PlayerSide != SideCode::British) return {};
     return {squadron};
 }
 
@@ -75,8 +85,6 @@ void Reinforcements(Game& g, int mode)
     } else if (mode == ReinforcementMode::Withdrawals) {
         const std::string text = "The following units have been transferred from your command:";
         g.DialogText = text;
-        // The host learns of a withdrawal from its client, which draws it.
-        if (g.GameType == 2) return;
         ShowUnitsNotice(g, text, Withdrawal(g));
     }
 }

@@ -159,7 +159,7 @@ void ReleaseAirfields(Game& g)
         if (gruppe.BaseAirfield == 0) continue;
         if (decltype(g.Targets)::IsValid(gruppe.BaseAirfield)) g.Targets[gruppe.BaseAirfield].StationedUnit = 0;
         gruppe.BaseAirfield = 0;
-        if (!IsNetworkClient(g)) SendAirfieldReleased(g, unit);
+        SendAirfieldReleased(g, unit);
     }
 }
 
@@ -189,12 +189,15 @@ void RandomSetup(Game& g)
         if (airfield == 0) continue;
         g.Units[unit].BaseAirfield = static_cast<int16_t>(airfield);
         g.Targets[airfield].StationedUnit = static_cast<int16_t>(unit);
-        if (!IsNetworkClient(g)) SendAirfieldAssigned(g, unit, airfield);
+        SendAirfieldAssigned(g, unit, airfield);
     }
 }
 
+// A network client's airfields come from its host, which made the set-up and sent each Gruppe's
+// airfield before the settings: a set-up of the client's own would draw other airfields.
 void ApplyGermanSetup(Game& g)
 {
+    if (IsNetworkClient(g)) return;
     if (g.GermanSetup == GermanSetupCode::PlayerDirected) ReleaseAirfields(g);
     else if (g.GermanSetup == GermanSetupCode::Random) RandomSetup(g);
 }

@@ -18,6 +18,7 @@
 #include "engine/core/numeric.h"
 #include "engine/dialogs/answer_box.h"
 #include "engine/game.h"
+#include "engine/net/campaign_digest.h"
 #include "engine/net/message_codec.h"
 #include "engine/net/send.h"
 #include "engine/night/clock.h"
@@ -207,22 +208,20 @@ void RaidNightBookkeeping(Game& g)
     week->NightLossRate = Percent(lossesBeforeRecovery, static_cast<double>(dispatched));
 }
 
+// A network host tells its client what the quiet night's recovery left (its write-offs in the
+// loss tallies) with the week's results; the client writes the same summary from them.
 void QuietNightBookkeeping(Game& g)
 {
     g.BritishLossRate = CampaignLossRate(g);
     // By e-mail the German computer rolled the morale check's die and the recovery of this night
     // before it saved its turn file; they come with it and are not rolled a second time.
-    const bool rolledInTurnFile = IsEmailPlayer(g, SideCode::British);
-    if (!rolledInTurnFile) MoraleCheckOutcome(g);
-    if (!IsNetworkClient(g) && !rolledInTurnFile) Recovery(g);
+    if (!IsEmailPlayer(g, SideCode::British)) {
+        MoraleCheckOutcome(g);
+        Recovery(g);
+    }
     Victory_Status(g);
-    WeekSummary* week = ThisWeeksSummary(g);
-    if (!week) return;
-    *week = WeekSummary{};
-    week->Acres = g.AreaDestroyed;
-    week->Illumination = g.Illumination;
-    week->VictoryPoints = g.VictoryPoints;
-    if (g.BritishLosses > 0 && g.BritishSorties > 0) week->LossRate = CampaignLossRate(g);
+    if (IsNetworkHost(g)) SendWeekResults(g, 0, g.RafLossesToday);
+    if (WeekSummary* week = ThisWeeksSummary(g)) WriteQuietWeekSummary(g, *week);
 }
 
 // --- After the bookkeeping ---
@@ -285,10 +284,12 @@ void RollOver(Game& g)
     Reinforcements(g, ReinforcementMode::Withdrawals);
     if (IsNetworkHost(g)) SendBombingDieTallies(g);
     if (g.Week < kFirstWeekAfterCampaign) {
-        if (!IsNetworkClient(g)) SendNextPlanning(g);
+        // The host draws the week's event (and carries it out) before it tells its client to
+        // roll over, so that the client's roll-over has every draw already.
         Calculate_Command_Points(g);
         // By e-mail the week's event reaches the German player in the turn file.
         if (IsEmailPlayer(g, SideCode::British)) Record_Week_Event(g);
+        if (!IsNetworkClient(g)) SendNextPlanning(g);
         Weekly_Replacements(g);
     } else {
         g.services.panels->EndofGame(g);
@@ -298,6 +299,15 @@ void RollOver(Game& g)
 
 }  // namespace
 
+void WriteQuietWeekSummary(const Game& g, WeekSummary& week)
+{
+    week = WeekSummary{};
+    week.Acres = g.AreaDestroyed;
+    week.Illumination = g.Illumination;
+    week.VictoryPoints = g.VictoryPoints;
+    if (g.BritishLosses > 0 && g.BritishSorties > 0) week.LossRate = CampaignLossRate(g);
+}
+
 void New_Turn(Game& g)
 {
     StopNightWindows(g);
@@ -306,9 +316,11 @@ void New_Turn(Game& g)
     if (g.MissionResultCount >= 1) {
         // Where raids flew, the night was resolved by the host or the German player's computer.
         if (!IsNetworkClient(g) && !IsEmailPlayer(g, SideCode::British)) RaidNightBookkeeping(g);
-    } else {
+    } else if (!IsNetworkClient(g)) {
+        // A network client's quiet night came from its host, morale check and recovery with it.
         QuietNightBookkeeping(g);
     }
+    Send_Campaign_Digest(g, DigestPoint::EndOfNight);
 
     // One route display serves every raid: hiding it for the first raid slot hides it.
     Draw_Raid_Route(g, FirstRaidSlot, 0);
@@ -321,6 +333,7 @@ void New_Turn(Game& g)
         return;
     }
     RollOver(g);
+    Send_Campaign_Digest(g, DigestPoint::AfterRollOver);
 }
 
 }  // namespace kav

@@ -6,6 +6,7 @@
 namespace kav {
 
 struct Game;
+struct WeekSummary;
 
 // Closes the night and opens the next week. The raid results, morale check, recovery, points
 // and the week's summary are worked out only where the night was resolved (not on a network
@@ -14,5 +15,9 @@ struct Game;
 // back to the game setup with a fresh campaign; every other computer rolls the week over, and
 // after week 44 shows the end of the campaign.
 void New_Turn(Game& g);
+
+// The summary of a week whose night no raid flew: the acres, illumination and victory points, and
+// the campaign's loss rate once the British have lost aircraft.
+void WriteQuietWeekSummary(const Game& g, WeekSummary& week);
 
 }  // namespace kav

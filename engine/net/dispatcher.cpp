@@ -112,6 +112,21 @@ const MessageHandler* FindMessageHandler(int code)
     return nullptr;
 }
 
+std::string Carry_Local_Change(Game& g, const NetMessage& message, int kind)
+{
+    const std::string text = message.Finish();
+    const NetParseResult parsed = ParseNetMessage(text);
+    if (!parsed.message) return parsed.error;
+    const ParsedNetMessage& m = *parsed.message;
+    const MessageLayout* layout = FindMessageLayout(m.code);
+    const MessageHandler* handler = FindMessageHandler(m.code);
+    if (layout == nullptr || handler == nullptr) throw std::logic_error("no steps carry out message " + text);
+    if (std::string refusal = CheckDeclaredRanges(m, *layout); !refusal.empty()) return refusal;
+    if (std::string refusal = Carry(g, *handler, ReceivedFields(m, layout)); !refusal.empty()) return refusal;
+    if (g.IsNetworkGame() || kind == kRecordedMessage) SendToPeer(g, kind, message);
+    return {};
+}
+
 std::string Process_Net_Message(Game& g, const std::string& text)
 {
     const NetParseResult parsed = ParseNetMessage(text);

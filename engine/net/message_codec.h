@@ -78,8 +78,10 @@ enum class MessageCode : int16_t {
     DemandStatus = 151,
     WeekResults = 160,
     WeekRaidTargets = 161,
+    WeekDraw = 162,
     BombingDieTallies = 165,
     WeekEvent = 166,
+    CampaignDigest = 170,
     Weather = 220,
     WeatherRequest = 221,
     ClockTick = 230,
@@ -152,6 +154,10 @@ inline constexpr FieldRange SpecialEvent{1, 15};
 inline constexpr FieldRange Count{0, 32767};      // aircraft, points, levels, pulses, tallies
 inline constexpr FieldRange LowActivity{0, 3};
 inline constexpr FieldRange Flag{0, 1};
+inline constexpr FieldRange Event{1, 15};        // a special event
+inline constexpr FieldRange DigestPoint{1, 3};   // end of planning, end of night, after the roll-over
+inline constexpr FieldRange DigestWeek{1, 45};
+inline constexpr FieldRange DigestPart{0, 1073741823};  // 30 bits of the campaign's digest
 // A campaign tally that outgrows 16 bits and travels whole: a field whose range reaches beyond
 // 16 bits is read at 32. The top value stays free so that one beyond it is still a number.
 inline constexpr FieldRange Tally{0, 2147483646};
@@ -292,12 +298,19 @@ inline constexpr MessageLayout kMessageTable[] = {
        Field::Tally, Field::Tally, Field::Tally, Field::Count, Field::Count, {}, {}, Field::Tally, Field::Any16}}},
     {MessageCode::WeekRaidTargets,  "WeekRaidTargets",  4, 0, 0, Sender::Host,   // week, targets of raids 31, 32, 33
      {{{}, Field::Week, Field::TargetOrNone, Field::TargetOrNone, Field::TargetOrNone}}},
+    // The week's special event and the demand it made (target 0 none, bombers), drawn by the host.
+    {MessageCode::WeekDraw,         "WeekDraw",         3, 0, 0, Sender::Host,
+     {{{}, Field::Event, Field::TargetOrNone, Field::Count}}},
     {MessageCode::BombingDieTallies, "BombingDieTallies", 4, 0, 0, Sender::Host,  // main force count, sum; others
      {{{}, Field::Count, Field::Count, Field::Count, Field::Count}}},
     // The week and its special event as the British computer drew them at the roll-over. Only
     // recorded, by e-mail: it travels in the British turn file, where the German computer reads
     // it (engine/campaign/email_week.h); no computer carries it out as a message.
     {MessageCode::WeekEvent,        "WeekEvent",        2, 0, 0, 0, {{{}, Field::Week, Field::SpecialEvent}}},
+    // Where the game stands (1 end of planning, 2 end of the night, 3 after the roll-over), its
+    // week, and the digest of the campaign there in two 30-bit halves, high half first.
+    {MessageCode::CampaignDigest,   "CampaignDigest",   4, 0, 0, Sender::Either,
+     {{{}, Field::DigestPoint, Field::DigestWeek, Field::DigestPart, Field::DigestPart}}},
     {MessageCode::Weather,          "Weather",          4, 0, 0, Sender::Host | Sender::Recorded,  // illumination, high, low cloud, moon
      {{{}, Field::Illumination, Field::Cloud, Field::Cloud, Field::Moon}}},
     {MessageCode::WeatherRequest,   "WeatherRequest",   0, 0, 0, Sender::Client},  // asks nothing of the host

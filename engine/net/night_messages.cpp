@@ -219,6 +219,7 @@ void Weather(Game& g, const ReceivedFields& f)
     g.HighCloud = static_cast<int16_t>(f(2));
     g.LowCloud = static_cast<int16_t>(f(3));
     g.MoonPhase = static_cast<int16_t>(f(4));
+    Set_Weather_Effects(g);
     Show_Weather(g);
 }
 

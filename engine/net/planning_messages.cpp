@@ -141,7 +141,12 @@ void UnitReplacement(Game& g, const ReceivedFields& f)
     Check_Unit_Limits(g, unit);
 }
 
-void UnitDeparture(Game& g, const ReceivedFields& f) { g.Units[f(1)].DepartureTurn = static_cast<int16_t>(f(2)); }
+// Only the host's weekly withdrawal sends it; the client's roll-over lists the squadron.
+void UnitDeparture(Game& g, const ReceivedFields& f)
+{
+    g.Units[f(1)].DepartureTurn = static_cast<int16_t>(f(2));
+    g.weekDraw.withdrawn = static_cast<int16_t>(f(1));
+}
 
 void RaidKind(Game& g, const ReceivedFields& f)
 {
@@ -266,11 +271,9 @@ void CityDemand(Game& g, const ReceivedFields& f)
 
 void ResearchEventDone(Game& g, const ReceivedFields&) { g.ResearchEventUsed = 1; }
 
-// The British points are the host's to keep; a client has its own count from the week's turn.
-void BritishCommandPoints(Game& g, const ReceivedFields& f)
-{
-    if (g.GameType == GameTypeCode::NetworkHost) g.BritishCP = static_cast<int16_t>(f(1));
-}
+// No computer of ours sends it any more: both count the week's points from the host's draw.
+// Taken from an older peer, it sets the points on either computer alike.
+void BritishCommandPoints(Game& g, const ReceivedFields& f) { g.BritishCP = static_cast<int16_t>(f(1)); }
 
 void ResearchLevelChange(Game& g, const ReceivedFields& f)
 {

@@ -10,6 +10,7 @@
 #include "engine/campaign/weekly_turn.h"
 #include "engine/campaign/weekly_war_diary.h"
 #include "engine/game.h"
+#include "engine/net/campaign_digest.h"
 #include "engine/net/message_handlers.h"
 #include "engine/night/raid_planning.h"
 
@@ -88,7 +89,7 @@ float Percent(double part, double whole) { return whole > 0 ? static_cast<float>
 
 std::string CheckWeekResults(const Game& g, const ReceivedFields& f)
 {
-    if (f(11) > kBonusLossThreshold && !Fits16(int64_t{g.GermanBonusPoints} + f(11) - kBonusLossThreshold))
+    if (g.MissionResultCount >= 1 && f(11) > kBonusLossThreshold && !Fits16(int64_t{g.GermanBonusPoints} + f(11) - kBonusLossThreshold))
         return FieldText("WeekResults", 11, f(11)) + ": the German bonus points would overflow";
     return {};
 }
@@ -106,13 +107,20 @@ void WeekResults(Game& g, const ReceivedFields& f)
     g.RafLossesToday = Narrow(f, 11);
     g.AcresKeyTargets = f(15);
     g.PenaltyPoints = Narrow(f, 16);
-    if (f(11) > kBonusLossThreshold)
+    // A night in which no raid flew left this computer without results: the host's quiet night
+    // gives no bonus and writes the short summary.
+    const bool quiet = g.MissionResultCount < 1;
+    if (!quiet && f(11) > kBonusLossThreshold)
         g.GermanBonusPoints = static_cast<int16_t>(g.GermanBonusPoints + f(11) - kBonusLossThreshold);
     // The host scores the week with the campaign's loss rate brought up to date; so does the
     // client, or its saved game would keep last week's rate.
     g.BritishLossRate = CampaignLossRate(g);
     Victory_Status(g);
     WeekSummary& week = g.WeekSummaries[f(5)];
+    if (quiet) {
+        WriteQuietWeekSummary(g, week);
+        return;
+    }
     week.LossRate = g.BritishLossRate;
     week.Acres = g.AreaDestroyed;
     week.Sorties = Narrow(f, 6);
@@ -137,6 +145,14 @@ void BombingDieTallies(Game& g, const ReceivedFields& f)
     g.OtherRaidDieSum = Narrow(f, 4);
 }
 
+// Kept until the client's own roll-over takes the week's event and demand.
+void WeekDraw(Game& g, const ReceivedFields& f)
+{
+    g.weekDraw.event = Narrow(f, 1);
+    g.weekDraw.demandedTarget = Narrow(f, 2);
+    g.weekDraw.demandedBombers = Narrow(f, 3);
+}
+
 // The client's own end of the night and roll-over into the next week; what it sends is the
 // roll-over's own business.
 void EndOfNight(Game& g, const ReceivedFields&)
@@ -154,8 +170,10 @@ constexpr MessageHandler kWeekHandlers[] = {
     {KAV_CODE(UnitAces), nullptr, UnitAces},
     {KAV_CODE(WeekResults), CheckWeekResults, WeekResults},
     {KAV_CODE(WeekRaidTargets), nullptr, WeekRaidTargets},
+    {KAV_CODE(WeekDraw), nullptr, WeekDraw},
     {KAV_CODE(BombingDieTallies), nullptr, BombingDieTallies},
     {KAV_CODE(EndOfNight), nullptr, EndOfNight},
+    {KAV_CODE(CampaignDigest), nullptr, CampaignDigestReceived},
 };
 #undef KAV_CODE
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/numeric.h"
 #include "engine/game.h"
+#include "engine/net/campaign_digest.h"
 #include "engine/net/message_codec.h"
 #include "engine/night/clock.h"
 #include "engine/night/pulse.h"
@@ -31,11 +32,15 @@ void Step(const std::function<void()>& step)
     }
 }
 
+// The campaign's digest at the end of planning goes with the client's preparation of the night,
+// before the night changes anything on either computer.
 void TellClientNightStarts(Game& g)
 {
     if (g.GameType != GameTypeCode::NetworkHost) return;
-    for (int code : {kNightReset, kNightEnter, kHideNotice})
+    for (int code : {kNightReset, kNightEnter, kHideNotice}) {
         SendToPeer(g, kLiveMessage, NetMessage(MessageCode::SessionControl).BareNumber(code));
+        if (code == kNightReset) Send_Campaign_Digest(g, DigestPoint::EndOfPlanning);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/numeric.h"
 #include "engine/game.h"
+#include "engine/net/dispatcher.h"
 #include "engine/net/message_codec.h"
 #include "engine/night/raid_route_display.h"
 #include "engine/night/raid_timing.h"
@@ -79,14 +80,17 @@ void Plot_Initial_Route(Game& g, int slot, int target)
 void Set_Waypoint(Game& g, int slot, int point, float x, float y)
 {
     if (g.GamePhase == GamePhaseCode::RaidPlanner && IsRaidSlot(slot)) {
-        // A point number outside 10..15 stores nothing, but the peer is still told and the
-        // raid still re-timed, as for any placed point.
-        if (const int w = WaypointIndex(point); w != 0) g.Missions[slot].Waypoints[w] = Waypoint{x, y};
         if (g.IsNetworkGame()) {
-            SendToPeer(g, kLiveMessage,
-                       NetMessage(MessageCode::RaidWaypoint).Number(point).Number(x).Number(y).Number(slot));
+            // The point is placed by the steps that place it on the peer, at the whole map
+            // pixels the message carries, so that both computers hold the same route.
+            Carry_Local_Change(g, NetMessage(MessageCode::RaidWaypoint).Number(point).Number(x).Number(y).Number(slot),
+                               kLiveMessage);
+        } else {
+            // A point number outside 10..15 stores nothing, but the raid is still re-timed, as
+            // for any placed point.
+            if (const int w = WaypointIndex(point); w != 0) g.Missions[slot].Waypoints[w] = Waypoint{x, y};
+            Calculate_Raid_Times(g, slot);
         }
-        Calculate_Raid_Times(g, slot);
     }
     g.MapClickMode = 0;
 }

@@ -87,6 +87,14 @@ void CarryOutResearchGain(Game& g)
     g.ResearchEventUsed = 1;
 }
 
+// The computer of the event's side carries it out and tells its peer; in a network game the host
+// does it for both sides, before its client rolls the week over.
+bool CarriesOutEventOf(const Game& g, int side)
+{
+    if (g.IsNetworkGame()) return g.GameType == GameTypeCode::NetworkHost;
+    return g.PlayerSide == side;
+}
+
 bool IsTargetInUse(const Game& g, int target)
 {
     return g.Targets.IsValid(target) && g.Targets[target].Kind != 0;
@@ -116,10 +124,10 @@ void CommandP(Game& g)
     SpecialEvent* event = g.SpecialEvents.IsValid(g.CurrentEvent) ? &g.SpecialEvents[g.CurrentEvent] : nullptr;
     if (event && event->TYPE == kDemand && !IsTargetInUse(g, g.DemandedTarget)) event = nullptr;
 
-    if (event && g.PlayerSide == SideCode::German &&
+    if (event && CarriesOutEventOf(g, SideCode::German) &&
         (event->TYPE == kDaylightLossesLight || event->TYPE == kDaylightLossesHeavy))
         CarryOutDaylightLosses(g, *event);
-    if (event && g.PlayerSide == SideCode::British && event->TYPE == kResearchGain) CarryOutResearchGain(g);
+    if (event && CarriesOutEventOf(g, SideCode::British) && event->TYPE == kResearchGain) CarryOutResearchGain(g);
 
     if (g.PlayerSide == SideCode::British || g.PlayerSide == SideCode::German) {
         const int16_t points = g.PlayerSide == SideCode::British ? g.BritishCP : g.GermanCP;

@@ -2,10 +2,31 @@
 // the peer sent last, and the chat window's blink. None of it is saved with the game.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 namespace kav {
+
+// The week's event, demand and withdrawal as a network host drew them, kept by its client until its own
+// roll-over takes them.
+struct HostWeekDraw {
+    int16_t event = 0;
+    int16_t demandedTarget = 0;
+    int16_t demandedBombers = 0;
+    int16_t withdrawn = 0;  // the squadron the host withdrew this week, 0 none
+
+    bool operator==(const HostWeekDraw&) const = default;
+};
+
+// The digest a network host sent at one point of a week, kept until its client answers.
+struct SentDigest {
+    int16_t week = 0;  // 0: none sent
+    uint64_t digest = 0;
+    std::string copy;  // the game file as it stood at the point, saved if the client disagrees
+
+    bool operator==(const SentDigest&) const = default;
+};
 
 struct NetworkSession {
     std::string PlayerNick;    // the short player name the chat lines carry
@@ -19,6 +40,9 @@ struct NetworkSession {
     bool InSession = false;
     // The players counted by the latest listing.
     int16_t PlayerCount = 0;
+    HostWeekDraw weekDraw;
+    // By point: end of planning, end of the night, after the roll-over.
+    std::array<SentDigest, 3> sentDigests{};
 
     bool operator==(const NetworkSession&) const = default;
 };

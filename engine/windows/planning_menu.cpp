@@ -67,8 +67,12 @@ void EndPlanning(Game& g)
         g.services.panels->IsPellbrook_Happy(g);
         if (IsMoraleCheckWeek(g.Week) && !computerPlansBritish) {
             g.LowActivityState = g.services.panels->Check_MoralFibre(g) ? 0 : 1;
-            if (g.IsNetworkGame())
+            if (g.IsNetworkGame()) {
                 SendToPeer(g, kLiveMessage, NetMessage(MessageCode::MoraleCheck).Number(g.LowActivityState));
+                // The check left the strength it asked for in the demand; the German computer holds it too.
+                SendToPeer(g, kLiveMessage,
+                           NetMessage(MessageCode::CityDemand).Number(g.DemandedTarget).Number(g.DemandedBombers));
+            }
         }
     }
     g.services.panels->Exit_Planning(g);

@@ -130,9 +130,10 @@ TEST_F(AirfieldAssignment, TheGruppeAndItsAirfieldPointAtEachOtherAndTheOldAirfi
     EXPECT_EQ(g->Targets[44].StationedUnit, 0);
 }
 
-TEST_F(AirfieldAssignment, OnlyANetworkGameTellsThePeer)
+// A network host draws and tells its client; the client draws nothing and waits for the host's.
+TEST_F(AirfieldAssignment, OnlyANetworkHostStationsAndTellsThePeer)
 {
-    for (int16_t type : {1, 2, 3, 4}) {
+    for (int16_t type : {1, 2, 4}) {
         fakes::FakeServices fresh;
         g->services = fresh.AsServices();
         g->GameType = type;
@@ -140,11 +141,20 @@ TEST_F(AirfieldAssignment, OnlyANetworkGameTellsThePeer)
         g->Units[kGruppe].BaseAirfield = 0;
         Dice({D2(1)});
         Assign_Unit_To_Airfield(*g, kGruppe);
-        const bool network = type == 2 || type == 3;
+        const bool network = type == 2;
         std::vector<fakes::SentMessage> expected;
         if (network) expected.push_back({5, "24\xA6" "1\xA6 5\xA6 42\xA6"});
         EXPECT_EQ(fresh.network.sent, expected) << "game type " << type;
     }
+    fakes::FakeServices fresh;
+    g->services = fresh.AsServices();
+    g->GameType = 3;
+    g->Targets[42].StationedUnit = 0;
+    g->Units[kGruppe].BaseAirfield = 0;
+    Dice({});
+    Assign_Unit_To_Airfield(*g, kGruppe);
+    EXPECT_EQ(Base(), 0);
+    EXPECT_TRUE(fresh.network.sent.empty());
 }
 
 TEST_F(AirfieldAssignment, AnIndexThatNamesNoUnitDoesNothing)

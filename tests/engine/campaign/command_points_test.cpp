@@ -237,13 +237,14 @@ TEST_F(CommandPoints, MessagesToThePeerByKindOfGame)
     } cases[] = {
         {"single player records the research event", 1, 5, 7, {}, {"48" + bar}},
         {"single player: a demand stays here", 1, 5, 8, {}, {}},
-        {"a host sends and records the research event", 2, 5, 7, {{6, "48" + bar}}, {"48" + bar}},
-        {"a host keeps its demand and points", 2, 5, 8, {}, {}},
-        {"a client sends the research event and its points", 3, 5, 7,
-         {{6, "48" + bar}, {5, "49" + bar + " 10" + bar}}, {}},
-        {"a client sends the demand, then its points", 3, 5, 8,
-         {{5, "47" + bar + " 31" + bar + " 15" + bar}, {5, "49" + bar + " 10" + bar}}, {}},
-        {"a client sends its points with any event", 3, 28, 4, {{5, "49" + bar + " 17" + bar}}, {}},
+        // A host draws for both sides and sends its draw: the event, the demand, no withdrawal.
+        {"a host sends and records the research event, then its draw", 2, 5, 7,
+         {{6, "48" + bar}, {5, "162" + bar + " 7" + bar + " 0" + bar + " 0" + bar}}, {"48" + bar}},
+        {"a host makes the demand and sends its draw", 2, 5, 8,
+         {{5, "162" + bar + " 8" + bar + " 31" + bar + " 15" + bar}}, {}},
+        // A client takes the host's draw and sends nothing.
+        {"a client sends nothing", 3, 5, 7, {}, {}},
+        {"a client sends nothing with a demand", 3, 5, 8, {}, {}},
         {"nothing in week 1", 3, 1, 7, {}, {}},
     };
     for (const auto& c : cases) {
@@ -252,7 +253,12 @@ TEST_F(CommandPoints, MessagesToThePeerByKindOfGame)
         g->TranscriptCount = 0;
         g->GameType = c.gameType;
         g->Week = static_cast<int16_t>(c.week);
-        g->dice.Script({D15(c.event), D20(20)});
+        if (c.gameType == GameTypeCode::NetworkClient) {
+            g->weekDraw = HostWeekDraw{static_cast<int16_t>(c.event), 0, 0, 0};
+            g->dice.Script({});
+        } else {
+            g->dice.Script({D15(c.event), D20(20)});
+        }
         Calculate_Command_Points(*g);
         EXPECT_EQ(fakes.network.sent, c.sent) << c.what;
         std::vector<std::string> recorded(g->TurnTranscript.begin() + 1, g->TurnTranscript.end());

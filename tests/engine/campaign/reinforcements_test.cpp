@@ -121,13 +121,15 @@ TEST_F(Reinforcing, InFourSetWeeksABritishPlayerMayLoseTheSquadronOneRollPicks)
         {5, 1, 1, 40, true, true, {}},
         {17, 1, 1, 40, true, true, {}},
         {18, 1, 4, 93, true, true, {}},
-        {24, 1, 3, 40, true, true, {{5, "26\xA6 40\xA6 23\xA6"}}},
-        {5, 1, 3, 40, true, true, {{5, "26\xA6 40\xA6 4\xA6"}}},
+        // A network host draws for the British side whichever side its player has, and tells
+        // its client; only a British player is shown the notice.
+        {24, 2, 2, 40, true, true, {{5, "26\xA6 40\xA6 23\xA6"}}},
+        {5, 1, 2, 40, true, true, {{5, "26\xA6 40\xA6 4\xA6"}}},
         {5, 1, 1, 31, false, false, {}},  // not in play: nobody else is drawn
         {6, 1, 1, 0, true, false, {}},
         {5, 2, 1, 0, true, false, {}},
         {5, 2, 3, 0, true, false, {}},
-        {5, 1, 2, 0, true, false, {}},    // the host hears of it from its client
+        {5, 1, 3, 0, true, false, {}},    // the client hears of it from its host
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("week " + std::to_string(c.week) + ", side " + std::to_string(c.playerSide) + ", game type " +
@@ -148,8 +150,9 @@ TEST_F(Reinforcing, InFourSetWeeksABritishPlayerMayLoseTheSquadronOneRollPicks)
         EXPECT_EQ(Unit_Is_Available(*g, squadron, SideCode::British), c.inPlay && !c.withdrawn);
         EXPECT_EQ(fresh.network.sent, c.sent);
         EXPECT_EQ(g->DialogText, kWithdrawn);
-        ASSERT_EQ(fresh.dialogs.notices.size(), c.withdrawn ? 1u : 0u);
-        if (c.withdrawn) {
+        const bool told = c.withdrawn && c.playerSide == SideCode::British;
+        ASSERT_EQ(fresh.dialogs.notices.size(), told ? 1u : 0u);
+        if (told) {
             EXPECT_EQ(fresh.dialogs.notices[0].text, kWithdrawn);
             EXPECT_EQ(fresh.dialogs.notices[0].listLines, std::vector<std::string>{"No. 7 Sqn"});
         }

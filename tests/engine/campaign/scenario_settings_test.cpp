@@ -152,14 +152,24 @@ TEST_F(ScenarioSettings, PlayerDirectedReleasesEveryBasedGruppeWithOneMessageEac
     EXPECT_EQ(g.Targets[41].StationedUnit, 0);
 }
 
-TEST_F(ScenarioSettings, OnANetworkClientTheSetupIsMadeButNotSent)
+// The host made the set-up and sent each Gruppe's airfield: a client keeps them, whatever the
+// set-up, draws nothing and sends nothing.
+TEST_F(ScenarioSettings, ANetworkClientKeepsTheAirfieldsItsHostSent)
 {
-    Gruppe(3, 40);
-    g.GameType = 3;
-    g.GermanSetup = 2;
-    Apply_Scenario_Settings(g);
-    EXPECT_EQ(g.Units[3].BaseAirfield, 0);
-    EXPECT_TRUE(Sent().empty());
+    for (int16_t setup : {GermanSetupCode::Random, GermanSetupCode::PlayerDirected}) {
+        SCOPED_TRACE(setup);
+        Gruppe(3, 40);
+        Gruppe(4, 0);
+        Airfield(41);
+        g.GameType = 3;
+        g.GermanSetup = setup;
+        testing::ScriptDice(g, {});
+        Apply_Scenario_Settings(g);
+        EXPECT_EQ(g.Units[3].BaseAirfield, 40);
+        EXPECT_EQ(g.Targets[40].StationedUnit, 3);
+        EXPECT_EQ(g.Units[4].BaseAirfield, 0);
+        EXPECT_TRUE(Sent().empty());
+    }
 }
 
 TEST_F(ScenarioSettings, RandomSetupTakesAFreeAirfieldOnADieOfOne)

@@ -276,12 +276,12 @@ TEST_F(WeeklyTurn, WhereTheNightWasResolvedElsewhereARaidNightKeepsItsResults)
     }
 }
 
-TEST_F(WeeklyTurn, ClientSendsOnlyTheMoraleCheckAndHostTheRest)
+TEST_F(WeeklyTurn, ClientSendsNothingAndHostTheRest)
 {
     g.GameType = 3;
     New_Turn(g);
-    // Besides the morale check only the week's command points, which a client reports itself.
-    EXPECT_EQ(fakes.network.Texts(kLiveMessage), (std::vector<std::string>{"150\xA6 0\xA6", "49\xA6 0\xA6"}));
+    // The host rolled the night's morale check and drew the week: the client sends nothing.
+    EXPECT_EQ(fakes.network.Texts(kLiveMessage), (std::vector<std::string>{}));
 
     fakes::FakeServices hostFakes;
     auto host = std::make_unique<Game>();

@@ -66,8 +66,11 @@ TEST_F(NightOverThePair, TheClientFollowsTheWholeNightAndAnswersNothing)
         // What the client's own roll-over after the night's end sends is the roll-over's.
         if (client.g->Week != week)
             continue;
-        ASSERT_TRUE(pair.host.Inbox().Empty()) << "the client answered at tick " << ticks << ": "
-                                                << pair.host.Inbox().Take()->text;
+        // Only its answers to the host's campaign digests.
+        while (!pair.host.Inbox().Empty()) {
+            const std::string text = pair.host.Inbox().Take()->text;
+            ASSERT_EQ(text.rfind("170\xA6", 0), 0u) << "the client answered at tick " << ticks << ": " << text;
+        }
     }
     EXPECT_GT(ticks, 8 * 5);
     EXPECT_GT(taken, ticks);

@@ -232,11 +232,11 @@ TEST_F(PlanningMessages, TheWeeksCommandsSetTheirValuesOnlyWhereTheyBelong)
     HostTakes(Text(NetMessage(MessageCode::WeatherRequest)));
     EXPECT_TRUE(SameCampaign(before, H()));
 
+    // Sent by no computer of ours any more; from an older peer it sets the points alike on both.
     HostTakes(Text(NetMessage(MessageCode::BritishCommandPoints).Number(17)));
     EXPECT_EQ(H().BritishCP, 17);
-    const GameState clientBefore = C();
     EXPECT_EQ(client.Receive(Text(NetMessage(MessageCode::BritishCommandPoints).Number(17))), "");
-    EXPECT_TRUE(SameCampaign(clientBefore, C())) << "the client keeps its own count";
+    EXPECT_EQ(C().BritishCP, 17);
 
     HostTakes(Text(NetMessage(MessageCode::CityDemand).Number(0).Number(0)));
     EXPECT_EQ(H().DemandedTarget, 0);

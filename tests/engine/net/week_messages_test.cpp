@@ -123,6 +123,8 @@ TEST_F(WeekMessages, WeekResultsScoreTheNightAndWriteTheWeeksSummary)
         {"nothing flown", 0, 0, 0, 0, 0, 0, 0.0f, 0.0f},
         {"a long campaign", 70000, 140000, 45, 13, 130, 5, 50.0f, 10.0f},
     };
+    // Raids flew tonight: the client holds their results.
+    ResizeMissionResults(C(), 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         C().GermanBonusPoints = 7;
@@ -141,6 +143,24 @@ TEST_F(WeekMessages, WeekResultsScoreTheNightAndWriteTheWeeksSummary)
         EXPECT_EQ(week.Sorties, c.dispatched);
         EXPECT_EQ(week.Illumination, 33);
     }
+}
+
+// After a night in which no raid flew the results carry what the host's recovery wrote; the
+// client gives no bonus and writes the short summary, with tonight's illumination.
+TEST_F(WeekMessages, AQuietNightsResultsWriteTheShortSummary)
+{
+    ResizeMissionResults(C(), 0);
+    C().GermanBonusPoints = 7;
+    C().Illumination = 33;
+    C().WeekSummaries[12].Sorties = 99;
+    ClientTakes(WeekResults(500, 1000, 52, 0, 0));
+    EXPECT_EQ(C().GermanBonusPoints, 7);
+    EXPECT_EQ(C().RafLossesToday, 52);
+    const WeekSummary& week = C().WeekSummaries[12];
+    EXPECT_EQ(week.Sorties, 0);
+    EXPECT_EQ(week.Acres, 500);
+    EXPECT_EQ(week.Illumination, 33);
+    EXPECT_EQ(week.LossRate, 50.0f);
 }
 
 TEST_F(WeekMessages, TheRaidTargetsAndDieTalliesOfTheWeekArriveWhole)

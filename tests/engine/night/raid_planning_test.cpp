@@ -135,7 +135,8 @@ TEST_F(RaidPlanning, SetWaypointMovesThePointTellsThePeerAndRetimes)
     g.MapClickMode = 4;
     Set_Waypoint(g, 33, 12, 205.5f, 100);
     const Mission& m = g.Missions[33];
-    EXPECT_EQ(m.Waypoints[W3], (Waypoint{205.5f, 100}));
+    // Placed at the whole map pixel the message carries (half to even), as on the peer.
+    EXPECT_EQ(m.Waypoints[W3], (Waypoint{206, 100}));
     EXPECT_EQ(fakes.network.Texts(), (std::vector<std::string>{"43\xA6 12\xA6 205.5\xA6 100\xA6 33\xA6"}));
     EXPECT_EQ(fakes.network.sent.at(0).kind, 5);
     // 547 units out (12 pulses with assembly) and 392 back (6): over the target at pulse 13.
@@ -144,18 +145,22 @@ TEST_F(RaidPlanning, SetWaypointMovesThePointTellsThePeerAndRetimes)
     EXPECT_EQ(g.MapClickMode, 0);
 }
 
-TEST_F(RaidPlanning, SetWaypointWithAnUnknownPointStoresNothingButStillSendsAndRetimes)
+// In a network game a point the peer would refuse is refused here too: nothing is stored, sent
+// or re-timed. Alone the raid is still re-timed, as for any placed point.
+TEST_F(RaidPlanning, SetWaypointWithAnUnknownPointStoresNothing)
 {
     PlanRaid(33);
-    g.GameType = 3;
-    for (int point : {9, 16}) {
-        const auto waypoints = g.Missions[33].Waypoints;
-        g.Missions[33].TimeOverTarget.clear();
-        Set_Waypoint(g, 33, point, 1, 1);
-        EXPECT_EQ(g.Missions[33].Waypoints, waypoints) << point;
-        EXPECT_EQ(g.Missions[33].TimeOverTarget, "1740 hrs") << point;
+    for (int16_t gameType : {3, 1}) {
+        g.GameType = gameType;
+        for (int point : {9, 16}) {
+            const auto waypoints = g.Missions[33].Waypoints;
+            g.Missions[33].TimeOverTarget.clear();
+            Set_Waypoint(g, 33, point, 1, 1);
+            EXPECT_EQ(g.Missions[33].Waypoints, waypoints) << point;
+            EXPECT_EQ(g.Missions[33].TimeOverTarget, gameType == 3 ? "" : "1740 hrs") << point;
+        }
     }
-    EXPECT_EQ(fakes.network.Texts().size(), 2u);
+    EXPECT_TRUE(fakes.network.Texts().empty());
 }
 
 TEST_F(RaidPlanning, SetWaypointSendsNothingOutsideANetworkGame)

@@ -79,16 +79,24 @@ TEST_F(SpecialEventsCard, LaysOutTheCardAndRestoresThePointer)
     EXPECT_EQ(w.Cursor(), 0);
 }
 
+// A German event is carried out on the German player's computer, and in a network game by the
+// host for both sides: a British single player and a network client touch nothing.
 TEST_F(SpecialEventsCard, GermanEventOnTheBritishComputerShowsNothingAndTouchesNoGruppe)
 {
     Event(SideCode::German, 2, "A Gruppe was sent into daylight.");
     g->PlayerSide = SideCode::British;
+    g->GameType = GameTypeCode::SinglePlayer;
     g->dice.Script({});  // any draw would run out of dice
     const GameState before = *g;
     CommandP(*g);
     EXPECT_EQ(Caption(frmKAV::Label14), "Available Command Points:  9");
     EXPECT_EQ(Caption(frmKAV::lblEvent), "");
     EXPECT_TRUE(SameCampaign(before, *g));
+    g->GameType = GameTypeCode::NetworkClient;
+    g->PlayerSide = SideCode::German;
+    const GameState clientBefore = *g;
+    CommandP(*g);
+    EXPECT_TRUE(SameCampaign(clientBefore, *g));
     EXPECT_TRUE(fakes.network.sent.empty());
 }
 

@@ -125,13 +125,17 @@ TEST_F(PlanningMenuTest, EndOfPlanningChecksOnTheBritishComputerInTheCheckWeeks)
         h.PlayerSide = c.playerSide;
         h.ComputerSide = c.computerSide;
         h.LowActivityState = 7;  // what an earlier week left
+        h.DemandedTarget = 0;
+        h.DemandedBombers = 350;
         f.panels.moraleCheckPasses = false;
         imgPButton_Click(h, 6);
         EXPECT_EQ(f.panels.calls.Contains("IsPellbrook_Happy"), c.demandCheck);
         EXPECT_EQ(h.LowActivityState, c.moraleRoll ? 1 : 7);
-        EXPECT_EQ(f.network.Texts().size(), c.sent ? 1u : 0u);
+        EXPECT_EQ(f.network.Texts().size(), c.sent ? 2u : 0u);
         if (c.sent) {
             EXPECT_EQ(f.network.Texts()[0], Message("150", " 1"));
+            // The strength the check asked for travels in the demand.
+            EXPECT_EQ(f.network.Texts()[1], Message("47", " 0", " 350"));
         }
     }
 }
@@ -142,6 +146,8 @@ TEST_F(PlanningMenuTest, SecondExitRollsTheMoraleCheckAgain)
 {
     g.Week = 6;
     g.GameType = GameTypeCode::NetworkHost;
+    g.DemandedTarget = 0;
+    g.DemandedBombers = 0;
     fakes.panels.moraleCheckPasses = false;
     imgPButton_Click(g, 6);
     EXPECT_EQ(g.LowActivityState, 1);
@@ -149,7 +155,9 @@ TEST_F(PlanningMenuTest, SecondExitRollsTheMoraleCheckAgain)
     imgPButton_Click(g, 6);
     EXPECT_EQ(g.LowActivityState, 0);
     EXPECT_EQ(fakes.panels.calls.CountStartingWith("Check_MoralFibre"), 2);
-    EXPECT_EQ(fakes.network.Texts(), (std::vector<std::string>{Message("150", " 1"), Message("150", " 0")}));
+    const std::string demand = Message("47", " 0", " 0");
+    EXPECT_EQ(fakes.network.Texts(),
+              (std::vector<std::string>{Message("150", " 1"), demand, Message("150", " 0"), demand}));
 }
 
 }  // namespace

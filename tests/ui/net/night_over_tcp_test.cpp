@@ -1,6 +1,7 @@
 // A whole night resolved on the host and followed on the client over a real TCP session on
 // 127.0.0.1: every message the host sends arrives in order and is taken without a refusal, the
-// client's map and message list follow the host's, and the client answers nothing.
+// client's map and message list follow the host's, and the client answers only the campaign's
+// digests.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -105,7 +106,9 @@ TEST_F(NightOverTcp, TheClientFollowsTheWholeNightAndAnswersNothing)
             EXPECT_NEAR(client->g->Missions[31].X, raid.X, 0.5f) << "tick " << ticks;
             EXPECT_NEAR(client->g->Missions[31].Y, raid.Y, 0.5f) << "tick " << ticks;
         }
-        ASSERT_FALSE(hostSession.Receive()) << "the client answered at tick " << ticks;
+        // Only its answers to the host's campaign digests.
+        while (std::optional<PeerDelivery> answer = hostSession.Receive())
+            ASSERT_EQ(answer->text.rfind("170\xA6", 0), 0u) << "the client answered at tick " << ticks << ": " << answer->text;
     }
     ClientTakesAll();
     EXPECT_GT(ticks, 8 * 5);

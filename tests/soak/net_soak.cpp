@@ -1,0 +1,325 @@
+// Network play over TCP between two processes on 127.0.0.1, week after week: the host plays the
+// German side and the client the British one, each planned by the computer opponent's planning
+// from its own seed. The campaign starts with a Random German set-up, one week's night flies no
+// raid, and in the middle the host sends its saved game, which the client loads. At every point
+// where the host sends the campaign's digest, each process writes the digest it holds; the run
+// passes when both lists are the same, no message was refused and no box said the computers
+// disagree. With --planning off neither side plans (every night is quiet); that is how the suite
+// runs it, since the computer opponent's planning does not travel to the peer.
+//
+//     kav_net_soak --install <staged folder> [--weeks <n>] [--out <folder>] [--planning off]
+//
+// Prints "week point digest" lines, the host's and the client's side by side.
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/campaign/demand_checks.h"
+#include "engine/campaign/new_game.h"
+#include "engine/campaign/scenario_settings.h"
+#include "engine/files/game_file.h"
+#include "engine/game.h"
+#include "engine/net/campaign_digest.h"
+#include "engine/net/dispatcher.h"
+#include "engine/net/game_transfer.h"
+#include "engine/net/message_codec.h"
+#include "engine/night/clock.h"
+#include "engine/night/game_tick.h"
+#include "engine/night/night_start.h"
+#include "engine/windows/planning_menu.h"
+#include "tests/ui/net/loopback_session.h"
+#include "tools/night_runner/headless_game.h"
+#include "ui/net/tcp_session.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace kav;
+
+constexpr int kQuietWeek = 3;     // the British side plans no raid for this night
+constexpr int kTransferWeek = 4;  // the host sends its saved game before this week's planning
+constexpr int kWaitMs = 60000;    // the longest the run waits for the peer at any one point
+constexpr int kPulseLimit = 8 * 200;
+
+struct Options {
+    fs::path installation;
+    fs::path out;
+    int weeks = 6;
+    // The computer opponent's planning changes the campaign without telling the peer (a real
+    // network game has no computer opponent); --planning off leaves every week unplanned.
+    bool planning = true;
+};
+
+// One computer of the run: its own installation, game, session and log of digests.
+class Computer {
+public:
+    Computer(bool host, const Options& o, uint32_t seed)
+        : host_(host), folder_(o.out / (host ? "host" : "client")), log_(o.out / (host ? "host.log" : "client.log"))
+    {
+        std::string error;
+        fs::remove_all(folder_);
+        if (!tools::CopyStagedInstallation(o.installation, folder_, &error)) Fail("installation: " + error);
+        headless_ = std::make_unique<tools::HeadlessGame>(folder_, boxes_);
+        Game& g = game();
+        g.dice.Seed(seed);
+        g.GameType = host ? GameTypeCode::NetworkHost : GameTypeCode::NetworkClient;
+        g.services.network = &session_;
+    }
+
+    Game& game() { return headless_->game(); }
+    ui::TcpSession& session() { return session_; }
+
+    [[noreturn]] void Fail(const std::string& what)
+    {
+        std::cerr << (host_ ? "host: " : "client: ") << what << "\n" << boxes_.str();
+        std::_Exit(1);
+    }
+
+    // Lets the sockets work and carries out what came; `until` is asked after every message.
+    void PumpUntil(const std::function<bool()>& until, const std::string& what)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (;;) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            while (std::optional<PeerDelivery> m = session_.Receive()) Take(*m);
+            if (until()) return;
+            if (timer.elapsed() > kWaitMs) Fail("waited in vain for " + what);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+    }
+    void Flush() { PumpUntil([] { return true; }, "nothing"); }
+
+    void Take(const PeerDelivery& m)
+    {
+        if (m.kind != kLiveMessage && m.kind != kRecordedMessage) return;
+        Game& g = game();
+        const std::string refusal = Process_Net_Message(g, m.text);
+        if (!refusal.empty()) Fail("refused " + m.text + ": " + refusal);
+        if (m.text.rfind("170\xA6", 0) == 0 && !host_) LogDigest(m.text);
+        if (m.text.rfind(std::to_string(static_cast<int>(MessageCode::ScenarioSync)) + "\xA6", 0) == 0)
+            scenarioCame_ = true;
+        if (m.text.rfind("0\xA6" "2\xA6", 0) == 0) clientPlanned_ = true;
+        if (m.text.rfind("4\xA6", 0) == 0) loaded_ = true;
+        ++taken_;
+    }
+
+    // The client writes the digest it worked out when the host's came; the host the one it sent.
+    void LogDigest(const std::string& text)
+    {
+        std::istringstream fields(text);
+        std::string code, point, week;
+        std::getline(fields, code, '\xA6');
+        std::getline(fields, point, '\xA6');
+        std::getline(fields, week, '\xA6');
+        Write(std::stoi(week), std::stoi(point), Campaign_Digest(game()));
+    }
+    void Write(int week, int point, uint64_t digest)
+    {
+        std::ofstream(log_, std::ios::app) << week << " " << point << " " << std::hex << digest << "\n";
+        ++digests_;
+    }
+    void LogSent(int16_t point)
+    {
+        const SentDigest& sent = game().sentDigests[static_cast<std::size_t>(point - 1)];
+        if (sent.week != 0) Write(sent.week, point, sent.digest);
+    }
+
+    bool Disagreed() const { return boxes_.str().find("no longer agree") != std::string::npos; }
+
+    bool host_;
+    fs::path folder_;
+    fs::path log_;
+    std::ostringstream boxes_;
+    ui::TcpSession session_{testing::LoopbackPorts()};
+    std::unique_ptr<tools::HeadlessGame> headless_;
+    bool scenarioCame_ = false;
+    bool clientPlanned_ = false;
+    bool loaded_ = false;
+    int taken_ = 0;
+    int digests_ = 0;
+};
+
+// The computer opponent's planning for one side on this computer.
+void PlanSide(Game& g, int16_t side)
+{
+    g.ComputerSide = side == SideCode::German ? ComputerSideCode::German : ComputerSideCode::British;
+    g.services.opponent->AI_Game_Turn(g);
+    g.ComputerSide = ComputerSideCode::None;
+}
+
+session::SessionKey SoakKey()
+{
+    session::SessionKey key{};
+    key.fill(7);
+    return key;
+}
+
+int RunHost(const Options& o, int portPipe)
+{
+    int argc = 1;
+    char name[] = "kav_net_soak_host";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    Computer c(true, o, 1943);
+    Game& g = c.game();
+    if (!c.session().Create("SOAK", SoakKey(), "Host", "Host", 2)) c.Fail("the session cannot be opened");
+    const quint16 ports[2] = {c.session().TcpPort(), c.session().SearchPort()};
+    if (write(portPipe, ports, sizeof ports) != static_cast<ssize_t>(sizeof ports)) c.Fail("the ports cannot be told");
+    close(portPipe);
+    c.PumpUntil([&] { return c.session().PlayerNames().size() >= 2; }, "the client to join");
+
+    // A new campaign on both, the sides, and the scenario with a Random German set-up.
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::NewCampaign));
+    Initialize_Game_Data(g);
+    New_Game(g);
+    g.PlayerSide = SideCode::German;
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::AssignSide).BareNumber(SideCode::British));
+    g.GermanSetup = GermanSetupCode::Random;
+    Apply_Scenario_Settings(g);
+    SendToPeer(g, kLiveMessage,
+               NetMessage(MessageCode::ScenarioSync)
+                   .Number(g.GermanDifficulty).Number(g.BritishDifficulty).Number(g.He219Availability)
+                   .Number(g.GermanSetup).Number(g.BritishNFAvailability).Number(g.GruppeComposition)
+                   .Number(g.InterceptionHandicap).Number(g.BombingHandicap));
+
+    for (int week = 1; week <= o.weeks; ++week) {
+        if (week == kTransferWeek) {
+            const std::string file = "Soak Transfer.btl";
+            if (!c.headless_->SaveGameFile(c.folder_ / "Saved Games" / file)) c.Fail("the transfer file");
+            Send_Game_Data(g, file);
+            SendToPeer(g, kLiveMessage, NetMessage(MessageCode::LoadReceivedFile).Number(g.PlayerSide));
+        }
+        if (o.planning) PlanSide(g, SideCode::German);
+        c.PumpUntil([&] { return c.clientPlanned_; }, "the client's planning, week " + std::to_string(week));
+        c.clientPlanned_ = false;
+        StartNight(g);
+        c.LogSent(DigestPoint::EndOfPlanning);
+        int ticks = 0;
+        while (c.headless_->GameTimerOn() && g.Week == week) {
+            tmrGame_Timer(g);
+            if (++ticks > kPulseLimit) c.Fail("the night runs on, week " + std::to_string(week));
+            c.Flush();
+        }
+        if (g.Week != week + 1) c.Fail("the week did not roll over, week " + std::to_string(week));
+        c.LogSent(DigestPoint::EndOfNight);
+        c.LogSent(DigestPoint::AfterRollOver);
+        // The client's answers to the three digests.
+        c.Flush();
+    }
+    // The last answers, then the client's goodbye.
+    c.PumpUntil([&] { return c.session().PlayerNames().size() < 2; }, "the client to leave");
+    if (c.Disagreed()) c.Fail("the computers disagreed");
+    std::cout << "host: " << c.digests_ << " digests, " << c.taken_ << " messages taken\n";
+    return 0;
+}
+
+int RunClient(const Options& o, int portPipe)
+{
+    int argc = 1;
+    char name[] = "kav_net_soak_client";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    quint16 ports[2] = {0, 0};
+    if (read(portPipe, ports, sizeof ports) != static_cast<ssize_t>(sizeof ports)) return 1;
+    close(portPipe);
+    Computer c(false, o, 1944);
+    Game& g = c.game();
+    c.session().Join({QHostAddress::LocalHost, {"SOAK", 0, 1, 2, ports[0]}}, SoakKey(), "Client", "Player");
+    c.PumpUntil([&] { return c.session().State() == ui::TcpSession::JoinState::Joined; }, "the join");
+
+    c.PumpUntil([&] { return c.scenarioCame_; }, "the scenario");
+    // The client's own scenario window applies the settings once more.
+    Apply_Scenario_Settings(g);
+    for (int week = 1; week <= o.weeks; ++week) {
+        if (week == kTransferWeek) {
+            c.PumpUntil([&] { return c.loaded_; }, "the transferred game");
+        }
+        if (o.planning && week != kQuietWeek) PlanSide(g, SideCode::British);
+        // The British player's exit from planning: the demand and morale checks, then done.
+        IsPellbrook_Happy(g);
+        if (IsMoraleCheckWeek(g.Week)) {
+            g.LowActivityState = static_cast<int16_t>(Check_MoralFibre(g));
+            SendToPeer(g, kLiveMessage, NetMessage(MessageCode::MoraleCheck).Number(g.LowActivityState));
+            SendToPeer(g, kLiveMessage,
+                       NetMessage(MessageCode::CityDemand).Number(g.DemandedTarget).Number(g.DemandedBombers));
+        }
+        SendToPeer(g, kLiveMessage, NetMessage(MessageCode::SessionControl).BareNumber(SessionControlCode::ClientPlanningDone));
+        const int digestsBefore = c.digests_;
+        c.PumpUntil([&] { return c.digests_ >= digestsBefore + 3; }, "the week's digests, week " + std::to_string(week));
+        if (g.Week != week + 1) c.Fail("the week did not roll over, week " + std::to_string(week));
+    }
+    c.Flush();
+    c.session().Leave();
+    c.Flush();
+    if (c.Disagreed()) c.Fail("the computers disagreed");
+    std::cout << "client: " << c.digests_ << " digests, " << c.taken_ << " messages taken\n";
+    return 0;
+}
+
+std::vector<std::string> Lines(const fs::path& file)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options o;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (flag == "--install") o.installation = argv[i + 1];
+        else if (flag == "--out") o.out = argv[i + 1];
+        else if (flag == "--weeks") o.weeks = std::stoi(argv[i + 1]);
+        else if (flag == "--planning") o.planning = std::string(argv[i + 1]) != "off";
+    }
+    if (o.installation.empty()) {
+        std::cerr << "usage: kav_net_soak --install <staged folder> [--weeks <n>] [--out <folder>]\n";
+        return 2;
+    }
+    if (o.out.empty()) o.out = fs::temp_directory_path() / ("kav_net_soak_" + std::to_string(getpid()));
+    fs::remove_all(o.out);
+    fs::create_directories(o.out);
+
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return 1;
+    const pid_t child = fork();
+    if (child < 0) return 1;
+    if (child == 0) {
+        close(pipeFds[1]);
+        std::_Exit(RunClient(o, pipeFds[0]));
+    }
+    close(pipeFds[0]);
+    const int hostResult = RunHost(o, pipeFds[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const int clientResult = WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+
+    const std::vector<std::string> host = Lines(o.out / "host.log");
+    const std::vector<std::string> client = Lines(o.out / "client.log");
+    std::cout << "week point host-digest | client-digest\n";
+    for (std::size_t n = 0; n < std::max(host.size(), client.size()); ++n)
+        std::cout << (n < host.size() ? host[n] : "-") << " | " << (n < client.size() ? client[n] : "-") << "\n";
+    const bool same = host == client && host.size() >= static_cast<std::size_t>(3 * o.weeks);
+    if (!same) std::cerr << "the digests differ or are missing\n";
+    if (hostResult == 0 && clientResult == 0 && same) fs::remove_all(o.out);
+    return hostResult == 0 && clientResult == 0 && same ? 0 : 1;
+}
