@@ -479,16 +479,16 @@ TEST_F(RaidPlanning, TheSpoofIsDisplacedOneWayByFiftyToSeventyAndTimedAfterEachP
         }
         EXPECT_EQ(m.Waypoints[R3], fixed[R3]);
 
-        // The last five points told to the peer are the displaced W1..R2, each followed by the
-        // raid's new time over target.
+        // The last five points told to the peer are the displaced W1..R2, each placed and the
+        // raid re-timed (its new time over target) before it is told.
         std::vector<std::string> placedAndTimed;
         for (const std::string& e : fakes.calls.Entries())
             if (e.rfind("Send ", 0) == 0 || e.rfind("SetCaption lblTOT ", 0) == 0) placedAndTimed.push_back(e);
         ASSERT_GE(placedAndTimed.size(), 10u);
         const std::vector<std::string> last(placedAndTimed.end() - 10, placedAndTimed.end());
         for (int p = 0; p < 5; ++p) {
-            EXPECT_EQ(last[2 * p].rfind("Send 5 \"43\xA6 " + std::to_string(10 + p) + "\xA6", 0), 0u) << last[2 * p];
-            EXPECT_EQ(last[2 * p + 1].rfind("SetCaption lblTOT ", 0), 0u) << last[2 * p + 1];
+            EXPECT_EQ(last[2 * p].rfind("SetCaption lblTOT ", 0), 0u) << last[2 * p];
+            EXPECT_EQ(last[2 * p + 1].rfind("Send 5 \"43\xA6 " + std::to_string(10 + p) + "\xA6", 0), 0u) << last[2 * p + 1];
         }
         EXPECT_EQ(g.Targets[12].PulsesToTarget, m.Endurance);
 
