@@ -170,17 +170,31 @@ void Show_Week_Points_And_Event(Game& g)
     if (g.Week > 1) ShowSpecialEvents(g);
 }
 
-void Adjust_CommandPoints(Game& g, int side, int amount)
+namespace {
+
+// The side's points after spending `amount`: never below 0. nullptr for any other side.
+int16_t* SpendPoints(Game& g, int side, int amount)
 {
     int16_t* points = side == SideCode::British  ? &g.BritishCP
                       : side == SideCode::German ? &g.GermanCP
                                                  : nullptr;
-    if (points == nullptr) return;
-    int64_t left = int64_t{*points} - amount;
+    if (points == nullptr) return nullptr;
+    const int64_t left = int64_t{*points} - amount;
     *points = Saturate16(left < 0 ? 0 : left);
+    return points;
+}
+
+}  // namespace
+
+void Adjust_CommandPoints(Game& g, int side, int amount)
+{
+    int16_t* points = SpendPoints(g, side, amount);
+    if (points == nullptr) return;
     if (*points == 0) g.MapClickMode = 0;
     if (amount > 0) FlashCommandPoints(g);
     ShowCommandPoints(g, *points);
 }
+
+void Adjust_Other_Sides_CommandPoints(Game& g, int side, int amount) { SpendPoints(g, side, amount); }
 
 }  // namespace kav

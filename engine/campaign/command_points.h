@@ -39,6 +39,9 @@ void Show_Week_Points_And_Event(Game& g);
 // fall below 0; a side left with none drops the pending map order. A spend flashes the label and
 // plays sound 100. Any other side changes nothing.
 void Adjust_CommandPoints(Game& g, int side, int amount);
+// The same spend of a side that is not this computer's player's (the peer's, or the computer
+// opponent's): the points change alike, and nothing is shown, flashed or played.
+void Adjust_Other_Sides_CommandPoints(Game& g, int side, int amount);
 
 // The week's special event, or none when CurrentEvent (from a game file or a peer) names no
 // event.

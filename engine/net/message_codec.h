@@ -79,6 +79,7 @@ enum class MessageCode : int16_t {
     WeekResults = 160,
     WeekRaidTargets = 161,
     WeekDraw = 162,
+    CommandPointsSpent = 163,
     BombingDieTallies = 165,
     WeekEvent = 166,
     CampaignDigest = 170,
@@ -301,6 +302,10 @@ inline constexpr MessageLayout kMessageTable[] = {
     // The week's special event and the demand it made (target 0 none, bombers), drawn by the host.
     {MessageCode::WeekDraw,         "WeekDraw",         3, 0, 0, Sender::Host,
      {{{}, Field::Event, Field::TargetOrNone, Field::Count}}},
+    // Command points a side spent while planning (a negative amount gives them back): the side
+    // and the amount, carried out on both computers by the same steps (Spend_Command_Points).
+    {MessageCode::CommandPointsSpent, "CommandPointsSpent", 2, 0, 0, Sender::Either,
+     {{{}, Field::PlayerSide, Field::Any16}}},
     {MessageCode::BombingDieTallies, "BombingDieTallies", 4, 0, 0, Sender::Host,  // main force count, sum; others
      {{{}, Field::Count, Field::Count, Field::Count, Field::Count}}},
     // The week and its special event as the British computer drew them at the roll-over. Only

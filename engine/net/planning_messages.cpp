@@ -271,6 +271,13 @@ void CityDemand(Game& g, const ReceivedFields& f)
 
 void ResearchEventDone(Game& g, const ReceivedFields&) { g.ResearchEventUsed = 1; }
 
+// The spend shows on the computer whose player's side it is; the other computer only counts it.
+void CommandPointsSpent(Game& g, const ReceivedFields& f)
+{
+    if (f(1) == g.PlayerSide) Adjust_CommandPoints(g, f(1), f(2));
+    else Adjust_Other_Sides_CommandPoints(g, f(1), f(2));
+}
+
 // No computer of ours sends it any more: both count the week's points from the host's draw.
 // Taken from an older peer, it sets the points on either computer alike.
 void BritishCommandPoints(Game& g, const ReceivedFields& f) { g.BritishCP = static_cast<int16_t>(f(1)); }
@@ -313,6 +320,7 @@ constexpr MessageHandler kPlanningHandlers[] = {
     {KAV_CODE(CityDemand), nullptr, CityDemand},
     {KAV_CODE(ResearchEventDone), nullptr, ResearchEventDone},
     {KAV_CODE(BritishCommandPoints), nullptr, BritishCommandPoints},
+    {KAV_CODE(CommandPointsSpent), nullptr, CommandPointsSpent},
     {KAV_CODE(ResearchLevel), nullptr, ResearchLevelChange},
     {KAV_CODE(DaylightLosses), nullptr, DaylightLosses},
     {KAV_CODE(AirfieldRepair), nullptr, AirfieldRepair},
