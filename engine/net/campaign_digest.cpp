@@ -85,6 +85,10 @@ uint64_t Campaign_Digest(const GameState& g)
     // shows, and a night in which nothing flies ends before the clock moves, so the client, which
     // draws no weather, still shows the planning clock. The clock itself is compared.
     copy->ClockText = "";
+    // The computer opponent's own plans (the airfield it means to move each Gruppe to, its
+    // Gruppe policy) are kept by the computer whose side it plans; no rule of the other reads them.
+    for (int n : copy->Units.Indices()) copy->Units[n].AiAirfield = 0;
+    copy->GruppeStrategy.reset();
     // A load gives the German sorties their types afresh, whatever the file holds: a copy that
     // was saved and loaded is the same campaign.
     int germanUnits = 0;

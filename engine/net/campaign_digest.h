@@ -26,7 +26,8 @@ inline constexpr int16_t AfterRollOver = 3;
 }  // namespace DigestPoint
 
 // A 60-bit digest of the campaign as the game file saves it, leaving out what each computer
-// keeps for itself: the path of its game file and its own record of the night's messages.
+// keeps for itself: the path of its game file, its own record of the night's messages and the
+// computer opponent's own plans.
 uint64_t Campaign_Digest(const GameState& g);
 
 // On a network host: works out the digest at this point, keeps it and sends it. Elsewhere nothing.
