@@ -12,4 +12,9 @@ void Spend_Command_Points(Game& g, int side, int amount)
     Carry_Local_Change(g, NetMessage(MessageCode::CommandPointsSpent).Number(side).Number(amount), kLiveMessage);
 }
 
+// --- Airfields, transfers, flak, unit orders and readiness, research ---
+
+// --- Raids, their squadrons and routes, replacements and re-equipment ---
+
+
 }  // namespace kav

@@ -12,4 +12,9 @@ struct Game;
 // fall below 0. Shown only on the computer whose player has that side.
 void Spend_Command_Points(Game& g, int side, int amount);
 
+// --- Airfields, transfers, flak, unit orders and readiness, research ---
+
+// --- Raids, their squadrons and routes, replacements and re-equipment ---
+
+
 }  // namespace kav
