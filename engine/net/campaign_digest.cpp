@@ -76,7 +76,7 @@ void Disagree(Game& g, int week, int point, std::optional<std::string> atPoint =
 
 }  // namespace
 
-uint64_t Campaign_Digest(const GameState& g)
+std::optional<std::string> Digested_Game_File(const GameState& g)
 {
     auto copy = std::make_unique<GameState>(g);
     copy->GameFilePath = "";
@@ -96,8 +96,13 @@ uint64_t Campaign_Digest(const GameState& g)
         if (copy->Units[n].Side == SideCode::German) ++germanUnits;
     for (int n : copy->Missions.Indices())
         if (n <= germanUnits) copy->Missions[n].MissionType = 0;
+    return CampaignToGameFile(*copy);
+}
+
+uint64_t Campaign_Digest(const GameState& g)
+{
     uint64_t h = kFnvOffset;
-    if (const std::optional<std::string> bytes = CampaignToGameFile(*copy)) {
+    if (const std::optional<std::string> bytes = Digested_Game_File(g)) {
         for (unsigned char c : *bytes) {
             h ^= c;
             h *= kFnvPrime;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/net/message_handlers.h"
@@ -29,6 +30,8 @@ inline constexpr int16_t AfterRollOver = 3;
 // keeps for itself: the path of its game file, its own record of the night's messages and the
 // computer opponent's own plans.
 uint64_t Campaign_Digest(const GameState& g);
+// The game file text that digest is worked out from (nullopt when the campaign cannot be written).
+std::optional<std::string> Digested_Game_File(const GameState& g);
 
 // On a network host: works out the digest at this point, keeps it and sends it. Elsewhere nothing.
 void Send_Campaign_Digest(Game& g, int16_t point);

@@ -2,11 +2,14 @@
 // every message the host sends is one the client takes, and the client answers nothing.
 #include <gtest/gtest.h>
 
+#include "engine/net/campaign_digest.h"
 #include "engine/net/dispatcher.h"
 #include "engine/net/in_memory_network.h"
 #include "engine/night/night_opening.h"
+#include "engine/night/raid_timing.h"
 #include "tests/engine/net/network_pair_fixture.h"
 #include "tests/engine/night/pulse_fixture.h"
+#include "tests/support/campaign_difference.h"
 
 namespace kav::testing {
 namespace {
@@ -21,6 +24,9 @@ protected:
         g->services.network = &pair.host;
         AddRaid(31, 2, 40, 20);
         AddRaid(32, 3, 41, 12);
+        // Planned as the raid planner leaves them: their times worked out.
+        Calculate_Raid_Times(*g, 31);
+        Calculate_Raid_Times(*g, 32);
         // The client holds the same campaign, as after the game transfer.
         static_cast<GameState&>(*client.g) = static_cast<const GameState&>(*g);
         client.g->GameType = GameTypeCode::NetworkClient;
@@ -77,6 +83,9 @@ TEST_F(NightOverThePair, TheClientFollowsTheWholeNightAndAnswersNothing)
     EXPECT_GT(flying, 8 * 5);
     EXPECT_EQ(client.g->GamePhase, g->GamePhase);
     EXPECT_TRUE(std::filesystem::exists(client.SavedGames() / "AutoSave1.btl"));
+    // The night and the roll-over leave the same campaign on both.
+    EXPECT_EQ(client.g->Week, g->Week);
+    EXPECT_EQ(Campaign_Digest(*g), Campaign_Digest(*client.g)) << CampaignDifference(*g, *client.g);
 }
 
 }  // namespace
