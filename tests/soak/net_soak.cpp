@@ -64,6 +64,12 @@ struct Options {
     bool planning = true;
 };
 
+// Where a computer keeps its copy of the campaign at one digest point.
+fs::path CopyPath(const fs::path& folder, int week, int point)
+{
+    return folder / ("point " + std::to_string(week) + "-" + std::to_string(point) + ".btl");
+}
+
 // One computer of the run: its own installation, game, session and log of digests.
 class Computer {
 public:
@@ -126,17 +132,19 @@ public:
         std::getline(fields, code, '\xA6');
         std::getline(fields, point, '\xA6');
         std::getline(fields, week, '\xA6');
-        Write(std::stoi(week), std::stoi(point), Campaign_Digest(game()));
+        Write(std::stoi(week), std::stoi(point), Campaign_Digest(game()), CampaignToGameFile(game()).value_or(""));
     }
-    void Write(int week, int point, uint64_t digest)
+    void Write(int week, int point, uint64_t digest, const std::string& copy)
     {
         std::ofstream(log_, std::ios::app) << week << " " << point << " " << std::hex << digest << "\n";
+        // The campaign at the point, for the comparison a failed run prints.
+        std::ofstream(CopyPath(folder_, week, point), std::ios::binary) << copy;
         ++digests_;
     }
     void LogSent(int16_t point)
     {
         const SentDigest& sent = game().sentDigests[static_cast<std::size_t>(point - 1)];
-        if (sent.week != 0) Write(sent.week, point, sent.digest);
+        if (sent.week != 0) Write(sent.week, point, sent.digest, sent.copy);
     }
 
     bool Disagreed() const { return boxes_.str().find("no longer agree") != std::string::npos; }
@@ -216,6 +224,11 @@ int RunHost(const Options& o, int portPipe)
             c.Flush();
         }
         if (g.Week != week + 1) c.Fail("the week did not roll over, week " + std::to_string(week));
+        // Raids flew every planned night, none on the quiet one.
+        const int sorties = g.WeekSummaries[week].Sorties;
+        std::cout << "week " << week << ": " << sorties << " sorties\n";
+        if (o.planning && (week == kQuietWeek) != (sorties == 0))
+            c.Fail("week " + std::to_string(week) + " flew " + std::to_string(sorties) + " sorties");
         c.LogSent(DigestPoint::EndOfNight);
         c.LogSent(DigestPoint::AfterRollOver);
         // The client's answers to the three digests.
@@ -223,7 +236,10 @@ int RunHost(const Options& o, int portPipe)
     }
     // The last answers, then the client's goodbye.
     c.PumpUntil([&] { return c.session().PlayerNames().size() < 2; }, "the client to leave");
-    if (c.Disagreed()) c.Fail("the computers disagreed");
+    if (c.Disagreed()) {
+        std::cerr << "host: the computers disagreed\n";
+        return 1;
+    }
     std::cout << "host: " << c.digests_ << " digests, " << c.taken_ << " messages taken\n";
     return 0;
 }
@@ -279,6 +295,53 @@ std::vector<std::string> Lines(const fs::path& file)
     return lines;
 }
 
+// The record a line of the game file holds (docs/game-file.md): its section and number.
+std::string RecordOfLine(std::size_t line)
+{
+    if (line <= 3) return "section " + std::to_string(line);
+    if (line <= 203) return "unit " + std::to_string(line - 3);
+    if (line <= 303) return "target " + std::to_string(line - 203);
+    if (line <= 348) return "mission " + std::to_string(line - 303);
+    if (line <= 392) return "week " + std::to_string(line - 348);
+    return "line " + std::to_string(line);
+}
+
+// The lines in which the two copies of one point differ, leaving out the path and the record of
+// the night's messages, which each computer keeps for itself.
+void PrintDifference(const fs::path& out, const std::string& week, const std::string& point)
+{
+    auto kept = [](std::vector<std::string> lines) {
+        std::vector<std::string> campaign;
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            if (lines[n].find('\xA6') != std::string::npos) continue;
+            if (n == 0) lines[n] = lines[n].substr(std::min(lines[n].find("\","), lines[n].size()));
+            campaign.push_back(lines[n]);
+        }
+        // Nor the computer opponent's own plans, which the digest leaves out too: each unit's
+        // AiAirfield and the Gruppe policy of the next to last line.
+        auto blank = [](std::string& line, int item) {
+            std::size_t at = 0;
+            for (int i = 0; i < item && at != std::string::npos; ++i) at = line.find(',', at + 1);
+            if (at == std::string::npos) return;
+            const std::size_t end = line.find(',', at + 1);
+            line.replace(at + 1, end == std::string::npos ? std::string::npos : end - at - 1, "-");
+        };
+        for (std::size_t n = 3; n < std::min<std::size_t>(203, campaign.size()); ++n) blank(campaign[n], 29);
+        if (campaign.size() >= 2) blank(campaign[campaign.size() - 2], 2);
+        return campaign;
+    };
+    const std::vector<std::string> host = kept(Lines(CopyPath(out / "host", std::stoi(week), std::stoi(point))));
+    const std::vector<std::string> client = kept(Lines(CopyPath(out / "client", std::stoi(week), std::stoi(point))));
+    int shown = 0;
+    for (std::size_t n = 0; n < std::max(host.size(), client.size()) && shown < 12; ++n) {
+        const std::string h = n < host.size() ? host[n] : "(none)";
+        const std::string c = n < client.size() ? client[n] : "(none)";
+        if (h == c) continue;
+        std::cerr << "  " << RecordOfLine(n + 1) << "\n    host:   " << h << "\n    client: " << c << "\n";
+        ++shown;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -319,7 +382,19 @@ int main(int argc, char** argv)
     for (std::size_t n = 0; n < std::max(host.size(), client.size()); ++n)
         std::cout << (n < host.size() ? host[n] : "-") << " | " << (n < client.size() ? client[n] : "-") << "\n";
     const bool same = host == client && host.size() >= static_cast<std::size_t>(3 * o.weeks);
-    if (!same) std::cerr << "the digests differ or are missing\n";
+    if (!same) {
+        std::cerr << "the digests differ or are missing\n";
+        // The first point at which they differ, field by field.
+        for (std::size_t n = 0; n < std::min(host.size(), client.size()); ++n) {
+            if (host[n] == client[n]) continue;
+            std::istringstream fields(host[n]);
+            std::string week, point;
+            fields >> week >> point;
+            std::cerr << "week " << week << " point " << point << ", the first point that differs:\n";
+            PrintDifference(o.out, week, point);
+            break;
+        }
+    }
     if (hostResult == 0 && clientResult == 0 && same) fs::remove_all(o.out);
     return hostResult == 0 && clientResult == 0 && same ? 0 : 1;
 }
