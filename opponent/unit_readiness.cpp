@@ -78,18 +78,18 @@ void AI_Review_Readiness(Game& g)
     const int britishLimit = BritishRepairLimit(g);
     for (int u = decltype(g.Units)::Low; u <= decltype(g.Units)::High; ++u) {
         if (!Unit_Is_Available(g, u, g.ComputerSide)) continue;
-        Unit& unit = g.Units[u];
+        const Unit& unit = g.Units[u];
         const int ready = unit.Ready1 + unit.Ready2 + unit.Ready3 + unit.Ready4;
         const int repair = InRepair(unit);
         const int total = ready + repair;
-        unit.TotalAircraft = Saturate16(total);
         const int repairPercent = total == 0 ? 100 : repair * 100 / total;
         const bool british = unit.Side == SideCode::British;
         int16_t status = unit.Status;
         if (status != StatusCode::Recovery)
             status = ReadinessStatus(unit, repairPercent, british ? britishLimit : GermanRepairLimit);
         if (british && g.DemandedTarget > 0 && unit.Ready1 > 0) status = StatusCode::Alert;
-        if (status != unit.Status) Set_Unit_Status(g, u, status);
+        // The status step also counts the unit's aircraft afresh.
+        if (status != unit.Status || Saturate16(total) != unit.TotalAircraft) Set_Unit_Status(g, u, status);
     }
 }
 

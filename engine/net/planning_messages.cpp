@@ -80,9 +80,11 @@ std::string CheckUnitStatus(const Game& g, const ReceivedFields& f)
 
 // The sender's status change takes the unit out of its raid whatever the new status and clears
 // a raid left without squadrons, refunding its points; the receiver does the same, or the two
-// computers would hold different raids.
+// computers would hold different raids. The unit's aircraft are counted afresh, as the computer
+// opponent's review of its readiness counts them.
 void UnitStatus(Game& g, const ReceivedFields& f)
 {
+    Recount_Total_Aircraft(g.Units[f(1)]);
     g.Units[f(1)].Status = static_cast<int16_t>(f(2));
     if (g.PlayerSide == SideCode::German) g.services.display->Update_Airfield_Icons(g);
     ReleaseFromRaid(g, f(1));
