@@ -282,8 +282,9 @@ protected:
         return copy;
     }
 
-    // Plans `side` on its computer with the steps given, delivers, and compares.
-    void PlanAndCompare(int16_t week, int side, const std::function<void(Game&)>& plan)
+    // Plans `side` on its computer with the steps given, delivers, and compares; the planner's
+    // campaign as the planning left it.
+    std::unique_ptr<GameState> PlanAndCompare(int16_t week, int side, const std::function<void(Game&)>& plan)
     {
         SCOPED_TRACE(::testing::Message() << "week " << week << (side == SideCode::German ? ", German" : ", British"));
         Pair pair(*AtWeek(week));
@@ -298,6 +299,7 @@ protected:
         EXPECT_EQ(pair.Deliver(side), std::vector<std::string>{});
         EXPECT_EQ(CampaignDifference(*pair.host.g, *pair.client.g), "");
         EXPECT_EQ(Campaign_Digest(*pair.host.g), Campaign_Digest(*pair.client.g));
+        return std::make_unique<GameState>(planner);
     }
 
     fakes::FakeServices fakes;
@@ -309,8 +311,8 @@ protected:
 // steps.
 TEST_F(OpponentOnePath, TheGermanPlanningLeavesTheSameCampaignOnBothComputers)
 {
-    for (int16_t week : {1, 3, 12})
-        PlanAndCompare(week, SideCode::German, [](Game& g) {
+    for (int16_t week : {1, 3, 12}) {
+        const std::unique_ptr<GameState> planned = PlanAndCompare(week, SideCode::German, [](Game& g) {
             AI_Research(g);
             AI_Select_Targets(g);
             ChooseStrategyAndRaidPoints(g);
@@ -320,6 +322,14 @@ TEST_F(OpponentOnePath, TheGermanPlanningLeavesTheSameCampaignOnBothComputers)
             AI_Increase_Effectiveness(g);
             AI_Review_Readiness(g);
         });
+        if (week == 1) continue;
+        // The worn campaign took every German step: repairs, flak from the ruined cities.
+        const std::unique_ptr<GameState> worn = AtWeek(week);
+        int repaired = 0;
+        for (int t = 1; t <= 100; ++t) repaired += planned->Targets[t].Condition > worn->Targets[t].Condition;
+        EXPECT_GT(repaired, 0) << week;
+        EXPECT_GT(planned->FlakInTransit, worn->FlakInTransit) << week;
+    }
 }
 
 // The British planning's raids, replacements and re-equipment travel by their own steps; these
