@@ -6,6 +6,7 @@
 #include "engine/campaign/research.h"
 #include "engine/core/numeric.h"
 #include "engine/game.h"
+#include "engine/net/local_changes.h"
 
 namespace kav {
 namespace {
@@ -24,14 +25,11 @@ struct Spending {
     {
         const bool standalone =
             area == ResearchArea::BombingAccuracy || area == ResearchArea::He219Production;
-        int16_t& progress = g.ResearchProgress[area];
-        if (RD_Success_Roll(g, standalone ? budget : stake, static_cast<int16_t>(area), progress)) {
-            int16_t& level = ResearchLevel(g, area);
-            level = Saturate16(int64_t{level} + 1);
-            progress = 0;
-        } else {
-            progress = Saturate16(int64_t{progress} + stake);
-        }
+        const int16_t progress = g.ResearchProgress[area];
+        if (RD_Success_Roll(g, standalone ? budget : stake, static_cast<int16_t>(area), progress))
+            Set_Research_Level(g, area, Saturate16(int64_t{ResearchLevel(g, area)} + 1), 0);
+        else
+            Set_Research_Level(g, area, ResearchLevel(g, area), Saturate16(int64_t{progress} + stake));
         if (position <= 3) {
             budget = static_cast<int16_t>(budget - stake);
             stake = budget;
@@ -74,6 +72,26 @@ void GermanOrder(Spending& s)
         s.Attempt(4, ResearchArea::He219Production);
 }
 
+// The three balances and their sum, kept while the levels change.
+class TechBalances {
+public:
+    explicit TechBalances(const Game& g)
+        : ground_(g.GroundRadarBalance), airborne_(g.AirborneRadarBalance), doctrine_(g.DoctrineBalance),
+          sum_(g.TechBalanceSum)
+    {
+    }
+    void Restore(Game& g) const
+    {
+        g.GroundRadarBalance = ground_;
+        g.AirborneRadarBalance = airborne_;
+        g.DoctrineBalance = doctrine_;
+        g.TechBalanceSum = sum_;
+    }
+
+private:
+    int16_t ground_, airborne_, doctrine_, sum_;
+};
+
 }  // namespace
 
 void AI_Research(Game& g)
@@ -81,10 +99,13 @@ void AI_Research(Game& g)
     const bool british = g.ComputerSide == ComputerSideCode::British;
     if (!british && g.ComputerSide != ComputerSideCode::German) return;
     Update_Tech_Balance(g);
+    // The pass reads the balances as they stood when it began; the night works them out afresh.
+    const TechBalances balances(g);
 
     Spending s{g};
     s.stake = g.ComputerStrategy == StrategyCode::Aggressive ? 2 : 1;
-    int16_t& points = british ? g.BritishCP : g.GermanCP;
+    const int side = british ? SideCode::British : SideCode::German;
+    int16_t points = british ? g.BritishCP : g.GermanCP;
     points = Saturate16(int64_t{points} - s.budget);
 
     if (british)
@@ -93,6 +114,8 @@ void AI_Research(Game& g)
         GermanOrder(s);
 
     if (s.budget >= 0) points = Saturate16(int64_t{points} + s.budget);
+    balances.Restore(g);
+    Set_Research_Spending(g, side, british ? g.BritishResearchPoints : g.GermanResearchPoints, points);
 }
 
 }  // namespace kav

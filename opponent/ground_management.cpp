@@ -8,6 +8,7 @@
 #include "engine/campaign/unit_rules.h"
 #include "engine/core/numeric.h"
 #include "engine/game.h"
+#include "engine/net/local_changes.h"
 
 namespace kav {
 namespace {
@@ -41,23 +42,15 @@ void DrawPlannedAirfield(Unit& unit, int u, int16_t d4)
     }
 }
 
-void AddFlak(Target& city, int16_t& reserve)
-{
-    city.Flak = Saturate16(int64_t{city.Flak} + 1);
-    city.FlakMax = Saturate16(int64_t{city.FlakMax} + 1);
-    --reserve;
-}
-
 // A ruined city gives up one point while the week's transit allows and it keeps at least half
 // its full flak.
 void TakeFromRuinedCities(Game& g, int count)
 {
     for (int p = 1; p <= count; ++p) {
-        Target& city = g.Targets[g.TargetListMap.At(p)];
+        const Target& city = g.Targets[g.TargetListMap.At(p)];
         if (Target_Percent_Destroyed(g, g.TargetListMap.At(p)) > 90 && city.Flak > 1 &&
             g.FlakInTransit < g.FlakTransitLimit && city.Flak - 1 >= city.FlakMax / 2) {
-            ++g.FlakInTransit;
-            --city.Flak;
+            Remove_City_Flak(g, g.TargetListMap.At(p));
         }
     }
 }
@@ -80,10 +73,10 @@ void StrengthenPriorityCities(Game& g)
 {
     for (const PriorityCity& pc : PriorityCities) {
         if (g.FlakReserve <= 0) return;
-        Target& city = g.Targets[pc.target];
+        const Target& city = g.Targets[pc.target];
         if (city.Flak >= pc.flakBelow || Target_Percent_Destroyed(g, pc.target) >= pc.destroyedBelow)
             continue;
-        if (g.dice.Roll(6) <= pc.d6Up) AddFlak(city, g.FlakReserve);
+        if (g.dice.Roll(6) <= pc.d6Up) Add_City_Flak(g, pc.target);
     }
 }
 
@@ -102,11 +95,11 @@ void SpreadReserve(Game& g, int count)
     for (int p = 1; p <= count; ++p) {
         if (g.FlakReserve < 1) return;
         const int t = g.TargetListMap.At(p);
-        Target& city = g.Targets[t];
+        const Target& city = g.Targets[t];
         if (Target_Percent_Destroyed(g, t) >= 75 || city.Flak >= 10) continue;
         const int sides = SizeBandDie(city.CurrentSize);
         if (sides == 0) continue;
-        if (g.dice.Roll(sides) <= 2) AddFlak(city, g.FlakReserve);
+        if (g.dice.Roll(sides) <= 2) Add_City_Flak(g, t);
     }
 }
 
@@ -120,11 +113,10 @@ void AI_Repair_Airfields(Game& g)
         return g.Targets[a].Condition < g.Targets[b].Condition;
     });
     for (int p = 1; p <= count && g.GermanCP != 0; ++p) {
-        Target& field = g.Targets[list.At(p)];
+        const Target& field = g.Targets[list.At(p)];
         if (field.Condition >= IntactCondition) continue;
         if (field.Condition >= 95 && g.dice.Roll(3) != 1) continue;
-        field.Condition = std::min<int16_t>(IntactCondition, Saturate16(int64_t{field.Condition} + RepairStep));
-        g.GermanCP = std::max<int16_t>(0, static_cast<int16_t>(g.GermanCP - 1));
+        Repair_Airfield(g, list.At(p), std::min<int16_t>(IntactCondition, Saturate16(int64_t{field.Condition} + RepairStep)));
     }
 }
 
@@ -137,12 +129,8 @@ void AI_Transfer_Gruppen(Game& g)
         if (unit.AiAirfield == 0 || g.GermanCP <= 1 || unit.BaseAirfield == unit.AiAirfield) continue;
         DrawPlannedAirfield(unit, u, g.dice.Roll(4));
         if (!IsAirfield(g, unit.AiAirfield)) continue;
-        Target& planned = g.Targets[unit.AiAirfield];
-        if (planned.StationedUnit != 0) continue;
-        if (IsAirfield(g, unit.BaseAirfield)) g.Targets[unit.BaseAirfield].StationedUnit = 0;
-        unit.BaseAirfield = unit.AiAirfield;
-        planned.StationedUnit = static_cast<int16_t>(u);
-        --g.GermanCP;
+        if (g.Targets[unit.AiAirfield].StationedUnit != 0) continue;
+        Transfer_Gruppe(g, u, unit.AiAirfield, 1);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/campaign/victory_status.h"
 #include "engine/core/numeric.h"
 #include "engine/game.h"
+#include "engine/net/local_changes.h"
 
 namespace kav {
 namespace {
@@ -38,7 +39,7 @@ int16_t ReadinessStatus(const Unit& u, int repairPercent, int repairLimit)
 void AI_Increase_Effectiveness(Game& g)
 {
     int first = 0, last = 0;
-    int16_t* points = nullptr;
+    const int16_t* points = nullptr;
     if (g.ComputerSide == ComputerSideCode::British) {
         first = FirstBritishUnit;
         last = LastListedBritishUnit;
@@ -66,8 +67,7 @@ void AI_Increase_Effectiveness(Game& g)
         const int u = list.At(p);
         if (!Unit_Is_Available(g, u, g.ComputerSide)) continue;
         if (*points <= 0) return;
-        Increase_Effectiveness(g, u);
-        --*points;
+        Raise_Effectiveness(g, u);
     }
 }
 
@@ -78,16 +78,18 @@ void AI_Review_Readiness(Game& g)
     const int britishLimit = BritishRepairLimit(g);
     for (int u = decltype(g.Units)::Low; u <= decltype(g.Units)::High; ++u) {
         if (!Unit_Is_Available(g, u, g.ComputerSide)) continue;
-        Unit& unit = g.Units[u];
+        const Unit& unit = g.Units[u];
         const int ready = unit.Ready1 + unit.Ready2 + unit.Ready3 + unit.Ready4;
         const int repair = InRepair(unit);
         const int total = ready + repair;
-        unit.TotalAircraft = Saturate16(total);
         const int repairPercent = total == 0 ? 100 : repair * 100 / total;
         const bool british = unit.Side == SideCode::British;
-        if (unit.Status != StatusCode::Recovery)
-            unit.Status = ReadinessStatus(unit, repairPercent, british ? britishLimit : GermanRepairLimit);
-        if (british && g.DemandedTarget > 0 && unit.Ready1 > 0) unit.Status = StatusCode::Alert;
+        int16_t status = unit.Status;
+        if (status != StatusCode::Recovery)
+            status = ReadinessStatus(unit, repairPercent, british ? britishLimit : GermanRepairLimit);
+        if (british && g.DemandedTarget > 0 && unit.Ready1 > 0) status = StatusCode::Alert;
+        // The status step also counts the unit's aircraft afresh.
+        if (status != unit.Status || Saturate16(total) != unit.TotalAircraft) Set_Unit_Status(g, u, status);
     }
 }
 
@@ -96,9 +98,9 @@ void AI_Rest_Unassigned(Game& g)
     if (g.ComputerSide != ComputerSideCode::British) return;
     for (int u = FirstBritishUnit; u <= LastBritishUnit; ++u) {
         if (!Unit_Is_Available(g, u, SideCode::British)) continue;
-        Unit& unit = g.Units[u];
+        const Unit& unit = g.Units[u];
         if (unit.Mission != 0 || unit.Status != StatusCode::Alert) continue;
-        unit.Status = unit.Experience >= 80 ? StatusCode::Rest : StatusCode::Training;
+        Set_Unit_Status(g, u, unit.Experience >= 80 ? StatusCode::Rest : StatusCode::Training);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/campaign/unit_rules.h"
 #include "engine/core/numeric.h"
 #include "engine/game.h"
+#include "engine/net/local_changes.h"
 #include "engine/net/message_codec.h"
 
 namespace kav {
@@ -342,10 +343,7 @@ int FamilyOfType(const Game& g, int type)
 void Change_Alert(Game& g, int unit)
 {
     if (!IsUnitIndex(unit)) return;
-    if (g.PlayerSide == SideCode::German) g.services.display->Update_Airfield_Icons(g);
-    if (g.IsNetworkGame())
-        SendToPeer(g, kLiveMessage, NetMessage(MessageCode::UnitStatus).Number(unit).Number(g.Units[unit].Status));
-    ReleaseFromRaid(g, unit);
+    Set_Unit_Status(g, unit, g.Units[unit].Status);
 }
 
 int Sort_Side_Units(Game& g, int side, int key)

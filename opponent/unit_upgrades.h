@@ -16,10 +16,10 @@ struct Game;
 // the table's range, which no rule and no pool serves.
 int FamilyOfType(const Game& g, int type);
 
-// After a unit's status was changed: the German player's airfield icons are redrawn, the peer is
-// told in a network game, and a unit assigned to a raid leaves it (the raid losing its ready
-// aircraft and one squadron; a raid left without squadrons is cleared and its 2 British command
-// points refunded).
+// After a unit's status was changed: the status is carried out by its one path (Set_Unit_Status):
+// the German player's airfield icons are redrawn, the peer is told in a network game, and a unit
+// assigned to a raid leaves it (the raid losing its ready aircraft and one squadron; a raid left
+// without squadrons is cleared and its 2 British command points refunded).
 void Change_Alert(Game& g, int unit);
 
 // Lists the side's available units (side 1 British 31..112, 2 German 1..30; any other side keeps

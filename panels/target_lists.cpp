@@ -1,12 +1,10 @@
 // The airfield and city lists of the information window, with the German player's repair and
 // flak panels (see info_window.h).
-#include "engine/campaign/command_points.h"
 #include "engine/campaign/target_destroyed.h"
 #include "engine/core/numeric.h"
 #include "engine/display/airfield_display.h"
 #include "engine/game.h"
-#include "engine/net/dispatcher.h"
-#include "engine/net/message_codec.h"
+#include "engine/net/local_changes.h"
 #include "engine/night/sounds_and_clips.h"
 #include "panels/info_window.h"
 #include "panels/panel_steps.h"
@@ -180,7 +178,7 @@ void imgChangeFlak_Click(Game& g, int index)
     if (index == 0) {
         if (g.FlakReserve <= 0 || city.Flak >= kCityFlakLimit) {
             Play_Sound(g, kRefusalSound);
-        } else if (!Carry_Local_Change(g, NetMessage(MessageCode::FlakAdd).Number(g.SelectedTarget), kLiveMessage).empty()) {
+        } else if (!Add_City_Flak(g, g.SelectedTarget)) {
             Play_Sound(g, kRefusalSound);  // a point more would overflow the city's tallies
         }
     } else {
@@ -190,8 +188,7 @@ void imgChangeFlak_Click(Game& g, int index)
             Play_Sound(g, kRefusalSound);
             return;
         }
-        if (!Carry_Local_Change(g, NetMessage(MessageCode::FlakRemove).Number(g.SelectedTarget), kLiveMessage).empty())
-            Play_Sound(g, kRefusalSound);
+        if (!Remove_City_Flak(g, g.SelectedTarget)) Play_Sound(g, kRefusalSound);
     }
     City_Info(g);
     Show_City_Flak(g, g.SelectedTarget);
@@ -223,11 +220,7 @@ void imgRepair_MouseUp(Game& g)
     Target& airfield = g.Targets[g.SelectedTarget];
     if (airfield.Condition >= kIntact) return;
     const int repaired = std::min(airfield.Condition + kRepairStep, kIntact);
-    if (!Carry_Local_Change(g, NetMessage(MessageCode::AirfieldRepair).Number(g.SelectedTarget).Number(repaired),
-                            kRecordedMessage)
-             .empty())
-        return;
-    Adjust_CommandPoints(g, SideCode::German, 1);
+    if (!Repair_Airfield(g, g.SelectedTarget, repaired)) return;
     if (g.GermanCP <= 0) {
         window.SetPicture(imgRepair, Bitmap::RepairGreyed);
         window.SetEnabled(imgRepair, false);

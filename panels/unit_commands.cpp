@@ -9,7 +9,7 @@
 #include "engine/display/map_views.h"
 #include "engine/display/mission_panels.h"
 #include "engine/game.h"
-#include "engine/net/message_codec.h"
+#include "engine/net/local_changes.h"
 #include "engine/night/sounds_and_clips.h"
 #include "engine/night/wait.h"
 #include "opponent/unit_upgrades.h"
@@ -116,10 +116,8 @@ void RunCommand(Game& g, WindowControls& window, int i)
     switch (i) {
         case Command::Effectiveness:
             if (!IsUnit(g, u)) return;
-            Increase_Effectiveness(g, u);
+            Raise_Effectiveness(g, u);
             Unit_Info(g);
-            Adjust_CommandPoints(g, g.Units[u].Side, 1);
-            if (g.IsNetworkGame()) SendToPeer(g, kLiveMessage, NetMessage(MessageCode::UnitEffectiveness).Number(u));
             window.SetVisible(picPlaneData, false);
             break;
         case Command::Transfer:
@@ -225,8 +223,7 @@ int Set_Selected_Status(Game& g, int status, const std::vector<int>& selectedRow
         const int u = g.UnitListMap.At(r);
         if (!IsUnit(g, u)) continue;
         g.SelectedUnit = static_cast<int16_t>(u);
-        g.Units[u].Status = static_cast<int16_t>(status);
-        Change_Alert(g, u);
+        Set_Unit_Status(g, u, status);
         window.ListSetItem(lstInfo, r - 1, Get_UnitString(g, u));
         lastChanged = r - 1;
     }
@@ -253,23 +250,11 @@ void cboAirfield_Click(Game& g, const std::string& chosenText)
     for (int t = FirstTarget; t <= LastTarget && airfield == 0; ++t)
         if (g.Targets[t].Kind == KindCode::Airfield && g.Targets[t].Name.Trimmed() == chosen) airfield = t;
     const int u = g.SelectedUnit;
-    const bool moves = airfield != 0 && IsUnit(g, u);
-    if (moves) {
-        Unit& gruppe = g.Units[u];
-        if (gruppe.BaseAirfield > 0 && g.Targets.IsValid(gruppe.BaseAirfield)) g.Targets[gruppe.BaseAirfield].StationedUnit = 0;
-        g.Targets[airfield].StationedUnit = static_cast<int16_t>(u);
-        gruppe.BaseAirfield = static_cast<int16_t>(airfield);
-        Update_Airfield_Icons(g);
-    }
-    window.SetVisible(cboAirfield, false);
-    Unit_Info(g);
     // A name that matches no airfield moves nothing, so it costs nothing and the peer hears of
     // nothing.
-    if (moves) {
-        if (!FreePlacementWeek(g)) Adjust_CommandPoints(g, SideCode::German, 1);
-        if (g.IsNetworkGame())
-            SendToPeer(g, kLiveMessage, NetMessage(MessageCode::AirfieldAssign).Number(1).Number(u).Number(airfield));
-    }
+    if (airfield != 0 && IsUnit(g, u)) Transfer_Gruppe(g, u, airfield, FreePlacementWeek(g) ? 0 : 1);
+    window.SetVisible(cboAirfield, false);
+    Unit_Info(g);
     Show_Airfield_Labels(g, 0);
 }
 

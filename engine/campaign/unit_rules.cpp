@@ -57,6 +57,8 @@ void Check_Unit_Limits(Game& g, int unit)
     RecomputeTotal(u);
 }
 
+void Recount_Total_Aircraft(Unit& u) { RecomputeTotal(u); }
+
 void Increase_Effectiveness(Game& g, int unit)
 {
     Unit& u = g.Units[unit];

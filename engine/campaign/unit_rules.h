@@ -9,11 +9,15 @@
 namespace kav {
 
 struct Game;
+struct Unit;
 
 // Caps a British squadron at 24 aircraft in slot 1 and a German Gruppe at 12 in each slot
 // (surplus going out of repair first), raises negative counts to 0, clamps morale, experience
 // and effectiveness to 0..100, and recomputes TotalAircraft from the ready and repair counts.
 void Check_Unit_Limits(Game& g, int unit);
+// TotalAircraft counted afresh from the ready and repair aircraft of the four slots, held to the
+// 16-bit range; nothing else changes.
+void Recount_Total_Aircraft(Unit& u);
 
 // Repaired aircraft back to service, morale +15 and experience +10 (each at most 100), the
 // effectiveness recomputed and the limits applied. A unit of neither side only gets the caps,

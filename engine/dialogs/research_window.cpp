@@ -7,7 +7,7 @@
 #include "engine/campaign/research.h"
 #include "engine/core/numeric.h"
 #include "engine/game.h"
-#include "engine/net/message_codec.h"
+#include "engine/net/local_changes.h"
 #include "engine/night/sounds_and_clips.h"
 #include "engine/windows/frmKAVCP_controls.h"
 #include "engine/windows/main_window.h"
@@ -39,12 +39,6 @@ int OwnLabel(bool british, int row) { return (british ? 40 : 10) + row; }
 int KnownLabel(bool british, int row) { return (british ? 30 : 0) + row; }
 int PointsLabel(bool british, int row) { return (british ? 50 : 20) + row; }
 int RowOfButton(int index) { return index % 4 + 1; }
-
-// Lowers `level` to three above `opposite` when it stands further ahead.
-void Cap(int16_t& level, int16_t opposite)
-{
-    if (level > opposite + 3) level = static_cast<int16_t>(opposite + 3);
-}
 
 }  // namespace
 
@@ -178,25 +172,26 @@ void ResearchWindow::Less(int row)
 
 void ResearchWindow::Get_Results()
 {
-    SideWeeklyCount() = g_.ResearchPointsUsed;
+    // The points the window took from the side as they were placed, and the week's count, are
+    // the side's from now on.
+    Set_Research_Spending(g_, g_.PlayerSide, g_.ResearchPointsUsed, SideCP());
     bool anySuccess = false;
     for (int row = 1; row <= 4; ++row) {
         const int code = British() ? row : row + 4;
         const int16_t points = areaPoints_[static_cast<size_t>(row)];
-        int16_t& progress = g_.ResearchProgress[code];
-        int16_t& level = ResearchLevel(g_, code);
+        int16_t progress = g_.ResearchProgress[code];
+        int16_t level = ResearchLevel(g_, code);
         if (RD_Success_Roll(g_, points, static_cast<int16_t>(code), progress)) {
             anySuccess = true;
             progress = 0;
-            level += 1;
+            level = Saturate16(int64_t{level} + 1);
             const auto label = lblValue[OwnLabel(British(), row)];
             window_.SetCaption(label, Str(level));
             window_.SetForeColour(label, kYellow);
         } else {
-            progress = static_cast<int16_t>(progress + points);
+            progress = Saturate16(int64_t{progress} + points);
         }
-        SendToPeer(g_, kLiveMessage,
-                   NetMessage(MessageCode::ResearchLevel).BareNumber(code).Number(level).Number(progress));
+        Set_Research_Level(g_, code, level, progress);
     }
     window_.SetCaption(lblResults, anySuccess ? "Results:  Combat development was successful!"
                                               : "Results:  Combat development failed!");
@@ -207,15 +202,17 @@ void ResearchWindow::Get_Results()
         window_.SetEnabled(imgMore[index], false);
         window_.SetPicture(imgMore[index], kMoreGrey);
     }
-    // No side keeps a lead of more than three levels in a pair; neither the labels nor the peer
-    // hear of the cut, which each computer makes to its own copy of the levels.
-    GameState& g = g_;
-    Cap(g.BritishGroundRadarCM, g.GermanGroundRadar);
-    Cap(g.BritishAirborneRadarCM, g.GermanAirborneRadar);
-    Cap(g.BritishDoctrine, g.GermanDoctrine);
-    Cap(g.GermanGroundRadar, g.BritishGroundRadarCM);
-    Cap(g.GermanAirborneRadar, g.BritishAirborneRadarCM);
-    Cap(g.GermanDoctrine, g.BritishDoctrine);
+    // No side keeps a lead of more than three levels in a pair; the labels do not show the cut,
+    // and each level it lowers is told to the peer like any other.
+    using namespace ResearchArea;
+    constexpr int kPairs[6][2] = {{GroundRadarCM, GroundRadar}, {AirborneRadarCM, AirborneRadar},
+                                  {BritishDoctrine, GermanDoctrine}, {GroundRadar, GroundRadarCM},
+                                  {AirborneRadar, AirborneRadarCM}, {GermanDoctrine, BritishDoctrine}};
+    for (const auto& pair : kPairs) {
+        const int area = pair[0];
+        const int most = ResearchLevel(g_, pair[1]) + 3;
+        if (ResearchLevel(g_, area) > most) Set_Research_Level(g_, area, most, g_.ResearchProgress[area]);
+    }
 }
 
 void ResearchWindow::Complete()

@@ -1,7 +1,6 @@
 // A click on an object lying on a map (see icon_clicks.h).
 #include "engine/display/icon_clicks.h"
 
-#include "engine/campaign/command_points.h"
 #include "engine/campaign/scenario_settings.h"
 #include "engine/campaign/unit_rules.h"
 #include "engine/core/numeric.h"
@@ -9,6 +8,7 @@
 #include "engine/display/map_clicks.h"
 #include "engine/display/map_views.h"
 #include "engine/game.h"
+#include "engine/net/local_changes.h"
 #include "engine/net/message_codec.h"
 #include "engine/night/fighter_orders.h"
 #include "engine/night/geometry.h"
@@ -121,19 +121,13 @@ void Transfer(Game& g, int t)
         return;
     }
     Play_Sound(g, kTransferSound);
-    Unit& unit = g.Units[u];
-    if (unit.BaseAirfield > 0 && g.Targets.IsValid(unit.BaseAirfield)) g.Targets[unit.BaseAirfield].StationedUnit = 0;
-    field.StationedUnit = static_cast<int16_t>(u);
-    unit.BaseAirfield = static_cast<int16_t>(t);
     g.MapClickMode = MapClickCode::None;
     // The player directing his own set-up moves his Gruppen free of charge in the first week.
-    if (!(g.GermanSetup == GermanSetupCode::PlayerDirected && g.Week <= 1)) Adjust_CommandPoints(g, SideCode::German, 1);
+    const bool free = g.GermanSetup == GermanSetupCode::PlayerDirected && g.Week <= 1;
+    Transfer_Gruppe(g, u, t, free ? 0 : 1);
     MainWindow(g).SetVisible(frmKAV::cboAirfield, false);
     g.services.mainWindow->Load_Cursor(1);
-    g.services.display->Update_Airfield_Icons(g);
     if (g.InfoListKind == 3) g.services.panels->Unit_Info(g);
-    if (g.IsNetworkGame())
-        SendToPeer(g, kLiveMessage, NetMessage(MessageCode::AirfieldAssign).Number(1).Number(u).Number(t));
 }
 
 // The German player's click on an airfield selects the Gruppe stationed there.

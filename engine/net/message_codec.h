@@ -61,6 +61,7 @@ enum class MessageCode : int16_t {
     FighterMove = 52,
     FighterReturn = 53,
     ResearchLevel = 70,
+    ResearchSpending = 71,
     PhaseChange = 100,
     EndOfNight = 101,
     MissionResultRecord = 105,
@@ -257,6 +258,10 @@ inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::FighterReturn,    "FighterReturn",    1, 0, 0, Sender::Either, {{{}, Field::Gruppe}}},  // mission
     {MessageCode::ResearchLevel,    "ResearchLevel",    3, 0, 0, Sender::Either,   // area 1..8, its level, its progress
      {{{}, Field::ResearchArea, Field::Count, Field::Count}}},
+    // Side, the research points it has spent this week, the command points its research left it
+    // (below 0 too: the computer opponent's research may spend more than the side has).
+    {MessageCode::ResearchSpending, "ResearchSpending", 3, 0, 0, Sender::Either,
+     {{{}, Field::PlayerSide, Field::Count, Field::Any16}}},
     {MessageCode::PhaseChange,      "PhaseChange",      1, 0, 0, Sender::Host, {{{}, Field::Phase}}},  // game phase
     // The end of the night on the host: the results, then the client's own roll-over.
     {MessageCode::EndOfNight,       "EndOfNight",       0, 0, 0, Sender::Host},

@@ -10,6 +10,7 @@
 #include "engine/campaign/research.h"
 #include "engine/campaign/unit_commands.h"
 #include "engine/campaign/unit_rules.h"
+#include "engine/core/numeric.h"
 #include "engine/game.h"
 #include "engine/net/message_handlers.h"
 #include "engine/night/raid_planning.h"
@@ -32,16 +33,17 @@ std::string Named(const char* code, const ReceivedFields& f, int field) { return
 std::string CheckFlakAdd(const Game& g, const ReceivedFields& f)
 {
     const Target& t = g.Targets[f(1)];
-    if (!Fits16(int64_t{t.Flak} + 1) || !Fits16(int64_t{t.FlakMax} + 1) || !Fits16(int64_t{g.FlakReserve} - 1))
+    if (!Fits16(int64_t{t.Flak} + 1) || !Fits16(int64_t{g.FlakReserve} - 1))
         return Named("FlakAdd", f, 1) + ": its flak points would overflow";
     return {};
 }
 
+// The city's most flak ever stays at the largest count a campaign holds: the point still goes in.
 void FlakAdd(Game& g, const ReceivedFields& f)
 {
     Target& t = g.Targets[f(1)];
     t.Flak = static_cast<int16_t>(t.Flak + 1);
-    t.FlakMax = static_cast<int16_t>(t.FlakMax + 1);
+    t.FlakMax = Saturate16(int64_t{t.FlakMax} + 1);
     g.FlakReserve = static_cast<int16_t>(g.FlakReserve - 1);
 }
 
@@ -78,9 +80,11 @@ std::string CheckUnitStatus(const Game& g, const ReceivedFields& f)
 
 // The sender's status change takes the unit out of its raid whatever the new status and clears
 // a raid left without squadrons, refunding its points; the receiver does the same, or the two
-// computers would hold different raids.
+// computers would hold different raids. The unit's aircraft are counted afresh, as the computer
+// opponent's review of its readiness counts them.
 void UnitStatus(Game& g, const ReceivedFields& f)
 {
+    Recount_Total_Aircraft(g.Units[f(1)]);
     g.Units[f(1)].Status = static_cast<int16_t>(f(2));
     if (g.PlayerSide == SideCode::German) g.services.display->Update_Airfield_Icons(g);
     ReleaseFromRaid(g, f(1));
@@ -290,6 +294,15 @@ void ResearchLevelChange(Game& g, const ReceivedFields& f)
     Update_Tech_Balance(g);
 }
 
+// The sender's research window or computer opponent worked both values out; they are set as they
+// came, so that a side its research took below 0 stands there on both computers.
+void ResearchSpending(Game& g, const ReceivedFields& f)
+{
+    const bool british = f(1) == SideCode::British;
+    (british ? g.BritishResearchPoints : g.GermanResearchPoints) = static_cast<int16_t>(f(2));
+    (british ? g.BritishCP : g.GermanCP) = static_cast<int16_t>(f(3));
+}
+
 void DaylightLosses(Game& g, const ReceivedFields& f) { Daylight_Commitment_Losses(g, f(1), f(2)); }
 
 void AirfieldRepair(Game& g, const ReceivedFields& f) { g.Targets[f(1)].Condition = static_cast<int16_t>(f(2)); }
@@ -322,6 +335,7 @@ constexpr MessageHandler kPlanningHandlers[] = {
     {KAV_CODE(BritishCommandPoints), nullptr, BritishCommandPoints},
     {KAV_CODE(CommandPointsSpent), nullptr, CommandPointsSpent},
     {KAV_CODE(ResearchLevel), nullptr, ResearchLevelChange},
+    {KAV_CODE(ResearchSpending), nullptr, ResearchSpending},
     {KAV_CODE(DaylightLosses), nullptr, DaylightLosses},
     {KAV_CODE(AirfieldRepair), nullptr, AirfieldRepair},
     {KAV_CODE(MoraleCheck), nullptr, MoraleCheck},

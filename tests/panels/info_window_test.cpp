@@ -314,7 +314,8 @@ TEST_F(InfoWindow, RepairAddsFifteenPercentForOneGermanPoint)
     g.GameType = GameTypeCode::NetworkClient;
     airfield.Condition = 50;
     imgRepair_MouseUp(g);
-    EXPECT_EQ(fakes.network.Texts(), std::vector<std::string>{"140\xA6 42\xA6 65\xA6"});
+    // The repair, then the German point it cost.
+    EXPECT_EQ(fakes.network.Texts(), (std::vector<std::string>{"140\xA6 42\xA6 65\xA6", "163\xA6 2\xA6 1\xA6"}));
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ TEST_F(ResearchWindowRules, CompleteRollsEachAreaAndTellsThePeerEveryLevel)
     EXPECT_EQ(form.Caption(lblValue[12]), " 3");
     EXPECT_EQ(form.State(lblValue[12]).foreColour, Rgb(255, 255, 0));
     EXPECT_EQ(fakes.network.Texts(kLiveMessage),
-              (std::vector<std::string>{"70\xA6" "5\xA6 2\xA6 1\xA6", "70\xA6" "6\xA6 3\xA6 0\xA6",
+              (std::vector<std::string>{"71\xA6 2\xA6 1\xA6 5\xA6", "70\xA6" "5\xA6 2\xA6 1\xA6", "70\xA6" "6\xA6 3\xA6 0\xA6",
                                         "70\xA6" "7\xA6 2\xA6 0\xA6", "70\xA6" "8\xA6 0\xA6 0\xA6"}));
     EXPECT_EQ(form.Caption(lblResults), "Results:  Combat development was successful!");
     EXPECT_EQ(form.State(lblResults).foreColour, Rgb(255, 255, 0));
@@ -220,14 +220,17 @@ TEST_F(ResearchWindowRules, LockedRowsCannotTakePoints)
     EXPECT_TRUE(Enabled(imgMore[3]));
 }
 
-TEST_F(ResearchWindowRules, ALeadOfMoreThanThreeIsCutAfterTheMessages)
+TEST_F(ResearchWindowRules, ALeadOfMoreThanThreeIsCutAndToldToThePeer)
 {
     g->GermanGroundRadar = 7;  // five above the British 2
     g->PlayerSide = SideCode::British;
     Open();
     window->imgButton_MouseUp(0);  // nothing placed: no die is rolled
     EXPECT_EQ(g->GermanGroundRadar, 5);
-    EXPECT_EQ(fakes.network.Texts(kLiveMessage).size(), 4u);
+    // The week's points, the four British levels, then the cut German level.
+    const std::vector<std::string> sent = fakes.network.Texts(kLiveMessage);
+    ASSERT_EQ(sent.size(), 6u);
+    EXPECT_EQ(sent.back(), "70\xA6" "5\xA6 5\xA6 0\xA6");
     EXPECT_EQ(form.Caption(lblResults), "Results:  Combat development failed!");
     EXPECT_EQ(g->BritishResearchPoints, 0);
 }

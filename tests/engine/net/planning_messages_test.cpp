@@ -84,8 +84,13 @@ TEST_F(PlanningMessages, FlakMovesBetweenTheCityTheReserveAndTheTransit)
     EXPECT_EQ(H().FlakReserve, 4) << "the reserve is left alone";
 
     city.FlakMax = INT16_MAX;
+    HostTakes(Text(NetMessage(MessageCode::FlakAdd).Number(20)));
+    EXPECT_EQ(city.Flak, 6);
+    EXPECT_EQ(city.FlakMax, INT16_MAX) << "the most flak it ever had stays at the largest count";
+
+    city.Flak = INT16_MAX;
     const GameState before = H();
-    EXPECT_NE(host.Receive(Text(NetMessage(MessageCode::FlakAdd).Number(20))), "") << "its maximum would overflow";
+    EXPECT_NE(host.Receive(Text(NetMessage(MessageCode::FlakAdd).Number(20))), "") << "its flak would overflow";
     EXPECT_TRUE(SameCampaign(before, H()));
 }
 
