@@ -40,6 +40,7 @@
 #include "engine/night/game_tick.h"
 #include "engine/night/night_start.h"
 #include "engine/windows/planning_menu.h"
+#include "panels/game_panels.h"
 #include "tests/ui/net/loopback_session.h"
 #include "tools/night_runner/headless_game.h"
 #include "ui/net/tcp_session.h"
@@ -84,6 +85,9 @@ public:
         g.dice.Seed(seed);
         g.GameType = host ? GameTypeCode::NetworkHost : GameTypeCode::NetworkClient;
         g.services.network = &session_;
+        // The panels as the game's window runs them: the week's special event is carried out
+        // when its card shows.
+        g.services.panels = &panels_;
     }
 
     Game& game() { return headless_->game(); }
@@ -155,6 +159,7 @@ public:
     std::ostringstream boxes_;
     ui::TcpSession session_{testing::LoopbackPorts()};
     std::unique_ptr<tools::HeadlessGame> headless_;
+    GamePanels panels_;
     bool scenarioCame_ = false;
     bool clientPlanned_ = false;
     bool loaded_ = false;
