@@ -389,15 +389,15 @@ int main(int argc, char** argv)
     const bool same = host == client && host.size() >= static_cast<std::size_t>(3 * o.weeks);
     if (!same) {
         std::cerr << "the digests differ or are missing\n";
-        // The first point at which they differ, field by field.
+        // Each point at which they differ, field by field (after a difference the client goes
+        // on from the host's copy, so each is a difference of its own).
         for (std::size_t n = 0; n < std::min(host.size(), client.size()); ++n) {
             if (host[n] == client[n]) continue;
             std::istringstream fields(host[n]);
             std::string week, point;
             fields >> week >> point;
-            std::cerr << "week " << week << " point " << point << ", the first point that differs:\n";
+            std::cerr << "week " << week << " point " << point << " differs:\n";
             PrintDifference(o.out, week, point);
-            break;
         }
     }
     if (hostResult == 0 && clientResult == 0 && same) fs::remove_all(o.out);
