@@ -23,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -311,32 +312,24 @@ std::string RecordOfLine(std::size_t line)
     return "line " + std::to_string(line);
 }
 
-// The lines in which the two copies of one point differ, leaving out the path and the record of
-// the night's messages, which each computer keeps for itself.
-void PrintDifference(const fs::path& out, const std::string& week, const std::string& point)
+// The lines in which the two copies of one point differ, as the digest reads them (each copy
+// loaded into a game of its own; the path, the record of the night's messages and the computer
+// opponent's own plans left out).
+void PrintDifference(const Options& o, const std::string& week, const std::string& point)
 {
-    auto kept = [](std::vector<std::string> lines) {
-        std::vector<std::string> campaign;
-        for (std::size_t n = 0; n < lines.size(); ++n) {
-            if (lines[n].find('\xA6') != std::string::npos) continue;
-            if (n == 0) lines[n] = lines[n].substr(std::min(lines[n].find("\","), lines[n].size()));
-            campaign.push_back(lines[n]);
-        }
-        // Nor the computer opponent's own plans, which the digest leaves out too: each unit's
-        // AiAirfield and the Gruppe policy of the next to last line.
-        auto blank = [](std::string& line, int item) {
-            std::size_t at = 0;
-            for (int i = 0; i < item && at != std::string::npos; ++i) at = line.find(',', at + 1);
-            if (at == std::string::npos) return;
-            const std::size_t end = line.find(',', at + 1);
-            line.replace(at + 1, end == std::string::npos ? std::string::npos : end - at - 1, "-");
-        };
-        for (std::size_t n = 3; n < std::min<std::size_t>(203, campaign.size()); ++n) blank(campaign[n], 29);
-        if (campaign.size() >= 2) blank(campaign[campaign.size() - 2], 2);
-        return campaign;
+    auto campaign = [&](const char* computer) {
+        std::ifstream in(CopyPath(o.out / computer, std::stoi(week), std::stoi(point)), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ostringstream ignored;
+        tools::HeadlessGame scratch(o.out / computer, ignored);
+        std::vector<std::string> lines;
+        if (!LoadCampaignFromGameFile(scratch.game(), bytes)) return lines;
+        std::istringstream text(Digested_Game_File(scratch.game()).value_or(std::string{}));
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
+        return lines;
     };
-    const std::vector<std::string> host = kept(Lines(CopyPath(out / "host", std::stoi(week), std::stoi(point))));
-    const std::vector<std::string> client = kept(Lines(CopyPath(out / "client", std::stoi(week), std::stoi(point))));
+    const std::vector<std::string> host = campaign("host");
+    const std::vector<std::string> client = campaign("client");
     int shown = 0;
     for (std::size_t n = 0; n < std::max(host.size(), client.size()) && shown < 12; ++n) {
         const std::string h = n < host.size() ? host[n] : "(none)";
@@ -397,7 +390,7 @@ int main(int argc, char** argv)
             std::string week, point;
             fields >> week >> point;
             std::cerr << "week " << week << " point " << point << " differs:\n";
-            PrintDifference(o.out, week, point);
+            PrintDifference(o, week, point);
         }
     }
     if (hostResult == 0 && clientResult == 0 && same) fs::remove_all(o.out);
