@@ -282,7 +282,6 @@ void RollOver(Game& g)
     Update_Tech_Balance(g);
     Reinforcements(g, ReinforcementMode::Arrivals);
     Reinforcements(g, ReinforcementMode::Withdrawals);
-    if (IsNetworkHost(g)) SendBombingDieTallies(g);
     if (g.Week < kFirstWeekAfterCampaign) {
         // The host draws the week's event (and carries it out) before it tells its client to
         // roll over, so that the client's roll-over has every draw already.
@@ -320,6 +319,8 @@ void New_Turn(Game& g)
         // A network client's quiet night came from its host, morale check and recovery with it.
         QuietNightBookkeeping(g);
     }
+    // The night's bombing dice are part of the campaign the night's digest compares.
+    if (IsNetworkHost(g)) SendBombingDieTallies(g);
     Send_Campaign_Digest(g, DigestPoint::EndOfNight);
 
     // One route display serves every raid: hiding it for the first raid slot hides it.

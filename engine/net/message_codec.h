@@ -68,6 +68,7 @@ enum class MessageCode : int16_t {
     MissionPosition = 110,
     MissionIcon = 111,
     MissionStrength = 112,
+    MissionLeg = 113,
     UnitAircraft = 120,
     UnitRecord = 121,
     UnitRecovered = 122,
@@ -142,6 +143,7 @@ inline constexpr FieldRange Availability{0, 2};
 inline constexpr FieldRange Composition{0, 1};
 inline constexpr FieldRange TargetOrNone{1, 100, true};
 inline constexpr FieldRange RoutePoint{10, 15};
+inline constexpr FieldRange RouteLeg{0, 8};       // 8: back at the base point
 inline constexpr FieldRange Status{0, 6};
 inline constexpr FieldRange Slot{1, 4};           // a unit's aircraft slot
 inline constexpr FieldRange AircraftType{0, 75};  // 0: the slot keeps its type
@@ -274,6 +276,9 @@ inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::MissionPosition,  "MissionPosition",  11, 0, 0, Sender::Host | Sender::Recorded,
      {{{}, Field::Mission, Field::Coordinate, Field::Coordinate, Field::Coordinate, Field::Coordinate,
        Field::Activity, Field::Any16, Field::Side, Field::Any16, Field::Any16, Field::MissionType}}},
+    // A raid's leg of its route, as the host's night moves it on (the positions above do not
+    // carry it): the raid and its leg.
+    {MessageCode::MissionLeg,       "MissionLeg",       2, 0, 0, Sender::Host, {{{}, Field::Raid, Field::RouteLeg}}},
     {MessageCode::MissionIcon,      "MissionIcon",      4, 0, 0, Sender::Host | Sender::Recorded,  // mission, side, contacts, identified
      {{{}, Field::Mission, Field::Side, Field::Any16, Field::Any16}}},
     {MessageCode::MissionStrength,  "MissionStrength",  2, 0, 0, Sender::Host,  // mission, aircraft

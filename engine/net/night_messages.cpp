@@ -187,6 +187,8 @@ void MissionPosition(Game& g, const ReceivedFields& f)
     g.services.mainWindow->Draw_SUnits();
 }
 
+void MissionLeg(Game& g, const ReceivedFields& f) { g.Missions[f(1)].Leg = static_cast<int16_t>(f(2)); }
+
 void MissionIcon(Game& g, const ReceivedFields& f)
 {
     Mission& m = g.Missions[f(1)];
@@ -300,6 +302,7 @@ constexpr MessageHandler kNightHandlers[] = {
     {KAV_CODE(PhaseChange), nullptr, PhaseChange},
     {KAV_CODE(MissionPosition), nullptr, MissionPosition},
     {KAV_CODE(MissionIcon), nullptr, MissionIcon},
+    {KAV_CODE(MissionLeg), nullptr, MissionLeg},
     {KAV_CODE(MissionStrength), nullptr, MissionStrength},
     {KAV_CODE(TargetDamage), nullptr, TargetDamage},
     {KAV_CODE(Weather), nullptr, Weather},

@@ -8,6 +8,7 @@
 #include "engine/campaign/unit_rules.h"
 #include "engine/core/numeric.h"
 #include "engine/game.h"
+#include "engine/net/message_codec.h"
 #include "engine/night/wait.h"
 #include "engine/night/fighter_orders.h"
 #include "engine/night/geometry.h"
@@ -36,6 +37,12 @@ constexpr int kSearchTop = 870;
 constexpr int kSearchSize = 30;
 
 // Moves the formation by `step` map units towards its destination, `distance` away (at least 1).
+// The client follows the raid's leg as it follows its position.
+void SendLeg(Game& g, int slot)
+{
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::MissionLeg).Number(slot).Number(g.Missions[slot].Leg));
+}
+
 void StepTowards(Mission& m, double step, int distance)
 {
     const int16_t dx = Store16(static_cast<double>(m.DestX - m.X));
@@ -136,6 +143,7 @@ void MoveRaid(Game& g, int slot)
         if (m.Activity == ActivityCode::Flying) m.Activity = ActivityCode::Bombing;
     }
     m.Leg = Saturate16(int64_t{m.Leg} + 1);
+    SendLeg(g, slot);
     if (m.Leg == kLastLeg) {
         RaidLands(g, slot);
         return;
@@ -242,6 +250,7 @@ void RafFuelCheck(Game& g, int slot)
     m.DestX = m.Waypoints[RoutePoint::R1].X;
     m.DestY = m.Waypoints[RoutePoint::R1].Y;
     m.Leg = 4;
+    SendLeg(g, slot);
     m.Activity = ActivityCode::Flying;
     m.Order = OrderCode::Return;
 }

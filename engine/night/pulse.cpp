@@ -380,7 +380,7 @@ void RefreshSelection(Game& g)
     if (m.MissionType <= 0) return;
     if (!german) {
         g.services.display->Get_Raid(g, g.SelectedMission);
-        Calculate_Raid_Times(g, g.SelectedMission);
+        Show_Raid_Times(g, g.SelectedMission);
     } else if (m.Detected > 0) {
         g.services.display->Get_Raid(g, g.SelectedMission);
     }

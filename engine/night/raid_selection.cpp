@@ -28,7 +28,7 @@ void StepRaid(Game& g, int direction)
         if (m.Side <= 0) continue;
         if (g.PlayerSide == SideCode::British) {
             g.services.display->Get_Raid(g, slot);
-            Calculate_Raid_Times(g, slot);
+            Show_Raid_Times(g, slot);
             Draw_Raid_Route(g, slot, kShowRoute);
             return;
         }

@@ -119,7 +119,33 @@ std::string Pulse_To_Clock(int pulse)
     return hourText + (minutes > 0 ? std::to_string(minutes) : "00");
 }
 
-void Calculate_Raid_Times(Game& g, int slot)
+namespace {
+
+// The raid's times on the planner (while the British player plans) and the raid panel, and its
+// route and squadrons.
+void ShowRaidTimes(Game& g, int slot, TimeTexts& texts, const RaidTimes& t)
+{
+    Mission& m = g.Missions[slot];
+    texts.overTarget = Pulse_To_Clock(t.overTargetPulse);
+    texts.landing = Pulse_To_Clock(t.landingPulse);
+    const int64_t miles = Int(t.routeDistance / 60.0 * 25.0);
+    texts.distance = "Distance: " + Str(miles) + " miles";
+
+    WindowControls window = MainWindow(g);
+    const bool britishPlanning = g.PlayerSide == SideCode::British && g.GamePhase == GamePhaseCode::RaidPlanner;
+    if (britishPlanning) ShowTimes(window, kPlannerLabels, texts);
+    m.TimeOverTarget = texts.overTarget + " hrs";
+    ShowTimes(window, kRaidInfoLabels, texts);
+    Draw_Raid_Route(g, slot, kShowRoute);
+    // A longer route can drop squadrons whose aircraft cannot fly it.
+    if (britishPlanning) g.services.panels->Get_Available_Units(g, slot);
+}
+
+// How a raid's times are worked out: for its plan, which the raid and its target keep, or only
+// to be shown, which leaves the campaign as it is.
+enum class RaidTimesUse { Plan, ShowOnly };
+
+void WorkOutRaidTimes(Game& g, int slot, RaidTimesUse use)
 {
     if (!IsRaidSlot(slot)) return;
     Mission& m = g.Missions[slot];
@@ -127,26 +153,28 @@ void Calculate_Raid_Times(Game& g, int slot)
 
     TimeTexts texts;
     texts.takeoff = Pulse_To_Clock(m.TakeoffPulse);
+    if (use == RaidTimesUse::ShowOnly) {
+        // Worked out on a copy: looking at a raid changes neither its speed nor its endurance, nor
+        // the flight time its target keeps (another raid's plan may have set it).
+        Mission shown = m;
+        const RaidTimes t = TimeRaid(g, shown, slot);
+        ShowRaidTimes(g, slot, texts, t);
+        return;
+    }
     const RaidTimes t = TimeRaid(g, m, slot);
-    texts.overTarget = Pulse_To_Clock(t.overTargetPulse);
-    texts.landing = Pulse_To_Clock(t.landingPulse);
     // The patrol of a night-fighter raid is not part of its planned flight.
     m.Endurance = Store16(t.flightPulses);
-    const int64_t miles = Int(t.routeDistance / 60.0 * 25.0);
-    texts.distance = "Distance: " + Str(miles) + " miles";
-
-    WindowControls window = MainWindow(g);
-    const bool britishPlanning = g.PlayerSide == SideCode::British && g.GamePhase == GamePhaseCode::RaidPlanner;
-    if (britishPlanning) ShowTimes(window, kPlannerLabels, texts);
     // The computer opponent can leave a raid on its route without a target; there is then no
     // target to note the flight time against.
     if (g.Targets.IsValid(m.Target)) g.Targets[m.Target].PulsesToTarget = m.Endurance;
-    m.TimeOverTarget = texts.overTarget + " hrs";
-    ShowTimes(window, kRaidInfoLabels, texts);
-    Draw_Raid_Route(g, slot, kShowRoute);
-    // A longer route can drop squadrons whose aircraft cannot fly it.
-    if (britishPlanning) g.services.panels->Get_Available_Units(g, slot);
+    ShowRaidTimes(g, slot, texts, t);
 }
+
+}  // namespace
+
+void Calculate_Raid_Times(Game& g, int slot) { WorkOutRaidTimes(g, slot, RaidTimesUse::Plan); }
+
+void Show_Raid_Times(Game& g, int slot) { WorkOutRaidTimes(g, slot, RaidTimesUse::ShowOnly); }
 
 std::optional<float> Raid_Time_At_Point(Game& g, int slot, int point)
 {

@@ -17,6 +17,9 @@ std::string Pulse_To_Clock(int pulse);
 // times into the raid, its target and the raid panels, and shows its route. Other slots and
 // raids without a route are left alone.
 void Calculate_Raid_Times(Game& g, int slot);
+// The same times and route shown for a raid the player looks at (stepping through the raids, the
+// night's pulses), worked out without changing the raid or its target.
+void Show_Raid_Times(Game& g, int slot);
 
 // The pulse at which the raid reaches point 1..8 of its route (1..3 W1..W3, 4..6 R1..R3,
 // 7 the target, 8 home); no value for a slot that holds no raid.

@@ -6,6 +6,7 @@
 #include "engine/net/dispatcher.h"
 #include "engine/net/in_memory_network.h"
 #include "engine/night/night_opening.h"
+#include "engine/night/raid_selection.h"
 #include "engine/night/raid_timing.h"
 #include "tests/engine/net/network_pair_fixture.h"
 #include "tests/engine/night/pulse_fixture.h"
@@ -23,8 +24,9 @@ protected:
         g->ComputerSide = ComputerSideCode::None;
         g->services.network = &pair.host;
         AddRaid(31, 2, 40, 20);
-        AddRaid(32, 3, 41, 12);
-        // Planned as the raid planner leaves them: their times worked out.
+        // The second raid to the same target flies a longer way out: each raid's plan leaves its
+        // own flight time on the target, and the later plan's stands.
+        AddRaid(32, 3, 41, 12).Waypoints[2] = Waypoint{300, 120};
         Calculate_Raid_Times(*g, 31);
         Calculate_Raid_Times(*g, 32);
         // The client holds the same campaign, as after the game transfer.
@@ -46,9 +48,20 @@ protected:
         }
     }
 
+    // The numbers of a message text, the code first.
+    static std::vector<int64_t> Fields(const std::string& text)
+    {
+        std::vector<int64_t> numbers;
+        std::size_t from = 0;
+        for (std::size_t bar; (bar = text.find('\xA6', from)) != std::string::npos; from = bar + 1)
+            numbers.push_back(std::stoll(text.substr(from, bar - from)));
+        return numbers;
+    }
+
     InMemoryNetworkPair pair;
     PeerComputer client{"client", GameTypeCode::NetworkClient, pair.client};
     int taken = 0;
+    int answers = 0;
 };
 
 TEST_F(NightOverThePair, TheClientFollowsTheWholeNightAndAnswersNothing)
@@ -69,15 +82,27 @@ TEST_F(NightOverThePair, TheClientFollowsTheWholeNightAndAnswersNothing)
             EXPECT_NEAR(client.g->Missions[31].X, raid.X, 0.5f) << "tick " << ticks;
             EXPECT_NEAR(client.g->Missions[31].Y, raid.Y, 0.5f) << "tick " << ticks;
         }
-        // What the client's own roll-over after the night's end sends is the roll-over's.
-        if (client.g->Week != week)
-            continue;
-        // Only its answers to the host's campaign digests.
+        // The British player looks at each raid in turn as it flies.
+        if (ticks % 3 == 0 && client.g->Week == week) Next_Raid(*client.g);
+        // Only its answers to the host's campaign digests, each the digest the host sent; what
+        // the client's own roll-over after the night's end sends is the roll-over's.
         while (!pair.host.Inbox().Empty()) {
             const std::string text = pair.host.Inbox().Take()->text;
-            ASSERT_EQ(text.rfind("170\xA6", 0), 0u) << "the client answered at tick " << ticks << ": " << text;
+            if (text.rfind("170\xA6", 0) != 0) {
+                EXPECT_NE(client.g->Week, week) << "the client answered at tick " << ticks << ": " << text;
+                continue;
+            }
+            const std::vector<int64_t> f = Fields(text);
+            ASSERT_EQ(f.size(), 5u) << text;
+            const SentDigest& sent = g->sentDigests[static_cast<std::size_t>(f[1] - 1)];
+            EXPECT_EQ(f[2], sent.week) << text;
+            EXPECT_EQ((static_cast<uint64_t>(f[3]) << 30) | static_cast<uint64_t>(f[4]), sent.digest)
+                << "point " << f[1] << " of week " << f[2] << " differs";
+            ++answers;
         }
     }
+    // The end of planning, of the night and the roll-over.
+    EXPECT_EQ(answers, 3);
     EXPECT_GT(ticks, 8 * 5);
     EXPECT_GT(taken, ticks);
     EXPECT_GT(flying, 8 * 5);
