@@ -1,6 +1,8 @@
 // The changes made while planning, each by its message's steps (see local_changes.h).
 #include "engine/net/local_changes.h"
 
+#include <string>
+
 #include "engine/net/dispatcher.h"
 #include "engine/net/message_codec.h"
 
@@ -15,6 +17,57 @@ void Spend_Command_Points(Game& g, int side, int amount)
 // --- Airfields, transfers, flak, unit orders and readiness, research ---
 
 // --- Raids, their squadrons and routes, replacements and re-equipment ---
+
+namespace {
+
+std::string CarryRaidChange(Game& g, MessageCode code, int raid, int unitOrPulse)
+{
+    return Carry_Local_Change(g, NetMessage(code).Number(raid).Number(0).Number(0).Number(unitOrPulse), kLiveMessage);
+}
+
+}  // namespace
+
+std::string Set_Raid_Kind(Game& g, int raid, int type, const std::string& name)
+{
+    NetMessage kind(MessageCode::RaidKind);
+    kind.Number(raid).Number(type);
+    for (int field = 3; field <= 12; ++field) kind.BareNumber(0);
+    return Carry_Local_Change(g, kind.Text(name), kLiveMessage);
+}
+
+std::string Aim_Raid_At(Game& g, int raid, int target)
+{
+    return Carry_Local_Change(g, NetMessage(MessageCode::RaidTarget).Number(raid).Number(target), kLiveMessage);
+}
+
+std::string Set_Raid_Takeoff(Game& g, int raid, int pulse)
+{
+    return CarryRaidChange(g, MessageCode::RaidTakeoff, raid, pulse);
+}
+
+std::string Add_Raid_Squadron(Game& g, int raid, int unit)
+{
+    return CarryRaidChange(g, MessageCode::RaidAddUnit, raid, unit);
+}
+
+std::string Remove_Raid_Squadron(Game& g, int raid, int unit)
+{
+    return CarryRaidChange(g, MessageCode::RaidRemoveUnit, raid, unit);
+}
+
+std::string Cancel_Raid(Game& g, int raid)
+{
+    return Carry_Local_Change(g, NetMessage(MessageCode::RaidCancel).Number(raid), kLiveMessage);
+}
+
+std::string Replace_Aircraft(Game& g, const Replacement& r)
+{
+    return Carry_Local_Change(g,
+                              NetMessage(MessageCode::UnitReplacement)
+                                  .Number(r.unit).Number(r.slot).Number(r.newType).Number(r.pool)
+                                  .Number(r.experience).Number(r.morale).Number(r.oldPool).Number(r.added),
+                              kLiveMessage);
+}
 
 
 }  // namespace kav
