@@ -1,8 +1,10 @@
 // The changes made while planning, each by its message's steps (see local_changes.h).
 #include "engine/net/local_changes.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/game.h"
 #include "engine/net/dispatcher.h"
 #include "engine/net/message_codec.h"
 
@@ -62,11 +64,20 @@ std::string Cancel_Raid(Game& g, int raid)
 
 std::string Replace_Aircraft(Game& g, const Replacement& r)
 {
-    return Carry_Local_Change(g,
-                              NetMessage(MessageCode::UnitReplacement)
-                                  .Number(r.unit).Number(r.slot).Number(r.newType).Number(r.pool)
-                                  .Number(r.experience).Number(r.morale).Number(r.oldPool).Number(r.added),
-                              kLiveMessage);
+    // A British squadron's single slot goes out as the fixed "1", and a plain batch's new type
+    // and old pool as the fixed "0", as every sender of ours has always written them.
+    const bool british = g.Units.IsValid(r.unit) && g.Units[r.unit].Side == SideCode::British;
+    NetMessage message(MessageCode::UnitReplacement);
+    message.Number(r.unit);
+    if (british && r.slot == 1) message.BareNumber(1);
+    else message.Number(r.slot);
+    if (r.newType == 0) message.BareNumber(0);
+    else message.Number(r.newType);
+    message.Number(r.pool).Number(std::clamp(r.experience, 0, 100)).Number(std::clamp(r.morale, 0, 100));
+    if (r.newType == 0) message.BareNumber(0);
+    else message.Number(r.oldPool);
+    message.Number(r.added);
+    return Carry_Local_Change(g, message, kLiveMessage);
 }
 
 

@@ -34,7 +34,8 @@ std::string Cancel_Raid(Game& g, int raid);
 
 // Aircraft for one slot of a unit from a pool, as UnitReplacement carries them. `newType` above 0
 // re-equips the slot first: its old aircraft go back to `oldPool` and it is emptied. The unit
-// ends with `experience` and `morale` and is held to its strength.
+// ends with `experience` and `morale` (held to 0..100, as its limits hold them anyway) and is
+// held to its strength.
 struct Replacement {
     int unit = 0;
     int slot = 1;
