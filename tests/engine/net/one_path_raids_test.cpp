@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,7 @@
 #include "panels/raid_planner.h"
 #include "panels/unit_commands.h"
 #include "tests/engine/net/network_pair_fixture.h"
+#include "tests/support/campaign_difference.h"
 #include "tests/support/shipped_campaign.h"
 
 namespace kav::testing {
@@ -91,20 +91,11 @@ protected:
         }
     }
 
-    // The two copies hold the same campaign; on a difference the first lines that differ.
+    // The two copies hold the same campaign; on a difference the lines that differ.
     void ExpectSameCampaign() const
     {
-        if (Campaign_Digest(*host.g) == Campaign_Digest(*client.g)) return;
-        std::istringstream a(Digested_Game_File(*host.g).value_or(""));
-        std::istringstream b(Digested_Game_File(*client.g).value_or(""));
-        std::string lineA, lineB, differences;
-        int shown = 0;
-        for (int line = 1; std::getline(a, lineA) && std::getline(b, lineB) && shown < 5; ++line) {
-            if (lineA == lineB) continue;
-            differences += "line " + std::to_string(line) + "\n  host:   " + lineA + "\n  client: " + lineB + "\n";
-            ++shown;
-        }
-        ADD_FAILURE() << "the two computers hold different campaigns\n" << differences;
+        EXPECT_EQ(Campaign_Digest(*host.g), Campaign_Digest(*client.g))
+            << "host against client:\n" << CampaignDifference(*host.g, *client.g);
     }
 
     InMemoryNetworkPair pair;
