@@ -144,6 +144,8 @@ void UnitReplacement(Game& g, const ReceivedFields& f)
     // The sender caps the unit at its strength and counts its aircraft; so must the receiver, or
     // an overfilled Staffel keeps its surplus here only.
     Check_Unit_Limits(g, unit);
+    // A squadron already given to a raid brings it its new aircraft.
+    if (IsRaidSlot(u.Mission)) Recount_Raid(g, u.Mission);
 }
 
 // Only the host's weekly withdrawal sends it; the client's roll-over lists the squadron.

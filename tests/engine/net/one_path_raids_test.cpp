@@ -127,13 +127,15 @@ void MannedRaid(Game& g)
     imgAddAll_Click(g, 0);
 }
 
-// The first British squadron in play with aircraft in a pool, selected in the unit panel.
-int SelectSquadronWithAPool(Game& g)
+// The first British squadron in play (on raid `raid`, when given) with aircraft in a pool and
+// room for them, selected in the unit panel.
+int SelectSquadronWithAPool(Game& g, int raid = -1)
 {
     for (int u = FirstBritishUnit; u <= LastBritishUnit; ++u) {
         const Unit& unit = g.Units[u];
         const int16_t* pool = g.ReplacementPool(FamilyOfType(g, unit.SlotType1));
-        if (unit.Side != SideCode::British || unit.Active <= 0 || !pool || *pool < 1 || unit.TotalAircraft >= 20)
+        if (unit.Side != SideCode::British || unit.Active <= 0 || !pool || *pool < 1 || unit.TotalAircraft >= 20 ||
+            (raid >= 0 && unit.Mission != raid))
             continue;
         g.SelectedUnit = static_cast<int16_t>(u);
         g.SelectedStaffel = 1;
@@ -234,6 +236,18 @@ TEST_F(OnePathRaids, EveryPlanningClickLeavesTheSameCampaignOnBothComputers)
              imgUnitS_Click(g, kReplacementsCommand);
              imgRAc_Click(g);
              imgRAc_Click(g);
+         }},
+        {"a squadron on a raid given a replacement", true,
+         [](fakes::FakeServices&, Game& g) {
+             MannedRaid(g);
+             const int raid = g.SelectedMission;
+             ASSERT_GT(SelectSquadronWithAPool(g, raid), 0);
+             imgUnitS_Click(g, kReplacementsCommand);
+             imgRAc_Click(g);
+             int aircraft = 0;
+             for (int u = FirstBritishUnit; u <= LastBritishUnit; ++u)
+                 if (g.Units[u].Mission == raid) aircraft += g.Units[u].Ready1;
+             EXPECT_EQ(g.Missions[raid].Aircraft, aircraft) << "the raid counts the new aircraft";
          }},
         {"a squadron re-equipped", true,
          [](fakes::FakeServices&, Game& g) {
