@@ -167,27 +167,9 @@ void RaidKind(Game& g, const ReceivedFields& f)
     m.Activity = ActivityCode::Ordered;
 }
 
-// The raid's aircraft and squadrons as its units make them up.
-struct RaidStrength {
-    int64_t aircraft = 0;
-    int64_t squadrons = 0;
-};
-
-RaidStrength CountRaid(const Game& g, int raid)
-{
-    RaidStrength s;
-    for (int n : g.Units.Indices()) {
-        const Unit& u = g.Units[n];
-        if (u.Mission != raid) continue;
-        s.aircraft += u.Ready1;
-        ++s.squadrons;
-    }
-    return s;
-}
-
 std::string CheckRaidTarget(const Game& g, const ReceivedFields& f)
 {
-    if (!Fits16(CountRaid(g, f(1)).aircraft)) return Named("RaidTarget", f, 1) + ": the raid's aircraft would overflow";
+    if (!Fits16(Count_Raid(g, f(1)).aircraft)) return Named("RaidTarget", f, 1) + ": the raid's aircraft would overflow";
     return {};
 }
 
@@ -228,7 +210,7 @@ void RaidWaypoint(Game& g, const ReceivedFields& f)
 
 std::string CheckRaidAddUnit(const Game& g, const ReceivedFields& f)
 {
-    if (!Fits16(CountRaid(g, f(1)).aircraft + g.Units[f(4)].Ready1))
+    if (!Fits16(Count_Raid(g, f(1)).aircraft + g.Units[f(4)].Ready1))
         return Named("RaidAddUnit", f, 1) + ": the raid's aircraft would overflow";
     return {};
 }

@@ -112,19 +112,24 @@ void Place_Route_Point(Game& g, int slot, int point, float x, float y)
     Drop_Squadrons_Out_Of_Range(g, slot);
 }
 
-void Recount_Raid(Game& g, int slot)
+RaidStrength Count_Raid(const Game& g, int slot)
 {
-    if (!IsRaidSlot(slot)) return;
-    int64_t aircraft = 0;
-    int64_t squadrons = 0;
+    RaidStrength s;
     for (int n : g.Units.Indices()) {
         const Unit& u = g.Units[n];
         if (u.Mission != slot) continue;
-        aircraft += u.Ready1;
-        ++squadrons;
+        s.aircraft += u.Ready1;
+        ++s.squadrons;
     }
-    g.Missions[slot].Aircraft = Saturate16(aircraft);
-    g.Missions[slot].Squadrons = Saturate16(squadrons);
+    return s;
+}
+
+void Recount_Raid(Game& g, int slot)
+{
+    if (!IsRaidSlot(slot)) return;
+    const RaidStrength s = Count_Raid(g, slot);
+    g.Missions[slot].Aircraft = Saturate16(s.aircraft);
+    g.Missions[slot].Squadrons = Saturate16(s.squadrons);
 }
 
 bool Drop_Squadrons_Out_Of_Range(Game& g, int slot)

@@ -2,6 +2,8 @@
 // it a target and its default route, moving one waypoint, and emptying any mission slot.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/night/raid_route.h"
 
 namespace kav {
@@ -26,6 +28,13 @@ void Set_Waypoint(Game& g, int slot, int point, float x, float y);
 // stored and its marker shown, the raid re-timed, and squadrons that can no longer fly the route
 // leave it.
 void Place_Route_Point(Game& g, int slot, int point, float x, float y);
+
+// A raid's aircraft and squadrons as the units assigned to it make them up, at full size.
+struct RaidStrength {
+    int64_t aircraft = 0;
+    int64_t squadrons = 0;
+};
+RaidStrength Count_Raid(const Game& g, int slot);
 
 // Counts a raid's aircraft and squadrons from the units assigned to it.
 void Recount_Raid(Game& g, int slot);
