@@ -5,6 +5,7 @@
 
 #include "engine/core/numeric.h"
 #include "engine/game.h"
+#include "engine/net/local_changes.h"
 #include "opponent/ai_research.h"
 #include "opponent/ground_management.h"
 #include "opponent/raid_planning.h"
@@ -55,15 +56,12 @@ void ChooseBritishStrategy(Game& g)
         g.RaidPoints = RaidPointsFor(g.ComputerStrategy, d8);
     }
     const int16_t before = g.BritishCP;
-    const int64_t left = int64_t{before} - g.RaidPoints;
-    if (left < 0) {
-        // Research may have left the side below 0; the raid points follow it down, and a raid
-        // planning handed fewer than one raid's points makes none.
-        g.RaidPoints = before;
-        g.BritishCP = 0;
-    } else {
-        g.BritishCP = Saturate16(left);
-    }
+    const int16_t spent = g.RaidPoints;
+    // Research may have left the side below 0; the raid points follow it down, and a raid
+    // planning handed fewer than one raid's points makes none.
+    if (int64_t{before} - spent < 0) g.RaidPoints = before;
+    // The side's points never fall below 0, on either computer.
+    Spend_Command_Points(g, SideCode::British, spent);
 }
 
 }  // namespace

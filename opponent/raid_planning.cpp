@@ -9,6 +9,9 @@
 #include "engine/core/fixed_text.h"
 #include "engine/core/numeric.h"
 #include "engine/game.h"
+#include "engine/net/dispatcher.h"
+#include "engine/net/local_changes.h"
+#include "engine/net/message_codec.h"
 #include "engine/night/raid_planning.h"
 #include "engine/night/raid_route.h"
 #include "engine/night/raid_timing.h"
@@ -48,7 +51,8 @@ Verdict WeatherVerdict(Game& g)
 void RestEveryUnit(Game& g)
 {
     for (int u : g.Units.Indices())
-        if (Unit_Is_Available(g, u, ComputerSideCode::Both)) g.Units[u].Status = StatusCode::Rest;
+        if (Unit_Is_Available(g, u, ComputerSideCode::Both))
+            Carry_Local_Change(g, NetMessage(MessageCode::UnitStatus).Number(u).Number(StatusCode::Rest), kLiveMessage);
 }
 
 // Two raid points make a raid; an odd half goes to the even number (3 points 2 raids, 5 points
@@ -257,18 +261,16 @@ bool MakeRaid(Game& g, Night& night, int16_t kind)
 {
     if (!New_AI_Raid(g)) return false;
     const int slot = g.SelectedMission;
-    Mission& m = g.Missions[slot];
-    m.MissionType = kind;
-    New_Raid(g, slot);
-    g.TargetIndex = ChooseTarget(g, kind);
-    m.Target = g.TargetIndex;
-    Plot_Initial_Route(g, slot, g.TargetIndex);
-    m.TakeoffPulse = Takeoff(g, night, kind, g.TargetIndex);
+    Set_Raid_Kind(g, slot, kind, Trim(g.Missions[slot].Name));
+    const int16_t target = ChooseTarget(g, kind);
+    // The take-off reads the target's flight time as it stood before this raid is timed.
+    const int16_t takeoff = Takeoff(g, night, kind, target);
+    Aim_Raid_At(g, slot, target);
+    Set_Raid_Takeoff(g, slot, takeoff);
     // A raid without a target (an intruder with no airfield to go to) stays as made: no route,
     // times or squadrons, and the night engine ends it for want of aircraft. Its kind is still
     // owed, so the next pass makes another.
-    if (m.Target <= 0) return true;
-    Calculate_Raid_Times(g, slot);
+    if (g.Missions[slot].Target <= 0) return true;
     AI_Route_Planning(g, slot, g.TargetIndex);
     if (kind == TypeCode::Spoof) DisplaceSpoofRoute(g, slot);
     Assign_Raid_Units(g, slot);
@@ -307,15 +309,7 @@ int NightfighterToHoldBack(const Game& g)
     return 0;
 }
 
-void Join(Game& g, int slot, int u)
-{
-    Unit& unit = g.Units[u];
-    Mission& m = g.Missions[slot];
-    unit.Mission = static_cast<int16_t>(slot);
-    unit.Status = StatusCode::Committed;
-    m.Aircraft = Saturate16(m.Aircraft + unit.Ready1);
-    m.Squadrons = Saturate16(m.Squadrons + 1);
-}
+void Join(Game& g, int slot, int u) { Add_Raid_Squadron(g, slot, u); }
 
 // Every bomber squadron on Alert, or for the first of two main forces each on a die, so that
 // the second finds the rest.
@@ -392,13 +386,12 @@ bool New_AI_Raid(Game& g)
     if (slot == 0) return false;
 
     g.SelectedMission = static_cast<int16_t>(slot);
-    Clear_Mission(g, slot);
-    Mission& m = g.Missions[slot];
+    std::string letter;
     for (int draw = 1; draw <= LetterDraws; ++draw) {
-        m.Name = std::string(1, static_cast<char>('@' + g.dice.Roll(26)));
-        if (!NameTakenByAnotherRaid(g, slot, m.Name)) break;
+        letter = std::string(1, static_cast<char>('@' + g.dice.Roll(26)));
+        if (!NameTakenByAnotherRaid(g, slot, letter)) break;
     }
-    m.Activity = ActivityCode::Ordered;
+    Set_Raid_Kind(g, slot, TypeCode::None, letter);
     return true;
 }
 

@@ -40,16 +40,6 @@ int16_t PoolCount(const Game& g, int family)
     return pool ? *pool : 0;
 }
 
-// Moves aircraft into (positive) or out of (negative) a family's pool; a family without a pool
-// takes nothing. The count stays a 16-bit value.
-void AddToPool(Game& g, int family, int amount)
-{
-    int16_t* pool = g.ReplacementPool(family);
-    if (!pool) return;
-    *pool = static_cast<int16_t>(std::clamp<int>(*pool + amount, std::numeric_limits<int16_t>::min(),
-                                                 std::numeric_limits<int16_t>::max()));
-}
-
 template <std::size_t N>
 void RaisePoolsToZero(Game& g, const int (&families)[N])
 {
@@ -80,50 +70,20 @@ int ProductionType(const Game& g, int entry)
 
 bool IsUnitIndex(int unit) { return unit >= 1 && unit <= LastUnit; }
 
-// The UnitReplacement message of one re-equipment or one batch. A British squadron's slot goes
-// out as the fixed "1", and a batch's new type and old family as the fixed "0".
-void SendReplacement(Game& g, int unit, int slot, int newType, int newFamily, int oldFamily, int aircraft)
-{
-    if (!g.IsNetworkGame()) return;
-    const Unit& u = g.Units[unit];
-    NetMessage message(MessageCode::UnitReplacement);
-    message.Number(unit);
-    if (u.Side == SideCode::British)
-        message.BareNumber(1);
-    else
-        message.Number(slot);
-    if (newType == 0)
-        message.BareNumber(0);
-    else
-        message.Number(newType);
-    message.Number(newFamily).Number(u.Experience).Number(u.Morale);
-    if (newType == 0)
-        message.BareNumber(0);
-    else
-        message.Number(oldFamily);
-    message.Number(aircraft);
-    SendToPeer(g, kLiveMessage, message);
-}
-
 // One re-equipment of a slot with `count` aircraft of `newType`, charged to its family's pool;
 // `oldFamily` takes back the old aircraft.
 void Reequip(Game& g, int unit, int slot, int newType, int count, int oldFamily)
 {
-    Return2_Pool(g, unit, slot, oldFamily);
     Unit& u = g.Units[unit];
-    u.SlotType(slot) = static_cast<int16_t>(newType);
-    u.Ready(slot) = static_cast<int16_t>(count);
-    u.Repair(slot) = 0;
     // A new type costs the crews their edge: a squadron drops to 65, a Gruppe above 65 loses 10.
+    int experience = u.Experience;
     if (u.Side == SideCode::British)
-        u.Experience = std::min<int16_t>(u.Experience, 65);
-    else if (u.Experience > 65)
-        u.Experience = static_cast<int16_t>(u.Experience - 10);
-    const int newFamily = FamilyOfType(g, newType);
-    AddToPool(g, newFamily, -count);
-    Adjust_CommandPoints(g, u.Side, 1);
-    RecountTotal(u);
-    SendReplacement(g, unit, slot, newType, newFamily, oldFamily, count);
+        experience = std::min(experience, 65);
+    else if (experience > 65)
+        experience -= 10;
+    Spend_Command_Points(g, u.Side, 1);
+    Replace_Aircraft(g, {.unit = unit, .slot = slot, .newType = newType, .pool = FamilyOfType(g, newType),
+                         .experience = experience, .morale = u.Morale, .oldPool = oldFamily, .added = count});
     if (u.Status != StatusCode::Recovery && u.Experience < 76) {
         u.Status = StatusCode::Training;
         Change_Alert(g, unit);
@@ -280,14 +240,13 @@ void GermanUpgradePass(Game& g)
 }
 
 // Every batch moves experience a step of its size toward 70 and lifts a morale below 70.
-void ExperienceAndMoraleStep(Unit& u, int batch)
+void ExperienceAndMoraleStep(int& experience, int& morale, int batch)
 {
-    if (batch == 0) return;
-    if (u.Experience < 70)
-        u.Experience = Store16(u.Experience + batch);
-    else if (u.Experience > 70)
-        u.Experience = Store16(u.Experience - batch);
-    if (u.Morale < 70) u.Morale = Store16(u.Morale + batch);
+    if (experience < 70)
+        experience += batch;
+    else if (experience > 70)
+        experience -= batch;
+    if (morale < 70) morale += batch;
 }
 
 int BritishBatch(const Game& g, int type, int need)
@@ -316,19 +275,19 @@ int GermanBatch(const Game& g, int type, int need, int d12)
     }
 }
 
-// Adds a batch to a slot from its family's pool, with the experience and morale step; a batch
-// of at least one is told to the peer and followed by the strength limits.
+// Adds a batch of at least one to a slot from its family's pool, with the experience and morale
+// step, held to the unit's limits.
 void GiveBatch(Game& g, int unit, int slot, int type, int batch)
 {
-    Unit& u = g.Units[unit];
-    const int family = FamilyOfType(g, type);
-    u.Ready(slot) = Store16(u.Ready(slot) + batch);
-    AddToPool(g, family, -batch);
-    ExperienceAndMoraleStep(u, batch);
+    const Unit& u = g.Units[unit];
+    if (batch >= 1) {
+        int experience = u.Experience;
+        int morale = u.Morale;
+        ExperienceAndMoraleStep(experience, morale, batch);
+        Replace_Aircraft(g, {.unit = unit, .slot = slot, .newType = 0, .pool = FamilyOfType(g, type),
+                             .experience = experience, .morale = morale, .oldPool = 0, .added = batch});
+    }
     if (u.Side == SideCode::British) RaisePoolsToZero(g, BritishPools);
-    if (batch < 1) return;
-    SendReplacement(g, unit, slot, 0, family, 0, batch);
-    Check_Unit_Limits(g, unit);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "engine/display/icon_clicks.h"
 #include "engine/display/map_views.h"
 #include "engine/game.h"
-#include "engine/net/message_codec.h"
+#include "engine/net/local_changes.h"
 #include "engine/night/raid_planning.h"
 #include "engine/night/raid_route_display.h"
 #include "engine/night/raid_selection.h"
@@ -61,26 +61,6 @@ void ListTargetsFor(Game& g, int missionType)
     ListTargetsOfKind(g, TargetsAirfields(missionType) ? KindCode::Airfield : KindCode::City);
 }
 
-// The raid slot is emptied with its points given back; the peer hears of it.
-void CancelRaid(Game& g, int slot)
-{
-    Clear_Mission(g, slot);
-    Draw_Raid_Route(g, slot, kHideRoute);
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::RaidCancel).Number(slot));
-}
-
-// Squadrons given to a raid that is cancelled fly nothing now: they wait on Alert again.
-void ReleaseSquadrons(Game& g, int slot)
-{
-    for (int n = FirstBritishUnit; n <= LastBritishUnit; ++n) {
-        Unit& u = g.Units[n];
-        if (u.Mission == slot) {
-            u.Mission = 0;
-            u.Status = StatusCode::Alert;
-        }
-    }
-}
-
 // The first slot no raid occupies; 0 when all fifteen do.
 int FreeRaidSlot(const Game& g)
 {
@@ -97,21 +77,16 @@ bool LetterTaken(const Game& g, int slot, const std::string& letter)
     return false;
 }
 
-void DrawLetter(Game& g, int slot)
+// The raid's letter: one no other raid holds, or the last drawn after ten tries.
+std::string DrawLetter(Game& g, int slot)
 {
+    std::string letter;
     for (int draw = 1; draw <= kLetterDraws; ++draw) {
         const int d = g.dice.Roll(kLetters);
-        g.Missions[slot].Name = std::string(1, static_cast<char>('A' + d - 1));
-        if (!LetterTaken(g, slot, g.Missions[slot].Name)) return;
+        letter = std::string(1, static_cast<char>('A' + d - 1));
+        if (!LetterTaken(g, slot, letter)) break;
     }
-}
-
-
-void SendTakeoff(Game& g, int slot)
-{
-    if (!g.IsNetworkGame()) return;
-    SendToPeer(g, kLiveMessage,
-               NetMessage(MessageCode::RaidTakeoff).Number(slot).Number(0).Number(0).Number(g.Missions[slot].TakeoffPulse));
+    return letter;
 }
 
 }  // namespace
@@ -241,9 +216,7 @@ void imgNewM_Click(Game& g)
             g.RaidPlanComplete = -1;
         } else {
             // A raid left without aircraft is given up, its points back, before the next.
-            Adjust_CommandPoints(g, SideCode::British, -kRaidCost);
-            ReleaseSquadrons(g, selected);
-            CancelRaid(g, selected);
+            Cancel_Raid(g, selected);
         }
         Reset_Planner(g);
     }
@@ -257,10 +230,8 @@ void imgNewM_Click(Game& g)
     if (const int slot = FreeRaidSlot(g); slot != 0) {
         g.PreviousMission = g.SelectedMission;
         g.SelectedMission = static_cast<int16_t>(slot);
-        Clear_Mission(g, slot);
-        DrawLetter(g, slot);
-        g.Missions[slot].Activity = ActivityCode::Ordered;
-        Adjust_CommandPoints(g, SideCode::British, kRaidCost);
+        Set_Raid_Kind(g, slot, TypeCode::None, DrawLetter(g, slot));
+        Spend_Command_Points(g, SideCode::British, kRaidCost);
         window.SetForeColour(Label8, kWhite);
         window.SetEnabled(CboMissionT, true);
         g.RaidPlanComplete = 0;
@@ -276,16 +247,9 @@ void CboMissionT_Click(Game& g, int listIndex)
     Play_Sound(g, kClickSound);
     const int raid = g.SelectedMission;
     if (!IsRaidSlot(raid) || listIndex < 0 || listIndex > 3) return;
-    Mission& m = g.Missions[raid];
     int type = listIndex + 1;
     if (type > 1) ++type;
-    m.MissionType = static_cast<int16_t>(type);
-    if (g.IsNetworkGame()) {
-        NetMessage kind(MessageCode::RaidKind);
-        kind.Number(raid).Number(type);
-        for (int field = 3; field <= 12; ++field) kind.BareNumber(0);
-        SendToPeer(g, kLiveMessage, kind.Text(Trim(m.Name)));
-    }
+    Set_Raid_Kind(g, raid, type, Trim(g.Missions[raid].Name));
     WindowControls window = MainWindow(g);
     optTType_Click(g, 0);
     if (TargetsAirfields(type)) {
@@ -330,11 +294,8 @@ void imgBMenu_Click(Game& g, int index)
         if (IsRaidSlot(raid)) {
             if (g.MapShown == 0) window.SetTimerEnabled(tmrMapMove, false);
             imgAddAll_Click(g, 1);
-            Clear_Mission(g, raid);
-            Draw_Raid_Route(g, raid, kHideRoute);
+            Cancel_Raid(g, raid);
             Reset_Planner(g);
-            Adjust_CommandPoints(g, SideCode::British, -kRaidCost);
-            SendToPeer(g, kLiveMessage, NetMessage(MessageCode::RaidCancel).Number(raid));
         }
         Refresh_RaidButtons(g);
         g.PreviousMission = 0;
@@ -365,22 +326,23 @@ void imgMTime_Click(Game& g, int index)
 {
     const int raid = g.SelectedMission;
     if (!IsRaidSlot(raid) || (index != 0 && index != 1)) return;
-    Mission& m = g.Missions[raid];
+    const Mission& m = g.Missions[raid];
+    int pulse = m.TakeoffPulse;
     if (index == 0) {
-        if (m.TakeoffPulse <= 1) {
+        if (pulse <= 1) {
             Play_Sound(g, kRefusedSpendSound);
-        } else if (m.TakeoffPulse - 1 < g.SunsetPulse) {
+        } else if (pulse - 1 < g.SunsetPulse) {
             Play_Sound(g, kRefusedSpendSound);
             return;
         } else {
-            m.TakeoffPulse = static_cast<int16_t>(std::max(1, m.TakeoffPulse - 1));
+            pulse = std::max(1, pulse - 1);
         }
     } else {
-        if (m.TakeoffPulse + m.Endurance >= kLastLandingPulse) Play_Sound(g, kRefusedSpendSound);
-        else ++m.TakeoffPulse;
+        if (pulse + m.Endurance >= kLastLandingPulse) Play_Sound(g, kRefusedSpendSound);
+        else ++pulse;
     }
-    SendTakeoff(g, raid);
-    Calculate_Raid_Times(g, raid);
+    // A refused step still re-times the raid and tells the peer its take-off.
+    Set_Raid_Takeoff(g, raid, pulse);
 }
 
 void imgNewM_MouseDown(Game& g) { MainWindow(g).SetPicture(imgNewM, kNewRaidPressed); }

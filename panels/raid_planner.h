@@ -1,7 +1,8 @@
 // The raid planner: the British player's panel for tonight's raids. Creating, stepping and
 // cancelling raids, their kind, target, route points, take-off and squadrons, and the end of the
-// planning phase that starts the night. Each procedure changes the shared records, tells a
-// network peer and sets the planner's controls through the main window's catalogue.
+// planning phase that starts the night. Each procedure changes the shared records only by the
+// raid messages' own steps (engine/net/local_changes.h), which a network peer repeats, and sets
+// the planner's controls through the main window's catalogue.
 #pragma once
 
 #include <string>
@@ -61,8 +62,8 @@ bool RaidKindAdmits(const Game& g, int missionType, int unit);
 // True when squadron `unit` may join `raid` now: in play, free, on Alert, with range enough and
 // admitted by the raid's kind.
 bool IsEligibleSquadron(const Game& g, int raid, int unit);
-// Rebuilds the planner's two squadron lists and the raid's totals; takes off the raid any
-// squadron whose range no longer covers the route. A slot of 0 does nothing.
+// Rebuilds the planner's two squadron lists and shows the raid's totals; it changes no record
+// (the route's own steps take off a squadron it no longer covers). A slot of 0 does nothing.
 void Get_Available_Units(Game& g, int raid);
 // A click on a squadron of the available or the assigned list, by its text.
 void lstAvailableU_Click(Game& g, const std::string& entry);

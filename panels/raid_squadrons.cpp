@@ -7,7 +7,7 @@
 #include "engine/core/fixed_text.h"
 #include "engine/core/numeric.h"
 #include "engine/game.h"
-#include "engine/net/message_codec.h"
+#include "engine/net/local_changes.h"
 #include "engine/night/bombing.h"
 #include "engine/night/raid_timing.h"
 #include "engine/night/sounds_and_clips.h"
@@ -33,12 +33,6 @@ int RangeOf(const Game& g, int unit)
 {
     const int type = g.Units[unit].SlotType1;
     return g.AircraftTypes.IsValid(type) ? g.AircraftTypes[type].RANGE : 0;
-}
-
-void SendUnitChange(Game& g, MessageCode code, int raid, int unit)
-{
-    if (!g.IsNetworkGame()) return;
-    SendToPeer(g, kLiveMessage, NetMessage(code).Number(raid).Number(0).Number(0).Number(unit));
 }
 
 // The first unit whose trimmed name is the entry's trimmed text; 0 for none.
@@ -98,24 +92,13 @@ void Get_Available_Units(Game& g, int raid)
     WindowControls window = MainWindow(g);
     window.ListClear(lstAvailableU);
     window.ListClear(lstAssignedU);
-    Mission& m = g.Missions[raid];
-    m.Aircraft = 0;
-    m.Squadrons = 0;
+    // The raid's counts and squadrons are the campaign's (the raid's steps keep them, and drop
+    // squadrons a longer route leaves behind); the lists only show them.
+    const Mission& m = g.Missions[raid];
     for (int n = 1; n <= LastBritishUnit; ++n) {
-        Unit& u = g.Units[n];
+        const Unit& u = g.Units[n];
         if (IsEligibleSquadron(g, raid, n)) window.ListAddItem(lstAvailableU, u.Name.Trimmed());
-        if (u.Mission != raid || u.Active <= 0) continue;
-        if (RangeOf(g, n) < m.Endurance) {
-            // The route has grown beyond the squadron's reach; the peer's copy of the raid must
-            // lose it too, as when the player takes it off by hand.
-            u.Mission = 0;
-            u.Status = StatusCode::Alert;
-            SendUnitChange(g, MessageCode::RaidRemoveUnit, raid, n);
-            continue;
-        }
-        window.ListAddItem(lstAssignedU, u.Name.Trimmed());
-        m.Aircraft = static_cast<int16_t>(m.Aircraft + u.Ready1);
-        ++m.Squadrons;
+        if (u.Mission == raid && u.Active > 0) window.ListAddItem(lstAssignedU, u.Name.Trimmed());
     }
     window.SetVisible(lstAssignedU, true);
     window.BringToFront(lstAssignedU);
@@ -131,14 +114,7 @@ void lstAvailableU_Click(Game& g, const std::string& entry)
     try {
         const int n = UnitNamed(g, entry);
         if (n != 0 && IsRaid(g, raid)) {
-            SendUnitChange(g, MessageCode::RaidAddUnit, raid, n);
-            Unit& u = g.Units[n];
-            Mission& m = g.Missions[raid];
-            u.Mission = static_cast<int16_t>(raid);
-            u.Status = StatusCode::Committed;
-            m.Aircraft = static_cast<int16_t>(m.Aircraft + u.Ready1);
-            ++m.Squadrons;
-            Calculate_Raid_Times(g, raid);
+            Add_Raid_Squadron(g, raid, n);
             AfterJoining(g, raid);
         }
     } catch (const std::exception&) {
@@ -152,16 +128,7 @@ void lstAssignedU_Click(Game& g, const std::string& entry)
     const int raid = g.SelectedMission;
     try {
         if (IsRaid(g, raid)) {
-            if (const int n = UnitNamed(g, entry); n != 0) {
-                SendUnitChange(g, MessageCode::RaidRemoveUnit, raid, n);
-                Unit& u = g.Units[n];
-                Mission& m = g.Missions[raid];
-                u.Mission = 0;
-                u.Status = StatusCode::Alert;
-                m.Aircraft = static_cast<int16_t>(m.Aircraft - u.Ready1);
-                --m.Squadrons;
-                Calculate_Raid_Times(g, raid);
-            }
+            if (const int n = UnitNamed(g, entry); n != 0) Remove_Raid_Squadron(g, raid, n);
             WindowControls window = MainWindow(g);
             SetCancelButton(window, g.Missions[raid].Aircraft >= 1);
         }
@@ -175,29 +142,11 @@ void imgAddAll_Click(Game& g, int index)
     Play_Sound(g, kClickSound);
     const int raid = g.SelectedMission;
     if (!IsRaid(g, raid) || (index != 0 && index != 1)) return;
-    Mission& m = g.Missions[raid];
-    if (index == 0) {
-        for (int n = 1; n <= LastBritishUnit; ++n) {
-            if (!IsEligibleSquadron(g, raid, n)) continue;
-            Unit& u = g.Units[n];
-            u.Mission = static_cast<int16_t>(raid);
-            u.Status = StatusCode::Committed;
-            m.Aircraft = static_cast<int16_t>(m.Aircraft + u.Ready1);
-            ++m.Squadrons;
-            SendUnitChange(g, MessageCode::RaidAddUnit, raid, n);
-        }
-    } else {
-        for (int n = 1; n <= LastBritishUnit; ++n) {
-            Unit& u = g.Units[n];
-            if (u.Mission != raid) continue;
-            SendUnitChange(g, MessageCode::RaidRemoveUnit, raid, n);
-            u.Mission = 0;
-            u.Status = StatusCode::Alert;
-        }
-        m.Aircraft = 0;
-        m.Squadrons = 0;
+    for (int n = 1; n <= LastBritishUnit; ++n) {
+        if (index == 0 && IsEligibleSquadron(g, raid, n)) Add_Raid_Squadron(g, raid, n);
+        if (index == 1 && g.Units[n].Mission == raid) Remove_Raid_Squadron(g, raid, n);
     }
-    Calculate_Raid_Times(g, raid);
+    Get_Available_Units(g, raid);
     AfterJoining(g, raid);
 }
 

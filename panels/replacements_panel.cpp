@@ -9,7 +9,7 @@
 #include "engine/core/numeric.h"
 #include "engine/dialogs/answer_box.h"
 #include "engine/game.h"
-#include "engine/net/message_codec.h"
+#include "engine/net/local_changes.h"
 #include "engine/night/sounds_and_clips.h"
 #include "opponent/unit_upgrades.h"
 #include "panels/info_window.h"
@@ -114,18 +114,16 @@ int FinalType(const Game& g, const Unit& unit, int proposed)
     return g.Week >= 1 && g.Week <= 20 ? 6 : 7;
 }
 
-void MoveTowardSteady(Unit& unit)
+// Each aircraft assigned moves experience a step toward steady and lifts a morale below it.
+void MoveTowardSteady(int& experience, int& morale)
 {
-    if (unit.Experience < kSteadyRating) ++unit.Experience;
-    else if (unit.Experience > kSteadyRating) --unit.Experience;
-    if (unit.Morale < kSteadyRating) ++unit.Morale;
+    if (experience < kSteadyRating) ++experience;
+    else if (experience > kSteadyRating) --experience;
+    if (morale < kSteadyRating) ++morale;
 }
 
-void Recount(Game& g, Unit& unit)
+void ShowUnit(Game& g)
 {
-    int total = 0;
-    for (int k : StaffelSlots) total += unit.Ready(k) + unit.Repair(k);
-    unit.TotalAircraft = Saturate16(total);
     Unit_Info(g);
     MainWindow(g).SetVisible(picPlaneData, false);
 }
@@ -206,46 +204,38 @@ void imgRAc_Click(Game& g)
     if (!pool || *pool < 1 || !hasSlot) {
         MainWindow(g).SetCaption(lblReplaceA[0], "0");
         Play_Sound(g, kRefusalSound);
-        Recount(g, unit);
+        ShowUnit(g);
         return;
     }
-    int oldFamily = 0;
-    int sentType = 0;
+    // The unit's changes are the replacement's own steps, on this computer and the peer alike: a
+    // type above 0 is a new type (the slot's old aircraft go back to their pool and it starts
+    // empty); a re-equipment to the Staffel's own type is a plain replacement.
+    Replacement r{.unit = u, .slot = s, .experience = unit.Experience, .morale = unit.Morale, .added = 1};
     if (firstReequip) {
         g.ReequipPending = 0;
         if (changesType) {
             Play_Sound(g, kSpendSound);
-            oldFamily = g.PoolClass;
-            Adjust_CommandPoints(g, g.PlayerSide, 1);
-            Return2_Pool(g, u, s, oldFamily);
-            unit.Ready(s) = 0;
-            unit.Repair(s) = 0;
+            r.oldPool = g.PoolClass;
+            Spend_Command_Points(g, g.PlayerSide, 1);
             g.ProposedType = static_cast<int16_t>(finalType);
             g.PoolClass = static_cast<int16_t>(drawFamily);
-            sentType = finalType;
+            r.newType = finalType;
         } else if (strength > kGermanStaffelStrength - 1) {
             return;  // the same type for a full Staffel: nothing to do and nothing spent
         }
-        unit.SlotType(s) = g.ProposedType;
-        const bool highOrBad = unit.Experience > 64 || unit.Experience < 0;
-        if (unit.Side == SideCode::British && highOrBad) unit.Experience = 65;
-        else if (unit.Side == SideCode::German && highOrBad) unit.Experience = Saturate16(unit.Experience - 10);
+        const bool highOrBad = r.experience > 64 || r.experience < 0;
+        if (unit.Side == SideCode::British && highOrBad) r.experience = 65;
+        else if (unit.Side == SideCode::German && highOrBad) r.experience -= 10;
     } else {
         Play_Sound(g, kClickSound);
         g.ProposedType = 0;
     }
-    unit.Ready(s) = Saturate16(unit.Ready(s) + 1);
-    ID_Replacements(g, g.PoolClass, -1);
+    MoveTowardSteady(r.experience, r.morale);
+    r.pool = g.PoolClass;
+    Replace_Aircraft(g, r);
+    ID_Replacements(g, g.PoolClass, 0);
     ShowPool(g);
-    MoveTowardSteady(unit);
-    // The peer takes a type above 0 as a new type and empties the slot first; a re-equipment
-    // to the Staffel's own type therefore goes out as a plain replacement.
-    if (g.IsNetworkGame())
-        SendToPeer(g, kLiveMessage,
-                   NetMessage(MessageCode::UnitReplacement)
-                       .Number(u).Number(s).Number(sentType).Number(g.PoolClass)
-                       .Number(unit.Experience).Number(unit.Morale).Number(oldFamily).BareNumber(1));
-    Recount(g, unit);
+    ShowUnit(g);
 }
 
 void imgRAc_MouseDown(Game& g)

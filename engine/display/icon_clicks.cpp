@@ -1,6 +1,9 @@
 // A click on an object lying on a map (see icon_clicks.h).
 #include "engine/display/icon_clicks.h"
 
+#include <algorithm>
+
+#include "engine/campaign/command_points.h"
 #include "engine/campaign/scenario_settings.h"
 #include "engine/campaign/unit_rules.h"
 #include "engine/core/numeric.h"
@@ -223,13 +226,9 @@ bool Choose_Raid_Target(Game& g, int t)
 
 void Aim_Raid(Game& g, int raid, int t)
 {
-    if (!g.Missions.IsValid(raid) || !g.Targets.IsValid(t)) return;
-    if (g.IsNetworkGame()) SendToPeer(g, kLiveMessage, NetMessage(MessageCode::RaidTarget).Number(raid).Number(t));
-    New_Raid(g, raid);
-    Plot_Initial_Route(g, raid, t);
-    Calculate_Raid_Times(g, raid);
+    if (!IsRaidSlot(raid) || !g.Targets.IsValid(t) || !Aim_Raid_At(g, raid, t).empty()) return;
     Center_Object(g, g.Targets[t].X, g.Targets[t].Y);
-    g.Missions[raid].TakeoffPulse = static_cast<int16_t>(g.SunsetPulse + 1);
+    Set_Raid_Takeoff(g, raid, std::max(0, g.SunsetPulse + 1));
     // The step earlier puts it at sunset, refused at pulse 1, and tells the peer either way.
     g.services.panels->imgMTime_Click(g, 0);
 }

@@ -1,6 +1,9 @@
 // The changes made while planning, each by its message's steps (see local_changes.h).
 #include "engine/net/local_changes.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/game.h"
 #include "engine/net/dispatcher.h"
 #include "engine/net/message_codec.h"
@@ -66,6 +69,66 @@ bool Set_Research_Spending(Game& g, int side, int weekPoints, int commandPoints)
 }
 
 // --- Raids, their squadrons and routes, replacements and re-equipment ---
+
+namespace {
+
+std::string CarryRaidChange(Game& g, MessageCode code, int raid, int unitOrPulse)
+{
+    return Carry_Local_Change(g, NetMessage(code).Number(raid).Number(0).Number(0).Number(unitOrPulse), kLiveMessage);
+}
+
+}  // namespace
+
+std::string Set_Raid_Kind(Game& g, int raid, int type, const std::string& name)
+{
+    NetMessage kind(MessageCode::RaidKind);
+    kind.Number(raid).Number(type);
+    for (int field = 3; field <= 12; ++field) kind.BareNumber(0);
+    return Carry_Local_Change(g, kind.Text(name), kLiveMessage);
+}
+
+std::string Aim_Raid_At(Game& g, int raid, int target)
+{
+    return Carry_Local_Change(g, NetMessage(MessageCode::RaidTarget).Number(raid).Number(target), kLiveMessage);
+}
+
+std::string Set_Raid_Takeoff(Game& g, int raid, int pulse)
+{
+    return CarryRaidChange(g, MessageCode::RaidTakeoff, raid, pulse);
+}
+
+std::string Add_Raid_Squadron(Game& g, int raid, int unit)
+{
+    return CarryRaidChange(g, MessageCode::RaidAddUnit, raid, unit);
+}
+
+std::string Remove_Raid_Squadron(Game& g, int raid, int unit)
+{
+    return CarryRaidChange(g, MessageCode::RaidRemoveUnit, raid, unit);
+}
+
+std::string Cancel_Raid(Game& g, int raid)
+{
+    return Carry_Local_Change(g, NetMessage(MessageCode::RaidCancel).Number(raid), kLiveMessage);
+}
+
+std::string Replace_Aircraft(Game& g, const Replacement& r)
+{
+    // A British squadron's single slot goes out as the fixed "1", and a plain batch's new type
+    // and old pool as the fixed "0", as every sender of ours has always written them.
+    const bool british = g.Units.IsValid(r.unit) && g.Units[r.unit].Side == SideCode::British;
+    NetMessage message(MessageCode::UnitReplacement);
+    message.Number(r.unit);
+    if (british && r.slot == 1) message.BareNumber(1);
+    else message.Number(r.slot);
+    if (r.newType == 0) message.BareNumber(0);
+    else message.Number(r.newType);
+    message.Number(r.pool).Number(std::clamp(r.experience, 0, 100)).Number(std::clamp(r.morale, 0, 100));
+    if (r.newType == 0) message.BareNumber(0);
+    else message.Number(r.oldPool);
+    message.Number(r.added);
+    return Carry_Local_Change(g, message, kLiveMessage);
+}
 
 
 }  // namespace kav

@@ -235,7 +235,7 @@ inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::UnitDeparture,    "UnitDeparture",    2, 0, 0, Sender::Either, {{{}, Field::Unit, Field::WeekOrNone}}},  // unit, departure week
     // Raid slot, mission type, 0 in fields 3..12, the raid's name in field 13.
     {MessageCode::RaidKind,         "RaidKind",         13, TextField(13), 0, Sender::Either, {{{}, Field::Raid, Field::MissionType}}},
-    {MessageCode::RaidTarget,       "RaidTarget",       2, 0, 0, Sender::Either, {{{}, Field::Raid, Field::Target}}},  // raid slot, target
+    {MessageCode::RaidTarget,       "RaidTarget",       2, 0, 0, Sender::Either, {{{}, Field::Raid, Field::TargetOrNone}}},  // raid slot, target (0: none)
     {MessageCode::RaidTakeoff,      "RaidTakeoff",      4, 0, 0, Sender::Either,   // raid slot, 0, 0, take-off pulse
      {{{}, Field::Raid, {}, {}, Field::Count}}},
     {MessageCode::RaidWaypoint,     "RaidWaypoint",     4, 0, 0, Sender::Either,   // point 10..15, x, y, raid slot

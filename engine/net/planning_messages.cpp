@@ -21,14 +21,19 @@
 namespace kav {
 namespace {
 
-// A route point's marker is centred on the point.
-constexpr int kMarkerOffset = 7;
 // The British command points a raid costs, given back when it is cancelled.
 constexpr int kRaidRefund = 2;
 
 enum AirfieldSubCode { kBaseAt = 1, kNoBase = 2 };
 
 std::string Named(const char* code, const ReceivedFields& f, int field) { return FieldText(code, field, f(field)); }
+
+// A spend shows on the computer whose player's side it is; the other computer only counts it.
+void SpendShownToItsPlayer(Game& g, int side, int amount)
+{
+    if (side == g.PlayerSide) Adjust_CommandPoints(g, side, amount);
+    else Adjust_Other_Sides_CommandPoints(g, side, amount);
+}
 
 std::string CheckFlakAdd(const Game& g, const ReceivedFields& f)
 {
@@ -143,6 +148,8 @@ void UnitReplacement(Game& g, const ReceivedFields& f)
     // The sender caps the unit at its strength and counts its aircraft; so must the receiver, or
     // an overfilled Staffel keeps its surplus here only.
     Check_Unit_Limits(g, unit);
+    // A squadron already given to a raid brings it its new aircraft.
+    if (IsRaidSlot(u.Mission)) Recount_Raid(g, u.Mission);
 }
 
 // Only the host's weekly withdrawal sends it; the client's roll-over lists the squadron.
@@ -152,103 +159,83 @@ void UnitDeparture(Game& g, const ReceivedFields& f)
     g.weekDraw.withdrawn = static_cast<int16_t>(f(1));
 }
 
+// A raid made (kind 0) or given its kind: the slot is emptied and holds an ordered raid of that
+// kind and name.
 void RaidKind(Game& g, const ReceivedFields& f)
 {
     const int raid = f(1);
     Clear_Mission(g, raid);
-    g.Missions[raid].MissionType = static_cast<int16_t>(f(2));
-    g.Missions[raid].Name = f.Text();
-}
-
-// The raid's aircraft and squadrons as its units make them up.
-struct RaidStrength {
-    int64_t aircraft = 0;
-    int64_t squadrons = 0;
-};
-
-RaidStrength CountRaid(const Game& g, int raid)
-{
-    RaidStrength s;
-    for (int n : g.Units.Indices()) {
-        const Unit& u = g.Units[n];
-        if (u.Mission != raid) continue;
-        s.aircraft += u.Ready1;
-        ++s.squadrons;
-    }
-    return s;
+    Mission& m = g.Missions[raid];
+    m.MissionType = static_cast<int16_t>(f(2));
+    m.Name = f.Text();
+    m.Activity = ActivityCode::Ordered;
 }
 
 std::string CheckRaidTarget(const Game& g, const ReceivedFields& f)
 {
-    if (!Fits16(CountRaid(g, f(1)).aircraft)) return Named("RaidTarget", f, 1) + ": the raid's aircraft would overflow";
+    if (!Fits16(Count_Raid(g, f(1)).aircraft)) return Named("RaidTarget", f, 1) + ": the raid's aircraft would overflow";
     return {};
 }
 
-// A re-aimed raid keeps its squadrons, and the sender's planner counts them again; the receiver
-// recounts them from the units, or the raid would fly with 0 aircraft here.
+// A raid aimed at a target is put at the base with its default route and timed; squadrons it
+// already had stay on it where they can fly the new route, and the raid counts them again. The
+// computer opponent can leave a raid without a target (0): it is only put at the base.
 void RaidTarget(Game& g, const ReceivedFields& f)
 {
     const int raid = f(1);
     g.TargetIndex = static_cast<int16_t>(f(2));
     New_Raid(g, raid);
+    if (f(2) == 0) return;
     Plot_Initial_Route(g, raid, g.TargetIndex);
     Calculate_Raid_Times(g, raid);
-    const RaidStrength s = CountRaid(g, raid);
-    g.Missions[raid].Aircraft = static_cast<int16_t>(s.aircraft);
-    g.Missions[raid].Squadrons = static_cast<int16_t>(s.squadrons);
+    Drop_Squadrons_Out_Of_Range(g, raid);
+    Recount_Raid(g, raid);
 }
 
+// A raid without a target has no route to time.
 void RaidTakeoff(Game& g, const ReceivedFields& f)
 {
-    g.Missions[f(1)].TakeoffPulse = static_cast<int16_t>(f(4));
-    Calculate_Raid_Times(g, f(1));
+    Mission& m = g.Missions[f(1)];
+    m.TakeoffPulse = static_cast<int16_t>(f(4));
+    if (g.Targets.IsValid(m.Target)) Calculate_Raid_Times(g, f(1));
+}
+
+std::string CheckRaidWaypoint(const Game& g, const ReceivedFields& f)
+{
+    if (!Raid_Route_Fits(g, f(4), f(1), static_cast<float>(f(2)), static_cast<float>(f(3))))
+        return Named("RaidWaypoint", f, 4) + ": its route would grow too long to be timed";
+    return {};
 }
 
 void RaidWaypoint(Game& g, const ReceivedFields& f)
 {
-    const int point = WaypointIndex(f(1));
-    const int raid = f(4);
-    const int x = f(2);
-    const int y = f(3);
-    g.Missions[raid].Waypoints[point] = Waypoint{static_cast<float>(x), static_cast<float>(y)};
-    // The German player never sees a British route (see Draw_Raid_Route): his markers stay parked.
-    if (g.PlayerSide != SideCode::German) {
-        WindowControls window = MainWindow(g);
-        window.Move(frmKAV::imgCP[point], x - kMarkerOffset, y - kMarkerOffset);
-        window.SetVisible(frmKAV::imgCP[point], true);
-    }
-    Calculate_Raid_Times(g, raid);
+    Place_Route_Point(g, f(4), f(1), static_cast<float>(f(2)), static_cast<float>(f(3)));
 }
 
 std::string CheckRaidAddUnit(const Game& g, const ReceivedFields& f)
 {
-    return CheckRaidTotals(g, "RaidAddUnit", f(4), f(1), +1);
+    if (!Fits16(Count_Raid(g, f(1)).aircraft + g.Units[f(4)].Ready1))
+        return Named("RaidAddUnit", f, 1) + ": the raid's aircraft would overflow";
+    return {};
 }
 
+// The raid counts its squadrons again from the units, so that a count gone stale (aircraft
+// replaced on a squadron already in the raid) is set right on both computers alike.
 void RaidAddUnit(Game& g, const ReceivedFields& f)
 {
     Unit& u = g.Units[f(4)];
-    Mission& m = g.Missions[f(1)];
     u.Mission = static_cast<int16_t>(f(1));
     u.Status = StatusCode::Committed;
-    m.Aircraft = static_cast<int16_t>(m.Aircraft + u.Ready1);
-    m.Squadrons = static_cast<int16_t>(m.Squadrons + 1);
+    Recount_Raid(g, f(1));
     Calculate_Raid_Times(g, f(1));
-}
-
-std::string CheckRaidRemoveUnit(const Game& g, const ReceivedFields& f)
-{
-    return CheckRaidTotals(g, "RaidRemoveUnit", f(4), f(1), -1);
 }
 
 void RaidRemoveUnit(Game& g, const ReceivedFields& f)
 {
     Unit& u = g.Units[f(4)];
-    Mission& m = g.Missions[f(1)];
     u.Mission = 0;
     u.Status = StatusCode::Alert;
-    m.Aircraft = static_cast<int16_t>(m.Aircraft - u.Ready1);
-    m.Squadrons = static_cast<int16_t>(m.Squadrons - 1);
+    Recount_Raid(g, f(1));
     Calculate_Raid_Times(g, f(1));
 }
 
@@ -264,7 +251,7 @@ void RaidCancel(Game& g, const ReceivedFields& f)
     }
     Clear_Mission(g, raid);
     Draw_Raid_Route(g, raid, kHideRoute);
-    Adjust_CommandPoints(g, SideCode::British, -kRaidRefund);
+    SpendShownToItsPlayer(g, SideCode::British, -kRaidRefund);
 }
 
 void CityDemand(Game& g, const ReceivedFields& f)
@@ -275,12 +262,7 @@ void CityDemand(Game& g, const ReceivedFields& f)
 
 void ResearchEventDone(Game& g, const ReceivedFields&) { g.ResearchEventUsed = 1; }
 
-// The spend shows on the computer whose player's side it is; the other computer only counts it.
-void CommandPointsSpent(Game& g, const ReceivedFields& f)
-{
-    if (f(1) == g.PlayerSide) Adjust_CommandPoints(g, f(1), f(2));
-    else Adjust_Other_Sides_CommandPoints(g, f(1), f(2));
-}
+void CommandPointsSpent(Game& g, const ReceivedFields& f) { SpendShownToItsPlayer(g, f(1), f(2)); }
 
 // No computer of ours sends it any more: both count the week's points from the host's draw.
 // Taken from an older peer, it sets the points on either computer alike.
@@ -326,9 +308,9 @@ constexpr MessageHandler kPlanningHandlers[] = {
     {KAV_CODE(RaidKind), nullptr, RaidKind},
     {KAV_CODE(RaidTarget), CheckRaidTarget, RaidTarget},
     {KAV_CODE(RaidTakeoff), nullptr, RaidTakeoff},
-    {KAV_CODE(RaidWaypoint), nullptr, RaidWaypoint},
+    {KAV_CODE(RaidWaypoint), CheckRaidWaypoint, RaidWaypoint},
     {KAV_CODE(RaidAddUnit), CheckRaidAddUnit, RaidAddUnit},
-    {KAV_CODE(RaidRemoveUnit), CheckRaidRemoveUnit, RaidRemoveUnit},
+    {KAV_CODE(RaidRemoveUnit), nullptr, RaidRemoveUnit},
     {KAV_CODE(RaidCancel), nullptr, RaidCancel},
     {KAV_CODE(CityDemand), nullptr, CityDemand},
     {KAV_CODE(ResearchEventDone), nullptr, ResearchEventDone},

@@ -21,6 +21,9 @@ constexpr float kReturnTrackOffset = 21.0f;
 
 constexpr const char* kRaidIcon = "\\icons\\rafraid1.ico";
 
+// A route point's marker is centred on the point.
+constexpr int kMarkerOffset = 7;
+
 }  // namespace
 
 void New_Raid(Game& g, int slot)
@@ -85,14 +88,69 @@ void Set_Waypoint(Game& g, int slot, int point, float x, float y)
             // pixels the message carries, so that both computers hold the same route.
             Carry_Local_Change(g, NetMessage(MessageCode::RaidWaypoint).Number(point).Number(x).Number(y).Number(slot),
                                kLiveMessage);
-        } else {
-            // A point number outside 10..15 stores nothing, but the raid is still re-timed, as
-            // for any placed point.
-            if (const int w = WaypointIndex(point); w != 0) g.Missions[slot].Waypoints[w] = Waypoint{x, y};
-            Calculate_Raid_Times(g, slot);
+        } else if (WaypointIndex(point) != 0 && Raid_Route_Fits(g, slot, point, x, y)) {
+            // With no peer the point keeps its exact place; the steps are the message's.
+            Place_Route_Point(g, slot, point, x, y);
         }
     }
     g.MapClickMode = 0;
+}
+
+void Place_Route_Point(Game& g, int slot, int point, float x, float y)
+{
+    const int w = WaypointIndex(point);
+    if (!IsRaidSlot(slot) || w == 0) return;
+    g.Missions[slot].Waypoints[w] = Waypoint{x, y};
+    // The German player never sees a British route (see Draw_Raid_Route): his markers stay parked.
+    if (g.PlayerSide != SideCode::German) {
+        WindowControls window = MainWindow(g);
+        window.Move(frmKAV::imgCP[w], static_cast<int>(x) - kMarkerOffset,
+                    static_cast<int>(y) - kMarkerOffset);
+        window.SetVisible(frmKAV::imgCP[w], true);
+    }
+    Calculate_Raid_Times(g, slot);
+    Drop_Squadrons_Out_Of_Range(g, slot);
+}
+
+RaidStrength Count_Raid(const Game& g, int slot)
+{
+    RaidStrength s;
+    for (int n : g.Units.Indices()) {
+        const Unit& u = g.Units[n];
+        if (u.Mission != slot) continue;
+        s.aircraft += u.Ready1;
+        ++s.squadrons;
+    }
+    return s;
+}
+
+void Recount_Raid(Game& g, int slot)
+{
+    if (!IsRaidSlot(slot)) return;
+    const RaidStrength s = Count_Raid(g, slot);
+    g.Missions[slot].Aircraft = Saturate16(s.aircraft);
+    g.Missions[slot].Squadrons = Saturate16(s.squadrons);
+}
+
+bool Drop_Squadrons_Out_Of_Range(Game& g, int slot)
+{
+    if (!IsRaidSlot(slot)) return false;
+    bool dropped = false;
+    for (int n = FirstBritishUnit; n <= LastBritishUnit; ++n) {
+        Unit& u = g.Units[n];
+        if (u.Mission != slot || u.Active <= 0) continue;
+        const int type = u.SlotType1;
+        const int range = g.AircraftTypes.IsValid(type) ? g.AircraftTypes[type].RANGE : 0;
+        if (range >= g.Missions[slot].Endurance) continue;
+        u.Mission = 0;
+        u.Status = StatusCode::Alert;
+        dropped = true;
+    }
+    if (!dropped) return false;
+    Recount_Raid(g, slot);
+    // Shown again without them.
+    Calculate_Raid_Times(g, slot);
+    return true;
 }
 
 void Clear_Mission(Game& g, int slot)

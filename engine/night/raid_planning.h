@@ -2,6 +2,8 @@
 // it a target and its default route, moving one waypoint, and emptying any mission slot.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/night/raid_route.h"
 
 namespace kav {
@@ -16,10 +18,30 @@ void New_Raid(Game& g, int slot);
 // A target outside 1..100 changes nothing.
 void Plot_Initial_Route(Game& g, int slot, int target);
 
-// Moves waypoint `point` (10..15 for W1..R3) to (x, y) while the raid planner is open, tells a
-// network peer and re-times the raid. Outside the planner nothing changes. The pending map
-// click is always dropped.
+// Moves waypoint `point` (10..15 for W1..R3) to (x, y) while the raid planner is open, by the
+// steps of the RaidWaypoint message (Place_Route_Point), and tells a network peer. Outside the
+// planner, for another point number, or where the route would grow too long to be timed,
+// nothing changes. The pending map click is always dropped.
 void Set_Waypoint(Game& g, int slot, int point, float x, float y);
+
+// The steps that move a route point, on the computer that moves it and on its peer: the point is
+// stored and its marker shown, the raid re-timed, and squadrons that can no longer fly the route
+// leave it.
+void Place_Route_Point(Game& g, int slot, int point, float x, float y);
+
+// A raid's aircraft and squadrons as the units assigned to it make them up, at full size.
+struct RaidStrength {
+    int64_t aircraft = 0;
+    int64_t squadrons = 0;
+};
+RaidStrength Count_Raid(const Game& g, int slot);
+
+// Counts a raid's aircraft and squadrons from the units assigned to it.
+void Recount_Raid(Game& g, int slot);
+
+// Squadrons in play on the raid whose aircraft cannot fly its route leave it and wait on Alert,
+// and the raid is counted and shown again; false when none had to.
+bool Drop_Squadrons_Out_Of_Range(Game& g, int slot);
 
 // Empties a mission slot (1..45): its units are released, the record zeroed and its icons and
 // heading lines taken off the maps. Other slots are refused.

@@ -23,14 +23,33 @@ constexpr int kAssemblyPulses = 3;
 constexpr int kNightfighterPatrolPulses = 12;
 
 using LegLengths = std::array<double, 8>;
+using RunningTotals = std::array<int, 8>;
 
-LegLengths RouteLegLengths(const Game& g, int slot)
+LegLengths LegLengthsOf(const RaidRoute& route)
 {
-    const RaidRoute route = RaidRoutePoints(g, slot);
     LegLengths legs{};
     for (std::size_t k = 0; k < legs.size(); ++k)
         legs[k] = Get_Distance(route[k].X, route[k].Y, route[k + 1].X, route[k + 1].Y);
     return legs;
+}
+
+LegLengths RouteLegLengths(const Game& g, int slot) { return LegLengthsOf(RaidRoutePoints(g, slot)); }
+
+// The route summed as a running whole-number total: each leg is added exactly and the sum
+// rounded again. No value when a total leaves the 16-bit range the raid's times are kept in.
+std::optional<RunningTotals> RouteTotals(const RaidRoute& route)
+{
+    const LegLengths legs = LegLengthsOf(route);
+    RunningTotals total{};
+    double sum = 0;
+    for (std::size_t k = 0; k < legs.size(); ++k) {
+        sum += legs[k];
+        const std::optional<int16_t> stored = TryStore16(sum);
+        if (!stored) return std::nullopt;
+        total[k] = *stored;
+        sum = *stored;
+    }
+    return total;
 }
 
 // Pulses to fly a distance at the raid's step: a started pulse counts as a whole one.
@@ -49,12 +68,9 @@ struct RaidTimes {
 
 RaidTimes TimeRaid(const Game& g, Mission& m, int slot)
 {
-    // The route is summed as a running whole-number total: each leg is added exactly and the
-    // sum rounded again.
-    const LegLengths legs = RouteLegLengths(g, slot);
-    std::array<int, 8> total{};
-    total[0] = Store16(legs[0]);
-    for (std::size_t k = 1; k < legs.size(); ++k) total[k] = Store16(total[k - 1] + legs[k]);
+    const std::optional<RunningTotals> totals = RouteTotals(RaidRoutePoints(g, slot));
+    if (!totals) throw NumericOverflow("Overflow");
+    const RunningTotals& total = *totals;
 
     m.Speed = kRaidSpeed;
     const float step = FormationStep(m.Speed);
@@ -175,6 +191,16 @@ void WorkOutRaidTimes(Game& g, int slot, RaidTimesUse use)
 void Calculate_Raid_Times(Game& g, int slot) { WorkOutRaidTimes(g, slot, RaidTimesUse::Plan); }
 
 void Show_Raid_Times(Game& g, int slot) { WorkOutRaidTimes(g, slot, RaidTimesUse::ShowOnly); }
+bool Raid_Route_Fits(const Game& g, int slot, int point, float x, float y)
+{
+    if (!IsRaidSlot(slot)) return true;
+    RaidRoute route = RaidRoutePoints(g, slot);
+    // The route runs base, W1..W3, the target, R1..R3, base.
+    constexpr std::array<std::size_t, 6> kRouteIndex = {1, 2, 3, 5, 6, 7};
+    if (const int w = WaypointIndex(point); w != 0)
+        route[kRouteIndex[static_cast<std::size_t>(w - 1)]] = Waypoint{x, y};
+    return RouteTotals(route).has_value();
+}
 
 std::optional<float> Raid_Time_At_Point(Game& g, int slot, int point)
 {

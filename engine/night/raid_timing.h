@@ -21,6 +21,10 @@ void Calculate_Raid_Times(Game& g, int slot);
 // night's pulses), worked out without changing the raid or its target.
 void Show_Raid_Times(Game& g, int slot);
 
+// Whether the raid's route, with route point `point` (10..15) moved to (x, y), is short enough
+// to be timed; any other point number leaves the route as it is.
+bool Raid_Route_Fits(const Game& g, int slot, int point, float x, float y);
+
 // The pulse at which the raid reaches point 1..8 of its route (1..3 W1..W3, 4..6 R1..R3,
 // 7 the target, 8 home); no value for a slot that holds no raid.
 std::optional<float> Raid_Time_At_Point(Game& g, int slot, int point);

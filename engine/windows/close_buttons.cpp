@@ -11,6 +11,7 @@
 #include "engine/display/map_views.h"
 #include "engine/display/panel_layout.h"
 #include "engine/game.h"
+#include "engine/net/local_changes.h"
 #include "engine/net/message_codec.h"
 #include "engine/night/raid_planning.h"
 #include "engine/night/raid_route_display.h"
@@ -60,15 +61,8 @@ void CancelUnmannedRaid(Game& g, int slot)
 {
     // Squadrons given to the raid fly nothing now: they wait on alert again, as the planner's
     // Cancel leaves them, rather than committed to an empty slot for the rest of the week.
-    for (int n = FirstBritishUnit; n <= LastBritishUnit; ++n) {
-        Unit& u = g.Units[n];
-        if (u.Mission == slot && u.Status == StatusCode::Committed) u.Status = StatusCode::Alert;
-    }
-    Clear_Mission(g, slot);
-    Draw_Raid_Route(g, slot, kHideRoute);
+    Cancel_Raid(g, slot);
     g.services.panels->Refresh_RaidButtons(g);
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::RaidCancel).Number(slot));
-    Adjust_CommandPoints(g, SideCode::British, -2);
 }
 
 }  // namespace

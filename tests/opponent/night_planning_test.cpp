@@ -23,6 +23,7 @@
 #include "tests/fakes/recording_services.h"
 #include "tests/opponent/die_faces.h"
 #include "tests/support/scripted_dice.h"
+#include "tests/support/shipped_campaign.h"
 
 namespace kav {
 namespace {
@@ -144,18 +145,7 @@ class PlanningPass : public ::testing::Test {
 protected:
     PlanningPass()
     {
-        Game& g = *game;
-        fakes.platform.installationFolder = KAV_STAGE_DIR;
-        g.services = fakes.AsServices();
-        g.services.opponent = &opponent;
-        g.AircraftFilePath = std::string(KAV_STAGE_DIR) + "/data/aircraft.dat";
-        Binary_Data_Files(g, BinaryDataOperation::LoadAircraft);
-        g.GameType = GameTypeCode::SinglePlayer;
-        g.RafBaseX = static_cast<float>(RafBaseMap.x);
-        g.RafBaseY = static_cast<float>(RafBaseMap.y);
-        g.dice.Seed(1944);
-        New_Game(g);
-        Init_Map_Areas(g);
+        testing::StartShippedCampaign(*game, fakes, opponent, 1944);
     }
 
     int RaidsPlanned() const

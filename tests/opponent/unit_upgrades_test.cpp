@@ -364,7 +364,9 @@ TEST_F(UnitUpgrades, AReequipmentInANetworkGameSendsItsMessageBeforeTheStatusCha
     u.Morale = 75;
     Dice({D6(1), D24(1)});
     Auto_Upgrade_Units(*g, SideCode::British);
-    EXPECT_EQ(Sent(), (std::vector<std::string>{"25" + b + " 45" + b + "1" + b + " 3" + b + " 3" + b + " 60" + b +
+    // The command point it costs, then the re-equipment.
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"163" + b + " 1" + b + " 1" + b,
+                                                "25" + b + " 45" + b + "1" + b + " 3" + b + " 3" + b + " 60" + b +
                                                     " 75" + b + " 1" + b + " 12" + b,
                                                 "23" + b + " 45" + b + " 1" + b}));
 
@@ -384,8 +386,10 @@ TEST_F(UnitUpgrades, AReequipmentInANetworkGameSendsItsMessageBeforeTheStatusCha
     EXPECT_EQ(five.SlotType1, Bf110);
     EXPECT_EQ(five.Status, StatusCode::Recovery);
     EXPECT_EQ(Sent(), (std::vector<std::string>{
+                          "163" + b + " 2" + b + " 1" + b,
                           "25" + b + " 5" + b + " 1" + b + " 38" + b + " 12" + b + " 80" + b + " 50" + b + " 10" +
                               b + " 2" + b,
+                          "163" + b + " 2" + b + " 1" + b,
                           "25" + b + " 5" + b + " 1" + b + " 30" + b + " 10" + b + " 70" + b + " 50" + b + " 10" +
                               b + " 8" + b,
                       }));

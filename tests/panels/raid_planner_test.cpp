@@ -10,6 +10,7 @@
 
 #include "engine/display/map_clicks.h"
 #include "engine/game.h"
+#include "engine/night/raid_planning.h"
 #include "engine/windows/frmKAV_controls.h"
 #include "panels/game_panels.h"
 #include "panels/raid_planner_look.h"
@@ -152,7 +153,11 @@ TEST_F(RaidPlanner, ARaidLeftWithoutAircraftIsCancelledBeforeTheNextSoThePointsS
     EXPECT_EQ(g.Missions[31].Name, "B");
     EXPECT_EQ(g.Missions[31].MissionType, 0);
     EXPECT_EQ(g.BritishCP, points);
-    EXPECT_EQ(Sent(), (std::vector<std::string>{Message({"46", " 31"})}));
+    // The cancel, then the new raid with its letter and its points.
+    EXPECT_EQ(Sent(), (std::vector<std::string>{Message({"46", " 31"}),
+                                                Message({"40", " 31", " 0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                                                         "0", "B"}),
+                                                Message({"163", " 1", " 2"})}));
     EXPECT_EQ(g.Units[31].Status, StatusCode::Alert) << "its squadron waits on Alert again";
     EXPECT_EQ(g.Units[31].Mission, 0);
 }
@@ -207,6 +212,7 @@ TEST_F(RaidPlanner, TheKindChoosesTheTargetsAndIsSentWithTheLetter)
     testing::ScriptDiceThen(g, {0.5}, 0.0);  // N
     Start_Planning(g);
     imgNewM_Click(g);
+    fakes.network.sent.clear();
     CboMissionT_Click(g, 2);  // Intruder
     EXPECT_EQ(g.Missions[31].MissionType, TypeCode::Intruder);
     EXPECT_EQ(Items(cboTargets), (std::vector<std::string>{g.Targets[kAirfield].Name.Text()}));
@@ -284,7 +290,8 @@ TEST_F(RaidPlanner, OnlyFreeSquadronsOnAlertOfTheRightKindAreOffered)
     EXPECT_EQ(g.RaidPlanComplete, -1);
 }
 
-TEST_F(RaidPlanner, ARouteBeyondASquadronsRangeTakesItOffAndTellsThePeerOnce)
+// The route point's own steps take the squadron off, on the peer alike: only the point is sent.
+TEST_F(RaidPlanner, ARouteBeyondASquadronsRangeTakesItOffWithThePoint)
 {
     g.GameType = GameTypeCode::NetworkHost;
     Start_Planning(g);
@@ -292,11 +299,14 @@ TEST_F(RaidPlanner, ARouteBeyondASquadronsRangeTakesItOffAndTellsThePeerOnce)
     lstAvailableU_Click(g, "No. 31 Sqn");
     lstAvailableU_Click(g, "No. 35 Sqn");  // a Wellington, shorter reach
     ASSERT_EQ(g.Missions[raid].Squadrons, 2);
-    // The Wellingtons' reach now falls 2 pulses short of the route.
-    g.AircraftTypes[kWellington].RANGE = static_cast<int16_t>(g.Missions[raid].Endurance - 2);
+    // The Wellingtons reach just as far as the route goes; a point moved out takes it beyond.
+    g.AircraftTypes[kWellington].RANGE = g.Missions[raid].Endurance;
     fakes.network.sent.clear();
-    Get_Available_Units(g, raid);
-    EXPECT_EQ(Sent(), (std::vector<std::string>{Message({"45", " 31", " 0", " 0", " 35"})}));
+    const Waypoint w3 = g.Missions[raid].Waypoints[RoutePoint::W3];
+    Set_Waypoint(g, raid, 12, w3.X + 200, w3.Y + 200);
+    ASSERT_GT(g.Missions[raid].Endurance, g.AircraftTypes[kWellington].RANGE);
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0].rfind("43\xA6", 0), 0u);
     EXPECT_EQ(g.Units[35].Mission, 0);
     EXPECT_EQ(g.Units[35].Status, StatusCode::Alert);
     EXPECT_EQ(Items(lstAssignedU), (std::vector<std::string>{"No. 31 Sqn"}));
@@ -356,8 +366,11 @@ TEST_F(RaidPlanner, PickingTheSameCityTwiceGivesTheSameRouteAndTakeOff)
     Start_Planning(g);
     fakes.network.sent.clear();
     const int raid = PlanRaid(0, "Essen");
-    EXPECT_EQ(Sent()[1], Message({"41", " 31", " 5"}));
-    EXPECT_EQ(Sent()[2].rfind("42\xA6", 0), 0u) << "the peer gets the target before the take-off";
+    const std::vector<std::string> sent = Sent();
+    const auto aimed = std::find(sent.begin(), sent.end(), Message({"41", " 31", " 5"}));
+    ASSERT_NE(aimed, sent.end());
+    ASSERT_NE(aimed + 1, sent.end());
+    EXPECT_EQ((aimed + 1)->rfind("42\xA6", 0), 0u) << "the peer gets the target before the take-off";
     const Mission first = g.Missions[raid];
     g.Missions[raid].Waypoints[RoutePoint::R1] = {1, 1};  // a point moved by hand
     cboTargets_Click(g, "Essen               ");

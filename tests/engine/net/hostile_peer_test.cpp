@@ -280,8 +280,9 @@ TEST_F(HostilePeer, PlanningAndWeekMessagesThatWouldBreakARecordAreRefusedWhole)
          "overflow"},
         {"a raid's aircraft beyond 16 bits", true,
          [](Game& g) {
-             g.Missions[31].Aircraft = INT16_MAX;
-             g.Units[40].Ready1 = 1;
+             for (int n = 40; n <= 42; ++n) g.Units[n].Ready1 = 12000;
+             g.Units[41].Mission = 31;
+             g.Units[42].Mission = 31;
          },
          raidUnit(MessageCode::RaidAddUnit, 31, 40), "overflow"},
         {"a re-aimed raid's squadrons beyond 16 bits", true,

@@ -26,8 +26,6 @@ bool IsMirroredChange(const MessageLayout& layout)
     case MessageCode::CampaignDigest:
     case MessageCode::ClockTick:
     case MessageCode::ClockAdvance: return false;
-    // Not one path yet: the peer's route point stays where it was (see the closing note).
-    case MessageCode::RaidWaypoint: return false;
     default: break;
     }
     const int code = static_cast<int>(layout.code);

@@ -145,8 +145,7 @@ TEST_F(RaidPlanning, SetWaypointMovesThePointTellsThePeerAndRetimes)
     EXPECT_EQ(g.MapClickMode, 0);
 }
 
-// In a network game a point the peer would refuse is refused here too: nothing is stored, sent
-// or re-timed. Alone the raid is still re-timed, as for any placed point.
+// A point the peer would refuse is refused alone too: nothing is stored, sent or re-timed.
 TEST_F(RaidPlanning, SetWaypointWithAnUnknownPointStoresNothing)
 {
     PlanRaid(33);
@@ -157,7 +156,7 @@ TEST_F(RaidPlanning, SetWaypointWithAnUnknownPointStoresNothing)
             g.Missions[33].TimeOverTarget.clear();
             Set_Waypoint(g, 33, point, 1, 1);
             EXPECT_EQ(g.Missions[33].Waypoints, waypoints) << point;
-            EXPECT_EQ(g.Missions[33].TimeOverTarget, gameType == 3 ? "" : "1740 hrs") << point;
+            EXPECT_EQ(g.Missions[33].TimeOverTarget, "") << point;
         }
     }
     EXPECT_TRUE(fakes.network.Texts().empty());
