@@ -119,7 +119,9 @@ void ScenarioSettings_OK(Game& g, const std::function<void()>& close)
         close();
         closed = true;
     }
-    Apply_Scenario_Settings(g);
+    // A network client's settings are its host's: the host's message applied them as it came,
+    // and applying them again here would undo what the host has already ordered since.
+    if (g.GameType != GameTypeCode::NetworkClient) Apply_Scenario_Settings(g);
     if (g.GameType == GameTypeCode::NetworkHost) {
         SendToPeer(g, kLiveMessage,
                    NetMessage(MessageCode::ScenarioSync)

@@ -207,7 +207,8 @@ void MissionStrength(Game& g, const ReceivedFields& f)
 void TargetDamage(Game& g, const ReceivedFields& f)
 {
     Target& t = g.Targets[f(1)];
-    t.CurrentSize = static_cast<int16_t>(f(2));
+    // An airfield's message holds no size in its place (a bare 0): its size stays as it is.
+    if (t.Kind != KindCode::Airfield) t.CurrentSize = static_cast<int16_t>(f(2));
     t.Condition = static_cast<int16_t>(f(3));
     Mission& raid = g.Missions[f(4)];
     raid.BombResult = static_cast<int16_t>(f(5));

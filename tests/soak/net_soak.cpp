@@ -31,6 +31,7 @@
 #include "engine/campaign/demand_checks.h"
 #include "engine/campaign/new_game.h"
 #include "engine/campaign/scenario_settings.h"
+#include "engine/dialogs/scenario_window.h"
 #include "engine/files/game_file.h"
 #include "engine/game.h"
 #include "engine/net/campaign_digest.h"
@@ -265,8 +266,8 @@ int RunClient(const Options& o, int portPipe)
     c.PumpUntil([&] { return c.session().State() == ui::TcpSession::JoinState::Joined; }, "the join");
 
     c.PumpUntil([&] { return c.scenarioCame_; }, "the scenario");
-    // The client's own scenario window applies the settings once more.
-    Apply_Scenario_Settings(g);
+    // The client's player closes his scenario window.
+    ScenarioSettings_OK(g, [] {});
     for (int week = 1; week <= o.weeks; ++week) {
         if (week == kTransferWeek) {
             c.PumpUntil([&] { return c.loaded_; }, "the transferred game");

@@ -113,5 +113,18 @@ TEST_F(NightOverThePair, TheClientFollowsTheWholeNightAndAnswersNothing)
     EXPECT_EQ(Campaign_Digest(*g), Campaign_Digest(*client.g)) << CampaignDifference(*g, *client.g);
 }
 
+// An airfield's damage message holds no size: the client keeps the airfield's size and takes its
+// condition (it once took the bare 0 for the size).
+TEST_F(NightOverThePair, AnAirfieldsDamageLeavesItsSize)
+{
+    Target& airfield = client.g->Targets[60];
+    airfield.Kind = KindCode::Airfield;
+    airfield.CurrentSize = 100;
+    airfield.Condition = 50;
+    EXPECT_EQ(client.Receive("130\xA6 60\xA6" "0\xA6 10\xA6 31\xA6 40\xA6"), "");
+    EXPECT_EQ(airfield.CurrentSize, 100);
+    EXPECT_EQ(airfield.Condition, 10);
+}
+
 }  // namespace
 }  // namespace kav::testing

@@ -15,9 +15,11 @@
 #include "engine/campaign/scenario_settings.h"
 #include "engine/campaign/command_points.h"
 #include "engine/campaign/weekly_turn.h"
+#include "engine/dialogs/scenario_window.h"
 #include "engine/files/game_file.h"
 #include "engine/net/campaign_digest.h"
 #include "engine/net/dispatcher.h"
+#include "engine/net/local_changes.h"
 #include "engine/windows/planning_menu.h"
 #include "tests/engine/net/network_pair_fixture.h"
 #include "tests/support/sample_campaign.h"
@@ -147,8 +149,8 @@ TEST_F(WeekOverThePair, TheWeeksWithdrawalAndArrivalsAreDrawnByTheHost)
     EXPECT_EQ(Boxes(client), 0);
 }
 
-// The host's Random set-up travels airfield by airfield ahead of the settings; the client, whose
-// own settings apply the difficulties again, keeps every airfield and draws none.
+// The host's Random set-up travels airfield by airfield ahead of the settings; the client keeps
+// every airfield, draws none, and its own scenario window leaves the host's settings as they came.
 TEST_F(WeekOverThePair, ARandomGermanSetupIsTheHostsOnBothComputers)
 {
     Start(1, 0);
@@ -157,15 +159,13 @@ TEST_F(WeekOverThePair, ARandomGermanSetupIsTheHostsOnBothComputers)
         for (int unit = FirstGermanUnit; unit <= LastGermanUnit; ++unit) c->g->Units[unit].ArrivalTurn = 1;
     }
     host.g->dice.Seed(11);
-    Apply_Scenario_Settings(*host.g);
-    NetMessage sync(MessageCode::ScenarioSync);
-    for (int v : {host.g->GermanDifficulty, host.g->BritishDifficulty, host.g->He219Availability,
-                  host.g->GermanSetup, host.g->BritishNFAvailability, host.g->GruppeComposition,
-                  host.g->InterceptionHandicap, host.g->BombingHandicap})
-        sync.Number(v);
-    SendToPeer(*host.g, kLiveMessage, sync);
+    // The host's player closes the scenario window and gives his first orders before the
+    // client's player closes his: the client's window must not undo them.
+    ScenarioSettings_OK(*host.g, [] {});
+    Spend_Command_Points(*host.g, SideCode::German, 3);
     Exchange();
-    Apply_Scenario_Settings(*client.g);
+    ScenarioSettings_OK(*client.g, [] {});
+    ExpectSameCampaign();
     int moved = 0;
     for (int unit = FirstGermanUnit; unit <= LastGermanUnit; ++unit) {
         EXPECT_EQ(client.g->Units[unit].BaseAirfield, host.g->Units[unit].BaseAirfield) << unit;
