@@ -291,6 +291,8 @@ void RollOver(Game& g)
         if (!IsNetworkClient(g)) SendNextPlanning(g);
         Weekly_Replacements(g);
     } else {
+        // The client rolls over into the campaign's end too, and shows it to its player.
+        if (!IsNetworkClient(g)) SendNextPlanning(g);
         g.services.panels->EndofGame(g);
     }
     Test_Series_Roll_Over(g);

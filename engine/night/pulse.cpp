@@ -237,6 +237,8 @@ void ForcedLanding(Game& g)
         Resolve_Landing(g, slot);
         if (g.Missions[slot].Side == SideCode::British) ForceRaidDown(g, slot);
         else if (g.Missions[slot].Side == SideCode::German) ForceSortieDown(g, slot);
+        // The client follows the formation down, as it follows every landing.
+        Update_Mission(g, slot);
     }
     New_Turn(g);
     Pointer(g, kDefaultPointer);

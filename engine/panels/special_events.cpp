@@ -75,15 +75,13 @@ void CarryOutDaylightLosses(Game& g, SpecialEvent& event)
     Daylight_Commitment_Losses(g, u, kept);
 }
 
+// The research gain draws nothing, so in a network game each computer makes it at the same step
+// of its own roll-over: a level sent from the host would reach the client before its roll-over
+// notes the levels each side knows of the other's.
 void CarryOutResearchGain(Game& g)
 {
     g.BritishAirborneRadarCM += 1;
     Update_Tech_Balance(g);
-    SendToPeer(g, kLiveMessage,
-               NetMessage(MessageCode::ResearchLevel)
-                   .BareNumber(ResearchArea::AirborneRadarCM)
-                   .Number(g.BritishAirborneRadarCM)
-                   .Number(g.ResearchProgress[ResearchArea::AirborneRadarCM]));
     g.ResearchEventUsed = 1;
 }
 
@@ -94,6 +92,8 @@ bool CarriesOutEventOf(const Game& g, int side)
     if (g.IsNetworkGame()) return g.GameType == GameTypeCode::NetworkHost;
     return g.PlayerSide == side;
 }
+
+bool CarriesOutResearchGain(const Game& g) { return g.IsNetworkGame() || CarriesOutEventOf(g, SideCode::British); }
 
 bool IsTargetInUse(const Game& g, int target)
 {
@@ -127,7 +127,7 @@ void CommandP(Game& g)
     if (event && CarriesOutEventOf(g, SideCode::German) &&
         (event->TYPE == kDaylightLossesLight || event->TYPE == kDaylightLossesHeavy))
         CarryOutDaylightLosses(g, *event);
-    if (event && CarriesOutEventOf(g, SideCode::British) && event->TYPE == kResearchGain) CarryOutResearchGain(g);
+    if (event && CarriesOutResearchGain(g) && event->TYPE == kResearchGain) CarryOutResearchGain(g);
 
     if (g.PlayerSide == SideCode::British || g.PlayerSide == SideCode::German) {
         const int16_t points = g.PlayerSide == SideCode::British ? g.BritishCP : g.GermanCP;

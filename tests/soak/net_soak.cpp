@@ -4,10 +4,11 @@
 // raid, and in the middle the host sends its saved game, which the client loads. At every point
 // where the host sends the campaign's digest, each process writes the digest it holds; the run
 // passes when both lists are the same, no message was refused and no box said the computers
-// disagree. With --planning off neither side plans (every night is quiet); that is how the suite
-// runs it, since the computer opponent's planning does not travel to the peer.
+// disagree, and raids flew on every planned night. With --planning off neither side plans and
+// every night is quiet. A run that fails prints, for each point that differs, the lines of the
+// two copies of the campaign that differ there.
 //
-//     kav_net_soak --install <staged folder> [--weeks <n>] [--out <folder>] [--planning off]
+//     kav_net_soak --install <staged folder> [--weeks <n>] [--seed <n>] [--out <folder>] [--planning off]
 //
 // Prints "week point digest" lines, the host's and the client's side by side.
 #include <sys/types.h>
@@ -54,7 +55,6 @@ namespace {
 using namespace kav;
 
 constexpr int kQuietWeek = 3;     // the British side plans no raid for this night
-constexpr int kTransferWeek = 4;  // the host sends its saved game before this week's planning
 constexpr int kWaitMs = 60000;    // the longest the run waits for the peer at any one point
 constexpr int kPulseLimit = 8 * 200;
 
@@ -62,9 +62,8 @@ struct Options {
     fs::path installation;
     fs::path out;
     int weeks = 6;
-    // The computer opponent's planning changes the campaign without telling the peer (a real
-    // network game has no computer opponent); --planning off leaves every week unplanned.
-    bool planning = true;
+    uint32_t seed = 1943;  // the host's dice; the client's are the next seed
+    bool planning = true;  // --planning off leaves every week unplanned
 };
 
 // Where a computer keeps its copy of the campaign at one digest point.
@@ -72,6 +71,9 @@ fs::path CopyPath(const fs::path& folder, int week, int point)
 {
     return folder / ("point " + std::to_string(week) + "-" + std::to_string(point) + ".btl");
 }
+
+// The host sends its saved game before this week's planning, in the middle of the run.
+int TransferWeek(const Options& o) { return o.weeks / 2 + 1; }
 
 // One computer of the run: its own installation, game, session and log of digests.
 class Computer {
@@ -190,7 +192,7 @@ int RunHost(const Options& o, int portPipe)
     char name[] = "kav_net_soak_host";
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
-    Computer c(true, o, 1943);
+    Computer c(true, o, o.seed);
     Game& g = c.game();
     if (!c.session().Create("SOAK", SoakKey(), "Host", "Host", 2)) c.Fail("the session cannot be opened");
     const quint16 ports[2] = {c.session().TcpPort(), c.session().SearchPort()};
@@ -213,7 +215,7 @@ int RunHost(const Options& o, int portPipe)
                    .Number(g.InterceptionHandicap).Number(g.BombingHandicap));
 
     for (int week = 1; week <= o.weeks; ++week) {
-        if (week == kTransferWeek) {
+        if (week == TransferWeek(o)) {
             const std::string file = "Soak Transfer.btl";
             if (!c.headless_->SaveGameFile(c.folder_ / "Saved Games" / file)) c.Fail("the transfer file");
             Send_Game_Data(g, file);
@@ -260,7 +262,7 @@ int RunClient(const Options& o, int portPipe)
     quint16 ports[2] = {0, 0};
     if (read(portPipe, ports, sizeof ports) != static_cast<ssize_t>(sizeof ports)) return 1;
     close(portPipe);
-    Computer c(false, o, 1944);
+    Computer c(false, o, o.seed + 1);
     Game& g = c.game();
     c.session().Join({QHostAddress::LocalHost, {"SOAK", 0, 1, 2, ports[0]}}, SoakKey(), "Client", "Player");
     c.PumpUntil([&] { return c.session().State() == ui::TcpSession::JoinState::Joined; }, "the join");
@@ -269,7 +271,7 @@ int RunClient(const Options& o, int portPipe)
     // The client's player closes his scenario window.
     ScenarioSettings_OK(g, [] {});
     for (int week = 1; week <= o.weeks; ++week) {
-        if (week == kTransferWeek) {
+        if (week == TransferWeek(o)) {
             c.PumpUntil([&] { return c.loaded_; }, "the transferred game");
         }
         if (o.planning && week != kQuietWeek) PlanSide(g, SideCode::British);
@@ -351,10 +353,11 @@ int main(int argc, char** argv)
         if (flag == "--install") o.installation = argv[i + 1];
         else if (flag == "--out") o.out = argv[i + 1];
         else if (flag == "--weeks") o.weeks = std::stoi(argv[i + 1]);
+        else if (flag == "--seed") o.seed = static_cast<uint32_t>(std::stoul(argv[i + 1]));
         else if (flag == "--planning") o.planning = std::string(argv[i + 1]) != "off";
     }
     if (o.installation.empty()) {
-        std::cerr << "usage: kav_net_soak --install <staged folder> [--weeks <n>] [--out <folder>]\n";
+        std::cerr << "usage: kav_net_soak --install <staged folder> [--weeks <n>] [--seed <n>] [--out <folder>] [--planning off]\n";
         return 2;
     }
     if (o.out.empty()) o.out = fs::temp_directory_path() / ("kav_net_soak_" + std::to_string(getpid()));

@@ -309,8 +309,9 @@ TEST_F(WeeklyTurn, WeekFortyFourEndsTheCampaign)
     New_Turn(g);
     EXPECT_EQ(g.Week, 45);
     EXPECT_EQ(fakes.calls.CountStartingWith("EndofGame"), 1);
-    EXPECT_TRUE(SentStartingWith("100").empty());
-    EXPECT_TRUE(SentStartingWith("101").empty());
+    // A client rolls over into the campaign's end with its host.
+    EXPECT_EQ(SentStartingWith("100").size(), 1u);
+    EXPECT_EQ(SentStartingWith("101").size(), 1u);
     EXPECT_FALSE(fakes.calls.Contains("View_Info"));  // no week's event any more
 }
 

@@ -129,6 +129,22 @@ TEST_F(WeekOverThePair, AQuietNightIsRolledOnceAndBothComputersAgree)
     EXPECT_EQ(Boxes(client), 0);
 }
 
+// The night of the campaign's last week: the client rolls over into its end with the host and
+// shows it, instead of waiting for a week that never comes.
+TEST_F(WeekOverThePair, TheLastWeeksNightEndsTheCampaignOnBothComputers)
+{
+    Start(44, 0);
+    New_Turn(*host.g);
+    Exchange();
+    EXPECT_EQ(host.g->Week, 45);
+    EXPECT_EQ(client.g->Week, 45);
+    EXPECT_TRUE(host.fakes.calls.Contains("EndofGame"));
+    EXPECT_TRUE(client.fakes.calls.Contains("EndofGame"));
+    ExpectSameCampaign();
+    EXPECT_EQ(Boxes(host), 0);
+    EXPECT_EQ(Boxes(client), 0);
+}
+
 // A raid night into a withdrawal week with a Gruppe arriving: the host withdraws the squadron and
 // stations the Gruppe, the client is told of both and lists the squadron for its British player.
 TEST_F(WeekOverThePair, TheWeeksWithdrawalAndArrivalsAreDrawnByTheHost)

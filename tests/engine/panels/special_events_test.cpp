@@ -133,7 +133,10 @@ TEST_F(SpecialEventsCard, WithNoGruppeInPlayAfterFifteenDrawsGruppeTwoTakesTheLo
     EXPECT_EQ(g->Units[2].Status, StatusCode::Recovery);
 }
 
-TEST_F(SpecialEventsCard, ResearchEventRaisesBritishAirborneRadarOnlyOnTheBritishComputer)
+// The research gain draws nothing and is sent nowhere: the British player's computer makes it,
+// the German one by e-mail does not, and in a network game both computers make it at the same step
+// of their roll-over, so that neither learns of the new level before its week's intelligence.
+TEST_F(SpecialEventsCard, ResearchEventRaisesBritishAirborneRadarOnTheBritishComputerAndOnBothNetworkComputers)
 {
     Event(SideCode::British, 6, "A captured set gives away the German radar's secrets.");
     g->BritishAirborneRadarCM = 3;
@@ -142,22 +145,29 @@ TEST_F(SpecialEventsCard, ResearchEventRaisesBritishAirborneRadarOnlyOnTheBritis
     CommandP(*g);
     EXPECT_EQ(g->BritishAirborneRadarCM, 4);
     EXPECT_EQ(g->ResearchEventUsed, 1);
-    EXPECT_EQ(fakes.network.Texts(), std::vector<std::string>{"70\xA6" "2\xA6 4\xA6 1\xA6"});
+    EXPECT_TRUE(fakes.network.sent.empty());
     EXPECT_EQ(Caption(frmKAV::lblEvent), "A captured set gives away the German radar's secrets.");
 
-    auto german = std::make_unique<Game>();
-    fakes::FakeServices otherFakes;
-    german->services = otherFakes.AsServices();
-    german->GameType = GameTypeCode::NetworkClient;
-    german->PlayerSide = SideCode::German;
-    german->CurrentEvent = 4;
-    german->SpecialEvents[4] = g->SpecialEvents[4];
-    german->BritishAirborneRadarCM = 3;
-    const GameState before = *german;
-    CommandP(*german);
-    EXPECT_TRUE(SameCampaign(before, *german));
-    EXPECT_TRUE(otherFakes.network.sent.empty());
-    EXPECT_EQ(otherFakes.mainWindow.Caption(frmKAV::lblEvent), "");
+    struct Case {
+        int16_t gameType;
+        int16_t level;
+    };
+    for (const Case c : {Case{GameTypeCode::PlayByEmail, 3}, Case{GameTypeCode::NetworkClient, 4},
+                         Case{GameTypeCode::NetworkHost, 4}}) {
+        SCOPED_TRACE(c.gameType);
+        auto german = std::make_unique<Game>();
+        fakes::FakeServices otherFakes;
+        german->services = otherFakes.AsServices();
+        german->GameType = c.gameType;
+        german->PlayerSide = SideCode::German;
+        german->CurrentEvent = 4;
+        german->SpecialEvents[4] = g->SpecialEvents[4];
+        german->BritishAirborneRadarCM = 3;
+        CommandP(*german);
+        EXPECT_EQ(german->BritishAirborneRadarCM, c.level);
+        EXPECT_TRUE(otherFakes.network.sent.empty());
+        EXPECT_EQ(otherFakes.mainWindow.Caption(frmKAV::lblEvent), "");
+    }
 }
 
 TEST_F(SpecialEventsCard, DemandNamesTheCityAndTheBombers)
