@@ -7,6 +7,7 @@
 #include "engine/core/fixed_text.h"
 #include "engine/dialogs/answer_box.h"
 #include "engine/game.h"
+#include "engine/net/dispatcher.h"
 #include "engine/net/message_codec.h"
 
 namespace kav {
@@ -40,18 +41,17 @@ void IsPellbrook_Happy(Game& g)
     if (g.IsNetworkGame() && g.PlayerSide != SideCode::British) return;
     const int city = g.DemandedTarget;
     if (city <= 0 || !g.Targets.IsValid(city)) return;
+    int failed = 0;
     if (MainForceAircraft(g, city) < g.DemandedBombers) {
         if (g.PlayerSide == SideCode::British)
             ShowAnswerBox(g, "  Kavrolund",
                           "WARNING: You are not sending enough planes to " + g.Targets[city].Name.Trimmed() +
                               " tonight!",
                           "OK", 0);
-        g.DemandFailed = 1;
-    } else {
-        g.DemandFailed = 0;
+        failed = 1;
     }
-    if (ComputerIsBritish(g)) g.DemandFailed = 0;
-    if (g.IsNetworkGame()) SendToPeer(g, kLiveMessage, NetMessage(MessageCode::DemandStatus).Number(g.DemandFailed));
+    if (ComputerIsBritish(g)) failed = 0;
+    Carry_Local_Change(g, NetMessage(MessageCode::DemandStatus).Number(failed), kLiveMessage);
 }
 
 int Check_MoralFibre(Game& g)

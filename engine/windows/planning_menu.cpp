@@ -6,6 +6,7 @@
 #include "engine/dialogs/small_windows.h"
 #include "engine/display/map_views.h"
 #include "engine/game.h"
+#include "engine/net/dispatcher.h"
 #include "engine/net/message_codec.h"
 #include "engine/panels/campaign_status.h"
 #include "engine/night/sounds_and_clips.h"
@@ -66,13 +67,11 @@ void EndPlanning(Game& g)
     if (!germanOfTwoPlayers) {
         g.services.panels->IsPellbrook_Happy(g);
         if (IsMoraleCheckWeek(g.Week) && !computerPlansBritish) {
-            g.LowActivityState = g.services.panels->Check_MoralFibre(g) ? 0 : 1;
-            if (g.IsNetworkGame()) {
-                SendToPeer(g, kLiveMessage, NetMessage(MessageCode::MoraleCheck).Number(g.LowActivityState));
-                // The check left the strength it asked for in the demand; the German computer holds it too.
-                SendToPeer(g, kLiveMessage,
-                           NetMessage(MessageCode::CityDemand).Number(g.DemandedTarget).Number(g.DemandedBombers));
-            }
+            const int lowActivity = g.services.panels->Check_MoralFibre(g) ? 0 : 1;
+            Carry_Local_Change(g, NetMessage(MessageCode::MoraleCheck).Number(lowActivity), kLiveMessage);
+            // The check left the strength it asked for in the demand; the German computer holds it too.
+            Carry_Local_Change(g, NetMessage(MessageCode::CityDemand).Number(g.DemandedTarget).Number(g.DemandedBombers),
+                               kLiveMessage);
         }
     }
     g.services.panels->Exit_Planning(g);
