@@ -226,7 +226,7 @@ bool Choose_Raid_Target(Game& g, int t)
 
 void Aim_Raid(Game& g, int raid, int t)
 {
-    if (!IsRaidSlot(raid) || !g.Targets.IsValid(t) || !Aim_Raid_At(g, raid, t).empty()) return;
+    if (!IsRaidSlot(raid) || !g.Targets.IsValid(t) || !Aim_Raid_At(g, raid, t)) return;
     Center_Object(g, g.Targets[t].X, g.Targets[t].Y);
     Set_Raid_Takeoff(g, raid, std::max(0, g.SunsetPulse + 1));
     // The step earlier puts it at sunset, refused at pulse 1, and tells the peer either way.

@@ -72,47 +72,47 @@ bool Set_Research_Spending(Game& g, int side, int weekPoints, int commandPoints)
 
 namespace {
 
-std::string CarryRaidChange(Game& g, MessageCode code, int raid, int unitOrPulse)
+bool CarryRaidChange(Game& g, MessageCode code, int raid, int unitOrPulse)
 {
-    return Carry_Local_Change(g, NetMessage(code).Number(raid).Number(0).Number(0).Number(unitOrPulse), kLiveMessage);
+    return Carried(g, NetMessage(code).Number(raid).Number(0).Number(0).Number(unitOrPulse));
 }
 
 }  // namespace
 
-std::string Set_Raid_Kind(Game& g, int raid, int type, const std::string& name)
+bool Set_Raid_Kind(Game& g, int raid, int type, const std::string& name)
 {
     NetMessage kind(MessageCode::RaidKind);
     kind.Number(raid).Number(type);
     for (int field = 3; field <= 12; ++field) kind.BareNumber(0);
-    return Carry_Local_Change(g, kind.Text(name), kLiveMessage);
+    return Carried(g, kind.Text(name));
 }
 
-std::string Aim_Raid_At(Game& g, int raid, int target)
+bool Aim_Raid_At(Game& g, int raid, int target)
 {
-    return Carry_Local_Change(g, NetMessage(MessageCode::RaidTarget).Number(raid).Number(target), kLiveMessage);
+    return Carried(g, NetMessage(MessageCode::RaidTarget).Number(raid).Number(target));
 }
 
-std::string Set_Raid_Takeoff(Game& g, int raid, int pulse)
+bool Set_Raid_Takeoff(Game& g, int raid, int pulse)
 {
     return CarryRaidChange(g, MessageCode::RaidTakeoff, raid, pulse);
 }
 
-std::string Add_Raid_Squadron(Game& g, int raid, int unit)
+bool Add_Raid_Squadron(Game& g, int raid, int unit)
 {
     return CarryRaidChange(g, MessageCode::RaidAddUnit, raid, unit);
 }
 
-std::string Remove_Raid_Squadron(Game& g, int raid, int unit)
+bool Remove_Raid_Squadron(Game& g, int raid, int unit)
 {
     return CarryRaidChange(g, MessageCode::RaidRemoveUnit, raid, unit);
 }
 
-std::string Cancel_Raid(Game& g, int raid)
+bool Cancel_Raid(Game& g, int raid)
 {
-    return Carry_Local_Change(g, NetMessage(MessageCode::RaidCancel).Number(raid), kLiveMessage);
+    return Carried(g, NetMessage(MessageCode::RaidCancel).Number(raid));
 }
 
-std::string Replace_Aircraft(Game& g, const Replacement& r)
+bool Replace_Aircraft(Game& g, const Replacement& r)
 {
     // A British squadron's single slot goes out as the fixed "1", and a plain batch's new type
     // and old pool as the fixed "0", as every sender of ours has always written them.
@@ -127,8 +127,7 @@ std::string Replace_Aircraft(Game& g, const Replacement& r)
     if (r.newType == 0) message.BareNumber(0);
     else message.Number(r.oldPool);
     message.Number(r.added);
-    return Carry_Local_Change(g, message, kLiveMessage);
+    return Carried(g, message);
 }
-
 
 }  // namespace kav

@@ -14,9 +14,10 @@ struct Game;
 // fall below 0. Shown only on the computer whose player has that side.
 void Spend_Command_Points(Game& g, int side, int amount);
 
+// Each of the changes below returns whether it was carried out; when its steps refuse it (values
+// a campaign cannot hold), nothing changed, nothing was spent and the peer hears of nothing.
+
 // --- Airfields, transfers, flak, unit orders and readiness, research ---
-// Each returns whether the change was carried out; when its steps refuse it (values a campaign
-// cannot hold), nothing changed, nothing was spent and the peer hears of nothing.
 
 // The German side repairs `airfield` to `condition` (0..100) for one command point. The change is
 // also recorded, as the repair is part of the German player's turn.
@@ -38,20 +39,18 @@ bool Set_Research_Level(Game& g, int area, int level, int progress);
 bool Set_Research_Spending(Game& g, int side, int weekPoints, int commandPoints);
 
 // --- Raids, their squadrons and routes, replacements and re-equipment ---
-// Each gives the empty text when the change was made, otherwise why its steps refused it (then
-// nothing changed).
 
 // Makes raid `raid` (31..45) an ordered raid of `type` (0 while the kind is still to be chosen)
 // named `name`, its slot emptied first.
-std::string Set_Raid_Kind(Game& g, int raid, int type, const std::string& name);
+bool Set_Raid_Kind(Game& g, int raid, int type, const std::string& name);
 // Aims the raid at `target` with its default route, or only puts it at the base for target 0.
-std::string Aim_Raid_At(Game& g, int raid, int target);
-std::string Set_Raid_Takeoff(Game& g, int raid, int pulse);
-std::string Add_Raid_Squadron(Game& g, int raid, int unit);
-std::string Remove_Raid_Squadron(Game& g, int raid, int unit);
+bool Aim_Raid_At(Game& g, int raid, int target);
+bool Set_Raid_Takeoff(Game& g, int raid, int pulse);
+bool Add_Raid_Squadron(Game& g, int raid, int unit);
+bool Remove_Raid_Squadron(Game& g, int raid, int unit);
 // Cancels the raid: its committed squadrons wait on Alert again and its 2 British command points
 // come back.
-std::string Cancel_Raid(Game& g, int raid);
+bool Cancel_Raid(Game& g, int raid);
 
 // Aircraft for one slot of a unit from a pool, as UnitReplacement carries them. `newType` above 0
 // re-equips the slot first: its old aircraft go back to `oldPool` and it is emptied. The unit
@@ -67,7 +66,6 @@ struct Replacement {
     int oldPool = 0;
     int added = 0;
 };
-std::string Replace_Aircraft(Game& g, const Replacement& r);
-
+bool Replace_Aircraft(Game& g, const Replacement& r);
 
 }  // namespace kav
