@@ -19,6 +19,7 @@
 #include "engine/dialogs/answer_box.h"
 #include "engine/game.h"
 #include "engine/net/campaign_digest.h"
+#include "engine/net/dispatcher.h"
 #include "engine/net/message_codec.h"
 #include "engine/net/send.h"
 #include "engine/night/clock.h"
@@ -321,8 +322,13 @@ void New_Turn(Game& g)
         // A network client's quiet night came from its host, morale check and recovery with it.
         QuietNightBookkeeping(g);
     }
-    // The night's bombing dice are part of the campaign the night's digest compares.
-    if (IsNetworkHost(g)) SendBombingDieTallies(g);
+    if (IsNetworkHost(g)) {
+        // The night's German sorties end with it on both computers, as the roll-over ends them:
+        // the client follows where they fly, not every step of their flight and refuelling.
+        Carry_Local_Change(g, NetMessage(MessageCode::SortiesGrounded), kLiveMessage);
+        // The night's bombing dice are part of the campaign the night's digest compares.
+        SendBombingDieTallies(g);
+    }
     Send_Campaign_Digest(g, DigestPoint::EndOfNight);
 
     // One route display serves every raid: hiding it for the first raid slot hides it.

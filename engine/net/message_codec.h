@@ -69,6 +69,7 @@ enum class MessageCode : int16_t {
     MissionIcon = 111,
     MissionStrength = 112,
     MissionLeg = 113,
+    SortiesGrounded = 114,
     UnitAircraft = 120,
     UnitRecord = 121,
     UnitRecovered = 122,
@@ -279,6 +280,9 @@ inline constexpr MessageLayout kMessageTable[] = {
     // A raid's leg of its route, as the host's night moves it on (the positions above do not
     // carry it): the raid and its leg.
     {MessageCode::MissionLeg,       "MissionLeg",       2, 0, 0, Sender::Host, {{{}, Field::Raid, Field::RouteLeg}}},
+    // The night is over: every German sortie's slot is emptied on both computers before the
+    // night's campaigns are compared (the roll-over empties them anyway).
+    {MessageCode::SortiesGrounded,  "SortiesGrounded",  0, 0, 0, Sender::Host},
     {MessageCode::MissionIcon,      "MissionIcon",      4, 0, 0, Sender::Host | Sender::Recorded,  // mission, side, contacts, identified
      {{{}, Field::Mission, Field::Side, Field::Any16, Field::Any16}}},
     {MessageCode::MissionStrength,  "MissionStrength",  2, 0, 0, Sender::Host,  // mission, aircraft

@@ -189,6 +189,11 @@ void MissionPosition(Game& g, const ReceivedFields& f)
 
 void MissionLeg(Game& g, const ReceivedFields& f) { g.Missions[f(1)].Leg = static_cast<int16_t>(f(2)); }
 
+void SortiesGrounded(Game& g, const ReceivedFields&)
+{
+    for (int slot = FirstGermanSlot; slot <= LastGermanSlot; ++slot) Clear_Mission(g, slot);
+}
+
 void MissionIcon(Game& g, const ReceivedFields& f)
 {
     Mission& m = g.Missions[f(1)];
@@ -304,6 +309,7 @@ constexpr MessageHandler kNightHandlers[] = {
     {KAV_CODE(MissionPosition), nullptr, MissionPosition},
     {KAV_CODE(MissionIcon), nullptr, MissionIcon},
     {KAV_CODE(MissionLeg), nullptr, MissionLeg},
+    {KAV_CODE(SortiesGrounded), nullptr, SortiesGrounded},
     {KAV_CODE(MissionStrength), nullptr, MissionStrength},
     {KAV_CODE(TargetDamage), nullptr, TargetDamage},
     {KAV_CODE(Weather), nullptr, Weather},

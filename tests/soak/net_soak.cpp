@@ -226,12 +226,15 @@ int RunHost(const Options& o, int portPipe)
         c.clientPlanned_ = false;
         StartNight(g);
         c.LogSent(DigestPoint::EndOfPlanning);
+        // The computer opponent flies the German night fighters on the host, which runs the night.
+        if (o.planning) g.ComputerSide = ComputerSideCode::German;
         int ticks = 0;
         while (c.headless_->GameTimerOn() && g.Week == week) {
             tmrGame_Timer(g);
             if (++ticks > kPulseLimit) c.Fail("the night runs on, week " + std::to_string(week));
             c.Flush();
         }
+        g.ComputerSide = ComputerSideCode::None;
         if (g.Week != week + 1) c.Fail("the week did not roll over, week " + std::to_string(week));
         // Raids flew every planned night, none on the quiet one.
         const int sorties = g.WeekSummaries[week].Sorties;
@@ -249,7 +252,8 @@ int RunHost(const Options& o, int portPipe)
         std::cerr << "host: the computers disagreed\n";
         return 1;
     }
-    std::cout << "host: " << c.digests_ << " digests, " << c.taken_ << " messages taken\n";
+    std::cout << "host: " << c.digests_ << " digests, " << c.taken_ << " messages taken; " << g.BritishSorties
+              << " British sorties, " << g.BritishLosses << " British and " << g.GermanLosses << " German aircraft lost\n";
     return 0;
 }
 
