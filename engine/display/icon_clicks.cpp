@@ -11,6 +11,7 @@
 #include "engine/display/map_clicks.h"
 #include "engine/display/map_views.h"
 #include "engine/game.h"
+#include "engine/net/dispatcher.h"
 #include "engine/net/local_changes.h"
 #include "engine/net/message_codec.h"
 #include "engine/night/fighter_orders.h"
@@ -73,16 +74,10 @@ void AttackRaid(Game& g, int u, int raid)
     if (a == 0) {
         Scramble_Fighters(g, u, raid);
     } else if (a >= 1 && a <= 16) {
-        const Mission& target = g.Missions[raid];
-        own.Activity = 10;
-        own.TargetRaid = static_cast<int16_t>(raid);
-        own.DestX = target.X;
-        own.DestY = target.Y;
-        own.Order = OrderCode::Hunt;
-        g.Units[u].Status = StatusCode::Committed;
+        const NetMessage hunt = NetMessage(MessageCode::FighterIntercept).Number(u).Number(0).Number(0).Number(raid);
+        if (g.IsNetworkGame()) Carry_Local_Change(g, hunt, kLiveMessage);
+        else Hunt_Raid(g, u, raid);
         Reset(g);
-        SendToPeer(g, kLiveMessage,
-                   NetMessage(MessageCode::FighterIntercept).Number(u).Number(0).Number(0).Number(raid));
     }
     Play_Sound(g, Has_Wilde_Sau_Aircraft(g, u) ? kWildeSauAcknowledged : kNightfighterAcknowledged);
 }

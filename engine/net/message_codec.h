@@ -251,13 +251,15 @@ inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::ResearchEventDone, "ResearchEventDone", 0, 0, 0, Sender::Either | Sender::Recorded},
     // BritishCP; only the host takes it, a client ignores it.
     {MessageCode::BritishCommandPoints, "BritishCommandPoints", 1, 0, 0, Sender::Either, {{{}, Field::Count}}},
-    // Gruppe and its mission slot, x, y, raid (0 a patrol), the Gruppe again, order.
-    {MessageCode::FighterLaunch,    "FighterLaunch",    6, 0, 0, Sender::Either,
-     {{{}, Field::Gruppe, Field::Coordinate, Field::Coordinate, Field::RaidOrNone, Field::Gruppe, Field::Order}}},
+    // Gruppe and its mission slot, x, y, raid (0 a patrol), the Gruppe again, order, and the
+    // sortie's kind (night fighter or Wilde Sau; a message without it launches a night fighter).
+    {MessageCode::FighterLaunch,    "FighterLaunch",    7, 0, 6, Sender::Either,
+     {{{}, Field::Gruppe, Field::Coordinate, Field::Coordinate, Field::RaidOrNone, Field::Gruppe, Field::Order,
+       Field::MissionType}}},
     {MessageCode::FighterIntercept, "FighterIntercept", 4, 0, 0, Sender::Either,   // mission, 0, 0, raid
      {{{}, Field::Gruppe, {}, {}, Field::Raid}}},
-    {MessageCode::FighterMove,      "FighterMove",      3, 0, 0, Sender::Either,   // mission, x, y
-     {{{}, Field::Gruppe, Field::Coordinate, Field::Coordinate}}},
+    {MessageCode::FighterMove,      "FighterMove",      4, 0, 3, Sender::Either,   // mission, x, y, the order's kind
+     {{{}, Field::Gruppe, Field::Coordinate, Field::Coordinate, Field::MissionType}}},
     {MessageCode::FighterReturn,    "FighterReturn",    1, 0, 0, Sender::Either, {{{}, Field::Gruppe}}},  // mission
     {MessageCode::ResearchLevel,    "ResearchLevel",    3, 0, 0, Sender::Either,   // area 1..8, its level, its progress
      {{{}, Field::ResearchArea, Field::Count, Field::Count}}},

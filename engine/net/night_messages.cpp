@@ -15,6 +15,7 @@
 #include "engine/night/messages.h"
 #include "engine/night/mission_movement.h"
 #include "engine/night/night_opening.h"
+#include "engine/night/fighter_orders.h"
 #include "engine/night/raid_planning.h"
 #include "engine/night/sounds_and_clips.h"
 #include "engine/night/wait.h"
@@ -26,8 +27,6 @@ namespace {
 
 constexpr int kClockSound = 5;
 constexpr int kPauseSound = 100;
-constexpr int16_t kLaunchSpeed = 250;  // a launch told by the peer; the sender's own is 270
-constexpr int16_t kRedirectSpeed = 270;
 
 void NightStart(Game& g, const ReceivedFields&)
 {
@@ -60,16 +59,6 @@ void PauseState(Game& g, const ReceivedFields& f)
     }
 }
 
-// A sortie that hunted the selected raid lets go of it; the German player's raid panel shows
-// the raid afresh.
-void ReleaseSelectedRaid(Game& g, Mission& m)
-{
-    if (m.TargetRaid != g.SelectedMission) return;
-    const int raid = m.TargetRaid;
-    m.TargetRaid = 0;
-    if (g.PlayerSide != SideCode::British) g.services.display->Get_Raid(g, raid);
-}
-
 int16_t Coordinate(const ReceivedFields& f, int field) { return static_cast<int16_t>(f(field)); }
 
 int64_t ReadyAircraft(const Unit& u) { return int64_t{u.Ready1} + u.Ready2 + u.Ready3 + u.Ready4; }
@@ -83,55 +72,20 @@ std::string CheckFighterLaunch(const Game& g, const ReceivedFields& f)
     return {};
 }
 
+// The kind of sortie an order launches or steers (field 7 of 50, 4 of 52); a peer that names
+// none means a night fighter.
+int16_t SortieKind(int kind) { return kind == TypeCode::WildeSau ? TypeCode::WildeSau : TypeCode::GermanNightfighter; }
+
 void FighterLaunch(Game& g, const ReceivedFields& f)
 {
-    const int slot = f(1);
-    const int unit = f(5);
-    ReleaseSelectedRaid(g, g.Missions[slot]);
-    Clear_Mission(g, slot);
-    Mission& m = g.Missions[slot];
-    const Unit& u = g.Units[unit];
-    m.Activity = ActivityCode::Ordered;
-    m.Name = Trim(u.Name.RTrimmed());
-    m.Side = SideCode::German;
-    m.TargetRaid = static_cast<int16_t>(f(4));
-    m.MissionType = TypeCode::GermanNightfighter;
-    m.TakeoffPulse = static_cast<int16_t>(g.Pulse + 1);
-    m.DestX = Coordinate(f, 2);
-    m.DestY = Coordinate(f, 3);
-    m.Speed = kLaunchSpeed;
-    m.Aircraft = static_cast<int16_t>(ReadyAircraft(u));
-    m.Order = static_cast<int16_t>(f(6));
-    m.Unit = static_cast<int16_t>(unit);
-    m.Endurance = Unit_Range(g, unit);
-    g.Units[unit].Status = StatusCode::Committed;
-    g.Units[unit].Mission = static_cast<int16_t>(slot);
-    WindowControls window = MainWindow(g);
-    window.SetPicture(frmKAV::imgMission[slot], Picture::NightfighterIcon);
-    window.SetPicture(frmKAV::imgMission2[slot], Picture::NightfighterIcon2);
+    Launch_Sortie(g, f(5), Coordinate(f, 2), Coordinate(f, 3), f(4), f(6), SortieKind(f(7)));
 }
 
-void FighterIntercept(Game& g, const ReceivedFields& f)
-{
-    const int slot = f(1);
-    const int raid = f(4);
-    Mission& m = g.Missions[slot];
-    m.TargetRaid = static_cast<int16_t>(raid);
-    m.DestX = g.Missions[raid].X;
-    m.DestY = g.Missions[raid].Y;
-    m.Order = OrderCode::Hunt;
-    g.Units[slot].Status = StatusCode::Committed;
-}
+void FighterIntercept(Game& g, const ReceivedFields& f) { Hunt_Raid(g, f(1), f(4)); }
 
 void FighterMove(Game& g, const ReceivedFields& f)
 {
-    Mission& m = g.Missions[f(1)];
-    ReleaseSelectedRaid(g, m);
-    m.TargetRaid = 0;
-    m.Activity = ActivityCode::Flying;
-    m.DestX = Coordinate(f, 2);
-    m.DestY = Coordinate(f, 3);
-    m.Speed = kRedirectSpeed;
+    Redirect_Sortie(g, f(1), Coordinate(f, 2), Coordinate(f, 3), SortieKind(f(4)));
 }
 
 std::string CheckFighterReturn(const Game& g, const ReceivedFields& f)
@@ -142,18 +96,7 @@ std::string CheckFighterReturn(const Game& g, const ReceivedFields& f)
     return {};
 }
 
-void FighterReturn(Game& g, const ReceivedFields& f)
-{
-    const int slot = f(1);
-    Mission& m = g.Missions[slot];
-    const Target& base = g.Targets[g.Units[slot].BaseAirfield];
-    m.TargetRaid = 0;
-    m.DestX = base.X;
-    m.DestY = base.Y;
-    m.Order = OrderCode::Return;
-    m.Activity = ActivityCode::Returning;
-    g.Units[slot].Status = StatusCode::ReturningToBase;
-}
+void FighterReturn(Game& g, const ReceivedFields& f) { Return_Sortie(g, f(1)); }
 
 void PhaseChange(Game& g, const ReceivedFields& f)
 {

@@ -9,6 +9,7 @@
 #include "engine/core/fixed_text.h"
 #include "engine/core/numeric.h"
 #include "engine/game.h"
+#include "engine/net/dispatcher.h"
 #include "engine/net/message_codec.h"
 #include "engine/night/geometry.h"
 #include "engine/night/raid_planning.h"
@@ -31,22 +32,28 @@ struct SortiePictures {
 constexpr SortiePictures kNightfighterPictures{Picture::NightfighterIcon, Picture::NightfighterIcon2};
 constexpr SortiePictures kWildeSauPictures{Picture::WildeSauIcon, Picture::WildeSauIcon2};
 
+// The activity an order to hunt a raid gives a sortie already in the air.
+constexpr int16_t kHuntingActivity = 10;
+
 bool IsGermanUnit(int unit) { return unit >= FirstGermanUnit && unit <= LastGermanUnit; }
 
 int16_t ReadyAircraft(const Unit& u) { return Saturate16(int64_t{u.Ready1} + u.Ready2 + u.Ready3 + u.Ready4); }
 
-// Message 50 (a Gruppe launched) and 52 (a Gruppe in the air sent to a new point), live only.
-// The order is written bare ("1", "2"). The text is sent trimmed as a whole, which leaves it as
-// built: it starts with the code and ends with the separator.
-void SendLaunch(Game& g, int unit, float x, float y, int raid, int order)
+// Message 50 (a Gruppe launched): the Gruppe and its slot, the point, the hunted raid (0 a
+// patrol), the Gruppe again, the order (written bare, "1", "2") and the sortie's kind.
+NetMessage LaunchMessage(int unit, float x, float y, int raid, int order, int16_t kind)
 {
-    SendToPeer(g, kLiveMessage,
-               NetMessage(MessageCode::FighterLaunch).Number(unit).Number(x).Number(y).Number(raid).Number(unit).BareNumber(order));
+    return NetMessage(MessageCode::FighterLaunch).Number(unit).Number(x).Number(y).Number(raid).Number(unit).BareNumber(order).Number(kind);
 }
 
-void SendMove(Game& g, int unit, float x, float y)
+// In a network game an order goes by its message's steps, at the whole map pixels the message
+// carries, so that both computers launch and steer the same sortie; with no peer the same steps
+// take the exact point.
+bool ByMessage(Game& g, const NetMessage& message)
 {
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::FighterMove).Number(unit).Number(x).Number(y));
+    if (!g.IsNetworkGame()) return false;
+    Carry_Local_Change(g, message, kLiveMessage);
+    return true;
 }
 
 void ShowSortieIcons(Game& g, int unit, SortiePictures pictures)
@@ -116,17 +123,68 @@ void Scramble_Fighters(Game& g, int unit, int raid)
     const std::optional<Waypoint> airfield = UnitAirfield(g, unit);
     if (!airfield) return;
 
-    DropSelectedRaid(g, unit);
     const Mission& target = g.Missions[raid];
-    SendLaunch(g, unit, target.X, target.Y, raid, OrderCode::Hunt);
+    const NetMessage launch = LaunchMessage(unit, target.X, target.Y, raid, OrderCode::Hunt, TypeCode::GermanNightfighter);
+    if (!ByMessage(g, launch)) Launch_Sortie(g, unit, target.X, target.Y, raid, OrderCode::Hunt, TypeCode::GermanNightfighter);
+}
 
-    Mission& m = LaunchSortie(g, unit, *airfield, target.X, target.Y);
-    m.Name = g.Units[unit].Name.Trimmed();
-    m.MissionType = TypeCode::GermanNightfighter;
+void Launch_Sortie(Game& g, int unit, float x, float y, int raid, int order, int16_t kind)
+{
+    const std::optional<Waypoint> airfield = UnitAirfield(g, unit);
+    if (!airfield) return;
+    const bool wildeSau = kind == TypeCode::WildeSau;
+    if (!wildeSau) DropSelectedRaid(g, unit);
+    Mission& m = LaunchSortie(g, unit, *airfield, x, y);
+    // A hunter carries its Gruppe's name trimmed, a patrol as stored, with its blanks.
+    m.Name = order == OrderCode::Hunt ? g.Units[unit].Name.Trimmed() : g.Units[unit].Name.Text();
+    m.MissionType = wildeSau ? TypeCode::WildeSau : TypeCode::GermanNightfighter;
+    m.TargetRaid = static_cast<int16_t>(IsRaidSlot(raid) ? raid : 0);
+    m.Order = static_cast<int16_t>(order);
+    m.Endurance = wildeSau ? WildeSauEndurance(g, unit) : Unit_Range(g, unit);
+    ShowSortieIcons(g, unit, wildeSau ? kWildeSauPictures : kNightfighterPictures);
+}
+
+void Redirect_Sortie(Game& g, int unit, float x, float y, int16_t kind)
+{
+    if (!IsGermanUnit(unit)) return;
+    Mission& m = g.Missions[unit];
+    if (kind != TypeCode::WildeSau) {
+        DropSelectedRaid(g, unit);
+        // A hunter keeps its hunt order: with no raid it searches from this point on.
+        m.Activity = ActivityCode::Flying;
+    }
+    // A Wilde Sau formation keeps what it is doing (a patrol stays a patrol).
+    m.TargetRaid = 0;
+    m.DestX = x;
+    m.DestY = y;
+    m.Speed = kFighterSpeed;
+}
+
+void Hunt_Raid(Game& g, int unit, int raid)
+{
+    if (!IsGermanUnit(unit) || !IsRaidSlot(raid)) return;
+    Mission& m = g.Missions[unit];
+    const Mission& target = g.Missions[raid];
+    m.Activity = kHuntingActivity;
     m.TargetRaid = static_cast<int16_t>(raid);
+    m.DestX = target.X;
+    m.DestY = target.Y;
     m.Order = OrderCode::Hunt;
-    m.Endurance = Unit_Range(g, unit);
-    ShowSortieIcons(g, unit, kNightfighterPictures);
+    g.Units[unit].Status = StatusCode::Committed;
+}
+
+void Return_Sortie(Game& g, int unit)
+{
+    if (!IsGermanUnit(unit)) return;
+    Mission& m = g.Missions[unit];
+    const int base = g.Units[unit].BaseAirfield;
+    if (!g.Targets.IsValid(base)) return;
+    m.Activity = ActivityCode::Returning;
+    m.DestX = g.Targets[base].X;
+    m.DestY = g.Targets[base].Y;
+    m.TargetRaid = 0;
+    m.Order = OrderCode::Return;
+    g.Units[unit].Status = StatusCode::ReturningToBase;
 }
 
 void Order_Air_Unit(Game& g, int unit, float x, float y, int mode)
@@ -141,28 +199,14 @@ void Order_Air_Unit(Game& g, int unit, float x, float y, int mode)
 
     if (!launches) {
         // Any other mode only refreshes the panel and gives the sound below.
-    } else if (inTheAir) {
-        if (mode == SortieMode::Nightfighter) {
-            DropSelectedRaid(g, unit);
-            // A hunter keeps its hunt order: with no raid it searches from this point on.
-            m.Activity = ActivityCode::Flying;
-        }
-        // A Wilde Sau formation keeps what it is doing (a patrol stays a patrol).
-        m.TargetRaid = 0;
-        m.DestX = x;
-        m.DestY = y;
-        m.Speed = kFighterSpeed;
-        SendMove(g, unit, x, y);
     } else {
-        const bool wildeSau = mode == SortieMode::WildeSau;
-        if (!wildeSau) DropSelectedRaid(g, unit);
-        SendLaunch(g, unit, x, y, 0, OrderCode::Patrol);
-        Mission& sortie = LaunchSortie(g, unit, *airfield, x, y);
-        sortie.Name = g.Units[unit].Name.Text();  // as stored, with its blanks
-        sortie.MissionType = wildeSau ? TypeCode::WildeSau : TypeCode::GermanNightfighter;
-        sortie.Order = OrderCode::Patrol;
-        sortie.Endurance = wildeSau ? WildeSauEndurance(g, unit) : Unit_Range(g, unit);
-        ShowSortieIcons(g, unit, wildeSau ? kWildeSauPictures : kNightfighterPictures);
+        const int16_t kind = mode == SortieMode::WildeSau ? TypeCode::WildeSau : TypeCode::GermanNightfighter;
+        if (inTheAir) {
+            const NetMessage move = NetMessage(MessageCode::FighterMove).Number(unit).Number(x).Number(y).Number(kind);
+            if (!ByMessage(g, move)) Redirect_Sortie(g, unit, x, y, kind);
+        } else if (!ByMessage(g, LaunchMessage(unit, x, y, 0, OrderCode::Patrol, kind))) {
+            Launch_Sortie(g, unit, x, y, 0, OrderCode::Patrol, kind);
+        }
     }
 
     g.services.display->Get_Unit(g, unit, 0);

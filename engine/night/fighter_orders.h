@@ -37,6 +37,19 @@ void Scramble_Fighters(Game& g, int unit, int raid);
 // without an airfield is not launched.
 void Order_Air_Unit(Game& g, int unit, float x, float y, int mode);
 
+// The steps of the German orders, carried out alike for an order given on this computer and for
+// one the peer's message brings (codes 50 to 53):
+// Gruppe `unit` launches from its airfield for the point (x, y), hunting `raid` (31..45) or on
+// patrol (0), as a sortie of `kind` (a night fighter or Wilde Sau); nothing without an airfield.
+void Launch_Sortie(Game& g, int unit, float x, float y, int raid, int order, int16_t kind);
+// The sortie in the air flies on to (x, y); a night-fighter order lets go of its raid and flies,
+// a Wilde Sau formation keeps what it is doing.
+void Redirect_Sortie(Game& g, int unit, float x, float y, int16_t kind);
+// The sortie in the air hunts `raid`, flying at its present position.
+void Hunt_Raid(Game& g, int unit, int raid);
+// The sortie heads back to its Gruppe's airfield (the caller knows it has one).
+void Return_Sortie(Game& g, int unit);
+
 // Points the hunting fighter in slot `fighter` at the raid in slot `raid`, or one or two pulses
 // ahead on the raid's track when it closes from the beam and cannot catch it at once.
 void Plot_Intercept_Course(Game& g, int fighter, int raid);

@@ -7,6 +7,7 @@
 #include "engine/display/mission_panels.h"
 #include "engine/files/file_helpers.h"
 #include "engine/game.h"
+#include "engine/net/dispatcher.h"
 #include "engine/net/session_layer.h"
 #include "engine/net/message_codec.h"
 #include "engine/night/clock.h"
@@ -58,13 +59,7 @@ void ReturnToBase(Game& g, int u)
     // A Gruppe that is not out, or has no airfield to go back to, is not ordered.
     if (m.Activity <= 0 || !g.Targets.IsValid(base)) return;
     Play_Sound(g, kReturnOrderSound);
-    m.Activity = ActivityCode::Returning;
-    m.DestX = g.Targets[base].X;
-    m.DestY = g.Targets[base].Y;
-    m.TargetRaid = 0;
-    m.Order = OrderCode::Return;
-    g.Units[u].Status = StatusCode::ReturningToBase;
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::FighterReturn).Number(u));
+    Carry_Local_Change(g, NetMessage(MessageCode::FighterReturn).Number(u), kLiveMessage);
     g.services.display->Get_Unit(g, u, 0);
     if (g.PlayerSide != SideCode::British) g.services.display->Get_Raid(g, g.SelectedMission);
     Play_Sound(g, m.MissionType == TypeCode::GermanNightfighter ? kNightfighterReturnsSound : kGruppeReturnsSound);

@@ -143,7 +143,7 @@ TEST_F(Dispatching, FighterLaunchMakesANightfighterSortieThatTakesOffNextPulse)
     EXPECT_EQ(m.Unit, 7);
     EXPECT_EQ(m.TargetRaid, 33);
     EXPECT_EQ(m.Order, OrderCode::Hunt);
-    EXPECT_EQ(m.Speed, 250);
+    EXPECT_EQ(m.Speed, 270);  // as the sender's own launch flies
     EXPECT_EQ(m.TakeoffPulse, 15);
     EXPECT_EQ(m.Aircraft, 13);
     EXPECT_EQ(m.Side, SideCode::German);

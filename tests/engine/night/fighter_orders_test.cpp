@@ -45,7 +45,7 @@ TEST_F(FighterOrders, AScrambleLaunchesTheGruppeAgainstTheRaid)
 {
     Scramble_Fighters(*g, kGruppe, kRaid);
 
-    EXPECT_EQ(Sent(kLiveMessage), (std::vector<std::string>{Message({"50", " 3", " 500", " 600", " 31", " 3", "1"})}));
+    EXPECT_EQ(Sent(kLiveMessage), (std::vector<std::string>{Message({"50", " 3", " 500", " 600", " 31", " 3", "1", " 15"})}));
     const Mission& m = g->Missions[kGruppe];
     EXPECT_EQ(m.Activity, 1);
     EXPECT_EQ(m.Name, "II./NJG 1");  // trimmed
@@ -88,7 +88,7 @@ TEST_F(FighterOrders, ANewPatrolSortieFliesToThePointWithItsNameAsStored)
 {
     Order_Air_Unit(*g, kGruppe, 250, 300, SortieMode::Nightfighter);
 
-    EXPECT_EQ(Sent(kLiveMessage), (std::vector<std::string>{Message({"50", " 3", " 250", " 300", " 0", " 3", "2"})}));
+    EXPECT_EQ(Sent(kLiveMessage), (std::vector<std::string>{Message({"50", " 3", " 250", " 300", " 0", " 3", "2", " 15"})}));
     const Mission& m = g->Missions[kGruppe];
     EXPECT_EQ(m.Name, "II./NJG 1" + std::string(11, ' '));
     EXPECT_EQ(m.Activity, 1);
@@ -148,7 +148,9 @@ TEST_F(FighterOrders, AnOrderInTheAirRedirectsBySortieKind)
         EXPECT_EQ(m.DestY, 420) << c.what;
         EXPECT_EQ(m.Speed, 270) << c.what;
         EXPECT_EQ(m.X, 600) << c.what;
-        EXPECT_EQ(Sent(kLiveMessage), (std::vector<std::string>{Message({"52", " 3", " 350", " 420"})})) << c.what;
+        // The order's kind travels, so that the peer steers the formation alike.
+        const char* kind = c.mode == SortieMode::WildeSau ? " 16" : " 15";
+        EXPECT_EQ(Sent(kLiveMessage), (std::vector<std::string>{Message({"52", " 3", " 350", " 420", kind})})) << c.what;
     }
 }
 
