@@ -272,9 +272,11 @@ inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::EndOfNight,       "EndOfNight",       0, 0, 0, Sender::Host},
     // Result index, mission, dispatched, mission type, target, damage, German damaged and lost,
     // RAF damaged and lost.
+    // A raid's damaged tallies can fall below 0 when a damaged aircraft is later destroyed (the
+    // night takes the damage back from the night fighters' tally first): fields 7 and 9 hold them.
     {MessageCode::MissionResultRecord, "MissionResultRecord", 10, 0, 0, Sender::Host,
      {{{}, Field::ResultEntry, Field::Raid, Field::Count, Field::MissionType, Field::TargetOrNone, Field::Any16,
-       Field::Count, Field::Count, Field::Count, Field::Count}}},
+       Field::Any16, Field::Count, Field::Any16, Field::Count}}},
     // Mission, x, y, destination x and y, activity, detected, side, identified, contacts, type.
     {MessageCode::MissionPosition,  "MissionPosition",  11, 0, 0, Sender::Host | Sender::Recorded,
      {{{}, Field::Mission, Field::Coordinate, Field::Coordinate, Field::Coordinate, Field::Coordinate,

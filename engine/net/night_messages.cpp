@@ -76,15 +76,27 @@ std::string CheckFighterLaunch(const Game& g, const ReceivedFields& f)
 // none means a night fighter.
 int16_t SortieKind(int kind) { return kind == TypeCode::WildeSau ? TypeCode::WildeSau : TypeCode::GermanNightfighter; }
 
+// A German order that reaches the host after its night is over comes too late and does nothing;
+// the night's end has already grounded the sorties on both computers.
+bool NightRuns(const Game& g)
+{
+    return g.GamePhase == GamePhaseCode::PulseResolving || g.GamePhase == GamePhaseCode::BetweenPulses;
+}
+
 void FighterLaunch(Game& g, const ReceivedFields& f)
 {
+    if (!NightRuns(g)) return;
     Launch_Sortie(g, f(5), Coordinate(f, 2), Coordinate(f, 3), f(4), f(6), SortieKind(f(7)));
 }
 
-void FighterIntercept(Game& g, const ReceivedFields& f) { Hunt_Raid(g, f(1), f(4)); }
+void FighterIntercept(Game& g, const ReceivedFields& f)
+{
+    if (NightRuns(g)) Hunt_Raid(g, f(1), f(4));
+}
 
 void FighterMove(Game& g, const ReceivedFields& f)
 {
+    if (!NightRuns(g)) return;
     Redirect_Sortie(g, f(1), Coordinate(f, 2), Coordinate(f, 3), SortieKind(f(4)));
 }
 
@@ -96,7 +108,10 @@ std::string CheckFighterReturn(const Game& g, const ReceivedFields& f)
     return {};
 }
 
-void FighterReturn(Game& g, const ReceivedFields& f) { Return_Sortie(g, f(1)); }
+void FighterReturn(Game& g, const ReceivedFields& f)
+{
+    if (NightRuns(g)) Return_Sortie(g, f(1));
+}
 
 void PhaseChange(Game& g, const ReceivedFields& f)
 {

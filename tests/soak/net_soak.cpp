@@ -1,6 +1,8 @@
 // Network play over TCP between two processes on 127.0.0.1, week after week: the host plays the
-// German side and the client the British one, each planned by the computer opponent's planning
-// from its own seed. The campaign starts with a Random German set-up, one week's night flies no
+// German side and the client the British one (or, with --host-side british, the other way round),
+// each planned by the computer opponent's planning from its own seed; the computer opponent also
+// gives the German night fighters' orders, on the host as its own or on the client at each pulse
+// of the host's night, from where they travel as a player's orders do. The campaign starts with a Random German set-up, one week's night flies no
 // raid, and in the middle the host sends its saved game, which the client loads. At every point
 // where the host sends the campaign's digest, each process writes the digest it holds; the run
 // passes when both lists are the same, no message was refused and no box said the computers
@@ -8,7 +10,7 @@
 // every night is quiet. A run that fails prints, for each point that differs, the lines of the
 // two copies of the campaign that differ there.
 //
-//     kav_net_soak --install <staged folder> [--weeks <n>] [--seed <n>] [--out <folder>] [--planning off]
+//     kav_net_soak --install <staged folder> [--weeks <n>] [--seed <n>] [--host-side british] [--out <folder>] [--planning off]
 //
 // Prints "week point digest" lines, the host's and the client's side by side.
 #include <sys/types.h>
@@ -64,6 +66,7 @@ struct Options {
     int weeks = 6;
     uint32_t seed = 1943;  // the host's dice; the client's are the next seed
     bool planning = true;  // --planning off leaves every week unplanned
+    int16_t hostSide = SideCode::German;  // --host-side british: the host plays the British side
 };
 
 // Where a computer keeps its copy of the campaign at one digest point.
@@ -111,6 +114,7 @@ public:
         for (;;) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             while (std::optional<PeerDelivery> m = session_.Receive()) Take(*m);
+            if (afterMessages) afterMessages();
             if (until()) return;
             if (timer.elapsed() > kWaitMs) Fail("waited in vain for " + what);
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
@@ -164,6 +168,8 @@ public:
     ui::TcpSession session_{testing::LoopbackPorts()};
     std::unique_ptr<tools::HeadlessGame> headless_;
     GamePanels panels_;
+    // Run after each batch of messages taken (the German client's orders in the night).
+    std::function<void()> afterMessages;
     bool scenarioCame_ = false;
     bool clientPlanned_ = false;
     bool loaded_ = false;
@@ -178,6 +184,22 @@ void PlanSide(Game& g, int16_t side)
     g.services.opponent->AI_Game_Turn(g);
     g.ComputerSide = ComputerSideCode::None;
 }
+
+// One computer's planning of its side for the week, and, on the British computer, its player's
+// exit from planning: the demand and morale checks.
+void PlanWeek(Game& g, const Options& o, int16_t side, int week)
+{
+    if (o.planning && !(side == SideCode::British && week == kQuietWeek)) PlanSide(g, side);
+    if (side != SideCode::British) return;
+    IsPellbrook_Happy(g);
+    if (IsMoraleCheckWeek(g.Week)) {
+        g.LowActivityState = static_cast<int16_t>(Check_MoralFibre(g));
+        SendToPeer(g, kLiveMessage, NetMessage(MessageCode::MoraleCheck).Number(g.LowActivityState));
+        SendToPeer(g, kLiveMessage, NetMessage(MessageCode::CityDemand).Number(g.DemandedTarget).Number(g.DemandedBombers));
+    }
+}
+
+int16_t OtherSide(int16_t side) { return side == SideCode::German ? SideCode::British : SideCode::German; }
 
 session::SessionKey SoakKey()
 {
@@ -204,8 +226,8 @@ int RunHost(const Options& o, int portPipe)
     SendToPeer(g, kLiveMessage, NetMessage(MessageCode::NewCampaign));
     Initialize_Game_Data(g);
     New_Game(g);
-    g.PlayerSide = SideCode::German;
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::AssignSide).BareNumber(SideCode::British));
+    g.PlayerSide = o.hostSide;
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::AssignSide).BareNumber(OtherSide(o.hostSide)));
     g.GermanSetup = GermanSetupCode::Random;
     Apply_Scenario_Settings(g);
     SendToPeer(g, kLiveMessage,
@@ -221,13 +243,13 @@ int RunHost(const Options& o, int portPipe)
             Send_Game_Data(g, file);
             SendToPeer(g, kLiveMessage, NetMessage(MessageCode::LoadReceivedFile).Number(g.PlayerSide));
         }
-        if (o.planning) PlanSide(g, SideCode::German);
+        PlanWeek(g, o, o.hostSide, week);
         c.PumpUntil([&] { return c.clientPlanned_; }, "the client's planning, week " + std::to_string(week));
         c.clientPlanned_ = false;
         StartNight(g);
         c.LogSent(DigestPoint::EndOfPlanning);
-        // The computer opponent flies the German night fighters on the host, which runs the night.
-        if (o.planning) g.ComputerSide = ComputerSideCode::German;
+        // The computer opponent flies the German night fighters on the host when it is German.
+        if (o.planning && o.hostSide == SideCode::German) g.ComputerSide = ComputerSideCode::German;
         int ticks = 0;
         while (c.headless_->GameTimerOn() && g.Week == week) {
             tmrGame_Timer(g);
@@ -274,19 +296,28 @@ int RunClient(const Options& o, int portPipe)
     c.PumpUntil([&] { return c.scenarioCame_; }, "the scenario");
     // The client's player closes his scenario window.
     ScenarioSettings_OK(g, [] {});
+    // A German client's night fighters: the computer opponent gives his orders at every pulse
+    // of the host's night, and they travel to the host as a player's would.
+    int orderedAt = -1;  // the clock of the pulse last ordered in
+    if (o.planning && o.hostSide == SideCode::British) {
+        c.afterMessages = [&g, &orderedAt] {
+            const int clock = g.ClockHour * 100 + g.ClockMinute;
+            const bool night = g.GamePhase == GamePhaseCode::PulseResolving || g.GamePhase == GamePhaseCode::BetweenPulses;
+            if (!night || clock == orderedAt) return;
+            orderedAt = clock;
+            // The client keeps the night's clock, not its pulse count, which the computer's orders read.
+            const int hours = g.ClockHour >= 16 ? g.ClockHour - 16 : g.ClockHour + 8;
+            g.Pulse = static_cast<int16_t>((hours * 60 + g.ClockMinute) / 10);
+            g.ComputerSide = ComputerSideCode::German;
+            g.services.opponent->AI_Control_Fighters(g);
+            g.ComputerSide = ComputerSideCode::None;
+        };
+    }
     for (int week = 1; week <= o.weeks; ++week) {
         if (week == TransferWeek(o)) {
             c.PumpUntil([&] { return c.loaded_; }, "the transferred game");
         }
-        if (o.planning && week != kQuietWeek) PlanSide(g, SideCode::British);
-        // The British player's exit from planning: the demand and morale checks, then done.
-        IsPellbrook_Happy(g);
-        if (IsMoraleCheckWeek(g.Week)) {
-            g.LowActivityState = static_cast<int16_t>(Check_MoralFibre(g));
-            SendToPeer(g, kLiveMessage, NetMessage(MessageCode::MoraleCheck).Number(g.LowActivityState));
-            SendToPeer(g, kLiveMessage,
-                       NetMessage(MessageCode::CityDemand).Number(g.DemandedTarget).Number(g.DemandedBombers));
-        }
+        PlanWeek(g, o, OtherSide(o.hostSide), week);
         SendToPeer(g, kLiveMessage, NetMessage(MessageCode::SessionControl).BareNumber(SessionControlCode::ClientPlanningDone));
         const int digestsBefore = c.digests_;
         c.PumpUntil([&] { return c.digests_ >= digestsBefore + 3; }, "the week's digests, week " + std::to_string(week));
@@ -358,10 +389,11 @@ int main(int argc, char** argv)
         else if (flag == "--out") o.out = argv[i + 1];
         else if (flag == "--weeks") o.weeks = std::stoi(argv[i + 1]);
         else if (flag == "--seed") o.seed = static_cast<uint32_t>(std::stoul(argv[i + 1]));
+        else if (flag == "--host-side") o.hostSide = std::string(argv[i + 1]) == "british" ? SideCode::British : SideCode::German;
         else if (flag == "--planning") o.planning = std::string(argv[i + 1]) != "off";
     }
     if (o.installation.empty()) {
-        std::cerr << "usage: kav_net_soak --install <staged folder> [--weeks <n>] [--seed <n>] [--out <folder>] [--planning off]\n";
+        std::cerr << "usage: kav_net_soak --install <staged folder> [--weeks <n>] [--seed <n>] [--host-side british] [--out <folder>] [--planning off]\n";
         return 2;
     }
     if (o.out.empty()) o.out = fs::temp_directory_path() / ("kav_net_soak_" + std::to_string(getpid()));

@@ -130,6 +130,7 @@ TEST_F(Dispatching, FighterLaunchMakesANightfighterSortieThatTakesOffNextPulse)
 {
     Game& g = *client.g;
     g.Pulse = 14;
+    g.GamePhase = GamePhaseCode::BetweenPulses;
     g.Units[7].Ready1 = 9;
     g.Units[7].Ready2 = 3;
     g.Units[7].Ready3 = 0;

@@ -28,6 +28,7 @@ protected:
         sample::FillCampaign(*host.g, 12, 3, 0);
         for (int n : host.g->Units.Indices()) host.g->Units[n].TotalLosses = std::floor(host.g->Units[n].TotalLosses);
         host.g->Pulse = 20;
+        host.g->GamePhase = GamePhaseCode::BetweenPulses;
         Clear_Mission(*host.g, kGruppe);  // the Gruppe stands on its airfield
         Mission& raid = host.g->Missions[kRaid];
         raid.Side = SideCode::British;
@@ -83,6 +84,18 @@ TEST_F(NightOrdersOverThePair, EveryGermanOrderFromTheClientLeavesTheSameSortieO
         EXPECT_EQ(client.g->Missions[kGruppe].Speed, kFighterSpeed) << c.what;
         ExpectSameCampaign(c.what);
     }
+}
+
+// An order still on its way when the host's night ends does nothing there: the night's end has
+// grounded the sorties on both computers already.
+TEST_F(NightOrdersOverThePair, AnOrderThatArrivesAfterTheNightDoesNothing)
+{
+    Start();
+    Scramble_Fighters(*client.g, kGruppe, kRaid);
+    host.g->GamePhase = GamePhaseCode::Planning;
+    Deliver();
+    EXPECT_EQ(host.g->Missions[kGruppe].Activity, ActivityCode::None);
+    EXPECT_EQ(host.g->Units[kGruppe].Mission, 0);
 }
 
 }  // namespace

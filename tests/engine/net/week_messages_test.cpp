@@ -63,6 +63,17 @@ TEST_F(WeekMessages, MissionResultsFollowTheEntryNumbersAndALowerOneCutsTheList)
     EXPECT_EQ(C().MissionResults[1].Mission, 34);
 }
 
+// A damaged aircraft later destroyed takes its damage back, and a raid's damaged tallies can end
+// the night below 0: the client takes them as the host sent them.
+TEST_F(WeekMessages, ARaidsDamagedTalliesBelowZeroArrive)
+{
+    ClientTakes(Text(NetMessage(MessageCode::MissionResultRecord)
+                         .Number(1).Number(31).Number(195).Number(1).Number(28).Number(316).Number(-1)
+                         .Number(0).Number(-2).Number(11)));
+    EXPECT_EQ(C().MissionResults[1].GermanDamaged, -1);
+    EXPECT_EQ(C().MissionResults[1].RafDamaged, -2);
+}
+
 TEST_F(WeekMessages, TheUnitsTakeTheHostsRecoveryAndForgetTonightsDamage)
 {
     Unit& u = C().Units[7];
