@@ -46,6 +46,7 @@
 #include "engine/night/night_start.h"
 #include "engine/windows/planning_menu.h"
 #include "panels/game_panels.h"
+#include "tests/support/campaign_difference.h"
 #include "tests/ui/net/loopback_session.h"
 #include "tools/night_runner/headless_game.h"
 #include "ui/net/tcp_session.h"
@@ -339,43 +340,21 @@ std::vector<std::string> Lines(const fs::path& file)
     return lines;
 }
 
-// The record a line of the game file holds (docs/game-file.md): its section and number.
-std::string RecordOfLine(std::size_t line)
-{
-    if (line <= 3) return "section " + std::to_string(line);
-    if (line <= 203) return "unit " + std::to_string(line - 3);
-    if (line <= 303) return "target " + std::to_string(line - 203);
-    if (line <= 348) return "mission " + std::to_string(line - 303);
-    if (line <= 392) return "week " + std::to_string(line - 348);
-    return "line " + std::to_string(line);
-}
-
 // The lines in which the two copies of one point differ, as the digest reads them (each copy
-// loaded into a game of its own; the path, the record of the night's messages and the computer
-// opponent's own plans left out).
+// loaded into a game of its own), the host's first.
 void PrintDifference(const Options& o, const std::string& week, const std::string& point)
 {
-    auto campaign = [&](const char* computer) {
+    std::ostringstream ignored;
+    auto load = [&](const char* computer) {
+        auto scratch = std::make_unique<tools::HeadlessGame>(o.out / computer, ignored);
         std::ifstream in(CopyPath(o.out / computer, std::stoi(week), std::stoi(point)), std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::ostringstream ignored;
-        tools::HeadlessGame scratch(o.out / computer, ignored);
-        std::vector<std::string> lines;
-        if (!LoadCampaignFromGameFile(scratch.game(), bytes)) return lines;
-        std::istringstream text(Digested_Game_File(scratch.game()).value_or(std::string{}));
-        for (std::string line; std::getline(text, line);) lines.push_back(line);
-        return lines;
+        if (!LoadCampaignFromGameFile(scratch->game(), bytes)) std::cerr << "  the " << computer << "'s copy does not load\n";
+        return scratch;
     };
-    const std::vector<std::string> host = campaign("host");
-    const std::vector<std::string> client = campaign("client");
-    int shown = 0;
-    for (std::size_t n = 0; n < std::max(host.size(), client.size()) && shown < 12; ++n) {
-        const std::string h = n < host.size() ? host[n] : "(none)";
-        const std::string c = n < client.size() ? client[n] : "(none)";
-        if (h == c) continue;
-        std::cerr << "  " << RecordOfLine(n + 1) << "\n    host:   " << h << "\n    client: " << c << "\n";
-        ++shown;
-    }
+    const auto host = load("host");
+    const auto client = load("client");
+    std::cerr << testing::CampaignDifference(host->game(), client->game(), 12);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // What a failing comparison of two campaigns prints: the lines of the game file (as the digest
-// reads it) in which they differ, so that a test names the field rather than two digests.
+// reads it) in which they differ, each named by the record it holds, so that a test names the
+// field rather than two digests.
 #pragma once
 
 #include <sstream>
@@ -18,7 +19,18 @@ inline std::vector<std::string> GameFileLines(const GameState& g)
     return lines;
 }
 
-// "line N: <a>\n   vs: <b>" for at most `most` differing lines, or "" when the files agree.
+// The record that line `line` (from 1) of a game file holds (docs/game-file.md).
+inline std::string RecordOfLine(std::size_t line)
+{
+    if (line <= 3) return "section " + std::to_string(line);
+    if (line <= 203) return "unit " + std::to_string(line - 3);
+    if (line <= 303) return "target " + std::to_string(line - 203);
+    if (line <= 348) return "mission " + std::to_string(line - 303);
+    if (line <= 392) return "week " + std::to_string(line - 348);
+    return "line " + std::to_string(line);
+}
+
+// "<record>: <a>\n   vs: <b>" for at most `most` differing lines, or "" when the files agree.
 inline std::string CampaignDifference(const GameState& a, const GameState& b, int most = 6)
 {
     const std::vector<std::string> left = GameFileLines(a);
@@ -29,7 +41,7 @@ inline std::string CampaignDifference(const GameState& a, const GameState& b, in
         const std::string l = n < left.size() ? left[n] : "(none)";
         const std::string r = n < right.size() ? right[n] : "(none)";
         if (l == r) continue;
-        out += "line " + std::to_string(n + 1) + ": " + l + "\n   vs: " + r + "\n";
+        out += RecordOfLine(n + 1) + ": " + l + "\n   vs: " + r + "\n";
         ++shown;
     }
     if (left.size() != right.size())

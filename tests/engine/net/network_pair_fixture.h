@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -60,6 +61,23 @@ struct PeerComputer {
     fakes::FakeServices fakes;
     std::unique_ptr<Game> g = std::make_unique<Game>();
 };
+
+// Losses are whole aircraft in play: the sample campaign's fractions would not come back whole
+// from a game file, and two computers compare their campaigns as the file holds them.
+inline void WholeLosses(GameState& g)
+{
+    for (int n : g.Units.Indices()) g.Units[n].TotalLosses = std::floor(g.Units[n].TotalLosses);
+}
+
+// The host's campaign on the client as well, as after a game transfer: the host's player has
+// `hostSide`, the client's the other one.
+inline void ShareHostsCampaign(PeerComputer& host, PeerComputer& client, int16_t hostSide)
+{
+    static_cast<GameState&>(*client.g) = static_cast<const GameState&>(*host.g);
+    host.g->PlayerSide = hostSide;
+    client.g->GameType = GameTypeCode::NetworkClient;
+    client.g->PlayerSide = hostSide == SideCode::German ? SideCode::British : SideCode::German;
+}
 
 class NetworkPairFixture : public ::testing::Test {
 protected:

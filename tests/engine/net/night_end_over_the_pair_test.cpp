@@ -3,7 +3,6 @@
 // saved games are the same file.
 #include <gtest/gtest.h>
 
-#include <cmath>
 
 #include "engine/campaign/weekly_turn.h"
 #include "engine/files/game_file.h"
@@ -34,12 +33,9 @@ protected:
         for (int n : host.g->Units.Indices()) {
             Unit& u = host.g->Units[n];
             if (u.ArrivalTurn == 13) u.ArrivalTurn = 12;
-            u.TotalLosses = std::floor(u.TotalLosses);  // losses are whole aircraft in play
         }
-        static_cast<GameState&>(*client.g) = static_cast<const GameState&>(*host.g);
-        host.g->PlayerSide = SideCode::German;
-        client.g->GameType = GameTypeCode::NetworkClient;
-        client.g->PlayerSide = SideCode::British;
+        WholeLosses(*host.g);
+        ShareHostsCampaign(host, client, SideCode::German);
         for (PeerComputer* c : {&host, &client}) ScriptDiceThen(*c->g, {}, 0.5);
         while (pair.client.Receive() || pair.host.Receive()) {
         }

@@ -4,7 +4,6 @@
 // flies as one on the host does.
 #include <gtest/gtest.h>
 
-#include <cmath>
 
 #include "engine/net/campaign_digest.h"
 #include "engine/net/dispatcher.h"
@@ -26,7 +25,7 @@ protected:
     void Start()
     {
         sample::FillCampaign(*host.g, 12, 3, 0);
-        for (int n : host.g->Units.Indices()) host.g->Units[n].TotalLosses = std::floor(host.g->Units[n].TotalLosses);
+        WholeLosses(*host.g);
         host.g->Pulse = 20;
         host.g->GamePhase = GamePhaseCode::BetweenPulses;
         Clear_Mission(*host.g, kGruppe);  // the Gruppe stands on its airfield
@@ -37,10 +36,7 @@ protected:
         raid.Y = 500;
         raid.Detected = 1;
         ASSERT_TRUE(UnitAirfield(*host.g, kGruppe).has_value());
-        static_cast<GameState&>(*client.g) = static_cast<const GameState&>(*host.g);
-        host.g->PlayerSide = SideCode::British;
-        client.g->GameType = GameTypeCode::NetworkClient;
-        client.g->PlayerSide = SideCode::German;
+        ShareHostsCampaign(host, client, SideCode::British);
     }
 
     void Deliver()

@@ -4,7 +4,6 @@
 // both computers hold the same campaign, command points and weekly research points included.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -105,7 +104,7 @@ std::unique_ptr<GameState> ClickCampaign()
     auto game = std::make_unique<GameState>();
     GameState& g = *game;
     sample::FillCampaign(g, 12, 3, 0);
-    for (int n : g.Units.Indices()) g.Units[n].TotalLosses = std::floor(g.Units[n].TotalLosses);
+    WholeLosses(g);
     g.ComputerSide = ComputerSideCode::None;
     g.GamePhase = GamePhaseCode::Planning;
     g.GermanCP = 6;

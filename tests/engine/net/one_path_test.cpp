@@ -4,7 +4,6 @@
 // ways must carry it out alike (or refuse it alike) and leave the same campaign.
 #include <gtest/gtest.h>
 
-#include <cmath>
 
 #include "engine/net/campaign_digest.h"
 #include "engine/net/dispatcher.h"
@@ -60,11 +59,8 @@ TEST(OnePath, EveryMirroredCodeLeavesTheSameCampaignOnBothComputers)
             PeerComputer host{"host", GameTypeCode::NetworkHost, pair.host};
             PeerComputer client{"client", GameTypeCode::NetworkClient, pair.client};
             sample::FillCampaign(*host.g, 12, 3, 0);
-            for (int n : host.g->Units.Indices()) host.g->Units[n].TotalLosses = std::floor(host.g->Units[n].TotalLosses);
-            static_cast<GameState&>(*client.g) = static_cast<const GameState&>(*host.g);
-            host.g->PlayerSide = SideCode::German;
-            client.g->GameType = GameTypeCode::NetworkClient;
-            client.g->PlayerSide = SideCode::British;
+            WholeLosses(*host.g);
+            ShareHostsCampaign(host, client, SideCode::German);
             while (pair.client.Receive() || pair.host.Receive()) {
             }
             PeerComputer& sender = fromHost ? host : client;

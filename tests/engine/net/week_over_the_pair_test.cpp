@@ -5,7 +5,6 @@
 // told on both and mended from the host's copy.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -41,10 +40,7 @@ protected:
             m.Side = SideCode::British;
             m.ResultIndex = static_cast<int16_t>(r);
         }
-        for (int n : host.g->Units.Indices()) {
-            Unit& u = host.g->Units[n];
-            u.TotalLosses = std::floor(u.TotalLosses);  // losses are whole aircraft in play
-        }
+        WholeLosses(*host.g);
         // Every event is the demand of a city, on the British side.
         for (int e : host.g->SpecialEvents.Indices()) {
             host.g->SpecialEvents[e].TYPE = DemandEventType;
@@ -52,10 +48,7 @@ protected:
             host.g->SpecialEvents[e].VALUE = 2;
         }
         host.g->VictoryLevel = 5;
-        static_cast<GameState&>(*client.g) = static_cast<const GameState&>(*host.g);
-        host.g->PlayerSide = SideCode::German;
-        client.g->GameType = GameTypeCode::NetworkClient;
-        client.g->PlayerSide = SideCode::British;
+        ShareHostsCampaign(host, client, SideCode::German);
         client.g->GameFilePath = "/elsewhere/Saved Games/AutoSave1.btl";
         ScriptDiceThen(*host.g, {}, 0.5);
         // Any draw on the client throws, and the message that made it is refused.
