@@ -10,11 +10,9 @@
 #include <string>
 
 #include "devtools/windows/developer_tools.h"
-#include "engine/display/situation_display.h"
-#include "engine/game.h"
-#include "engine/night/sounds_and_clips.h"
 #include "opponent/computer_opponent.h"
-#include "panels/game_panels.h"
+#include "ports/game.h"
+#include "rules/reports/sounds_and_clips.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"
 #include "ui/dialogs/game_dialogs.h"
@@ -24,6 +22,8 @@
 #include "ui/net/receive_pump.h"
 #include "ui/net/session_settings.h"
 #include "ui/net/tcp_session.h"
+#include "windows/main/situation_display.h"
+#include "windows/panels/game_panels.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/records/war_diary_file.h"
+#include "ports/records/war_diary_file.h"
 #include "tools/campaign/campaign_runner.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/game.h"
 #include "opponent/fighter_control.h"
+#include "ports/game.h"
 
 namespace {
 

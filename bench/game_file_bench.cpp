@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/files/game_file.h"
-#include "engine/game.h"
+#include "ports/game.h"
+#include "rules/savegame/game_file.h"
 #include "tests/support/sample_campaign.h"
 
 namespace {

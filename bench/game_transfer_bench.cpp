@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/game.h"
-#include "engine/net/game_transfer.h"
-#include "engine/net/in_memory_network.h"
-#include "engine/net/receive.h"
-#include "engine/services/do_nothing_services.h"
+#include "ports/game.h"
+#include "ports/services/do_nothing_services.h"
+#include "rules/protocol/in_memory_network.h"
+#include "rules/protocol/receive.h"
+#include "rules/savegame/game_transfer.h"
 #include "tests/support/sample_campaign.h"
 
 namespace {

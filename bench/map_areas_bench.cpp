@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/game.h"
 #include "opponent/map_areas.h"
+#include "ports/game.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/campaign/airfield_assignment.h"
-#include "engine/campaign/new_game.h"
-#include "engine/campaign/unit_rules.h"
-#include "engine/game.h"
-#include "engine/map/projection.h"
-#include "engine/night/fighter_orders.h"
+#include "ports/game.h"
+#include "rules/campaign/airfield_assignment.h"
+#include "rules/campaign/unit_rules.h"
+#include "rules/map/projection.h"
+#include "rules/night/fighter_orders.h"
+#include "rules/week/new_game.h"
 #include "tools/night_runner/night_run.h"
 
 namespace {

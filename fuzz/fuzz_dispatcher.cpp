@@ -14,10 +14,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/files/game_file.h"
-#include "engine/game.h"
-#include "engine/net/dispatcher.h"
-#include "engine/services/do_nothing_services.h"
+#include "ports/game.h"
+#include "ports/services/do_nothing_services.h"
+#include "rules/protocol/dispatcher.h"
+#include "rules/savegame/game_file.h"
 #include "tests/support/sample_campaign.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/files/game_file.h"
-#include "engine/game.h"
+#include "ports/game.h"
+#include "rules/savegame/game_file.h"
 
 namespace {
 

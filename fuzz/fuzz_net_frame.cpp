@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/net/session_protocol.h"
+#include "rules/protocol/session_protocol.h"
 
 namespace {
 

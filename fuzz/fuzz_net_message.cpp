@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/net/message_parse.h"
+#include "rules/protocol/message_parse.h"
 
 namespace {
 

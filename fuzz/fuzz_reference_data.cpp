@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/reference/aircraft_types.h"
-#include "engine/reference/preferences.h"
-#include "engine/reference/special_events.h"
+#include "rules/reference/aircraft_types.h"
+#include "rules/reference/preferences.h"
+#include "rules/reference/special_events.h"
 
 using namespace kav;
 

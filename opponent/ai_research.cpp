@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "engine/campaign/research.h"
-#include "engine/core/numeric.h"
-#include "engine/game.h"
-#include "engine/net/local_changes.h"
+#include "ports/game.h"
+#include "ports/numbers/numeric.h"
+#include "rules/campaign/research.h"
+#include "rules/protocol/local_changes.h"
 
 namespace kav {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "engine/services/opponent_service.h"
+#include "ports/services/opponent_service.h"
 
 namespace kav {
 

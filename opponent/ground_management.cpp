@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/campaign/target_destroyed.h"
-#include "engine/campaign/unit_rules.h"
-#include "engine/core/numeric.h"
-#include "engine/game.h"
-#include "engine/net/local_changes.h"
+#include "ports/game.h"
+#include "ports/numbers/numeric.h"
+#include "rules/campaign/target_destroyed.h"
+#include "rules/campaign/unit_rules.h"
+#include "rules/protocol/local_changes.h"
 
 namespace kav {
 namespace {

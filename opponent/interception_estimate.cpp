@@ -5,12 +5,12 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/campaign/unit_rules.h"
-#include "engine/core/numeric.h"
-#include "engine/game.h"
-#include "engine/night/fighter_orders.h"
-#include "engine/night/geometry.h"
 #include "opponent/map_regions.h"
+#include "ports/game.h"
+#include "ports/numbers/numeric.h"
+#include "rules/campaign/unit_rules.h"
+#include "rules/night/fighter_orders.h"
+#include "rules/night/geometry.h"
 
 namespace kav {
 namespace {

@@ -1,8 +1,8 @@
 // Placing the airfields and cities in the map areas (see map_areas.h).
 #include "opponent/map_areas.h"
 
-#include "engine/game.h"
 #include "opponent/map_regions.h"
+#include "ports/game.h"
 
 namespace kav {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/numeric.h"
+#include "ports/numbers/numeric.h"
 
 namespace kav {
 namespace {

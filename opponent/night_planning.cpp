@@ -3,15 +3,15 @@
 
 #include <cstdint>
 
-#include "engine/core/numeric.h"
-#include "engine/game.h"
-#include "engine/net/local_changes.h"
 #include "opponent/ai_research.h"
 #include "opponent/ground_management.h"
 #include "opponent/raid_planning.h"
 #include "opponent/select_targets.h"
 #include "opponent/unit_readiness.h"
-#include "opponent/unit_upgrades.h"
+#include "ports/game.h"
+#include "ports/numbers/numeric.h"
+#include "rules/protocol/local_changes.h"
+#include "rules/week/unit_upgrades.h"
 
 namespace kav {
 namespace {

@@ -1,7 +1,7 @@
 // The raid-size estimate and the spoof test (see raid_estimate.h).
 #include "opponent/raid_estimate.h"
 
-#include "engine/game.h"
+#include "ports/game.h"
 
 namespace kav {
 namespace {

@@ -5,17 +5,17 @@
 #include <array>
 #include <optional>
 
-#include "engine/campaign/unit_rules.h"
-#include "engine/core/fixed_text.h"
-#include "engine/core/numeric.h"
-#include "engine/game.h"
-#include "engine/net/dispatcher.h"
-#include "engine/net/local_changes.h"
-#include "engine/net/message_codec.h"
-#include "engine/night/raid_planning.h"
-#include "engine/night/raid_route.h"
-#include "engine/night/raid_timing.h"
 #include "opponent/raid_routes.h"
+#include "ports/game.h"
+#include "ports/numbers/fixed_text.h"
+#include "ports/numbers/numeric.h"
+#include "rules/campaign/unit_rules.h"
+#include "rules/night/raid_planning.h"
+#include "rules/night/raid_route.h"
+#include "rules/night/raid_timing.h"
+#include "rules/protocol/dispatcher.h"
+#include "rules/protocol/local_changes.h"
+#include "rules/protocol/message_codec.h"
 
 namespace kav {
 namespace {

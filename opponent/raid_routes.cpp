@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "engine/game.h"
-#include "engine/night/raid_planning.h"
+#include "ports/game.h"
+#include "rules/night/raid_planning.h"
 
 namespace kav {
 namespace {

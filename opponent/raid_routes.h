@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "engine/core/checked_array.h"
-#include "engine/records/mission.h"
+#include "ports/numbers/checked_array.h"
+#include "ports/records/mission.h"
 
 namespace kav {
 

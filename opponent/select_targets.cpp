@@ -1,12 +1,12 @@
 // The Gruppen's areas, the force scores and the ordered city list (see select_targets.h).
 #include "opponent/select_targets.h"
 
-#include "engine/campaign/target_destroyed.h"
-#include "engine/campaign/unit_rules.h"
-#include "engine/core/numeric.h"
-#include "engine/game.h"
 #include "opponent/map_regions.h"
 #include "opponent/target_choice.h"
+#include "ports/game.h"
+#include "ports/numbers/numeric.h"
+#include "rules/campaign/target_destroyed.h"
+#include "rules/campaign/unit_rules.h"
 
 namespace kav {
 namespace {

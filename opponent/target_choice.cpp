@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "engine/campaign/target_destroyed.h"
-#include "engine/campaign/victory_status.h"
-#include "engine/game.h"
+#include "ports/game.h"
+#include "rules/campaign/target_destroyed.h"
+#include "rules/campaign/victory_status.h"
 
 namespace kav {
 namespace {

@@ -1,11 +1,11 @@
 // The computer's readiness rules (see unit_readiness.h).
 #include "opponent/unit_readiness.h"
 
-#include "engine/campaign/unit_rules.h"
-#include "engine/campaign/victory_status.h"
-#include "engine/core/numeric.h"
-#include "engine/game.h"
-#include "engine/net/local_changes.h"
+#include "ports/game.h"
+#include "ports/numbers/numeric.h"
+#include "rules/campaign/unit_rules.h"
+#include "rules/campaign/victory_status.h"
+#include "rules/protocol/local_changes.h"
 
 namespace kav {
 namespace {

@@ -4,12 +4,12 @@
 #include <array>
 #include <optional>
 
-#include "engine/campaign/unit_rules.h"
-#include "engine/core/numeric.h"
-#include "engine/game.h"
-#include "engine/night/fighter_orders.h"
-#include "engine/night/geometry.h"
 #include "opponent/interception_estimate.h"
+#include "ports/game.h"
+#include "ports/numbers/numeric.h"
+#include "rules/campaign/unit_rules.h"
+#include "rules/night/fighter_orders.h"
+#include "rules/night/geometry.h"
 
 namespace kav {
 namespace {

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "engine/night/wait.h"
+#include "rules/protocol/wait.h"
 #include "ui/application.h"
 
 namespace kav::ui {

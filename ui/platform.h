@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/services/platform_service.h"
+#include "ports/services/platform_service.h"
 
 class QTimer;
 

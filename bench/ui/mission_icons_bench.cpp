@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/display/mission_panels.h"
-#include "engine/game.h"
+#include "ports/game.h"
 #include "tests/fakes/recording_services.h"
 #include "ui/application.h"
 #include "ui/main/frmKAV.h"
+#include "windows/display/mission_panels.h"
 
 namespace {
 

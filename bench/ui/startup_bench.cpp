@@ -5,7 +5,7 @@
 
 #include <QGuiApplication>
 
-#include "engine/game.h"
+#include "ports/game.h"
 #include "tests/ui/platform_notes.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"

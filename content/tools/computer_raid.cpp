@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/game.h"
-#include "engine/map/projection.h"
-#include "engine/night/raid_planning.h"
-#include "engine/night/raid_timing.h"
 #include "opponent/raid_routes.h"
+#include "ports/game.h"
+#include "rules/map/projection.h"
+#include "rules/night/raid_planning.h"
+#include "rules/night/raid_timing.h"
 
 namespace kav::content {
 

@@ -3,7 +3,7 @@
 // picture and the shipped-data test read the route the computer flies.
 #pragma once
 
-#include "engine/records/mission.h"
+#include "ports/records/mission.h"
 
 namespace kav {
 struct Game;

@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "content/tools/computer_raid.h"
-#include "engine/core/numeric.h"
-#include "engine/game.h"
+#include "ports/game.h"
+#include "ports/numbers/numeric.h"
 
 namespace kav::content {
 namespace {

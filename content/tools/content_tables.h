@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/map/projection.h"
-#include "engine/reference/aircraft_types.h"
-#include "engine/reference/special_events.h"
+#include "rules/map/projection.h"
+#include "rules/reference/aircraft_types.h"
+#include "rules/reference/special_events.h"
 
 namespace kav {
 struct Game;

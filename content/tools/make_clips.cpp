@@ -17,7 +17,7 @@
 #include "content/tools/asset_manifest.h"
 #include "content/tools/avi_writer.h"
 #include "content/tools/clip_scenes.h"
-#include "engine/files/file_io.h"
+#include "rules/files/file_io.h"
 
 namespace {
 

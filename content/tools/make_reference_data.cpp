@@ -7,11 +7,11 @@
 #include <string>
 
 #include "content/tools/content_tables.h"
-#include "engine/files/file_io.h"
-#include "engine/game.h"
-#include "engine/reference/binary_data_files.h"
-#include "engine/reference/preferences.h"
-#include "engine/services/do_nothing_services.h"
+#include "ports/game.h"
+#include "ports/services/do_nothing_services.h"
+#include "rules/files/file_io.h"
+#include "rules/reference/binary_data_files.h"
+#include "rules/reference/preferences.h"
 
 namespace {
 

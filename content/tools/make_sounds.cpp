@@ -8,7 +8,7 @@
 
 #include "content/tools/asset_manifest.h"
 #include "content/tools/sound_synth.h"
-#include "engine/files/file_io.h"
+#include "rules/files/file_io.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "content/tools/content_tables.h"
-#include "engine/files/file_io.h"
-#include "engine/files/game_file.h"
-#include "engine/game.h"
+#include "ports/game.h"
+#include "rules/files/file_io.h"
+#include "rules/savegame/game_file.h"
 
 int main(int argc, char** argv)
 {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/map/projection.h"
+#include "rules/map/projection.h"
 
 namespace kav::content {
 

@@ -21,9 +21,9 @@
 #include "content/tools/computer_raid.h"
 #include "content/tools/content_tables.h"
 #include "content/tools/map_data.h"
-#include "engine/game.h"
-#include "engine/map/projection.h"
 #include "opponent/map_regions.h"
+#include "ports/game.h"
+#include "rules/map/projection.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/campaign/date_time_group.h"
-#include "engine/campaign/target_destroyed.h"
-#include "engine/core/fixed_text.h"
-#include "engine/core/numeric.h"
-#include "engine/files/program_log.h"
-#include "engine/game.h"
+#include "ports/game.h"
+#include "ports/numbers/fixed_text.h"
+#include "ports/numbers/numeric.h"
+#include "rules/campaign/date_time_group.h"
+#include "rules/campaign/target_destroyed.h"
+#include "rules/savegame/program_log.h"
 
 namespace kav {
 

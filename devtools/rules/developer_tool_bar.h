@@ -2,7 +2,7 @@
 // and the map-click modes that move and create map objects, the side played and the computer
 // opponent, single pulses, whole weeks, the play-back of a recorded night, the pulse length and
 // the size of a computer-against-computer test series. The tool bar keeps no state of its own.
-// Its controls are frmKAV's (engine/windows/frmKAV_controls.h).
+// Its controls are frmKAV's (ports/controls/frmKAV_controls.h).
 #pragma once
 
 #include <array>

@@ -1,13 +1,13 @@
 // The control catalogue of the interception calculator frmICalculator (see
-// engine/windows/frmKAV_controls.h for how a catalogue is written and used). The window creates
+// ports/controls/frmKAV_controls.h for how a catalogue is written and used). The window creates
 // a widget for every entry, named as here; its Qt test finds them by these names. The boxes
 // txt1 and the two buttons are listed as captioned controls.
 #pragma once
 
 #include <type_traits>
 
-#include "engine/windows/controls.h"
-#include "engine/windows/frmKAV_controls.h"
+#include "ports/controls/controls.h"
+#include "ports/controls/frmKAV_controls.h"
 
 // clang-format off
 #define KAV_FRMICALCULATOR_CONTROLS(X)                                                       \

@@ -1,11 +1,11 @@
-// The control catalogue of the unit editor frmUBuilder (see engine/windows/frmKAV_controls.h for
+// The control catalogue of the unit editor frmUBuilder (see ports/controls/frmKAV_controls.h for
 // how a catalogue is written and used). `Caption` is the window's own title and `Icon` its icon.
 #pragma once
 
 #include <type_traits>
 
-#include "engine/windows/controls.h"
-#include "engine/windows/frmKAV_controls.h"
+#include "ports/controls/controls.h"
+#include "ports/controls/frmKAV_controls.h"
 
 // clang-format off
 #define KAV_FRMUBUILDER_CONTROLS(X)                                                          \

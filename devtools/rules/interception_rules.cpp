@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/core/numeric.h"
-#include "engine/net/message_parse.h"
+#include "ports/numbers/numeric.h"
+#include "rules/protocol/message_parse.h"
 
 namespace kav {
 namespace {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/records/aircraft_type.h"
+#include "ports/records/aircraft_type.h"
 
 namespace kav {
 

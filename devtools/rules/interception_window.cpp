@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "engine/core/numeric.h"
+#include "ports/numbers/numeric.h"
 
 namespace kav {
 namespace {

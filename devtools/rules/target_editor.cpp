@@ -2,13 +2,13 @@
 #include "devtools/rules/target_editor.h"
 
 #include "devtools/rules/typed_number.h"
-#include "engine/core/fixed_text.h"
-#include "engine/core/numeric.h"
-#include "engine/display/map_views.h"
-#include "engine/display/target_stepping.h"
-#include "engine/display/window_layout.h"
-#include "engine/game.h"
-#include "engine/windows/main_window.h"
+#include "ports/controls/main_window.h"
+#include "ports/controls/window_layout.h"
+#include "ports/game.h"
+#include "ports/numbers/fixed_text.h"
+#include "ports/numbers/numeric.h"
+#include "windows/display/map_views.h"
+#include "windows/display/target_stepping.h"
 
 namespace kav {
 

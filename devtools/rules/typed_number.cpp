@@ -1,8 +1,8 @@
 // A number typed into an editor's box (see typed_number.h).
 #include "devtools/rules/typed_number.h"
 
-#include "engine/core/numeric.h"
-#include "engine/net/message_parse.h"
+#include "ports/numbers/numeric.h"
+#include "rules/protocol/message_parse.h"
 
 namespace kav {
 

@@ -2,13 +2,13 @@
 #include "devtools/rules/unit_editor.h"
 
 #include "devtools/rules/typed_number.h"
-#include "engine/campaign/unit_rules.h"
-#include "engine/core/fixed_text.h"
-#include "engine/core/numeric.h"
-#include "engine/display/map_clicks.h"
-#include "engine/display/mission_panels.h"
-#include "engine/game.h"
-#include "engine/windows/main_window.h"
+#include "ports/controls/main_window.h"
+#include "ports/game.h"
+#include "ports/numbers/fixed_text.h"
+#include "ports/numbers/numeric.h"
+#include "rules/campaign/unit_rules.h"
+#include "windows/display/map_clicks.h"
+#include "windows/display/mission_panels.h"
 
 namespace kav {
 

@@ -13,13 +13,13 @@
 #include "devtools/windows/frmICalculator.h"
 #include "devtools/windows/frmTarget.h"
 #include "devtools/windows/frmUBuilder.h"
-#include "engine/campaign/test_series.h"
-#include "engine/game.h"
+#include "ports/game.h"
+#include "rules/week/test_series.h"
 #include "ui/assets.h"
 #include "ui/core_entry.h"
 #include "ui/dialogs/window_look.h"
-#include "ui/main/frmKAV.h"
 #include "ui/game_text.h"
+#include "ui/main/frmKAV.h"
 
 namespace kav::ui {
 

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "engine/services/developer_tools_service.h"
+#include "ports/services/developer_tools_service.h"
 
 namespace kav {
 struct Game;

@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/services/main_window_service.h"
+#include "ports/services/main_window_service.h"
 #include "ui/dialogs/window_look.h"
 
 namespace kav::ui {

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <type_traits>
 
-#include "engine/files/program_log.h"
-#include "engine/game.h"
+#include "ports/game.h"
+#include "rules/savegame/program_log.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"
 #include "ui/dialogs/window_look.h"

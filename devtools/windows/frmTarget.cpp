@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "engine/game.h"
+#include "ports/game.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"
 #include "ui/dialogs/window_look.h"

@@ -10,7 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "engine/game.h"
+#include "ports/game.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/files/program_log.h"
-#include "engine/game.h"
+#include "ports/game.h"
+#include "rules/savegame/program_log.h"
 #include "tests/support/game_file_support.h"
 
 namespace kav::test {

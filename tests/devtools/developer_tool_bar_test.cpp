@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "devtools/rules/developer_dumps.h"
-#include "engine/net/message_codec.h"
-#include "engine/windows/frmKAV_controls.h"
+#include "ports/controls/frmKAV_controls.h"
+#include "rules/protocol/message_codec.h"
 #include "tests/devtools/developer_run.h"
 
 namespace kav {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "devtools/rules/frmTarget_controls.h"
-#include "engine/display/target_stepping.h"
 #include "tests/devtools/developer_run.h"
+#include "windows/display/target_stepping.h"
 
 namespace kav {
 namespace {

@@ -1,15 +1,15 @@
 // The computer-against-computer test series of a developer run: the next night five seconds
 // after each roll-over, and at a campaign's end the final file saved and, while more games are
 // wanted, a new campaign a second later. Timers are driven by hand.
-#include "engine/campaign/test_series.h"
+#include "rules/week/test_series.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "devtools/rules/developer_tool_bar.h"
-#include "engine/campaign/weekly_turn.h"
-#include "engine/windows/frmKAV_controls.h"
+#include "ports/controls/frmKAV_controls.h"
+#include "rules/week/weekly_turn.h"
 #include "tests/devtools/developer_run.h"
 
 namespace kav {

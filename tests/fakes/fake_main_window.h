@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/services/main_window_service.h"
-#include "engine/windows/frmKAV_controls.h"
+#include "ports/controls/frmKAV_controls.h"
+#include "ports/services/main_window_service.h"
 #include "tests/fakes/call_log.h"
 
 namespace kav::fakes {

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/campaign/new_game.h"
+#include "rules/week/new_game.h"
 #include "tools/night_runner/night_run.h"
 
 namespace kav::tools {

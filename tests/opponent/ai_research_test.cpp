@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/game.h"
+#include "ports/game.h"
 #include "tests/opponent/die_faces.h"
 #include "tests/support/scripted_dice.h"
 

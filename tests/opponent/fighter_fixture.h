@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game.h"
+#include "ports/game.h"
 #include "tests/opponent/die_faces.h"
 #include "tests/support/scripted_dice.h"
 

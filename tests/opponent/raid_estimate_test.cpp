@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/game.h"
+#include "ports/game.h"
 
 namespace kav {
 namespace {

@@ -11,18 +11,18 @@
 #include <memory>
 #include <string>
 
-#include "engine/campaign/new_game.h"
-#include "engine/campaign/unit_rules.h"
-#include "engine/game.h"
-#include "engine/map/projection.h"
-#include "engine/night/game_tick.h"
-#include "engine/night/night_opening.h"
-#include "engine/reference/binary_data_files.h"
 #include "opponent/computer_opponent.h"
 #include "opponent/map_areas.h"
 #include "opponent/raid_planning.h"
 #include "opponent/select_targets.h"
 #include "opponent/unit_readiness.h"
+#include "ports/game.h"
+#include "rules/campaign/unit_rules.h"
+#include "rules/map/projection.h"
+#include "rules/reference/binary_data_files.h"
+#include "rules/week/game_tick.h"
+#include "rules/week/new_game.h"
+#include "rules/week/night_opening.h"
 #include "tests/fakes/recording_services.h"
 
 namespace kav {

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/game.h"
 #include "opponent/raid_routes.h"
-#include "tests/engine/night/raid_fixture.h"
+#include "ports/game.h"
 #include "tests/opponent/die_faces.h"
+#include "tests/rules/night/raid_fixture.h"
 #include "tests/support/scripted_dice.h"
 
 namespace kav::testing {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/night/raid_fixture.h"
+#include "tests/rules/night/raid_fixture.h"
 
 namespace kav::testing {
 namespace {

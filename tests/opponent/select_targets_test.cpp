@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/game.h"
+#include "ports/game.h"
 
 namespace kav {
 namespace {

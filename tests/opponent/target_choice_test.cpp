@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/game.h"
 #include "opponent/select_targets.h"
+#include "ports/game.h"
 #include "tests/support/scripted_dice.h"
 
 namespace kav {

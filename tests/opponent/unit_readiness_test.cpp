@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/game.h"
+#include "ports/game.h"
 
 namespace kav {
 namespace {

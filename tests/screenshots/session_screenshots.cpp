@@ -7,15 +7,15 @@
 #include <QTest>
 #include <cstdio>
 
-#include "engine/dialogs/scenario_window.h"
-#include "engine/game.h"
-#include "engine/net/receive.h"
+#include "ports/game.h"
+#include "rules/protocol/receive.h"
 #include "tests/fakes/recording_services.h"
+#include "tests/ui/net/loopback_session.h"
 #include "ui/application.h"
 #include "ui/net/frmKAVHost.h"
 #include "ui/net/frmKAVJoin.h"
-#include "tests/ui/net/loopback_session.h"
 #include "ui/net/tcp_session.h"
+#include "windows/dialogs/scenario_window.h"
 
 namespace {
 

@@ -9,18 +9,18 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/campaign/new_game.h"
-#include "engine/game.h"
-#include "engine/night/clock.h"
+#include "ports/game.h"
+#include "rules/night/clock.h"
+#include "rules/week/new_game.h"
 #include "tests/fakes/recording_services.h"
 #include "ui/application.h"
-#include "engine/dialogs/file_window.h"
 #include "ui/dialogs/frmGLevel.h"
 #include "ui/dialogs/frmKAVFile.h"
 #include "ui/dialogs/frmKAVOptions.h"
 #include "ui/dialogs/frmKAVTitle.h"
 #include "ui/dialogs/frmPlayerSide.h"
 #include "ui/dialogs/window_look.h"
+#include "windows/dialogs/file_window.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <memory>
 
-#include "engine/game.h"
-#include "engine/night/sounds_and_clips.h"
+#include "ports/game.h"
+#include "rules/reports/sounds_and_clips.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"

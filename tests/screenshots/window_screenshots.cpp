@@ -10,12 +10,12 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/dialogs/answer_box.h"
-#include "engine/dialogs/notice_box.h"
-#include "engine/files/file_helpers.h"
-#include "engine/files/game_file.h"
-#include "engine/net/file_transfer.h"
-#include "engine/game.h"
+#include "ports/controls/answer_box.h"
+#include "ports/controls/notice_box.h"
+#include "ports/game.h"
+#include "rules/files/file_helpers.h"
+#include "rules/savegame/file_transfer.h"
+#include "rules/savegame/game_file.h"
 #include "tests/fakes/recording_services.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"

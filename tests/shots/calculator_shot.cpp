@@ -10,10 +10,10 @@
 #include <cstdio>
 
 #include "devtools/windows/frmICalculator.h"
-#include "engine/game.h"
+#include "ports/game.h"
+#include "tests/shots/shot_game.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"
-#include "tests/shots/shot_game.h"
 #include "ui/main/frmKAV.h"
 
 int main(int argc, char** argv)

@@ -12,13 +12,13 @@
 #include "devtools/windows/developer_tools.h"
 #include "devtools/windows/frmTarget.h"
 #include "devtools/windows/frmUBuilder.h"
-#include "engine/display/situation_display.h"
-#include "engine/game.h"
-#include "engine/windows/side_look.h"
-#include "panels/game_panels.h"
+#include "ports/game.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"
+#include "windows/display/side_look.h"
+#include "windows/main/situation_display.h"
+#include "windows/panels/game_panels.h"
 
 namespace {
 

@@ -22,13 +22,13 @@
 #include <functional>
 #include <vector>
 
-#include "engine/display/map_views.h"
-#include "engine/files/game_file.h"
-#include "engine/night/night_start.h"
-#include "engine/windows/side_look.h"
 #include "opponent/computer_opponent.h"
+#include "rules/savegame/game_file.h"
+#include "rules/week/night_start.h"
 #include "tests/shots/shot_game.h"
 #include "ui/core_entry.h"
+#include "windows/display/map_views.h"
+#include "windows/display/side_look.h"
 
 namespace {
 

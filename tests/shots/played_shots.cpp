@@ -27,9 +27,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/game.h"
-#include "engine/night/game_tick.h"
-#include "engine/night/wait.h"
+#include "ports/game.h"
+#include "rules/protocol/wait.h"
+#include "rules/week/game_tick.h"
 #include "tests/shots/shot_game.h"
 #include "ui/core_entry.h"
 #include "ui/dialogs/frmAMessage.h"

@@ -17,11 +17,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/files/game_file.h"
-#include "engine/night/turn_replay.h"
-#include "engine/windows/side_look.h"
+#include "rules/savegame/game_file.h"
+#include "rules/week/turn_replay.h"
 #include "tests/shots/shot_game.h"
 #include "ui/core_entry.h"
+#include "windows/display/side_look.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 // game, the game stands in its middle on black, as in the program. Make the GameApplication first.
 #pragma once
 
-#include "engine/display/situation_display.h"
-#include "engine/game.h"
 #include "opponent/computer_opponent.h"
-#include "panels/game_panels.h"
+#include "ports/game.h"
 #include "ui/application.h"
 #include "ui/dialogs/game_dialogs.h"
 #include "ui/main/frmKAV.h"
 #include "ui/media/display_mode.h"
+#include "windows/main/situation_display.h"
+#include "windows/panels/game_panels.h"
 
 namespace kav::shots {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/net/campaign_digest.h"
+#include "rules/savegame/campaign_digest.h"
 
 namespace kav::testing {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/files/game_file.h"
-#include "engine/game.h"
+#include "ports/game.h"
+#include "rules/savegame/game_file.h"
 #include "tests/fakes/recording_services.h"
 
 namespace kav::testing {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/game.h"
+#include "ports/game.h"
 
 namespace kav::sample {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/game.h"
+#include "ports/game.h"
 
 namespace kav::testing {
 

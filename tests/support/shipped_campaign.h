@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/campaign/new_game.h"
-#include "engine/game.h"
-#include "engine/map/projection.h"
-#include "engine/reference/binary_data_files.h"
 #include "opponent/computer_opponent.h"
 #include "opponent/map_areas.h"
+#include "ports/game.h"
+#include "rules/map/projection.h"
+#include "rules/reference/binary_data_files.h"
+#include "rules/week/new_game.h"
 #include "tests/fakes/recording_services.h"
 
 namespace kav::testing {

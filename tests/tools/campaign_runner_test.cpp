@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game.h"
+#include "ports/game.h"
 
 namespace kav::tools {
 namespace {

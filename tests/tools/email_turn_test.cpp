@@ -19,19 +19,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/dialogs/file_window.h"
-#include "engine/dialogs/game_setup.h"
-#include "engine/dialogs/title_window.h"
-#include "engine/game.h"
-#include "engine/windows/command_bar.h"
-#include "engine/files/game_file.h"
-#include "engine/net/message_codec.h"
-#include "engine/net/message_parse.h"
-#include "engine/night/war_diary.h"
-#include "engine/windows/frmKAV_controls.h"
+#include "ports/controls/frmKAV_controls.h"
+#include "ports/game.h"
+#include "rules/protocol/message_codec.h"
+#include "rules/protocol/message_parse.h"
+#include "rules/reports/war_diary.h"
+#include "rules/savegame/game_file.h"
 #include "tools/night_runner/headless_game.h"
 #include "tools/night_runner/night_run.h"
 #include "tools/night_runner/night_script.h"
+#include "windows/dialogs/file_window.h"
+#include "windows/dialogs/game_setup.h"
+#include "windows/dialogs/title_window.h"
+#include "windows/main/command_bar.h"
 
 namespace kav::tools {
 namespace {

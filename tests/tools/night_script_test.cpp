@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/records/mission.h"
-#include "engine/records/play_state.h"
+#include "ports/records/mission.h"
+#include "ports/records/play_state.h"
 
 namespace kav::tools {
 namespace {

@@ -12,22 +12,22 @@
 #include <memory>
 #include <string>
 
-#include "engine/campaign/new_game.h"
-#include "engine/core/numeric.h"
-#include "engine/display/airfield_display.h"
-#include "engine/display/map_scrolling.h"
-#include "engine/display/map_views.h"
-#include "engine/display/situation_display.h"
-#include "engine/display/window_layout.h"
-#include "engine/game.h"
-#include "engine/net/message_codec.h"
-#include "engine/reference/binary_data_files.h"
-#include "engine/windows/side_look.h"
+#include "ports/controls/window_layout.h"
+#include "ports/game.h"
+#include "ports/numbers/numeric.h"
+#include "rules/protocol/message_codec.h"
+#include "rules/reference/binary_data_files.h"
+#include "rules/week/new_game.h"
 #include "tests/fakes/recording_services.h"
 #include "ui/application.h"
 #include "ui/assets.h"
 #include "ui/main/frmKAV.h"
 #include "ui/platform.h"
+#include "windows/display/airfield_display.h"
+#include "windows/display/map_scrolling.h"
+#include "windows/display/map_views.h"
+#include "windows/display/side_look.h"
+#include "windows/main/situation_display.h"
 
 namespace {
 

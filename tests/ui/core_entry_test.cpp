@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "engine/game.h"
+#include "ports/game.h"
 
 namespace kav::ui {
 namespace {

@@ -15,11 +15,11 @@
 #include "devtools/windows/developer_tools.h"
 #include "devtools/windows/frmTarget.h"
 #include "devtools/windows/frmUBuilder.h"
-#include "engine/core/numeric.h"
-#include "engine/display/icon_clicks.h"
-#include "engine/display/situation_display.h"
-#include "engine/game.h"
+#include "ports/game.h"
+#include "ports/numbers/numeric.h"
 #include "tests/ui/started_window.h"
+#include "windows/display/icon_clicks.h"
+#include "windows/main/situation_display.h"
 
 namespace kav {
 namespace {

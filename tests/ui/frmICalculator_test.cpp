@@ -11,7 +11,7 @@
 
 #include "devtools/rules/frmICalculator_controls.h"
 #include "devtools/windows/frmICalculator.h"
-#include "engine/core/numeric.h"
+#include "ports/numbers/numeric.h"
 #include "tests/ui/started_window.h"
 
 namespace kav::ui::testing {

@@ -7,9 +7,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "engine/map/projection.h"
-#include "engine/windows/frmKAV_controls.h"
-#include "engine/windows/controls.h"
+#include "ports/controls/controls.h"
+#include "ports/controls/frmKAV_controls.h"
+#include "rules/map/projection.h"
 #include "tests/fakes/fake_main_window.h"
 #include "tests/ui/lookup_reports.h"
 #include "tests/ui/started_window.h"

@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "engine/services/dialog_service.h"
-#include "engine/windows/controls.h"
-#include "engine/windows/frmKAV_controls.h"
+#include "ports/controls/controls.h"
+#include "ports/controls/frmKAV_controls.h"
+#include "ports/services/dialog_service.h"
 #include "tests/ui/started_window.h"
 #include "ui/dialogs/frmAMessage.h"
 #include "ui/game_text.h"

@@ -9,10 +9,10 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "engine/game.h"
-#include "panels/info_window.h"
-#include "panels/unit_commands.h"
+#include "ports/game.h"
 #include "ui/main/frmKAV.h"
+#include "windows/panels/info_window.h"
+#include "windows/panels/unit_commands.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/display/situation_display.h"
-#include "engine/game.h"
-#include "panels/game_panels.h"
+#include "ports/game.h"
 #include "tests/fakes/recording_services.h"
 #include "ui/application.h"
 #include "ui/main/frmKAV.h"
+#include "windows/main/situation_display.h"
+#include "windows/panels/game_panels.h"
 
 namespace {
 

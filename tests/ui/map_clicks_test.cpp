@@ -6,12 +6,12 @@
 #include <QTest>
 #include <memory>
 
-#include "engine/display/map_clicks.h"
-#include "engine/display/situation_display.h"
-#include "engine/game.h"
+#include "ports/game.h"
 #include "tests/fakes/recording_services.h"
 #include "ui/application.h"
 #include "ui/main/frmKAV.h"
+#include "windows/display/map_clicks.h"
+#include "windows/main/situation_display.h"
 
 namespace {
 

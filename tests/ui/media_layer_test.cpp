@@ -18,8 +18,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/game.h"
-#include "engine/night/sounds_and_clips.h"
+#include "ports/game.h"
+#include "rules/reports/sounds_and_clips.h"
 #include "ui/main/frmKAV.h"
 #include "ui/media/media_layer.h"
 #include "ui/media/sound_buffers.h"

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "engine/game.h"
+#include "ports/game.h"
 #include "tests/ui/started_window.h"
 
 namespace {

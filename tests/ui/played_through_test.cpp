@@ -32,11 +32,9 @@
 #include <vector>
 
 #include "devtools/windows/developer_tools.h"
-#include "engine/display/map_clicks.h"
-#include "engine/display/situation_display.h"
-#include "engine/game.h"
 #include "opponent/computer_opponent.h"
-#include "panels/game_panels.h"
+#include "ports/game.h"
+#include "rules/reports/event_clips.h"
 #include "tests/ui/started_window.h"
 #include "ui/dialogs/frmAMessage.h"
 #include "ui/dialogs/frmAnswer.h"
@@ -51,8 +49,10 @@
 #include "ui/dialogs/game_dialogs.h"
 #include "ui/main/frmKAV.h"
 #include "ui/main/mouse_hook.h"
-#include "engine/night/event_clips.h"
 #include "ui/platform.h"
+#include "windows/display/map_clicks.h"
+#include "windows/main/situation_display.h"
+#include "windows/panels/game_panels.h"
 
 namespace kav::test {
 namespace {

@@ -7,9 +7,9 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "engine/game.h"
-#include "panels/game_panels.h"
+#include "ports/game.h"
 #include "ui/main/frmKAV.h"
+#include "windows/panels/game_panels.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QTimer>
 
-#include "engine/game.h"
-#include "engine/net/message_codec.h"
-#include "engine/night/war_diary.h"
+#include "ports/game.h"
+#include "rules/protocol/message_codec.h"
+#include "rules/reports/war_diary.h"
 #include "tests/ui/started_window.h"
 
 namespace {

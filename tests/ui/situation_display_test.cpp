@@ -13,20 +13,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/campaign/new_game.h"
-#include "engine/core/numeric.h"
-#include "engine/display/airfield_display.h"
-#include "engine/display/map_views.h"
-#include "engine/display/mission_panels.h"
-#include "engine/display/panel_layout.h"
-#include "engine/display/situation_display.h"
-#include "engine/display/window_layout.h"
-#include "engine/game.h"
-#include "engine/reference/binary_data_files.h"
+#include "ports/controls/window_layout.h"
+#include "ports/game.h"
+#include "ports/numbers/numeric.h"
+#include "rules/reference/binary_data_files.h"
+#include "rules/week/new_game.h"
 #include "tests/fakes/recording_services.h"
 #include "tests/ui/staged_campaign.h"
 #include "ui/application.h"
 #include "ui/main/frmKAV.h"
+#include "windows/display/airfield_display.h"
+#include "windows/display/map_views.h"
+#include "windows/display/mission_panels.h"
+#include "windows/display/panel_layout.h"
+#include "windows/main/situation_display.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "engine/campaign/new_game.h"
-#include "engine/core/numeric.h"
-#include "engine/display/window_layout.h"
-#include "engine/game.h"
-#include "engine/reference/binary_data_files.h"
+#include "ports/controls/window_layout.h"
+#include "ports/game.h"
+#include "ports/numbers/numeric.h"
+#include "rules/reference/binary_data_files.h"
+#include "rules/week/new_game.h"
 #include "tests/fakes/recording_services.h"
 #include "ui/main/frmKAV.h"
 

@@ -8,10 +8,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "engine/game.h"
-#include "engine/map/projection.h"
-#include "engine/windows/start_up.h"
+#include "ports/game.h"
+#include "rules/map/projection.h"
 #include "tests/ui/started_window.h"
+#include "windows/main/start_up.h"
 
 namespace {
 

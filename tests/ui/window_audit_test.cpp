@@ -36,20 +36,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/dialogs/file_window.h"
-#include "engine/dialogs/game_setup.h"
-#include "engine/display/situation_display.h"
-#include "engine/game.h"
-#include "engine/night/game_tick.h"
-#include "engine/windows/frmKAV_controls.h"
 #include "opponent/computer_opponent.h"
-#include "panels/game_panels.h"
+#include "ports/controls/frmKAV_controls.h"
+#include "ports/game.h"
+#include "rules/week/game_tick.h"
 #include "tests/ui/started_window.h"
 #include "ui/dialogs/frmPlayerSide.h"
 #include "ui/dialogs/game_dialogs.h"
 #include "ui/main/frmKAV.h"
 #include "ui/main/map_items.h"
 #include "ui/platform.h"
+#include "windows/dialogs/file_window.h"
+#include "windows/dialogs/game_setup.h"
+#include "windows/main/situation_display.h"
+#include "windows/panels/game_panels.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/game.h"
+#include "ports/game.h"
 
 namespace kav::tools {
 namespace {

@@ -13,21 +13,21 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/campaign/new_game.h"
-#include "engine/campaign/replacements.h"
-#include "engine/campaign/scenario_settings.h"
-#include "engine/core/fixed_text.h"
-#include "engine/core/numeric.h"
-#include "engine/files/game_file.h"
-#include "engine/game.h"
-#include "engine/map/projection.h"
-#include "engine/night/game_tick.h"
-#include "engine/night/night_start.h"
-#include "engine/night/war_diary.h"
-#include "engine/panels/special_events.h"
 #include "opponent/map_areas.h"
+#include "ports/game.h"
+#include "ports/numbers/fixed_text.h"
+#include "ports/numbers/numeric.h"
+#include "rules/campaign/replacements.h"
+#include "rules/campaign/scenario_settings.h"
+#include "rules/map/projection.h"
+#include "rules/reports/war_diary.h"
+#include "rules/savegame/game_file.h"
+#include "rules/week/game_tick.h"
+#include "rules/week/new_game.h"
+#include "rules/week/night_start.h"
 #include "tools/campaign/campaign_checks.h"
 #include "tools/night_runner/headless_game.h"
+#include "windows/panels/special_events.h"
 
 namespace kav::tools {
 namespace {

@@ -7,12 +7,12 @@
 #include <cstring>
 #include <system_error>
 
-#include "engine/dialogs/answer_box.h"
-#include "engine/files/file_io.h"
-#include "engine/files/game_file.h"
-#include "engine/night/messages.h"
-#include "engine/windows/frmKAV_controls.h"
-#include "engine/windows/start_up.h"
+#include "ports/controls/answer_box.h"
+#include "ports/controls/frmKAV_controls.h"
+#include "rules/files/file_io.h"
+#include "rules/reports/messages.h"
+#include "rules/savegame/game_file.h"
+#include "windows/main/start_up.h"
 
 namespace kav::tools {
 

@@ -12,7 +12,7 @@
 //
 // RunNight opens the night with OpenNight and fires the game timer until the night stops it;
 // New_Turn then ends the night as on screen (the German e-mail player's save command reaches
-// onSaveCommand). A new campaign instead of a file: New_Game(g) (engine/campaign/new_game.h).
+// onSaveCommand). A new campaign instead of a file: New_Game(g) (rules/week/new_game.h).
 //
 // The services: the computer opponent (kav_opponent), the recording fakes of tests/fakes where
 // the engine reads state back (the platform's installation folder and virtual clock, on which
@@ -30,9 +30,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/game.h"
-#include "engine/services/do_nothing_services.h"
 #include "opponent/computer_opponent.h"
+#include "ports/game.h"
+#include "ports/services/do_nothing_services.h"
 #include "tests/fakes/recording_services.h"
 
 namespace kav::tools {

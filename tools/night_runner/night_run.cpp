@@ -7,14 +7,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/campaign/unit_rules.h"
-#include "engine/core/fixed_text.h"
-#include "engine/files/file_io.h"
-#include "engine/game.h"
-#include "engine/map/projection.h"
-#include "engine/night/game_tick.h"
-#include "engine/night/night_opening.h"
-#include "engine/night/war_diary.h"
+#include "ports/game.h"
+#include "ports/numbers/fixed_text.h"
+#include "rules/campaign/unit_rules.h"
+#include "rules/files/file_io.h"
+#include "rules/map/projection.h"
+#include "rules/reports/war_diary.h"
+#include "rules/week/game_tick.h"
+#include "rules/week/night_opening.h"
 
 namespace kav::tools {
 

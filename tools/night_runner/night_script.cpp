@@ -6,11 +6,11 @@
 #include <map>
 #include <sstream>
 
-#include "engine/campaign/unit_rules.h"
-#include "engine/game.h"
-#include "engine/night/fighter_orders.h"
-#include "engine/night/raid_planning.h"
-#include "engine/night/raid_timing.h"
+#include "ports/game.h"
+#include "rules/campaign/unit_rules.h"
+#include "rules/night/fighter_orders.h"
+#include "rules/night/raid_planning.h"
+#include "rules/night/raid_timing.h"
 
 namespace kav::tools {
 

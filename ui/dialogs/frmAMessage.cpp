@@ -4,9 +4,9 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
-#include "engine/display/window_layout.h"
-#include "engine/game.h"
-#include "engine/night/sounds_and_clips.h"
+#include "ports/controls/window_layout.h"
+#include "ports/game.h"
+#include "rules/reports/sounds_and_clips.h"
 #include "ui/main/frmKAV.h"
 
 namespace kav::ui {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/dialog_service.h"
+#include "ports/services/dialog_service.h"
 #include "ui/dialogs/window_look.h"
 
 class QListWidget;

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "engine/game.h"
-#include "engine/night/sounds_and_clips.h"
-#include "engine/night/wait.h"
+#include "ports/game.h"
+#include "rules/protocol/wait.h"
+#include "rules/reports/sounds_and_clips.h"
 
 namespace kav::ui {
 

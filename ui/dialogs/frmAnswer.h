@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/services/dialog_service.h"
+#include "ports/services/dialog_service.h"
 #include "ui/dialogs/window_look.h"
 
 namespace kav {

@@ -1,6 +1,6 @@
 // The scenario settings window: the six choices of a campaign's scenario, editable in its first
 // week, and OK. What the lists show and what OK and the closing do is decided by the core
-// (engine/dialogs/scenario_window.h).
+// (windows/dialogs/scenario_window.h).
 #pragma once
 
 #include <array>

@@ -3,13 +3,14 @@
 
 #include <QApplication>
 
-#include "engine/dialogs/answer_box.h"
-#include "engine/dialogs/small_windows.h"
-#include "engine/game.h"
-#include "engine/night/sounds_and_clips.h"
-#include "engine/night/wait.h"
-#include "ui/main/frmKAV.h"
+#include "ports/controls/answer_box.h"
+#include "ports/game.h"
+#include "rules/protocol/wait.h"
+#include "rules/reports/sounds_and_clips.h"
+#include "rules/savegame/program_log.h"
 #include "ui/game_text.h"
+#include "ui/main/frmKAV.h"
+#include "windows/dialogs/small_windows.h"
 
 namespace kav::ui {
 

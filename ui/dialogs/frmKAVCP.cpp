@@ -6,12 +6,12 @@
 #include <functional>
 #include <type_traits>
 
-#include "engine/game.h"
+#include "ports/game.h"
 #include "ui/assets.h"
 #include "ui/core_entry.h"
 #include "ui/dialogs/modal_windows.h"
-#include "ui/main/map_items.h"
 #include "ui/dialogs/window_look.h"
+#include "ui/main/map_items.h"
 
 namespace kav::ui {
 namespace {

@@ -1,6 +1,6 @@
 // The research window: a modal 346 x 258 window at (420, 300) with the player's side panel, its
 // Less and More buttons and the points placed, Complete, Exit and Cancel. Its rules are the
-// core's (engine/dialogs/research_window.h); the window holds a widget for every control of the
+// core's (windows/dialogs/research_window.h); the window holds a widget for every control of the
 // frmKAVCP catalogue and hands the mouse events to the rules.
 #pragma once
 
@@ -9,9 +9,9 @@
 #include <memory>
 #include <utility>
 
-#include "engine/dialogs/research_window.h"
-#include "engine/services/main_window_service.h"
+#include "ports/services/main_window_service.h"
 #include "ui/dialogs/window_look.h"
+#include "windows/dialogs/research_window.h"
 
 namespace kav {
 struct Game;

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "engine/game.h"
-#include "engine/night/sounds_and_clips.h"
+#include "ports/game.h"
+#include "rules/reports/sounds_and_clips.h"
 #include "ui/application.h"
 #include "ui/assets.h"
 #include "ui/core_entry.h"

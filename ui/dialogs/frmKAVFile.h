@@ -1,13 +1,13 @@
 // The file window: drive, folder and file lists filtered by the mode's pattern, the file-name
 // row when saving and the password row in a game by e-mail, OK and Cancel. What OK, Cancel and a
-// double-click do to the campaign is decided by the core (engine/dialogs/file_window.h); the
+// double-click do to the campaign is decided by the core (windows/dialogs/file_window.h); the
 // window passes it the folder, drive, name and password.
 #pragma once
 
 #include <QString>
 
-#include "engine/dialogs/file_window.h"
 #include "ui/dialogs/window_look.h"
+#include "windows/dialogs/file_window.h"
 
 class QComboBox;
 class QLineEdit;

@@ -4,13 +4,13 @@
 #include <QApplication>
 #include <QCheckBox>
 
-#include "engine/dialogs/options_window.h"
-#include "engine/game.h"
-#include "engine/night/sounds_and_clips.h"
+#include "ports/game.h"
+#include "rules/reports/sounds_and_clips.h"
 #include "ui/application.h"
 #include "ui/assets.h"
 #include "ui/core_entry.h"
 #include "ui/game_text.h"
+#include "windows/dialogs/options_window.h"
 
 namespace kav::ui {
 

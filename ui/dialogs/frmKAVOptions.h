@@ -1,6 +1,6 @@
 // The options window: five boxes for the preferences, each setting its flag at once, OK that
 // keeps them in the preferences file, and the close box that leaves without writing. What a
-// box does is decided by the core (engine/dialogs/options_window.h).
+// box does is decided by the core (windows/dialogs/options_window.h).
 #pragma once
 
 #include <array>

@@ -10,9 +10,9 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
-#include "engine/dialogs/answer_box.h"
-#include "engine/game.h"
-#include "engine/night/sounds_and_clips.h"
+#include "ports/controls/answer_box.h"
+#include "ports/game.h"
+#include "rules/reports/sounds_and_clips.h"
 
 namespace kav::ui {
 

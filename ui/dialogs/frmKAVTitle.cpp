@@ -5,16 +5,17 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "engine/dialogs/small_windows.h"
-#include "engine/dialogs/title_window.h"
-#include "engine/game.h"
-#include "engine/windows/pictures.h"
+#include "ports/controls/pictures.h"
+#include "ports/game.h"
+#include "rules/savegame/program_log.h"
 #include "ui/application.h"
 #include "ui/assets.h"
 #include "ui/core_entry.h"
-#include "ui/media/clip_player.h"
-#include "ui/game_text.h"
 #include "ui/dialogs/window_look.h"
+#include "ui/game_text.h"
+#include "ui/media/clip_player.h"
+#include "windows/dialogs/small_windows.h"
+#include "windows/dialogs/title_window.h"
 
 namespace kav::ui {
 

@@ -1,7 +1,7 @@
 // The title window: the splash picture with the version and the title music, or the opening
 // video over the whole screen; the same window later shows the closing picture while the
 // program ends. What it shows and what a key does is decided by the core
-// (engine/dialogs/title_window.h).
+// (windows/dialogs/title_window.h).
 #pragma once
 
 #include <QLabel>

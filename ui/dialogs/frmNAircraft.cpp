@@ -3,8 +3,8 @@
 
 #include <QListWidget>
 
-#include "engine/game.h"
-#include "engine/night/sounds_and_clips.h"
+#include "ports/game.h"
+#include "rules/reports/sounds_and_clips.h"
 #include "ui/application.h"
 #include "ui/assets.h"
 

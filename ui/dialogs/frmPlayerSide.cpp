@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "engine/game.h"
-#include "engine/night/sounds_and_clips.h"
 #include "opponent/map_areas.h"
+#include "ports/game.h"
+#include "rules/reports/sounds_and_clips.h"
 #include "ui/assets.h"
 #include "ui/core_entry.h"
 #include "ui/dialogs/window_look.h"

@@ -1,6 +1,6 @@
 // The game-setup window: game type, side, a new or a saved campaign, and the options, help,
 // About and exit buttons, over the whole screen in place of the main window. What each click
-// does is decided by the core (engine/dialogs/game_setup.h); the window shows its panels.
+// does is decided by the core (windows/dialogs/game_setup.h); the window shows its panels.
 #pragma once
 
 #include <QPixmap>
@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "engine/dialogs/game_setup.h"
+#include "windows/dialogs/game_setup.h"
 
 class QLabel;
 

@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 
-#include "engine/game.h"
-#include "engine/night/sounds_and_clips.h"
+#include "ports/game.h"
+#include "rules/reports/sounds_and_clips.h"
 
 namespace kav::ui {
 

@@ -6,10 +6,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "engine/dialogs/small_windows.h"
-#include "engine/display/window_layout.h"
-#include "engine/files/file_helpers.h"
-#include "engine/game.h"
+#include "ports/controls/window_layout.h"
+#include "ports/game.h"
+#include "rules/files/file_helpers.h"
 #include "ui/dialogs/frmAMessage.h"
 #include "ui/dialogs/frmAnswer.h"
 #include "ui/dialogs/frmGLevel.h"
@@ -22,10 +21,11 @@
 #include "ui/dialogs/frmPlayerSide.h"
 #include "ui/dialogs/frmPopUp.h"
 #include "ui/dialogs/modal_windows.h"
-#include "ui/net/net_windows.h"
-#include "engine/dialogs/session_windows.h"
 #include "ui/net/frmKAVHost.h"
 #include "ui/net/frmKAVJoin.h"
+#include "ui/net/net_windows.h"
+#include "windows/dialogs/session_windows.h"
+#include "windows/dialogs/small_windows.h"
 
 namespace kav::ui {
 

@@ -8,8 +8,8 @@
 #include <QPointer>
 #include <memory>
 
-#include "engine/net/session_protocol.h"
-#include "engine/services/dialog_service.h"
+#include "ports/services/dialog_service.h"
+#include "rules/protocol/session_protocol.h"
 
 class QWidget;
 

@@ -3,8 +3,8 @@
 
 #include <QDialog>
 
-#include "engine/game.h"
-#include "engine/night/wait.h"
+#include "ports/game.h"
+#include "rules/protocol/wait.h"
 
 namespace kav::ui {
 

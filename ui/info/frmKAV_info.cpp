@@ -15,15 +15,15 @@
 #include <functional>
 #include <vector>
 
-#include "engine/game.h"
-#include "panels/info_window.h"
-#include "panels/unit_commands.h"
+#include "ports/game.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"
+#include "ui/game_text.h"
 #include "ui/main/frmKAV.h"
 #include "ui/main/map_items.h"
 #include "ui/main/mouse_hook.h"
-#include "ui/game_text.h"
+#include "windows/panels/info_window.h"
+#include "windows/panels/unit_commands.h"
 
 namespace kav::ui {
 

@@ -19,15 +19,15 @@
 #include <QtGlobal>
 #include <cmath>
 
-#include "engine/display/window_layout.h"
-#include "engine/windows/frmKAV_controls.h"
-#include "engine/display/mission_panels.h"
-#include "engine/game.h"
-#include "engine/services/do_nothing_services.h"
+#include "ports/controls/frmKAV_controls.h"
+#include "ports/controls/window_layout.h"
+#include "ports/game.h"
+#include "ports/services/do_nothing_services.h"
 #include "ui/application.h"
-#include "ui/platform.h"
-#include "ui/main/map_items.h"
 #include "ui/game_text.h"
+#include "ui/main/map_items.h"
+#include "ui/platform.h"
+#include "windows/display/mission_panels.h"
 
 namespace kav::ui {
 

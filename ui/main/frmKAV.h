@@ -1,5 +1,5 @@
 // The main window of the game: a fixed 1024x768 layout that every panel and map sits in. It
-// holds a real widget for every control of its catalogue (engine/windows/frmKAV_controls.h),
+// holds a real widget for every control of its catalogue (ports/controls/frmKAV_controls.h),
 // found by the control's name as its objectName and, for an element of a control array, its
 // index in the property "index"; the core sets them through MainWindowService.
 //
@@ -18,7 +18,7 @@
 #include <optional>
 #include <utility>
 
-#include "engine/services/main_window_service.h"
+#include "ports/services/main_window_service.h"
 #include "ui/assets.h"
 
 class QLabel;

@@ -1,16 +1,16 @@
 // The close and size buttons of the main window's panels (imgExit 0..13): where each sits, its
-// tooltip, and the mouse on it. What a click does is the core's (engine/windows/close_buttons.h).
+// tooltip, and the mouse on it. What a click does is the core's (windows/main/close_buttons.h).
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
 #include <utility>
 
-#include "engine/windows/close_buttons.h"
 #include "ui/assets.h"
 #include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"
 #include "ui/main/map_items.h"
+#include "windows/main/close_buttons.h"
 
 namespace kav::ui {
 

@@ -1,19 +1,19 @@
 // The command bar's buttons (imgMMenu) and the planning menu's (imgPButton) in the main window:
 // where they sit, their design pictures and tooltips, and their mouse handlers, which hand the
-// press, the release and the click to the core (engine/windows/command_bar.h, planning_menu.h).
+// press, the release and the click to the core (windows/main/command_bar.h, planning_menu.h).
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "engine/game.h"
-#include "engine/night/wait.h"
-#include "engine/windows/command_bar.h"
-#include "engine/windows/planning_menu.h"
+#include "ports/game.h"
+#include "rules/protocol/wait.h"
 #include "ui/application.h"
 #include "ui/assets.h"
 #include "ui/core_entry.h"
-#include "ui/main/frmKAV.h"
 #include "ui/game_text.h"
+#include "ui/main/frmKAV.h"
+#include "windows/main/command_bar.h"
+#include "windows/main/planning_menu.h"
 
 namespace kav::ui {
 

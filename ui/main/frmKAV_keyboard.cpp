@@ -1,14 +1,14 @@
 // The main window's keys: every key pressed or released while the window or one of its controls
 // has the focus is seen here first, once, and carried out by the core
-// (engine/windows/keyboard.h); the focused control still gets it afterwards.
+// (windows/main/keyboard.h); the focused control still gets it afterwards.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 
-#include "engine/game.h"
-#include "engine/windows/keyboard.h"
+#include "ports/game.h"
 #include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"
+#include "windows/main/keyboard.h"
 
 namespace kav::ui {
 

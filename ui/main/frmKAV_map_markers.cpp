@@ -1,8 +1,8 @@
 // The main window's procedures that keep the maps' pictures in step with the campaign: city
 // damage, the world map's mission markers and the Gruppe's range ring. What they draw is
-// decided in the core (engine/display/map_markers.h) and lands in the maps' drawing.
-#include "engine/display/map_markers.h"
+// decided in the core (windows/display/map_markers.h) and lands in the maps' drawing.
 #include "ui/main/frmKAV.h"
+#include "windows/display/map_markers.h"
 
 namespace kav::ui {
 

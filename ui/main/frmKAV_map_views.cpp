@@ -2,7 +2,7 @@
 // point, the two edge-scroll timers fed with the pointer's place in the game, the floating
 // panels dragged by their title labels, and the clicks on the maps' backgrounds and on the
 // objects lying on them, each turned into a large-map point. What they do is the core's
-// (engine/display/map_scrolling.h, map_clicks.h, icon_clicks.h).
+// (windows/display/map_scrolling.h, map_clicks.h, icon_clicks.h).
 #include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
@@ -11,13 +11,13 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/display/icon_clicks.h"
-#include "engine/display/map_clicks.h"
-#include "engine/display/map_scrolling.h"
-#include "engine/game.h"
 #include "opponent/map_areas.h"
+#include "ports/game.h"
 #include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"
+#include "windows/display/icon_clicks.h"
+#include "windows/display/map_clicks.h"
+#include "windows/display/map_scrolling.h"
 
 namespace kav::ui {
 

@@ -6,19 +6,19 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "engine/campaign/new_game.h"
-#include "engine/dialogs/title_window.h"
-#include "engine/game.h"
-#include "engine/night/clock.h"
-#include "engine/night/messages.h"
-#include "engine/windows/developer_keys.h"
-#include "engine/windows/start_up.h"
 #include "opponent/map_areas.h"
+#include "ports/game.h"
+#include "rules/night/clock.h"
+#include "rules/reports/messages.h"
+#include "rules/week/new_game.h"
 #include "ui/application.h"
 #include "ui/assets.h"
 #include "ui/core_entry.h"
 #include "ui/dialogs/frmKAVTitle.h"
 #include "ui/main/frmKAV.h"
+#include "windows/dialogs/title_window.h"
+#include "windows/main/developer_keys.h"
+#include "windows/main/start_up.h"
 
 namespace kav::ui {
 

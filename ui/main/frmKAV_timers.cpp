@@ -1,18 +1,18 @@
 // The main window's timers: their intervals as the window is designed, and each tick handed to
-// the core (engine/night/game_tick.h, engine/windows/window_timers.h). The game tick enters
+// the core (rules/week/game_tick.h, windows/main/window_timers.h). The game tick enters
 // through the handler gate, so a tick that comes while a pulse runs or a wait is under way is
 // dropped and the next one takes its place; the others tick under modal windows and inside
 // waits as well. The video timer is the media layer's.
 #include <QPalette>
 #include <QTimer>
 
-#include "engine/game.h"
-#include "engine/night/game_tick.h"
-#include "engine/night/wait.h"
-#include "engine/windows/window_timers.h"
-#include "panels/unit_commands.h"
+#include "ports/game.h"
+#include "rules/protocol/wait.h"
+#include "rules/week/game_tick.h"
 #include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"
+#include "windows/main/window_timers.h"
+#include "windows/panels/unit_commands.h"
 
 namespace kav::ui {
 

@@ -1,7 +1,7 @@
 // The program-wide mouse pointer of the main window: Load_Cursor by pointer kind.
 #include <QGuiApplication>
 
-#include "engine/game.h"
+#include "ports/game.h"
 #include "ui/assets.h"
 #include "ui/main/frmKAV.h"
 

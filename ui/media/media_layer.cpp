@@ -3,9 +3,9 @@
 
 #include <QTimer>
 
-#include "engine/game.h"
-#include "engine/night/event_clips.h"
-#include "engine/services/do_nothing_services.h"
+#include "ports/game.h"
+#include "ports/services/do_nothing_services.h"
+#include "rules/reports/event_clips.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"

@@ -13,7 +13,7 @@
 #include <QString>
 #include <memory>
 
-#include "engine/services/media_service.h"
+#include "ports/services/media_service.h"
 #include "ui/media/clip_player.h"
 #include "ui/media/sound_buffers.h"
 

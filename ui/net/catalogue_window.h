@@ -9,7 +9,7 @@
 #include <map>
 #include <utility>
 
-#include "engine/services/main_window_service.h"
+#include "ports/services/main_window_service.h"
 #include "ui/dialogs/window_look.h"
 
 namespace kav::ui {

@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "engine/game.h"
-#include "engine/net/chat.h"
+#include "ports/game.h"
+#include "rules/net/chat.h"
 #include "ui/core_entry.h"
 
 namespace kav::ui {

@@ -1,5 +1,5 @@
 // The chat window: a bar at the bottom of the screen in which the two players of a network game
-// type one-line messages to each other. Its rules are the core's (engine/net/chat.h); the window
+// type one-line messages to each other. Its rules are the core's (rules/net/chat.h); the window
 // hands them its keys, clicks and timer ticks and shows what they leave.
 #pragma once
 

@@ -1,10 +1,10 @@
 // The host window: a 190 x 333 window that starts a network session, waits for the other
 // player, chooses the campaign and starts the game. Its rules are the core's
-// (engine/dialogs/session_windows.h); the session itself is the TcpSession it is given. Every
+// (windows/dialogs/session_windows.h); the session itself is the TcpSession it is given. Every
 // handler returns to the event loop: the receive pump takes the peer's messages meanwhile.
 #pragma once
 
-#include "engine/net/session_protocol.h"
+#include "rules/protocol/session_protocol.h"
 #include "ui/net/catalogue_window.h"
 
 class QListWidget;

@@ -6,15 +6,15 @@
 #include <QListWidget>
 #include <QPointer>
 
-#include "engine/dialogs/session_windows.h"
-#include "engine/game.h"
-#include "engine/night/sounds_and_clips.h"
-#include "engine/night/wait.h"
-#include "engine/windows/session_windows_controls.h"
+#include "ports/controls/session_windows_controls.h"
+#include "ports/game.h"
+#include "rules/protocol/wait.h"
+#include "rules/reports/sounds_and_clips.h"
 #include "ui/assets.h"
 #include "ui/core_entry.h"
-#include "ui/net/tcp_session.h"
 #include "ui/game_text.h"
+#include "ui/net/tcp_session.h"
+#include "windows/dialogs/session_windows.h"
 
 namespace kav::ui {
 namespace {

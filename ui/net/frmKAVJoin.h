@@ -1,11 +1,11 @@
 // The join window: a 195 x 493 window that searches for a session (the local network, or a
 // typed address), joins the one picked with the session key and waits for the host. Its rules
-// are the core's (engine/dialogs/session_windows.h); the session is the TcpSession it is given.
+// are the core's (windows/dialogs/session_windows.h); the session is the TcpSession it is given.
 // The search's second request follows a second later on a timer, and the join's outcome arrives
 // as an event: no handler sleeps or nests a receive loop.
 #pragma once
 
-#include "engine/net/session_protocol.h"
+#include "rules/protocol/session_protocol.h"
 #include "ui/net/catalogue_window.h"
 
 namespace kav {

@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-#include "engine/game.h"
+#include "ports/game.h"
 #include "ui/dialogs/window_look.h"
 
 namespace kav::ui {

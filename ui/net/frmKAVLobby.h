@@ -1,6 +1,6 @@
 // The network status window: the players of the session and a line for every message received.
 // A diagnostic view that the game fills in every network game and that only the developer key
-// shows; it mirrors the two lists the core keeps (engine/net/status_list.h).
+// shows; it mirrors the two lists the core keeps (rules/protocol/status_list.h).
 #pragma once
 
 #include <QDialog>

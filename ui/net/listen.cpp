@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "engine/net/receive.h"
+#include "rules/protocol/receive.h"
 
 namespace kav::ui {
 namespace {

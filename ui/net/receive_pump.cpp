@@ -1,7 +1,7 @@
 // The receive pump (see receive_pump.h).
 #include "ui/net/receive_pump.h"
 
-#include "engine/net/receive.h"
+#include "rules/protocol/receive.h"
 #include "ui/core_entry.h"
 
 namespace kav::ui {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/net/session_protocol.h"
+#include "rules/protocol/session_protocol.h"
 #include "ui/net/tcp_session.h"
 
 namespace kav::ui {

@@ -1,7 +1,7 @@
 // The network session over TCP: the game's NetworkService between two computers. The host
 // listens for one joining player and answers searches over UDP; the joining computer searches,
 // joins with the session key and then exchanges the game's messages with the host. The bytes on
-// the wire and the handshake's rules are engine/net/session_protocol.h; this class moves them.
+// the wire and the handshake's rules are rules/protocol/session_protocol.h; this class moves them.
 //
 // Exactly two players: a further connection is refused as a full session, frames are taken only
 // from the joined peer and only after its proof, and a peer that breaks the framing is dropped.
@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/net/in_memory_network.h"
-#include "engine/net/session_protocol.h"
-#include "engine/services/network_service.h"
+#include "ports/services/network_service.h"
+#include "rules/protocol/in_memory_network.h"
+#include "rules/protocol/session_protocol.h"
 
 class QTcpServer;
 class QTcpSocket;

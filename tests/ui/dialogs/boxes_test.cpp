@@ -3,9 +3,9 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "engine/dialogs/answer_box.h"
-#include "engine/dialogs/notice_box.h"
-#include "engine/night/wait.h"
+#include "ports/controls/answer_box.h"
+#include "ports/controls/notice_box.h"
+#include "rules/protocol/wait.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
 #include "ui/dialogs/frmAMessage.h"
 #include "ui/dialogs/frmAnswer.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/game.h"
+#include "ports/game.h"
 #include "tests/fakes/recording_services.h"
 #include "ui/dialogs/game_dialogs.h"
 

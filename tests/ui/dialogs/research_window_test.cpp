@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "engine/windows/frmKAVCP_controls.h"
+#include "ports/controls/frmKAVCP_controls.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
 #include "ui/dialogs/frmKAVCP.h"
 

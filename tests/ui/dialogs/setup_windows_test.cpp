@@ -5,14 +5,14 @@
 #include <QTest>
 #include <QTimer>
 
-#include "engine/dialogs/title_window.h"
-#include "engine/windows/setup_windows_controls.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
 #include "tests/ui/started_window.h"
 #include "ui/dialogs/frmGLevel.h"
 #include "ui/dialogs/frmKAVTitle.h"
 #include "ui/dialogs/frmPlayerSide.h"
 #include "ui/media/clip_player.h"
+#include "windows/dialogs/title_window.h"
+#include "windows/main/setup_windows_controls.h"
 
 namespace kav::ui::testing {
 namespace {

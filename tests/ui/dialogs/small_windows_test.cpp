@@ -9,13 +9,13 @@
 #include <QTextEdit>
 #include <filesystem>
 
-#include "engine/dialogs/small_windows.h"
-#include "engine/files/file_helpers.h"
+#include "rules/files/file_helpers.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
 #include "ui/dialogs/frmAnswer.h"
 #include "ui/dialogs/frmKAVAbout.h"
 #include "ui/dialogs/frmKAVReport.h"
 #include "ui/dialogs/frmPopUp.h"
+#include "windows/dialogs/small_windows.h"
 
 namespace kav::ui::testing {
 namespace {

@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "engine/net/message_codec.h"
-#include "engine/net/send.h"
-#include "tests/engine/net/network_pair_fixture.h"
+#include "rules/protocol/message_codec.h"
+#include "rules/protocol/send.h"
+#include "tests/rules/net/network_pair_fixture.h"
 #include "ui/dialogs/modal_windows.h"
 
 namespace kav::testing {

@@ -6,14 +6,14 @@
 #include <QTest>
 #include <QTimer>
 
-#include "engine/net/chat.h"
-#include "engine/net/message_codec.h"
-#include "engine/net/status_list.h"
-#include "engine/windows/net_windows_controls.h"
+#include "rules/net/chat.h"
+#include "rules/protocol/message_codec.h"
+#include "rules/protocol/status_list.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
 #include "ui/net/frmKAVCommo.h"
 #include "ui/net/frmKAVLobby.h"
 #include "ui/net/net_windows.h"
+#include "windows/main/net_windows_controls.h"
 
 namespace kav::ui::testing {
 namespace {

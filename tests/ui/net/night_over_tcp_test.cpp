@@ -6,10 +6,10 @@
 
 #include <QTest>
 
-#include "engine/net/dispatcher.h"
-#include "engine/night/night_opening.h"
-#include "tests/engine/net/network_pair_fixture.h"
-#include "tests/engine/night/pulse_fixture.h"
+#include "rules/protocol/dispatcher.h"
+#include "rules/week/night_opening.h"
+#include "tests/rules/net/network_pair_fixture.h"
+#include "tests/rules/night/pulse_fixture.h"
 #include "tests/ui/net/loopback_session.h"
 #include "ui/net/tcp_session.h"
 

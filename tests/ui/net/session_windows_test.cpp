@@ -9,14 +9,14 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "engine/game.h"
-#include "engine/windows/command_bar.h"
-#include "engine/windows/session_windows_controls.h"
-#include "tests/engine/net/network_pair_fixture.h"
+#include "ports/controls/session_windows_controls.h"
+#include "ports/game.h"
+#include "tests/rules/net/network_pair_fixture.h"
+#include "tests/ui/net/loopback_session.h"
 #include "ui/net/frmKAVHost.h"
 #include "ui/net/frmKAVJoin.h"
-#include "tests/ui/net/loopback_session.h"
 #include "ui/net/tcp_session.h"
+#include "windows/main/command_bar.h"
 
 namespace kav::testing {
 namespace {

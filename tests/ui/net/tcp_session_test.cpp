@@ -13,13 +13,13 @@
 
 #include <algorithm>
 
-#include "engine/net/dispatcher.h"
-#include "engine/net/message_codec.h"
-#include "engine/net/receive.h"
-#include "engine/net/send.h"
-#include "engine/night/wait.h"
-#include "tests/engine/net/network_pair_fixture.h"
-#include "tests/engine/net/hostile_rows.h"
+#include "rules/protocol/dispatcher.h"
+#include "rules/protocol/message_codec.h"
+#include "rules/protocol/receive.h"
+#include "rules/protocol/send.h"
+#include "rules/protocol/wait.h"
+#include "tests/rules/net/hostile_rows.h"
+#include "tests/rules/net/network_pair_fixture.h"
 #include "tests/support/sample_campaign.h"
 
 namespace kav::testing {

@@ -1,7 +1,7 @@
 // The controls of the information window's two cards (the week's special events and tonight's
 // forecast) and of the full-screen campaign status screen with its night results and campaign
 // chart, at the places and in the looks of the window's design. The core fills them
-// (engine/panels/); the results panel's buttons and the chart's bomb markers hand their mouse
+// (windows/panels/); the results panel's buttons and the chart's bomb markers hand their mouse
 // events back to it.
 #include <QLabel>
 #include <QListWidget>
@@ -10,13 +10,13 @@
 #include <functional>
 #include <utility>
 
-#include "engine/game.h"
-#include "engine/panels/campaign_chart.h"
+#include "ports/game.h"
 #include "ui/application.h"
 #include "ui/assets.h"
 #include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"
 #include "ui/main/map_items.h"
+#include "windows/panels/campaign_chart.h"
 
 namespace kav::ui {
 namespace {

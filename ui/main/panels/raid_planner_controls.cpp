@@ -1,6 +1,6 @@
 // The raid planner's panel inside the main window: its buttons, boxes, lists and labels at their
 // places, the route-point markers' presses and the time tips of the route's markers. The widgets
-// only draw and pass the player's clicks to the core's procedures (panels/raid_planner.h).
+// only draw and pass the player's clicks to the core's procedures (windows/panels/raid_planner.h).
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -10,15 +10,15 @@
 #include <QToolTip>
 #include <functional>
 
-#include "engine/game.h"
-#include "panels/raid_planner.h"
+#include "ports/game.h"
 #include "ui/application.h"
 #include "ui/assets.h"
 #include "ui/core_entry.h"
+#include "ui/game_text.h"
 #include "ui/main/frmKAV.h"
 #include "ui/main/map_items.h"
 #include "ui/main/mouse_hook.h"
-#include "ui/game_text.h"
+#include "windows/panels/raid_planner.h"
 
 namespace kav::ui {
 

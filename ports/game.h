@@ -1,0 +1,74 @@
+// The one object that holds a whole game in memory: the record arrays, the campaign's variables,
+// what this computer is doing with them, the dice and the services. Every procedure of the core
+// is a free function over it, and reads the state by its plain names: g.Units[n].Ready1, g.Week,
+// g.GamePhase, g.MessageText, g.dice.Roll(6).
+//
+// This header only assembles: the state structs live in ports/records/ and the service
+// interfaces in ports/services/. Include the header of a feature (night/, campaign/, files/)
+// where it is used, never here, so that touching a feature rebuilds only its users.
+#pragma once
+
+#include "ports/numbers/dice.h"
+#include "ports/records/campaign_records.h"
+#include "ports/records/campaign_state.h"
+#include "ports/records/chat_state.h"
+#include "ports/records/game_file_location.h"
+#include "ports/records/handler_gate.h"
+#include "ports/records/info_window_state.h"
+#include "ports/records/media_state.h"
+#include "ports/records/mission.h"
+#include "ports/records/network_session.h"
+#include "ports/records/night_messages.h"
+#include "ports/records/night_tallies.h"
+#include "ports/records/night_week.h"
+#include "ports/records/opponent_state.h"
+#include "ports/records/play_state.h"
+#include "ports/records/received_file.h"
+#include "ports/records/reference_data.h"
+#include "ports/records/session_state.h"
+#include "ports/records/war_diary_file.h"
+#include "ports/records/work_lists.h"
+#include "ports/services/services.h"
+
+namespace kav {
+
+// Everything a game holds that can be copied and compared: a test takes a snapshot with
+// `GameState before = g;` and compares with `SameCampaign`. Shared state of a new concept goes
+// here as one more member or base.
+struct GameState : CampaignRecords,
+                   NightAndWeekRecords,
+                   CampaignState,
+                   PlayState,
+                   DialogState,
+                   PreferenceFlags,
+                   ReferenceData,
+                   GameFileLocation,
+                   NightMessages,
+                   NightTallies,
+                   MediaState,
+                   WorkLists,
+                   OpponentState,
+                   SessionState,
+                   InfoWindowState,
+                   NetworkSession {
+    bool operator==(const GameState&) const = default;
+};
+
+// ChatState stands outside GameState: the chat belongs to the run, not to the campaign.
+struct Game : GameState, ChatState {
+    Dice dice;
+    Services services;
+    WarDiary warDiary;  // the night's war diary file, open from night start to the weekly entry
+    HandlerGate gate;   // which front-end handlers may run now (rules/protocol/wait.h)
+    // Game files saved so far; a caller that lets the player save can tell whether he did.
+    int32_t gameFilesSaved = 0;
+    std::vector<std::string> peerStatusLines;  // the status list of received texts
+    std::vector<std::string> statusPlayers;    // the status window's player list
+    // The game file the peer is sending, kept until its last line (rules/savegame/file_transfer.h).
+    ReceivedFile receivedFile;
+};
+
+// True when the two games hold the same state, leaving out the dice and the services.
+inline bool SameCampaign(const GameState& a, const GameState& b) { return a == b; }
+
+}  // namespace kav

@@ -1,0 +1,50 @@
+// The game's random source (see dice.h).
+#include "ports/numbers/dice.h"
+
+#include <chrono>
+
+#include "ports/numbers/numeric.h"
+
+namespace kav {
+
+double SeededSource::Next()
+{
+    // 53 random bits give a double uniform in [0, 1).
+    return static_cast<double>(engine_() >> 11) * (1.0 / 9007199254740992.0);
+}
+
+double ScriptedSource::Next()
+{
+    if (values_.empty()) throw DiceExhausted();
+    double v = values_.front();
+    values_.pop_front();
+    return v;
+}
+
+Dice::Dice()
+{
+    SeedFromClock();
+}
+
+void Dice::Seed(uint64_t seed)
+{
+    source_ = std::make_unique<SeededSource>(seed);
+}
+
+void Dice::SeedFromClock()
+{
+    Seed(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+void Dice::Script(std::vector<double> values)
+{
+    source_ = std::make_unique<ScriptedSource>(std::move(values));
+}
+
+int16_t Dice::Roll(int n)
+{
+    DieRoll = static_cast<int16_t>(Int(Rnd() * n) + 1);
+    return DieRoll;
+}
+
+}  // namespace kav

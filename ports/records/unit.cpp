@@ -1,0 +1,47 @@
+// Clearing a unit record, and the texts of the unit status codes.
+#include "ports/records/unit.h"
+
+#include "ports/numbers/numeric.h"
+#include "ports/records/campaign_records.h"
+
+namespace kav {
+
+std::string_view Unit_Status_Text(int code)
+{
+    if (code < 0 || code >= static_cast<int>(UnitStatusTexts.size())) return {};
+    return UnitStatusTexts[static_cast<std::size_t>(code)];
+}
+
+std::string Rating_Text(int value)
+{
+    // Each band's upper end belongs to it: 5 is still "Shattered", 6 already "Broken".
+    struct Band {
+        int upTo;
+        std::string_view text;
+    };
+    static constexpr Band kBands[] = {{5, "Shattered"}, {15, "Broken"},   {25, "Terrible"}, {35, "Very Bad"},
+                                      {45, "Bad"},      {55, "Poor"},     {65, "Marginal"}, {75, "Average"},
+                                      {85, "Good"},     {95, "Excellent"}, {100, "Superior"}};
+    if (value >= 0) {
+        for (const Band& b : kBands) {
+            if (value <= b.upTo) return std::string(b.text);
+        }
+    }
+    return "** " + Str(value) + " **";
+}
+
+void Zero_Unit(CampaignRecords& g, int index)
+{
+    Unit& u = g.Units[index];
+    // The editor clears what the unit is, not where it stands in tonight's battle: its map
+    // area and its attacks of the night keep their values.
+    const int16_t mapArea = u.MapArea;
+    const int16_t attacksTonight = u.AttacksTonight;
+    u = Unit{};
+    u.LongName = "";
+    u.Name = "";
+    u.MapArea = mapArea;
+    u.AttacksTonight = attacksTonight;
+}
+
+}  // namespace kav

@@ -1,0 +1,89 @@
+// Stationing a Gruppe on a free airfield (see airfield_assignment.h).
+#include "rules/campaign/airfield_assignment.h"
+
+#include <string>
+
+#include "ports/game.h"
+#include "ports/numbers/numeric.h"
+#include "rules/campaign/unit_rules.h"
+#include "rules/protocol/message_codec.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kLastTarget = 100;
+constexpr int kMostPasses = 100;
+
+// --- The choice ---
+
+int FirstFreeAirfield(const Game& g)
+{
+    for (int t = 1; t <= kLastTarget; ++t) {
+        if (IsFreeAirfield(g, t)) return t;
+    }
+    return 0;
+}
+
+// The first free airfield of the Wilde Sau list, or the one the scan found.
+int WildeSauChoice(const Game& g, int scanned)
+{
+    for (int t : WildeSauAirfields) {
+        if (IsFreeAirfield(g, t)) return t;
+    }
+    return scanned;
+}
+
+// The passes over the airfields; 0 when none placed the Gruppe.
+int ScanForAirfield(Game& g, bool wildeSau)
+{
+    for (int pass = 1; pass <= kMostPasses; ++pass) {
+        bool anyFree = false;
+        for (int t = 1; t <= kLastTarget; ++t) {
+            if (!IsFreeAirfield(g, t)) continue;
+            anyFree = true;
+            if (wildeSau) return WildeSauChoice(g, t);
+            if (g.dice.Roll(2) == 1) return t;
+        }
+        // Nothing changes between passes, so a pass that found no free airfield ends them all.
+        if (!anyFree) return 0;
+    }
+    return 0;
+}
+
+void Station(Game& g, int unit, int airfield)
+{
+    Unit& u = g.Units[unit];
+    // The airfield the Gruppe leaves must not go on claiming it.
+    if (decltype(g.Targets)::IsValid(u.BaseAirfield) && g.Targets[u.BaseAirfield].StationedUnit == unit) {
+        g.Targets[u.BaseAirfield].StationedUnit = 0;
+    }
+    u.BaseAirfield = static_cast<int16_t>(airfield);
+    g.Targets[airfield].StationedUnit = static_cast<int16_t>(unit);
+    if (g.GameType == 2 || g.GameType == 3) SendAirfieldAssigned(g, unit, airfield);
+}
+
+}  // namespace
+
+bool IsFreeAirfield(const Game& g, int target)
+{
+    const Target& t = g.Targets[target];
+    return t.Kind == KindCode::Airfield && t.StationedUnit == 0;
+}
+
+void SendAirfieldAssigned(Game& g, int unit, int airfield)
+{
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::AirfieldAssign).BareNumber(1).Number(unit).Number(airfield));
+}
+
+void Assign_Unit_To_Airfield(Game& g, int unit)
+{
+    // A network client's Gruppen are stationed by its host, which sent each airfield it drew.
+    if (g.GameType == GameTypeCode::NetworkClient) return;
+    if (!decltype(g.Units)::IsValid(unit)) return;
+    int airfield = ScanForAirfield(g, Has_Wilde_Sau_Aircraft(g, unit));
+    if (airfield == 0) airfield = FirstFreeAirfield(g);
+    if (airfield != 0) Station(g, unit, airfield);
+}
+
+}  // namespace kav

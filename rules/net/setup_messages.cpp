@@ -1,0 +1,225 @@
+// The set-up and control messages of a network game: the host's start of the game, the ends of
+// planning, the client's preparation of the night, the file transfer, chat, the campaign, the
+// sides, the scenario settings, the video option and the quit notices.
+#include <array>
+
+#include "ports/controls/answer_box.h"
+#include "ports/controls/main_window.h"
+#include "ports/game.h"
+#include "ports/numbers/fixed_text.h"
+#include "rules/campaign/scenario_settings.h"
+#include "rules/files/file_helpers.h"
+#include "rules/net/chat.h"
+#include "rules/night/clock.h"
+#include "rules/night/raid_selection.h"
+#include "rules/protocol/message_handlers.h"
+#include "rules/protocol/send.h"
+#include "rules/protocol/session_layer.h"
+#include "rules/reports/sounds_and_clips.h"
+#include "rules/savegame/file_transfer.h"
+#include "rules/savegame/game_file.h"
+#include "rules/week/new_game.h"
+
+namespace kav {
+
+void SelectPlayerSide(Game& g) { g.services.display->Select_Side(g); }
+
+namespace {
+
+constexpr uint32_t kReadyGreen = Rgb(0, 255, 0);
+constexpr int kReadySound = 17;
+constexpr int kSettingsDoneSound = 31;
+constexpr int kQuitCommand = 13;  // the command bar's "Quit This Game"
+
+// --- The control family ---
+
+void StartGame(Game& g, const ReceivedFields&)
+{
+    WindowControls window = MainWindow(g);
+    window.SetEnabled(frmKAV::picPlanning, true);
+    g.services.dialogs->CloseSessionWindows();
+    window.SetVisible(frmKAV::imgMenuOff, true);
+    window.BringToFront(frmKAV::imgMenuOff);
+    g.services.dialogs->ShowScenarioWithoutWaiting();
+}
+
+void PlanningDone(Game& g, const std::string& caption, int16_t handover)
+{
+    WindowControls window = MainWindow(g);
+    window.SetCaption(frmKAV::lblMPStatus, caption);
+    window.SetBackColour(frmKAV::lblMPStatus, kReadyGreen);
+    g.PlanningHandover = handover;
+    window.SetTimerEnabled(frmKAV::tmrMPStatus, true);
+    Play_Sound(g, kReadySound);
+}
+
+void ClientPlanningDone(Game& g, const ReceivedFields&) { PlanningDone(g, "Client is Ready...", 1); }
+void HostPlanningDone(Game& g, const ReceivedFields&) { PlanningDone(g, "Host is Ready...", 2); }
+void BothPlanningDone(Game& g, const ReceivedFields&) { g.services.panels->Start_Execution(g); }
+
+// The client's preparation of the night: its record emptied and its own autosave.
+void NightReset(Game& g, const ReceivedFields&)
+{
+    ResizeTurnTranscript(g, 0);
+    ResizeMissionResults(g, 0);
+    g.services.mainWindow->Load_Cursor(2);
+    SetGameFilePath(g, SavedGamePath(g, "AutoSave1.btl"));
+    Game_File(g, GameFileMode::Save);
+    g.services.mainWindow->Load_Cursor(1);
+    MainWindow(g).SetVisible(frmKAV::imgMenuOff, false);
+}
+
+// The client's switch to the night.
+void NightEnter(Game& g, const ReceivedFields&)
+{
+    WindowControls window = MainWindow(g);
+    window.SetVisible(frmKAV::picPlanning, false);
+    window.SetTimerEnabled(frmKAV::tmrMPStatus, false);
+    window.SetVisible(frmKAV::lblMPStatus, false);
+    g.PlanningHandover = 0;
+    g.GamePhase = GamePhaseCode::PulseResolving;
+    g.services.display->Setup_GUI(g);
+    StartNightBackground(g);
+    g.ClockHour = 16;
+    g.ClockMinute = 0;
+    // The selection starts before the first raid slot, so that stepping finds the first raid.
+    constexpr int16_t kBeforeFirstRaid = 30;
+    if (g.PlayerSide == SideCode::British) {
+        g.SelectedMission = kBeforeFirstRaid;
+        Next_Raid(g);
+    } else if (g.PlayerSide == SideCode::German) {
+        g.SelectedUnit = 31;
+        g.services.display->Select_Next_Unit(g);
+        g.SelectedMission = kBeforeFirstRaid;
+        Next_Raid(g);
+    }
+}
+
+void NoSteps(Game&, const ReceivedFields&) {}
+
+void QuitGame(Game& g, const ReceivedFields&)
+{
+    MainWindow(g).SetEnabled(frmKAV::picPlanning, true);
+    g.services.mainWindow->imgMMenu_Click(kQuitCommand);
+}
+
+void HideStatus(Game& g)
+{
+    WindowControls window = MainWindow(g);
+    window.SetTimerEnabled(frmKAV::tmrMPStatus, false);
+    window.SetVisible(frmKAV::lblMPStatus, false);
+}
+
+void GameDataReceived(Game& g, const ReceivedFields&) { HideStatus(g); }
+
+void ClientSettingsDone(Game& g, const ReceivedFields&)
+{
+    HideStatus(g);
+    Play_Sound(g, kSettingsDoneSound);
+    SendChatLine(g, "Let's Play...");
+}
+
+void HideNotice(Game& g, const ReceivedFields&) { g.services.dialogs->HideNotice(); }
+
+// --- The other set-up codes ---
+
+void ChatMessage(Game& g, const ReceivedFields& f) { Chat_Received(g, f.Text2(), f.Text()); }
+
+void WaitOnHost(Game& g)
+{
+    WindowControls window = MainWindow(g);
+    window.SetTimerEnabled(frmKAV::tmrMPStatus, true);
+    window.SetCaption(frmKAV::lblMPStatus, "Waiting on Host...");
+}
+
+void NewCampaign(Game& g, const ReceivedFields&)
+{
+    Initialize_Game_Data(g);
+    New_Game(g);
+    WaitOnHost(g);
+}
+
+void AssignSide(Game& g, const ReceivedFields& f)
+{
+    g.PlayerSide = static_cast<int16_t>(f(1));
+    SelectPlayerSide(g);
+}
+
+std::string CheckPeerFileCommand(const Game&, const ReceivedFields& f)
+{
+    std::string refusal;
+    if (f(1) == 2 && ReceivedFileName(f.Text(), &refusal).empty()) return "PeerFileCommand: " + refusal;
+    return {};
+}
+
+void PeerFileCommand(Game& g, const ReceivedFields& f)
+{
+    // Only the save is ever sent. A load would put any saved game in place of the campaign in
+    // the middle of a session, so it is ignored.
+    if (f(1) != 2) return;
+    // Kept like a received file: never in place of a saved game of that name, nor through a link.
+    const std::string asked = ReceivedFileName(f.Text(), nullptr);
+    g.services.mainWindow->Load_Cursor(2);
+    const std::string kept = SaveNewGameFile(g, SavedGamesFolder(g), asked);
+    g.services.mainWindow->Load_Cursor(1);
+    if (!kept.empty()) TellKeptName(g, asked, kept, "This game saved");
+}
+
+void ScenarioSync(Game& g, const ReceivedFields& f)
+{
+    g.GermanDifficulty = static_cast<int16_t>(f(1));
+    g.BritishDifficulty = static_cast<int16_t>(f(2));
+    g.He219Availability = static_cast<int16_t>(f(3));
+    g.GermanSetup = static_cast<int16_t>(f(4));
+    g.BritishNFAvailability = static_cast<int16_t>(f(5));
+    g.GruppeComposition = static_cast<int16_t>(f(6));
+    g.InterceptionHandicap = static_cast<int16_t>(f(7));
+    g.BombingHandicap = static_cast<int16_t>(f(8));
+    // The host's handicaps are already scaled by the difficulties: the client keeps them as
+    // they came, also when its own scenario window applies the settings again.
+    g.ScenarioFromHost = true;
+    Apply_Scenario_Settings(g);
+}
+
+void VideoOption(Game& g, const ReceivedFields& f)
+{
+    if (f(1) == 0) g.VideosOn = 0;
+    if (f(1) == 1) g.VideosOn = -1;
+}
+
+void PlayerQuit(Game& g, const ReceivedFields&) { ShowPeerQuitBox(g); }
+
+constexpr MessageHandler kSessionControlHandlers[] = {
+    {SessionControlCode::StartGame, nullptr, StartGame},
+    {SessionControlCode::ClientPlanningDone, nullptr, ClientPlanningDone},
+    {SessionControlCode::HostPlanningDone, nullptr, HostPlanningDone},
+    {SessionControlCode::BothPlanningDone, nullptr, BothPlanningDone},
+    {SessionControlCode::NightReset, nullptr, NightReset},
+    {SessionControlCode::NightEnter, nullptr, NightEnter},
+    {SessionControlCode::NewGameReset, nullptr, NoSteps},  // nothing sends it: refused by its row
+    {SessionControlCode::QuitGame, nullptr, QuitGame},
+    {SessionControlCode::GameDataReceived, nullptr, GameDataReceived},
+    {SessionControlCode::ClientSettingsDone, nullptr, ClientSettingsDone},
+    {SessionControlCode::HideNotice, nullptr, HideNotice},
+};
+
+constexpr MessageHandler kSetupHandlers[] = {
+    {static_cast<int>(MessageCode::FileBegin), CheckFileBegin, FileBegin},
+    {static_cast<int>(MessageCode::FileLine), CheckTransferOpen, FileLine},
+    {static_cast<int>(MessageCode::FileEnd), CheckTransferOpen, FileEnd},
+    {static_cast<int>(MessageCode::LoadReceivedFile), CheckLoadReceivedFile, LoadReceivedFile},
+    {static_cast<int>(MessageCode::ChatMessage), nullptr, ChatMessage},
+    {static_cast<int>(MessageCode::NewCampaign), nullptr, NewCampaign},
+    {static_cast<int>(MessageCode::AssignSide), nullptr, AssignSide},
+    {static_cast<int>(MessageCode::PeerFileCommand), CheckPeerFileCommand, PeerFileCommand},
+    {static_cast<int>(MessageCode::ScenarioSync), nullptr, ScenarioSync},
+    {static_cast<int>(MessageCode::VideoOption), nullptr, VideoOption},
+    {static_cast<int>(MessageCode::PlayerQuit), nullptr, PlayerQuit},
+};
+
+}  // namespace
+
+std::span<const MessageHandler> SessionControlHandlers() { return kSessionControlHandlers; }
+std::span<const MessageHandler> SetupHandlers() { return kSetupHandlers; }
+
+}  // namespace kav

@@ -1,0 +1,90 @@
+// Two games in one process joined as a network session: what one sends, the other receives, in
+// order, with the sender's player id and name, exactly as a real session delivers it. The tests of
+// network play run a host and a client side by side on it; a real transport keeps its arrived
+// messages in the same PeerInbox.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "ports/services/network_service.h"
+
+namespace kav {
+
+// How much of what the peer sent may wait for the game at once. The game takes nothing while a
+// modal window, a wait or another message runs, so this is what a peer can make a computer hold
+// by sending faster than it is taken. The largest game file the game loads, sent as a transfer,
+// fits with room to spare; a peer that passes either limit is dropped like a cut connection.
+struct InboxLimits {
+    std::size_t messages = 100'000;
+    std::size_t bytes = std::size_t{16} << 20;  // the texts and the senders' names
+};
+
+// The messages that arrived for this computer and wait to be taken, oldest first.
+class PeerInbox {
+public:
+    explicit PeerInbox(InboxLimits limits = {}) : limits_(limits) {}
+
+    // Adds a message. The session's notices (sender 0) always fit; a peer's message that would
+    // take the waiting messages past a limit is not added, and the result is false: the
+    // transport then drops the peer (DropPeer).
+    bool Arrive(PeerDelivery message);
+    // The peer is dropped for passing a limit: what it sent and the game has not taken goes, and
+    // the game is told that the connection was lost.
+    void DropPeer();
+    std::optional<PeerDelivery> Take();
+    bool Empty() const { return waiting_.empty(); }
+    std::size_t Size() const { return waiting_.size(); }
+    std::size_t Bytes() const { return bytes_; }
+
+private:
+    static std::size_t BytesOf(const PeerDelivery& m) { return m.text.size() + m.senderName.size(); }
+
+    InboxLimits limits_;
+    std::deque<PeerDelivery> waiting_;
+    std::size_t bytes_ = 0;
+};
+
+// One end of the pair.
+class InMemoryNetwork : public NetworkService {
+public:
+    InMemoryNetwork(int32_t playerId, std::string playerName, InboxLimits limits = {})
+        : playerId_(playerId), playerName_(std::move(playerName)), inbox_(limits)
+    {
+    }
+    ~InMemoryNetwork() override { Leave(); }
+    InMemoryNetwork(const InMemoryNetwork&) = delete;
+    InMemoryNetwork& operator=(const InMemoryNetwork&) = delete;
+
+    // Joins the two ends; each learns from the session that the other player is there.
+    static void Connect(InMemoryNetwork& a, InMemoryNetwork& b);
+    // This end leaves the session: the other is told, and nothing more travels either way.
+    void Leave() override;
+    std::vector<std::string> PlayerNames() const override;
+
+    // Delivered to the other end, if one is connected; lost otherwise, as a send without a
+    // session is. A message that the other end's inbox cannot take drops this end from the
+    // session, as a real host drops a peer that floods it: both are told the connection was lost.
+    void Send(int kind, const std::string& text) override;
+    std::optional<PeerDelivery> Receive() override { return inbox_.Take(); }
+
+    PeerInbox& Inbox() { return inbox_; }
+    int32_t PlayerId() const { return playerId_; }
+
+private:
+    int32_t playerId_;
+    std::string playerName_;
+    InMemoryNetwork* peer_ = nullptr;
+    PeerInbox inbox_;
+};
+
+// A host ("Host", player 1) and a client ("Player", player 2), connected.
+struct InMemoryNetworkPair {
+    InMemoryNetworkPair() { InMemoryNetwork::Connect(host, client); }
+    InMemoryNetwork host{1, "Host"};
+    InMemoryNetwork client{2, "Player"};
+};
+
+}  // namespace kav

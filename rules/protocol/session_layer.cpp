@@ -1,0 +1,24 @@
+// The session as a whole (see session_layer.h).
+#include "rules/protocol/session_layer.h"
+
+#include "ports/controls/answer_box.h"
+#include "ports/game.h"
+
+namespace kav {
+
+void Exit_Network(Game& g)
+{
+    g.InSession = false;
+    g.services.mainWindow->Load_Cursor(2);
+    g.services.network->Leave();
+    g.services.mainWindow->Load_Cursor(1);
+}
+
+void ShowPeerQuitBox(Game& g)
+{
+    const std::string text =
+        g.GameType == GameTypeCode::NetworkHost ? "The other player has quit the game!" : "The host has quit the game!";
+    ShowAnswerBox(g, "  Kavrolund Multiplayer", text, "OK", 1);
+}
+
+}  // namespace kav

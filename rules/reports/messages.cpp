@@ -1,0 +1,97 @@
+// The night's message list and the war-diary lines.
+#include "rules/reports/messages.h"
+
+#include "ports/controls/main_window.h"
+#include "ports/game.h"
+#include "ports/numbers/fixed_text.h"
+#include "rules/protocol/message_codec.h"
+#include "rules/protocol/wait.h"
+
+namespace kav {
+
+namespace {
+
+// Line 50 only receives the newest message for the moment before the list moves up.
+constexpr int kOverflowLine = MessageLineList::High;
+
+// The first free line of 1..49, or 50 when those are all taken.
+int NextFreeLine(const MessageLineList& lines)
+{
+    for (int i = 1; i < kOverflowLine; ++i) {
+        if (lines[i].InUse == 0) return i;
+    }
+    return kOverflowLine;
+}
+
+// The oldest line is dropped: every line moves up one place and line 50 is emptied.
+void MoveListUp(MessageLineList& lines)
+{
+    for (int i = 2; i <= kOverflowLine; ++i) lines[i - 1] = lines[i];
+    lines[kOverflowLine] = MessageLine{};
+}
+
+void ShowMessageList(Game& g)
+{
+    WindowControls window = MainWindow(g);
+    window.ListClear(frmKAV::lstMessages);
+    int shown = 0;
+    for (int i : g.MessageLines.Indices()) {
+        if (g.MessageLines[i].InUse == 0) continue;
+        window.ListAddItem(frmKAV::lstMessages, Trim(g.MessageLines[i].Text));
+        ++shown;
+    }
+    if (shown > 0) window.ListSelect(frmKAV::lstMessages, shown - 1);
+}
+
+}  // namespace
+
+void ClearMessageLines(Game& g)
+{
+    g.MessageLines.Fill(MessageLine{});
+}
+
+void Reset_Messages_And_Speed(Game& g)
+{
+    ClearMessageLines(g);
+    WindowControls window = MainWindow(g);
+    window.ListClear(frmKAV::lstMessages);
+    g.TickInterval = 1000;
+    window.SetTimerInterval(frmKAV::tmrGame, g.TickInterval);
+}
+
+void Post_Message(Game& g)
+{
+    // A client hears the night from the host, the setup's quit choice has no peer, and a replay
+    // already carries its messages: none of them passes the message on.
+    if (g.GameType != GameTypeCode::NetworkClient && g.GameType != GameTypeCode::SetupQuit && g.ReplayActive == 0) {
+        SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::NightMessage).BareNumber(0).Text(g.MessageText));
+    }
+    g.warDiary.WriteLine(g.MessageText);
+
+    g.MessageText = Trim(g.ClockText) + ":  " + g.MessageText;
+    int line = NextFreeLine(g.MessageLines);
+    g.LastMessageLine = static_cast<int16_t>(line);
+    g.MessageLines[line] = MessageLine{1, g.MessageText};
+    if (g.LastMessageLine == kOverflowLine) MoveListUp(g.MessageLines);
+    ShowMessageList(g);
+
+    // The rhythm of the night's commentary at normal and accelerated speed; a replay's run-up
+    // (any other interval) must not be slowed.
+    if (g.TickInterval == 200 || g.TickInterval == 1000) Wait_Ms(g, 300);
+}
+
+void Post_Message(Game& g, const std::string& text)
+{
+    g.MessageText = text;
+    Post_Message(g);
+}
+
+void War_Diary_Line(Game& g, const std::string& text)
+{
+    if (g.ReplayActive != 0) return;
+    g.warDiary.WriteLine(text);
+    // Unlike the message list, a client sends its diary lines too.
+    SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::DiaryLine).BareNumber(0).Text(text));
+}
+
+}  // namespace kav

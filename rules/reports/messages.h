@@ -1,0 +1,31 @@
+// The night's message list and the war-diary lines: the two sinks of everything the night
+// tells the player. Texts are built in the shared MessageText (or passed in) and go to the list
+// of the main window, the war diary and the network peer.
+#pragma once
+
+#include <string>
+
+#include "ports/records/night_messages.h"
+
+namespace kav {
+
+struct Game;
+
+// Empties every line of the list.
+void ClearMessageLines(Game& g);
+
+// Empties the night's message lines and the message list, and puts the speed back to normal:
+// TickInterval 1000 and the game timer's interval with it. Every load and save and the end of
+// a night do this.
+void Reset_Messages_And_Speed(Game& g);
+
+// Posts MessageText: to the peer (and the transcript), the war diary, and the message list with
+// the clock in front; MessageText then holds the stamped line.
+void Post_Message(Game& g);
+// The same for a text built elsewhere: MessageText := text, then posted.
+void Post_Message(Game& g, const std::string& text);
+
+// Writes one line to the war diary only, and sends it to the peer. Silent during a replay.
+void War_Diary_Line(Game& g, const std::string& text);
+
+}  // namespace kav

@@ -1,0 +1,237 @@
+// The loader's rebuild after a game file has been read (see game_file_rebuild.h).
+#include "rules/savegame/game_file_rebuild.h"
+
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "ports/controls/main_window.h"
+#include "ports/controls/window_layout.h"
+#include "ports/game.h"
+#include "ports/numbers/numeric.h"
+#include "rules/campaign/victory_status.h"
+#include "rules/night/clock.h"
+#include "rules/reports/messages.h"
+
+namespace kav::game_file {
+
+namespace {
+
+bool Outside(int value, int last)
+{
+    return value < 0 || value > last;
+}
+
+std::string Bad(std::string_view record, int index)
+{
+    return std::string(record) + " " + std::to_string(index) + " names a record that does not exist";
+}
+
+// A position in whole pixels of the maps. A position no map could show (only a damaged
+// campaign holds one) is not placed: the control stays where it was.
+std::optional<int> Pixel(double v)
+{
+    auto stored = TryStore16(v);
+    return stored ? std::optional<int>(*stored) : std::nullopt;
+}
+
+std::optional<int> OverviewPixel(float v)
+{
+    if (!(std::fabs(v) < 65534.0f)) return std::nullopt;
+    return Half_Scale(v);
+}
+
+std::optional<int> Plus(std::optional<int> v, int d)
+{
+    return v ? std::optional<int>(*v + d) : std::nullopt;
+}
+
+template <ControlKind K>
+void MoveTo(WindowControls& w, Control<K> control, std::optional<int> left, std::optional<int> top)
+{
+    if (left && top) w.Move(control, *left, *top);
+}
+
+// The airfield's unit: the last unit based there wins; with none the stored value stays.
+void FindStationedUnit(Game& g, int i)
+{
+    for (int j : g.Units.Indices()) {
+        if (g.Units[j].BaseAirfield == i) g.Targets[i].StationedUnit = static_cast<int16_t>(j);
+    }
+}
+
+void LoadPictures(Game& g, int i)
+{
+    WindowControls w = MainWindow(g);
+    Target& t = g.Targets[i];
+    if (t.Kind == KindCode::Airfield) {
+        t.Flak = 0;  // airfields have no flak of their own
+        std::string icon = t.StationedUnit != 0 ? "\\icons\\airfield2.ico" : "\\icons\\airfield.ico";
+        w.LoadPicture(frmKAV::imgTarget[i], icon);
+        w.LoadPicture(frmKAV::imgTarget2[i], icon);
+    } else if (t.Kind == KindCode::City) {
+        t.FlakMax = t.Flak;
+        g.services.display->Show_City_Damage(g, i);
+    }
+    // A flak site keeps whatever picture its icon has.
+}
+
+// An airfield, city or flak site on the large map (label, city circle, icon) and on the
+// overview map (label, icon), in that order, each brought to the front.
+void RebuildTargetOnMaps(Game& g, int i)
+{
+    WindowControls w = MainWindow(g);
+    FindStationedUnit(g, i);
+    LoadPictures(g, i);
+
+    const Target& t = g.Targets[i];
+    std::string name = t.Name.RTrimmed();
+    MoveTo(w, frmKAV::lblTarget[i], Pixel(t.X + 12.0f), Pixel(t.Y - 6.0f));
+    w.SetVisible(frmKAV::lblTarget[i], true);
+    w.SetCaption(frmKAV::lblTarget[i], name);
+    w.BringToFront(frmKAV::lblTarget[i]);
+
+    if (t.Kind == KindCode::City) {
+        w.SetSize(frmKAV::shpRCircle[i], 30, 30);
+        MoveTo(w, frmKAV::shpRCircle[i], Pixel(t.X - 15.0f), Pixel(t.Y - 15.0f));
+        w.BringOut(frmKAV::shpRCircle[i]);
+    }
+
+    MoveTo(w, frmKAV::imgTarget[i], Pixel(t.X - 8.0f), Pixel(t.Y - 8.0f));
+    w.BringOut(frmKAV::imgTarget[i]);
+    w.SetToolTip(frmKAV::imgTarget[i], name);
+
+    MoveTo(w, frmKAV::lblTarget2[i], OverviewPixel(t.X + 20.0f), OverviewPixel(t.Y - 6.0f));
+    w.SetVisible(frmKAV::lblTarget2[i], true);
+    w.SetCaption(frmKAV::lblTarget2[i], name);
+    w.BringToFront(frmKAV::lblTarget2[i]);
+
+    MoveTo(w, frmKAV::imgTarget2[i], Plus(OverviewPixel(t.X), -7), Plus(OverviewPixel(t.Y), -6));
+    w.BringOut(frmKAV::imgTarget2[i]);
+    w.SetToolTip(frmKAV::imgTarget2[i], name);
+}
+
+// Every slot up to the number of German units (all 200 slots counted, not only 1..30) is a
+// German sortie: a night-fighter sortie, or Wilde Sau when the unit flies aircraft of type 43 or
+// above. The stored type of these slots is replaced at every load (intended).
+void SetGermanMissionTypes(Game& g)
+{
+    int germanUnits = 0;
+    for (int n : g.Units.Indices()) {
+        if (g.Units[n].Side == SideCode::German) ++germanUnits;
+    }
+    for (int n = g.Missions.Low; n <= g.Missions.High && n <= germanUnits; ++n) {
+        const Unit& u = g.Units[n];
+        bool wildeSau = u.SlotType1 > 42 || u.SlotType2 > 42 || u.SlotType3 > 42 || u.SlotType4 > 42;
+        g.Missions[n].MissionType = wildeSau ? TypeCode::WildeSau : TypeCode::GermanNightfighter;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The line of the file's layout that holds a record: three lines of sections 1 to 3, then the
+// units, targets, missions, weeks, raid results and transcript lines, then sections 10 and 11.
+enum class Record { Unit, Target, Mission, Week, RaidResult, Section10 };
+
+long long LayoutLine(const GameState& g, Record record, long long index)
+{
+    constexpr long long kUnits = 3;
+    constexpr long long kTargets = kUnits + decltype(g.Units)::High;
+    constexpr long long kMissions = kTargets + decltype(g.Targets)::High;
+    constexpr long long kWeeks = kMissions + decltype(g.Missions)::High;
+    constexpr long long kResults = kWeeks + decltype(g.WeekSummaries)::High;
+    switch (record) {
+    case Record::Unit: return kUnits + index;
+    case Record::Target: return kTargets + index;
+    case Record::Mission: return kMissions + index;
+    case Record::Week: return kWeeks + index;
+    case Record::RaidResult: return kResults + index;
+    case Record::Section10: return kResults + g.MissionResultCount + static_cast<long long>(g.TranscriptCount) + 1;
+    }
+    return 0;
+}
+
+// Tells the caller which layout line holds the record, and gives the text.
+std::string At(const GameState& g, long long* layoutLine, Record record, long long index, std::string why)
+{
+    if (layoutLine != nullptr) *layoutLine = LayoutLine(g, record, index);
+    return why;
+}
+
+}  // namespace
+
+std::string FirstBadReference(const GameState& g, long long* layoutLine)
+{
+    for (int n : g.Units.Indices()) {
+        const Unit& u = g.Units[n];
+        if (Outside(u.BaseAirfield, LastTarget) || Outside(u.AiAirfield, LastTarget) || Outside(u.Mission, LastRaidSlot)) {
+            return At(g, layoutLine, Record::Unit, n, Bad("unit", n));
+        }
+        for (int k : StaffelSlots) {
+            if (Outside(u.SlotType(k), AircraftTypeTable::High)) return At(g, layoutLine, Record::Unit, n, Bad("unit", n));
+        }
+    }
+    for (int i : g.Targets.Indices()) {
+        if (Outside(g.Targets[i].StationedUnit, LastBritishUnit)) return At(g, layoutLine, Record::Target, i, Bad("target", i));
+    }
+    for (int m : g.Missions.Indices()) {
+        const Mission& mission = g.Missions[m];
+        if (Outside(mission.Target, LastTarget) || Outside(mission.Unit, LastBritishUnit) || Outside(mission.TargetRaid, LastRaidSlot)) {
+            return At(g, layoutLine, Record::Mission, m, Bad("mission", m));
+        }
+    }
+    for (int w : g.WeekSummaries.Indices()) {
+        const WeekSummary& s = g.WeekSummaries[w];
+        if (Outside(s.Raid31Target, LastTarget) || Outside(s.Raid32Target, LastTarget) || Outside(s.Raid33Target, LastTarget)) {
+            return At(g, layoutLine, Record::Week, w, Bad("week", w));
+        }
+    }
+    for (int r = 1; r <= g.MissionResultCount; ++r) {
+        const MissionResult& result = g.MissionResults.at(r);
+        if (Outside(result.Mission, LastRaidSlot) || Outside(result.Target, LastTarget))
+            return At(g, layoutLine, Record::RaidResult, r, Bad("raid result", r));
+    }
+    if (Outside(g.DemandedTarget, LastTarget))
+        return At(g, layoutLine, Record::Section10, 0, "the demanded target does not exist");
+    return {};
+}
+
+std::string FirstBadCoordinate(const GameState& g, long long* layoutLine)
+{
+    const auto bad = [](float v) { return !(v >= -16384.0f && v <= 16383.0f); };  // NaN fails too
+    const auto message = [](std::string_view record, int index) {
+        return std::string(record) + " " + std::to_string(index) + " lies outside the map";
+    };
+    for (int i = 1; i <= 100; ++i) {
+        if (bad(g.Targets[i].X) || bad(g.Targets[i].Y)) return At(g, layoutLine, Record::Target, i, message("target", i));
+    }
+    for (int m = 1; m <= 45; ++m) {
+        const Mission& mission = g.Missions[m];
+        bool outside = bad(mission.X) || bad(mission.Y) || bad(mission.BaseX) || bad(mission.BaseY) ||
+                       bad(mission.TargetX) || bad(mission.TargetY) || bad(mission.DestX) || bad(mission.DestY);
+        for (int w = 1; w <= 6; ++w) outside = outside || bad(mission.Waypoints[w].X) || bad(mission.Waypoints[w].Y);
+        if (outside) return At(g, layoutLine, Record::Mission, m, message("mission", m));
+    }
+    return {};
+}
+
+void RebuildAfterLoad(Game& g)
+{
+    if (g.BritishBaseCP == 0) g.BritishBaseCP = 10;
+    if (g.GermanBaseCP == 0) g.GermanBaseCP = 7;
+    for (int i : g.Targets.Indices()) {
+        int16_t kind = g.Targets[i].Kind;
+        if (kind == KindCode::Airfield || kind == KindCode::City || kind == KindCode::FlakSite) {
+            RebuildTargetOnMaps(g, i);
+        }
+    }
+    SetGermanMissionTypes(g);
+    Update_Clock(g);
+    Reset_Messages_And_Speed(g);
+    g.services.display->Clear_Raid_Panel(g);
+    Victory_Status(g);
+}
+
+}  // namespace kav::game_file

@@ -1,0 +1,105 @@
+// The game transfer's sender (see game_transfer.h). The lines are walked by the game file's own
+// section descriptions; only the form of the items differs from a saved file.
+#include "rules/savegame/game_transfer.h"
+
+#include "ports/game.h"
+#include "ports/numbers/fixed_text.h"
+#include "ports/numbers/numeric.h"
+#include "rules/protocol/message_codec.h"
+#include "rules/savegame/game_file_sections.h"
+
+namespace kav {
+namespace {
+
+constexpr int kZeroFieldsShort = 12;  // fields 1..12 before the line in field 13
+constexpr int kZeroFieldsLong = 17;   // fields 1..17 before the line in field 18
+
+NetMessage Framed(MessageCode code, int zeroFields)
+{
+    NetMessage message(code);
+    for (int field = 1; field <= zeroFields; ++field) {
+        // Fields 13 and 14 of the long form are texts of the table; they hold "0" all the same.
+        if (field == 13 || field == 14) message.Text("0");
+        else message.BareNumber(0);
+    }
+    return message;
+}
+
+// Builds one line of the file at a time and sends it as a FileLine when the line ends.
+class TransferLineSender {
+public:
+    explicit TransferLineSender(Game& g) : g_(g) {}
+
+    void Section(int section)
+    {
+        section_ = section;
+        // Sections 1 to 3, 10 and 11 write their numbers in Str's form, with a blank before a
+        // value of zero or more; the record sections write them without it.
+        blankBeforeNumbers_ = section <= 3 || section >= 10;
+    }
+
+    void Item(int16_t v) { Number(static_cast<int64_t>(v)); }
+    void Item(int32_t v) { Number(static_cast<int64_t>(v)); }
+    void Item(float v) { Add(blankBeforeNumbers_ ? Str(v) : StrTrim(v)); }
+    void Item(const std::optional<int16_t>& v)
+    {
+        if (v) Item(*v);
+        else Add("");
+    }
+    // Every text in double quotes, as a saved file holds it, so that a comma inside it (a war
+    // diary line of the transcript, a name, a path) cannot split it on the other computer.
+    void Item(const std::string& v) { Add(QuotedItem(v, true)); }
+    template <std::size_t N>
+    void FullWidth(const FixedText<N>& v)
+    {
+        Item(v.Text());
+    }
+    template <std::size_t N>
+    void Trimmed(const FixedText<N>& v)
+    {
+        Item(v.Text());
+    }
+    void Trimmed(const std::string& v) { Item(v); }
+
+    void EndLine()
+    {
+        const std::string line = Trim(line_);
+        line_.clear();
+        started_ = false;
+        // A transcript line holds separators of its own and goes in the long form, where the
+        // line runs to the end of the message; so does any other line that happens to hold one.
+        const bool longForm = section_ == 9 || line.find(kFieldSeparator) != std::string::npos;
+        SendToPeer(g_, kLiveMessage,
+                   Framed(MessageCode::FileLine, longForm ? kZeroFieldsLong : kZeroFieldsShort).Text(line));
+    }
+
+private:
+    void Number(int64_t v) { Add(blankBeforeNumbers_ ? Str(v) : std::to_string(v)); }
+    void Add(const std::string& item)
+    {
+        if (started_) line_ += ',';
+        started_ = true;
+        line_ += item;
+    }
+
+    Game& g_;
+    int section_ = 0;
+    bool blankBeforeNumbers_ = true;
+    bool started_ = false;
+    std::string line_;
+};
+
+}  // namespace
+
+void Send_Game_Data(Game& g, const std::string& name)
+{
+    TransferLineSender lines(g);
+    // Counts that promise more records than the lists hold are a fault of this computer: better
+    // no file at all on the other one than a broken one.
+    if (!game_file::SizeLists(lines, g)) return;
+    SendToPeer(g, kLiveMessage, Framed(MessageCode::FileBegin, kZeroFieldsShort).Text(Trim(name)));
+    game_file::CampaignItems(lines, static_cast<const GameState&>(g));
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::FileEnd));
+}
+
+}  // namespace kav

@@ -1,0 +1,98 @@
+// The opening of a night (see night_opening.h).
+#include "rules/week/night_opening.h"
+
+#include <exception>
+#include <functional>
+
+#include "ports/controls/main_window.h"
+#include "ports/game.h"
+#include "ports/numbers/numeric.h"
+#include "rules/night/clock.h"
+#include "rules/protocol/message_codec.h"
+#include "rules/reports/sounds_and_clips.h"
+#include "rules/reports/war_diary.h"
+#include "rules/savegame/campaign_digest.h"
+#include "rules/week/pulse.h"
+
+namespace kav {
+
+namespace {
+
+// The sub-codes of the host's session messages that bring the client into the night.
+constexpr int kNightReset = 5;
+constexpr int kNightEnter = 10;
+constexpr int kHideNotice = 100;
+
+// Runs one step of the opening; a failure leaves the step out and the night opens all the same.
+void Step(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+// The campaign's digest at the end of planning goes with the client's preparation of the night,
+// before the night changes anything on either computer.
+void TellClientNightStarts(Game& g)
+{
+    if (g.GameType != GameTypeCode::NetworkHost) return;
+    for (int code : {kNightReset, kNightEnter, kHideNotice}) {
+        SendToPeer(g, kLiveMessage, NetMessage(MessageCode::SessionControl).BareNumber(code));
+        if (code == kNightReset) Send_Campaign_Digest(g, DigestPoint::EndOfPlanning);
+    }
+}
+
+}  // namespace
+
+void StartWarDiary(Game& g)
+{
+    // A diary that cannot be created drops its lines; the night goes on without it.
+    g.warDiary.Open(WarDiaryPath(g));
+    const std::string stars(12, '*');
+    g.warDiary.WriteLine(stars + "Operational Summary for " + Str(g.DayOfMonth) + " " + g.MonthName + stars);
+    g.warDiary.WriteLine("");
+}
+
+void OpenNight(Game& g) { OpenNight(g, NightOpeningSteps{}); }
+
+void OpenNight(Game& g, const std::function<void(Game&)>& beforeNightPhase)
+{
+    NightOpeningSteps steps;
+    if (beforeNightPhase) steps.beforeNightPhase.push_back(beforeNightPhase);
+    OpenNight(g, steps);
+}
+
+void OpenNight(Game& g, const NightOpeningSteps& steps)
+{
+    ResizeTurnTranscript(g, 0);
+    ResizeMissionResults(g, 0);
+
+    Step([&] { StartWarDiary(g); });
+    Step([&] { TellClientNightStarts(g); });
+    if (steps.beforeNightStart) Step([&] { steps.beforeNightStart(g); });
+    // The first line of the night's record.
+    Step([&] { SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::NightStart)); });
+    Step([&] {
+        g.NightSeconds = 0;
+        MainWindow(g).SetTimerEnabled(frmKAV::tmrTime, true);
+    });
+    if (steps.afterTimers) Step([&] { steps.afterTimers(g); });
+    for (const auto& step : steps.beforeNightPhase)
+        if (step) Step([&] { step(g); });
+    Step([&] {
+        g.PlanningHandover = 0;
+        g.GamePhase = GamePhaseCode::PulseResolving;
+    });
+    Step([&] { g.services.display->Setup_GUI(g); });
+    Step([&] { StartNightBackground(g); });
+    Step([&] {
+        g.ClockHour = 16;
+        g.ClockMinute = 0;
+        Update_Clock(g);
+    });
+    g.Pulse = 0;
+    Run_Pulse(g);
+}
+
+}  // namespace kav

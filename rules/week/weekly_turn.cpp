@@ -1,0 +1,348 @@
+// The weekly turn (see weekly_turn.h).
+#include "rules/week/weekly_turn.h"
+
+#include <cstdint>
+#include <string>
+
+#include "ports/controls/answer_box.h"
+#include "ports/controls/main_window.h"
+#include "ports/game.h"
+#include "ports/numbers/numeric.h"
+#include "rules/campaign/calendar_weather.h"
+#include "rules/campaign/command_points.h"
+#include "rules/campaign/email_week.h"
+#include "rules/campaign/force_recovery.h"
+#include "rules/campaign/reinforcements.h"
+#include "rules/campaign/replacements.h"
+#include "rules/campaign/research.h"
+#include "rules/campaign/victory_status.h"
+#include "rules/campaign/weekly_war_diary.h"
+#include "rules/night/clock.h"
+#include "rules/night/raid_planning.h"
+#include "rules/night/raid_route_display.h"
+#include "rules/protocol/dispatcher.h"
+#include "rules/protocol/message_codec.h"
+#include "rules/protocol/send.h"
+#include "rules/reports/messages.h"
+#include "rules/reports/sounds_and_clips.h"
+#include "rules/reports/war_diary.h"
+#include "rules/savegame/campaign_digest.h"
+#include "rules/week/new_game.h"
+#include "rules/week/test_series.h"
+
+namespace kav {
+
+namespace {
+
+// A morale check failed this week (1); the night's d3 turns it into 1, 2 or 3.
+constexpr int16_t kMoraleCheckFailed = 1;
+// RAF losses of a night above this give the Germans a point each.
+constexpr int kBonusLossThreshold = 40;
+constexpr int16_t kFirstWeekAfterCampaign = 45;
+
+bool IsNetworkHost(const Game& g) { return g.GameType == GameTypeCode::NetworkHost; }
+bool IsNetworkClient(const Game& g) { return g.GameType == GameTypeCode::NetworkClient; }
+bool IsEmailPlayer(const Game& g, int side) { return g.GameType == GameTypeCode::PlayByEmail && g.PlayerSide == side; }
+
+// --- What the peer is told (all live only: the night's record is already closed) ---
+
+void SendMissionResult(Game& g, int index, const MissionResult& r)
+{
+    SendToPeer(g, kLiveMessage,
+               NetMessage(MessageCode::MissionResultRecord)
+                   .Number(index).Number(r.Mission).Number(r.Dispatched).Number(r.MissionType).Number(r.Target)
+                   .Number(r.Damage).Number(r.GermanDamaged).Number(r.GermanLost).Number(r.RafDamaged)
+                   .Number(r.RafLost));
+}
+
+void SendMoraleCheck(Game& g)
+{
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::MoraleCheck).Number(g.LowActivityState));
+}
+
+void SendWeekResults(Game& g, int64_t dispatched, int64_t lossesBeforeRecovery)
+{
+    SendToPeer(g, kLiveMessage,
+               NetMessage(MessageCode::WeekResults)
+                   .Number(int64_t{g.BritishSorties}).Number(int64_t{g.BritishLosses}).Number(int64_t{g.AreaDestroyed})
+                   .Number(int64_t{g.GermanLosses}).Number(g.Week).Number(dispatched).Number(g.VictoryPoints)
+                   .Number(int64_t{g.AcresTarget3}).Number(int64_t{g.AcresTarget31})
+                   .Number(int64_t{g.GermanLossesToday}).Number(g.RafLossesToday).Number(lossesBeforeRecovery)
+                   .Text("T1").Text("T2").Number(int64_t{g.AcresKeyTargets}).Number(g.PenaltyPoints));
+}
+
+void SendWeekRaidTargets(Game& g, const WeekSummary& week)
+{
+    SendToPeer(g, kLiveMessage,
+               NetMessage(MessageCode::WeekRaidTargets)
+                   .Number(g.Week).Number(week.Raid31Target).Number(week.Raid32Target).Number(week.Raid33Target));
+}
+
+void SendBombingDieTallies(Game& g)
+{
+    SendToPeer(g, kLiveMessage,
+               NetMessage(MessageCode::BombingDieTallies)
+                   .Number(g.MainForceDieCount).Number(g.MainForceDieSum).Number(g.OtherRaidDieCount)
+                   .Number(g.OtherRaidDieSum));
+}
+
+void SendNextPlanning(Game& g)
+{
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::PhaseChange).BareNumber(GamePhaseCode::Planning));
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::EndOfNight));
+}
+
+// --- What the windows are told ---
+
+void StopNightWindows(Game& g)
+{
+    WindowControls window = MainWindow(g);
+    for (auto timer : {frmKAV::tmrGame, frmKAV::tmrGSpeed, frmKAV::tmrTime, frmKAV::tmrMPStatus}) {
+        window.SetTimerEnabled(timer, false);
+    }
+    window.SetVisible(frmKAV::lblMPStatus, false);
+    g.services.media->StopBuffer(kNightBackgroundBuffer);
+    window.Service().Draw_SUnits();
+    g.services.media->Stop_All_Sounds();
+}
+
+void SelectAvailableUnitList(Game& g) { g.services.mainWindow->lblAlert_Click(0); }
+
+// The German player's turn file goes through the save window. Closing the window unsaved
+// would lose the night he has just played, so he is asked first; "No" opens it again.
+void SaveGermanTurnFile(Game& g)
+{
+    for (;;) {
+        const int32_t savedBefore = g.gameFilesSaved;
+        g.services.mainWindow->imgMMenu_Click(1);
+        if (g.gameFilesSaved != savedBefore) return;
+        if (ShowAnswerBox(g, "  Kavrolund", "The turn file has not been saved. Discard this turn?", "Yes/No", 0) ==
+            "Yes")
+            return;
+    }
+}
+
+void ShowGameSetup(Game& g) { g.services.dialogs->ShowPlayerSide(); }
+
+void ShowClosedWarDiary(Game& g)
+{
+    g.warDiary.Close();
+    g.services.dialogs->ShowWarDiary(WarDiaryPath(g).string());
+}
+
+// --- The night's bookkeeping ---
+
+// The week's summary, for weeks 1..44 only: a file may carry any week.
+WeekSummary* ThisWeeksSummary(Game& g)
+{
+    return decltype(g.WeekSummaries)::IsValid(g.Week) ? &g.WeekSummaries[g.Week] : nullptr;
+}
+
+float Percent(double part, double whole)
+{
+    return whole > 0 ? static_cast<float>(part / whole * 100.0) : 0.0f;
+}
+
+void MoraleCheckOutcome(Game& g)
+{
+    if (g.LowActivityState == kMoraleCheckFailed) g.LowActivityState = g.dice.Roll(3);
+    SendMoraleCheck(g);
+}
+
+// A week of little RAF activity lets the Luftwaffe catch up on its maintenance first.
+void Recovery(Game& g)
+{
+    if (g.LowActivityState > 1) Luftwaffe_Maint_Benefit(g);
+    Force_Recovery_Phase(g);
+}
+
+// Completes each raid's result from its mission and notes the raid targets of slots 31..33 for
+// the chart. Returns the aircraft dispatched tonight.
+int64_t CompleteMissionResults(Game& g)
+{
+    int64_t dispatched = 0;
+    WeekSummary* week = ThisWeeksSummary(g);
+    for (int i = 1; i <= g.MissionResultCount && IsMissionResultInUse(g, i); ++i) {
+        MissionResult& r = g.MissionResults[static_cast<std::size_t>(i)];
+        const int m = r.Mission;
+        // The mission named by a result from a turn file or a peer is checked before it is read.
+        if (decltype(g.Missions)::IsValid(m)) {
+            const Mission& mission = g.Missions[m];
+            r.Damage = mission.BombResult;
+            r.RafLost = mission.RafLost;
+            r.RafDamaged = mission.RafDamaged;
+            r.GermanLost = Saturate16(int64_t{mission.GerLostNf} + mission.GerLostGuns + mission.GerLost3);
+            r.GermanDamaged = Saturate16(int64_t{mission.GerDamNf} + mission.GerDamGuns + mission.GerDam3);
+            if (week && m == 31) week->Raid31Target = mission.Target;
+            if (week && m == 32) week->Raid32Target = mission.Target;
+            if (week && m == 33) week->Raid33Target = mission.Target;
+        }
+        dispatched += r.Dispatched;
+        if (IsNetworkHost(g)) SendMissionResult(g, i, r);
+    }
+    return dispatched;
+}
+
+void RaidNightBookkeeping(Game& g)
+{
+    const int64_t dispatched = CompleteMissionResults(g);
+    if (g.DemandedTarget > 0 && g.DemandFailed == 1) {
+        g.PenaltyPoints = Saturate16(g.PenaltyPoints + Int(g.DemandedBombers * 0.5));
+    }
+    MoraleCheckOutcome(g);
+    const int16_t lossesBeforeRecovery = g.RafLossesToday;
+    Recovery(g);
+    if (g.RafLossesToday > kBonusLossThreshold) {
+        g.GermanBonusPoints = Saturate16(int64_t{g.GermanBonusPoints} + g.RafLossesToday - kBonusLossThreshold);
+    }
+    g.BritishLossRate = CampaignLossRate(g);
+    Victory_Status(g);
+    SendWeekResults(g, dispatched, lossesBeforeRecovery);
+    WeekSummary* week = ThisWeeksSummary(g);
+    SendWeekRaidTargets(g, week ? *week : WeekSummary{});
+    if (!week) return;
+    week->LossRate = CampaignLossRate(g);
+    week->Acres = g.AreaDestroyed;
+    week->Sorties = Saturate16(dispatched);
+    week->Illumination = g.Illumination;
+    week->VictoryPoints = g.VictoryPoints;
+    week->NightLossRate = Percent(lossesBeforeRecovery, static_cast<double>(dispatched));
+}
+
+// A network host tells its client what the quiet night's recovery left (its write-offs in the
+// loss tallies) with the week's results; the client writes the same summary from them.
+void QuietNightBookkeeping(Game& g)
+{
+    g.BritishLossRate = CampaignLossRate(g);
+    // By e-mail the German computer rolled the morale check's die and the recovery of this night
+    // before it saved its turn file; they come with it and are not rolled a second time.
+    if (!IsEmailPlayer(g, SideCode::British)) {
+        MoraleCheckOutcome(g);
+        Recovery(g);
+    }
+    Victory_Status(g);
+    if (IsNetworkHost(g)) SendWeekResults(g, 0, g.RafLossesToday);
+    if (WeekSummary* week = ThisWeeksSummary(g)) WriteQuietWeekSummary(g, *week);
+}
+
+// --- After the bookkeeping ---
+
+// The German play-by-e-mail player's week is rolled over by the British player's computer
+// after it has replayed the night; here the turn is saved and a fresh campaign awaits.
+void HandOverGermanEmailTurn(Game& g)
+{
+    g.ClockHour = 15;
+    g.ClockMinute = 50;
+    g.ClockText = "1600";
+    SaveGermanTurnFile(g);
+    ShowGameSetup(g);
+    ShowClosedWarDiary(g);
+    Initialize_Game_Data(g);
+    New_Game(g);
+}
+
+void ResetForNewWeek(Game& g)
+{
+    g.KnownGermanGroundRadar = g.GermanGroundRadar;
+    g.KnownGermanAirborneRadar = g.GermanAirborneRadar;
+    g.KnownGermanDoctrine = g.GermanDoctrine;
+    g.KnownBritishGroundRadarCM = g.BritishGroundRadarCM;
+    g.KnownBritishAirborneRadarCM = g.BritishAirborneRadarCM;
+    g.KnownBritishDoctrine = g.BritishDoctrine;
+    g.NachtjagdInterceptions = 0;
+    g.NachtjagdAttacks = 0;
+    // Research points left unspent do not carry over, and the weekly research limit opens again.
+    g.ResearchPointsUsed = 0;
+    g.BritishResearchPoints = 0;
+    g.GermanResearchPoints = 0;
+    g.Pulse = 0;
+    g.DayNightText = "Day";
+    g.ClockMinute = 0;
+    g.ClockHour = 9;
+    g.SelectedUnit = 1;
+    // Every event clip may play again, and the night's damage tallies start afresh.
+    static_cast<NightTallies&>(g) = NightTallies{};
+}
+
+void RollOver(Game& g)
+{
+    ResetForNewWeek(g);
+    Next_Week_Date(g);
+    for (int slot = 1; slot <= LastRaidSlot; ++slot) Clear_Mission(g, slot);
+    g.services.display->Update_Airfield_Icons(g);
+    // A client's diary entry arrives line by line from the host.
+    if (IsNetworkClient(g)) g.warDiary.Close();
+    else Record_Victory_Status(g);
+    g.services.display->Setup_GUI(g);
+    // The client's clouds and moon come from the host; its calendar is its own.
+    if (!IsNetworkClient(g)) Weekly_Weather(g);
+    else WeeklySunTimes(g);
+    g.services.display->Load_Map(g);
+    Update_Clock(g);
+    Victory_Status(g);
+    Update_Tech_Balance(g);
+    Reinforcements(g, ReinforcementMode::Arrivals);
+    Reinforcements(g, ReinforcementMode::Withdrawals);
+    if (g.Week < kFirstWeekAfterCampaign) {
+        // The host draws the week's event (and carries it out) before it tells its client to
+        // roll over, so that the client's roll-over has every draw already.
+        Calculate_Command_Points(g);
+        // By e-mail the week's event reaches the German player in the turn file.
+        if (IsEmailPlayer(g, SideCode::British)) Record_Week_Event(g);
+        if (!IsNetworkClient(g)) SendNextPlanning(g);
+        Weekly_Replacements(g);
+    } else {
+        // The client rolls over into the campaign's end too, and shows it to its player.
+        if (!IsNetworkClient(g)) SendNextPlanning(g);
+        g.services.panels->EndofGame(g);
+    }
+    Test_Series_Roll_Over(g);
+}
+
+}  // namespace
+
+void WriteQuietWeekSummary(const Game& g, WeekSummary& week)
+{
+    week = WeekSummary{};
+    week.Acres = g.AreaDestroyed;
+    week.Illumination = g.Illumination;
+    week.VictoryPoints = g.VictoryPoints;
+    if (g.BritishLosses > 0 && g.BritishSorties > 0) week.LossRate = CampaignLossRate(g);
+}
+
+void New_Turn(Game& g)
+{
+    StopNightWindows(g);
+    Reset_Messages_And_Speed(g);
+
+    if (g.MissionResultCount >= 1) {
+        // Where raids flew, the night was resolved by the host or the German player's computer.
+        if (!IsNetworkClient(g) && !IsEmailPlayer(g, SideCode::British)) RaidNightBookkeeping(g);
+    } else if (!IsNetworkClient(g)) {
+        // A network client's quiet night came from its host, morale check and recovery with it.
+        QuietNightBookkeeping(g);
+    }
+    if (IsNetworkHost(g)) {
+        // The night's German sorties end with it on both computers, as the roll-over ends them:
+        // the client follows where they fly, not every step of their flight and refuelling.
+        Carry_Local_Change(g, NetMessage(MessageCode::SortiesGrounded), kLiveMessage);
+        // The night's bombing dice are part of the campaign the night's digest compares.
+        SendBombingDieTallies(g);
+    }
+    Send_Campaign_Digest(g, DigestPoint::EndOfNight);
+
+    // One route display serves every raid: hiding it for the first raid slot hides it.
+    Draw_Raid_Route(g, FirstRaidSlot, 0);
+    g.GamePhase = GamePhaseCode::Planning;
+    g.UnitFilter = 0;
+    SelectAvailableUnitList(g);
+
+    if (IsEmailPlayer(g, SideCode::German)) {
+        HandOverGermanEmailTurn(g);
+        return;
+    }
+    RollOver(g);
+    Send_Campaign_Digest(g, DigestPoint::AfterRollOver);
+}
+
+}  // namespace kav

@@ -1,0 +1,311 @@
+// A peer that sends what no honest computer of the game sends: fields beyond their ranges, codes
+// from the wrong side, file names that climb out of the saved-games folder, transfers that never
+// began or never ended. Every such message is refused with its reason and changes, writes and
+// sends nothing. The rows are made from the codec's own declarations, so a new code is covered
+// as soon as it is declared.
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "rules/protocol/dispatcher.h"
+#include "rules/protocol/message_codec.h"
+#include "rules/protocol/message_handlers.h"
+#include "rules/protocol/send.h"
+#include "rules/savegame/file_transfer.h"
+#include "rules/savegame/game_file.h"
+#include "rules/savegame/game_transfer.h"
+#include "tests/rules/net/hostile_rows.h"
+#include "tests/rules/net/network_pair_fixture.h"
+#include "tests/support/game_file_support.h"
+#include "tests/support/sample_campaign.h"
+
+namespace kav::testing {
+namespace {
+
+std::string FileBegin(const std::string& name)
+{
+    NetMessage m(MessageCode::FileBegin);
+    for (int f = 1; f <= 12; ++f) m.BareNumber(0);
+    return m.Text(name).Finish();
+}
+
+std::string FileLine(const std::string& line)
+{
+    NetMessage m(MessageCode::FileLine);
+    for (int f = 1; f <= 12; ++f) m.BareNumber(0);
+    return m.Text(line).Finish();
+}
+
+std::string SaveCommand(int mode, const std::string& name)
+{
+    NetMessage m(MessageCode::PeerFileCommand);
+    m.Number(mode);
+    for (int f = 2; f <= 12; ++f) m.BareNumber(0);
+    return m.Text(name).Finish();
+}
+
+// Every file under a folder with its size: what a refused message must leave as it was.
+std::map<std::string, std::uintmax_t> FilesUnder(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::uintmax_t> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        files[entry.path().string()] = entry.is_regular_file() ? entry.file_size() : 0;
+    return files;
+}
+
+class HostilePeer : public NetworkPairFixture {
+protected:
+    HostilePeer()
+    {
+        for (PeerComputer* c : {&host, &client}) sample::FillCampaign(*c->g, 12, 3, 25);
+        host.g->PlayerSide = SideCode::German;
+        client.g->PlayerSide = SideCode::British;
+    }
+
+    // Sends `text` to the computer and expects a refusal that names `piece`, with nothing of
+    // the campaign, the installation folder or the network changed.
+    void ExpectRefused(PeerComputer& c, const std::string& text, const std::string& piece)
+    {
+        const GameState before = *c.g;
+        const auto files = FilesUnder(c.folder);
+        const std::size_t callsBefore = c.fakes.calls.Entries().size();
+        const std::string refusal = c.Receive(text);
+        EXPECT_NE(refusal, "");
+        EXPECT_NE(refusal.find(piece), std::string::npos) << refusal;
+        EXPECT_TRUE(SameCampaign(before, *c.g));
+        EXPECT_EQ(FilesUnder(c.folder), files);
+        EXPECT_EQ(c.fakes.calls.Entries().size(), callsBefore) << c.fakes.calls.Entries().back();
+        PeerComputer& other = &c == &host ? client : host;
+        EXPECT_EQ(other.ReceiveAll(), 0) << "nothing was sent";
+    }
+};
+
+TEST_F(HostilePeer, EveryDeclaredFieldOneBeyondItsRangeIsRefused)
+{
+    const std::vector<HostileRow> rows = OutOfRangeRows();
+    ASSERT_GT(rows.size(), 40u);
+    for (const HostileRow& row : rows) {
+        SCOPED_TRACE(row.label);
+        ExpectRefused(row.toHost ? host : client, row.text, row.refusal);
+    }
+}
+
+TEST_F(HostilePeer, EveryCodeFromTheSideThatNeverSendsItIsRefused)
+{
+    const std::vector<HostileRow> rows = WrongSideRows();
+    ASSERT_GT(rows.size(), 20u);
+    for (const HostileRow& row : rows) {
+        SCOPED_TRACE(row.label);
+        ExpectRefused(row.toHost ? host : client, row.text, row.refusal);
+    }
+}
+
+TEST_F(HostilePeer, AReplayTakesOnlyTheCodesOfARecordedNight)
+{
+    client.g->GameType = GameTypeCode::PlayByEmail;
+    client.g->ReplayActive = -1;
+    ExpectRefused(client, FileBegin("week 12"), "recorded night");
+    ExpectRefused(client, "7\xA6", "recorded night");
+    EXPECT_EQ(client.Receive("231\xA6"), "");
+}
+
+TEST_F(HostilePeer, FileNamesThatCannotBeASavedGameAreRefused)
+{
+    for (const std::string& name : {std::string(""), std::string("   "), std::string("."), std::string(".."),
+                                   std::string(".x"), std::string("dir\\.hidden"), std::string("a\x01" "b"),
+                                   std::string(kLongestReceivedName, 'n')}) {
+        SCOPED_TRACE(name);
+        ExpectRefused(client, FileBegin(name), "file name");
+        ExpectRefused(client, SaveCommand(2, name), "file name");
+    }
+}
+
+TEST_F(HostilePeer, ATransferThatNeverBeganOrNeverEndedIsRefused)
+{
+    ExpectRefused(client, FileLine("a line"), "no game file");
+    ExpectRefused(client, "3\xA6", "no game file");
+    ExpectRefused(client, "4\xA6 2\xA6", "received whole");
+    ASSERT_EQ(client.Receive(FileBegin("half")), "");
+    ASSERT_EQ(client.Receive(FileLine("a line")), "");
+    ExpectRefused(client, "4\xA6 2\xA6", "received whole");
+    EXPECT_FALSE(std::filesystem::exists(client.SavedGames() / "half.btl"));
+}
+
+TEST_F(HostilePeer, APeerCannotMakeThisComputerLoadASavedGame)
+{
+    std::filesystem::copy_file(KAV_STAGE_DIR "/start.kav", client.SavedGames() / "other.btl");
+    const GameState before = *client.g;
+    EXPECT_EQ(client.Receive(SaveCommand(1, "other")), "");
+    EXPECT_TRUE(SameCampaign(before, *client.g)) << "the load is ignored";
+    EXPECT_EQ(client.g->gameFilesSaved, 0);
+}
+
+TEST_F(HostilePeer, NamesWithFolderPartsWriteOnlyTheirLastPartInTheSavedGamesFolder)
+{
+    for (const std::string& name : {std::string("..\\..\\x"), std::string("/etc/x"), std::string("../../x.btl")}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(client.Receive(FileBegin(name)), "");
+        ASSERT_EQ(client.Receive(FileLine("line")), "");
+        ASSERT_EQ(client.Receive("3\xA6"), "");
+        ASSERT_EQ(client.Receive(SaveCommand(2, name)), "");
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(client.SavedGames()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    // Each a new file beside the ones before it.
+    EXPECT_EQ(names, (std::vector<std::string>{"x (2).btl", "x (3).btl", "x (4).btl", "x (5).btl", "x (6).btl", "x.btl"}));
+    EXPECT_FALSE(std::filesystem::exists(client.folder.parent_path() / "x.btl"));
+    EXPECT_FALSE(std::filesystem::exists(client.folder / "x.btl"));
+}
+
+// A file from the peer never takes the place of anything in the saved-games folder and never
+// goes through a link placed there: it takes a free name beside it, the player is told that
+// name, and a transfer loads the file under it. The game's own autosave still goes through the
+// link the player put in its place.
+TEST_F(HostilePeer, AReceivedFileIsAlwaysANewFileBesideWhatIsThere)
+{
+    namespace fs = std::filesystem;
+    const fs::path saved = client.SavedGames();
+    const fs::path outside = client.folder / "outside";
+    fs::create_directories(outside);
+    WriteFile((saved / "Game1.btl").string(), "the player's game");
+    WriteFile((saved / "Game1 (2).btl").string(), "an older copy");
+    WriteFile((outside / "AutoSave1.btl").string(), "the player's autosave");
+    fs::create_symlink(outside / "AutoSave1.btl", saved / "AutoSave1.btl");
+    fs::create_symlink(outside / "nothing.btl", saved / "Ghost.btl");  // a link that points nowhere yet
+    fs::create_directories(saved / "Folder.btl");
+    host.g->Week = 17;
+
+    struct Case {
+        std::string asked;
+        std::string kept;
+    };
+    const Case transfers[] = {{"Game1", "Game1 (3).btl"},
+                              {"AutoSave1.btl", "AutoSave1 (2).btl"},
+                              {"Ghost", "Ghost (2).btl"},
+                              {"Folder", "Folder (2).btl"},
+                              {"Fresh", "Fresh.btl"}};
+    for (const Case& c : transfers) {
+        SCOPED_TRACE(c.asked);
+        client.fakes.dialogs.answerBoxes.clear();
+        client.g->Week = 3;
+        Send_Game_Data(*host.g, c.asked);
+        SendToPeer(*host.g, kLiveMessage, NetMessage(MessageCode::LoadReceivedFile).Number(int16_t{1}));
+        client.ReceiveAll();
+        host.ReceiveAll();
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saved / c.kept)));
+        EXPECT_EQ(client.g->GameFileName, c.kept);
+        EXPECT_EQ(client.g->Week, 17) << "the file it took is the one loaded";
+        if (c.kept == "Fresh.btl") {
+            EXPECT_TRUE(client.fakes.dialogs.answerBoxes.empty()) << "nothing to tell";
+        } else {
+            ASSERT_EQ(client.fakes.dialogs.answerBoxes.size(), 1u);
+            EXPECT_EQ(client.fakes.dialogs.answerBoxes[0].text,
+                      "Received game saved as \"" + c.kept + "\" beside the file of that name.");
+        }
+    }
+
+    // A save the peer asks for is kept the same way.
+    client.fakes.dialogs.answerBoxes.clear();
+    ASSERT_EQ(client.Receive(SaveCommand(2, "Game1")), "");
+    EXPECT_EQ(ReadFile((saved / "Game1 (4).btl").string()), CampaignToGameFile(*client.g).value());
+    EXPECT_EQ(GameFileIoPath(*client.g), (saved / "Game1 (4).btl").string()) << "the file holds its own path";
+    ASSERT_EQ(client.fakes.dialogs.answerBoxes.size(), 1u);
+    EXPECT_EQ(client.fakes.dialogs.answerBoxes[0].text, "This game saved as \"Game1 (4).btl\" beside the file of that name.");
+
+    // Nothing that was there changed, and nothing outside the folder was reached.
+    EXPECT_EQ(ReadFile((saved / "Game1.btl").string()), "the player's game");
+    EXPECT_EQ(ReadFile((saved / "Game1 (2).btl").string()), "an older copy");
+    EXPECT_EQ(ReadFile((outside / "AutoSave1.btl").string()), "the player's autosave");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(outside / "nothing.btl")));
+    EXPECT_TRUE(fs::is_directory(saved / "Folder.btl"));
+
+    // The game's own save goes through the player's link, as it always has.
+    ASSERT_EQ(client.Receive("0\xA6 5\xA6"), "");
+    EXPECT_TRUE(fs::is_symlink(saved / "AutoSave1.btl"));
+    EXPECT_EQ(ReadFile((outside / "AutoSave1.btl").string()), CampaignToGameFile(*client.g).value());
+}
+
+TEST_F(HostilePeer, ATransferBeyondTheSizeOfAnyGameFileWritesNothing)
+{
+    std::filesystem::copy_file(KAV_STAGE_DIR "/start.kav", client.SavedGames() / "big.btl");
+    const auto sizeBefore = std::filesystem::file_size(client.SavedGames() / "big.btl");
+    ASSERT_EQ(client.Receive(FileBegin("big")), "");
+    const std::string line(60000, 'z');
+    for (int i = 0; i < 80; ++i) ASSERT_EQ(client.Receive(FileLine(line)), "");
+    ASSERT_EQ(client.Receive("3\xA6"), "");
+    host.ReceiveAll();  // the client's answer that the transfer has ended
+    EXPECT_EQ(std::filesystem::file_size(client.SavedGames() / "big.btl"), sizeBefore);
+    ExpectRefused(client, "4\xA6 2\xA6", "received whole");
+}
+
+TEST_F(HostilePeer, ThroughTheReceiveLoopARefusedMessageLeavesOnlyItsLineInTheListAndTheClientsRecord)
+{
+    const std::string text = "110\xA6 46\xA6 0\xA6 0\xA6 0\xA6 0\xA6 0\xA6 0\xA6 1\xA6 0\xA6 0\xA6 1\xA6";
+    GameState expected = *client.g;
+    const long long count = expected.TranscriptCount + 1;
+    ResizeTurnTranscript(expected, count);
+    expected.TurnTranscript[static_cast<std::size_t>(count)] = text;
+    Send_Net_Message(*host.g, kRecordedMessage, text);
+    ASSERT_EQ(client.ReceiveAll(), 1);
+    EXPECT_TRUE(SameCampaign(expected, *client.g));
+    EXPECT_EQ(client.g->peerStatusLines.back(), text);
+}
+
+TEST_F(HostilePeer, PlanningAndWeekMessagesThatWouldBreakARecordAreRefusedWhole)
+{
+    struct Case {
+        const char* label;
+        bool toHost;
+        std::function<void(Game&)> setUp;
+        std::string text;
+        std::string piece;
+    };
+    const auto raidUnit = [](MessageCode code, int raid, int unit) {
+        return NetMessage(code).Number(raid).BareNumber(0).BareNumber(0).Number(unit).Finish();
+    };
+    const Case cases[] = {
+        {"unbasing a Gruppe without airfield", true, [](Game& g) { g.Units[5].BaseAirfield = 0; },
+         NetMessage(MessageCode::AirfieldAssign).BareNumber(2).Number(5).Finish(), "no airfield"},
+        {"basing a Gruppe on no airfield", true, [](Game&) {},
+         NetMessage(MessageCode::AirfieldAssign).BareNumber(1).Number(5).BareNumber(0).Finish(), "needs an airfield"},
+        {"a city's flak beyond 16 bits", true, [](Game& g) { g.Targets[20].Flak = INT16_MAX; },
+         NetMessage(MessageCode::FlakAdd).Number(20).Finish(), "overflow"},
+        {"flak in transit beyond 16 bits", true, [](Game& g) { g.FlakInTransit = INT16_MAX; },
+         NetMessage(MessageCode::FlakRemove).Number(20).Finish(), "overflow"},
+        {"a slot's aircraft beyond 16 bits", true, [](Game& g) { g.Units[40].Ready1 = INT16_MAX - 2; },
+         NetMessage(MessageCode::UnitReplacement)
+             .Number(40).BareNumber(1).BareNumber(0).Number(4).Number(60).Number(60).BareNumber(0).Number(3).Finish(),
+         "overflow"},
+        {"a raid's aircraft beyond 16 bits", true,
+         [](Game& g) {
+             for (int n = 40; n <= 42; ++n) g.Units[n].Ready1 = 12000;
+             g.Units[41].Mission = 31;
+             g.Units[42].Mission = 31;
+         },
+         raidUnit(MessageCode::RaidAddUnit, 31, 40), "overflow"},
+        {"a re-aimed raid's squadrons beyond 16 bits", true,
+         [](Game& g) {
+             for (int n = 40; n <= 42; ++n) {
+                 g.Units[n].Mission = 31;
+                 g.Units[n].Ready1 = 12000;
+             }
+         },
+         NetMessage(MessageCode::RaidTarget).Number(31).Number(20).Finish(), "overflow"},
+        {"German bonus points beyond 16 bits", false, [](Game& g) { g.GermanBonusPoints = INT16_MAX; },
+         NetMessage(MessageCode::WeekResults)
+             .Number(100).Number(5).Number(10).Number(3).Number(1).Number(50).Number(0).Number(0).Number(0).Number(0)
+             .Number(41).Number(1).Text("T1").Text("T2").Number(0).Number(0).Finish(),
+         "bonus"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        PeerComputer& to = c.toHost ? host : client;
+        c.setUp(*to.g);
+        ExpectRefused(to, c.text, c.piece);
+    }
+}
+
+}  // namespace
+}  // namespace kav::testing

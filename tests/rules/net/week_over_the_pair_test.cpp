@@ -1,0 +1,277 @@
+// The week's draws in a network game are made once, by the host, and travel to the client, whose
+// own dice are never touched: the quiet night's morale check and recovery, the special event and
+// its demand, the withdrawal and the stationing of arriving Gruppen, and the Random German set-up.
+// The campaign digest proves at each point that the two computers agree, and a disagreement is
+// told on both and mended from the host's copy.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "rules/campaign/calendar_weather.h"
+#include "rules/campaign/command_points.h"
+#include "rules/campaign/scenario_settings.h"
+#include "rules/protocol/dispatcher.h"
+#include "rules/protocol/local_changes.h"
+#include "rules/savegame/campaign_digest.h"
+#include "rules/savegame/game_file.h"
+#include "rules/week/weekly_turn.h"
+#include "tests/rules/net/network_pair_fixture.h"
+#include "tests/support/sample_campaign.h"
+#include "tests/support/scripted_dice.h"
+#include "windows/dialogs/scenario_window.h"
+#include "windows/main/planning_menu.h"
+
+namespace kav::testing {
+namespace {
+
+class WeekOverThePair : public ::testing::Test {
+protected:
+    // The same campaign on both computers at the end of the night of `week`, with `results`
+    // raids flown; the host plays the German side, the client the British one.
+    void Start(int week, int results)
+    {
+        sample::FillCampaign(*host.g, week, results, 0);
+        for (int r = 1; r <= results; ++r) {
+            Mission& m = host.g->Missions[host.g->MissionResults[static_cast<std::size_t>(r)].Mission];
+            m.Activity = ActivityCode::Landed;
+            m.Side = SideCode::British;
+            m.ResultIndex = static_cast<int16_t>(r);
+        }
+        WholeLosses(*host.g);
+        // Every event is the demand of a city, on the British side.
+        for (int e : host.g->SpecialEvents.Indices()) {
+            host.g->SpecialEvents[e].TYPE = DemandEventType;
+            host.g->SpecialEvents[e].SIDE = SideCode::British;
+            host.g->SpecialEvents[e].VALUE = 2;
+        }
+        host.g->VictoryLevel = 5;
+        ShareHostsCampaign(host, client, SideCode::German);
+        client.g->GameFilePath = "/elsewhere/Saved Games/AutoSave1.btl";
+        ScriptDiceThen(*host.g, {}, 0.5);
+        // Any draw on the client throws, and the message that made it is refused.
+        ScriptDice(*client.g, {});
+        while (pair.client.Receive() || pair.host.Receive()) {
+        }
+    }
+
+    // Each computer carries out what the other sent, until nothing is left; every message must
+    // be taken.
+    void Exchange()
+    {
+        for (bool any = true; any;) {
+            any = false;
+            while (std::optional<PeerDelivery> m = pair.client.Receive()) {
+                any = true;
+                EXPECT_EQ(Process_Net_Message(*client.g, m->text), "") << m->text;
+            }
+            while (std::optional<PeerDelivery> m = pair.host.Receive()) {
+                any = true;
+                EXPECT_EQ(Process_Net_Message(*host.g, m->text), "") << m->text;
+            }
+        }
+    }
+
+    int Boxes(const PeerComputer& c) const { return static_cast<int>(c.fakes.dialogs.answerBoxes.size()); }
+
+    void ExpectSameCampaign()
+    {
+        EXPECT_EQ(Campaign_Digest(*client.g), Campaign_Digest(*host.g));
+        auto h = std::make_unique<GameState>(*host.g);
+        auto c = std::make_unique<GameState>(*client.g);
+        for (GameState* s : {h.get(), c.get()}) {
+            s->GameFilePath = "";
+            ResizeTurnTranscript(*s, 0);
+        }
+        const std::optional<std::string> hostFile = CampaignToGameFile(*h);
+        const std::optional<std::string> clientFile = CampaignToGameFile(*c);
+        ASSERT_TRUE(hostFile && clientFile);
+        EXPECT_TRUE(*clientFile == *hostFile) << "the two saved games differ";
+    }
+
+    InMemoryNetworkPair pair;
+    PeerComputer host{"host", GameTypeCode::NetworkHost, pair.host};
+    PeerComputer client{"client", GameTypeCode::NetworkClient, pair.client};
+};
+
+// A night in which no raid flew, after a failed morale check: the host rolls the d3, recovers
+// the forces and tells the client the tallies its recovery wrote; the client's summary keeps the
+// night's illumination, not the next week's.
+TEST_F(WeekOverThePair, AQuietNightIsRolledOnceAndBothComputersAgree)
+{
+    Start(13, 0);
+    for (PeerComputer* c : {&host, &client}) c->g->LowActivityState = 1;
+    New_Turn(*host.g);
+    Exchange();
+    EXPECT_EQ(client.g->Week, 14);
+    EXPECT_EQ(host.g->WeekSummaries[13].Illumination, 55);
+    EXPECT_EQ(client.g->WeekSummaries[13], host.g->WeekSummaries[13]);
+    EXPECT_EQ(client.g->RafLossesToday, host.g->RafLossesToday);
+    EXPECT_EQ(client.g->LowActivityState, host.g->LowActivityState);
+    // The host drew the event and the demand it makes; the client took both.
+    EXPECT_EQ(client.g->CurrentEvent, host.g->CurrentEvent);
+    if (host.g->CurrentEvent == EventCode::CityDemand) {
+        EXPECT_GT(host.g->DemandedTarget, 0);
+    }
+    EXPECT_EQ(client.g->DemandedTarget, host.g->DemandedTarget);
+    EXPECT_EQ(client.g->DemandedBombers, host.g->DemandedBombers);
+    ExpectSameCampaign();
+    EXPECT_EQ(Boxes(host), 0);
+    EXPECT_EQ(Boxes(client), 0);
+}
+
+// The night of the campaign's last week: the client rolls over into its end with the host and
+// shows it, instead of waiting for a week that never comes.
+TEST_F(WeekOverThePair, TheLastWeeksNightEndsTheCampaignOnBothComputers)
+{
+    Start(44, 0);
+    New_Turn(*host.g);
+    Exchange();
+    EXPECT_EQ(host.g->Week, 45);
+    EXPECT_EQ(client.g->Week, 45);
+    EXPECT_TRUE(host.fakes.calls.Contains("EndofGame"));
+    EXPECT_TRUE(client.fakes.calls.Contains("EndofGame"));
+    ExpectSameCampaign();
+    EXPECT_EQ(Boxes(host), 0);
+    EXPECT_EQ(Boxes(client), 0);
+}
+
+// A raid night into a withdrawal week with a Gruppe arriving: the host withdraws the squadron and
+// stations the Gruppe, the client is told of both and lists the squadron for its British player.
+TEST_F(WeekOverThePair, TheWeeksWithdrawalAndArrivalsAreDrawnByTheHost)
+{
+    Start(4, 3);
+    host.g->Units[5].ArrivalTurn = 5;
+    host.g->Units[5].BaseAirfield = 0;
+    for (int t : host.g->Targets.Indices())
+        if (host.g->Targets[t].StationedUnit == 5) host.g->Targets[t].StationedUnit = 0;
+    client.g->Units[5] = host.g->Units[5];
+    client.g->Targets = host.g->Targets;
+    New_Turn(*host.g);
+    Exchange();
+    EXPECT_EQ(client.g->Week, 5);
+    EXPECT_NE(host.g->Units[5].BaseAirfield, 0);
+    ExpectSameCampaign();
+    EXPECT_EQ(Boxes(host), 0);
+    EXPECT_EQ(Boxes(client), 0);
+}
+
+// The host's Random set-up travels airfield by airfield ahead of the settings; the client keeps
+// every airfield, draws none, and its own scenario window leaves the host's settings as they came.
+TEST_F(WeekOverThePair, ARandomGermanSetupIsTheHostsOnBothComputers)
+{
+    Start(1, 0);
+    for (PeerComputer* c : {&host, &client}) {
+        c->g->GermanSetup = GermanSetupCode::Random;
+        for (int unit = FirstGermanUnit; unit <= LastGermanUnit; ++unit) c->g->Units[unit].ArrivalTurn = 1;
+    }
+    host.g->dice.Seed(11);
+    // The host's player closes the scenario window and gives his first orders before the
+    // client's player closes his: the client's window must not undo them.
+    ScenarioSettings_OK(*host.g, [] {});
+    Spend_Command_Points(*host.g, SideCode::German, 3);
+    Exchange();
+    ScenarioSettings_OK(*client.g, [] {});
+    ExpectSameCampaign();
+    int moved = 0;
+    for (int unit = FirstGermanUnit; unit <= LastGermanUnit; ++unit) {
+        EXPECT_EQ(client.g->Units[unit].BaseAirfield, host.g->Units[unit].BaseAirfield) << unit;
+        if (host.g->Units[unit].BaseAirfield != 0) ++moved;
+    }
+    EXPECT_GT(moved, 10);
+    for (int t : host.g->Targets.Indices()) {
+        EXPECT_EQ(client.g->Targets[t], host.g->Targets[t]) << t;
+    }
+}
+
+// The host's weather reaches the client with what follows from it: the landing rating, which the
+// game file keeps, and the bombing weather. A client that kept its own went on with last week's.
+TEST_F(WeekOverThePair, TheHostsWeatherGivesTheClientItsLandingAndBombingWeather)
+{
+    Start(1, 0);
+    client.g->LandingWeather = "Very Poor";
+    client.g->BombingWeather = 0;
+    host.g->MoonPhase = 3;
+    host.g->HighCloud = 1;
+    host.g->LowCloud = 1;
+    host.g->Illumination = 50;
+    Set_Weather_Effects(*host.g);
+    Show_Weather(*host.g);
+    Exchange();
+    EXPECT_EQ(host.g->LandingWeather, "Very Good");
+    EXPECT_EQ(client.g->LandingWeather, host.g->LandingWeather);
+    EXPECT_EQ(client.g->BombingWeather, host.g->BombingWeather);
+    EXPECT_EQ(Campaign_Digest(*client.g), Campaign_Digest(*host.g));
+}
+
+// A morale-check week: the British player's exit from planning rolls the check, which leaves the
+// strength it asks for in the demand; the German computer holds the same and the digests agree.
+TEST_F(WeekOverThePair, TheMoraleChecksDemandedStrengthReachesTheGermanComputer)
+{
+    Start(6, 0);
+    client.g->DemandedBombers = 420;  // what the check left (the panels are fakes here)
+    imgPButton_Click(*client.g, 6);
+    Exchange();
+    EXPECT_EQ(host.g->DemandedBombers, 420);
+    EXPECT_EQ(host.g->LowActivityState, client.g->LowActivityState);
+    EXPECT_EQ(Campaign_Digest(*client.g), Campaign_Digest(*host.g));
+}
+
+// The host's copy is the campaign as it stood when the digest was sent, though the night has gone
+// on by the time the answer comes.
+TEST_F(WeekOverThePair, TheHostSavesItsCopyAsItStoodAtThePoint)
+{
+    Start(7, 0);
+    client.g->GermanCP = static_cast<int16_t>(host.g->GermanCP + 3);
+    Send_Campaign_Digest(*host.g, DigestPoint::EndOfPlanning);
+    const std::optional<std::string> atPoint = CampaignToGameFile(*host.g);
+    host.g->BritishCP = static_cast<int16_t>(host.g->BritishCP + 5);
+    Exchange();
+    ASSERT_EQ(Boxes(host), 1);
+    const std::filesystem::path copy = host.SavedGames() / DisagreementCopyName(7, DigestPoint::EndOfPlanning, true);
+    std::ifstream in(copy, std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(atPoint);
+    EXPECT_TRUE(saved == *atPoint) << "the host's copy is not the campaign at the point";
+    // The client still goes on from the host's campaign as it is now.
+    EXPECT_EQ(client.g->BritishCP, host.g->BritishCP);
+}
+
+// A client that holds another campaign: both players are told, each copy is saved, and the client
+// goes on from the host's copy, after which the digests agree again.
+TEST_F(WeekOverThePair, ADisagreementIsToldOnBothAndMendedFromTheHostsCopy)
+{
+    Start(7, 0);
+    client.g->GermanCP = static_cast<int16_t>(host.g->GermanCP + 3);
+    Send_Campaign_Digest(*host.g, DigestPoint::EndOfPlanning);
+    Exchange();
+
+    const std::string hostCopy = DisagreementCopyName(7, DigestPoint::EndOfPlanning, true);
+    const std::string clientCopy = DisagreementCopyName(7, DigestPoint::EndOfPlanning, false);
+    ASSERT_EQ(Boxes(host), 1);
+    ASSERT_EQ(Boxes(client), 1);
+    const std::string& hostText = host.fakes.dialogs.answerBoxes[0].text;
+    const std::string& clientText = client.fakes.dialogs.answerBoxes[0].text;
+    for (const std::string* text : {&hostText, &clientText}) {
+        EXPECT_NE(text->find("The two computers no longer agree about the campaign"), std::string::npos) << *text;
+        EXPECT_NE(text->find(hostCopy), std::string::npos) << *text;
+        EXPECT_NE(text->find(clientCopy), std::string::npos) << *text;
+    }
+    EXPECT_TRUE(std::filesystem::exists(host.SavedGames() / hostCopy));
+    EXPECT_TRUE(std::filesystem::exists(client.SavedGames() / clientCopy));
+    // The client loaded the host's copy, sent to it under the host's name.
+    EXPECT_TRUE(std::filesystem::exists(client.SavedGames() / hostCopy));
+    EXPECT_EQ(client.g->GermanCP, host.g->GermanCP);
+    EXPECT_EQ(Campaign_Digest(*client.g), Campaign_Digest(*host.g));
+
+    // The next point agrees: no further box.
+    Send_Campaign_Digest(*host.g, DigestPoint::EndOfNight);
+    Exchange();
+    EXPECT_EQ(Boxes(host), 1);
+    EXPECT_EQ(Boxes(client), 1);
+}
+
+}  // namespace
+}  // namespace kav::testing

@@ -1,0 +1,419 @@
+// Movement of the night's formations: RAF raids along their legs, over the target and home;
+// German sorties hunting, patrolling, giving up near Britain, short of fuel and landing; and
+// what every move shows on the maps and tells the peer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "rules/night/mission_movement.h"
+#include "tests/rules/night/movement_fixture.h"
+
+using namespace kav;
+using namespace kav::testing;
+
+namespace {
+
+class RaidMovement : public MovementFixture {
+protected:
+    // Raid F flying leg `leg` with `distance` units to go to its next point, coming from the west.
+    Mission& RaidOnLeg(int16_t leg, float destX, float destY, float distance)
+    {
+        Mission& r = g->Missions[kRaid];
+        r.Activity = 6;
+        r.Leg = leg;
+        r.DestX = destX;
+        r.DestY = destY;
+        r.X = destX - distance;
+        r.Y = destY;
+        Forget();
+        return r;
+    }
+
+    // Where in the night's log an entry stands, -1 when missing.
+    int Position(const std::string& prefix) const
+    {
+        const auto& entries = fakes.calls.Entries();
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].find(prefix) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+TEST_F(RaidMovement, TheRestOfTheStepCarriesPastARoutePointOnce)
+{
+    Mission& r = RaidOnLeg(0, 200, 500, 30);  // W1 at (200, 500), W2 at (400, 500)
+    Move_Mission(*g, kRaid);
+    EXPECT_EQ(r.Leg, 1);
+    EXPECT_EQ(r.X, 238);
+    EXPECT_EQ(r.Y, 500);
+    EXPECT_EQ(r.DestX, 400);
+    EXPECT_EQ(r.LastDx, 38);
+    EXPECT_EQ(r.PulsesFlown, 1);
+    EXPECT_TRUE(fakes.calls.Contains("Set_Mission_Icon 31"));
+
+    // Short of the point, a whole step: 68 units.
+    Move_Mission(*g, kRaid);
+    EXPECT_EQ(r.X, 306);
+    EXPECT_EQ(r.Leg, 1);
+
+    // A remainder longer than the next leg carries the raid past it.
+    r.Waypoints[RoutePoint::W2] = Waypoint{410, 500};
+    r.Waypoints[RoutePoint::W3] = Waypoint{420, 500};
+    r.X = 400;
+    r.DestX = 410;
+    Move_Mission(*g, kRaid);
+    EXPECT_EQ(r.Leg, 2);
+    EXPECT_EQ(r.X, 468);
+    EXPECT_EQ(r.DestX, 420);
+}
+
+TEST_F(RaidMovement, AMainForceRaidOverItsTargetBombsThereWithoutAnIconUpdate)
+{
+    Mission& r = RaidOnLeg(3, 700, 600, 50);
+    Dice({Rolls(5, 10)});
+    Move_Mission(*g, kRaid);
+    EXPECT_EQ(r.X, 700);
+    EXPECT_EQ(r.Y, 600);
+    EXPECT_EQ(r.Activity, 7);
+    EXPECT_EQ(r.Leg, 4);
+    EXPECT_EQ(r.DestX, 700);  // R1
+    EXPECT_EQ(r.DestY, 700);
+    EXPECT_FALSE(fakes.calls.Contains("Set_Mission_Icon 31"));
+    EXPECT_TRUE(Sent(kRecordedMessage) == std::vector<std::string>{Message({"240", " 30"})});
+}
+
+TEST_F(RaidMovement, TheSoundOverTheTargetByKindAndRoll)
+{
+    struct Case { int16_t type; int roll; int sound; } cases[] = {
+        {1, 1, 27}, {1, 2, 27}, {1, 3, 28}, {1, 6, 30}, {1, 7, 33}, {1, 8, 33}, {1, 9, 34}, {1, 10, 34},
+        {3, 3, 27}, {3, 4, 28}, {3, 6, 28}, {3, 7, 34}, {3, 10, 34},
+        {4, 1, 38}, {2, 1, 0},
+    };
+    for (const Case& c : cases) {
+        Mission& r = RaidOnLeg(3, 700, 600, 50);
+        r.MissionType = c.type;
+        Dice({Rolls(c.roll, 10)});
+        Move_Mission(*g, kRaid);
+        const std::vector<int> expected = c.sound ? std::vector<int>{c.sound} : std::vector<int>{};
+        EXPECT_EQ(Sounds(), expected) << c.type << " " << c.roll;
+        EXPECT_EQ(g->dice.DieRoll, c.roll);
+    }
+}
+
+TEST_F(RaidMovement, ANightFighterRaidPatrolsOverItsTarget)
+{
+    Mission& r = RaidOnLeg(3, 700, 600, 50);
+    r.MissionType = TypeCode::RafNightfighter;
+    Dice({0.5});
+    Move_Mission(*g, kRaid);
+    EXPECT_EQ(r.Activity, 11);
+    EXPECT_EQ(r.Order, 2);
+    EXPECT_EQ(r.Leg, 3);
+    EXPECT_EQ(r.X, 700);
+    EXPECT_EQ(r.DestX, 700);
+    EXPECT_EQ(r.DestY, 600);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Intruder patrols!...."}));
+}
+
+TEST_F(RaidMovement, ARaidBackAtItsBaseLandsInOrder)
+{
+    OpenDiary();
+    Mission& r = RaidOnLeg(7, 100, 500, 40);
+    g->Units[kSquadron].Experience = 70;
+    g->Units[kSquadron].Morale = 100;
+    Dice(std::vector<double>(20, 0.999));  // no landing crash
+    Move_Mission(*g, kRaid);
+
+    EXPECT_EQ(r.Leg, 8);
+    EXPECT_EQ(r.Activity, 0);
+    EXPECT_EQ(r.Order, 0);
+    EXPECT_EQ(r.MissionType, 0);
+    EXPECT_EQ(g->Units[kSquadron].Experience, 71);
+    EXPECT_EQ(g->Units[kSquadron].Morale, 100);  // limited to 100
+    const std::vector<std::string> night = Transcript();
+    const auto at = [&](const std::string& start) {
+        auto it = std::find_if(night.begin(), night.end(), [&](const std::string& t) { return t.rfind(start, 0) == 0; });
+        return it == night.end() ? -1 : static_cast<int>(it - night.begin());
+    };
+    const int clip = at(Message({"245", " 9"}));
+    const int landed = at(std::string("250") + kBar + "0" + kBar + "Raid F has landed!");
+    const int report = at(std::string("260") + kBar);
+    const int position = at(Message({"110", " 31"}));
+    ASSERT_GE(clip, 0);
+    EXPECT_LT(clip, landed);
+    EXPECT_LT(landed, report);
+    EXPECT_LT(report, position);
+}
+
+TEST_F(RaidMovement, TheGermanPlayerIsNotToldWhichRaidLanded)
+{
+    g->PlayerSide = 2;
+    RaidOnLeg(7, 100, 500, 40);
+    Dice(std::vector<double>(20, 0.999));
+    Move_Mission(*g, kRaid);
+    const auto messages = Messages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "Raid has landed!"), messages.end());
+}
+
+TEST_F(RaidMovement, ANightFighterRaidOutOfPatrolTimeReturnsByR1)
+{
+    Mission& r = RaidOnLeg(3, 700, 600, 0);
+    r.MissionType = TypeCode::RafNightfighter;
+    r.Activity = 11;
+    r.Order = 2;
+    r.PatrolLeft = 1;
+    Fuel_Check(*g, kRaid);
+    EXPECT_EQ(r.Activity, 11);
+    EXPECT_TRUE(Messages().empty());
+
+    r.PatrolLeft = 0;
+    Fuel_Check(*g, kRaid);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"F is low on fuel and returns to base!"}));
+    EXPECT_EQ(r.DestX, 700);
+    EXPECT_EQ(r.DestY, 700);
+    EXPECT_EQ(r.Leg, 4);
+    EXPECT_EQ(r.Order, 3);
+    EXPECT_EQ(r.Activity, 6);
+}
+
+class GermanMovement : public MovementFixture {
+protected:
+    GermanMovement() { OpenDiary(); }
+
+    std::vector<std::string> Diary()
+    {
+        std::vector<std::string> out;
+        for (const std::string& line : Night())
+            if (line.rfind("diary: ", 0) == 0) out.push_back(line.substr(7));
+        return out;
+    }
+};
+
+TEST_F(GermanMovement, AFormationNearBritainGivesUp)
+{
+    struct Case { float x; bool givesUp; } cases[] = {{40 + 319, true}, {40 + 320, false}};
+    for (const Case& c : cases) {
+        Mission& m = GermanInTheAir(c.x, 555, c.x, 555, 2);
+        g->Units[kGruppe].Status = 3;
+        Forget();
+        Move_Mission(*g, kGruppe);
+        if (c.givesUp) {
+            EXPECT_EQ(Diary(), (std::vector<std::string>{"II./NJG 1 has reached British airspace and abandons raid."}));
+            EXPECT_EQ(m.Activity, 17);
+            EXPECT_EQ(m.Order, 3);
+            EXPECT_EQ(m.DestX, kAirfieldX);
+            EXPECT_EQ(m.DestY, kAirfieldY);
+            EXPECT_EQ(g->Units[kGruppe].Status, 5);
+        } else {
+            EXPECT_TRUE(Diary().empty());
+            EXPECT_EQ(m.Activity, 11);  // patrolling its point
+            EXPECT_EQ(g->Units[kGruppe].Status, 3);
+        }
+    }
+}
+
+TEST_F(GermanMovement, AFormationLandsThePulseAfterReachingItsAirfield)
+{
+    Mission& m = GermanInTheAir(kAirfieldX - 50, kAirfieldY, kAirfieldX, kAirfieldY, 3, 17);
+    g->Units[kGruppe].Experience = 80;
+    Forget();
+    Move_Mission(*g, kGruppe);
+    EXPECT_EQ(m.Activity, 19);
+    EXPECT_EQ(m.X, kAirfieldX);
+    EXPECT_TRUE(Diary().empty());
+
+    Dice(std::vector<double>(20, 0.999));
+    Move_Mission(*g, kGruppe);
+    EXPECT_EQ(m.Activity, 20);
+    EXPECT_EQ(m.Order, 0);
+    EXPECT_EQ(g->Units[kGruppe].Experience, 81);
+    EXPECT_EQ(Diary(), (std::vector<std::string>{"II./NJG 1 has landed."}));
+    const auto clips = Sent(kRecordedMessage);
+    EXPECT_NE(std::find(clips.begin(), clips.end(), Message({"245", " 31", " 2", "0", " 3"})), clips.end());
+}
+
+TEST_F(GermanMovement, AHunterWhoseRaidIsGoneSearchesTheBoxEveryPulse)
+{
+    for (int16_t gone : {int16_t{0}, int16_t{5}}) {
+        Mission& m = GermanInTheAir(600, 800, 600, 800, 1);
+        m.TargetRaid = gone;
+        Dice({0.0, 0.999, 0.5, 0.5});
+        Move_Mission(*g, kGruppe);
+        EXPECT_EQ(m.DestX, 250) << gone;
+        EXPECT_EQ(m.DestY, 899) << gone;
+        EXPECT_EQ(m.Order, 1) << gone;
+        EXPECT_EQ(m.TargetRaid, 0) << gone;
+        Move_Mission(*g, kGruppe);
+        EXPECT_EQ(m.DestX, 265) << gone;
+        EXPECT_EQ(m.DestY, 885) << gone;
+        EXPECT_EQ(m.Order, 1) << gone;
+        EXPECT_EQ(m.Activity, 6) << gone;
+    }
+}
+
+TEST_F(GermanMovement, AHunterThatCannotSeeItsRaidKeepsItsCourse)
+{
+    Mission& m = GermanInTheAir(600, 400, 700, 400, 1);
+    m.TargetRaid = kRaid;
+    g->Missions[kRaid].Detected = 0;
+    Move_Mission(*g, kGruppe);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"II./NJG 1 cannot locate Raid!"}));
+    EXPECT_EQ(m.DestX, 700);
+    EXPECT_EQ(m.X, 700);  // 100 units: arrived, with no remainder carried
+
+    // Once radar has it, the hunter steers for it.
+    g->Missions[kRaid].Detected = 1;
+    g->Missions[kRaid].X = 720;
+    g->Missions[kRaid].Y = 420;
+    Move_Mission(*g, kGruppe);
+    EXPECT_EQ(m.X, 720);
+    EXPECT_EQ(m.Y, 420);
+}
+
+TEST_F(GermanMovement, AFighterTurnsBackWhenItsFuelOnlyReachesHome)
+{
+    struct Case { float distance; bool turns; } cases[] = {{756, true}, {755, false}};
+    for (const Case& c : cases) {
+        Mission& m = GermanInTheAir(kAirfieldX, kAirfieldY + c.distance, 0, 0, 1);
+        m.Endurance = 10;
+        m.TargetRaid = kRaid;
+        g->SelectedUnit = kGruppe;
+        Forget();
+        Dice({Rolls(2, 6)});
+        Fuel_Check(*g, kGruppe);
+        EXPECT_EQ(m.Activity == 17, c.turns) << c.distance;
+        EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblFuel), "Fuel:  100 min");
+        if (c.turns) {
+            EXPECT_EQ(m.Order, 3);
+            EXPECT_EQ(m.TargetRaid, 0);
+            EXPECT_EQ(m.DestX, kAirfieldX);
+            EXPECT_EQ(m.DestY, kAirfieldY);
+            EXPECT_EQ(g->Units[kGruppe].Status, 5);
+            EXPECT_EQ(Sounds(), (std::vector<int>{37}));
+            EXPECT_EQ(Messages(), (std::vector<std::string>{"II./NJG 1 is low on fuel and turns back to base!"}));
+        } else {
+            EXPECT_TRUE(Messages().empty());
+        }
+    }
+}
+
+TEST_F(GermanMovement, ASortieWhoseGruppeLostItsAirfieldLandsWhereItIs)
+{
+    Mission& m = GermanInTheAir(600, 400, 700, 400, 2);
+    m.Endurance = 3;
+    g->Units[kGruppe].BaseAirfield = 0;
+    Dice({Rolls(6, 6)});
+    Fuel_Check(*g, kGruppe);
+    EXPECT_EQ(m.Activity, 17);
+    EXPECT_EQ(m.DestX, 600);
+    EXPECT_EQ(m.DestY, 400);
+
+    Move_Mission(*g, kGruppe);
+    EXPECT_EQ(m.Activity, 19);
+    EXPECT_EQ(m.X, 600);
+}
+
+TEST_F(GermanMovement, TheLastMapAreaHoldingTheFormationIsRecorded)
+{
+    fakes.opponent.AddMapAreaRect(2, 0, 0, 1000, 1000);
+    fakes.opponent.AddMapAreaRect(5, 500, 300, 700, 500);
+    fakes.opponent.AddMapAreaRect(8, 0, 0, 1000, 1000);  // a no-pursuit zone is no map area
+    GermanInTheAir(600, 400, 650, 400, 2);
+    Move_Mission(*g, kGruppe);
+    EXPECT_EQ(g->Units[kGruppe].MapArea, 5);
+
+    Mission& r = g->Missions[kRaid];
+    r.Activity = 6;
+    r.X = 100;
+    r.Y = 100;
+    r.DestX = 150;
+    r.DestY = 100;
+    Update_Mission(*g, kRaid);
+    EXPECT_EQ(r.MapArea, 2);
+}
+
+class MissionDisplay : public MovementFixture {
+protected:
+    MissionDisplay()
+    {
+        fakes.mainWindow.SetSize("imgMission", kRaid, 16, 12);
+        fakes.mainWindow.SetSize("imgMission2", kRaid, 8, 6);
+        Mission& r = g->Missions[kRaid];
+        r.Activity = 6;
+        r.X = 301;
+        r.Y = 400;
+        r.DestX = 351;
+        r.DestY = 400;
+        r.Detected = 1;
+        r.Identified = 0;
+        r.ContactCount = 2;
+        Forget();
+    }
+};
+
+TEST_F(MissionDisplay, AMoveTellsThePeerAndPlacesTheIconsAndHeadingLines)
+{
+    Update_Mission(*g, kRaid);
+    EXPECT_EQ(Sent(kRecordedMessage),
+              (std::vector<std::string>{Message({"110", " 31", " 301", " 400", " 351", " 400", " 6", " 1", " 1", " 0", " 2", " 1"})}));
+    EXPECT_EQ(g->Missions[kRaid].Heading, 91);
+    auto& w = fakes.mainWindow;
+    EXPECT_EQ(w.PositionOf(frmKAV::imgMission[kRaid]), (fakes::Position{293, 394}));
+    EXPECT_EQ(w.PositionOf(frmKAV::imgMission2[kRaid]), (fakes::Position{146, 197}));
+    EXPECT_EQ(w.Line(frmKAV::linFacing[kRaid]), (fakes::LineEnds{301, 400, 331, 401}));
+    EXPECT_EQ(w.Line(frmKAV::linFacing2[kRaid]), (fakes::LineEnds{150, 200, 180, 201}));
+    EXPECT_EQ(w.State(frmKAV::linFacing[kRaid]).borderColour, 0x00FF00u);
+    EXPECT_EQ(w.Visible(frmKAV::imgMission[kRaid]), true);
+    EXPECT_EQ(w.Visible(frmKAV::linFacing2[kRaid]), true);
+    EXPECT_TRUE(fakes.calls.Contains("Set_Mission_Icon 31"));
+
+    // A network client follows the host's messages and sends none.
+    g->GameType = 3;
+    Forget();
+    Update_Mission(*g, kRaid);
+    EXPECT_TRUE(fakes.network.sent.empty());
+}
+
+TEST_F(MissionDisplay, WhoSeesAFormation)
+{
+    struct Case { int16_t playerSide; int16_t side; int16_t detected; bool shown; } cases[] = {
+        {1, 1, 0, true}, {2, 1, 0, false}, {2, 1, 1, true}, {2, 1, 2, false}, {1, 2, 0, true}, {2, 2, 0, true},
+    };
+    for (const Case& c : cases) {
+        g->PlayerSide = c.playerSide;
+        g->Missions[kRaid].Side = c.side;
+        g->Missions[kRaid].Detected = c.detected;
+        Update_Mission(*g, kRaid);
+        EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::imgMission[kRaid]), c.shown) << c.playerSide << c.side << c.detected;
+        EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::linFacing2[kRaid]), c.shown) << c.playerSide << c.side << c.detected;
+    }
+}
+
+TEST_F(MissionDisplay, HeadingLinesFollowWhatTheFormationIsDoing)
+{
+    Mission& m = GermanInTheAir(600, 400, 600, 400, 2, 11);  // patrolling on its point
+    Update_Mission(*g, kGruppe);
+    EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::imgMission[kGruppe]), true);
+    EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::linFacing[kGruppe]), false);
+
+    m.Activity = 17;
+    m.DestX = 800;
+    Update_Mission(*g, kGruppe);
+    EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::linFacing[kGruppe]), true);
+    EXPECT_EQ(fakes.mainWindow.State(frmKAV::linFacing[kGruppe]).borderColour, 0x0000FFu);
+    EXPECT_EQ(fakes.mainWindow.State(frmKAV::linFacing2[kGruppe]).borderColour, 0x0000FFu);
+
+    m.Activity = 18;
+    Update_Mission(*g, kGruppe);
+    EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::linFacing[kGruppe]), false);
+    EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::imgMission[kGruppe]), true);
+
+    // Landed: off the maps.
+    m.Activity = 20;
+    Update_Mission(*g, kGruppe);
+    EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgMission[kGruppe]));
+    EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgMission2[kGruppe]));
+    EXPECT_EQ(fakes.mainWindow.Line(frmKAV::linFacing[kGruppe]), (fakes::LineEnds{-300, -300, -300, -300}));
+}
+
+}  // namespace

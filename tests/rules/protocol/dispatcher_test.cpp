@@ -1,0 +1,259 @@
+// The dispatcher of received messages, family by family: what each code does on the computer
+// that receives it. The senders' texts are built as the senders build them.
+#include "rules/protocol/dispatcher.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "ports/controls/frmKAV_controls.h"
+#include "ports/controls/pictures.h"
+#include "rules/campaign/scenario_settings.h"
+#include "rules/protocol/message_codec.h"
+#include "rules/reports/war_diary.h"
+#include "rules/savegame/game_file.h"
+#include "tests/rules/net/network_pair_fixture.h"
+#include "tests/support/sample_campaign.h"
+
+namespace kav::testing {
+namespace {
+
+std::string Text(const NetMessage& m) { return m.Finish(); }
+
+std::string Control(int sub) { return Text(NetMessage(MessageCode::SessionControl).BareNumber(sub)); }
+
+class Dispatching : public NetworkPairFixture {
+protected:
+    Dispatching()
+    {
+        sample::FillCampaign(*client.g, 1, 0, 0);
+        client.g->PlayerSide = SideCode::British;
+        sample::FillCampaign(*host.g, 1, 0, 0);
+        host.g->PlayerSide = SideCode::German;
+    }
+
+    std::string DiaryOf(PeerComputer& c)
+    {
+        c.g->warDiary.Close();
+        std::ifstream in(WarDiaryPath(*c.g), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+};
+
+TEST_F(Dispatching, UnknownCodesAndSubCodesDoNothing)
+{
+    for (const std::string& text : {std::string("13\xA6 1\xA6"), std::string("999\xA6"), Control(6), Control(0),
+                                   std::string("no separator at all")}) {
+        SCOPED_TRACE(text);
+        const GameState before = *client.g;
+        EXPECT_EQ(client.Receive(text), "");
+        EXPECT_TRUE(SameCampaign(before, *client.g));
+    }
+    // The status window shows every message received; nothing else is touched.
+    for (const std::string& call : client.fakes.calls.Entries()) EXPECT_EQ(call, "RefreshStatus");
+    EXPECT_EQ(host.ReceiveAll(), 0) << "nothing answers";
+}
+
+TEST_F(Dispatching, VideoOptionSwitchesTheVideosAndAMissingFieldReadsOff)
+{
+    struct Case {
+        const char* text;
+        int16_t before, after;
+    };
+    const Case cases[] = {
+        {"14\xA6 1\xA6", 0, -1},
+        {"14\xA6 0\xA6", -1, 0},
+        {"14\xA6", -1, 0},          // no field 1: it reads 0
+        {"14\xA6 7\xA6", -1, -1},   // any other value: nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        host.g->VideosOn = c.before;
+        EXPECT_EQ(host.Receive(c.text), "");
+        EXPECT_EQ(host.g->VideosOn, c.after);
+    }
+}
+
+TEST_F(Dispatching, ScenarioSyncGivesTheClientTheHostsValuesAndItKeepsTheHandicaps)
+{
+    client.g->StartHandicaps = ScenarioHandicaps{10, 20};
+    NetMessage sync(MessageCode::ScenarioSync);
+    for (int v : {3, 4, 1, 0, 2, 1, -7, 25}) sync.Number(v);
+    ASSERT_EQ(client.Receive(Text(sync)), "");
+    EXPECT_EQ(client.g->GermanDifficulty, 3);
+    EXPECT_EQ(client.g->BritishDifficulty, 4);
+    EXPECT_EQ(client.g->He219Availability, 1);
+    EXPECT_EQ(client.g->GermanSetup, 0);
+    EXPECT_EQ(client.g->BritishNFAvailability, 2);
+    EXPECT_EQ(client.g->GruppeComposition, 1);
+    EXPECT_EQ(client.g->InterceptionHandicap, -7);
+    EXPECT_EQ(client.g->BombingHandicap, 25);
+    // The client's own scenario window closes and applies the settings once more.
+    Apply_Scenario_Settings(*client.g);
+    EXPECT_EQ(client.g->InterceptionHandicap, -7);
+    EXPECT_EQ(client.g->BombingHandicap, 25);
+}
+
+TEST_F(Dispatching, MissionPositionTakesWholeMapPixels)
+{
+    const std::string text = Text(NetMessage(MessageCode::MissionPosition)
+                                      .Number(33).Number(512.5f).Number(300.25f).Number(700.0f).Number(-40.5f)
+                                      .Number(6).Number(-1).Number(1).Number(0).Number(2).Number(1));
+    ASSERT_EQ(client.Receive(text), "");
+    const Mission& m = client.g->Missions[33];
+    EXPECT_EQ(m.X, 512.0f);
+    EXPECT_EQ(m.Y, 300.0f);
+    EXPECT_EQ(m.DestX, 700.0f);
+    EXPECT_EQ(m.DestY, -40.0f);  // half to even
+    EXPECT_EQ(m.Activity, 6);
+    EXPECT_EQ(m.Detected, -1);
+    EXPECT_EQ(m.Side, 1);
+    EXPECT_EQ(m.ContactCount, 2);
+    EXPECT_EQ(m.MissionType, 1);
+    EXPECT_TRUE(client.fakes.mainWindow.calls.Contains("Draw_SUnits"));
+}
+
+TEST_F(Dispatching, DiaryLinesOfTheOtherSideAreNotWritten)
+{
+    ASSERT_EQ(client.Receive(Text(NetMessage(MessageCode::NightStart))), "");
+    EXPECT_EQ(client.Receive(Text(NetMessage(MessageCode::DiaryLine).Number(2).Text("German only"))), "");
+    EXPECT_EQ(client.Receive(Text(NetMessage(MessageCode::DiaryLine).Number(0).Text("For both"))), "");
+    EXPECT_EQ(client.Receive(Text(NetMessage(MessageCode::DiaryLine).Number(1).Text("British only"))), "");
+    const std::string diary = DiaryOf(client);
+    EXPECT_NE(diary.find("Operational Summary for"), std::string::npos);
+    EXPECT_EQ(diary.find("German only"), std::string::npos);
+    EXPECT_NE(diary.find("For both\r\nBritish only\r\n"), std::string::npos);
+}
+
+TEST_F(Dispatching, FighterLaunchMakesANightfighterSortieThatTakesOffNextPulse)
+{
+    Game& g = *client.g;
+    g.Pulse = 14;
+    g.GamePhase = GamePhaseCode::BetweenPulses;
+    g.Units[7].Ready1 = 9;
+    g.Units[7].Ready2 = 3;
+    g.Units[7].Ready3 = 0;
+    g.Units[7].Ready4 = 1;
+    const std::string text = Text(NetMessage(MessageCode::FighterLaunch)
+                                      .Number(7).Number(610.0f).Number(220.0f).Number(33).Number(7).Number(1));
+    ASSERT_EQ(client.Receive(text), "");
+    const Mission& m = g.Missions[7];
+    EXPECT_EQ(m.Activity, ActivityCode::Ordered);
+    EXPECT_EQ(m.MissionType, TypeCode::GermanNightfighter);
+    EXPECT_EQ(m.Unit, 7);
+    EXPECT_EQ(m.TargetRaid, 33);
+    EXPECT_EQ(m.Order, OrderCode::Hunt);
+    EXPECT_EQ(m.Speed, 270);  // as the sender's own launch flies
+    EXPECT_EQ(m.TakeoffPulse, 15);
+    EXPECT_EQ(m.Aircraft, 13);
+    EXPECT_EQ(m.Side, SideCode::German);
+    EXPECT_EQ(m.DestX, 610.0f);
+    EXPECT_EQ(m.Name, g.Units[7].Name.RTrimmed());
+    EXPECT_EQ(g.Units[7].Status, StatusCode::Committed);
+    EXPECT_EQ(g.Units[7].Mission, 7);
+    EXPECT_EQ(client.fakes.mainWindow.Picture(frmKAV::imgMission[7]), std::to_string(Picture::NightfighterIcon));
+}
+
+TEST_F(Dispatching, SpeedButtonByPlayerAndGame)
+{
+    struct Case {
+        int16_t gameType, side;
+        int picture;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {GameTypeCode::NetworkClient, SideCode::British, Picture::SpeedGreyed, false},
+        {GameTypeCode::PlayByEmail, SideCode::British, Picture::SpeedNormal, true},
+        {GameTypeCode::NetworkClient, SideCode::German, Picture::SpeedNormal, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gameType * 10 + c.side);
+        client.g->GameType = c.gameType;
+        client.g->PlayerSide = c.side;
+        client.g->ReplayActive = c.gameType == GameTypeCode::PlayByEmail ? -1 : 0;
+        ASSERT_EQ(client.Receive(Text(NetMessage(MessageCode::SpeedButton))), "");
+        EXPECT_EQ(client.fakes.mainWindow.Picture(frmKAV::imgMMenu[18]), std::to_string(c.picture));
+        EXPECT_EQ(client.fakes.mainWindow.Enabled(frmKAV::imgMMenu[18]), c.enabled);
+    }
+}
+
+TEST_F(Dispatching, NightResetEmptiesTheRecordAndSavesTheClientsAutosave)
+{
+    ResizeTurnTranscript(*client.g, 4);
+    ResizeMissionResults(*client.g, 2);
+    ASSERT_EQ(client.Receive(Control(SessionControlCode::NightReset)), "");
+    EXPECT_EQ(client.g->TranscriptCount, 0);
+    EXPECT_EQ(client.g->MissionResultCount, 0);
+    EXPECT_TRUE(std::filesystem::exists(client.SavedGames() / "AutoSave1.btl"));
+    EXPECT_EQ(client.fakes.mainWindow.Visible(frmKAV::imgMenuOff), false);
+}
+
+TEST_F(Dispatching, TheClientsSettingsAnswerIsTheChatLineLetsPlay)
+{
+    host.g->PlayerNick = "  Host ";
+    ASSERT_EQ(host.Receive(Control(SessionControlCode::ClientSettingsDone)), "");
+    ASSERT_EQ(client.ReceiveAll(), 1);
+    EXPECT_EQ(client.g->peerStatusLines.back(),
+              "6\xA6" "1\xA6" "0\xA6" "0\xA6" "0\xA6" "0\xA6" "0\xA6" "0\xA6" "0\xA6" "0\xA6" "0\xA6" "0\xA6" "0\xA6"
+              "Let's Play...\xA6" "Host\xA6");
+}
+
+TEST_F(Dispatching, PauseAndResumeOnTheClient)
+{
+    Game& g = *client.g;
+    g.TickInterval = 200;
+    ASSERT_EQ(client.Receive("12\xA6 1\xA6"), "");
+    EXPECT_EQ(g.Running, 0);
+    EXPECT_EQ(client.fakes.mainWindow.Enabled(frmKAV::picMap), false) << "a British player's maps are shut";
+    EXPECT_EQ(client.fakes.mainWindow.Caption(frmKAV::lblMPStatus), "Pausing Game...");
+    ASSERT_EQ(client.Receive("12\xA6 2\xA6"), "");
+    EXPECT_EQ(client.fakes.mainWindow.Caption(frmKAV::lblMPStatus), "Game Paused");
+    ASSERT_EQ(client.Receive("12\xA6 0\xA6"), "");
+    EXPECT_EQ(g.Running, -1);
+    EXPECT_EQ(client.fakes.mainWindow.Enabled(frmKAV::picMap), true);
+    EXPECT_EQ(client.fakes.mainWindow.Picture(frmKAV::imgMMenu[18]), std::to_string(Picture::SpeedFast));
+
+    // A German player with the German pause feature keeps his maps.
+    g.PlayerSide = SideCode::German;
+    g.GermanPause = -1;
+    ASSERT_EQ(client.Receive("12\xA6 1\xA6"), "");
+    EXPECT_EQ(client.fakes.mainWindow.Enabled(frmKAV::picMap), true);
+}
+
+TEST_F(Dispatching, AGameFileTravelsWholeAndLoadsOnTheClient)
+{
+    std::optional<std::string> file = CampaignToGameFile(*host.g);
+    ASSERT_TRUE(file);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < file->size();) {
+        std::size_t end = file->find("\r\n", start);
+        if (end == std::string::npos) end = file->size();
+        lines.push_back(file->substr(start, end - start));
+        start = end + 2;
+    }
+    NetMessage begin(MessageCode::FileBegin);
+    for (int f = 1; f <= 12; ++f) begin.BareNumber(0);
+    ASSERT_EQ(client.Receive(Text(begin.Text("..\\..\\week 1"))), "");
+    for (const std::string& line : lines) {
+        // The long form for lines that hold the separator, as the transcript's lines do.
+        NetMessage m(MessageCode::FileLine);
+        const bool longForm = line.find('\xA6') != std::string::npos;
+        for (int f = 1; f <= 12; ++f) m.BareNumber(0);
+        if (longForm) m.Text("0").Text("0").BareNumber(0).BareNumber(0).BareNumber(0);
+        ASSERT_EQ(client.Receive(Text(m.Text(line))), "") << line;
+    }
+    EXPECT_FALSE(std::filesystem::exists(client.SavedGames() / "week 1.btl")) << "nothing is written before the end";
+    ASSERT_EQ(client.Receive("3\xA6"), "");
+    EXPECT_TRUE(std::filesystem::exists(client.SavedGames() / "week 1.btl"));
+    EXPECT_EQ(host.ReceiveAll(), 1) << "GameDataReceived";
+    EXPECT_EQ(host.g->peerStatusLines.back(), "0\xA6" "14\xA6");
+
+    client.g->Week = 9;
+    ASSERT_EQ(client.Receive("4\xA6 2\xA6"), "");
+    EXPECT_EQ(client.g->Week, host.g->Week);
+    EXPECT_EQ(CampaignToGameFile(*client.g), file) << "the loaded campaign is the host's";
+}
+
+}  // namespace
+}  // namespace kav::testing

@@ -1,0 +1,101 @@
+// The gate that keeps the window's handlers out of a wait: a tick, a peer message or a second
+// click on a running command that arrives while the night waits must not run inside it.
+#include "rules/protocol/wait.h"
+
+#include "rules/reports/messages.h"
+
+#include "tests/rules/night/night_fixture.h"
+
+namespace kav::testing {
+namespace {
+
+class HandlerGateTest : public NightFixture {
+protected:
+    std::vector<std::string> ran;
+
+    // What the window's event processing tries during every wait of the fake platform.
+    void DuringEveryWait(std::function<void()> events)
+    {
+        fakes.platform.onCall = [events = std::move(events)](const std::string& call) {
+            if (call.rfind("Wait_Ms", 0) == 0) events();
+        };
+    }
+    std::function<void()> Note(std::string what)
+    {
+        return [this, what] { ran.push_back(what); };
+    }
+};
+
+TEST_F(HandlerGateTest, NoGatedHandlerRunsInsideAWaitAndHeldMessagesFollowInOrder)
+{
+    std::vector<bool> accepted;
+    DuringEveryWait([&] {
+        accepted.push_back(RunGatedHandler(*g, GatedHandler::GameTick, 0, Note("tick")));
+        accepted.push_back(RunGatedHandler(*g, GatedHandler::PeerMessage, 0, Note("message 1")));
+        accepted.push_back(RunGatedHandler(*g, GatedHandler::Command, 16, Note("pause")));
+        accepted.push_back(RunGatedHandler(*g, GatedHandler::PeerMessage, 0, Note("message 2")));
+    });
+    // The pulse of a tick posts a message and waits 300 ms.
+    RunGatedHandler(*g, GatedHandler::GameTick, 0, [&] {
+        ran.push_back("pulse");
+        g->MessageText = "Raid detected";
+        Post_Message(*g);
+        ran.push_back("pulse ends");
+    });
+    EXPECT_EQ(accepted, (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"pulse", "pulse ends", "message 1", "message 2"}))
+        << "the tick and the click are dropped, the messages held until the pulse is over";
+    EXPECT_EQ(fakes.platform.calls.CountStartingWith("Wait_Ms"), 1);
+}
+
+TEST_F(HandlerGateTest, OutsideAWaitOnlyTheSameCommandOrASecondTickIsShutOut)
+{
+    fakes.platform.onCall = nullptr;
+    RunGatedHandler(*g, GatedHandler::Command, 1, [&] {
+        EXPECT_FALSE(RunGatedHandler(*g, GatedHandler::Command, 1, Note("save again")));
+        EXPECT_TRUE(RunGatedHandler(*g, GatedHandler::Command, 18, Note("speed")));
+        EXPECT_TRUE(RunGatedHandler(*g, GatedHandler::GameTick, 0, [&] {
+            EXPECT_FALSE(RunGatedHandler(*g, GatedHandler::GameTick, 0, Note("second tick")));
+        }));
+        EXPECT_FALSE(RunGatedHandler(*g, GatedHandler::PeerMessage, 0, Note("message")));
+        ran.push_back("save");
+    });
+    EXPECT_EQ(ran, (std::vector<std::string>{"speed", "save", "message"}));
+    EXPECT_TRUE(RunGatedHandler(*g, GatedHandler::Command, 1, Note("save later")));
+}
+
+TEST_F(HandlerGateTest, AHandlerThatThrowsLeavesTheGateOpen)
+{
+    EXPECT_THROW(RunGatedHandler(*g, GatedHandler::GameTick, 0, [&] { Zero_Unit(*g, 201); }), IndexError);
+    EXPECT_TRUE(RunGatedHandler(*g, GatedHandler::GameTick, 0, Note("tick")));
+    EXPECT_EQ(g->gate.waitDepth, 0);
+    EXPECT_EQ(g->gate.handlersRunning, 0);
+}
+
+// A modal window holds the peer's messages however it was opened; they follow in order when
+// the last one closes, or when the handler that opened it ends.
+TEST_F(HandlerGateTest, PeerMessagesWaitForEveryModalWindowToClose)
+{
+    fakes.platform.onCall = nullptr;
+    ModalWindowOpened(*g);
+    ModalWindowOpened(*g);
+    EXPECT_FALSE(RunGatedHandler(*g, GatedHandler::PeerMessage, 0, Note("message 1")));
+    EXPECT_TRUE(RunGatedHandler(*g, GatedHandler::GameTick, 0, Note("tick")));
+    EXPECT_FALSE(RunGatedHandler(*g, GatedHandler::PeerMessage, 0, Note("message 2")));
+    ModalWindowClosed(*g);
+    EXPECT_EQ(ran, (std::vector<std::string>{"tick"}));
+    ModalWindowClosed(*g);
+    EXPECT_EQ(ran, (std::vector<std::string>{"tick", "message 1", "message 2"}));
+
+    RunGatedHandler(*g, GatedHandler::Command, 1, [&] {
+        ModalWindowOpened(*g);
+        EXPECT_FALSE(RunGatedHandler(*g, GatedHandler::PeerMessage, 0, Note("message 3")));
+        ModalWindowClosed(*g);
+        ran.push_back("save");
+    });
+    EXPECT_EQ(ran.back(), "message 3");
+    EXPECT_EQ(g->gate.modalWindowsOpen, 0);
+}
+
+}  // namespace
+}  // namespace kav::testing

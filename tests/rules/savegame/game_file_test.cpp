@@ -1,0 +1,413 @@
+// Saving and loading whole campaigns: the exact bytes of a file, the round trip of a campaign
+// with results and a transcript, files in the network transfer's looser form, and what the
+// loader rebuilds on the maps and in the records.
+#include <gtest/gtest.h>
+
+#include "ports/controls/frmKAV_controls.h"
+
+#include "rules/campaign/victory_status.h"
+#include "rules/savegame/game_file.h"
+#include "tests/support/game_file_support.h"
+#include "tests/support/sample_campaign.h"
+
+using namespace kav;
+using namespace kav::testing;
+
+namespace {
+
+std::unique_ptr<Game> SampleGame(int week = 12, int results = 3, int transcript = 25)
+{
+    auto g = std::make_unique<Game>();
+    sample::FillCampaign(*g, week, results, transcript);
+    return g;
+}
+
+std::string Saved(const GameState& g) { return CampaignToGameFile(g).value(); }
+
+}  // namespace
+
+TEST(GameFileFormat, ANewCampaignHas394LinesOfTheElevenSections)
+{
+    auto g = std::make_unique<Game>();
+    std::string bytes = Saved(*g);
+    auto lines = Lines(bytes);
+    ASSERT_EQ(lines.size(), 394u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << "the last line ends with CR LF too";
+    EXPECT_EQ(lines[0], "\"\",0,\"\",0,0,0,0,0,0,0,0,\"\",\"\",\"\",0,0,0,0,\"\"");
+    // No Gruppe policy yet: nothing between two commas.
+    EXPECT_EQ(lines[392], "0,0,,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(lines[3], "\"                    \",\"\"," + std::string("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"));
+}
+
+TEST(GameFileFormat, EverySectionHasItsNumberOfLinesAndItems)
+{
+    auto g = SampleGame(12, 3, 25);
+    auto lines = Lines(Saved(*g));
+    ASSERT_EQ(lines.size(), 394u + 3 + 25);
+    struct Section { int lines; std::size_t items; } sections[] = {
+        {1, 19}, {1, 20}, {1, 14}, {200, 37}, {100, 37}, {45, 43}, {44, 9}, {3, 10}, {25, 1}, {1, 29}, {1, 19},
+    };
+    std::size_t at = 0;
+    for (int s = 0; s < 11; ++s) {
+        for (int n = 0; n < sections[s].lines; ++n, ++at) {
+            EXPECT_EQ(Items(lines[at]).size(), sections[s].items) << "section " << s + 1 << " line " << n + 1;
+        }
+    }
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
+    }
+}
+
+TEST(GameFileFormat, LinesAreWrittenExactly)
+{
+    auto g = std::make_unique<Game>();
+    g->WeekSummaries[1] = {.LossRate = 4.5f, .Acres = 120000, .Sorties = 480, .Illumination = 55,
+                           .VictoryPoints = 31, .NightLossRate = 3.75f, .Raid31Target = 12,
+                           .Raid32Target = 7, .Raid33Target = 0};
+    ResizeMissionResults(*g, 1);
+    g->MissionResults[1] = {.Mission = 31, .Week = 5, .MissionType = 1, .Target = 12, .Damage = 250,
+                            .RafLost = 9, .RafDamaged = 12, .GermanLost = 3, .GermanDamaged = 0,
+                            .Dispatched = 120};
+    ResizeTurnTranscript(*g, 1);
+    g->TurnTranscript[1] = "250\xA6" "0\xA6" "1610:  Raid A, 120 aircraft\xA6";
+    g->Units[1].Name = "JG 1";
+    g->Units[1].LongName = "  I. Gruppe  ";
+    g->Units[1].TotalLosses = 0.5f;
+    g->Missions[31].Name = "B   ";
+    g->Missions[31].X = -0.25f;
+    g->Missions[31].Y = 100.0f;
+    g->Targets[1].X = 612.25f;
+    g->GameFilePath = "  /games/a.btl";
+    g->GruppeStrategy = 1;
+
+    auto lines = Lines(Saved(*g));
+    ASSERT_EQ(lines.size(), 396u);
+    EXPECT_EQ(lines[0].substr(0, 16), "\"/games/a.btl\",0");
+    auto unit = Items(lines[3]);
+    EXPECT_EQ(unit[0], "\"JG 1                \"");
+    EXPECT_EQ(unit[1], "\"I. Gruppe\"");
+    EXPECT_EQ(unit[34], ".5");
+    EXPECT_EQ(Items(lines[203])[2], "612.25");
+    auto raid = Items(lines[303 + 30]);
+    EXPECT_EQ(raid[1], "-.25");
+    EXPECT_EQ(raid[2], "100");
+    EXPECT_EQ(raid[29], "\"B\"");
+    EXPECT_EQ(lines[348], "55,120000,480,4.5,31,3.75,12,7,0");
+    EXPECT_EQ(lines[392], "31,250,0,3,12,9,5,1,120,12");
+    EXPECT_EQ(lines[393], "\"250\xA6" "0\xA6" "1610:  Raid A, 120 aircraft\xA6\"");
+    EXPECT_EQ(lines[394].substr(0, 6), "0,0,1,");
+}
+
+TEST(GameFileRoundTrip, ASavedCampaignLoadsIntoAFreshGameFieldByField)
+{
+    auto saved = SampleGame(30, 12, 400);
+    FakedGame fresh;
+    std::string error;
+    ASSERT_TRUE(LoadCampaignFromGameFile(fresh.g(), Saved(*saved), &error)) << error;
+    ExpectSameSavedCampaign(*saved, fresh.g());
+
+    // And the other way round: a campaign loaded over another one takes every stored value.
+    auto other = SampleGame(3, 0, 0);
+    FakedGame over;
+    ASSERT_TRUE(LoadCampaignFromGameFile(over.g(), Saved(*other)));
+    ASSERT_TRUE(LoadCampaignFromGameFile(over.g(), Saved(*saved)));
+    ExpectSameSavedCampaign(*saved, over.g());
+}
+
+TEST(GameFileRoundTrip, LoadThenSaveGivesTheSameBytes)
+{
+    std::vector<std::unique_ptr<Game>> games;
+    games.push_back(SampleGame(12, 3, 25));
+    games.push_back(SampleGame(44, 0, 0));
+    games.push_back(std::make_unique<Game>());
+    // A new game's base command points read as 10 and 7, so it starts from those; and a load
+    // rebuilds the clock text from the hour and minute, so it starts with the text they give.
+    games.back()->BritishBaseCP = 10;
+    games.back()->GermanBaseCP = 7;
+    games.back()->ClockText = "0000";
+    for (const auto& original : games) {
+        std::string bytes = Saved(*original);
+        FakedGame loaded;
+        ASSERT_TRUE(LoadCampaignFromGameFile(loaded.g(), bytes));
+        EXPECT_EQ(Saved(loaded.g()), bytes);
+    }
+}
+
+TEST(GameFileRoundTrip, FloatsTravelWithSevenSignificantDigits)
+{
+    // A loss rate of 7 in 123 needs more digits than the file keeps: it comes back as the
+    // nearest seven-digit value, and from then on it is stable.
+    auto g = SampleGame();
+    g->BritishLossRate = static_cast<float>(100.0 * 7 / 123);
+    g->Targets[5].X = 1.0f / 3.0f;
+    FakedGame once;
+    ASSERT_TRUE(LoadCampaignFromGameFile(once.g(), Saved(*g)));
+    EXPECT_NEAR(once.g().BritishLossRate, 5.691057f, 1e-6f);
+    EXPECT_EQ(Items(Lines(Saved(once.g()))[1])[15], "5.691057");
+    FakedGame twice;
+    ASSERT_TRUE(LoadCampaignFromGameFile(twice.g(), Saved(once.g())));
+    EXPECT_EQ(twice.g().BritishLossRate, once.g().BritishLossRate);
+    EXPECT_EQ(twice.g().Targets[5].X, once.g().Targets[5].X);
+}
+
+TEST(GameFileRoundTrip, TextsThatWouldBreakTheFileAreMadeSafe)
+{
+    auto g = SampleGame();
+    g->TurnTranscript[3] = "250\xA6" "0\xA6" "He said \"Pauke, Pauke\"\r\nover\xA6";
+    g->Units[7].Name = "the \"Wild\" one";
+    g->Missions[33].Name = "C\n";
+    FakedGame loaded;
+    std::string error;
+    ASSERT_TRUE(LoadCampaignFromGameFile(loaded.g(), Saved(*g), &error)) << error;
+    EXPECT_EQ(loaded.g().TurnTranscript[3], "250\xA6" "0\xA6" "He said 'Pauke, Pauke'  over\xA6");
+    EXPECT_EQ(loaded.g().Units[7].Name.Text(), "the 'Wild' one      ");
+    EXPECT_EQ(loaded.g().Missions[33].Name, "C");
+    // Every item after them is where it belongs.
+    EXPECT_EQ(loaded.g().TurnTranscript[4], g->TurnTranscript[4]);
+    EXPECT_EQ(loaded.g().NightfighterAttackLimit, g->NightfighterAttackLimit);
+}
+
+TEST(GameFileRoundTrip, TheNetworkTransfersLooserFormLoadsAlike)
+{
+    // Texts without commas or outer blanks come bare, numbers with a leading blank.
+    auto g = SampleGame(12, 3, 25);
+    std::string loose;
+    for (const auto& line : Lines(Saved(*g))) {
+        auto items = Items(line);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            std::string item = items[i];
+            if (!item.empty() && item.front() == '"') {
+                std::string inner = item.substr(1, item.size() - 2);
+                bool keepQuotes = inner.empty() || inner.front() == ' ' || inner.find(',') != std::string::npos;
+                if (!keepQuotes) item = inner;
+            } else if (!item.empty()) {
+                item = " " + item;
+            }
+            loose += (i ? "," : "") + item;
+        }
+        loose += "\r\n";
+    }
+    ASSERT_NE(loose.find("Oct"), std::string::npos);
+    ASSERT_EQ(loose.find("\"Oct\""), std::string::npos);
+    FakedGame loaded;
+    std::string error;
+    ASSERT_TRUE(LoadCampaignFromGameFile(loaded.g(), loose, &error)) << error;
+    ExpectSameSavedCampaign(*g, loaded.g());
+}
+
+TEST(GameFileLoad, RebuildsWhatFollowsFromTheUnits)
+{
+    auto g = SampleGame();
+    g->BritishBaseCP = 0;
+    g->GermanBaseCP = 0;
+    g->Targets[41].Flak = 3;           // an airfield has no flak of its own
+    g->Targets[5].Flak = 6;            // a city's highest flak is its flak
+    g->Targets[5].FlakMax = 9;
+    g->Targets[42].StationedUnit = 0;  // unit 2 is based there
+    g->Units[31].BaseAirfield = 42;    // and so is unit 31, which comes later and wins
+    g->Targets[75].StationedUnit = 99; // nobody based there: the stored value stays
+    g->Targets[5].StationedUnit = 0;
+    g->Units[32].BaseAirfield = 5;     // a city follows its units too
+    g->Targets[93].StationedUnit = 0;
+    g->Units[33].BaseAirfield = 93;    // a radar site is not rebuilt
+    g->Missions[1].MissionType = 3;    // German slots take their type from their unit's aircraft
+    g->Missions[2].MissionType = 16;
+    g->Units[3].SlotType4 = 43;
+    g->Units[150].Side = 2;            // every German unit counts, not only 1..30
+    g->Missions[31].MissionType = 1;
+
+    FakedGame loaded;
+    ASSERT_TRUE(LoadCampaignFromGameFile(loaded.g(), Saved(*g)));
+    const Game& l = loaded.g();
+    EXPECT_EQ(l.BritishBaseCP, 10);
+    EXPECT_EQ(l.GermanBaseCP, 7);
+    EXPECT_EQ(l.Targets[41].Flak, 0);
+    EXPECT_EQ(l.Targets[5].FlakMax, 6);
+    EXPECT_EQ(l.Targets[42].StationedUnit, 31);
+    EXPECT_EQ(l.Targets[75].StationedUnit, 99);
+    EXPECT_EQ(l.Targets[5].StationedUnit, 32);
+    EXPECT_EQ(l.Targets[93].StationedUnit, 0);
+    EXPECT_EQ(l.Missions[1].MissionType, 15);
+    EXPECT_EQ(l.Missions[2].MissionType, 15);
+    EXPECT_EQ(l.Missions[3].MissionType, 16);
+    EXPECT_EQ(l.Missions[5].MissionType, 16);
+    EXPECT_EQ(l.Missions[31].MissionType, 15);
+    EXPECT_EQ(l.Missions[32].MissionType, g->Missions[32].MissionType);
+}
+
+TEST(GameFileLoad, KeepsWhatTheFileDoesNotHold)
+{
+    auto g = SampleGame();
+    FakedGame loaded;
+    Game& l = loaded.g();
+    l.Units[4].Damaged2 = 5;
+    l.Units[4].MapArea = 3;
+    l.Targets[9].TimesBombed = 2;
+    l.Missions[33].TimeOverTarget = "2210 hrs";
+    l.Missions[33].ResultIndex = 2;
+    l.NightLength = 48;
+    l.CurrentEvent = 7;
+    ASSERT_TRUE(LoadCampaignFromGameFile(l, Saved(*g)));
+    EXPECT_EQ(l.Units[4].Damaged2, 5);
+    EXPECT_EQ(l.Units[4].MapArea, 3);
+    EXPECT_EQ(l.Targets[9].TimesBombed, 2);
+    EXPECT_EQ(l.Missions[33].TimeOverTarget, "2210 hrs");
+    EXPECT_EQ(l.Missions[33].ResultIndex, 2);
+    EXPECT_EQ(l.NightLength, 48);
+    EXPECT_EQ(l.CurrentEvent, 7);
+    // The path is the one stored in the file, under which it was last saved.
+    EXPECT_EQ(l.GameFilePath.Trimmed(), "/games/Kavrolund/Saved Games/Week 12.btl");
+}
+
+TEST(GameFileLoad, PlacesAirfieldsCitiesAndFlakSitesOnBothMaps)
+{
+    auto g = SampleGame();
+    // City 10: 91 percent destroyed shows the ruined pictures, city 11 at 90 percent not yet.
+    g->Targets[10].InitialSize = 1000;
+    g->Targets[10].CurrentSize = 90;
+    g->Targets[11].InitialSize = 1000;
+    g->Targets[11].CurrentSize = 100;
+    g->Targets[10].X = 300.0f;
+    g->Targets[10].Y = 201.0f;
+    g->Targets[10].Name = "Essen";
+    g->Targets[41].X = -3.0f;
+    g->Targets[41].Y = 100.5f;
+
+    FakedGame loaded;
+    ASSERT_TRUE(LoadCampaignFromGameFile(loaded.g(), Saved(*g)));
+    const auto& w = loaded.fakes.mainWindow;
+    EXPECT_EQ(w.Picture(frmKAV::imgTarget[10]), "\\icons\\city4.bmp");
+    EXPECT_EQ(w.Picture(frmKAV::imgTarget2[10]), "\\icons\\smallcity4.bmp");
+    EXPECT_EQ(w.Picture(frmKAV::imgTarget[11]), "\\icons\\city.bmp");
+    EXPECT_EQ(w.Picture(frmKAV::imgTarget2[11]), "\\icons\\smallcity.bmp");
+    EXPECT_EQ(w.Picture(frmKAV::imgTarget[41]), "\\icons\\airfield2.ico");  // unit 1 is based there
+    EXPECT_EQ(w.Picture(frmKAV::imgTarget2[75]), "\\icons\\airfield.ico");
+    EXPECT_EQ(w.Picture(frmKAV::imgTarget[85]), std::nullopt) << "a flak site keeps its picture";
+
+    // City 10 at (300, 201): label, circle and icon on the large map, label and icon at half scale.
+    EXPECT_EQ(w.PositionOf(frmKAV::lblTarget[10]), (fakes::Position{312, 195}));
+    EXPECT_EQ(w.Caption(frmKAV::lblTarget[10]), "Essen");
+    EXPECT_EQ(w.PositionOf(frmKAV::shpRCircle[10]), (fakes::Position{285, 186}));
+    EXPECT_EQ(w.State(frmKAV::shpRCircle[10]).size, (std::pair<int, int>{30, 30}));
+    EXPECT_EQ(w.PositionOf(frmKAV::imgTarget[10]), (fakes::Position{292, 193}));
+    EXPECT_EQ(w.State(frmKAV::imgTarget[10]).toolTip, "Essen");
+    EXPECT_EQ(w.PositionOf(frmKAV::lblTarget2[10]), (fakes::Position{160, 97}));
+    EXPECT_EQ(w.PositionOf(frmKAV::imgTarget2[10]), (fakes::Position{143, 94}));
+    for (ControlId control : {ControlId(frmKAV::lblTarget[10]), ControlId(frmKAV::shpRCircle[10]),
+                              ControlId(frmKAV::imgTarget[10]), ControlId(frmKAV::lblTarget2[10]),
+                              ControlId(frmKAV::imgTarget2[10])}) {
+        EXPECT_EQ(w.Visible(control), true) << control.name;
+        EXPECT_GT(w.State(control).frontOrder, 0) << control.name;
+    }
+    // The icon lies above the circle and the label on the large map.
+    EXPECT_GT(w.State(frmKAV::imgTarget[10]).frontOrder, w.State(frmKAV::shpRCircle[10]).frontOrder);
+
+    // Airfield 41 at (-3, 100.5): the overview takes the floor of half, -2 for -3.
+    EXPECT_EQ(w.PositionOf(frmKAV::imgTarget2[41]), (fakes::Position{-2 - 7, 50 - 6}));
+    EXPECT_EQ(w.Visible(frmKAV::shpRCircle[41]), std::nullopt) << "only cities have a circle";
+    EXPECT_EQ(w.Visible(frmKAV::lblTarget[93]), std::nullopt) << "radar sites are not drawn";
+    EXPECT_EQ(w.Visible(frmKAV::lblTarget[99]), std::nullopt) << "free slots are not drawn";
+}
+
+TEST(GameFileLoad, ThenClockMessagesAndScore)
+{
+    auto g = SampleGame(12);
+    FakedGame loaded;
+    loaded.g().VictoryPoints = -1;
+    loaded.g().TickInterval = 200;
+    loaded.g().MessageLines[3] = MessageLine{1, "2210:  left over from the last night"};
+    ASSERT_TRUE(LoadCampaignFromGameFile(loaded.g(), Saved(*g)));
+    EXPECT_EQ(loaded.g().MessageLines[3], MessageLine{}) << "a load empties the message list";
+    EXPECT_EQ(loaded.g().TickInterval, 1000) << "and puts the speed back to normal";
+    EXPECT_EQ(loaded.fakes.mainWindow.Timer(frmKAV::tmrGame).intervalMs, 1000);
+    auto scored = std::make_unique<Game>();
+    sample::FillCampaign(*scored, 12);
+    Victory_Status(*scored);
+    EXPECT_EQ(loaded.g().VictoryPoints, scored->VictoryPoints);
+    EXPECT_EQ(loaded.g().VictoryLevel, scored->VictoryLevel);
+}
+
+TEST(GameFileDisk, SaveAndLoadThroughGameFile)
+{
+    ScratchFolder folder;
+    auto path = folder.File("AutoSave1.btl");
+    FakedGame game;
+    sample::FillCampaign(game.g());
+    auto before = std::make_unique<GameState>(game.g());
+    SetGameFilePath(game.g(), path);
+    Game_File(game.g(), GameFileMode::Save);
+    EXPECT_TRUE(game.fakes.dialogs.answerBoxes.empty());
+    EXPECT_TRUE(game.fakes.display.calls.Entries().empty());
+    EXPECT_EQ(game.g().TickInterval, 1000) << "a save puts the speed back to normal";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator()), 1)
+        << "no temporary file is left behind";
+    // The save changed nothing but the path it was given and the speed.
+    before->TickInterval = 1000;
+    before->GameFilePath = game.g().GameFilePath;
+    before->GameFileFullPath = game.g().GameFileFullPath;
+    EXPECT_TRUE(SameCampaign(*before, game.g()));
+    EXPECT_EQ(ReadFile(path), Saved(game.g()));
+
+    FakedGame other;
+    SetGameFilePath(other.g(), path);
+    Game_File(other.g(), GameFileMode::Load);
+    EXPECT_TRUE(other.fakes.dialogs.answerBoxes.empty());
+    ExpectSameSavedCampaign(game.g(), other.g());
+
+    auto calls = other.fakes.calls.Entries().size();
+    auto state = std::make_unique<GameState>(other.g());
+    for (int16_t mode : {0, 3, -1}) Game_File(other.g(), mode);  // any other mode does nothing
+    EXPECT_EQ(other.fakes.calls.Entries().size(), calls);
+    EXPECT_TRUE(SameCampaign(*state, other.g()));
+}
+
+TEST(GameFileDisk, ALongFolderIsUsedWhole)
+{
+    ScratchFolder folder;
+    std::string deep = folder.Path().string() + "/" + std::string(60, 'k') + "/" + std::string(60, 'v');
+    std::filesystem::create_directories(deep);
+    std::string path = deep + "/Saved Games AutoSave2.btl";
+    ASSERT_GT(path.size(), 100u);
+
+    FakedGame game;
+    sample::FillCampaign(game.g());
+    SetGameFilePath(game.g(), path);
+    EXPECT_EQ(game.g().GameFilePath.Text(), path.substr(0, 100)) << "the file stores 100 characters";
+    EXPECT_EQ(GameFileIoPath(game.g()), path);
+    Game_File(game.g(), GameFileMode::Save);
+    EXPECT_TRUE(game.fakes.dialogs.answerBoxes.empty());
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(Items(Lines(ReadFile(path))[0])[0], "\"" + path.substr(0, 100) + "\"");
+
+    FakedGame other;
+    SetGameFilePath(other.g(), path);
+    Game_File(other.g(), GameFileMode::Load);
+    EXPECT_TRUE(other.fakes.dialogs.answerBoxes.empty());
+    // After a load the path is the stored one; it still names the same file, so the next save
+    // goes there whole.
+    EXPECT_EQ(GameFileIoPath(other.g()), path);
+
+    // A caller that sets the field itself gets what the field holds.
+    other.g().GameFilePath = folder.File("x.btl");
+    EXPECT_EQ(GameFileIoPath(other.g()), folder.File("x.btl"));
+}
+
+TEST(GameFileSeeds, TheFuzzSeedsAreWholeCampaigns)
+{
+    // The loader's fuzz target starts from these files; they must stay valid as the format's
+    // code changes, and once loaded and saved they must save again to the same bytes.
+    std::filesystem::path seeds = std::filesystem::path(KAV_SOURCE_DIR) / "fuzz/corpus/game_file";
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
+        FakedGame loaded;
+        std::string error;
+        EXPECT_TRUE(LoadCampaignFromGameFile(loaded.g(), ReadFile(entry.path().string()), &error))
+            << entry.path() << ": " << error;
+        std::string once = Saved(loaded.g());
+        FakedGame again;
+        ASSERT_TRUE(LoadCampaignFromGameFile(again.g(), once));
+        EXPECT_TRUE(Saved(again.g()) == once) << entry.path();
+        ++count;
+    }
+    EXPECT_GE(count, 3);
+}

@@ -1,0 +1,223 @@
+// The end of planning and the start of the night with the real panels on the recording fakes:
+// the confirmation, the e-mail turn, each computer's half of the network hand-over, the window's
+// own steps among the core's, the first selections, and a planned night against the computer
+// that starts from the planner.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ports/controls/frmKAV_controls.h"
+#include "ports/game.h"
+#include "rules/protocol/message_codec.h"
+#include "tests/rules/night/pulse_fixture.h"
+#include "windows/main/planning_menu.h"
+#include "windows/panels/game_panels.h"
+#include "windows/panels/raid_planner.h"
+
+namespace kav::testing {
+namespace {
+
+using namespace frmKAV;
+
+class PlanningEnd : public PulseFixture {
+protected:
+    PlanningEnd()
+    {
+        g->services.panels = &panels;
+        g->GamePhase = GamePhaseCode::Planning;
+        g->ComputerSide = ComputerSideCode::German;
+    }
+    bool NightStarted() const { return g->GamePhase != GamePhaseCode::Planning; }
+    std::string Session(int sub) const { return Net("0", std::to_string(sub)); }
+    int Call(const std::string& entry) const { return fakes.calls.IndexOf(entry); }
+    std::string Window(const char* call, ControlId control, const char* args) const
+    {
+        return fakes::FakeMainWindow::Entry(call, control, args);
+    }
+
+    GamePanels panels;
+};
+
+TEST_F(PlanningEnd, NoStaysInPlanningWithTheMessageListEmptied)
+{
+    fakes.dialogs.answers = {"No"};
+    Exit_Planning(*g);
+    EXPECT_FALSE(NightStarted());
+    EXPECT_TRUE(fakes.calls.Contains(Window("ListClear", lstMessages, "")));
+    ASSERT_EQ(fakes.dialogs.answerBoxes.size(), 1u);
+    EXPECT_EQ(fakes.dialogs.answerBoxes[0].text, "Are you sure you want to quit the planning phase?");
+}
+
+TEST_F(PlanningEnd, TheBritishEmailPlayerLeavesPlanningOnlyWithATurnFileWritten)
+{
+    g->GameType = GameTypeCode::PlayByEmail;
+    fakes.dialogs.fileWritten = false;
+    Exit_Planning(*g);
+    EXPECT_TRUE(fakes.calls.Contains("ShowFileWindow save"));
+    EXPECT_FALSE(fakes.calls.Contains("ShowPlayerSide")) << "a cancelled save keeps the plan";
+    EXPECT_FALSE(NightStarted());
+
+    fakes.dialogs.fileWritten = true;
+    Exit_Planning(*g);
+    EXPECT_TRUE(fakes.calls.Contains("ShowPlayerSide"));
+    EXPECT_FALSE(NightStarted());
+}
+
+// Two dice would race: on the German computer of a network game neither check runs and the
+// British computer's results stand.
+TEST_F(PlanningEnd, AGermanNetworkComputerRollsNothing)
+{
+    g->GameType = GameTypeCode::NetworkHost;
+    g->PlayerSide = SideCode::German;
+    g->Week = 6;
+    g->DemandedTarget = 7;
+    g->DemandedBombers = 500;
+    g->DemandFailed = 0;
+    g->LowActivityState = 1;
+    const int drawn = dice->Drawn();
+    imgPButton_Click(*g, 6);
+    EXPECT_EQ(dice->Drawn(), drawn);
+    EXPECT_EQ(g->DemandFailed, 0);
+    EXPECT_EQ(g->LowActivityState, 1);
+    EXPECT_EQ(fakes.network.Texts(), (std::vector<std::string>{Session(SessionControlCode::HostPlanningDone)}));
+}
+
+struct HandoverCase {
+    const char* what;
+    int16_t gameType;
+    int16_t handoverBefore;
+    int sent;
+    const char* status;
+    int16_t handoverAfter;
+    bool nightStarts;
+};
+
+TEST_F(PlanningEnd, EachComputersHalfOfTheHandover)
+{
+    const HandoverCase cases[] = {
+        {"client first", GameTypeCode::NetworkClient, 0, SessionControlCode::ClientPlanningDone,
+         "Host is still planning...", 1, false},
+        {"client second", GameTypeCode::NetworkClient, 2, SessionControlCode::BothPlanningDone, "Standby...", 2, false},
+        {"host first", GameTypeCode::NetworkHost, 0, SessionControlCode::HostPlanningDone,
+         "Client is still planning...", 2, false},
+        {"host second", GameTypeCode::NetworkHost, 1, SessionControlCode::NightReset, nullptr, 0, true},
+    };
+    for (const HandoverCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakes.network.sent.clear();
+        fakes.calls.Clear();
+        g->GamePhase = GamePhaseCode::Planning;
+        g->GameType = c.gameType;
+        g->PlanningHandover = c.handoverBefore;
+        Exit_Planning(*g);
+        ASSERT_FALSE(fakes.network.sent.empty());
+        EXPECT_EQ(fakes.network.sent[0].text, Session(c.sent));
+        EXPECT_EQ(g->PlanningHandover, c.handoverAfter);
+        EXPECT_EQ(fakes.calls.Contains("Setup_GUI"), c.nightStarts);
+        if (c.status) {
+            EXPECT_EQ(fakes.mainWindow.Caption(lblMPStatus), c.status);
+        }
+        EXPECT_EQ(fakes.mainWindow.Timer(tmrMPStatus).enabled, !c.nightStarts);
+        if (c.gameType == GameTypeCode::NetworkClient) {
+            EXPECT_EQ(fakes.mainWindow.Enabled(picPlanning), false);
+        }
+    }
+}
+
+TEST_F(PlanningEnd, TheWindowsStepsStandAtTheirPlacesAmongTheCoresAndNightStartGoesOut)
+{
+    g->GameType = GameTypeCode::NetworkHost;
+    g->PlanningHandover = 1;
+    Start_Execution(*g);
+    const int hideCover = Call(Window("SetVisible", imgMenuOff, "off"));
+    const int hideNotice = Call("Send 5 " + fakes::Quoted(Session(SessionControlCode::HideNotice)));
+    const int nightStart = Call("Send 6 " + fakes::Quoted(Net("5")));
+    const int clockOn = Call("SetTimerEnabled tmrTime on");
+    const int blinkOff = Call("SetTimerEnabled tmrMPStatus off");
+    const int menuOff = Call(Window("SetVisible", picPlanning, "off"));
+    const int layout = Call("Setup_GUI");
+    for (int i : {hideCover, hideNotice, nightStart, clockOn, blinkOff, menuOff, layout}) ASSERT_GE(i, 0);
+    EXPECT_LT(hideNotice, hideCover);
+    EXPECT_LT(hideCover, nightStart);
+    EXPECT_LT(clockOn, blinkOff);
+    EXPECT_LT(blinkOff, menuOff);
+    EXPECT_LT(menuOff, layout);
+    EXPECT_EQ(g->TurnTranscript[1], Net("5")) << "the night's first recorded line";
+}
+
+TEST_F(PlanningEnd, AfterTheStartEachPlayerSeesHisFirstSelection)
+{
+    AddRaid(31, 40, 50, 20);
+    Start_Execution(*g);
+    EXPECT_EQ(g->SelectedMission, 31);
+    EXPECT_TRUE(fakes.calls.Contains("Get_Raid 31"));
+
+    struct Case {
+        const char* what;
+        int16_t statusOf3;
+        int expected;
+    };
+    for (const Case& c : {Case{"a committed Gruppe", StatusCode::Committed, 3}, Case{"none ready", StatusCode::Rest, 0}}) {
+        SCOPED_TRACE(c.what);
+        fakes.calls.Clear();
+        g->PlayerSide = SideCode::German;
+        g->ComputerSide = ComputerSideCode::British;
+        g->GamePhase = GamePhaseCode::Planning;
+        g->SelectedUnit = 9;
+        for (int u = 1; u <= 4; ++u) {
+            Unit& gruppe = g->Units[u];
+            gruppe.Side = SideCode::German;
+            gruppe.Active = 1;
+            gruppe.ArrivalTurn = 1;
+            gruppe.DepartureTurn = 44;
+            gruppe.Status = u == 3 ? c.statusOf3 : StatusCode::Rest;
+        }
+        Start_Execution(*g);
+        EXPECT_EQ(g->SelectedUnit, c.expected);
+        EXPECT_EQ(fakes.calls.Contains("Get_Unit 3 0"), c.expected == 3);
+    }
+}
+
+// A player plans a raid against the computer in the planner and ends planning: the night opens
+// on the raid he planned and runs its first pulse.
+TEST_F(PlanningEnd, APlannedNightAgainstTheComputerStartsFromThePlanner)
+{
+    g->BritishCP = 6;
+    g->SunsetPulse = 10;
+    g->Targets[7].Name = "Essen";
+    g->Targets[7].Kind = KindCode::City;
+    g->AircraftTypes[4].RANGE = 80;
+    Unit& sqn = g->Units[40];
+    sqn.Name = "No. 40 Sqn";
+    sqn.Side = SideCode::British;
+    sqn.Active = 1;
+    sqn.ArrivalTurn = 1;
+    sqn.DepartureTurn = 44;
+    sqn.SlotType1 = 4;
+    sqn.Ready1 = 18;
+
+    imgPButton_Click(*g, 2);  // "Plan RAF Raid"
+    imgNewM_Click(*g);
+    CboMissionT_Click(*g, 0);
+    cboTargets_Click(*g, "Essen");
+    lstAvailableU_Click(*g, "No. 40 Sqn");
+    ASSERT_EQ(g->Missions[31].Aircraft, 18);
+    fakes.calls.Clear();
+    fakes.dialogs.answers = {"Yes"};
+    imgPButton_Click(*g, 6);  // "Exit Planning Phase"
+
+    EXPECT_TRUE(fakes.calls.Contains("AI_Game_Turn 2"));
+    EXPECT_LT(Call("AI_Game_Turn 2"), Call("Setup_GUI"));
+    // The first pulse runs on to the first take-off, the raid planned at sunset.
+    EXPECT_EQ(g->Missions[31].TakeoffPulse, 10);
+    EXPECT_EQ(g->Pulse, 10);
+    EXPECT_NE(g->GamePhase, GamePhaseCode::Planning);
+    EXPECT_GT(g->Missions[31].Activity, ActivityCode::Ordered) << "the raid has left the ground";
+    EXPECT_EQ(g->TurnTranscript[1], Net("5"));
+    EXPECT_EQ(g->SelectedMission, 31);
+    EXPECT_EQ(g->Units[40].Status, StatusCode::Committed);
+}
+
+}  // namespace
+}  // namespace kav::testing

@@ -1,0 +1,271 @@
+// The file window (see file_window.h).
+#include "windows/dialogs/file_window.h"
+
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "ports/controls/answer_box.h"
+#include "ports/controls/main_window.h"
+#include "ports/game.h"
+#include "ports/numbers/fixed_text.h"
+#include "rules/campaign/unit_rules.h"
+#include "rules/files/file_helpers.h"
+#include "rules/files/turn_password.h"
+#include "rules/night/clock.h"
+#include "rules/protocol/message_codec.h"
+#include "rules/reports/sounds_and_clips.h"
+#include "rules/savegame/game_file.h"
+#include "rules/savegame/game_transfer.h"
+#include "rules/week/new_game.h"
+#include "rules/week/turn_replay.h"
+#include "windows/dialogs/email_turns.h"
+
+namespace kav {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kNoticeSound = 101;
+
+bool IsEmailGame(const Game& g) { return g.GameType == GameTypeCode::PlayByEmail; }
+bool IsSaveMode(const Game& g) { return g.FileDialogMode == FileWindowMode::Save; }
+
+std::string& OwnSlot(Game& g) { return g.PlayerSide == SideCode::German ? g.GermanPassword : g.BritishPassword; }
+
+std::string PathIn(const std::string& folder, const std::string& name)
+{
+    if (folder.empty() || folder.back() == '/' || folder.back() == '\\') return folder + name;
+    return folder + "/" + name;
+}
+
+void Remember(Game& g, const std::string& folder, const std::string& drive)
+{
+    g.SavedGamesFolder = folder;
+    g.SavedGamesDrive = drive;
+}
+
+bool LoadChosen(Game& g)
+{
+    MainWindowService& main = *g.services.mainWindow;
+    main.Load_Cursor(2);
+    const bool loaded = Game_File(g, GameFileMode::Load);
+    main.Load_Cursor(1);
+    return loaded;
+}
+
+// A turn file refused after it was read: a fresh campaign again, as before the load, and the way
+// back to the set-up.
+void RefuseLoadedTurn(Game& g)
+{
+    Initialize_Game_Data(g);
+    New_Game(g);
+    g.ReturnToSetup = -1;
+}
+
+// In a game by e-mail the typed password must be the one the player's own slot was made from.
+bool CheckTurnPassword(Game& g, const std::string& password)
+{
+    if (!IsEmailGame(g) || CheckPassword(OwnSlot(g), password)) return true;
+    ShowAnswerBox(g, "  Kavrolund", "Password is Incorrect!", "OK", 1);
+    RefuseLoadedTurn(g);
+    return false;
+}
+
+// In a game by e-mail the opponent's turn file should answer the player's own last turn of that
+// campaign (noted beside it); any other week is loaded only when the player says so.
+bool CheckTurnWeek(Game& g, const std::string& folder)
+{
+    if (!IsEmailGame(g)) return true;
+    const std::optional<int16_t> expected = ExpectedEmailWeek(g, folder);
+    if (!expected || *expected == g.Week) return true;
+    const std::string question = "This turn file is from week " + std::to_string(g.Week) +
+                                 "; your campaign is at week " + std::to_string(*expected) + ". Load it anyway?";
+    if (ShowAnswerBox(g, "  Kavrolund", question, "Yes/No", 1) == "Yes") return true;
+    RefuseLoadedTurn(g);
+    return false;
+}
+
+// Loads the chosen file and, by e-mail, checks its password and its week; the war diary is
+// rebuilt from a file that is taken. A file that cannot be read leaves the campaign as it was
+// and, as a refused one does, sends the player back to the set-up: nothing of another campaign
+// is ever played on.
+void LoadAndCheck(Game& g, const std::string& path, const std::string& password)
+{
+    SetGameFilePath(g, path);
+    if (!LoadChosen(g)) {
+        g.NewGameFlag = -1;
+        g.ReturnToSetup = -1;
+        return;
+    }
+    if (CheckTurnPassword(g, password) && CheckTurnWeek(g, fs::path(path).parent_path().string()))
+        Write_Radio_Log(g);
+}
+
+// The passwords the saved file carries: the player's own slot from the typed text, the other
+// side's as it was loaded; none outside a game by e-mail. False (and a box) when the password
+// could not be stored.
+bool StorePasswords(Game& g, const std::string& password)
+{
+    if (!IsEmailGame(g)) {
+        g.BritishPassword.clear();
+        g.GermanPassword.clear();
+        return true;
+    }
+    try {
+        OwnSlot(g) = Encrypt_Password(password);
+        return true;
+    } catch (const PasswordHashError&) {
+        ShowAnswerBox(g, "  Kavrolund", "The password could not be stored. Nothing was saved.", "OK", 1);
+        return false;
+    }
+}
+
+// Saves the campaign into `folder`; a turn file saved by e-mail is noted beside it, so that the
+// opponent's answer can be told from an older file.
+void SaveCampaign(Game& g, const std::string& folder)
+{
+    MainWindowService& main = *g.services.mainWindow;
+    main.Load_Cursor(2);
+    const bool saved = Game_File(g, GameFileMode::Save);
+    main.Load_Cursor(1);
+    if (saved && IsEmailGame(g)) NoteEmailTurn(g, folder);
+}
+
+bool ConfirmOverwrite(Game& g)
+{
+    return ShowAnswerBox(g, "  Kavrolund", "Are you sure you want to overwrite the current file?", "Yes/No", 1) ==
+           "Yes";
+}
+
+// Every available German Gruppe without an airfield takes the first free airfield.
+void SeatGruppenWithoutAirfield(Game& g)
+{
+    for (int unit = 1; unit <= 30; ++unit) {
+        if (!Unit_Is_Available(g, unit, SideCode::German) || g.Units[unit].BaseAirfield != 0) continue;
+        for (int target = 1; target <= 100; ++target) {
+            Target& t = g.Targets[target];
+            if (t.Kind != KindCode::Airfield || t.StationedUnit != 0) continue;
+            t.StationedUnit = static_cast<int16_t>(unit);
+            g.Units[unit].BaseAirfield = static_cast<int16_t>(target);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+FileWindowLook FileWindow_Load(Game& g)
+{
+    g.ReturnToSetup = 0;
+    FileWindowLook look;
+    const bool save = IsSaveMode(g);
+    const bool email = IsEmailGame(g);
+    const bool british = g.PlayerSide != SideCode::German;
+    look.british = g.PlayerSide == SideCode::British;
+    look.title = save ? " Save a Game" : " Load a Game";
+    look.folderCaption = save ? "Save in..." : "Look in...";
+    look.nameRow = save;
+    look.passwordRow = email;
+    if (email || save) {
+        look.folderListHeight = 96;
+        look.fileListHeight = 123;
+    }
+    if (!email) {
+        look.pattern = "*.btl";
+    } else if (save) {
+        look.pattern = british ? "*.raf" : "*.njg";
+    } else {
+        look.pattern = british ? "*.njg" : "*.raf";
+    }
+    if (save) look.extension = look.pattern.substr(1);
+    return look;
+}
+
+std::string FileWindow_Choose(Game& g, const std::string& folder, const std::string& fileName)
+{
+    g.FileWindowChoice = PathIn(folder, fileName);
+    SetGameFilePath(g, g.FileWindowChoice);
+    return Get_File_Name(fileName);
+}
+
+void FileWindow_LoadOk(Game& g, const std::string& folder, const std::string& drive, const std::string& password)
+{
+    Remember(g, folder, drive);
+    // A loaded or received game file carries a path from another computer: only a file chosen
+    // here, or the start file, is ever loaded.
+    const std::string chosen = g.FileWindowChoice.empty()
+                                   ? g.services.platform->InstallationFolder() + "/start.kav"
+                                   : g.FileWindowChoice;
+    LoadAndCheck(g, chosen, password);
+}
+
+SaveResult FileWindow_SaveOk(Game& g, const std::string& folder, const std::string& drive, const std::string& name,
+                             const std::string& password)
+{
+    // An empty name would save a file named only by its extension, which the list never shows.
+    if (Trim(name).empty()) {
+        Play_Sound(g, kNoticeSound);
+        return SaveResult::EmptyName;
+    }
+    const std::string fileName = Trim(name + FileWindow_Load(g).extension);
+    g.ReturnToSetup = 0;
+    const std::string path = PathIn(folder, fileName);
+    const bool existed = File_Exists(path);
+    if (existed && !ConfirmOverwrite(g)) return SaveResult::NotConfirmed;
+    if (!StorePasswords(g, password)) return SaveResult::PasswordFailed;
+    Remember(g, folder, drive);
+    SetGameFilePath(g, path);
+    g.FileWindowChoice = path;
+    SaveCampaign(g, folder);
+    if (!existed) {
+        NetMessage command(MessageCode::PeerFileCommand);
+        command.BareNumber(2);
+        for (int field = 2; field <= 12; ++field) command.BareNumber(0);
+        SendToPeer(g, kLiveMessage, command.Text(fileName));
+    }
+    const int16_t flag = IsEmailGame(g) ? -1 : 0;
+    g.NewGameFlag = flag;
+    g.ReturnToSetup = flag;
+    return SaveResult::Saved;
+}
+
+void FileWindow_Cancel(Game& g)
+{
+    const int16_t flag = g.FileDialogMode == FileWindowMode::Load ? -1 : 0;
+    g.NewGameFlag = flag;
+    g.ReturnToSetup = flag;
+}
+
+bool FileWindow_DoubleClick(Game& g, const std::string& folder, const std::string& drive, const std::string& fileName,
+                            const std::string& password)
+{
+    const std::string path = PathIn(folder, fileName);
+    Remember(g, folder, drive);
+    g.FileWindowChoice = path;
+    SetGameFilePath(g, path);
+    if (g.FileDialogMode == FileWindowMode::Load) {
+        LoadAndCheck(g, path, password);
+        SeatGruppenWithoutAirfield(g);
+    } else if (g.FileDialogMode == FileWindowMode::Save) {
+        if (ConfirmOverwrite(g) && StorePasswords(g, password)) {
+            SaveCampaign(g, folder);
+            Send_Game_Data(g, fileName);
+            return true;
+        }
+    }
+    return false;
+}
+
+void FileWindow_Unload(Game& g)
+{
+    if (g.ReturnToSetup == -1) MainWindow(g).SetTimerEnabled(frmKAV::Timer1, true);
+    if (g.Week > 44) g.services.panels->EndofGame(g);
+}
+
+bool RefusedInFileName(char c) { return c != '\0' && std::strchr(";:,<.>/?\\|'\"", c) != nullptr; }
+
+bool RefusedInPassword(char c) { return c == '\\' || c == '|'; }
+
+}  // namespace kav

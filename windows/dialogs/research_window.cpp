@@ -1,0 +1,314 @@
+// The research window's rules (see research_window.h).
+#include "windows/dialogs/research_window.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ports/controls/frmKAVCP_controls.h"
+#include "ports/controls/main_window.h"
+#include "ports/game.h"
+#include "ports/numbers/numeric.h"
+#include "rules/campaign/research.h"
+#include "rules/protocol/local_changes.h"
+#include "rules/reports/sounds_and_clips.h"
+
+namespace kav {
+namespace {
+
+using namespace frmKAVCP;
+
+constexpr int kClickSound = 35;
+constexpr int kHelpButton = 17;  // the command bar's help
+
+constexpr uint32_t kBritishTitle = Rgb(107, 99, 74);
+constexpr uint32_t kGermanTitle = Rgb(0, 0, 0);
+constexpr uint32_t kYellow = Rgb(255, 255, 0);
+constexpr uint32_t kFailedRed = Rgb(255, 128, 128);
+
+// Released and pressed faces of Complete, Cancel and Exit, and of the Less and More buttons.
+constexpr int kButtonUp[3] = {104, 106, 577};
+constexpr int kButtonDown[3] = {105, 107, 578};
+constexpr int kLessUp = 562, kLessDown = 563, kLessGrey = 566;
+constexpr int kMoreUp = 564, kMoreDown = 565, kMoreGrey = 567;
+
+constexpr int kMaxWeeklyPoints = 2;
+
+// The label and button indexes of row 1..4 on each side's panel.
+int ButtonIndex(bool british, int row) { return british ? row + 3 : row - 1; }
+int OwnLabel(bool british, int row) { return (british ? 40 : 10) + row; }
+int KnownLabel(bool british, int row) { return (british ? 30 : 0) + row; }
+int PointsLabel(bool british, int row) { return (british ? 50 : 20) + row; }
+int RowOfButton(int index) { return index % 4 + 1; }
+
+}  // namespace
+
+bool ResearchWindow::British() const { return g_.PlayerSide == SideCode::British; }
+int16_t& ResearchWindow::SideCP() { return British() ? g_.BritishCP : g_.GermanCP; }
+int16_t& ResearchWindow::SideWeeklyCount() { return British() ? g_.BritishResearchPoints : g_.GermanResearchPoints; }
+
+void ResearchWindow::Form_Load()
+{
+    Update_Tech_Balance(g_);
+    completed_ = false;
+    window_.Move(picLuftwaffe, 20, 56);
+    window_.Move(picRAF, 20, 56);
+
+    window_.SetBackColour(lblHeader, British() ? kBritishTitle : kGermanTitle);
+    window_.BringOut(British() ? picRAF : picLuftwaffe);
+    window_.SetCaption(Label2, "Command Points: " + Str(SideCP()));
+    g_.ResearchPointsUsed = SideWeeklyCount();
+
+    window_.SetVisible(imgExit[0], true);
+    window_.Move(imgExit[8], kResearchWindowWidth - 27, 2);
+    window_.Move(shpWindow, 0, 0);
+    window_.SetSize(shpWindow, kResearchWindowWidth, kResearchWindowHeight);
+    constexpr int w = kResearchWindowWidth, h = kResearchWindowHeight;
+    window_.SetLine(linWindow[0], 2, 15, w - 2, 15);
+    window_.SetLine(linWindow[1], 2, 15, 2, h - 3);
+    window_.SetLine(linWindow[2], w - 3, 15, w - 3, h - 3);
+    window_.SetLine(linWindow[3], 2, h - 3, w - 3, h - 3);
+
+    const bool weekUsedUp = g_.ResearchPointsUsed >= kMaxWeeklyPoints;
+    window_.SetVisible(imgButton[0], !weekUsedUp);
+    window_.SetVisible(imgButton[1], !weekUsedUp);
+    window_.SetVisible(imgButton[2], weekUsedUp);
+    window_.SetVisible(lblResults, false);
+
+    areaPoints_.fill(0);
+    Display_TechButtons();
+
+    for (int row = 1; row <= 4; ++row) {
+        window_.SetCaption(lblValue[OwnLabel(false, row)], Str(ResearchLevel(g_, row + 4)));
+        window_.SetCaption(lblValue[OwnLabel(true, row)], Str(ResearchLevel(g_, row)));
+    }
+    const int16_t known[3] = {British() ? g_.KnownGermanGroundRadar : g_.KnownBritishGroundRadarCM,
+                              British() ? g_.KnownGermanAirborneRadar : g_.KnownBritishAirborneRadarCM,
+                              British() ? g_.KnownGermanDoctrine : g_.KnownBritishDoctrine};
+    for (int row = 1; row <= 3; ++row) window_.SetCaption(lblValue[KnownLabel(British(), row)], Str(known[row - 1]));
+    ShowPoints();
+
+    window_.SetVisible(Label2, true);
+    window_.Move(Shape1, 100, 24);
+    window_.SetSize(Shape1, 139, 23);
+}
+
+bool ResearchWindow::RowLocked(int row) const
+{
+    const GameState& g = g_;
+    if (British()) {
+        switch (row) {
+        case 1: return g.GroundRadarBalance < -2;
+        case 2: return g.AirborneRadarBalance < -2;
+        case 3: return g.DoctrineBalance < -2;
+        default: return g.BombingAccuracy > 3;
+        }
+    }
+    switch (row) {
+    case 1: return g.GroundRadarBalance > 2;
+    case 2: return g.AirborneRadarBalance > 2;
+    case 3: return g.DoctrineBalance > 2;
+    default: return g.He219Production > 3 || g.He219Availability > 0;
+    }
+}
+
+void ResearchWindow::Display_TechButtons()
+{
+    std::array<bool, 8> less{};
+    std::array<bool, 8> more{};
+    more.fill(true);
+    const int used = g_.ResearchPointsUsed;
+    for (int index = 0; index <= 7; ++index) {
+        const bool holdsPoints = areaPoints_[static_cast<size_t>(RowOfButton(index))] > 0;
+        const auto i = static_cast<size_t>(index);
+        if (used == 1 || used == 2) less[i] = holdsPoints;
+        if (used >= 2 || used < 0) more[i] = false;
+    }
+    for (int row = 1; row <= 4; ++row) {
+        if (!RowLocked(row)) continue;
+        const auto i = static_cast<size_t>(ButtonIndex(British(), row));
+        less[i] = false;
+        more[i] = false;
+    }
+    for (int index = 0; index <= 7; ++index) {
+        const auto i = static_cast<size_t>(index);
+        window_.SetEnabled(imgLess[index], less[i]);
+        window_.SetPicture(imgLess[index], less[i] ? kLessUp : kLessGrey);
+        window_.SetEnabled(imgMore[index], more[i]);
+        window_.SetPicture(imgMore[index], more[i] ? kMoreUp : kMoreGrey);
+    }
+}
+
+void ResearchWindow::ShowPoints()
+{
+    for (int row = 1; row <= 4; ++row)
+        window_.SetCaption(lblValue[PointsLabel(British(), row)], Str(areaPoints_[static_cast<size_t>(row)]));
+    window_.SetCaption(Label2, "Command Points: " + Str(SideCP()));
+    MainWindow(g_).SetCaption(frmKAV::lblCPoints, " Command Points: " + Str(SideCP()));
+}
+
+// A press without command points left buys nothing and counts nothing against the week.
+void ResearchWindow::More(int row)
+{
+    if (SideCP() > 0) {
+        SideCP() -= 1;
+        areaPoints_[static_cast<size_t>(row)] += 1;
+        g_.ResearchPointsUsed += 1;
+        ShowPoints();
+    }
+    Display_TechButtons();
+}
+
+void ResearchWindow::Less(int row)
+{
+    int16_t& points = areaPoints_[static_cast<size_t>(row)];
+    if (points > 0) {
+        points -= 1;
+        SideCP() += 1;
+        g_.ResearchPointsUsed -= 1;
+    }
+    ShowPoints();
+    Display_TechButtons();
+}
+
+void ResearchWindow::Get_Results()
+{
+    // The points the window took from the side as they were placed, and the week's count, are
+    // the side's from now on.
+    Set_Research_Spending(g_, g_.PlayerSide, g_.ResearchPointsUsed, SideCP());
+    bool anySuccess = false;
+    for (int row = 1; row <= 4; ++row) {
+        const int code = British() ? row : row + 4;
+        const int16_t points = areaPoints_[static_cast<size_t>(row)];
+        int16_t progress = g_.ResearchProgress[code];
+        int16_t level = ResearchLevel(g_, code);
+        if (RD_Success_Roll(g_, points, static_cast<int16_t>(code), progress)) {
+            anySuccess = true;
+            progress = 0;
+            level = Saturate16(int64_t{level} + 1);
+            const auto label = lblValue[OwnLabel(British(), row)];
+            window_.SetCaption(label, Str(level));
+            window_.SetForeColour(label, kYellow);
+        } else {
+            progress = Saturate16(int64_t{progress} + points);
+        }
+        Set_Research_Level(g_, code, level, progress);
+    }
+    window_.SetCaption(lblResults, anySuccess ? "Results:  Combat development was successful!"
+                                              : "Results:  Combat development failed!");
+    window_.SetForeColour(lblResults, anySuccess ? kYellow : kFailedRed);
+    for (int index = 0; index <= 7; ++index) {
+        window_.SetEnabled(imgLess[index], false);
+        window_.SetPicture(imgLess[index], kLessGrey);
+        window_.SetEnabled(imgMore[index], false);
+        window_.SetPicture(imgMore[index], kMoreGrey);
+    }
+    // No side keeps a lead of more than three levels in a pair; the labels do not show the cut,
+    // and each level it lowers is told to the peer like any other.
+    using namespace ResearchArea;
+    constexpr int kPairs[6][2] = {{GroundRadarCM, GroundRadar}, {AirborneRadarCM, AirborneRadar},
+                                  {BritishDoctrine, GermanDoctrine}, {GroundRadar, GroundRadarCM},
+                                  {AirborneRadar, AirborneRadarCM}, {GermanDoctrine, BritishDoctrine}};
+    for (const auto& pair : kPairs) {
+        const int area = pair[0];
+        const int most = ResearchLevel(g_, pair[1]) + 3;
+        if (ResearchLevel(g_, area) > most) Set_Research_Level(g_, area, most, g_.ResearchProgress[area]);
+    }
+}
+
+void ResearchWindow::Complete()
+{
+    window_.SetPicture(imgButton[0], kButtonUp[0]);
+    window_.SetVisible(imgButton[0], false);
+    window_.SetVisible(imgButton[1], false);
+    window_.SetVisible(imgButton[2], true);
+    window_.SetVisible(lblResults, true);
+    window_.SetVisible(Label2, false);
+    window_.Move(Shape1, 12, 24);
+    window_.SetSize(Shape1, 321, 23);
+    Get_Results();
+    completed_ = true;
+}
+
+void ResearchWindow::Cancel()
+{
+    int sum = 0;
+    for (int row = 1; row <= 4; ++row) sum += areaPoints_[static_cast<size_t>(row)];
+    g_.ResearchPointsUsed = static_cast<int16_t>(std::max(0, g_.ResearchPointsUsed - sum));
+    SideWeeklyCount() = g_.ResearchPointsUsed;
+    SideCP() = static_cast<int16_t>(SideCP() + sum);
+    areaPoints_.fill(0);
+    MainWindow(g_).SetCaption(frmKAV::lblCPoints, " Command Points: " + Str(SideCP()));
+}
+
+void ResearchWindow::imgButton_MouseDown(int index)
+{
+    if (index < 0 || index > 2) return;
+    Play_Sound(g_, kClickSound);
+    window_.SetPicture(imgButton[index], kButtonDown[index]);
+}
+
+bool ResearchWindow::imgButton_MouseUp(int index)
+{
+    if (index < 0 || index > 2) return false;
+    if (index == 0) {
+        if (!completed_) Complete();
+        return false;
+    }
+    window_.SetPicture(imgButton[index], kButtonUp[index]);
+    if (index == 1 && !completed_) Cancel();
+    return true;
+}
+
+void ResearchWindow::imgLess_MouseDown(int index)
+{
+    if (index < 0 || index > 7) return;
+    Play_Sound(g_, kClickSound);
+    window_.SetPicture(imgLess[index], kLessDown);
+}
+
+void ResearchWindow::imgLess_MouseUp(int index)
+{
+    if (index < 0 || index > 7 || completed_) return;
+    window_.SetPicture(imgLess[index], kLessUp);
+    Less(RowOfButton(index));
+}
+
+void ResearchWindow::imgMore_MouseDown(int index)
+{
+    if (index < 0 || index > 7) return;
+    Play_Sound(g_, kClickSound);
+    window_.SetPicture(imgMore[index], kMoreDown);
+}
+
+void ResearchWindow::imgMore_MouseUp(int index)
+{
+    if (index < 0 || index > 7 || completed_) return;
+    window_.SetPicture(imgMore[index], kMoreUp);
+    More(RowOfButton(index));
+}
+
+void ResearchWindow::imgExit_MouseDown(int index)
+{
+    if (index == 0) window_.SetPicture(imgExit[0], 365);
+    if (index == 8) window_.SetPicture(imgExit[8], 616);
+}
+
+void ResearchWindow::imgExit_MouseUp(int index)
+{
+    if (index == 0) window_.SetPicture(imgExit[0], 364);
+    if (index == 8) window_.SetPicture(imgExit[8], 615);
+}
+
+bool ResearchWindow::imgExit_Click(int index)
+{
+    if (index != 0 && index != 8) return false;
+    Play_Sound(g_, kClickSound);
+    if (index == 8) {
+        g_.services.mainWindow->imgMMenu_Click(kHelpButton);
+        return false;
+    }
+    if (!completed_) Cancel();
+    return true;
+}
+
+}  // namespace kav

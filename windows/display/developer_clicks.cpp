@@ -1,0 +1,109 @@
+// The map clicks of the developers' modes (see developer_clicks.h).
+#include "windows/display/developer_clicks.h"
+
+#include "ports/controls/main_window.h"
+#include "ports/controls/window_layout.h"
+#include "ports/game.h"
+#include "rules/night/mission_movement.h"
+#include "rules/reports/sounds_and_clips.h"
+#include "windows/display/map_clicks.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kAcknowledgeSound = 100;
+constexpr int kIconOffset = 9;
+
+// The target's icons at (x, y) on both maps, shown in front with the stored name as tool tip.
+void PlaceIcons(Game& g, int t, float x, float y)
+{
+    WindowControls window = MainWindow(g);
+    const std::string tip = g.Targets[t].Name.Text();
+    window.Move(frmKAV::imgTarget[t], static_cast<int>(x) - kIconOffset, static_cast<int>(y) - kIconOffset);
+    window.Move(frmKAV::imgTarget2[t], Half_Scale(x - kIconOffset), Half_Scale(y - kIconOffset));
+    for (auto icon : {frmKAV::imgTarget[t], frmKAV::imgTarget2[t]}) {
+        window.BringOut(icon);
+        window.SetToolTip(icon, tip);
+    }
+}
+
+// The target's name labels beside the icons, in front, captioned with the trimmed name.
+void PlaceLabels(Game& g, int t, float x, float y)
+{
+    WindowControls window = MainWindow(g);
+    window.Move(frmKAV::lblTarget[t], static_cast<int>(x) + 12, static_cast<int>(y) - 6);
+    window.Move(frmKAV::lblTarget2[t], Half_Scale(x + 20), Half_Scale(y - 6));
+    for (auto label : {frmKAV::lblTarget[t], frmKAV::lblTarget2[t]}) {
+        window.BringOut(label);
+        window.SetCaption(label, g.Targets[t].Name.Trimmed());
+    }
+}
+
+// A new airfield "Unknown" in the first free slot, with the editor opened on it. With every
+// slot in use nothing happens and TargetIndex is left at 101.
+void NewAirfield(Game& g, float x, float y, bool overview)
+{
+    int t = 1;
+    while (t <= LastTarget && g.Targets[t].Kind != KindCode::None) ++t;
+    g.TargetIndex = static_cast<int16_t>(t);
+    if (t > LastTarget) return;
+    Target& target = g.Targets[t];
+    target.Kind = KindCode::Airfield;
+    target.X = x;
+    target.Y = y;
+    target.Name = "Unknown";
+    PlaceIcons(g, t, x, y);
+    if (!overview) Play_Sound(g, kAcknowledgeSound);
+    g.services.developerTools->ShowTargetEditor(g, overview);
+    PlaceLabels(g, t, x, y);
+}
+
+void MoveMission(Game& g, float x, float y)
+{
+    g.MapClickMode = MapClickCode::None;
+    const int m = g.SelectedMission;
+    if (!g.Missions.IsValid(m)) return;
+    g.Missions[m].X = x;
+    g.Missions[m].Y = y;
+    Update_Mission(g, m);
+}
+
+// The target picked by the last icon click goes to the point; a TargetIndex that other code
+// left outside 1..100 moves nothing.
+void MoveTarget(Game& g, float x, float y)
+{
+    const int t = g.TargetIndex;
+    if (!g.Targets.IsValid(t)) return;
+    g.Targets[t].X = x;
+    g.Targets[t].Y = y;
+    PlaceIcons(g, t, x, y);
+    PlaceLabels(g, t, x, y);
+}
+
+}  // namespace
+
+bool Developer_Map_Click(Game& g, float x, float y, bool overview)
+{
+    switch (g.MapClickMode) {
+    case MapClickCode::MoveMission: MoveMission(g, x, y); return true;
+    case MapClickCode::TargetEditor: NewAirfield(g, x, y, overview); return true;
+    case MapClickCode::MoveTarget: MoveTarget(g, x, y); return true;
+    default: return false;
+    }
+}
+
+bool Developer_Target_Click(Game& g, int t)
+{
+    if (!g.Targets.IsValid(t)) return false;
+    switch (g.MapClickMode) {
+    case MapClickCode::TargetEditor:
+        g.TargetIndex = static_cast<int16_t>(t);
+        g.services.developerTools->ShowTargetEditor(g, false);
+        return true;
+    case MapClickCode::MoveTarget: g.TargetIndex = static_cast<int16_t>(t); return true;
+    default: return false;
+    }
+}
+
+}  // namespace kav

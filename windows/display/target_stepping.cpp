@@ -1,0 +1,57 @@
+// The target editor's engine procedures (see target_stepping.h).
+#include "windows/display/target_stepping.h"
+
+#include "ports/controls/main_window.h"
+#include "ports/game.h"
+
+namespace kav {
+
+namespace {
+
+
+void StepTargets(Game& g, int direction)
+{
+    int t = g.TargetIndex;
+    if (t < 1 || t > LastTarget) return;
+    for (int step = 0; step < LastTarget; ++step) {
+        t += direction;
+        if (t > LastTarget) t = 1;
+        if (t < 1) t = LastTarget;
+        g.TargetIndex = static_cast<int16_t>(t);
+        if (g.Targets[t].Kind > 0) {
+            g.services.developerTools->Get_Target(g, t);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void Delete_Target(Game& g, int t)
+{
+    if (t < 1 || t > LastTarget) return;
+    Target& target = g.Targets[t];
+    const Target kept = target;
+    target = Target{};
+    target.Name = std::string(20, ' ');
+    target.MapArea = kept.MapArea;
+    target.FlightPulses = kept.FlightPulses;
+    target.RouteGroup = kept.RouteGroup;
+    target.TimesBombed = kept.TimesBombed;
+    target.PulsesToTarget = kept.PulsesToTarget;
+    // The unit based here loses its base with the airfield.
+    for (int u = 1; u <= LastBritishUnit; ++u)
+        if (g.Units[u].BaseAirfield == t) g.Units[u].BaseAirfield = 0;
+
+    WindowControls window = MainWindow(g);
+    window.Park(frmKAV::imgTarget[t]);
+    window.Park(frmKAV::lblTarget[t]);
+    window.Park(frmKAV::imgTarget2[t]);
+    window.Park(frmKAV::lblTarget2[t]);
+}
+
+void Next_Target(Game& g) { StepTargets(g, 1); }
+
+void Previous_Target(Game& g) { StepTargets(g, -1); }
+
+}  // namespace kav

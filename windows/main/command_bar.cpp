@@ -1,0 +1,265 @@
+// The command bar (see command_bar.h).
+#include "windows/main/command_bar.h"
+
+#include "ports/controls/answer_box.h"
+#include "ports/controls/main_window.h"
+#include "ports/game.h"
+#include "rules/files/file_helpers.h"
+#include "rules/night/clock.h"
+#include "rules/night/raid_selection.h"
+#include "rules/protocol/dispatcher.h"
+#include "rules/protocol/message_codec.h"
+#include "rules/protocol/session_layer.h"
+#include "rules/protocol/wait.h"
+#include "rules/reports/sounds_and_clips.h"
+#include "rules/week/game_tick.h"
+#include "rules/week/new_game.h"
+#include "windows/display/map_clicks.h"
+#include "windows/display/mission_panels.h"
+
+namespace kav {
+
+namespace {
+
+using namespace frmKAV;
+
+constexpr const char* kTitle = "  Kavrolund";
+constexpr int kClickSound = 35;
+constexpr int kReturnOrderSound = 36;
+constexpr int kNightfighterReturnsSound = 22;
+constexpr int kGruppeReturnsSound = 10;
+constexpr int kNormalTickMs = 1000;
+constexpr int kFastTickMs = 200;
+constexpr int kQuitGameCode = 12;  // the session message's sub-code for a quit game
+
+// Pointer kinds (Load_Cursor).
+constexpr int kDefaultPointer = 0;
+constexpr int kPhasePointer = 1;
+constexpr int kPatrolPointer = 3;
+constexpr int kInterceptPointer = 4;
+
+
+// RepeatAction of the held unit-stepping buttons.
+constexpr int16_t kRepeatNone = 0;
+constexpr int16_t kRepeatPreviousUnit = 1;
+constexpr int16_t kRepeatNextUnit = 2;
+
+bool IsRefusedInRaidPlanner(int index) { return index == 1 || index == 13 || index == 16; }
+
+void CancelMapOrder(Game& g)
+{
+    g.services.mainWindow->Load_Cursor(kPhasePointer);
+    g.MapClickMode = MapClickCode::None;
+}
+
+void ReturnToBase(Game& g, int u)
+{
+    Mission& m = g.Missions[u];
+    const int base = g.Units[u].BaseAirfield;
+    // A Gruppe that is not out, or has no airfield to go back to, is not ordered.
+    if (m.Activity <= 0 || !g.Targets.IsValid(base)) return;
+    Play_Sound(g, kReturnOrderSound);
+    Carry_Local_Change(g, NetMessage(MessageCode::FighterReturn).Number(u), kLiveMessage);
+    g.services.display->Get_Unit(g, u, 0);
+    if (g.PlayerSide != SideCode::British) g.services.display->Get_Raid(g, g.SelectedMission);
+    Play_Sound(g, m.MissionType == TypeCode::GermanNightfighter ? kNightfighterReturnsSound : kGruppeReturnsSound);
+}
+
+void GermanOrder(Game& g, int index)
+{
+    const int gruppe = OrderedGruppe(g);
+    if (gruppe == 0) return;
+    MainWindowService& window = *g.services.mainWindow;
+    switch (index) {
+    case 8:
+        g.services.display->Get_Unit(g, gruppe, 0);
+        window.Load_Cursor(kInterceptPointer);
+        g.MapClickMode = MapClickCode::RaidToIntercept;
+        break;
+    case 9:
+        g.services.display->Get_Unit(g, gruppe, 0);
+        window.Load_Cursor(kPatrolPointer);
+        g.MapClickMode = MapClickCode::PatrolPoint;
+        // The order stands from now on, also when the point is never clicked.
+        g.Missions[gruppe].Order = OrderCode::Patrol;
+        break;
+    case 10: ReturnToBase(g, gruppe); break;
+    case 12:
+        g.MapClickMode = MapClickCode::WildeSauCity;
+        window.Load_Cursor(kInterceptPointer);
+        break;
+    default: break;
+    }
+}
+
+void QuitThisGame(Game& g)
+{
+    if (g.GameType == GameTypeCode::SinglePlayer || g.GameType == GameTypeCode::PlayByEmail)
+        ShowAnswerBox(g, kTitle, "Are you sure you want to quit this game?", "Yes/No", 1);
+    else
+        g.DialogAnswer = "Yes";
+    if (g.DialogAnswer != "Yes") return;
+
+    StopNightBackground(g);
+    WindowControls window = MainWindow(g);
+    window.SetTimerEnabled(tmrGame, false);
+    window.SetTimerEnabled(tmrGSpeed, false);
+    window.SetTimerEnabled(tmrTime, false);
+    g.Running = 0;
+    g.services.media->Stop_All_Sounds();
+    g.services.mainWindow->Load_Cursor(kDefaultPointer);
+    g.GamePhase = GamePhaseCode::Planning;
+
+    if (g.IsNetworkGame()) {
+        SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::SessionControl).BareNumber(kQuitGameCode));
+        g.services.dialogs->UnloadNetWindows();
+        g.services.dialogs->CloseSessionWindows();
+        Exit_Network(g);
+    }
+    ShowSetUpWithFreshCampaign(g);
+}
+
+void ToggleSpeed(Game& g)
+{
+    WindowControls window = MainWindow(g);
+    if (g.TickInterval == kNormalTickMs) {
+        g.TickInterval = kFastTickMs;
+        window.SetTimerEnabled(tmrGSpeed, true);
+    } else if (g.TickInterval == kFastTickMs) {
+        g.TickInterval = kNormalTickMs;
+        window.SetTimerEnabled(tmrGSpeed, false);
+    }
+    // A network client follows the host's ticks.
+    if (g.GameType != GameTypeCode::NetworkClient) window.SetTimerInterval(tmrGame, g.TickInterval);
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::GameSpeed).Number(g.TickInterval));
+}
+
+bool NightRuns(const Game& g)
+{
+    return g.GamePhase == GamePhaseCode::PulseResolving || g.GamePhase == GamePhaseCode::Replay ||
+           g.GamePhase == GamePhaseCode::BetweenPulses;
+}
+
+}  // namespace
+
+void ShowSetUpWithFreshCampaign(Game& g)
+{
+    g.services.dialogs->ShowPlayerSide();
+    Initialize_Game_Data(g);
+    New_Game(g);
+}
+
+void imgMMenu_Click(Game& g, int index, CommandOrigin origin)
+{
+    Play_Sound(g, kClickSound);
+    if (IsRefusedInRaidPlanner(index)) {
+        const bool networkQuit = index == 13 && origin == CommandOrigin::Network;
+        if (g.GamePhase == GamePhaseCode::RaidPlanner && !networkQuit) {
+            ShowAnswerBox(g, kTitle, "Exit the Raid Planner before continuing further!", "OK", 1);
+            return;
+        }
+        MainWindow(g).SetVisible(picBMission, false);
+    }
+    switch (index) {
+    case 1: g.services.dialogs->ShowFileWindow(true); break;
+    case 2: g.services.display->Switch_Maps(g); break;
+    case 3:
+    case 14:
+        if (g.IsNetworkGame()) g.services.dialogs->ShowChat(false);
+        break;
+    case 4:
+        Next_Raid(g);
+        CancelMapOrder(g);
+        break;
+    case 5:
+        Previous_Raid(g);
+        CancelMapOrder(g);
+        break;
+    case 6:
+        Select_Next_Unit(g);
+        CancelMapOrder(g);
+        break;
+    case 7:
+        Select_Previous_Unit(g);
+        CancelMapOrder(g);
+        break;
+    case 8:
+    case 9:
+    case 10:
+    case 12: GermanOrder(g, index); break;
+    case 13: QuitThisGame(g); break;
+    case 15:
+        g.services.dialogs->ShowOptions();
+        break;
+    case 16:
+        if (NightRuns(g)) Toggle_Pause(g);
+        break;
+    case 17:
+    case 20:
+        CancelMapOrder(g);
+        Load_Document(g, kHelpDocument);
+        break;
+    case 18: ToggleSpeed(g); break;
+    default: break;
+    }
+}
+
+std::optional<int> CommandBarPicture(const Game& g, int index, bool pressed)
+{
+    const bool british = g.PlayerSide == SideCode::British;
+    const bool largeMap = g.MapShown != 0;
+    const bool running = g.Running == -1;
+    switch (index) {
+    case 1: return pressed ? 337 : 336;
+    case 2: return pressed ? (largeMap ? 335 : 333) : (largeMap ? 332 : 334);
+    case 3: return pressed ? 343 : 342;
+    case 4: return pressed ? 440 : 439;
+    case 5: return pressed ? 438 : 437;
+    case 6: return pressed ? (british ? 440 : 471) : (british ? 439 : 470);
+    case 7: return pressed ? (british ? 438 : 473) : (british ? 437 : 472);
+    case 8: return pressed ? 475 : 474;
+    case 9: return pressed ? 477 : 476;
+    case 10: return pressed ? 479 : 478;
+    case 12: return pressed ? 481 : 480;
+    case 13: return pressed ? 341 : 340;
+    case 15: return pressed ? 345 : 344;
+    case 16: return pressed ? (running ? 540 : 539) : (running ? 543 : 544);
+    case 17:
+    case 20: return pressed ? 592 : 593;
+    case 18:
+        if (pressed) return g.TickInterval == kNormalTickMs ? 613 : 611;
+        if (g.TickInterval == kFastTickMs) return 612;
+        if (g.TickInterval == kNormalTickMs) return 610;
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+void imgMMenu_MouseDown(Game& g, int index)
+{
+    if (index == 6) g.RepeatAction = kRepeatNextUnit;
+    if (index == 7) g.RepeatAction = kRepeatPreviousUnit;
+    WindowControls window = MainWindow(g);
+    if (const std::optional<int> picture = CommandBarPicture(g, index, true); picture && imgMMenu.IsValid(index))
+        window.SetPicture(imgMMenu[index], *picture);
+    if (g.RepeatAction >= 1) window.SetTimerEnabled(tmrButtonP, true);
+}
+
+void imgMMenu_MouseUp(Game& g, int index)
+{
+    g.RepeatAction = kRepeatNone;
+    WindowControls window = MainWindow(g);
+    window.SetTimerEnabled(tmrButtonP, false);
+    if (const std::optional<int> picture = CommandBarPicture(g, index, false); picture && imgMMenu.IsValid(index))
+        window.SetPicture(imgMMenu[index], *picture);
+    Wait_Ms(g, 200);
+}
+
+std::string SpeedButtonToolTip(const Game& g)
+{
+    if (g.Running == 0) return "Game Paused";
+    if (g.TickInterval == kNormalTickMs) return "Change to Accelerated Game Speed (Click or Press 'D')";
+    return "Change to Normal Game Speed (Click or Press 'D')";
+}
+
+}  // namespace kav

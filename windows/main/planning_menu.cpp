@@ -1,0 +1,135 @@
+// The planning menu (see planning_menu.h).
+#include "windows/main/planning_menu.h"
+
+#include <array>
+
+#include "ports/controls/main_window.h"
+#include "ports/game.h"
+#include "rules/campaign/demand_checks.h"
+#include "rules/protocol/dispatcher.h"
+#include "rules/protocol/message_codec.h"
+#include "rules/reports/sounds_and_clips.h"
+#include "windows/dialogs/small_windows.h"
+#include "windows/display/map_views.h"
+#include "windows/panels/campaign_status.h"
+
+namespace kav {
+
+namespace {
+
+using namespace frmKAV;
+
+constexpr int kClickSound = 35;
+constexpr int kNoPointsSound = 101;
+constexpr int kFirstCityList = 1;      // the city list opens on the first target
+constexpr int kFirstAirfieldList = 42;  // the airfield list on the first airfield
+
+enum PlanningButton { Weather, Targets, RaidPlanner, Airfields, Campaign, Units, ExitPlanning, Research };
+
+void ShowInfoList(Game& g, int kind)
+{
+    g.InfoListKind = static_cast<int16_t>(kind);
+    g.services.panels->View_Info(g);
+}
+
+void OpenRaidPlanner(Game& g)
+{
+    WindowControls window = MainWindow(g);
+    // Without command points the planner still opens; the flash and the sound are the warning.
+    if (g.PlayerSide == SideCode::British && g.BritishCP <= 0) {
+        window.SetTimerEnabled(tmrFlash, true);
+        Play_Sound(g, kNoPointsSound);
+    }
+    window.SetVisible(picBMission, true);
+    window.BringToFront(picBMission);
+    g.services.panels->Start_Planning(g);
+    if (PlanningAssistantWanted(g)) g.services.dialogs->ShowPlanningAssistant();
+}
+
+void SetUnitStepToolTips(Game& g)
+{
+    WindowControls window = MainWindow(g);
+    const bool british = g.PlayerSide == SideCode::British;
+    window.SetToolTip(imgMMenu[6], british ? "Next Squadron" : "Next Gruppe");
+    window.SetToolTip(imgMMenu[7], british ? "Previous Squadron" : "Previous Gruppe");
+    if (!british) Show_Airfield_Labels(g, -1);
+}
+
+// The end of the planning phase. In a network game the British player's computer alone rolls
+// the checks and tells the German one, which takes the received result; by e-mail the British
+// player's checks come with his turn file. When the computer plays the British side it has not
+// planned its raids yet, and the start of the night rolls the morale check after it has.
+void EndPlanning(Game& g)
+{
+    const bool germanOfTwoPlayers = (g.IsNetworkGame() || g.GameType == GameTypeCode::PlayByEmail) &&
+                                    g.PlayerSide != SideCode::British;
+    const bool computerPlansBritish =
+        g.ComputerSide == ComputerSideCode::British || g.ComputerSide == ComputerSideCode::Both;
+    if (!germanOfTwoPlayers) {
+        g.services.panels->IsPellbrook_Happy(g);
+        if (IsMoraleCheckWeek(g.Week) && !computerPlansBritish) {
+            const int lowActivity = g.services.panels->Check_MoralFibre(g) ? 0 : 1;
+            Carry_Local_Change(g, NetMessage(MessageCode::MoraleCheck).Number(lowActivity), kLiveMessage);
+            // The check left the strength it asked for in the demand; the German computer holds it too.
+            Carry_Local_Change(g, NetMessage(MessageCode::CityDemand).Number(g.DemandedTarget).Number(g.DemandedBombers),
+                               kLiveMessage);
+        }
+    }
+    g.services.panels->Exit_Planning(g);
+}
+
+}  // namespace
+
+void imgPButton_Click(Game& g, int index)
+{
+    Play_Sound(g, kClickSound);
+    Show_Airfield_Labels(g, 0);
+    Show_City_Labels(g, 0);
+    switch (index) {
+    case Weather:
+        // Nobody acts on the request; the weather list shows what this computer holds.
+        if (g.GameType == GameTypeCode::NetworkClient)
+            SendToPeer(g, kLiveMessage, NetMessage(MessageCode::WeatherRequest));
+        ShowInfoList(g, 0);
+        break;
+    case Targets:
+        g.SelectedTarget = kFirstCityList;
+        Show_City_Labels(g, -1);
+        ShowInfoList(g, 2);
+        break;
+    case RaidPlanner: OpenRaidPlanner(g); break;
+    case Airfields:
+        g.SelectedTarget = kFirstAirfieldList;
+        ShowInfoList(g, 1);
+        Show_Airfield_Labels(g, -1);
+        break;
+    case Campaign:
+        Ops_Briefing(g);
+        break;
+    case Units:
+        SetUnitStepToolTips(g);
+        ShowInfoList(g, 3);
+        break;
+    case ExitPlanning: EndPlanning(g); break;
+    case Research:
+        g.services.dialogs->ShowResearch();
+        break;
+    default: break;
+    }
+}
+
+std::optional<int> PlanningButtonPicture(int index, int playerSide, bool pressed)
+{
+    struct Pair {
+        int pressed;
+        int released;
+    };
+    static constexpr std::array<Pair, 8> kPictures = {
+        {{371, 370}, {373, 372}, {375, 374}, {377, 376}, {379, 378}, {381, 380}, {524, 523}, {621, 620}}};
+    if (index < 0 || index > 7) return std::nullopt;
+    Pair p = kPictures[static_cast<std::size_t>(index)];
+    if (index == Units && playerSide != SideCode::British) p = {383, 382};
+    return pressed ? p.pressed : p.released;
+}
+
+}  // namespace kav

@@ -1,0 +1,132 @@
+// The main window's timer ticks (see window_timers.h).
+#include "windows/main/window_timers.h"
+
+#include <string>
+
+#include "ports/controls/main_window.h"
+#include "ports/game.h"
+#include "rules/reports/messages.h"
+#include "rules/reports/sounds_and_clips.h"
+#include "windows/display/mission_panels.h"
+#include "windows/main/command_bar.h"
+
+namespace kav {
+
+namespace {
+
+using namespace frmKAV;
+
+constexpr int kClickSound = 35;
+constexpr int kExplosionSound = 4;
+constexpr int kBurstSteps = 36;
+constexpr int kBurstPictures = 9;
+constexpr int kFlashCounts = 6;
+constexpr uint32_t kFlashBack = Rgb(255, 128, 0);
+constexpr uint32_t kWindowBackground = Rgb(255, 255, 255);  // the system's window colour
+
+// A blink counter goes 1, 2, 1, 2...: only odd and even matter, and a night of blinking never
+// runs it past its 16 bits.
+int16_t NextBlink(int16_t count) { return count == 1 ? int16_t{2} : int16_t{1}; }
+
+}  // namespace
+
+void tmrGSpeed_Timer(Game& g)
+{
+    g.SpeedBlinkCount = NextBlink(g.SpeedBlinkCount);
+    MainWindow(g).SetPicture(imgMMenu[18], g.SpeedBlinkCount == 1 ? 612 : 614);
+}
+
+void tmrTime_Timer(Game& g) { ++g.NightSeconds; }
+
+void tmrMPStatus_Timer(Game& g)
+{
+    g.StatusBlinkCount = NextBlink(g.StatusBlinkCount);
+    MainWindow(g).SetVisible(lblMPStatus, g.StatusBlinkCount == 1);
+}
+
+void tmrFlash_Timer(Game& g)
+{
+    WindowControls window = MainWindow(g);
+    if (g.FlashCount == 0) {
+        g.FlashSavedBack = window.BackColour(lblCPoints);
+        g.FlashSavedFore = window.ForeColour(lblCPoints);
+    }
+    ++g.FlashCount;
+    if (g.FlashCount % 2 == 1) {
+        window.SetBackColour(lblCPoints, kFlashBack);
+        window.SetForeColour(lblCPoints, kWindowBackground);
+        return;
+    }
+    window.SetBackColour(lblCPoints, g.FlashSavedBack);
+    window.SetForeColour(lblCPoints, g.FlashSavedFore);
+    if (g.FlashCount >= kFlashCounts) {
+        window.SetTimerEnabled(tmrFlash, false);
+        g.FlashCount = 0;
+    }
+}
+
+void tmrButtonP_Timer(Game& g)
+{
+    Play_Sound(g, kClickSound);
+    switch (g.RepeatAction) {
+    case 0: MainWindow(g).SetTimerEnabled(tmrButtonP, false); break;
+    case 1: Select_Previous_Unit(g); break;
+    case 2: Select_Next_Unit(g); break;
+    case 3: g.services.panels->imgMTime_Click(g, 0); break;
+    case 4: g.services.panels->imgMTime_Click(g, 1); break;
+    case 5:
+        // One replacement aircraft: the information window's own handler of this timer carries
+        // it out (Repeat_Replacement), since the unit commands live above the core.
+        break;
+    default: break;
+    }
+}
+
+void tmrBomb_Timer(Game& g)
+{
+    WindowControls window = MainWindow(g);
+    ++g.BombStep;
+    if (g.BombStep == 1 || g.BombStep == 10 || g.BombStep == 19 || g.BombStep == 27) Play_Sound(g, kExplosionSound);
+    if (g.BombStep >= kBurstSteps) {
+        window.SetTimerEnabled(tmrBomb, false);
+        g.BombStep = 0;
+        window.Park(imgBombing);
+        window.Park(imgBombing2);
+        return;
+    }
+    if (g.BombStep == 1) g.BombPicture = 0;
+    g.BombPicture = static_cast<int16_t>(g.BombPicture % kBurstPictures + 1);
+    const std::string picture = "\\bitmaps\\burst" + std::to_string(g.BombPicture) + ".png";
+    for (Control<ControlKind::Image> burst : {imgBombing, imgBombing2}) {
+        window.LoadPicture(burst, picture);
+        window.BringToFront(burst);
+    }
+}
+
+void Timer1_Timer(Game& g)
+{
+    MainWindow(g).SetTimerEnabled(Timer1, false);
+    Reset_Messages_And_Speed(g);
+    ShowSetUpWithFreshCampaign(g);
+}
+
+void Timer3_Timer(Game& g)
+{
+    MainWindow(g).SetTimerEnabled(Timer3, false);
+    if (g.GameType == GameTypeCode::NetworkHost) {
+        g.services.mainWindow->Load_Cursor(2);
+        g.InSession = false;
+        g.services.dialogs->ShowSessionWindow(true);
+    } else if (g.GameType == GameTypeCode::NetworkClient) {
+        g.services.dialogs->ShowSessionWindow(false);
+        g.InSession = false;
+    }
+}
+
+void tmrClosing_Timer(Game& g)
+{
+    g.services.mainWindow->Load_Cursor(0);
+    MainWindow(g).SetTimerEnabled(tmrClosing, false);
+}
+
+}  // namespace kav

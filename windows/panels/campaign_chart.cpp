@@ -1,0 +1,325 @@
+// The night results panel and the campaign chart (see campaign_chart.h).
+#include "windows/panels/campaign_chart.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "ports/controls/main_window.h"
+#include "ports/game.h"
+#include "ports/numbers/numeric.h"
+#include "ports/records/mission.h"
+#include "rules/reports/sounds_and_clips.h"
+#include "rules/reports/war_diary.h"
+
+namespace kav {
+namespace {
+
+constexpr uint32_t kBlack = Rgb(0, 0, 0);
+constexpr uint32_t kDotFill = Rgb(255, 255, 0);
+constexpr uint32_t kTrendBelow = Rgb(255, 0, 0);   // the trend ends at or below the projection
+constexpr uint32_t kTrendAbove = Rgb(0, 192, 0);
+constexpr int kSeriesPen = 3;
+constexpr float kDotRadius = 3.0f;
+
+constexpr int kButtonClickSound = 35;
+
+// How one weekly series is drawn and labelled in the last played week.
+struct SeriesLook {
+    int series;
+    uint32_t colour;
+    int guideEndX;   // the level guide runs from the week's point to this x
+    int labelIndex;  // lblAAR element
+    int labelLeft;
+    uint32_t labelBack;
+};
+
+constexpr SeriesLook kAcres{ChartSeries::Acres, Rgb(255, 120, 0), 77, 2, 63, Rgb(255, 182, 147)};
+constexpr SeriesLook kSorties{ChartSeries::Sorties, Rgb(33, 33, 255), 17, 0, 3, Rgb(166, 166, 255)};
+constexpr SeriesLook kLossRate{ChartSeries::LossRate, Rgb(251, 49, 49), 47, 1, 33, Rgb(255, 176, 176)};
+constexpr SeriesLook kPoints{ChartSeries::VictoryPoints, Rgb(80, 80, 80), 122, 4, 93, Rgb(230, 230, 230)};
+constexpr SeriesLook kNightLossRate{ChartSeries::NightLossRate, Rgb(128, 0, 0), 47, 5, 33, Rgb(255, 176, 176)};
+
+// The order the lines are drawn in, each over the ones before.
+constexpr std::array<SeriesLook, 5> kLineOrder = {kSorties, kNightLossRate, kLossRate, kAcres, kPoints};
+// The order of the last week's guide lines, and the series that get a dot (the victory points
+// carry the bomb marker instead).
+constexpr std::array<SeriesLook, 5> kGuideOrder = {kSorties, kLossRate, kAcres, kPoints, kNightLossRate};
+constexpr std::array<SeriesLook, 4> kDotOrder = {kAcres, kSorties, kLossRate, kNightLossRate};
+
+// A week's summary; an empty one outside 0..44, so a week taken from a file reads as nothing.
+WeekSummary SummaryOf(const Game& g, int week)
+{
+    if (!decltype(g.WeekSummaries)::IsValid(week)) return {};
+    return g.WeekSummaries[week];
+}
+
+double Clamp(double y) { return std::clamp(y, kChartTopY, kChartZeroY); }
+
+int Pixel(double v) { return Store32(v); }
+
+void Line(WindowControls& window, double x1, double y1, double x2, double y2, uint32_t colour, int pen)
+{
+    // Whole pixels, as the chart's figures are placed.
+    const auto at = [](double v) { return static_cast<float>(Pixel(v)); };
+    window.Draw(frmKAV::picChart, Segment{at(x1), at(y1), at(x2), at(y2), colour, pen});
+}
+
+void Dot(WindowControls& window, double x, double y, uint32_t fill)
+{
+    window.Draw(frmKAV::picChart, Circle{static_cast<float>(x), static_cast<float>(y), kDotRadius, kBlack, 1, fill});
+}
+
+std::string TargetName(const Game& g, int target)
+{
+    return g.Targets[target].Name.Trimmed();
+}
+
+bool IsTarget(const Game& g, int target) { return target > 0 && g.Targets.IsValid(target); }
+
+// --- The results panel ---
+
+void ShowResult(Game& g, WindowControls& window)
+{
+    const int count = g.MissionResultCount;
+    if (count < 1) {
+        window.SetCaption(frmKAV::lblTypeM, "Mission Type: None");
+        window.SetCaption(frmKAV::lblTName2, "Target: None");
+        window.SetCaption(frmKAV::lblTDamage, "Target Damage: 0");
+        window.SetCaption(frmKAV::lblNUnits, "Number of Bombers: 0");
+        window.SetCaption(frmKAV::lblFLosses, "Mission Combat Losses: 0");
+        window.SetCaption(frmKAV::lblFLossesT, "Total RAF Losses for Today: 0");
+        window.SetCaption(frmKAV::lblELosses, "Total Luftwaffe Losses for Today: 0");
+        return;
+    }
+    if (!IsMissionResultInUse(g, g.ShownResult)) g.ShownResult = 1;
+    const MissionResult& r = g.MissionResults[static_cast<size_t>(g.ShownResult)];
+    constexpr int kIntruder = 4;  // an intruder's damage is an airfield's, in percent
+    window.SetCaption(frmKAV::lblTypeM, "Mission Type: " + std::string(Mission_Type_Text(r.MissionType)));
+    window.SetCaption(frmKAV::lblTName2, IsTarget(g, r.Target) ? "Target: " + TargetName(g, r.Target) : "Target: None");
+    window.SetCaption(frmKAV::lblTDamage,
+                      "Target Damage: " + Str(r.Damage) + (r.MissionType == kIntruder ? "%" : " acres"));
+    window.SetCaption(frmKAV::lblNUnits, "Number of Bombers: " + Str(r.Dispatched));
+    window.SetCaption(frmKAV::lblFLosses, "Mission Combat Losses: " + Str(r.RafLost));
+    window.SetCaption(frmKAV::lblFLossesT, "Total RAF Losses for Today: " + Str(g.RafLossesToday));
+    window.SetCaption(frmKAV::lblELosses, "Total Luftwaffe Losses for Today: " + Str(static_cast<int64_t>(g.GermanLossesToday)));
+}
+
+// Released, pressed and greyed pictures of the three buttons.
+constexpr std::array<int, 3> kButtonUp = {437, 439, 504};
+constexpr std::array<int, 3> kButtonDown = {438, 440, 503};
+constexpr std::array<int, 3> kButtonGrey = {617, 618, 619};
+
+void ShowButtons(const Game& g, WindowControls& window)
+{
+    const int count = g.MissionResultCount;
+    for (int i = 0; i <= 2; ++i) {
+        // Stepping needs two raids; the war diary needs one.
+        const bool enabled = i == 2 ? count >= 1 : count >= 2;
+        window.SetEnabled(frmKAV::imgChange[i], enabled);
+        window.SetPicture(frmKAV::imgChange[i], enabled ? kButtonUp[static_cast<size_t>(i)] : kButtonGrey[static_cast<size_t>(i)]);
+    }
+}
+
+// --- The chart ---
+
+std::string ValueCaption(const WeekSummary& w, int series)
+{
+    switch (series) {
+    case ChartSeries::Sorties: return std::to_string(w.Sorties) + " sorties";
+    case ChartSeries::NightLossRate: return FormatTenths(w.NightLossRate) + "%";
+    case ChartSeries::LossRate: return FormatTenths(w.LossRate) + "%";
+    case ChartSeries::Acres: return std::to_string(w.Acres) + " acres";
+    default: return std::to_string(w.VictoryPoints) + " Points";
+    }
+}
+
+// The last played week: value labels after each line, the level guides and the dots.
+void MarkLastWeek(const Game& g, WindowControls& window, int week)
+{
+    const WeekSummary w = SummaryOf(g, week);
+    const int x = ChartWeekX(week);
+    for (const SeriesLook& s : kLineOrder) {
+        const auto label = frmKAV::lblAAR[s.labelIndex];
+        window.Move(label, s.labelLeft, Pixel(BarHeight(g, week, s.series) - 5));
+        window.SetBackColour(label, s.labelBack);
+        window.SetCaption(label, ValueCaption(w, s.series));
+    }
+    for (const SeriesLook& s : kGuideOrder) {
+        const double y = BarHeight(g, week, s.series);
+        Line(window, x, y, s.guideEndX, y, kBlack, 1);
+    }
+    for (const SeriesLook& s : kDotOrder) Dot(window, x, BarHeight(g, week, s.series), kDotFill);
+}
+
+void PlotWeek(Game& g, WindowControls& window, int week, int lastWeek)
+{
+    const auto label = frmKAV::Label18[week];
+    window.Move(label, 109 + 15 * week, 32);
+    window.SetVisible(label, true);
+    window.SetCaption(label, Str(SummaryOf(g, week).Illumination));
+    window.BringToFront(label);
+
+    // Week 1 starts with a short level stub from x 125.
+    const double fromX = week == 1 ? 125 : ChartWeekX(week - 1);
+    const int fromWeek = week == 1 ? 1 : week - 1;
+    for (const SeriesLook& s : kLineOrder)
+        Line(window, fromX, BarHeight(g, fromWeek, s.series), ChartWeekX(week), BarHeight(g, week, s.series), s.colour,
+             kSeriesPen);
+    if (week == lastWeek) MarkLastWeek(g, window, week);
+
+    const auto bomb = frmKAV::imgBomb[week];
+    window.Move(bomb, ChartWeekX(week) - 7, Pixel(BarHeight(g, week, ChartSeries::VictoryPoints) - 12));
+    window.BringOut(bomb);
+}
+
+// The projected final score and, from week 3, the trend, both in week 44's column.
+void Project(Game& g, WindowControls& window)
+{
+    const int week = g.Week;
+    if (week >= 43) {
+        window.Park(frmKAV::imgPBomb);
+        return;
+    }
+    const double y6 = BarHeight(g, 0, ChartSeries::Projection);
+    const double y7 = BarHeight(g, 0, ChartSeries::Trend);
+    window.Move(frmKAV::imgPBomb, 770, Pixel(y6 - 11));
+    window.BringOut(frmKAV::imgPBomb);
+    if (week < 3) return;
+    const int trendX = ChartWeekX(CampaignWeeks);
+    Line(window, ChartWeekX(week - 1), BarHeight(g, week - 1, ChartSeries::VictoryPoints), trendX, y7, kBlack, 1);
+    Dot(window, trendX, y7, y7 >= y6 ? kTrendBelow : kTrendAbove);
+}
+
+std::string AverageRoll(int sum, int count)
+{
+    if (count < 1 || sum < 1) return " 0";
+    return FormatTenths(static_cast<double>(sum) / count);
+}
+
+void ShowDieRolls(Game& g, WindowControls& window)
+{
+    window.Move(frmKAV::lblDieroll[0], 755, 424);
+    window.BringOut(frmKAV::lblDieroll[0]);
+    window.SetCaption(frmKAV::lblDieroll[0], AverageRoll(g.MainForceDieSum, g.MainForceDieCount));
+    window.Move(frmKAV::lblDieroll[1], 755, 439);
+    window.BringOut(frmKAV::lblDieroll[1]);
+    window.SetCaption(frmKAV::lblDieroll[1], AverageRoll(g.OtherRaidDieSum, g.OtherRaidDieCount));
+}
+
+void DrawChart(Game& g, WindowControls& window, int mode)
+{
+    if (mode == 2 || g.Week < 2) {
+        window.SetVisible(frmKAV::lblDieroll[0], false);
+        window.SetVisible(frmKAV::lblDieroll[1], false);
+        return;
+    }
+    window.ClearDrawing(frmKAV::picChart);
+    // A week beyond the campaign (from a file) plots no more than its 44 weeks.
+    const int lastWeek = std::min(g.Week - 1, CampaignWeeks);
+    for (int week = 1; week <= lastWeek; ++week) PlotWeek(g, window, week, lastWeek);
+    Project(g, window);
+    ShowDieRolls(g, window);
+    for (int i = 0; i <= 3; ++i) window.BringToFront(frmKAV::lblAAR[i]);
+}
+
+void Step(Game& g, int direction)
+{
+    const int count = g.MissionResultCount;
+    if (!IsMissionResultInUse(g, g.ShownResult)) g.ShownResult = 1;
+    for (int steps = 0; steps < count + 2; ++steps) {
+        g.ShownResult = static_cast<int16_t>(g.ShownResult + direction);
+        if (g.ShownResult > count) g.ShownResult = 1;
+        if (g.ShownResult < 1) g.ShownResult = static_cast<int16_t>(count);
+        if (g.MissionResults[static_cast<size_t>(g.ShownResult)].Target > 0) break;
+    }
+    if (g.MissionResults[static_cast<size_t>(g.ShownResult)].Target > 0) Mission_Results(g, 2);
+}
+
+}  // namespace
+
+double BarHeight(const Game& g, int week, int series)
+{
+    const WeekSummary w = SummaryOf(g, week);
+    double pixels = 0.0;
+    switch (series) {
+    case ChartSeries::Acres: pixels = 20.0 / 1000.0 * w.Acres; break;
+    case ChartSeries::Sorties: pixels = 20.0 / 100.0 * w.Sorties; break;
+    case ChartSeries::LossRate: pixels = 20.0f * w.LossRate; break;
+    case ChartSeries::VictoryPoints: pixels = 20.0 / 100.0 * w.VictoryPoints; break;
+    case ChartSeries::NightLossRate: pixels = 20.0f * w.NightLossRate; break;
+    case ChartSeries::Projection: {
+        const double projected = g.Week == 0 ? 0.0 : std::floor(static_cast<double>(g.VictoryPoints) / g.Week * 44.0);
+        pixels = 20.0 / 100.0 * projected;
+        break;
+    }
+    case ChartSeries::Trend: {
+        // Wide enough for any change of a 16-bit score over the weeks left.
+        const int64_t last = SummaryOf(g, g.Week - 1).VictoryPoints;
+        const int64_t before = SummaryOf(g, g.Week - 2).VictoryPoints;
+        const int64_t trend = last + (last - before) * (43 - g.Week);
+        pixels = 20.0 / 100.0 * static_cast<double>(trend);
+        break;
+    }
+    default: break;
+    }
+    return Clamp(kChartZeroY - pixels);
+}
+
+void Mission_Results(Game& g, int mode)
+{
+    WindowControls window = MainWindow(g);
+    ShowResult(g, window);
+    ShowButtons(g, window);
+    DrawChart(g, window, mode);
+}
+
+void imgChange_Click(Game& g, int index)
+{
+    Play_Sound(g, kButtonClickSound);
+    if (g.MissionResultCount < 1) return;
+    if (index == 2) g.services.dialogs->ShowWarDiary(WarDiaryPath(g).string());
+    else if (index == 1) Step(g, +1);
+    else if (index == 0) Step(g, -1);
+}
+
+void imgChange_MouseDown(Game& g, int index)
+{
+    if (index < 0 || index > 2) return;
+    MainWindow(g).SetPicture(frmKAV::imgChange[index], kButtonDown[static_cast<size_t>(index)]);
+}
+
+void imgChange_MouseUp(Game& g, int index)
+{
+    if (index < 0 || index > 2) return;
+    MainWindow(g).SetPicture(frmKAV::imgChange[index], kButtonUp[static_cast<size_t>(index)]);
+}
+
+void imgBomb_MouseMove(Game& g, int week)
+{
+    if (week < 1 || week > CampaignWeeks) return;
+    const WeekSummary w = SummaryOf(g, week);
+    std::string tip;
+    // A week without a raid in the first slot names nobody, even when later slots flew.
+    if (IsTarget(g, w.Raid31Target)) {
+        tip = TargetName(g, w.Raid31Target);
+        if (IsTarget(g, w.Raid32Target)) tip += ", " + TargetName(g, w.Raid32Target);
+        if (IsTarget(g, w.Raid33Target)) tip += ", " + TargetName(g, w.Raid33Target);
+    }
+    MainWindow(g).SetToolTip(frmKAV::imgBomb[week], tip);
+}
+
+void Clear_History_Chart(Game& g)
+{
+    WindowControls window = MainWindow(g);
+    for (int week = 1; week <= CampaignWeeks; ++week) {
+        g.WeekSummaries[week] = WeekSummary{};
+        window.Park(frmKAV::imgBomb[week]);
+        window.Park(frmKAV::Label18[week]);
+    }
+    window.Park(frmKAV::imgPBomb);
+    window.ClearDrawing(frmKAV::picChart);
+}
+
+}  // namespace kav

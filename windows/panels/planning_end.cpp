@@ -1,0 +1,116 @@
+// The end of the planning phase and the start of the night (see raid_planner.h).
+#include "ports/controls/answer_box.h"
+#include "ports/controls/main_window.h"
+#include "ports/game.h"
+#include "rules/campaign/unit_rules.h"
+#include "rules/protocol/message_codec.h"
+#include "rules/reports/messages.h"
+#include "rules/week/night_start.h"
+#include "windows/dialogs/title_window.h"
+#include "windows/panels/raid_planner.h"
+
+namespace kav {
+
+using namespace frmKAV;
+
+namespace {
+
+// The waiting player's status label: light yellow while the other still plans.
+constexpr uint32_t kWaitingBack = 0x0080FFFF;
+
+void SendSessionControl(Game& g, int sub)
+{
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::SessionControl).BareNumber(sub));
+}
+
+// The planning menu's lower buttons covered and the status blinking while the peer plans on.
+void WaitForPeer(Game& g, const char* status)
+{
+    WindowControls window = MainWindow(g);
+    window.SetCaption(lblMPStatus, status);
+    window.SetBackColour(lblMPStatus, kWaitingBack);
+    window.SetTimerEnabled(tmrMPStatus, true);
+    window.SetVisible(imgMenuOff, true);
+    window.BringToFront(imgMenuOff);
+}
+
+// The British e-mail player saves his turn for the German player; only a turn file written
+// ends his planning, and the set-up then opens on a fresh campaign.
+void SaveEmailTurn(Game& g)
+{
+    if (!g.services.dialogs->ShowFileWindow(true)) return;
+    // The file window's own return to the set-up is done here, once.
+    MainWindow(g).SetTimerEnabled(Timer1, false);
+    g.ReturnToSetup = 0;
+    ReturnToGameSetup(g);
+}
+
+// The first Gruppe of the player's side on Alert or committed; 0 when none is.
+int FirstReadyGruppe(const Game& g)
+{
+    for (int unit = FirstGermanUnit; unit <= LastGermanUnit; ++unit) {
+        const int status = g.Units[unit].Status;
+        if (Unit_Is_Available(g, unit, g.PlayerSide) && (status == StatusCode::Alert || status == StatusCode::Committed))
+            return unit;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void Exit_Planning(Game& g)
+{
+    Reset_Messages_And_Speed(g);
+    if (ShowAnswerBox(g, "  Kavrolund", "Are you sure you want to quit the planning phase?", "Yes/No", 0) != "Yes")
+        return;
+    if (g.GameType == GameTypeCode::PlayByEmail && g.PlayerSide == SideCode::British) {
+        SaveEmailTurn(g);
+        return;
+    }
+    WindowControls window = MainWindow(g);
+    if (g.GameType == GameTypeCode::NetworkClient) {
+        window.SetEnabled(picPlanning, false);
+        if (g.PlanningHandover == 2) {
+            SendSessionControl(g, SessionControlCode::BothPlanningDone);
+            window.SetCaption(lblMPStatus, "Standby...");
+            window.SetTimerEnabled(tmrMPStatus, true);
+            return;
+        }
+        SendSessionControl(g, SessionControlCode::ClientPlanningDone);
+        g.PlanningHandover = 1;
+        WaitForPeer(g, "Host is still planning...");
+        return;
+    }
+    if (g.GameType == GameTypeCode::NetworkHost && g.PlanningHandover != 1) {
+        SendSessionControl(g, SessionControlCode::HostPlanningDone);
+        g.PlanningHandover = 2;
+        WaitForPeer(g, "Client is still planning...");
+        return;
+    }
+    g.services.panels->Start_Execution(g);
+}
+
+void Start_Execution(Game& g)
+{
+    NightWindowSteps window;
+    window.beforeNightStart = [](Game& game) { MainWindow(game).SetVisible(imgMenuOff, false); };
+    window.afterTimers = [](Game& game) {
+        WindowControls w = MainWindow(game);
+        w.SetTimerEnabled(tmrMPStatus, false);
+        w.SetVisible(lblMPStatus, false);
+    };
+    window.afterTechBalance = [](Game& game) { MainWindow(game).SetVisible(picPlanning, false); };
+    StartNight(g, window);
+
+    if (g.PlayerSide == SideCode::German) {
+        // With no Gruppe ready the selection holds none rather than a stale one.
+        g.PreviousUnit = g.SelectedUnit;
+        g.SelectedUnit = static_cast<int16_t>(FirstReadyGruppe(g));
+        if (g.SelectedUnit != 0) g.services.display->Get_Unit(g, g.SelectedUnit, 0);
+    }
+    g.PreviousMission = g.SelectedMission;
+    g.SelectedMission = FirstRaidSlot;
+    if (g.Missions[FirstRaidSlot].MissionType >= 1) g.services.display->Get_Raid(g, FirstRaidSlot);
+}
+
+}  // namespace kav

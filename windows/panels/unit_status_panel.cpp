@@ -1,0 +1,49 @@
+// The unit status panel beside the unit list: the current unit's status and airfield, whether
+// its seven command buttons can be used, and the prepared message box (see unit_commands.h).
+#include <array>
+
+#include "ports/controls/answer_box.h"
+#include "ports/game.h"
+#include "windows/panels/panel_steps.h"
+#include "windows/panels/unit_commands.h"
+
+namespace kav {
+
+namespace {
+
+using namespace frmKAV;
+
+// The command buttons' pictures, by button 0..6.
+constexpr std::array<int, 7> kEnabledPicture{512, 513, 514, 515, 516, 641, 644};
+constexpr std::array<int, 7> kGreyedPicture{561, 558, 559, 560, 557, 643, 646};
+constexpr int kLastCampaignWeek = 44;
+
+}  // namespace
+
+void Unit_Stats(Game& g, int u)
+{
+    if (!g.Units.IsValid(u)) return;
+    const Unit& unit = g.Units[u];
+    WindowControls window = MainWindow(g);
+    window.SetCaption(cboUStatus, std::string(Unit_Status_Text(unit.Status)));
+    window.SetVisible(cboUStatus, false);
+    Guarded([&] {
+        if (unit.BaseAirfield == 0) window.SetCaption(cboAirfield, "None");
+        else if (g.Targets.IsValid(unit.BaseAirfield)) window.SetCaption(cboAirfield, g.Targets[unit.BaseAirfield].Name.Text());
+    });
+    // Statuses 5 and 6 (returning, readying) leave the buttons as the unit shown before left them.
+    Guarded([&] {
+        const bool usable = unit.Status < StatusCode::Recovery && g.Week <= kLastCampaignWeek;
+        const bool stopped = unit.Status == StatusCode::Recovery || g.Week > kLastCampaignWeek;
+        if (!usable && !stopped) return;
+        for (int i = 0; i <= 6; ++i) {
+            window.SetEnabled(imgUnitS[i], usable);
+            window.SetPicture(imgUnitS[i], usable ? kEnabledPicture[static_cast<std::size_t>(i)]
+                                                  : kGreyedPicture[static_cast<std::size_t>(i)]);
+        }
+    });
+}
+
+void Info_Msg(Game& g) { ShowAnswerBox(g, "  Kavrolund", g.InfoMessage, "OK", 0); }
+
+}  // namespace kav
