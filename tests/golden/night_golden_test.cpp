@@ -12,6 +12,7 @@
 #include <string>
 
 #include "rules/week/new_game.h"
+#include "tests/support/golden_files.h"
 #include "tools/night_runner/night_run.h"
 
 namespace kav::tools {
@@ -25,13 +26,8 @@ const fs::path kScript = kGolden / "night.txt";
 constexpr uint64_t kSeed = 1943;
 const char* const kOutputs[] = {"Radio.txt", "transcript.txt", "saved_game.btl"};
 
-std::string Bytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using kav::testing::FileBytes;
+using kav::testing::SameAsGolden;
 
 bool Regenerating() { return std::getenv("KAV_REGENERATE_GOLDEN") != nullptr; }
 
@@ -80,8 +76,7 @@ TEST(GoldenNight, RunsTwiceToTheCommittedFiles)
         for (const char* name : kOutputs) {
             SCOPED_TRACE(name);
             if (Regenerating()) fs::copy_file(out / name, kGolden / "expected" / name, fs::copy_options::overwrite_existing);
-            // Compared as bytes; a difference is read with `git diff` after a regeneration.
-            EXPECT_TRUE(Bytes(out / name) == Bytes(kGolden / "expected" / name));
+            EXPECT_TRUE(SameAsGolden(kGolden / "expected" / name, out / name));
         }
         fs::remove_all(out);
     }
@@ -91,7 +86,7 @@ TEST(GoldenNight, RunsTwiceToTheCommittedFiles)
 // engine can quietly hollow the golden night out.
 TEST(GoldenNight, ExpectedDiaryHoldsAWholeNight)
 {
-    const std::string diary = Bytes(kGolden / "expected/Radio.txt");
+    const std::string diary = FileBytes(kGolden / "expected/Radio.txt");
     struct Event {
         const char* what;
         const char* text;

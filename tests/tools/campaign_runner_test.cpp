@@ -15,17 +15,20 @@
 #include <vector>
 
 #include "ports/game.h"
+#include "tests/support/golden_files.h"
 
 namespace kav::tools {
 namespace {
 
 namespace fs = std::filesystem;
+using kav::testing::FileBytes;
+using kav::testing::SameAsGolden;
 
 const std::string Stage = KAV_STAGE_DIR;
 const fs::path Golden = fs::path(KAV_SOURCE_DIR) / "tests" / "golden" / "campaign";
 
 // The golden campaign: seed 1943, the British player's side, no scenario settings. Regenerate
-// with the command in docs/campaign-runner.md and read the diff before committing.
+// with scripts/regenerate-golden and read the diff before committing.
 constexpr uint64_t kGoldenSeed = 1943;
 
 class CampaignRunnerTest : public ::testing::Test {
@@ -51,14 +54,6 @@ protected:
         o.installationFolder = Stage;
         o.scratchFolder = (folder / "scratch").string();
         return o;
-    }
-
-    static std::string Bytes(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
     }
 
     static std::set<std::string> Files(const fs::path& dir)
@@ -97,17 +92,18 @@ TEST_F(CampaignRunnerTest, TheGoldenCampaignGivesItsCommittedFilesTwiceInOneProc
         EXPECT_EQ(outcome.weeks.size(), 44u);
         ASSERT_EQ(Files(o.outputFolder), expected) << "run " << run;
         for (const std::string& name : expected)
-            EXPECT_TRUE(Bytes(Golden / name) == Bytes(fs::path(o.outputFolder) / name)) << name << ", run " << run;
+            EXPECT_TRUE(SameAsGolden(Golden / name, fs::path(o.outputFolder) / name)) << "run " << run;
     }
     int status = 0;
     ASSERT_EQ(::waitpid(beside, &status, 0), beside);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     ASSERT_EQ(Files(besideOut), expected) << "the run beside";
     for (const std::string& name : expected)
-        EXPECT_TRUE(Bytes(Golden / name) == Bytes(besideOut / name)) << name << ", the run beside";
+        EXPECT_TRUE(SameAsGolden(Golden / name, besideOut / name)) << "the run beside";
     EXPECT_TRUE(fs::is_empty(folder / "scratch"));
     // The committed diaries are a real campaign's: raids flew, were fought and bombed.
-    const std::string diaries = Bytes(Golden / "week05-diary.txt") + Bytes(Golden / "week20-diary.txt");
+    const std::string diaries =
+        FileBytes(Golden / "week05-diary.txt") + FileBytes(Golden / "week20-diary.txt");
     EXPECT_NE(diaries.find("Bombers attack"), std::string::npos);
     EXPECT_NE(diaries.find("End of War Diary Entry"), std::string::npos);
 }
