@@ -9,7 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include "devtools/windows/developer_tools.h"
+#include "devtools/ui/developer_tools.h"
 #include "opponent/computer_opponent.h"
 #include "ports/game.h"
 #include "rules/reports/sounds_and_clips.h"

@@ -1,5 +1,5 @@
 // What the interception calculator's load and its list choices put in its lists and boxes, apart
-// from the widgets: the window (devtools/windows/frmICalculator) fills its controls, named in
+// from the widgets: the window (devtools/ui/frmICalculator) fills its controls, named in
 // frmICalculator_controls.h, from these and hands the developer's choices back.
 #pragma once
 

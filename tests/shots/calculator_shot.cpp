@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "devtools/windows/frmICalculator.h"
+#include "devtools/ui/frmICalculator.h"
 #include "ports/game.h"
 #include "tests/shots/shot_game.h"
 #include "ui/application.h"

@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "devtools/windows/developer_tools.h"
-#include "devtools/windows/frmTarget.h"
-#include "devtools/windows/frmUBuilder.h"
+#include "devtools/ui/developer_tools.h"
+#include "devtools/ui/frmTarget.h"
+#include "devtools/ui/frmUBuilder.h"
 #include "ports/game.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"

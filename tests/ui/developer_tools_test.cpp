@@ -12,9 +12,9 @@
 #include <QTest>
 #include <memory>
 
-#include "devtools/windows/developer_tools.h"
-#include "devtools/windows/frmTarget.h"
-#include "devtools/windows/frmUBuilder.h"
+#include "devtools/ui/developer_tools.h"
+#include "devtools/ui/frmTarget.h"
+#include "devtools/ui/frmUBuilder.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "tests/ui/started_window.h"

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "devtools/rules/frmICalculator_controls.h"
-#include "devtools/windows/frmICalculator.h"
+#include "devtools/ui/frmICalculator.h"
 #include "ports/numbers/numeric.h"
 #include "tests/ui/started_window.h"
 

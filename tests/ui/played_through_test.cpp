@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "devtools/windows/developer_tools.h"
+#include "devtools/ui/developer_tools.h"
 #include "opponent/computer_opponent.h"
 #include "ports/game.h"
 #include "rules/reports/event_clips.h"

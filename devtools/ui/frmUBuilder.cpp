@@ -1,5 +1,5 @@
 // The unit editor's window (see frmUBuilder.h).
-#include "devtools/windows/frmUBuilder.h"
+#include "devtools/ui/frmUBuilder.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,5 +1,5 @@
 // The interception calculator on screen; see frmICalculator.h.
-#include "devtools/windows/frmICalculator.h"
+#include "devtools/ui/frmICalculator.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,5 +1,5 @@
 // The developers' tools on the main window (see developer_tools.h).
-#include "devtools/windows/developer_tools.h"
+#include "devtools/ui/developer_tools.h"
 
 #include <QComboBox>
 #include <QEventLoop>
@@ -10,9 +10,9 @@
 #include <cstring>
 
 #include "devtools/rules/developer_tool_bar.h"
-#include "devtools/windows/frmICalculator.h"
-#include "devtools/windows/frmTarget.h"
-#include "devtools/windows/frmUBuilder.h"
+#include "devtools/ui/frmICalculator.h"
+#include "devtools/ui/frmTarget.h"
+#include "devtools/ui/frmUBuilder.h"
 #include "ports/game.h"
 #include "rules/week/test_series.h"
 #include "ui/assets.h"

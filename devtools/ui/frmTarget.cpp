@@ -1,5 +1,5 @@
 // The target editor's window (see frmTarget.h).
-#include "devtools/windows/frmTarget.h"
+#include "devtools/ui/frmTarget.h"
 
 #include <QComboBox>
 #include <QEvent>

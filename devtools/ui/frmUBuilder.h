@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "devtools/rules/unit_editor.h"
-#include "devtools/windows/editor_window.h"
+#include "devtools/ui/editor_window.h"
 
 namespace kav {
 struct Game;

@@ -1,5 +1,5 @@
 // A developer window set by its catalogue (see editor_window.h).
-#include "devtools/windows/editor_window.h"
+#include "devtools/ui/editor_window.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
