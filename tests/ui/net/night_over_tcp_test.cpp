@@ -4,8 +4,6 @@
 // digests.
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include "engine/net/dispatcher.h"
 #include "engine/night/night_opening.h"
 #include "tests/engine/net/network_pair_fixture.h"
@@ -17,25 +15,6 @@ namespace kav::testing {
 namespace {
 
 
-// The host's side of the session, counting the messages it sends so that the test knows when
-// the client has them all.
-class CountingNetwork : public NetworkService {
-public:
-    explicit CountingNetwork(ui::TcpSession& session) : session_(session) {}
-    void Send(int kind, const std::string& text) override
-    {
-        if (kind == kLiveMessage || kind == kRecordedMessage) ++sent;
-        session_.Send(kind, text);
-    }
-    std::optional<PeerDelivery> Receive() override { return session_.Receive(); }
-    std::vector<std::string> PlayerNames() const override { return session_.PlayerNames(); }
-    void Leave() override { session_.Leave(); }
-    int sent = 0;
-
-private:
-    ui::TcpSession& session_;
-};
-
 class NightOverTcp : public PulseFixture {
 protected:
     NightOverTcp()
@@ -45,7 +24,7 @@ protected:
         EXPECT_TRUE(hostSession.Create("ALPHA", key, "Alpha", "Host", 4));
         clientSession = std::make_unique<ui::TcpSession>(LoopbackPorts(hostSession.SearchPort()));
         clientSession->Join({QHostAddress::LocalHost, {"ALPHA", 0, 1, 4, hostSession.TcpPort()}}, key, "Bravo", "Player");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return clientSession->State() == ui::TcpSession::JoinState::Joined; }, 3000));
+        EXPECT_TRUE(UntilEvents([&] { return clientSession->State() == ui::TcpSession::JoinState::Joined; }));
         client = std::make_unique<PeerComputer>("client", GameTypeCode::NetworkClient, *clientSession);
 
         g->GameType = GameTypeCode::NetworkHost;
@@ -58,9 +37,13 @@ protected:
         static_cast<GameState&>(*client->g) = static_cast<const GameState&>(*g);
         client->g->GameType = GameTypeCode::NetworkClient;
         client->g->PlayerSide = SideCode::British;
-        QTest::qWait(20);
-        while (clientSession->Receive() || hostSession.Receive()) {
-        }
+        // Each side is told of the join; the notices are put aside.
+        bool hostTold = false, clientTold = false;
+        EXPECT_TRUE(UntilEvents([&] {
+            while (hostSession.Receive()) hostTold = true;
+            while (clientSession->Receive()) clientTold = true;
+            return hostTold && clientTold;
+        }));
         counting.sent = 0;
     }
 
@@ -68,10 +51,10 @@ protected:
     // would.
     void ClientTakesAll()
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] {
+        EXPECT_TRUE(UntilEvents([&] {
             Take();
             return taken == counting.sent;
-        }, 3000)) << taken << " of " << counting.sent;
+        })) << taken << " of " << counting.sent;
     }
     void Take()
     {
