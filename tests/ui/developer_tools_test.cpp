@@ -19,6 +19,7 @@
 #include "engine/display/icon_clicks.h"
 #include "engine/display/situation_display.h"
 #include "engine/game.h"
+#include "tests/ui/manual_clock_in_use.h"
 #include "tests/ui/started_window.h"
 
 namespace kav {
@@ -105,6 +106,7 @@ TEST(DeveloperTools, ANormalRunShowsNothingAndWritesNoLog)
 
 TEST(DeveloperTools, ButtonsActOnTheGame)
 {
+    kav::test::ManualClockInUse clock;  // for the game's waits
     ToolsWindow w(true);
     Game& g = w.g();
     g.TickInterval = 1000;

@@ -12,6 +12,7 @@
 #include "engine/game.h"
 #include "panels/info_window.h"
 #include "panels/unit_commands.h"
+#include "tests/ui/manual_clock_in_use.h"
 #include "ui/main/frmKAV.h"
 
 namespace {
@@ -47,6 +48,7 @@ protected:
         return qobject_cast<W*>(window.FindWidget(name, index));
     }
 
+    kav::test::ManualClockInUse clock;  // for the game's waits
     kav::Game game;
     frmKAV window;
 };
