@@ -41,7 +41,8 @@ void ManualClock::Advance(int64_t ms)
         if (next == due_.end() || next->second > end) break;
         QTimer* timer = next->first;
         now_ = std::max(now_, next->second);
-        next->second = now_ + std::max(timer->interval(), 1);
+        if (timer->isSingleShot()) due_.erase(next);
+        else next->second = now_ + std::max(timer->interval(), 1);
         QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
         QCoreApplication::processEvents();
     }
@@ -68,6 +69,22 @@ bool ManualClock::Runs(const QTimer* timer) const
 void UseManualClock(ManualClock* clock) { manualClock = clock; }
 
 ManualClock* TheManualClock() { return manualClock; }
+
+void SingleShot(int ms, QObject* context, std::function<void()> fire)
+{
+    if (!manualClock) {
+        QTimer::singleShot(ms, context, std::move(fire));
+        return;
+    }
+    auto* timer = new QTimer(context);
+    timer->setSingleShot(true);
+    timer->setInterval(ms);
+    QObject::connect(timer, &QTimer::timeout, context, [timer, fire = std::move(fire)] {
+        timer->deleteLater();
+        fire();
+    });
+    manualClock->Start(timer);
+}
 
 void QtPlatform::Wait_Ms(double ms)
 {

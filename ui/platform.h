@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -22,7 +23,8 @@ public:
     // Moves the clock on by `ms`, firing each timer that falls due on the way at its time, in
     // time order, with the window's events processed after each.
     void Advance(int64_t ms);
-    // A timer of the window started (its interval counted from now) or stopped.
+    // A timer of the window started (its interval counted from now) or stopped. A single-shot
+    // timer is stopped once it has fired.
     void Start(QTimer* timer);
     void Stop(QTimer* timer);
     bool Runs(const QTimer* timer) const;
@@ -35,6 +37,10 @@ private:
 // The clock in use from now on; nullptr goes back to the steady clock.
 void UseManualClock(ManualClock* clock);
 ManualClock* TheManualClock();
+
+// Runs `fire` once, `ms` from now on the clock in use, unless `context` is gone by then: what
+// QTimer::singleShot does, on a manual clock as well.
+void SingleShot(int ms, QObject* context, std::function<void()> fire);
 
 class QtPlatform : public PlatformService {
 public:

@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QMediaPlayer>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -32,10 +33,17 @@ const std::string Content = KAV_SOURCE_DIR "/content";
 
 QString StagedPath(const std::string& relative) { return QString::fromStdString(Stage + "/" + relative); }
 
+// Runs the event loop until `done` or `timeoutMs` pass, sleeping while no event comes (a
+// processEvents with a time limit returns at once when nothing waits, and would spin).
 void WaitFor(const std::function<bool()>& done, int timeoutMs) {
     QElapsedTimer timer;
     timer.start();
-    while (!done() && timer.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!done() && timer.elapsed() < timeoutMs) {
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.start(20);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
 }
 
 TEST(StagedPictures, EveryListedPictureIsThereAtItsSizeAndFormat) {

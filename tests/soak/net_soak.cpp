@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTimer>
 
 #include <cstdio>
 #include <filesystem>
@@ -118,7 +119,11 @@ public:
             if (afterMessages) afterMessages();
             if (until()) return;
             if (timer.elapsed() > kWaitMs) Fail("waited in vain for " + what);
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            // Sleeps until an event comes, at most 5 ms (a time limit alone would not sleep).
+            QTimer wake;
+            wake.setSingleShot(true);
+            wake.start(5);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
     }
     void Flush() { PumpUntil([] { return true; }, "nothing"); }

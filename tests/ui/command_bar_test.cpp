@@ -19,6 +19,7 @@
 #include "rules/reference/binary_data_files.h"
 #include "rules/week/new_game.h"
 #include "tests/fakes/recording_services.h"
+#include "tests/ui/manual_clock_in_use.h"
 #include "ui/application.h"
 #include "ui/assets.h"
 #include "ui/main/frmKAV.h"
@@ -78,6 +79,8 @@ protected:
         return l->pixmap().toImage() == fitted.toImage();
     }
 
+    // The window's timers and the platform's waits run on it.
+    kav::test::ManualClockInUse clock;
     kav::fakes::FakeServices fakes;
     std::unique_ptr<Game> game = std::make_unique<Game>();
     Game& g = *game;
@@ -150,12 +153,14 @@ TEST_F(CommandBarOnWindow, HeldNextGruppeRepeats)
     QTest::mousePress(next, Qt::LeftButton);
     EXPECT_TRUE(Shows(next, 471));
     auto* repeat = qobject_cast<QTimer*>(window->FindControl("tmrButtonP"));
-    EXPECT_TRUE(repeat->isActive());
+    EXPECT_TRUE(clock.clock.Runs(repeat));
     EXPECT_EQ(repeat->interval(), 300);
-    QTRY_VERIFY_WITH_TIMEOUT(g.SelectedUnit != first, 5000);
+    EXPECT_EQ(g.SelectedUnit, first);
+    clock.Advance(300);
+    EXPECT_NE(g.SelectedUnit, first);
     const int held = g.SelectedUnit;
     QTest::mouseRelease(next, Qt::LeftButton);
-    EXPECT_FALSE(repeat->isActive());
+    EXPECT_FALSE(clock.clock.Runs(repeat));
     EXPECT_TRUE(Shows(next, 470));
     EXPECT_NE(g.SelectedUnit, held);
 }
@@ -168,7 +173,8 @@ TEST_F(CommandBarOnWindow, PausedGameTimerTellsThePeerOnEveryTick)
     window->SetTimerInterval("tmrGame", 20);
     window->SetTimerEnabled("tmrGame", true);
     const std::string paused = std::string("12") + kav::kFieldSeparator + "2" + kav::kFieldSeparator;
-    QTRY_VERIFY_WITH_TIMEOUT(fakes.network.Texts(kav::kLiveMessage).size() >= 3, 5000);
+    clock.Advance(3 * 20);
+    EXPECT_GE(fakes.network.Texts(kav::kLiveMessage).size(), 3u);
     window->SetTimerEnabled("tmrGame", false);
     for (const std::string& text : fakes.network.Texts(kav::kLiveMessage)) EXPECT_EQ(text, paused);
     EXPECT_EQ(Label("lblMPStatus")->text(), "Game Paused");
@@ -199,8 +205,8 @@ TEST_F(CommandBarOnWindow, Screenshots)
     kav::Select_Side(g);
     window->imgMMenu_Click(18);
     auto* blink = qobject_cast<QTimer*>(window->FindControl("tmrGSpeed"));
-    ASSERT_TRUE(blink->isActive());
-    QTest::qWait(1100);
+    ASSERT_TRUE(clock.clock.Runs(blink));
+    clock.Advance(1100);
     shoot("command-bar-german-night.png");
 }
 

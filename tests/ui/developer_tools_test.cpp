@@ -17,6 +17,7 @@
 #include "devtools/ui/frmUBuilder.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "tests/ui/manual_clock_in_use.h"
 #include "tests/ui/started_window.h"
 #include "windows/display/icon_clicks.h"
 #include "windows/main/situation_display.h"
@@ -105,6 +106,7 @@ TEST(DeveloperTools, ANormalRunShowsNothingAndWritesNoLog)
 
 TEST(DeveloperTools, ButtonsActOnTheGame)
 {
+    kav::test::ManualClockInUse clock;  // for the game's waits
     ToolsWindow w(true);
     Game& g = w.g();
     g.TickInterval = 1000;

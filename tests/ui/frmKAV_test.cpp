@@ -12,6 +12,7 @@
 #include "rules/map/projection.h"
 #include "tests/fakes/fake_main_window.h"
 #include "tests/ui/lookup_reports.h"
+#include "tests/ui/manual_clock_in_use.h"
 #include "tests/ui/started_window.h"
 #include "ui/main/frmKAV.h"
 #include "ui/main/map_items.h"
@@ -36,6 +37,7 @@ TEST(frmKAV, StandsAt1024x766InTheCornerOfA1024x768Screen)
 // Escape is the quit button: it asks first, and only a yes ends the program.
 TEST(frmKAV, EscapeAsksAndAYesEndsTheProgram)
 {
+    kav::test::ManualClockInUse clock;
     kav::test::StartedWindow s;
     s.window.CloseTitle();
     s.window.show();  // as the game set-up's closing shows it
@@ -46,7 +48,10 @@ TEST(frmKAV, EscapeAsksAndAYesEndsTheProgram)
     EXPECT_EQ(s.processEnds, 0);
     s.dialogs.answers = {"Yes"};
     QTest::keyClick(&s.window, Qt::Key_Escape);
-    QTest::qWait(5500);  // the closing screen stands for its five seconds
+    clock.Advance(4999);  // the closing screen stands for its five seconds
+    EXPECT_TRUE(s.window.isVisible());
+    EXPECT_EQ(s.processEnds, 0);
+    clock.Advance(1);
     EXPECT_FALSE(s.window.isVisible());
     EXPECT_EQ(s.processEnds, 1);
 }

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "ports/game.h"
+#include "tests/ui/manual_clock_in_use.h"
 #include "ui/main/frmKAV.h"
 #include "windows/panels/info_window.h"
 #include "windows/panels/unit_commands.h"
@@ -47,6 +48,7 @@ protected:
         return qobject_cast<W*>(window.FindWidget(name, index));
     }
 
+    kav::test::ManualClockInUse clock;  // for the game's waits
     kav::Game game;
     frmKAV window;
 };

@@ -11,6 +11,7 @@
 
 #include "ports/game.h"
 #include "tests/fakes/recording_services.h"
+#include "tests/ui/manual_clock_in_use.h"
 #include "ui/application.h"
 #include "ui/main/frmKAV.h"
 #include "windows/main/situation_display.h"
@@ -41,6 +42,8 @@ protected:
         QTest::keyClick(to ? to : window.get(), Qt::Key(key), m);
     }
 
+    // The window's timers and the platform's waits run on it.
+    kav::test::ManualClockInUse clock;
     kav::fakes::FakeServices fakes;
     std::unique_ptr<Game> game = std::make_unique<Game>();
     Game& g = *game;

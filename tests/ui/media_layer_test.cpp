@@ -20,6 +20,7 @@
 
 #include "ports/game.h"
 #include "rules/reports/sounds_and_clips.h"
+#include "tests/ui/manual_clock_in_use.h"
 #include "ui/main/frmKAV.h"
 #include "ui/media/media_layer.h"
 #include "ui/media/sound_buffers.h"
@@ -124,14 +125,16 @@ TEST_F(RealSound, AShortEffectStartsAndEnds)
 
 TEST_F(RealSound, TheNightLoopLoopsUntilStoppedAndTheBoxSoundOutlivesStopAll)
 {
-    buffers.LoadSoundFile(25, "\\sounds\\6.wav");  // eight seconds of night
+    // The night loop's buffer holds a quarter-second sound here instead of its eight seconds
+    // of night, so that the wait past the end of the file is short.
+    buffers.LoadSoundFile(25, "\\sounds\\5.wav");
     buffers.LoadSoundFile(33, "\\sounds\\101.wav");
     ASSERT_TRUE(Loaded(25));
     ASSERT_TRUE(Loaded(33));
     buffers.SetVolume(25, -3000);
     buffers.Play(25, true, true);
     ASSERT_TRUE(WaitFor([&] { return buffers.Effect(25)->isPlaying(); }, 3000));
-    QTest::qWait(8600);  // past the end of the file
+    QTest::qWait(750);  // three times the length of the file
     EXPECT_TRUE(buffers.Effect(25)->isPlaying());
     EXPECT_NEAR(buffers.Effect(25)->volume(), 0.0316, 0.001);
 
@@ -175,6 +178,8 @@ protected:
     QString Caption() { return static_cast<QLabel*>(window.FindWidget("lblVideo"))->text(); }
     QMediaPlayer& Player() { return media->Clips().Player(); }
 
+    // The video timer runs on it; the clips play in real time.
+    kav::test::ManualClockInUse clock;
     std::unique_ptr<Game> g = std::make_unique<Game>();
     frmKAV window;
     std::unique_ptr<MediaLayer> media;
@@ -190,23 +195,32 @@ TEST_F(VideoPanel, AClipPlaysToItsEndInOurWidgetAndTheEndHidesThePanel)
     EXPECT_EQ(g->VideoPlaying, -1);
 
     ASSERT_TRUE(WaitFor([&] { return !media->Clips().Surface().Frame().isNull(); }, 5000)) << "no frame arrived";
-    QTest::qWait(300);
-    // The panel shows the clip's picture, not the grey surface or its label.
-    const QImage shot = Surface()->grab().toImage();
-    int grey = 0;
+    // The panel shows the clip's picture, not the grey surface or its label: among the points
+    // looked at, few grey ones and many colours.
+    int grey = 0, looked = 0;
     QSet<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 4)
-        for (int x = 0; x < shot.width(); x += 4) {
-            if (shot.pixelColor(x, y) == QColor(0xAB, 0xAB, 0xAB)) ++grey;
-            colours.insert(shot.pixel(x, y));
-        }
-    EXPECT_LT(grey, (shot.width() / 4) * (shot.height() / 4) / 4);
+    const auto pictureShown = [&] {
+        const QImage shot = Surface()->grab().toImage();
+        grey = looked = 0;
+        colours.clear();
+        for (int y = 0; y < shot.height(); y += 4)
+            for (int x = 0; x < shot.width(); x += 4, ++looked) {
+                if (shot.pixelColor(x, y) == QColor(0xAB, 0xAB, 0xAB)) ++grey;
+                colours.insert(shot.pixel(x, y));
+            }
+        return grey < looked / 4 && colours.size() > 8;
+    };
+    (void)WaitFor(pictureShown, 2000);
+    EXPECT_LT(grey, looked / 4);
     EXPECT_GT(colours.size(), 8) << "the panel is blank";
 
     ASSERT_TRUE(WaitFor([&] { return !Frame()->isVisible(); }, 8000)) << "the end of the clip hides the panel";
     EXPECT_FALSE(media->Clips().IsOpen()) << "the end closes the player";
     EXPECT_EQ(g->VideoPlaying, -1) << "only the video timer lets the next clip in";
-    EXPECT_TRUE(WaitFor([&] { return g->VideoPlaying == 0; }, 3000)) << "3100 + 2000 ms after the start";
+    clock.Advance(3100 + 2000 - 1);
+    EXPECT_EQ(g->VideoPlaying, -1) << "not before 3100 + 2000 ms after the start";
+    clock.Advance(1);
+    EXPECT_EQ(g->VideoPlaying, 0) << "3100 + 2000 ms after the start";
 }
 
 TEST_F(VideoPanel, AClickStopsTheClipAtOnce)
@@ -231,8 +245,6 @@ TEST_F(VideoPanelWithoutClips, AMissingClipShowsItsNumberAndTheTimerStillEndsIt)
 {
     g->PlayerSide = 1;
     g->Missions[31].Name = "F";
-    QElapsedTimer sinceStart;
-    sinceStart.start();
     kav::Play_Video(*g, 9, 1, 0, 31);  // RAFLanding, 5000 ms
     EXPECT_TRUE(Frame()->isVisible());
     EXPECT_EQ(Frame()->pos(), QPoint(20, 400));
@@ -241,13 +253,10 @@ TEST_F(VideoPanelWithoutClips, AMissingClipShowsItsNumberAndTheTimerStillEndsIt)
     EXPECT_FALSE(media->Clips().IsOpen());
     EXPECT_EQ(g->VideoPlaying, -1);
     EXPECT_EQ(g->VideoPlayed[9], 1);
-    // The window's timers are coarse: they may fire up to 5 % early.
-    QTest::qWait(5500);
-    if (sinceStart.elapsed() < 6600) {
-        EXPECT_EQ(g->VideoPlaying, -1) << "not before play time + 2000 ms";
-    }
-    EXPECT_TRUE(WaitFor([&] { return g->VideoPlaying == 0; }, 4000));
-    EXPECT_GE(sinceStart.elapsed(), 6650);
+    clock.Advance(5000 + 2000 - 1);
+    EXPECT_EQ(g->VideoPlaying, -1) << "not before play time + 2000 ms";
+    clock.Advance(1);
+    EXPECT_EQ(g->VideoPlaying, 0);
     EXPECT_TRUE(Frame()->isVisible()) << "the timer leaves the panel";
 }
 

@@ -29,7 +29,8 @@ TEST(QtPlatform, AWaitKeepsTheWindowsTimersTicking)
 }
 
 // On a clock the test moves on, timers fire at their times in time order, a stopped one no
-// more; a wait moves the clock on at once; the main window's timers run on it, not on their own.
+// more, a one-off timer once; a wait moves the clock on at once; the main window's timers run
+// on it, not on their own.
 TEST(QtPlatform, OnAManualClockTimersFireAsTheClockIsMovedOn)
 {
     kav::ui::ManualClock clock;
@@ -52,6 +53,20 @@ TEST(QtPlatform, OnAManualClockTimersFireAsTheClockIsMovedOn)
     EXPECT_EQ(clock.NowMs(), 650);
     EXPECT_EQ(kav::ui::ThePlatform().NowMs(), 650);
     EXPECT_EQ(fired.back(), std::make_pair('s', int64_t{600}));
+
+    // A one-off timer fires once at its time, and not at all once its object is gone.
+    int once = 0, orphaned = 0;
+    {
+        QObject gone;
+        kav::ui::SingleShot(100, &gone, [&] { ++orphaned; });
+    }
+    QObject context;
+    kav::ui::SingleShot(100, &context, [&] { ++once; });
+    clock.Advance(99);
+    EXPECT_EQ(once, 0);
+    clock.Advance(500);
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(orphaned, 0);
 
     kav::test::StartedWindow s(false);
     auto* game = qobject_cast<QTimer*>(s.window.FindControl("tmrGame"));

@@ -35,6 +35,7 @@
 #include "opponent/computer_opponent.h"
 #include "ports/game.h"
 #include "rules/reports/event_clips.h"
+#include "tests/ui/manual_clock_in_use.h"
 #include "tests/ui/started_window.h"
 #include "ui/dialogs/frmAMessage.h"
 #include "ui/dialogs/frmAnswer.h"
@@ -71,15 +72,12 @@ std::string Name(const QWidget* w)
 // The clock the nights run on while a test plays, and a fixed date: the start-up seeds the dice
 // from the time of day, so on the same date every run plays the same game, and a failure seen
 // once can be played again.
-struct ClockInUse {
+struct ClockInUse : test::ManualClockInUse {
     class FixedDate : public ui::QtPlatform {
     public:
         LocalDateTime Now() override { return {1943, 11, 18, 20, 0, 0, 0}; }
     };
-    ui::ManualClock clock;
     FixedDate platform;
-    ClockInUse() { ui::UseManualClock(&clock); }
-    ~ClockInUse() { ui::UseManualClock(nullptr); }
 };
 
 // What the raid planner shows of the raid being planned: the player's edits.
@@ -217,7 +215,7 @@ public:
     }
 
     // Moves the night (or the planning) on by `ms` of the game's clock.
-    void Wait(int64_t ms) { clock.clock.Advance(ms); }
+    void Wait(int64_t ms) { clock.Advance(ms); }
 
     // The windows over the main window that are shown now.
     std::vector<QWidget*> OtherWindows() const

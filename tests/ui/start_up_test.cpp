@@ -160,7 +160,7 @@ TEST(StartUp, ATitleTimeOutUnderAStartUpBoxWaitsForTheStartUpToEnd)
     EXPECT_NE(s.window.TitleWindow(), nullptr);
     EXPECT_FALSE(s.window.isVisible());
     EXPECT_FALSE(dialogs.calls.Contains("ShowPlayerSide"));
-    QTest::qWait(50);
+    QCoreApplication::processEvents();  // the title's close, posted at the start-up's end
     EXPECT_EQ(s.window.TitleWindow(), nullptr);
     EXPECT_TRUE(dialogs.calls.Contains("ShowPlayerSide"));
 }

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "tests/ui/manual_clock_in_use.h"
 #include "tests/ui/started_window.h"
 #include "ui/dialogs/frmAMessage.h"
 #include "ui/dialogs/frmGLevel.h"
@@ -32,15 +33,15 @@ constexpr QPoint kGameAt{130, 70};
 
 TEST(WindowPlacement, EveryWindowOpensWhereItsPlaceOnTheGameIsWhereverTheGameStands)
 {
+    kav::test::ManualClockInUse clock;  // for the game's waits
     kav::test::StartedWindow s;
     frmKAV& w = s.window;
     w.CloseTitle();
     w.show();
-    QTest::qWait(100);  // the start-up's last steps, which lay the window out at the corner
+    QCoreApplication::processEvents();  // the start-up's last steps, which lay the window out at the corner
     w.setWindowState(Qt::WindowNoState);
     w.move(kGameAt);
-    QTest::qWait(50);
-    ASSERT_EQ(w.mapToGlobal(QPoint(0, 0)), kGameAt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.mapToGlobal(QPoint(0, 0)) == kGameAt; }, 1000));
     const QRect game(kGameAt, QSize(1024, 768));
     kav::Game& g = w.game();
     GameDialogs dialogs(g, &w);

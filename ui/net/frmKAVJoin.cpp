@@ -14,6 +14,7 @@
 #include "ui/core_entry.h"
 #include "ui/game_text.h"
 #include "ui/net/tcp_session.h"
+#include "ui/platform.h"
 #include "windows/dialogs/session_windows.h"
 
 namespace kav::ui {
@@ -123,9 +124,9 @@ void frmKAVJoin::Connect()
     if (!asked) return;
     // The second request a second later; its answers replace the first's.
     QPointer<frmKAVJoin> self(this);
-    QTimer::singleShot(kSecondRequestMs, this, [self, address] {
+    SingleShot(kSecondRequestMs, this, [self, address] {
         self->session_.Search(address);
-        QTimer::singleShot(kAnswersMs, self, [self] { self->ListSessions(); });
+        SingleShot(kAnswersMs, self, [self] { self->ListSessions(); });
     });
 }
 

@@ -4,11 +4,12 @@
 #include <QNetworkDatagram>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 #include <QUdpSocket>
 
 #include <algorithm>
 #include <utility>
+
+#include "ui/platform.h"
 
 namespace kav::ui {
 namespace {
@@ -80,7 +81,7 @@ bool TcpSession::Create(const std::string& name, const session::SessionKey& key,
     // rather than stay deaf to the next join.
     QTcpServer* server = server_;
     QObject::connect(server, &QTcpServer::acceptError, server, [server](QAbstractSocket::SocketError) {
-        QTimer::singleShot(kAcceptRetryMs, server, [server] { server->resumeAccepting(); });
+        SingleShot(kAcceptRetryMs, server, [server] { server->resumeAccepting(); });
     });
     QObject::connect(searchSocket_, &QUdpSocket::readyRead, &context_, [this] { AnswerSearches(); });
     sessionName_ = session::WireName(name);
@@ -116,7 +117,7 @@ void TcpSession::AcceptConnections()
         incoming_.push_back(std::move(in));
         QObject::connect(socket, &QTcpSocket::readyRead, &context_, [this, raw] { ReadIncoming(raw); });
         QObject::connect(socket, &QTcpSocket::disconnected, &context_, [this, raw] { DropIncoming(raw, true); });
-        QTimer::singleShot(limits_.handshakeMs, socket, [this, raw, socket] { HandshakeTimedOut(raw, socket); });
+        SingleShot(limits_.handshakeMs, socket, [this, raw, socket] { HandshakeTimedOut(raw, socket); });
         if (socket->bytesAvailable() > 0) ReadIncoming(raw);
     }
 }
@@ -254,7 +255,7 @@ void TcpSession::Join(const FoundSession& found, const session::SessionKey& key,
     QObject::connect(socket, &QTcpSocket::errorOccurred, &context_, [this](QAbstractSocket::SocketError) {
         if (state_ == JoinState::Connecting) HostLost();
     });
-    QTimer::singleShot(kJoinAnswerMs, socket, [this, socket] {
+    SingleShot(kJoinAnswerMs, socket, [this, socket] {
         if (socket == host_ && state_ == JoinState::Connecting) HostLost();
     });
     socket->connectToHost(found.address, found.answer.tcpPort);

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "tests/ui/dialogs/dialog_fixture.h"
+#include "tests/ui/manual_clock_in_use.h"
 #include "tests/ui/started_window.h"
 #include "ui/dialogs/frmGLevel.h"
 #include "ui/dialogs/frmKAVTitle.h"
@@ -214,6 +215,7 @@ TEST_F(SetupWindowTest, EscOnTheClosingScreenClosesTheMainWindow)
 TEST(GameSetUpFromTheStart, ANewGameAgainstTheComputerReachesThePlanningOfWeekOne)
 {
     for (int side : {1, 2}) {
+        kav::test::ManualClockInUse clock;  // for the game's waits
         kav::test::StartedWindow s(false);
         GameDialogs dialogs(s.game(), &s.window);
         s.game().services.dialogs = &dialogs;

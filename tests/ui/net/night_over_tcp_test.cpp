@@ -4,37 +4,17 @@
 // digests.
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include "rules/protocol/dispatcher.h"
 #include "rules/week/night_opening.h"
 #include "tests/rules/net/network_pair_fixture.h"
 #include "tests/rules/night/pulse_fixture.h"
+#include <QTest>
 #include "tests/ui/net/loopback_session.h"
 #include "ui/net/tcp_session.h"
 
 namespace kav::testing {
 namespace {
 
-
-// The host's side of the session, counting the messages it sends so that the test knows when
-// the client has them all.
-class CountingNetwork : public NetworkService {
-public:
-    explicit CountingNetwork(ui::TcpSession& session) : session_(session) {}
-    void Send(int kind, const std::string& text) override
-    {
-        if (kind == kLiveMessage || kind == kRecordedMessage) ++sent;
-        session_.Send(kind, text);
-    }
-    std::optional<PeerDelivery> Receive() override { return session_.Receive(); }
-    std::vector<std::string> PlayerNames() const override { return session_.PlayerNames(); }
-    void Leave() override { session_.Leave(); }
-    int sent = 0;
-
-private:
-    ui::TcpSession& session_;
-};
 
 class NightOverTcp : public PulseFixture {
 protected:
@@ -45,7 +25,7 @@ protected:
         EXPECT_TRUE(hostSession.Create("ALPHA", key, "Alpha", "Host", 4));
         clientSession = std::make_unique<ui::TcpSession>(LoopbackPorts(hostSession.SearchPort()));
         clientSession->Join({QHostAddress::LocalHost, {"ALPHA", 0, 1, 4, hostSession.TcpPort()}}, key, "Bravo", "Player");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return clientSession->State() == ui::TcpSession::JoinState::Joined; }, 3000));
+        EXPECT_TRUE(UntilEvents([&] { return clientSession->State() == ui::TcpSession::JoinState::Joined; }));
         client = std::make_unique<PeerComputer>("client", GameTypeCode::NetworkClient, *clientSession);
 
         g->GameType = GameTypeCode::NetworkHost;
@@ -58,9 +38,13 @@ protected:
         static_cast<GameState&>(*client->g) = static_cast<const GameState&>(*g);
         client->g->GameType = GameTypeCode::NetworkClient;
         client->g->PlayerSide = SideCode::British;
-        QTest::qWait(20);
-        while (clientSession->Receive() || hostSession.Receive()) {
-        }
+        // Each side is told of the join; the notices are put aside.
+        bool hostTold = false, clientTold = false;
+        EXPECT_TRUE(UntilEvents([&] {
+            while (hostSession.Receive()) hostTold = true;
+            while (clientSession->Receive()) clientTold = true;
+            return hostTold && clientTold;
+        }));
         counting.sent = 0;
     }
 
@@ -68,10 +52,10 @@ protected:
     // would.
     void ClientTakesAll()
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] {
+        EXPECT_TRUE(UntilEvents([&] {
             Take();
             return taken == counting.sent;
-        }, 3000)) << taken << " of " << counting.sent;
+        })) << taken << " of " << counting.sent;
     }
     void Take()
     {

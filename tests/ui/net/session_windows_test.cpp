@@ -7,11 +7,11 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QTest>
 
 #include "ports/controls/session_windows_controls.h"
 #include "ports/game.h"
 #include "tests/rules/net/network_pair_fixture.h"
+#include "tests/ui/manual_clock_in_use.h"
 #include "tests/ui/net/loopback_session.h"
 #include "ui/net/frmKAVHost.h"
 #include "ui/net/frmKAVJoin.h"
@@ -75,19 +75,29 @@ protected:
     }
     bool Until(const std::function<bool()>& done, int ms = kWaitMs)
     {
-        return QTest::qWaitFor([&] {
+        return UntilEvents([&] {
             Pump();
             return done();
         }, ms);
     }
+    // After Connect: the host answers the first search request; the second goes out a second
+    // later and the sessions are listed once its answers had their time (on the test's clock).
+    void ListTheSessions()
+    {
+        ASSERT_TRUE(Until([&] { return !clientSession->FoundSessions().empty(); }));
+        clock.Advance(ui::frmKAVJoin::kSecondRequestMs);
+        clock.Advance(ui::frmKAVJoin::kAnswersMs);
+        ASSERT_TRUE(Until([&] { return joinWindow->Control("imgButton", 2)->isEnabled(); }));
+    }
     void JoinTheSession()
     {
         joinWindow->Connect();
-        ASSERT_TRUE(Until([&] { return joinWindow->Control("imgButton", 2)->isEnabled(); }));
+        ListTheSessions();
         joinWindow->Join();
         ASSERT_TRUE(Until([&] { return clientSession->State() == ui::TcpSession::JoinState::Joined; }));
     }
 
+    test::ManualClockInUse clock;  // the windows' and the session's one-off timers run on it
     ui::TcpSession hostSession{LoopbackPorts()};
     PeerComputer hostGame{"host", GameTypeCode::NetworkHost, hostSession};
     PeerComputer clientGame{"client", GameTypeCode::NetworkClient, hostSession};
@@ -120,7 +130,7 @@ TEST_F(SessionWindowsOverTcp, TheSearchPicksTheHostsSessionAndTheJoinListsBothPl
     EXPECT_FALSE(hostWindow->Control("imgButton", 1)->isVisibleTo(hostWindow.get()));
     joinWindow->Connect();
     EXPECT_FALSE(joinWindow->Control("imgButton", 1)->isEnabled()) << "Connect is used once";
-    ASSERT_TRUE(Until([&] { return joinWindow->Control("imgButton", 2)->isEnabled(); }));
+    ListTheSessions();
     EXPECT_EQ(Items(joinWindow->Control("lstSessions")), QStringList{"ALPHA"});
 
     joinWindow->Join();

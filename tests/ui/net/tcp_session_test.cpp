@@ -7,9 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTcpSocket>
-#include <QTest>
 
 #include <algorithm>
 
@@ -21,6 +19,7 @@
 #include "tests/rules/net/hostile_rows.h"
 #include "tests/rules/net/network_pair_fixture.h"
 #include "tests/support/sample_campaign.h"
+#include "tests/ui/manual_clock_in_use.h"
 
 namespace kav::testing {
 namespace {
@@ -56,7 +55,7 @@ std::unique_ptr<QTcpSocket> RawJoin(TcpSession& host, SessionKey key)
     session::ClientConnection handshake(key, {0, "Raw", "Player"});
     const std::string hello = handshake.Hello();
     raw->write(hello.data(), static_cast<qint64>(hello.size()));
-    (void)QTest::qWaitFor([&] {
+    (void)UntilEvents([&] {
         if (raw->bytesAvailable() > 0) {
             const QByteArray b = raw->readAll();
             const session::ConnectionStep step = handshake.Feed(std::string_view(b.constData(), static_cast<std::size_t>(b.size())));
@@ -79,14 +78,14 @@ protected:
     ui::FoundSession Find(TcpSession& joiner, const QString& address = {})
     {
         EXPECT_TRUE(joiner.Search(address));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !joiner.FoundSessions().empty(); }, kWaitMs));
+        EXPECT_TRUE(UntilEvents([&] { return !joiner.FoundSessions().empty(); }, kWaitMs));
         return joiner.FoundSessions().empty() ? ui::FoundSession{} : joiner.FoundSessions().front();
     }
 
     void JoinClient(SessionKey key = KeyOf(1))
     {
         client->Join(Find(*client), key, "Bravo", "Player");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return client->State() != TcpSession::JoinState::Connecting; }, kWaitMs));
+        ASSERT_TRUE(UntilEvents([&] { return client->State() != TcpSession::JoinState::Connecting; }, kWaitMs));
     }
 
     // Sends from one side and waits for it on the other.
@@ -94,7 +93,7 @@ protected:
     {
         from.Send(kind, text);
         std::optional<PeerDelivery> got;
-        (void)QTest::qWaitFor([&] { return (got = to.Receive()).has_value(); }, kWaitMs);
+        (void)UntilEvents([&] { return (got = to.Receive()).has_value(); }, kWaitMs);
         return got;
     }
 
@@ -111,7 +110,7 @@ TEST_F(TcpSessionTest, ASearchFindsTheSessionAndAJoinListsTwoPlayersOnBothSidesW
     EXPECT_EQ(found.answer.tcpPort, host.TcpPort());
 
     client->Join(found, KeyOf(1), "Bravo", "Player");
-    const bool listed = QTest::qWaitFor([&] { return host.PlayerNames().size() == 2 && client->PlayerNames().size() == 2; }, 1000);
+    const bool listed = UntilEvents([&] { return host.PlayerNames().size() == 2 && client->PlayerNames().size() == 2; }, 1000);
     ASSERT_TRUE(listed);
     EXPECT_EQ(host.PlayerNames(), (std::vector<std::string>{"Alpha", "Bravo"}));
     EXPECT_EQ(client->PlayerNames(), host.PlayerNames());
@@ -144,7 +143,7 @@ TEST_F(TcpSessionTest, AWrongPasswordIsRefusedWithItsReasonAndTheHostSeesNoPlaye
     JoinClient(KeyOf(2));
     EXPECT_EQ(client->State(), TcpSession::JoinState::Refused);
     EXPECT_EQ(client->RefusedFor(), session::RefuseReason::WrongPassword);
-    QTest::qWait(50);
+    ASSERT_TRUE(UntilEvents([&] { return host.PendingConnections() == 0; })) << "the host lets the connection go";
     EXPECT_EQ(host.PlayerNames().size(), 1u);
     EXPECT_TRUE(Drain(host).empty());
 }
@@ -157,7 +156,7 @@ TEST_F(TcpSessionTest, AThirdComputerIsRefusedAsAFullSessionAndTheTwoPlayersGoOn
     const ui::FoundSession found = Find(third);
     EXPECT_EQ(found.answer.flags & session::kNewPlayersDisabled, session::kNewPlayersDisabled);
     third.Join(found, KeyOf(1), "Charlie", "Player");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return third.State() != TcpSession::JoinState::Connecting; }, kWaitMs));
+    ASSERT_TRUE(UntilEvents([&] { return third.State() != TcpSession::JoinState::Connecting; }, kWaitMs));
     EXPECT_EQ(third.RefusedFor(), session::RefuseReason::SessionFull);
     Drain(host);
     EXPECT_TRUE(Travel(*client, host, kLiveMessage, "7\xA6"));
@@ -168,7 +167,7 @@ TEST_F(TcpSessionTest, NoAnswerFromTheHostFailsTheJoinInsteadOfHanging)
     ui::FoundSession nobody{QHostAddress::LocalHost, {"GONE", 0, 1, 4, host.TcpPort()}};
     host.Leave();
     client->Join(nobody, KeyOf(1), "Bravo", "Player");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return client->State() != TcpSession::JoinState::Connecting; }, 6000));
+    ASSERT_TRUE(UntilEvents([&] { return client->State() != TcpSession::JoinState::Connecting; }, 6000));
     EXPECT_EQ(client->State(), TcpSession::JoinState::Failed);
 }
 
@@ -178,7 +177,7 @@ TEST_F(TcpSessionTest, ALeaveIsToldAsALeaveAndACutConnectionAsLost)
     Drain(host);
     client->Leave();
     std::vector<PeerDelivery> got;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !(got = Drain(host)).empty(); }, kWaitMs));
+    ASSERT_TRUE(UntilEvents([&] { return !(got = Drain(host)).empty(); }, kWaitMs));
     EXPECT_EQ(got.back().kind, kPlayerLeftNotice);
     EXPECT_FALSE(got.back().connectionLost);
     EXPECT_EQ(host.PlayerNames().size(), 1u);
@@ -186,10 +185,10 @@ TEST_F(TcpSessionTest, ALeaveIsToldAsALeaveAndACutConnectionAsLost)
     // A joined peer whose connection is cut.
     std::unique_ptr<QTcpSocket> raw = RawJoin(host, KeyOf(1));
     ASSERT_TRUE(raw);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host.PlayerNames().size() == 2; }, kWaitMs));
+    ASSERT_TRUE(UntilEvents([&] { return host.PlayerNames().size() == 2; }, kWaitMs));
     Drain(host);
     raw->abort();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !(got = Drain(host)).empty(); }, kWaitMs));
+    ASSERT_TRUE(UntilEvents([&] { return !(got = Drain(host)).empty(); }, kWaitMs));
     EXPECT_EQ(got.back().kind, kPlayerLeftNotice);
     EXPECT_TRUE(got.back().connectionLost);
 }
@@ -234,7 +233,7 @@ TEST_F(TcpSessionTest, HostileConnectionsAreClosedAndTheSessionGoesOn)
         raw.connectToHost(QHostAddress::LocalHost, host.TcpPort());
         ASSERT_TRUE(raw.waitForConnected(kWaitMs));
         raw.write(row.bytes.data(), static_cast<qint64>(row.bytes.size()));
-        const bool closed = QTest::qWaitFor([&] { return raw.state() == QAbstractSocket::UnconnectedState; }, kWaitMs);
+        const bool closed = UntilEvents([&] { return raw.state() == QAbstractSocket::UnconnectedState; }, kWaitMs);
         EXPECT_TRUE(closed);
         EXPECT_TRUE(Drain(host).empty());
         EXPECT_EQ(host.PlayerNames(), (std::vector<std::string>{"Alpha", "Bravo"}));
@@ -259,20 +258,20 @@ TEST(TcpSessionLimits, OnlyAHandfulOfConnectionsInTheirHandshakeAreHeld)
         held.back()->connectToHost(QHostAddress::LocalHost, host.TcpPort());
         ASSERT_TRUE(held.back()->waitForConnected(kWaitMs));
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host.PendingConnections() == limits.pendingConnections; }, kWaitMs));
+    ASSERT_TRUE(UntilEvents([&] { return host.PendingConnections() == limits.pendingConnections; }, kWaitMs));
 
     QTcpSocket refused;
     refused.connectToHost(QHostAddress::LocalHost, host.TcpPort());
     ASSERT_TRUE(refused.waitForConnected(kWaitMs));
     QByteArray answer;
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(UntilEvents([&] {
         answer += refused.readAll();
         return refused.state() == QAbstractSocket::UnconnectedState;
     }, kWaitMs));
     EXPECT_EQ(answer.toStdString(), session::RefuseFrame(session::RefuseReason::SessionFull));
     TcpSession player(LoopbackPorts(host.SearchPort()));
     player.Join({QHostAddress::LocalHost, {"ALPHA", 0, 1, 4, host.TcpPort()}}, KeyOf(1), "Bravo", "Player");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player.State() != TcpSession::JoinState::Connecting; }, kWaitMs));
+    ASSERT_TRUE(UntilEvents([&] { return player.State() != TcpSession::JoinState::Connecting; }, kWaitMs));
     EXPECT_EQ(player.State(), TcpSession::JoinState::Refused);
     EXPECT_EQ(player.RefusedFor(), session::RefuseReason::SessionFull);
     EXPECT_EQ(host.PendingConnections(), limits.pendingConnections);
@@ -281,19 +280,20 @@ TEST(TcpSessionLimits, OnlyAHandfulOfConnectionsInTheirHandshakeAreHeld)
 
     // Once one of them goes, the next join finds room.
     held.front()->abort();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host.PendingConnections() < limits.pendingConnections; }, kWaitMs));
+    ASSERT_TRUE(UntilEvents([&] { return host.PendingConnections() < limits.pendingConnections; }, kWaitMs));
     player.Join({QHostAddress::LocalHost, {"ALPHA", 0, 1, 4, host.TcpPort()}}, KeyOf(1), "Bravo", "Player");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player.State() != TcpSession::JoinState::Connecting; }, kWaitMs));
+    ASSERT_TRUE(UntilEvents([&] { return player.State() != TcpSession::JoinState::Connecting; }, kWaitMs));
     EXPECT_EQ(player.State(), TcpSession::JoinState::Joined);
 }
 
-// A connection that has not joined when its handshake's time runs out (shortened here from the
-// program's five seconds) is closed: an idle one and one that said hello and never proved the
-// password alike. Nothing of them reaches the game, and a player who joined is not timed out.
+// A connection that has not joined when its handshake's time runs out (the program's five
+// seconds, on a clock the test moves on) is closed: an idle one and one that said hello and never
+// proved the password alike. Nothing of them reaches the game, and a player who joined is not
+// timed out.
 TEST(TcpSessionLimits, AConnectionThatDoesNotJoinInTimeIsClosed)
 {
-    ui::SessionLimits limits;
-    limits.handshakeMs = 400;
+    test::ManualClockInUse clock;
+    const ui::SessionLimits limits;
     TcpSession host(LoopbackPorts(), limits);
     ASSERT_TRUE(host.Create("ALPHA", KeyOf(1), "Alpha", "Host", 4));
     std::vector<std::unique_ptr<QTcpSocket>> held;
@@ -306,14 +306,19 @@ TEST(TcpSessionLimits, AConnectionThatDoesNotJoinInTimeIsClosed)
     held.back()->write(hello.data(), static_cast<qint64>(hello.size()));
     TcpSession player(LoopbackPorts(host.SearchPort()));
     player.Join({QHostAddress::LocalHost, {"ALPHA", 0, 1, 4, host.TcpPort()}}, KeyOf(1), "Bravo", "Player");
+    ASSERT_TRUE(UntilEvents([&] {
+        return player.State() == TcpSession::JoinState::Joined && host.PendingConnections() == held.size();
+    }));
 
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    clock.Advance(limits.handshakeMs - 1);
+    EXPECT_EQ(host.PendingConnections(), held.size()) << "not before their time";
+    clock.Advance(1);
+    EXPECT_TRUE(UntilEvents([&] {
         return std::all_of(held.begin(), held.end(),
                            [](const auto& s) { return s->state() == QAbstractSocket::UnconnectedState; });
-    }, kWaitMs));
+    }));
     EXPECT_EQ(host.PendingConnections(), 0u);
     EXPECT_EQ(player.State(), TcpSession::JoinState::Joined);
-    QTest::qWait(limits.handshakeMs + 50);
     EXPECT_EQ(host.PlayerNames(), (std::vector<std::string>{"Alpha", "Bravo"}));
     const std::vector<PeerDelivery> got = Drain(host);
     ASSERT_EQ(got.size(), 1u) << "only the player's join";
@@ -331,16 +336,26 @@ protected:
         hostGame.g->PlayerSide = SideCode::German;
         clientGame.g->PlayerSide = SideCode::British;
         hostGame.g->InSession = clientGame.g->InSession = true;
+        TakeTheJoinNotices();
+    }
+    // Each game takes what has arrived; the messages taken.
+    int Settle() { return hostGame.ReceiveAll() + clientGame.ReceiveAll(); }
+    // Each side is told that the other joined.
+    void TakeTheJoinNotices()
+    {
+        int atHost = 0, atClient = 0;
+        ASSERT_TRUE(UntilEvents([&] {
+            atHost += hostGame.ReceiveAll();
+            atClient += clientGame.ReceiveAll();
+            return atHost > 0 && atClient > 0;
+        }));
+        QCoreApplication::processEvents();
         Settle();
     }
-    // Lets what was sent arrive and each game take it; the messages taken.
-    int Settle()
-    {
-        QTest::qWait(20);
-        return hostGame.ReceiveAll() + clientGame.ReceiveAll();
-    }
-    PeerComputer hostGame{"host", GameTypeCode::NetworkHost, host};
-    PeerComputer clientGame{"client", GameTypeCode::NetworkClient, *client};
+    CountingNetwork hostSends{host};
+    CountingNetwork clientSends{*client};
+    PeerComputer hostGame{"host", GameTypeCode::NetworkHost, hostSends};
+    PeerComputer clientGame{"client", GameTypeCode::NetworkClient, clientSends};
 };
 
 TEST_F(GamesOverTcp, TheDispatchersHostileRowsAreRefusedOverARealConnection)
@@ -360,10 +375,12 @@ TEST_F(GamesOverTcp, TheDispatchersHostileRowsAreRefusedOverARealConnection)
             ResizeTurnTranscript(expected, count);
             expected.TurnTranscript[static_cast<std::size_t>(count)] = row.text;
         }
+        const CountingNetwork& toSends = row.toHost ? hostSends : clientSends;
+        const int sentBefore = toSends.sentOfAnyKind;
         Send_Net_Message(*from.g, kLiveMessage, row.text);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Receive_Net_Message(*to.g); }, kWaitMs));
+        ASSERT_TRUE(UntilEvents([&] { return Receive_Net_Message(*to.g); }, kWaitMs));
         EXPECT_TRUE(SameCampaign(expected, *to.g));
-        EXPECT_EQ(Settle(), 0) << "nothing was sent back";
+        EXPECT_EQ(toSends.sentOfAnyKind, sentBefore) << "nothing was sent back";
     }
     EXPECT_EQ(host.PlayerNames().size(), 2u);
 }
@@ -389,6 +406,7 @@ TEST_F(GamesOverTcp, APeerThatFloodsTheHostWhileABoxIsOpenIsDroppedAsALostConnec
         if (client->State() != TcpSession::JoinState::Joined) {
             JoinClient();
             ASSERT_EQ(client->State(), TcpSession::JoinState::Joined);
+            TakeTheJoinNotices();
         }
         Settle();
         hostGame.fakes.dialogs.answerBoxes.clear();
@@ -399,12 +417,7 @@ TEST_F(GamesOverTcp, APeerThatFloodsTheHostWhileABoxIsOpenIsDroppedAsALostConnec
             client->Send(kLiveMessage, flood.text);
             if (i % 64 == 0) QCoreApplication::processEvents();
         }
-        // Events only, without the test's usual pauses between looks: the bytes move as fast
-        // as the two sockets take them.
-        QElapsedTimer waited;
-        waited.start();
-        while (host.PlayerNames().size() != 1 && waited.elapsed() < 10 * kWaitMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        (void)UntilEvents([&] { return host.PlayerNames().size() == 1; }, 10 * kWaitMs);
         ASSERT_EQ(host.PlayerNames().size(), 1u);
         EXPECT_EQ(hostGame.ReceiveAll(), 0) << "nothing is taken while the box is open";
         ModalWindowClosed(*hostGame.g);
@@ -414,7 +427,7 @@ TEST_F(GamesOverTcp, APeerThatFloodsTheHostWhileABoxIsOpenIsDroppedAsALostConnec
         EXPECT_EQ(hostGame.fakes.dialogs.answerBoxes[0].text, "The other player has quit the game!");
         EXPECT_TRUE(hostGame.g->peerStatusLines.empty());
         std::vector<PeerDelivery> atClient;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        ASSERT_TRUE(UntilEvents([&] {
             for (const PeerDelivery& m : Drain(*client)) atClient.push_back(m);
             return !atClient.empty() && atClient.back().kind == kPlayerLeftNotice;
         }, kWaitMs));
@@ -425,16 +438,16 @@ TEST_F(GamesOverTcp, APeerThatFloodsTheHostWhileABoxIsOpenIsDroppedAsALostConnec
 TEST_F(GamesOverTcp, ACutConnectionShowsTheQuitBoxAndALeaveDoesNot)
 {
     client->Leave();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Settle() > 0; }, kWaitMs));
+    ASSERT_TRUE(UntilEvents([&] { return Settle() > 0; }, kWaitMs));
     EXPECT_EQ(hostGame.g->PlayerCount, 1);
     EXPECT_EQ(hostGame.g->DialogText, "");
 
     std::unique_ptr<QTcpSocket> raw = RawJoin(host, KeyOf(1));
     ASSERT_TRUE(raw);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Settle() > 0; }, kWaitMs));
+    ASSERT_TRUE(UntilEvents([&] { return Settle() > 0; }, kWaitMs));
     EXPECT_EQ(hostGame.g->PlayerCount, 2);
     raw->abort();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Settle() > 0; }, kWaitMs));
+    ASSERT_TRUE(UntilEvents([&] { return Settle() > 0; }, kWaitMs));
     EXPECT_EQ(hostGame.g->DialogText, "The other player has quit the game!");
 }
 
