@@ -25,6 +25,8 @@
 #include "engine/display/map_views.h"
 #include "engine/files/game_file.h"
 #include "engine/night/night_start.h"
+#include "engine/windows/controls.h"
+#include "engine/windows/frmKAV_controls.h"
 #include "engine/windows/side_look.h"
 #include "opponent/computer_opponent.h"
 #include "tests/shots/shot_game.h"
@@ -102,7 +104,7 @@ int main(int argc, char** argv)
         game.PlayerSide = kav::SideCode::German;
         game.ComputerSide = kav::ComputerSideCode::British;
         game.DayNightText = "Night";
-        window.Move("picMainMenu", kav::kNoIndex, 770, 5);
+        kav::WindowControls(window).Move(kav::frmKAV::picMainMenu, 770, 5);
         kav::Load_Map(game);
         kav::Select_Side(game);
         window.imgMMenu_Click(2);  // the zoom button: the large map

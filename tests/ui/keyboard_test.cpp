@@ -11,6 +11,8 @@
 
 #include "engine/display/situation_display.h"
 #include "engine/game.h"
+#include "engine/windows/controls.h"
+#include "engine/windows/frmKAV_controls.h"
 #include "panels/game_panels.h"
 #include "tests/fakes/recording_services.h"
 #include "ui/application.h"
@@ -31,8 +33,8 @@ protected:
         g.services.media = &fakes.media;
         g.services.display = &display;
         window->SetProcessEnd([this] { ++processEnds; });
-        window->SetSize("picMap", kav::kNoIndex, 1783, 1588);
-        window->SetSize("picWorld", kav::kNoIndex, 100, 89);
+        kav::WindowControls(*window).SetSize(kav::frmKAV::picMap, 1783, 1588);
+        kav::WindowControls(*window).SetSize(kav::frmKAV::picWorld, 100, 89);
         window->show();
         g.MapShown = 1;
     }
@@ -91,7 +93,7 @@ protected:
         }
         g.InfoListKind = 3;
         panels.View_Info(g);
-        list = qobject_cast<QListWidget*>(window->FindWidget("lstInfo"));
+        list = qobject_cast<QListWidget*>(window->FindWidget(kav::frmKAV::lstInfo));
     }
     int16_t RowUnit(int row) const { return g.UnitListMap.At(row); }
 
@@ -175,7 +177,7 @@ TEST_F(KeysOnWindow, KeyOnTheOverviewActsOnce)
 {
     g.GamePhase = kav::GamePhaseCode::BetweenPulses;
     g.TickInterval = 1000;
-    QWidget* overview = window->FindWidget("picMap2");
+    QWidget* overview = window->FindWidget(kav::frmKAV::picMap2);
     overview->setFocusPolicy(Qt::ClickFocus);
     overview->setFocus();
     Key(Qt::Key_D, Qt::NoModifier, overview);

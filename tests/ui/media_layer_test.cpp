@@ -20,6 +20,7 @@
 
 #include "engine/game.h"
 #include "engine/night/sounds_and_clips.h"
+#include "engine/windows/frmKAV_controls.h"
 #include "ui/main/frmKAV.h"
 #include "ui/media/media_layer.h"
 #include "ui/media/sound_buffers.h"
@@ -169,10 +170,10 @@ protected:
         g->Units[3].Name = "II./NJG 1";
         window.show();
     }
-    QWidget* Frame() { return window.FindWidget("picVFrame"); }
-    QWidget* Surface() { return window.FindWidget("picVideo"); }
-    QString Label() { return static_cast<QLabel*>(window.FindWidget("Label2"))->text(); }
-    QString Caption() { return static_cast<QLabel*>(window.FindWidget("lblVideo"))->text(); }
+    QWidget* Frame() { return window.FindWidget(kav::frmKAV::picVFrame); }
+    QWidget* Surface() { return window.FindWidget(kav::frmKAV::picVideo); }
+    QString Label() { return static_cast<QLabel*>(window.FindWidget(kav::frmKAV::Label2))->text(); }
+    QString Caption() { return static_cast<QLabel*>(window.FindWidget(kav::frmKAV::lblVideo))->text(); }
     QMediaPlayer& Player() { return media->Clips().Player(); }
 
     std::unique_ptr<Game> g = std::make_unique<Game>();

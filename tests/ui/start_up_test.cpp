@@ -10,11 +10,14 @@
 
 #include "engine/game.h"
 #include "engine/map/projection.h"
+#include "engine/windows/setup_windows_controls.h"
 #include "engine/windows/start_up.h"
+#include "tests/ui/catalogue_lookup.h"
 #include "tests/ui/started_window.h"
 
 namespace {
 
+using kav::test::FindChildControl;
 using kav::test::InstallationCopy;
 using kav::test::StartedWindow;
 
@@ -76,9 +79,9 @@ TEST(StartUp, TheTitleWindowFollowsTheOpeningVideoPreference)
         StartedWindow s;
         QWidget* title = s.window.TitleWindow();
         ASSERT_NE(title, nullptr);
-        auto* imgTitle = title->findChild<QLabel*>("imgTitle");
-        auto* lblVersion = title->findChild<QLabel*>("lblVersion");
-        auto* picVideo = title->findChild<QWidget*>("picVideo");
+        auto* imgTitle = FindChildControl<QLabel>(*title, kav::frmKAVTitle::imgTitle);
+        auto* lblVersion = FindChildControl<QLabel>(*title, kav::frmKAVTitle::lblVersion);
+        auto* picVideo = FindChildControl<QWidget>(*title, kav::frmKAVTitle::picVideo);
         EXPECT_EQ(lblVersion->isVisibleTo(title), !video);
         EXPECT_EQ(imgTitle->isVisibleTo(title), !video);
         EXPECT_EQ(lblVersion->text(), "Version 1.0.1");
@@ -88,7 +91,7 @@ TEST(StartUp, TheTitleWindowFollowsTheOpeningVideoPreference)
             EXPECT_EQ(imgTitle->geometry(), QRect(192, 144, 640, 480));  // centred on the screen
             EXPECT_EQ(lblVersion->pos(), QPoint(192 + 280, 144 + 500));
         }
-        auto* timer = title->findChild<QTimer*>("tmrSplash");
+        auto* timer = FindChildControl<QTimer>(*title, kav::frmKAVTitle::tmrSplash);
         ASSERT_NE(timer, nullptr);
         EXPECT_EQ(timer->interval(), video ? 27000 : 5000);
     }

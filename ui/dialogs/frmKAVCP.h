@@ -11,6 +11,7 @@
 
 #include "engine/dialogs/research_window.h"
 #include "engine/services/main_window_service.h"
+#include "engine/windows/controls.h"
 #include "ui/dialogs/window_look.h"
 
 namespace kav {
@@ -29,6 +30,7 @@ public:
     ResearchWindow& Rules() { return *rules_; }
     // The control of that name and index (kNoIndex outside an array); nullptr when none.
     QWidget* Control(std::string_view name, int index = kNoIndex) const;
+    QWidget* Control(ControlId control) const { return Control(control.name, control.index); }
 
     // --- MainWindowService, for the window's own controls ---
     void Load_Cursor(int) override {}

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/services/main_window_service.h"
+#include "engine/windows/controls.h"
 #include "ui/dialogs/window_look.h"
 
 namespace kav::ui {
@@ -20,6 +21,7 @@ public:
 
     // The control of that name and index (kNoIndex outside an array); nullptr when none.
     QWidget* Control(std::string_view name, int index = kNoIndex) const;
+    QWidget* Control(ControlId control) const { return Control(control.name, control.index); }
     QTimer* Timer(std::string_view name) const;
 
     // --- MainWindowService, for the window's own controls ---

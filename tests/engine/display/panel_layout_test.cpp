@@ -203,7 +203,7 @@ TEST_F(PanelLayout, PlanningButtonsComeBackUpToTheLastWeek)
     EXPECT_EQ(State(imgPButton[2]).visible, std::nullopt);
     EXPECT_EQ(State(imgExit[3]).visible, std::nullopt);
 
-    fakes.mainWindow.SetVisible("imgPButton", 2, false);
+    WindowControls(fakes.mainWindow).SetVisible(imgPButton[2], false);
     g.Week = 44;
     Setup_GUI(g);
     EXPECT_EQ(State(picPlanning).visible, true);

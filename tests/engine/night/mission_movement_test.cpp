@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/night/mission_movement.h"
+#include "engine/windows/frmKAV_controls.h"
 #include "tests/engine/night/movement_fixture.h"
 
 using namespace kav;
@@ -336,8 +337,8 @@ class MissionDisplay : public MovementFixture {
 protected:
     MissionDisplay()
     {
-        fakes.mainWindow.SetSize("imgMission", kRaid, 16, 12);
-        fakes.mainWindow.SetSize("imgMission2", kRaid, 8, 6);
+        WindowControls(fakes.mainWindow).SetSize(frmKAV::imgMission[kRaid], 16, 12);
+        WindowControls(fakes.mainWindow).SetSize(frmKAV::imgMission2[kRaid], 8, 6);
         Mission& r = g->Missions[kRaid];
         r.Activity = 6;
         r.X = 301;

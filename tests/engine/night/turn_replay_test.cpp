@@ -22,6 +22,7 @@
 #include "engine/night/wait.h"
 #include "engine/night/war_diary.h"
 #include "engine/windows/command_bar.h"
+#include "engine/windows/frmKAV_controls.h"
 #include "tests/engine/night/pulse_fixture.h"
 
 namespace kav::testing {
@@ -285,7 +286,7 @@ TEST_F(TurnReplayTest, EntryThatCannotBeCarriedOutStopsTheReplay)
         g->Running = -1;
         applied.clear();
         fakes.dialogs.answerBoxes.clear();
-        fakes.mainWindow.SetTimerEnabled("Timer1", false);
+        WindowControls(fakes.mainWindow).SetTimerEnabled(frmKAV::Timer1, false);
         atNewTurn.reset();
         Record({Net("230", " 1"), c.bad, Net("230", " 2")});
 

@@ -178,7 +178,7 @@ TEST_F(CloseButtons, TheGermanUnitListStaysWhileNoListedGruppeIsOnAlert)
         g.PlayerSide = c.side;
         g.InfoListKind = c.kind;
         g.Units[5].Status = c.status;
-        fakes.mainWindow.SetVisible("picInfo", kNoIndex, true);
+        WindowControls(fakes.mainWindow).SetVisible(picInfo, true);
         imgExit_Click(g, 7);
         EXPECT_EQ(fakes.mainWindow.Visible(picInfo), false) << c.side << " " << c.kind;
         EXPECT_EQ(fakes.mainWindow.Visible(picPlanning), true);
@@ -245,7 +245,7 @@ TEST_F(SpecialEventsClose, AFailedAutosaveShowsItsBoxAndTheWindowClosesAllTheSam
 {
     g.Week = 6;
     std::filesystem::remove_all(folder.Path() / "Saved Games");
-    fakes.mainWindow.SetVisible("picInfo", kNoIndex, true);
+    WindowControls(fakes.mainWindow).SetVisible(picInfo, true);
     imgExit_Click(g, 11);
     EXPECT_FALSE(fakes.dialogs.answerBoxes.empty());
     EXPECT_EQ(fakes.dialogs.answerBoxes.back().title, "  File Error!");
