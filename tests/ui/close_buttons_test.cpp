@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "engine/windows/frmKAV_controls.h"
+#include "tests/support/layout_only_controls.h"
 #include "tests/ui/started_window.h"
 #include "ui/assets.h"
 #include "ui/main/frmKAV.h"
@@ -18,16 +19,19 @@ TEST(CloseButtonsOnWindow, EachButtonSitsInItsPanelWithItsTooltip)
 {
     kav::test::StartedWindow s;
     frmKAV& w = s.window;
+    using namespace kav::frmKAV;
     struct Case {
         int index;
-        const char* panel;
+        kav::ControlId panel;
         const char* toolTip;
     };
-    for (const Case& c : {Case{0, "picMenu1", "Close Developer Tool"}, Case{1, "picMenu3", "End Kavrolund"},
-                          Case{3, "picPlanning", "Exit Planning Phase"}, Case{5, "picMessages", "Reduce Report Window"},
-                          Case{6, "picBMission", "Exit Raid Planning"}, Case{11, "picInfo", "Close Information Window"},
-                          Case{12, "picVStatus", "Close Campaign Status"},
-                          Case{13, "picPlaneData", "Close Information Window"}}) {
+    for (const Case& c :
+         {Case{0, picMenu1, "Close Developer Tool"},
+          Case{1, kav::test::frmKAVLayoutOnly::picMenu3, "End Kavrolund"},
+          Case{3, picPlanning, "Exit Planning Phase"}, Case{5, picMessages, "Reduce Report Window"},
+          Case{6, picBMission, "Exit Raid Planning"}, Case{11, picInfo, "Close Information Window"},
+          Case{12, picVStatus, "Close Campaign Status"},
+          Case{13, picPlaneData, "Close Information Window"}}) {
         QWidget* button = w.FindWidget(kav::frmKAV::imgExit[c.index]);
         ASSERT_NE(button, nullptr) << c.index;
         EXPECT_EQ(button->parentWidget(), w.FindWidget(c.panel)) << c.index;

@@ -81,31 +81,43 @@ TEST(frmKAV, PanelsStandAtTheirStartPlaces)
     kav::test::StartedWindow s;
     frmKAV& w = s.window;
     w.CloseTitle();
+    using namespace kav::frmKAV;
     struct Row {
-        const char* name;
+        kav::ControlId control;
         QRect geometry;
         bool shown;
     };
     const Row rows[] = {
-        {"picOpns", {20, 0, 156, 100}, true},          {"lblCPoints", {20, 100, 163, 15}, true},
-        {"picPlanning", {20, 120, 163, 279}, false},   {"picBMission", {20, 120, 164, 623}, false},
-        {"picUnitData", {20, 120, 165, 190}, false},   {"picRaids", {20, 193, 165, 200}, false},
-        {"PicUnitData2", {20, 310, 165, 330}, false},  {"picTarget", {20, 665, 165, 68}, false},
-        {"picVFrame", {20, 5, 164, 181}, false},       {"imgTitle", {190, 15, 290, 38}, true},
-        {"lblGameT", {190, 52, 290, 17}, true},        {"PicParent2", {190, 70, 805, 690}, true},
-        {"shpOutline", {188, 68, 809, 694}, true},     {"picMessages", {187, -1, 577, 75}, false},
-        {"picPlane", {500, 6, 250, 56}, true},         {"lblMPStatus", {800, 40, 137, 15}, false},
-        {"picMenu3", {992, 5, 27, 27}, true},          {"picVStatus", {0, 0, 1024, 768}, false},
-        {"picPlaneData", {kParked, kParked, 144, 70}, false},
-        {"picMenu1", {kParked, kParked, 569, 89}, false},
-        {"imgPoster", {45, 600, 107, 142}, true},      {"imgPicture", {28, 460, 145, 109}, true},
-        {"imgUKBase", {178, 541, 60, 30}, true},       {"imgUKBase2", {89, 270, 30, 15}, true},
+        {picOpns, {20, 0, 156, 100}, true},
+        {lblCPoints, {20, 100, 163, 15}, true},
+        {picPlanning, {20, 120, 163, 279}, false},
+        {picBMission, {20, 120, 164, 623}, false},
+        {picUnitData, {20, 120, 165, 190}, false},
+        {picRaids, {20, 193, 165, 200}, false},
+        {PicUnitData2, {20, 310, 165, 330}, false},
+        {picTarget, {20, 665, 165, 68}, false},
+        {picVFrame, {20, 5, 164, 181}, false},
+        {imgTitle, {190, 15, 290, 38}, true},
+        {lblGameT, {190, 52, 290, 17}, true},
+        {PicParent2, {190, 70, 805, 690}, true},
+        {shpOutline, {188, 68, 809, 694}, true},
+        {picMessages, {187, -1, 577, 75}, false},
+        {picPlane, {500, 6, 250, 56}, true},
+        {lblMPStatus, {800, 40, 137, 15}, false},
+        {kav::test::frmKAVLayoutOnly::picMenu3, {992, 5, 27, 27}, true},
+        {picVStatus, {0, 0, 1024, 768}, false},
+        {picPlaneData, {kParked, kParked, 144, 70}, false},
+        {picMenu1, {kParked, kParked, 569, 89}, false},
+        {imgPoster, {45, 600, 107, 142}, true},
+        {imgPicture, {28, 460, 145, 109}, true},
+        {imgUKBase, {178, 541, 60, 30}, true},
+        {imgUKBase2, {89, 270, 30, 15}, true},
     };
     for (const Row& r : rows) {
-        QWidget* c = w.FindWidget(r.name);
-        ASSERT_NE(c, nullptr) << r.name;
-        EXPECT_EQ(c->geometry(), r.geometry) << r.name;
-        EXPECT_EQ(c->isVisibleTo(c->parentWidget()), r.shown) << r.name;
+        QWidget* c = w.FindWidget(r.control);
+        ASSERT_NE(c, nullptr) << r.control.name;
+        EXPECT_EQ(c->geometry(), r.geometry) << r.control.name;
+        EXPECT_EQ(c->isVisibleTo(c->parentWidget()), r.shown) << r.control.name;
     }
     // Only the quit button lies inside the 27-pixel window-button box.
     QWidget* box = w.FindWidget(kav::test::frmKAVLayoutOnly::picMenu3);
@@ -119,16 +131,21 @@ TEST(frmKAV, PanelsStandAtTheirStartPlaces)
     EXPECT_EQ(s.game().RafBaseX, kav::RafBaseMap.x);
     EXPECT_EQ(s.game().RafBaseY, kav::RafBaseMap.y);
     // What the start-up brings to the front lies above every other control it overlaps.
-    const QStringList front{"picMenu3", "picOpns", "lblCPoints", "lblGameT", "imgPoster", "imgPicture"};
-    for (const QString& n : front) {
-        QWidget* c = w.FindWidget(n.toStdString());
+    const std::initializer_list<kav::ControlId> front{
+        kav::test::frmKAVLayoutOnly::picMenu3, picOpns, lblCPoints, lblGameT, imgPoster, imgPicture};
+    const auto inFront = [&](const QString& name) {
+        return std::any_of(front.begin(), front.end(),
+                           [&](kav::ControlId f) { return name.toStdString() == f.name; });
+    };
+    for (kav::ControlId n : front) {
+        QWidget* c = w.FindWidget(n);
         QWidget* parent = c->parentWidget();
         const QObjectList siblings = parent->children();
         for (qsizetype k = siblings.indexOf(c) + 1; k < siblings.size(); ++k) {
             auto* other = qobject_cast<QWidget*>(siblings[k]);
             if (!other || !other->isVisibleTo(parent) || !other->geometry().intersects(c->geometry())) continue;
-            EXPECT_TRUE(front.contains(other->objectName()))
-                << n.toStdString() << " lies under " << other->objectName().toStdString();
+            EXPECT_TRUE(inFront(other->objectName()))
+                << n.name << " lies under " << other->objectName().toStdString();
         }
     }
 }

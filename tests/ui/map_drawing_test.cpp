@@ -339,23 +339,27 @@ TEST_F(MapDrawing, TheRouteItsMarkersAndTheBombBurstShowWholeOnBothMaps)
     const kav::Mission& raid = g.Missions[31];
 
     struct Marker {
-        const char* name;
-        int index;
+        kav::ControlId onMap, onOverview;
         QPointF point;  // on the large map
         QSize size;
     };
     std::vector<Marker> markers;
     int seenMarkers = 0;
     int seenLegs = 0;
-    for (int k = 1; k <= 6; ++k) markers.push_back({"imgCP", k, {raid.Waypoints[k].X, raid.Waypoints[k].Y}, {10, 10}});
-    markers.push_back({"imgTargetM", kNoIndex, {raid.TargetX, raid.TargetY}, {14, 14}});
+    for (int k = 1; k <= 6; ++k)
+        markers.push_back({kav::frmKAV::imgCP[k],
+                           kav::frmKAV::imgCP2[k],
+                           {raid.Waypoints[k].X, raid.Waypoints[k].Y},
+                           {10, 10}});
+    markers.push_back(
+        {kav::frmKAV::imgTargetM, kav::frmKAV::imgTargetM2, {raid.TargetX, raid.TargetY}, {14, 14}});
     for (const bool overview : {false, true}) {
-        QWidget* map = window->FindWidget(overview ? "picMap2" : "picMap");
+        QWidget* map = window->FindWidget(overview ? kav::frmKAV::picMap2 : kav::frmKAV::picMap);
         const QImage seen = map->grab().toImage();
         for (const Marker& m : markers) {
-            const std::string name = std::string(m.name) + (overview ? "2" : "");
-            auto* marker = static_cast<QLabel*>(window->FindWidget(name, m.index));
-            const std::string what = name + "(" + std::to_string(m.index) + ")";
+            const kav::ControlId control = overview ? m.onOverview : m.onMap;
+            auto* marker = static_cast<QLabel*>(window->FindWidget(control));
+            const std::string what = std::string(control.name) + "(" + std::to_string(control.index) + ")";
             ASSERT_FALSE(marker->pixmap().isNull()) << what << " has no picture";
             EXPECT_EQ(marker->size(), m.size) << what;
             EXPECT_EQ(marker->pixmap().size(), m.size) << what;
@@ -380,7 +384,8 @@ TEST_F(MapDrawing, TheRouteItsMarkersAndTheBombBurstShowWholeOnBothMaps)
             EXPECT_EQ(seen.pixel(at) & 0xFFFFFF, picture.pixel(inPicture) & 0xFFFFFF) << what;
         }
         for (int k = 1; k <= 8; ++k) {
-            auto* leg = static_cast<kav::ui::LineItem*>(window->FindWidget(overview ? "linRaid2" : "linRaid", k));
+            auto* leg = static_cast<kav::ui::LineItem*>(
+                window->FindWidget(overview ? kav::frmKAV::linRaid2[k] : kav::frmKAV::linRaid[k]));
             const QColor colour = k <= 4 ? QColor(0, 192, 0) : QColor(0, 64, 0);
             EXPECT_EQ(leg->Colour(), colour) << "leg " << k;
             EXPECT_EQ(leg->PenWidth(), 3) << "leg " << k;
@@ -394,18 +399,18 @@ TEST_F(MapDrawing, TheRouteItsMarkersAndTheBombBurstShowWholeOnBothMaps)
     }
     EXPECT_GE(seenMarkers, 4);
     EXPECT_GE(seenLegs, 4);
-    for (const char* name : {"imgD", "ImgD2"}) {
-        auto* marker = static_cast<QLabel*>(window->FindWidget(name));
-        ASSERT_FALSE(marker->pixmap().isNull()) << name;
-        EXPECT_EQ(marker->size(), QSize(16, 16)) << name;
+    for (const auto control : {kav::frmKAV::imgD, kav::frmKAV::ImgD2}) {
+        auto* marker = static_cast<QLabel*>(window->FindWidget(control));
+        ASSERT_FALSE(marker->pixmap().isNull()) << control.name;
+        EXPECT_EQ(marker->size(), QSize(16, 16)) << control.name;
     }
 
     kav::Show_Bomb_Burst(g, g.Targets[city].X, g.Targets[city].Y);
     kav::tmrBomb_Timer(g);
-    for (const char* name : {"imgBombing", "imgBombing2"}) {
-        auto* burst = static_cast<QLabel*>(window->FindWidget(name));
-        ASSERT_FALSE(burst->pixmap().isNull()) << name;
-        EXPECT_EQ(burst->size(), QSize(32, 32)) << name << ": the whole burst";
-        EXPECT_EQ(burst->pixmap().size(), QSize(32, 32)) << name;
+    for (const auto control : {kav::frmKAV::imgBombing, kav::frmKAV::imgBombing2}) {
+        auto* burst = static_cast<QLabel*>(window->FindWidget(control));
+        ASSERT_FALSE(burst->pixmap().isNull()) << control.name;
+        EXPECT_EQ(burst->size(), QSize(32, 32)) << control.name << ": the whole burst";
+        EXPECT_EQ(burst->pixmap().size(), QSize(32, 32)) << control.name;
     }
 }

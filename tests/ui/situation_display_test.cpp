@@ -324,9 +324,9 @@ TEST_F(SituationOnWindow, MissionScreenshots)
 namespace {
 
 // Whether the player sees the control at its middle: nothing else drawn over it there.
-bool SeenAtItsMiddle(frmKAV& window, const char* name)
+bool SeenAtItsMiddle(frmKAV& window, kav::ControlId control)
 {
-    QWidget* w = window.FindWidget(name);
+    QWidget* w = window.FindWidget(control);
     if (!w || !w->isVisible()) return false;
     QWidget* top = window.childAt(w->mapTo(&window, w->rect().center()));
     return top == w || w->isAncestorOf(top);
@@ -361,8 +361,9 @@ TEST_F(SituationOnWindow, TheGermanRaidPanelShowsHisInterceptorsAndNothingOfTheB
     nightWithRaid(kav::SideCode::British).Target = 5;
     kav::Get_Raid(g, 31);
     EXPECT_EQ(Caption(*window, kav::frmKAV::lblMType), "Raid Type: Main Force");
-    for (const char* name : {"lblTakeoff", "lblTOT", "lblLanding", "lblTDistance", "lblMTarget"})
-        EXPECT_TRUE(SeenAtItsMiddle(*window, name)) << "British player: " << name;
+    using namespace kav::frmKAV;
+    for (kav::ControlId label : {lblTakeoff, lblTOT, lblLanding, lblTDistance, lblMTarget})
+        EXPECT_TRUE(SeenAtItsMiddle(*window, label)) << "British player: " << label.name;
 
     // A German game begun in the same window.
     kav::Mission& unseen = nightWithRaid(kav::SideCode::German);
@@ -378,8 +379,9 @@ TEST_F(SituationOnWindow, TheGermanRaidPanelShowsHisInterceptorsAndNothingOfTheB
     auto* list = static_cast<QListWidget*>(window->FindWidget(kav::frmKAV::lstInterceptors));
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text().trimmed(), QString::fromStdString(g.Units[4].Name.Trimmed()));
-    for (const char* name : {"lstInterceptors", "lblInterceptors", "lblRaidNumber", "lblMType", "lblMHeading"})
-        EXPECT_TRUE(SeenAtItsMiddle(*window, name)) << "German player: " << name;
-    for (const char* name : {"lblTakeoff", "lblTOT", "lblLanding", "lblTDistance", "lblMTarget", "Label7", "Label6"})
-        EXPECT_FALSE(SeenAtItsMiddle(*window, name)) << "German player: " << name;
+    for (kav::ControlId control : std::initializer_list<kav::ControlId>{lstInterceptors, lblInterceptors,
+                                                                        lblRaidNumber, lblMType, lblMHeading})
+        EXPECT_TRUE(SeenAtItsMiddle(*window, control)) << "German player: " << control.name;
+    for (kav::ControlId label : {lblTakeoff, lblTOT, lblLanding, lblTDistance, lblMTarget, Label7, Label6})
+        EXPECT_FALSE(SeenAtItsMiddle(*window, label)) << "German player: " << label.name;
 }

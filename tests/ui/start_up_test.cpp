@@ -10,6 +10,7 @@
 
 #include "engine/game.h"
 #include "engine/map/projection.h"
+#include "engine/windows/frmKAV_controls.h"
 #include "engine/windows/setup_windows_controls.h"
 #include "engine/windows/start_up.h"
 #include "tests/ui/catalogue_lookup.h"
@@ -51,8 +52,10 @@ TEST(StartUp, LeavesTheTitleUpTheMainWindowHiddenAndANewCampaignInMemory)
     for (int i = 1; i <= 100; ++i) {
         if (g.Targets[i].Kind != kav::KindCode::City) continue;
         ++cities;
-        for (const char* n : {"imgTarget", "imgTarget2", "lblTarget", "lblTarget2", "shpRCircle"})
-            EXPECT_FALSE(Parked(s.window.FindWidget(n, i))) << n << "(" << i << ")";
+        using namespace kav::frmKAV;
+        for (kav::ControlId c : std::initializer_list<kav::ControlId>{
+                 imgTarget[i], imgTarget2[i], lblTarget[i], lblTarget2[i], shpRCircle[i]})
+            EXPECT_FALSE(Parked(s.window.FindWidget(c))) << c.name << "(" << i << ")";
     }
     EXPECT_GT(cities, 20);
 

@@ -132,7 +132,7 @@ TEST_F(PanelLayout, PlacesHeightsVisibilityAndPicturesByPhaseAndSide)
             if (e.visible) {
                 EXPECT_EQ(s.visible, e.visible) << where;
             }
-            if (!e.visible && e.control.name != "lblTarget" && e.control.name != "lblTarget2") {
+            if (!e.visible && e.control.name != lblTarget.name && e.control.name != lblTarget2.name) {
                 EXPECT_EQ(s.visible, std::nullopt) << where;
             }
             if (e.at) {

@@ -28,8 +28,13 @@ protected:
         g.services = fakes.AsServices();
         g.GameType = GameTypeCode::NetworkHost;
         g.PlayerSide = SideCode::British;
-        for (const char* c : {"picMessages", "picInfo", "Shape1", "Shape2", "lstMessages", "lstInfo"})
-            fakes.mainWindow.SetSize(c, kNoIndex, 100, 10);
+        WindowControls window(fakes.mainWindow);
+        window.SetSize(picMessages, 100, 10);
+        window.SetSize(picInfo, 100, 10);
+        window.SetSize(Shape1, 100, 10);
+        window.SetSize(Shape2, 100, 10);
+        window.SetSize(lstMessages, 100, 10);
+        window.SetSize(lstInfo, 100, 10);
     }
 
     // A raid in `slot` with `aircraft` aircraft from squadron `squadron`, committed to it.

@@ -22,9 +22,9 @@ TEST_F(ResearchWindowOnScreen, StandsAtItsPlaceWithEveryControlAndAnswersTheMous
     window.show();
     EXPECT_EQ(window.geometry(), QRect(420, 300, 346, 258));
     for (const CatalogueEntry& e : kav::frmKAVCP::AllControls().controls) {
-        if (e.name == "lblValue") continue;  // only the labels the two panels use exist
+        if (e.name == kav::frmKAVCP::lblValue.name) continue;  // only the labels the two panels use exist
         for (int i = e.IsArray() ? e.first : kNoIndex; i <= (e.IsArray() ? e.last : kNoIndex); ++i)
-            if (e.name != "imgExit" || i == 0 || i == 8) {
+            if (e.name != kav::frmKAVCP::imgExit.name || i == 0 || i == 8) {
                 EXPECT_NE(window.Control(e.name, i), nullptr) << e.name << " " << i;
             }
     }

@@ -38,8 +38,8 @@ void ExpectCatalogue(const QWidget& window, const Catalogue& catalogue)
         }
         for (int i = e.IsArray() ? e.first : kNoIndex; i <= (e.IsArray() ? e.last : kNoIndex); ++i) {
             // imgMMenu lists 15..21, of which the window has 15, 17 and 21.
-            if (e.name == "imgMMenu" && i != 15 && i != 17 && i != 21) continue;
-            if (e.name == "imgPOption" && i == 5) continue;
+            if (e.name == kav::frmPlayerSide::imgMMenu.name && i != 15 && i != 17 && i != 21) continue;
+            if (e.name == kav::frmPlayerSide::imgPOption.name && i == 5) continue;
             const bool there = std::any_of(found.begin(), found.end(), [&](QObject* o) {
                 return !e.IsArray() || o->property("index").toInt() == i;
             });
