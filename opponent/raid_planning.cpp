@@ -188,9 +188,9 @@ int16_t ChooseTarget(const Game& g, int16_t kind)
 
 int16_t MainForceTakeoff(Game& g, Night& night, int target)
 {
-    const int s = night.sunset;
+    const int sunset = night.sunset;
     if (g.RaidOrdinal == 1) {
-        const int16_t takeoff = PulseOf(s + 4 + 8 * g.dice.Rnd());
+        const int16_t takeoff = PulseOf(sunset + 4 + 8 * g.dice.Rnd());
         g.PrimaryTimeOverTarget = Saturate16(takeoff + g.PrimaryFlightPulses);
         night.firstMainTakeoff = takeoff;
         return takeoff;
@@ -198,20 +198,20 @@ int16_t MainForceTakeoff(Game& g, Night& night, int target)
     // The second main force aims to be over its target just before the first.
     const Target t = TargetAt(g, target);
     const int aim = g.PrimaryTimeOverTarget - t.FlightPulses - 2;
-    int takeoff = aim >= s ? aim + WholePulse(5 * g.dice.Rnd()) : PulseOf(s + 5 * g.dice.Rnd());
+    int takeoff = aim >= sunset ? aim + WholePulse(5 * g.dice.Rnd()) : PulseOf(sunset + 5 * g.dice.Rnd());
     // Two main forces on one route do not leave together.
     if (t.RouteGroup == TargetAt(g, g.PrimaryTarget).RouteGroup && night.firstMainTakeoff == takeoff)
         takeoff -= WholePulse(4 * g.dice.Rnd()) + 1;
     // A raid that would still be out at dawn leaves at dusk.
-    if (t.PulsesToTarget + takeoff > night.length) takeoff = s;
-    return Saturate16(takeoff < s ? s : takeoff);
+    if (t.PulsesToTarget + takeoff > night.length) takeoff = sunset;
+    return Saturate16(takeoff < sunset ? sunset : takeoff);
 }
 
 int16_t SpoofTakeoff(Game& g, const Night& night, int target)
 {
-    const int s = night.sunset;
+    const int sunset = night.sunset;
     if (g.RaidOrdinal == 1) {
-        const int16_t takeoff = PulseOf(s + 5 * g.dice.Rnd());
+        const int16_t takeoff = PulseOf(sunset + 5 * g.dice.Rnd());
         g.PrimaryTimeOverTarget = Saturate16(takeoff + g.PrimaryFlightPulses);
         return takeoff;
     }
@@ -222,9 +222,9 @@ int16_t SpoofTakeoff(Game& g, const Night& night, int target)
         takeoff = g.PrimaryTimeOverTarget - flight;
     } else {
         const int aim = g.PrimaryTimeOverTarget - flight - 2;
-        takeoff = aim >= s ? aim + WholePulse(4 * g.dice.Rnd()) : s;
+        takeoff = aim >= sunset ? aim + WholePulse(4 * g.dice.Rnd()) : sunset;
     }
-    return Saturate16(takeoff < s ? s : takeoff);
+    return Saturate16(takeoff < sunset ? sunset : takeoff);
 }
 
 int16_t Takeoff(Game& g, Night& night, int16_t kind, int target)

@@ -23,12 +23,12 @@ void PrintAt(std::string& line, std::size_t column, const std::string& value, st
 
 void ModifierLines(const InterceptionModifiers& m, std::vector<std::string>& log)
 {
-    log.push_back("Technical Advantage: " + Str(m.T) + "%");
-    log.push_back("Experience: " + Str(m.E * 100.0f) + "%");
-    log.push_back("Morale: " + Str(m.M * 100.0f) + "%");
-    log.push_back("Ace Factor: " + Str(m.A) + "%");
-    log.push_back("AI Fighter Factor: " + Str(m.C) + "%");
-    log.push_back("Additional Modifiers: " + Str(m.X) + "%");
+    log.push_back("Technical Advantage: " + Str(m.airToAir) + "%");
+    log.push_back("Experience: " + Str(m.experience * 100.0f) + "%");
+    log.push_back("Morale: " + Str(m.morale * 100.0f) + "%");
+    log.push_back("Ace Factor: " + Str(m.ace) + "%");
+    log.push_back("AI Fighter Factor: " + Str(m.computerFactor) + "%");
+    log.push_back("Additional Modifiers: " + Str(m.additional) + "%");
 }
 
 std::string KillDamagePair(float kill, float damage)
@@ -46,14 +46,14 @@ double BoxNumber(std::string_view text)
 InterceptionModifiers ReadModifierBoxes(const ModifierBoxTexts& boxes)
 {
     InterceptionModifiers m;
-    m.T = static_cast<float>(BoxNumber(boxes[0]));
-    m.M = static_cast<float>(BoxNumber(boxes[4]) / 100.0);
-    m.E = static_cast<float>(BoxNumber(boxes[5]) / 100.0);
-    m.S = static_cast<float>(BoxNumber(boxes[6]));
-    m.A = static_cast<float>(BoxNumber(boxes[7]));
-    m.H = static_cast<float>(BoxNumber(boxes[8]));
-    m.C = static_cast<float>(BoxNumber(boxes[9]));
-    m.X = static_cast<float>(BoxNumber(boxes[10]));
+    m.airToAir = static_cast<float>(BoxNumber(boxes[0]));
+    m.morale = static_cast<float>(BoxNumber(boxes[4]) / 100.0);
+    m.experience = static_cast<float>(BoxNumber(boxes[5]) / 100.0);
+    m.smallRaid = static_cast<float>(BoxNumber(boxes[6]));
+    m.ace = static_cast<float>(BoxNumber(boxes[7]));
+    m.handicap = static_cast<float>(BoxNumber(boxes[8]));
+    m.computerFactor = static_cast<float>(BoxNumber(boxes[9]));
+    m.additional = static_cast<float>(BoxNumber(boxes[10]));
     return m;
 }
 
@@ -106,15 +106,15 @@ float InterceptionCalculator::Radar() const
 
 float InterceptionCalculator::Probability(const InterceptionModifiers& m, int16_t light) const
 {
-    float sum = m.T + static_cast<float>(light);
+    float sum = m.airToAir + static_cast<float>(light);
     sum += Radar();
-    sum += m.S;
-    sum += m.A;
-    sum += m.H;
-    sum += m.C;
-    sum += m.X;
+    sum += m.smallRaid;
+    sum += m.ace;
+    sum += m.handicap;
+    sum += m.computerFactor;
+    sum += m.additional;
     sum += static_cast<float>(SpeedD());
-    const float p = m.E * (m.M * sum);
+    const float p = m.experience * (m.morale * sum);
     return p < 1.0f ? 1.0f : p;
 }
 
@@ -124,14 +124,14 @@ float InterceptionCalculator::IP(const InterceptionModifiers& m, std::vector<std
     const float p = Probability(m, light);
     log.push_back("-------------------------------");
     log.push_back(TypeName(AttackerType) + " vs. " + TypeName(DefenderType));
-    log.push_back("Air-to-Air: " + Str(m.T));
+    log.push_back("Air-to-Air: " + Str(m.airToAir));
     log.push_back("Illumination: " + Str(light));
     log.push_back("Speed: " + Str(SpeedD()));
     log.push_back("EW: " + Str(Radar()));
-    log.push_back("Morale: " + Str(m.M));
-    log.push_back("Experience: " + Str(m.E));
-    log.push_back("Small Raid: " + Str(m.S));
-    log.push_back("Ace Factor: " + Str(m.A));
+    log.push_back("Morale: " + Str(m.morale));
+    log.push_back("Experience: " + Str(m.experience));
+    log.push_back("Small Raid: " + Str(m.smallRaid));
+    log.push_back("Ace Factor: " + Str(m.ace));
     log.push_back("IP: " + FormatTenths(p));
     return p;
 }

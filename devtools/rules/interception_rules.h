@@ -25,14 +25,14 @@ inline constexpr int kCalculatorTypeCount = 52;
 // The values a calculation reads afresh from the boxes, in single precision. Morale and
 // experience are fractions (a box of 90 reads .9).
 struct InterceptionModifiers {
-    float T = 0;  // air-to-air technical difference
-    float M = 0;  // morale
-    float E = 0;  // experience
-    float S = 0;  // small raid
-    float A = 0;  // ace
-    float H = 0;  // handicap
-    float C = 0;  // computer (AI fighter) factor
-    float X = 0;  // additional
+    float airToAir = 0;  // the technical difference
+    float morale = 0;
+    float experience = 0;
+    float smallRaid = 0;
+    float ace = 0;
+    float handicap = 0;
+    float computerFactor = 0;  // the AI fighters'
+    float additional = 0;
 };
 
 // A box's number: its leading number, unrounded; 0 when the text does not start with one (an

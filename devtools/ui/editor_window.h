@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "ports/controls/controls.h"
 #include "ports/services/main_window_service.h"
 #include "ui/dialogs/window_look.h"
 
@@ -26,6 +27,7 @@ public:
 
     // The control of that name and index (kNoIndex outside an array); nullptr when none.
     QWidget* Control(std::string_view name, int index = kNoIndex) const;
+    QWidget* Control(ControlId control) const { return Control(control.name, control.index); }
 
     void Load_Cursor(int) override {}
     void Show_Cities(int) override {}

@@ -12,6 +12,7 @@
 
 #include "devtools/rules/interception_rules.h"
 #include "devtools/rules/interception_window.h"
+#include "engine/windows/controls.h"
 
 class QComboBox;
 class QLabel;
@@ -38,6 +39,7 @@ public:
     const InterceptionCalculator& Values() const { return calc_; }
     // The control of that name and index (-1 outside an array); nullptr when none.
     QWidget* Control(std::string_view name, int index = -1) const;
+    QWidget* Control(ControlId control) const { return Control(control.name, control.index); }
 
     // The buttons' work, as their clicks run it.
     void CalculateResults();

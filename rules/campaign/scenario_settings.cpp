@@ -57,22 +57,22 @@ int16_t Scaled(int16_t value, int factor) { return Saturate16(int64_t{value} * f
 void ApplyDifficulties(Game& g)
 {
     if (!g.StartHandicaps) g.StartHandicaps = ScenarioHandicaps{g.InterceptionHandicap, g.BombingHandicap};
-    int16_t ih = g.StartHandicaps->InterceptionHandicap;
-    int16_t bh = g.StartHandicaps->BombingHandicap;
+    int16_t interceptionHandicap = g.StartHandicaps->InterceptionHandicap;
+    int16_t bombingHandicap = g.StartHandicaps->BombingHandicap;
     if (const Difficulty* d = DifficultyOf(kGermanDifficulty, g.GermanDifficulty)) {
         g.GermanBaseCP = g.GermanCP = d->commandPoints;
-        ih = Scaled(ih, d->ownFactor);
-        bh = Scaled(bh, d->otherFactor);
+        interceptionHandicap = Scaled(interceptionHandicap, d->ownFactor);
+        bombingHandicap = Scaled(bombingHandicap, d->otherFactor);
     }
     if (const Difficulty* d = DifficultyOf(kBritishDifficulty, g.BritishDifficulty)) {
         g.BritishBaseCP = g.BritishCP = d->commandPoints;
-        bh = Scaled(bh, d->ownFactor);
-        ih = Scaled(ih, d->otherFactor);
+        bombingHandicap = Scaled(bombingHandicap, d->ownFactor);
+        interceptionHandicap = Scaled(interceptionHandicap, d->otherFactor);
     }
     // A network client keeps the handicaps its host scaled and sent.
     if (g.GameType == GameTypeCode::NetworkClient && g.ScenarioFromHost) return;
-    g.InterceptionHandicap = ih;
-    g.BombingHandicap = bh;
+    g.InterceptionHandicap = interceptionHandicap;
+    g.BombingHandicap = bombingHandicap;
 }
 
 // --- Aircraft and arrivals ---

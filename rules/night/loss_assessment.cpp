@@ -23,9 +23,19 @@ constexpr int16_t kActivityLanded = 20;
 const std::string kOutcomeIndent(11, ' ');
 const std::string kAceLine(46, '+');
 
-// One hit being booked, with the records it concerns.
+// One hit being booked, with the records it concerns: Assess_Loss's arguments under names that
+// say what they hold.
 struct Hit {
-    int M, V, S, cause, pool, v, M2, V2, S2, w;
+    int victimFormation;  // M, a Missions index
+    int victimUnit;       // V
+    int victimStaffel;    // S, 1..4
+    int cause;
+    int pool;
+    int victimAircraft;     // v, the aircraft's number in its Staffel; 0 when none is named
+    int attackerFormation;  // M2; 0 when none
+    int attackerUnit;       // V2; 0 when none
+    int attackerStaffel;    // S2; 0 when none
+    int weapon;             // w
     bool ace;
     bool Destroyed() const { return pool == kPoolReadyDestroyed || pool == kPoolDamagedDestroyed; }
 };
@@ -68,8 +78,8 @@ void StandDown(Unit& u)
 // came from flak, so a raid's tally may go below 0; the raid report shows such a tally as 0.
 void TakeBackDamage(Game& g, const Hit& h)
 {
-    Mission& m = g.Missions[h.M];
-    const Unit& victim = g.Units[h.V];
+    Mission& m = g.Missions[h.victimFormation];
+    const Unit& victim = g.Units[h.victimUnit];
     if (victim.Side == SideCode::German && m.TargetRaid > 0) {
         Mission* raid = RaidOf(g, m.TargetRaid);
         if (g.LwDamagedNightfighters > 0) {
@@ -92,17 +102,17 @@ void TakeBackDamage(Game& g, const Hit& h)
 
 void MoveBetweenCounts(Game& g, const Hit& h)
 {
-    Unit& u = g.Units[h.V];
+    Unit& u = g.Units[h.victimUnit];
     switch (h.pool) {
         case kPoolReadyDamaged:
-            ++u.Damaged(h.S);
-            --u.Ready(h.S);
+            ++u.Damaged(h.victimStaffel);
+            --u.Ready(h.victimStaffel);
             break;
         case kPoolReadyDestroyed:
-            --u.Ready(h.S);
+            --u.Ready(h.victimStaffel);
             break;
         case kPoolDamagedDestroyed:
-            --u.Damaged(h.S);
+            --u.Damaged(h.victimStaffel);
             TakeBackDamage(g, h);
             break;
         default:
@@ -132,13 +142,14 @@ void RafLossClip(Game& g, const Hit& h)
         if (band == 0) choice = {42, false};
         if (band == 1) choice = {45, false};
     }
-    if (choice.clip != 0) Play_Video(g, choice.clip, 0, 0, choice.namesAttacker ? h.V2 : h.M);
+    if (choice.clip != 0)
+        Play_Video(g, choice.clip, 0, 0, choice.namesAttacker ? h.attackerUnit : h.victimFormation);
 }
 
 void BookDestroyed(Game& g, const Hit& h)
 {
-    Unit& u = g.Units[h.V];
-    Mission& m = g.Missions[h.M];
+    Unit& u = g.Units[h.victimUnit];
+    Mission& m = g.Missions[h.victimFormation];
     --u.TotalAircraft;
     ++u.LossesTonight;
     u.TotalLosses += 1.0f;
@@ -149,7 +160,7 @@ void BookDestroyed(Game& g, const Hit& h)
         u.Morale -= 2;
         u.Experience -= 1;
     }
-    u.Effectiveness = Unit_Effectiveness(g, h.V);
+    u.Effectiveness = Unit_Effectiveness(g, h.victimUnit);
     --m.Aircraft;
 
     if (m.Side == SideCode::British) {
@@ -161,22 +172,22 @@ void BookDestroyed(Game& g, const Hit& h)
         if (heard && (h.cause == kCauseNightFighter || h.cause == kCauseDayFighters)) Play_Sound(g, 21);
         RafLossClip(g, h);
     } else if (m.Side == SideCode::German) {
-        if (h.cause == kCauseNightFighter) Play_Video(g, 8, 0, 0, h.V2);
-        if (h.cause == kCauseReturnFire) Play_Video(g, 7, 0, 0, h.V2);
+        if (h.cause == kCauseNightFighter) Play_Video(g, 8, 0, 0, h.attackerUnit);
+        if (h.cause == kCauseReturnFire) Play_Video(g, 7, 0, 0, h.attackerUnit);
         ++g.GermanLosses;
         ++g.GermanLossesToday;
     }
 
-    if ((h.cause == kCauseNightFighter || h.cause == kCauseReturnFire) && g.Units.IsValid(h.V2)) {
-        ++g.Units[h.V2].KillsTonight;
-        ++g.Units[h.V2].TotalKills;
+    if ((h.cause == kCauseNightFighter || h.cause == kCauseReturnFire) && g.Units.IsValid(h.attackerUnit)) {
+        ++g.Units[h.attackerUnit].KillsTonight;
+        ++g.Units[h.attackerUnit].TotalKills;
     }
 }
 
 void BookDamaged(Game& g, const Hit& h)
 {
-    g.Units[h.V].Effectiveness = Unit_Effectiveness(g, h.V);
-    if (g.Missions[h.M].Side == SideCode::British && h.cause == kCauseNightFighter) {
+    g.Units[h.victimUnit].Effectiveness = Unit_Effectiveness(g, h.victimUnit);
+    if (g.Missions[h.victimFormation].Side == SideCode::British && h.cause == kCauseNightFighter) {
         const int roll = g.dice.Roll(100);
         if (roll <= 3)
             Play_Sound(g, 24);
@@ -188,18 +199,20 @@ void BookDamaged(Game& g, const Hit& h)
 // The tallies by cause and the loss message.
 void TallyAndReport(Game& g, const Hit& h)
 {
-    Mission& m = g.Missions[h.M];
-    const Unit& victim = g.Units[h.V];
+    Mission& m = g.Missions[h.victimFormation];
+    const Unit& victim = g.Units[h.victimUnit];
     const bool destroyed = h.Destroyed();
     const bool german = victim.Side == SideCode::German;
     const std::string N = victim.Name.Trimmed();
-    const std::string VT = TypeName(g, victim.SlotType(h.S));
-    const int ot = h.S2 != 0 && g.Units.IsValid(h.V2) ? g.Units[h.V2].SlotType(h.S2) : 0;
+    const std::string VT = TypeName(g, victim.SlotType(h.victimStaffel));
+    const int ot = h.attackerStaffel != 0 && g.Units.IsValid(h.attackerUnit)
+                       ? g.Units[h.attackerUnit].SlotType(h.attackerStaffel)
+                       : 0;
     const std::string OT = TypeName(g, ot);
     // "schräge", its umlaut as the game's texts hold it (Windows-1252).
-    const std::string X = h.w == kWeaponUpwardGuns ? " using schr\xE4"
-                                                     "ge musik!"
-                                                   : "";
+    const std::string X = h.weapon == kWeaponUpwardGuns ? " using schr\xE4"
+                                                          "ge musik!"
+                                                        : "";
 
     switch (h.cause) {
         case kCauseFlak:
@@ -212,7 +225,7 @@ void TallyAndReport(Game& g, const Hit& h)
             }
             return;
         case kCauseNightFighter: {
-            Mission* attacker = FormationOf(g, h.M2);
+            Mission* attacker = FormationOf(g, h.attackerFormation);
             if (destroyed) {
                 if (!german)
                     ++m.LostNf;
@@ -284,8 +297,10 @@ void TallyAndReport(Game& g, const Hit& h)
 // names no aircraft (flak, landing, day fighters) never kills an ace.
 void KillAce(Game& g, const Hit& h)
 {
-    Unit& u = g.Units[h.V];
-    if (!h.Destroyed() || h.S != 1 || u.Side != SideCode::German || h.v < 1 || h.v > u.Aces) return;
+    Unit& u = g.Units[h.victimUnit];
+    if (!h.Destroyed() || h.victimStaffel != 1 || u.Side != SideCode::German || h.victimAircraft < 1 ||
+        h.victimAircraft > u.Aces)
+        return;
     --u.Aces;
     War_Diary_Line(g, kAceLine);
     Post_Message(g, kOutcomeIndent + u.Name.Trimmed() + " ace has been killed!");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "devtools/rules/frmTarget_controls.h"
+#include "ports/controls/frmKAV_controls.h"
 #include "tests/devtools/developer_run.h"
 #include "windows/display/target_stepping.h"
 
@@ -151,8 +152,8 @@ TEST_F(TargetEditorTest, SteppingWrapsAndOnlyNextCentresTheMap)
     Use(100, KindCode::City, 10, 10);
     Use(60, KindCode::Airfield, 900, 650);
     g().MapShown = 1;
-    fakes.mainWindow.SetSize("picParent", kNoIndex, 400, 300);
-    fakes.mainWindow.SetSize("picMap", kNoIndex, 2000, 1500);
+    WindowControls(fakes.mainWindow).SetSize(frmKAV::picParent, 400, 300);
+    WindowControls(fakes.mainWindow).SetSize(frmKAV::picMap, 2000, 1500);
     Open(100);
     editor.cmdNextT_Click();
     EXPECT_EQ(editor.Index(), 3);

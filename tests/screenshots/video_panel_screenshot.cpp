@@ -10,6 +10,8 @@
 #include <QTest>
 #include <memory>
 
+#include "ports/controls/controls.h"
+#include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "ui/application.h"
@@ -34,8 +36,8 @@ int main(int argc, char** argv)
     kav::ui::MediaLayer media(*g, window, KAV_STAGE_DIR);
 
     // The night's overview map and world map, as the night shows them.
-    window.SetPicture("picMap2", kav::kNoIndex, 305);
-    window.SetPicture("picWorld", kav::kNoIndex, 304);
+    kav::WindowControls(window).SetPicture(kav::frmKAV::picMap2, 305);
+    kav::WindowControls(window).SetPicture(kav::frmKAV::picWorld, 304);
     window.show();
 
     g->TickInterval = 1000;

@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "opponent/computer_opponent.h"
+#include "ports/controls/controls.h"
+#include "ports/controls/frmKAV_controls.h"
 #include "rules/savegame/game_file.h"
 #include "rules/week/night_start.h"
 #include "tests/shots/shot_game.h"
@@ -102,7 +104,7 @@ int main(int argc, char** argv)
         game.PlayerSide = kav::SideCode::German;
         game.ComputerSide = kav::ComputerSideCode::British;
         game.DayNightText = "Night";
-        window.Move("picMainMenu", kav::kNoIndex, 770, 5);
+        kav::WindowControls(window).Move(kav::frmKAV::picMainMenu, 770, 5);
         kav::Load_Map(game);
         kav::Select_Side(game);
         window.imgMMenu_Click(2);  // the zoom button: the large map

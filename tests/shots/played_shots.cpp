@@ -27,6 +27,7 @@
 #include <functional>
 #include <vector>
 
+#include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "rules/protocol/wait.h"
 #include "rules/week/game_tick.h"
@@ -42,6 +43,7 @@
 #include "ui/dialogs/window_look.h"
 #include "ui/main/frmKAV.h"
 #include "ui/media/media_layer.h"
+#include "windows/main/setup_windows_controls.h"
 
 namespace {
 
@@ -154,29 +156,29 @@ public:
             ++failures;
             return;
         }
-        ClickMiddle(setup->Button("imgPOption", 1));
+        ClickMiddle(setup->Button(kav::frmPlayerSide::imgPOption[1]));
         Settle(100);
-        ClickMiddle(setup->Button("imgside", side));
+        ClickMiddle(setup->Button(kav::frmPlayerSide::imgside[side]));
         Settle(100);
-        ClickMiddle(setup->Button("imgNGame", saved ? 1 : 0));
+        ClickMiddle(setup->Button(kav::frmPlayerSide::imgNGame[saved ? 1 : 0]));
         Settle(600);
     }
 
     void PlanningButton(int index)
     {
-        ClickMiddle(w_.FindWidget("imgPButton", index));
+        ClickMiddle(w_.FindWidget(kav::frmKAV::imgPButton[index]));
         Settle(200);
     }
     void CommandButton(int index)
     {
-        ClickMiddle(w_.FindWidget("imgMMenu", index));
+        ClickMiddle(w_.FindWidget(kav::frmKAV::imgMMenu[index]));
         Settle(200);
     }
     // The information window's close mark, and the campaign status screen's.
     void CloseInformationWindow() { CloseWith(11); }
     void CloseWith(int closeMark)
     {
-        ClickMiddle(w_.FindWidget("imgExit", closeMark));
+        ClickMiddle(w_.FindWidget(kav::frmKAV::imgExit[closeMark]));
         Settle(400);
     }
     frmKAV& Window() { return w_; }
@@ -275,7 +277,7 @@ void ShootWarDiary(Player& p, const QString& status, const QString& diary)
 {
     p.PlanningButton(4);
     p.Shoot(status);
-    ClickMiddle(p.Window().FindWidget("imgChange", 2));
+    ClickMiddle(p.Window().FindWidget(kav::frmKAV::imgChange[2]));
     p.Shoot(diary);
     for (QWidget* top : QApplication::topLevelWidgets())
         if (qobject_cast<ui::frmKAVReport*>(top) && top->isVisible()) top->close();
@@ -318,15 +320,16 @@ int main(int argc, char** argv)
         p.PlanningButton(2);
         const char* targets[] = {"Essen", "Duisburg"};
         for (const char* target : targets) {
-            Click(w.FindWidget("imgNewM"));
-            Choose(w.FindWidget("CboMissionT"), "Main Force Raid");
-            Choose(w.FindWidget("cboTargets"), target);
-            for (int k = 0; k < 3; ++k) ChooseRow(w.FindWidget("lstAvailableU"), 0);
+            Click(w.FindWidget(kav::frmKAV::imgNewM));
+            Choose(w.FindWidget(kav::frmKAV::CboMissionT), "Main Force Raid");
+            Choose(w.FindWidget(kav::frmKAV::cboTargets), target);
+            for (int k = 0; k < 3; ++k) ChooseRow(w.FindWidget(kav::frmKAV::lstAvailableU), 0);
         }
-        Click(w.FindWidget("imgpCP", 3));
-        if (QWidget* r1 = w.FindWidget("imgCP", 4)) Click(w.FindWidget("picMap"), r1->pos() + QPoint(8, 60));
+        Click(w.FindWidget(kav::frmKAV::imgpCP[3]));
+        if (QWidget* r1 = w.FindWidget(kav::frmKAV::imgCP[4]))
+            Click(w.FindWidget(kav::frmKAV::picMap), r1->pos() + QPoint(8, 60));
         p.Shoot("raid_planner_british_week1");
-        ClickMiddle(w.FindWidget("imgExit", 6));  // the planner's close mark
+        ClickMiddle(w.FindWidget(kav::frmKAV::imgExit[6]));  // the planner's close mark
         Settle(300);
 
         // The night: planning ended (answered Yes), then several pulses.

@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ports/controls/controls.h"
+#include "ports/controls/frmKAV_controls.h"
 #include "rules/savegame/game_file.h"
 #include "rules/week/turn_replay.h"
 #include "tests/shots/shot_game.h"
@@ -35,7 +37,7 @@ bool Shoot(const QDir& out, const char* name)
 // A click on a command-bar button as the player makes it: press and release over the button.
 void ClickBar(kav::ui::frmKAV& window, int index)
 {
-    QWidget* button = window.FindWidget("imgMMenu", index);
+    QWidget* button = window.FindWidget(kav::frmKAV::imgMMenu[index]);
     if (!button) return;
     QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
@@ -94,7 +96,7 @@ int main(int argc, char** argv)
         game.GameType = kav::GameTypeCode::PlayByEmail;
         game.PlayerSide = kav::SideCode::British;
         game.GamePhase = kav::GamePhaseCode::Planning;
-        window.Move("picMainMenu", kav::kNoIndex, 770, 5);
+        kav::WindowControls(window).Move(kav::frmKAV::picMainMenu, 770, 5);
         kav::Select_Side(game);
         kav::Write_Radio_Log(game);
         kav::ui::CallCore(&window, "Replaying", [&] { kav::Replay_Recorded_Turn(game); });

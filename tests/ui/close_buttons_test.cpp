@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include "engine/windows/frmKAV_controls.h"
+#include "tests/support/layout_only_controls.h"
 #include "tests/ui/started_window.h"
 #include "ui/assets.h"
 #include "ui/main/frmKAV.h"
@@ -17,17 +19,20 @@ TEST(CloseButtonsOnWindow, EachButtonSitsInItsPanelWithItsTooltip)
 {
     kav::test::StartedWindow s;
     frmKAV& w = s.window;
+    using namespace kav::frmKAV;
     struct Case {
         int index;
-        const char* panel;
+        kav::ControlId panel;
         const char* toolTip;
     };
-    for (const Case& c : {Case{0, "picMenu1", "Close Developer Tool"}, Case{1, "picMenu3", "End Kavrolund"},
-                          Case{3, "picPlanning", "Exit Planning Phase"}, Case{5, "picMessages", "Reduce Report Window"},
-                          Case{6, "picBMission", "Exit Raid Planning"}, Case{11, "picInfo", "Close Information Window"},
-                          Case{12, "picVStatus", "Close Campaign Status"},
-                          Case{13, "picPlaneData", "Close Information Window"}}) {
-        QWidget* button = w.FindWidget("imgExit", c.index);
+    for (const Case& c :
+         {Case{0, picMenu1, "Close Developer Tool"},
+          Case{1, kav::test::frmKAVLayoutOnly::picMenu3, "End Kavrolund"},
+          Case{3, picPlanning, "Exit Planning Phase"}, Case{5, picMessages, "Reduce Report Window"},
+          Case{6, picBMission, "Exit Raid Planning"}, Case{11, picInfo, "Close Information Window"},
+          Case{12, picVStatus, "Close Campaign Status"},
+          Case{13, picPlaneData, "Close Information Window"}}) {
+        QWidget* button = w.FindWidget(kav::frmKAV::imgExit[c.index]);
         ASSERT_NE(button, nullptr) << c.index;
         EXPECT_EQ(button->parentWidget(), w.FindWidget(c.panel)) << c.index;
         EXPECT_EQ(button->toolTip(), c.toolTip) << c.index;
@@ -39,20 +44,20 @@ TEST(CloseButtonsOnWindow, PressShowsThePressedPictureAndTheReleaseClicks)
 {
     kav::test::StartedWindow s;
     frmKAV& w = s.window;
-    QWidget* messages = w.FindWidget("picMessages");
+    QWidget* messages = w.FindWidget(kav::frmKAV::picMessages);
     messages->show();
     w.show();
-    auto* enlarge = static_cast<QLabel*>(w.FindWidget("imgExit", 4));
+    auto* enlarge = static_cast<QLabel*>(w.FindWidget(kav::frmKAV::imgExit[4]));
     QTest::mousePress(enlarge, Qt::LeftButton);
     EXPECT_EQ(enlarge->pixmap().toImage(), kav::ui::GamePicture(361).toImage());
     EXPECT_EQ(messages->height(), 75);
     QTest::mouseRelease(enlarge, Qt::LeftButton);
     EXPECT_EQ(enlarge->pixmap().toImage(), kav::ui::GamePicture(360).toImage());
     EXPECT_EQ(messages->height(), 141);
-    EXPECT_EQ(w.FindWidget("lstMessages")->height(), 121);
+    EXPECT_EQ(w.FindWidget(kav::frmKAV::lstMessages)->height(), 121);
     // The reduce button now lies over the enlarge button.
     const QObjectList& stack = messages->children();
-    EXPECT_GT(stack.indexOf(w.FindWidget("imgExit", 5)), stack.indexOf(enlarge));
+    EXPECT_GT(stack.indexOf(w.FindWidget(kav::frmKAV::imgExit[5])), stack.indexOf(enlarge));
 }
 
 TEST(CloseButtonsOnWindow, TheQuitButtonAsksAndNoKeepsTheProgram)
@@ -60,7 +65,7 @@ TEST(CloseButtonsOnWindow, TheQuitButtonAsksAndNoKeepsTheProgram)
     kav::test::StartedWindow s;
     frmKAV& w = s.window;
     s.dialogs.answers = {"No"};
-    QWidget* quit = w.FindWidget("imgExit", 1);
+    QWidget* quit = w.FindWidget(kav::frmKAV::imgExit[1]);
     QTest::mouseClick(quit, Qt::LeftButton);
     ASSERT_EQ(s.dialogs.answerBoxes.size(), 1u);
     EXPECT_EQ(s.dialogs.answerBoxes[0].text, "Are you sure you want to quit Kavrolund?");

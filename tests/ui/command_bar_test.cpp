@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "ports/controls/controls.h"
+#include "ports/controls/frmKAV_controls.h"
 #include "ports/controls/window_layout.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
@@ -59,14 +61,12 @@ protected:
         g.PlayerSide = side;
         g.DayNightText = "Day";
         kav::Load_Map(g);
-        window->Move("picMainMenu", kav::kNoIndex, 770, 5);  // where the closing set-up leaves it
+        // Where the closing set-up leaves it.
+        kav::WindowControls(*window).Move(kav::frmKAV::picMainMenu, 770, 5);
         kav::Select_Side(g);
     }
 
-    QLabel* Label(const char* name, int index = kav::kNoIndex) const
-    {
-        return static_cast<QLabel*>(window->FindWidget(name, index));
-    }
+    QLabel* Label(kav::ControlId control) const { return static_cast<QLabel*>(window->FindWidget(control)); }
     static bool Shows(QLabel* l, int picture)
     {
         return l->pixmap().toImage() == kav::ui::GamePicture(picture).toImage();
@@ -91,34 +91,34 @@ protected:
 TEST_F(CommandBarOnWindow, EachSideHasItsLook)
 {
     StartCampaign(kav::SideCode::British);
-    EXPECT_TRUE(ShowsFitted(Label("imgTitle"), 108));
-    EXPECT_EQ(Label("imgTitle")->pos(), QPoint(190, 15));
-    EXPECT_TRUE(Shows(Label("imgPoster"), 187));
-    EXPECT_TRUE(Shows(Label("picPlane"), 230));
-    EXPECT_EQ(Label("lblMenu", 5)->text(), "Squadron Status");
-    EXPECT_TRUE(Label("imgPButton", 2)->isEnabled());
+    EXPECT_TRUE(ShowsFitted(Label(kav::frmKAV::imgTitle), 108));
+    EXPECT_EQ(Label(kav::frmKAV::imgTitle)->pos(), QPoint(190, 15));
+    EXPECT_TRUE(Shows(Label(kav::frmKAV::imgPoster), 187));
+    EXPECT_TRUE(Shows(Label(kav::frmKAV::picPlane), 230));
+    EXPECT_EQ(Label(kav::frmKAV::lblMenu[5])->text(), "Squadron Status");
+    EXPECT_TRUE(Label(kav::frmKAV::imgPButton[2])->isEnabled());
 
     g.PlayerSide = kav::SideCode::German;
     kav::Select_Side(g);
-    EXPECT_TRUE(ShowsFitted(Label("imgTitle"), 109));
-    EXPECT_EQ(Label("imgTitle")->pos(), QPoint(190, 13));
-    EXPECT_TRUE(Shows(Label("imgPoster"), 116));
-    EXPECT_TRUE(Shows(Label("picPlane"), 231));
-    EXPECT_FALSE(Label("imgPButton", 2)->isEnabled());
-    EXPECT_EQ(Label("lblPlanning")->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_TRUE(ShowsFitted(Label(kav::frmKAV::imgTitle), 109));
+    EXPECT_EQ(Label(kav::frmKAV::imgTitle)->pos(), QPoint(190, 13));
+    EXPECT_TRUE(Shows(Label(kav::frmKAV::imgPoster), 116));
+    EXPECT_TRUE(Shows(Label(kav::frmKAV::picPlane), 231));
+    EXPECT_FALSE(Label(kav::frmKAV::imgPButton[2])->isEnabled());
+    EXPECT_EQ(Label(kav::frmKAV::lblPlanning)->palette().color(QPalette::Window), QColor(Qt::black));
 }
 
 TEST_F(CommandBarOnWindow, PressAndReleaseGiveTheButtonsPictures)
 {
     StartCampaign(kav::SideCode::German);
-    QLabel* units = Label("imgPButton", 5);
+    QLabel* units = Label(kav::frmKAV::imgPButton[5]);
     QTest::mousePress(units, Qt::LeftButton);
     EXPECT_TRUE(Shows(units, 383));
     QTest::mouseRelease(units, Qt::LeftButton);
     EXPECT_TRUE(Shows(units, 382));
     EXPECT_EQ(g.InfoListKind, 3);  // the release over the button is its click
 
-    QLabel* save = Label("imgMMenu", 1);
+    QLabel* save = Label(kav::frmKAV::imgMMenu[1]);
     QTest::mousePress(save, Qt::LeftButton);
     EXPECT_TRUE(Shows(save, 337));
     QTest::mouseRelease(save, Qt::LeftButton, {}, QPoint(-5, -5));  // let go beside it: no click
@@ -129,7 +129,7 @@ TEST_F(CommandBarOnWindow, PressAndReleaseGiveTheButtonsPictures)
 TEST_F(CommandBarOnWindow, SpeedButtonToolTipFollowsTheSpeed)
 {
     StartCampaign(kav::SideCode::British);
-    QLabel* speed = Label("imgMMenu", 18);
+    QLabel* speed = Label(kav::frmKAV::imgMMenu[18]);
     g.Running = -1;
     g.TickInterval = 1000;
     QEvent enter(QEvent::Enter);
@@ -149,10 +149,10 @@ TEST_F(CommandBarOnWindow, HeldNextGruppeRepeats)
     kav::Select_Side(g);
     const int first = g.SelectedUnit;
     ASSERT_GT(first, 0);
-    QLabel* next = Label("imgMMenu", 6);
+    QLabel* next = Label(kav::frmKAV::imgMMenu[6]);
     QTest::mousePress(next, Qt::LeftButton);
     EXPECT_TRUE(Shows(next, 471));
-    auto* repeat = qobject_cast<QTimer*>(window->FindControl("tmrButtonP"));
+    auto* repeat = qobject_cast<QTimer*>(window->FindControl(kav::frmKAV::tmrButtonP));
     EXPECT_TRUE(clock.clock.Runs(repeat));
     EXPECT_EQ(repeat->interval(), 300);
     EXPECT_EQ(g.SelectedUnit, first);
@@ -170,14 +170,14 @@ TEST_F(CommandBarOnWindow, PausedGameTimerTellsThePeerOnEveryTick)
 {
     g.GameType = kav::GameTypeCode::NetworkHost;
     g.Running = 0;
-    window->SetTimerInterval("tmrGame", 20);
-    window->SetTimerEnabled("tmrGame", true);
+    kav::WindowControls(*window).SetTimerInterval(kav::frmKAV::tmrGame, 20);
+    kav::WindowControls(*window).SetTimerEnabled(kav::frmKAV::tmrGame, true);
     const std::string paused = std::string("12") + kav::kFieldSeparator + "2" + kav::kFieldSeparator;
     clock.Advance(3 * 20);
     EXPECT_GE(fakes.network.Texts(kav::kLiveMessage).size(), 3u);
-    window->SetTimerEnabled("tmrGame", false);
+    kav::WindowControls(*window).SetTimerEnabled(kav::frmKAV::tmrGame, false);
     for (const std::string& text : fakes.network.Texts(kav::kLiveMessage)) EXPECT_EQ(text, paused);
-    EXPECT_EQ(Label("lblMPStatus")->text(), "Game Paused");
+    EXPECT_EQ(Label(kav::frmKAV::lblMPStatus)->text(), "Game Paused");
 }
 
 // Both sides' planning look and a night with the command bar and the blinking speed button.
@@ -204,7 +204,7 @@ TEST_F(CommandBarOnWindow, Screenshots)
     kav::Load_Map(g);
     kav::Select_Side(g);
     window->imgMMenu_Click(18);
-    auto* blink = qobject_cast<QTimer*>(window->FindControl("tmrGSpeed"));
+    auto* blink = qobject_cast<QTimer*>(window->FindControl(kav::frmKAV::tmrGSpeed));
     ASSERT_TRUE(clock.clock.Runs(blink));
     clock.Advance(1100);
     shoot("command-bar-german-night.png");

@@ -12,9 +12,12 @@
 #include <QTest>
 #include <memory>
 
+#include "devtools/rules/frmTarget_controls.h"
+#include "devtools/rules/frmUBuilder_controls.h"
 #include "devtools/ui/developer_tools.h"
 #include "devtools/ui/frmTarget.h"
 #include "devtools/ui/frmUBuilder.h"
+#include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "tests/ui/manual_clock_in_use.h"
@@ -44,41 +47,40 @@ struct ToolsWindow {
         s.window.Form_Load();
     }
     Game& g() { return s.game(); }
-    QWidget* W(const char* name, int index = kNoIndex) { return s.window.FindWidget(name, index); }
-    QPushButton* Button(const char* name, int index = kNoIndex) { return qobject_cast<QPushButton*>(W(name, index)); }
+    QWidget* W(ControlId control) { return s.window.FindWidget(control); }
+    QPushButton* Button(ControlId control) { return qobject_cast<QPushButton*>(W(control)); }
 };
 
 TEST(DeveloperTools, ADeveloperRunShowsTheToolBarAndOpensTheLogs)
 {
     ToolsWindow w(true);
-    QWidget* bar = w.W("picMenu1");
+    QWidget* bar = w.W(frmKAV::picMenu1);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->geometry(), QRect(305, 595, 569, 89));
     EXPECT_FALSE(bar->isHidden());
-    EXPECT_EQ(qobject_cast<QLabel*>(w.W("lblMenu", 0))->text(), "  Developer Tool");
-    EXPECT_EQ(w.W("lblMenu", 0)->geometry(), QRect(0, 0, 569, 15));
+    EXPECT_EQ(qobject_cast<QLabel*>(w.W(frmKAV::lblMenu[0]))->text(), "  Developer Tool");
+    EXPECT_EQ(w.W(frmKAV::lblMenu[0])->geometry(), QRect(0, 0, 569, 15));
     struct Place {
-        const char* name;
-        int index;
+        ControlId button;
         QRect place;
         const char* caption;
     };
-    for (const Place& p : {Place{"Command3", kNoIndex, {8, 24, 73, 25}, "Target Editor"},
-                           Place{"Command18", kNoIndex, {88, 56, 73, 25}, "Place Unit"},
-                           Place{"Command19", 2, {168, 56, 49, 25}, "AI-On"},
-                           Place{"Command13", 2, {296, 24, 73, 25}, ""},
-                           Place{"Command2", kNoIndex, {456, 56, 73, 25}, "Pulse Length"}}) {
-        QPushButton* b = w.Button(p.name, p.index);
-        ASSERT_NE(b, nullptr) << p.name;
-        EXPECT_EQ(b->parentWidget(), bar) << p.name;
-        EXPECT_EQ(b->geometry(), p.place) << p.name;
-        EXPECT_EQ(b->text(), p.caption) << p.name;
+    for (const Place& p : {Place{frmKAV::Command3, {8, 24, 73, 25}, "Target Editor"},
+                           Place{frmKAV::Command18, {88, 56, 73, 25}, "Place Unit"},
+                           Place{frmKAV::Command19[2], {168, 56, 49, 25}, "AI-On"},
+                           Place{frmKAV::Command13[2], {296, 24, 73, 25}, ""},
+                           Place{frmKAV::Command2, {456, 56, 73, 25}, "Pulse Length"}}) {
+        QPushButton* b = w.Button(p.button);
+        ASSERT_NE(b, nullptr) << p.button.name;
+        EXPECT_EQ(b->parentWidget(), bar) << p.button.name;
+        EXPECT_EQ(b->geometry(), p.place) << p.button.name;
+        EXPECT_EQ(b->text(), p.caption) << p.button.name;
     }
-    EXPECT_EQ(w.W("Combo1")->geometry(), QRect(533, 24, 33, 21));
-    EXPECT_EQ(w.W("imgExit", 0)->parentWidget(), bar);
+    EXPECT_EQ(w.W(frmKAV::Combo1)->geometry(), QRect(533, 24, 33, 21));
+    EXPECT_EQ(w.W(frmKAV::imgExit[0])->parentWidget(), bar);
     // The two hidden buttons lie below the visible height of their panels.
-    EXPECT_GE(w.W("Command4")->y(), w.W("picMainMenu")->height());
-    EXPECT_GE(w.W("Command10")->y(), w.W("picPlanning")->height());
+    EXPECT_GE(w.W(frmKAV::Command4)->y(), w.W(frmKAV::picMainMenu)->height());
+    EXPECT_GE(w.W(frmKAV::Command10)->y(), w.W(frmKAV::picPlanning)->height());
 
     for (const char* log : {"data/KAV.log", "data/KAV_AI_Test.log"}) {
         QFile f(w.install.Path(log));
@@ -96,10 +98,10 @@ TEST(DeveloperTools, ADeveloperRunShowsTheToolBarAndOpensTheLogs)
 TEST(DeveloperTools, ANormalRunShowsNothingAndWritesNoLog)
 {
     ToolsWindow w(false);
-    EXPECT_TRUE(w.W("picMenu1")->isHidden());
-    EXPECT_EQ(w.W("picMenu1")->pos(), QPoint(kParked, kParked));
+    EXPECT_TRUE(w.W(frmKAV::picMenu1)->isHidden());
+    EXPECT_EQ(w.W(frmKAV::picMenu1)->pos(), QPoint(kParked, kParked));
     w.s.window.Form_KeyDown('I', 2);
-    EXPECT_TRUE(w.W("picMenu1")->isHidden());
+    EXPECT_TRUE(w.W(frmKAV::picMenu1)->isHidden());
     EXPECT_FALSE(QFile::exists(w.install.Path("data/KAV.log")));
     EXPECT_FALSE(QFile::exists(w.install.Path("data/KAV_AI_Test.log")));
 }
@@ -110,17 +112,17 @@ TEST(DeveloperTools, ButtonsActOnTheGame)
     ToolsWindow w(true);
     Game& g = w.g();
     g.TickInterval = 1000;
-    QTest::mouseClick(w.Button("Command2"), Qt::LeftButton);
+    QTest::mouseClick(w.Button(frmKAV::Command2), Qt::LeftButton);
     EXPECT_EQ(g.TickInterval, 200);
-    EXPECT_EQ(w.Button("Command2")->text(), ".2 sec");
-    QTest::mouseClick(w.Button("Command19", 1), Qt::LeftButton);
+    EXPECT_EQ(w.Button(frmKAV::Command2)->text(), ".2 sec");
+    QTest::mouseClick(w.Button(frmKAV::Command19[1]), Qt::LeftButton);
     EXPECT_EQ(g.ComputerSide, ComputerSideCode::None);
-    QTest::mouseClick(w.Button("Command1"), Qt::LeftButton);
+    QTest::mouseClick(w.Button(frmKAV::Command1), Qt::LeftButton);
     EXPECT_EQ(g.MapClickMode, 101);
     g.TickStep = 5;
-    QTest::mouseClick(w.Button("Command12"), Qt::LeftButton);
+    QTest::mouseClick(w.Button(frmKAV::Command12), Qt::LeftButton);
     EXPECT_EQ(g.TickStep, 1);  // the pulse ran, from the tick that runs it
-    EXPECT_TRUE(w.Button("Command12")->isEnabled());
+    EXPECT_TRUE(w.Button(frmKAV::Command12)->isEnabled());
 }
 
 TEST(DeveloperTools, TheUnitEditorOpensOnTheSidesFirstUnit)
@@ -128,7 +130,7 @@ TEST(DeveloperTools, TheUnitEditorOpensOnTheSidesFirstUnit)
     ToolsWindow w(true);
     Game& g = w.g();
     g.PlayerSide = SideCode::German;
-    QTest::mouseClick(w.Button("Command5"), Qt::LeftButton);
+    QTest::mouseClick(w.Button(frmKAV::Command5), Qt::LeftButton);
     ui::frmUBuilder* editor = w.tools->UnitEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->size(), QSize(322, 486));
@@ -137,10 +139,10 @@ TEST(DeveloperTools, TheUnitEditorOpensOnTheSidesFirstUnit)
     while (!(g.Units[first].Active > 0 && g.Units[first].Side == SideCode::German)) ++first;
     EXPECT_EQ(g.SelectedUnit, first);
     EXPECT_EQ(editor->windowTitle(), QString::fromStdString("Unit Number: " + Str(first)));
-    EXPECT_EQ(qobject_cast<QLineEdit*>(editor->Control("txtUName"))->text(),
+    EXPECT_EQ(qobject_cast<QLineEdit*>(editor->Control(frmUBuilder::txtUName))->text(),
               QString::fromStdString(g.Units[first].Name.Trimmed()));
-    EXPECT_EQ(editor->Control("cmNewUnit")->geometry(), QRect(8, 400, 89, 25));
-    EXPECT_EQ(qobject_cast<QComboBox*>(editor->Control("cboACType", 4))->count(), 42);
+    EXPECT_EQ(editor->Control(frmUBuilder::cmNewUnit)->geometry(), QRect(8, 400, 89, 25));
+    EXPECT_EQ(qobject_cast<QComboBox*>(editor->Control(frmUBuilder::cboACType[4]))->count(), 42);
     editor->close();
     EXPECT_EQ(g.GamePhase, GamePhaseCode::None);
 }
@@ -151,20 +153,20 @@ TEST(DeveloperTools, TheTargetEditorOpensOnAClickedCityAndWritesAsItIsTyped)
     Game& g = w.g();
     int city = 1;
     while (g.Targets[city].Kind != KindCode::City) ++city;
-    QTest::mouseClick(w.Button("Command3"), Qt::LeftButton);
+    QTest::mouseClick(w.Button(frmKAV::Command3), Qt::LeftButton);
     ASSERT_EQ(g.MapClickMode, 100);
     imgTarget_MouseDown(g, city, 1, g.Targets[city].X, g.Targets[city].Y);
     ui::frmTarget* editor = w.tools->TargetEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->size(), QSize(480, 319));
     EXPECT_EQ(editor->windowTitle(), QString::fromStdString("Target #" + Str(city)));
-    EXPECT_TRUE(editor->Control("fraIndustry")->isEnabled());
-    EXPECT_EQ(editor->Control("cmdNextT")->geometry(), QRect(352, 288, 33, 25));
-    auto* flak = qobject_cast<QLineEdit*>(editor->Control("txtFlakS"));
+    EXPECT_TRUE(editor->Control(frmTarget::fraIndustry)->isEnabled());
+    EXPECT_EQ(editor->Control(frmTarget::cmdNextT)->geometry(), QRect(352, 288, 33, 25));
+    auto* flak = qobject_cast<QLineEdit*>(editor->Control(frmTarget::txtFlakS));
     flak->selectAll();
     QTest::keyClicks(flak, "7x");
     EXPECT_EQ(g.Targets[city].Flak, 7);
-    QTest::mouseClick(editor->Control("cmdClose"), Qt::LeftButton);
+    QTest::mouseClick(editor->Control(frmTarget::cmdClose), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w.tools->TargetEditor(), nullptr);
 }

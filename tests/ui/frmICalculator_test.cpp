@@ -34,9 +34,15 @@ protected:
     }
     ~CalculatorOnScreen() override { delete calc; }
 
-    QComboBox* List(int n) const { return qobject_cast<QComboBox*>(calc->Control("cboPlane", n)); }
-    QLineEdit* Box(int n) const { return qobject_cast<QLineEdit*>(calc->Control("txt1", n)); }
-    QString Label(const char* name) const { return qobject_cast<QLabel*>(calc->Control(name))->text(); }
+    QComboBox* List(int n) const
+    {
+        return qobject_cast<QComboBox*>(calc->Control(kav::frmICalculator::cboPlane[n]));
+    }
+    QLineEdit* Box(int n) const
+    {
+        return qobject_cast<QLineEdit*>(calc->Control(kav::frmICalculator::txt1[n]));
+    }
+    QString Label(kav::ControlId label) const { return qobject_cast<QLabel*>(calc->Control(label))->text(); }
     void Choose(int n, int position)
     {
         List(n)->setCurrentIndex(position);
@@ -63,19 +69,20 @@ TEST_F(CalculatorOnScreen, OpensCentredInFrontWithEveryControlAtItsPlace)
         for (int i = e.IsArray() ? e.first : kNoIndex; i <= (e.IsArray() ? e.last : kNoIndex); ++i)
             EXPECT_NE(calc->Control(e.name, i), nullptr) << e.name << " " << i;
 
-    EXPECT_EQ(calc->Control("cboPlane", 0)->geometry(), QRect(160, 8, 137, 21));
-    EXPECT_EQ(calc->Control("cboPlane", 3)->geometry(), QRect(208, 85, 81, 21));
-    EXPECT_EQ(calc->Control("cboPlane", 8)->geometry(), QRect(240, 277, 49, 21));
+    EXPECT_EQ(calc->Control(kav::frmICalculator::cboPlane[0])->geometry(), QRect(160, 8, 137, 21));
+    EXPECT_EQ(calc->Control(kav::frmICalculator::cboPlane[3])->geometry(), QRect(208, 85, 81, 21));
+    EXPECT_EQ(calc->Control(kav::frmICalculator::cboPlane[8])->geometry(), QRect(240, 277, 49, 21));
     for (int row = 1; row <= 11; ++row) {
-        EXPECT_EQ(calc->Control("lblModifier", row)->pos(), QPoint(24, 64 + 24 * (row - 1)));
+        EXPECT_EQ(calc->Control(kav::frmICalculator::lblModifier[row])->pos(),
+                  QPoint(24, 64 + 24 * (row - 1)));
         EXPECT_EQ(Box(row - 1)->geometry(), QRect(296, 61 + 24 * (row - 1), 25, 19));
     }
-    EXPECT_EQ(calc->Control("lblInterception")->pos(), QPoint(256, 336));
-    EXPECT_EQ(calc->Control("lblKillDamage")->pos(), QPoint(256, 360));
-    EXPECT_EQ(calc->Control("cmdPrint")->geometry(), QRect(56, 392, 121, 25));
-    EXPECT_EQ(calc->Control("cmdCalculate")->geometry(), QRect(192, 392, 121, 25));
-    EXPECT_EQ(Label("lblInterception"), "0%");
-    EXPECT_EQ(Label("lblKillDamage"), "0%");
+    EXPECT_EQ(calc->Control(kav::frmICalculator::lblInterception)->pos(), QPoint(256, 336));
+    EXPECT_EQ(calc->Control(kav::frmICalculator::lblKillDamage)->pos(), QPoint(256, 360));
+    EXPECT_EQ(calc->Control(kav::frmICalculator::cmdPrint)->geometry(), QRect(56, 392, 121, 25));
+    EXPECT_EQ(calc->Control(kav::frmICalculator::cmdCalculate)->geometry(), QRect(192, 392, 121, 25));
+    EXPECT_EQ(Label(kav::frmICalculator::lblInterception), "0%");
+    EXPECT_EQ(Label(kav::frmICalculator::lblKillDamage), "0%");
 
     // The load's lists: 52 names, type 12 chosen as attacker, type 1 shown as defender.
     EXPECT_EQ(List(0)->count(), 52);
@@ -117,8 +124,8 @@ TEST_F(CalculatorOnScreen, ChoicesFillTheSpeedAndRadarBoxesWhileTheMainWindowSta
     EXPECT_EQ(Box(4)->text(), "");
 
     // An empty morale box: the probability is 1.
-    QTest::mouseClick(calc->Control("cmdCalculate"), Qt::LeftButton);
-    EXPECT_EQ(Label("lblInterception"), "1.");
+    QTest::mouseClick(calc->Control(kav::frmICalculator::cmdCalculate), Qt::LeftButton);
+    EXPECT_EQ(Label(kav::frmICalculator::lblInterception), "1.");
 
     // Opening it again brings the same window forward.
     ShowInterceptionCalculator(started.game());

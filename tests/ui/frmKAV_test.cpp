@@ -11,6 +11,7 @@
 #include "ports/controls/frmKAV_controls.h"
 #include "rules/map/projection.h"
 #include "tests/fakes/fake_main_window.h"
+#include "tests/support/layout_only_controls.h"
 #include "tests/ui/lookup_reports.h"
 #include "tests/ui/manual_clock_in_use.h"
 #include "tests/ui/started_window.h"
@@ -85,37 +86,49 @@ TEST(frmKAV, PanelsStandAtTheirStartPlaces)
     kav::test::StartedWindow s;
     frmKAV& w = s.window;
     w.CloseTitle();
+    using namespace kav::frmKAV;
     struct Row {
-        const char* name;
+        kav::ControlId control;
         QRect geometry;
         bool shown;
     };
     const Row rows[] = {
-        {"picOpns", {20, 0, 156, 100}, true},          {"lblCPoints", {20, 100, 163, 15}, true},
-        {"picPlanning", {20, 120, 163, 279}, false},   {"picBMission", {20, 120, 164, 623}, false},
-        {"picUnitData", {20, 120, 165, 190}, false},   {"picRaids", {20, 193, 165, 200}, false},
-        {"PicUnitData2", {20, 310, 165, 330}, false},  {"picTarget", {20, 665, 165, 68}, false},
-        {"picVFrame", {20, 5, 164, 181}, false},       {"imgTitle", {190, 15, 290, 38}, true},
-        {"lblGameT", {190, 52, 290, 17}, true},        {"PicParent2", {190, 70, 805, 690}, true},
-        {"shpOutline", {188, 68, 809, 694}, true},     {"picMessages", {187, -1, 577, 75}, false},
-        {"picPlane", {500, 6, 250, 56}, true},         {"lblMPStatus", {800, 40, 137, 15}, false},
-        {"picMenu3", {992, 5, 27, 27}, true},          {"picVStatus", {0, 0, 1024, 768}, false},
-        {"picPlaneData", {kParked, kParked, 144, 70}, false},
-        {"picMenu1", {kParked, kParked, 569, 89}, false},
-        {"imgPoster", {45, 600, 107, 142}, true},      {"imgPicture", {28, 460, 145, 109}, true},
-        {"imgUKBase", {178, 541, 60, 30}, true},       {"imgUKBase2", {89, 270, 30, 15}, true},
+        {picOpns, {20, 0, 156, 100}, true},
+        {lblCPoints, {20, 100, 163, 15}, true},
+        {picPlanning, {20, 120, 163, 279}, false},
+        {picBMission, {20, 120, 164, 623}, false},
+        {picUnitData, {20, 120, 165, 190}, false},
+        {picRaids, {20, 193, 165, 200}, false},
+        {PicUnitData2, {20, 310, 165, 330}, false},
+        {picTarget, {20, 665, 165, 68}, false},
+        {picVFrame, {20, 5, 164, 181}, false},
+        {imgTitle, {190, 15, 290, 38}, true},
+        {lblGameT, {190, 52, 290, 17}, true},
+        {PicParent2, {190, 70, 805, 690}, true},
+        {shpOutline, {188, 68, 809, 694}, true},
+        {picMessages, {187, -1, 577, 75}, false},
+        {picPlane, {500, 6, 250, 56}, true},
+        {lblMPStatus, {800, 40, 137, 15}, false},
+        {kav::test::frmKAVLayoutOnly::picMenu3, {992, 5, 27, 27}, true},
+        {picVStatus, {0, 0, 1024, 768}, false},
+        {picPlaneData, {kParked, kParked, 144, 70}, false},
+        {picMenu1, {kParked, kParked, 569, 89}, false},
+        {imgPoster, {45, 600, 107, 142}, true},
+        {imgPicture, {28, 460, 145, 109}, true},
+        {imgUKBase, {178, 541, 60, 30}, true},
+        {imgUKBase2, {89, 270, 30, 15}, true},
     };
     for (const Row& r : rows) {
-        QWidget* c = w.FindWidget(r.name);
-        ASSERT_NE(c, nullptr) << r.name;
-        EXPECT_EQ(c->geometry(), r.geometry) << r.name;
-        EXPECT_EQ(c->isVisibleTo(c->parentWidget()), r.shown) << r.name;
+        QWidget* c = w.FindWidget(r.control);
+        ASSERT_NE(c, nullptr) << r.control.name;
+        EXPECT_EQ(c->geometry(), r.geometry) << r.control.name;
+        EXPECT_EQ(c->isVisibleTo(c->parentWidget()), r.shown) << r.control.name;
     }
     // Only the quit button lies inside the 27-pixel window-button box.
-    QWidget* box = w.FindWidget("picMenu3");
-    EXPECT_TRUE(box->rect().contains(w.FindWidget("imgExit", 1)->geometry()));
-    EXPECT_FALSE(box->rect().intersects(w.FindWidget("imgMainMenu")->geometry()));
-    EXPECT_FALSE(box->rect().intersects(w.FindWidget("imgMaxW")->geometry()));
+    QWidget* box = w.FindWidget(kav::test::frmKAVLayoutOnly::picMenu3);
+    EXPECT_TRUE(box->rect().contains(w.FindWidget(kav::frmKAV::imgExit[1])->geometry()));
+    EXPECT_FALSE(box->rect().intersects(w.FindWidget(kav::test::frmKAVLayoutOnly::imgMainMenu)->geometry()));
+    EXPECT_FALSE(box->rect().intersects(w.FindWidget(kav::test::frmKAVLayoutOnly::imgMaxW)->geometry()));
     // The route's base point is the centre of the large map's RAF base icon, and it is where the
     // content's routes start.
     EXPECT_EQ(w.RafBaseX(), int(kav::RafBaseMap.x));
@@ -123,16 +136,21 @@ TEST(frmKAV, PanelsStandAtTheirStartPlaces)
     EXPECT_EQ(s.game().RafBaseX, kav::RafBaseMap.x);
     EXPECT_EQ(s.game().RafBaseY, kav::RafBaseMap.y);
     // What the start-up brings to the front lies above every other control it overlaps.
-    const QStringList front{"picMenu3", "picOpns", "lblCPoints", "lblGameT", "imgPoster", "imgPicture"};
-    for (const QString& n : front) {
-        QWidget* c = w.FindWidget(n.toStdString());
+    const std::initializer_list<kav::ControlId> front{
+        kav::test::frmKAVLayoutOnly::picMenu3, picOpns, lblCPoints, lblGameT, imgPoster, imgPicture};
+    const auto inFront = [&](const QString& name) {
+        return std::any_of(front.begin(), front.end(),
+                           [&](kav::ControlId f) { return name.toStdString() == f.name; });
+    };
+    for (kav::ControlId n : front) {
+        QWidget* c = w.FindWidget(n);
         QWidget* parent = c->parentWidget();
         const QObjectList siblings = parent->children();
         for (qsizetype k = siblings.indexOf(c) + 1; k < siblings.size(); ++k) {
             auto* other = qobject_cast<QWidget*>(siblings[k]);
             if (!other || !other->isVisibleTo(parent) || !other->geometry().intersects(c->geometry())) continue;
-            EXPECT_TRUE(front.contains(other->objectName()))
-                << n.toStdString() << " lies under " << other->objectName().toStdString();
+            EXPECT_TRUE(inFront(other->objectName()))
+                << n.name << " lies under " << other->objectName().toStdString();
         }
     }
 }
@@ -144,23 +162,29 @@ TEST(frmKAV, MapObjectsStartOutOfSightAndTheFrameIsTheGreyViewportBorder)
     frmKAV& w = s.window;
     w.LayOut();
     const QRect view(0, 0, 805, 690);
-    for (const char* n : {"imgMission", "imgMission2", "imgTarget", "imgTarget2", "lblTarget", "lblTarget2",
-                          "shpRCircle", "shpRCircle2"}) {
-        const int last = QString(n).startsWith("imgMission") ? 45 : 100;
-        for (int i = 1; i <= last; ++i) {
-            QWidget* c = w.FindWidget(n, i);
+    const auto expectOffView = [&](auto array) {
+        for (int i = 1; i <= array.High; ++i) {
+            QWidget* c = w.FindWidget(array[i]);
             QWidget* map = c->parentWidget();
             EXPECT_FALSE(view.intersects(QRect(map->mapTo(map->parentWidget(), c->pos()), c->size())))
-                << n << "(" << i << ")";
+                << array.name << "(" << i << ")";
         }
-    }
+    };
+    expectOffView(kav::frmKAV::imgMission);
+    expectOffView(kav::frmKAV::imgMission2);
+    expectOffView(kav::frmKAV::imgTarget);
+    expectOffView(kav::frmKAV::imgTarget2);
+    expectOffView(kav::frmKAV::lblTarget);
+    expectOffView(kav::frmKAV::lblTarget2);
+    expectOffView(kav::frmKAV::shpRCircle);
+    expectOffView(kav::frmKAV::shpRCircle2);
     for (int i = 1; i <= 100; ++i) {
-        auto* circle = qobject_cast<kav::ui::ShapeItem*>(w.FindWidget("shpRCircle", i));
+        auto* circle = qobject_cast<kav::ui::ShapeItem*>(w.FindWidget(kav::frmKAV::shpRCircle[i]));
         EXPECT_EQ(circle->GetForm(), kav::ui::ShapeItem::Form::Circle);
         EXPECT_EQ(circle->Fill(), QColor(Qt::red));
         EXPECT_EQ(circle->FillStyle(), Qt::BDiagPattern);
     }
-    auto* frame = qobject_cast<kav::ui::ShapeItem*>(w.FindWidget("shpRCircle", 0));
+    auto* frame = qobject_cast<kav::ui::ShapeItem*>(w.FindWidget(kav::frmKAV::shpRCircle[0]));
     EXPECT_EQ(frame->GetForm(), kav::ui::ShapeItem::Form::Rectangle);
     EXPECT_EQ(frame->size(), QSize(805, 690));
     EXPECT_EQ(frame->BorderWidth(), 18);
@@ -183,32 +207,34 @@ TEST(frmKAV, TheFakeAndTheWindowReadBackTheSameState)
         c.SetLine(kav::frmKAV::linFacing[3], 10, 20, 30, 40);
         c.ListAddItem(kav::frmKAV::lstMessages, "2200 hrs: raid crosses the coast");
     }
-    EXPECT_EQ(static_cast<QLabel*>(w.FindWidget("lblTarget", 7))->text().toStdString(),
+    EXPECT_EQ(static_cast<QLabel*>(w.FindWidget(kav::frmKAV::lblTarget[7]))->text().toStdString(),
               fake.Caption(kav::frmKAV::lblTarget[7]).value());
     const auto pos = fake.State(kav::frmKAV::imgTarget[7]).position;
     ASSERT_TRUE(pos.has_value());
-    EXPECT_EQ(w.FindWidget("imgTarget", 7)->pos(), QPoint(pos->left, pos->top));
-    EXPECT_EQ(w.Width("imgTarget", 7), fake.Width("imgTarget", 7));
-    EXPECT_EQ(w.FindWidget("lblMPStatus")->isVisibleTo(&w), fake.State(kav::frmKAV::lblMPStatus).visible.value());
+    EXPECT_EQ(w.FindWidget(kav::frmKAV::imgTarget[7])->pos(), QPoint(pos->left, pos->top));
+    EXPECT_EQ(kav::WindowControls(w).Width(kav::frmKAV::imgTarget[7]),
+              kav::WindowControls(fake).Width(kav::frmKAV::imgTarget[7]));
+    EXPECT_EQ(w.FindWidget(kav::frmKAV::lblMPStatus)->isVisibleTo(&w),
+              fake.State(kav::frmKAV::lblMPStatus).visible.value());
     const auto ends = fake.State(kav::frmKAV::linFacing[3]).line;
     ASSERT_TRUE(ends.has_value());
-    EXPECT_EQ(qobject_cast<kav::ui::LineItem*>(w.FindWidget("linFacing", 3))->Ends(),
+    EXPECT_EQ(qobject_cast<kav::ui::LineItem*>(w.FindWidget(kav::frmKAV::linFacing[3]))->Ends(),
               QLine(ends->x1, ends->y1, ends->x2, ends->y2));
 }
 
 TEST(frmKAV, TimersRunOnlyWhenEnabledWithAnIntervalAboveZero)
 {
     frmKAV w;
-    auto* t = qobject_cast<QTimer*>(w.FindControl("tmrGame"));
-    w.SetTimerInterval("tmrGame", 100);
+    auto* t = qobject_cast<QTimer*>(w.FindControl(kav::frmKAV::tmrGame));
+    kav::WindowControls(w).SetTimerInterval(kav::frmKAV::tmrGame, 100);
     EXPECT_FALSE(t->isActive());
-    w.SetTimerEnabled("tmrGame", true);
+    kav::WindowControls(w).SetTimerEnabled(kav::frmKAV::tmrGame, true);
     EXPECT_TRUE(t->isActive());
-    w.SetTimerInterval("tmrGame", 0);
+    kav::WindowControls(w).SetTimerInterval(kav::frmKAV::tmrGame, 0);
     EXPECT_FALSE(t->isActive());
-    w.SetTimerInterval("tmrGame", 50);
+    kav::WindowControls(w).SetTimerInterval(kav::frmKAV::tmrGame, 50);
     EXPECT_TRUE(t->isActive());
-    w.SetTimerEnabled("tmrGame", false);
+    kav::WindowControls(w).SetTimerEnabled(kav::frmKAV::tmrGame, false);
     EXPECT_FALSE(t->isActive());
 }
 
@@ -218,17 +244,17 @@ TEST(frmKAV, TimersRunOnlyWhenEnabledWithAnIntervalAboveZero)
 TEST(frmKAV, UnlistedPicturesAndMissingControlsAreReportedAndIgnored)
 {
     frmKAV w;
-    w.LoadPicture("imgTarget", 3, "\\icons\\city2.bmp");
-    const qint64 city = static_cast<QLabel*>(w.FindWidget("imgTarget", 3))->pixmap().cacheKey();
-    w.SetPicture("imgPoster", kNoIndex, 117);
+    kav::WindowControls(w).LoadPicture(kav::frmKAV::imgTarget[3], "\\icons\\city2.bmp");
+    const qint64 city = static_cast<QLabel*>(w.FindWidget(kav::frmKAV::imgTarget[3]))->pixmap().cacheKey();
+    kav::WindowControls(w).SetPicture(kav::frmKAV::imgPoster, 117);
     kav::test::ExpectLookupReports reports;
-    w.SetPicture("imgPoster", kNoIndex, 99999);
-    w.LoadPicture("imgTarget", 3, "\\icons\\no-such-file.ico");
-    w.LoadPicture("imgTarget", 3, "\\..\\..\\etc\\passwd");
+    kav::WindowControls(w).SetPicture(kav::frmKAV::imgPoster, 99999);
+    kav::WindowControls(w).LoadPicture(kav::frmKAV::imgTarget[3], "\\icons\\no-such-file.ico");
+    kav::WindowControls(w).LoadPicture(kav::frmKAV::imgTarget[3], "\\..\\..\\etc\\passwd");
     w.SetCaption("noSuchControl", kNoIndex, "ignored");
     EXPECT_EQ(reports.Count(), 4);
-    EXPECT_TRUE(static_cast<QLabel*>(w.FindWidget("imgPoster"))->pixmap().isNull());
-    EXPECT_EQ(static_cast<QLabel*>(w.FindWidget("imgTarget", 3))->pixmap().cacheKey(), city);
+    EXPECT_TRUE(static_cast<QLabel*>(w.FindWidget(kav::frmKAV::imgPoster))->pixmap().isNull());
+    EXPECT_EQ(static_cast<QLabel*>(w.FindWidget(kav::frmKAV::imgTarget[3]))->pixmap().cacheKey(), city);
 }
 
 // A listed picture that is missing from the disk is no fault of the code: an icon keeps its
@@ -242,14 +268,14 @@ TEST(frmKAV, AListedPictureMissingFromTheDiskFallsBackQuietly)
     QDir(copy.Path("")).mkpath("bitmaps");
     QFile::copy(QString(KAV_STAGE_DIR) + "/icons/city2.bmp", copy.Path("icons/city2.bmp"));
     frmKAV w;
-    w.LoadPicture("imgTarget", 3, "\\icons\\city2.bmp");
-    auto* icon = static_cast<QLabel*>(w.FindWidget("imgTarget", 3));
+    kav::WindowControls(w).LoadPicture(kav::frmKAV::imgTarget[3], "\\icons\\city2.bmp");
+    auto* icon = static_cast<QLabel*>(w.FindWidget(kav::frmKAV::imgTarget[3]));
     ASSERT_FALSE(icon->pixmap().isNull());
     const qint64 city = icon->pixmap().cacheKey();
-    w.LoadPicture("imgTarget", 3, "\\icons\\city4.bmp");
+    kav::WindowControls(w).LoadPicture(kav::frmKAV::imgTarget[3], "\\icons\\city4.bmp");
     EXPECT_EQ(icon->pixmap().cacheKey(), city);
-    w.SetPicture("imgPicture", kNoIndex, 201);  // an aircraft picture
-    EXPECT_TRUE(static_cast<QLabel*>(w.FindWidget("imgPicture"))->pixmap().isNull());
+    kav::WindowControls(w).SetPicture(kav::frmKAV::imgPicture, 201);  // an aircraft picture
+    EXPECT_TRUE(static_cast<QLabel*>(w.FindWidget(kav::frmKAV::imgPicture))->pixmap().isNull());
 }
 
 }  // namespace

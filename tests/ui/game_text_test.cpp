@@ -56,7 +56,7 @@ TEST(GameText, EveryWindowShowsTheGamesTextTheSameWay)
     kav::ui::frmKAV& w = s.window;
     kav::WindowControls c(w);
     c.ListAddItem(kav::frmKAV::lstMessages, kUpwardGuns);
-    auto* messages = qobject_cast<QListWidget*>(w.FindWidget("lstMessages"));
+    auto* messages = qobject_cast<QListWidget*>(w.FindWidget(kav::frmKAV::lstMessages));
     ASSERT_NE(messages, nullptr);
     ASSERT_GE(messages->count(), 1);
     EXPECT_EQ(messages->item(messages->count() - 1)->text(), kUpwardGunsShown);
@@ -64,11 +64,12 @@ TEST(GameText, EveryWindowShowsTheGamesTextTheSameWay)
     EXPECT_EQ(messages->item(messages->count() - 1)->text(), QString::fromUtf8("München"));
 
     c.SetCaption(kav::frmKAV::lblTarget[7], "K\xF6ln");
-    EXPECT_EQ(static_cast<QLabel*>(w.FindWidget("lblTarget", 7))->text(), QString::fromUtf8("Köln"));
+    EXPECT_EQ(static_cast<QLabel*>(w.FindWidget(kav::frmKAV::lblTarget[7]))->text(),
+              QString::fromUtf8("Köln"));
     c.SetToolTip(kav::frmKAV::lblTarget[7], "D\xFCren");
-    EXPECT_EQ(w.FindWidget("lblTarget", 7)->toolTip(), QString::fromUtf8("Düren"));
+    EXPECT_EQ(w.FindWidget(kav::frmKAV::lblTarget[7])->toolTip(), QString::fromUtf8("Düren"));
     c.ListAddItem(kav::frmKAV::cboAirfield, "L\xFC" "beck");
-    auto* airfields = qobject_cast<QComboBox*>(w.FindWidget("cboAirfield"));
+    auto* airfields = qobject_cast<QComboBox*>(w.FindWidget(kav::frmKAV::cboAirfield));
     ASSERT_NE(airfields, nullptr);
     EXPECT_EQ(airfields->itemText(airfields->count() - 1), QString::fromUtf8("Lübeck"));
     c.SetCaption(kav::frmKAV::cboAirfield, "L\xFC" "beck");

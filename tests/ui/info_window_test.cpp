@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "tests/ui/manual_clock_in_use.h"
 #include "ui/main/frmKAV.h"
@@ -43,9 +44,9 @@ protected:
         kav::View_Info(game);
     }
     template <class W = QWidget>
-    W* Find(const char* name, int index = kav::kNoIndex)
+    W* Find(kav::ControlId control)
     {
-        return qobject_cast<W*>(window.FindWidget(name, index));
+        return qobject_cast<W*>(window.FindWidget(control));
     }
 
     kav::test::ManualClockInUse clock;  // for the game's waits
@@ -55,23 +56,23 @@ protected:
 
 TEST_F(InfoWindowOnScreen, TheGermanUnitListOpensWithItsCommandPanel)
 {
-    EXPECT_EQ(Find("picInfo")->geometry(), QRect(187, 0, 837, 214));
-    auto* list = Find<QListWidget>("lstInfo");
+    EXPECT_EQ(Find(kav::frmKAV::picInfo)->geometry(), QRect(187, 0, 837, 214));
+    auto* list = Find<QListWidget>(kav::frmKAV::lstInfo);
     EXPECT_EQ(list->geometry(), QRect(0, 15, 660, 210));
     EXPECT_EQ(list->count(), 3);
     EXPECT_EQ(list->currentRow(), 0);
-    EXPECT_EQ(Find("picUInfo")->geometry().topLeft(), QPoint(661, 15));
-    EXPECT_EQ(Find("imgUnitS", 5)->pos(), QPoint(4, 166));
-    EXPECT_TRUE(Find("imgUnitS", 1)->isVisibleTo(&window));
+    EXPECT_EQ(Find(kav::frmKAV::picUInfo)->geometry().topLeft(), QPoint(661, 15));
+    EXPECT_EQ(Find(kav::frmKAV::imgUnitS[5])->pos(), QPoint(4, 166));
+    EXPECT_TRUE(Find(kav::frmKAV::imgUnitS[1])->isVisibleTo(&window));
 }
 
 TEST_F(InfoWindowOnScreen, HeaderRowAndStatusClicksReachTheCore)
 {
     // Morale: 4066..5265 twips, 271..351 pixels.
-    QTest::mouseClick(Find("lblHeader"), Qt::LeftButton, {}, QPoint(300, 7));
+    QTest::mouseClick(Find(kav::frmKAV::lblHeader), Qt::LeftButton, {}, QPoint(300, 7));
     EXPECT_EQ(game.InfoSortColumn, kav::SortColumn::Morale);
-    EXPECT_EQ(Find<QLabel>("lblMask")->text(), " Morale");
-    auto* list = Find<QListWidget>("lstInfo");
+    EXPECT_EQ(Find<QLabel>(kav::frmKAV::lblMask)->text(), " Morale");
+    auto* list = Find<QListWidget>(kav::frmKAV::lstInfo);
     ASSERT_EQ(list->count(), 3);
     EXPECT_TRUE(list->item(0)->text().startsWith("I./NJG 3"));
 
@@ -81,7 +82,7 @@ TEST_F(InfoWindowOnScreen, HeaderRowAndStatusClicksReachTheCore)
 
     list->item(0)->setSelected(true);
     list->item(2)->setSelected(true);
-    auto* status = Find<QComboBox>("cboUStatus");
+    auto* status = Find<QComboBox>(kav::frmKAV::cboUStatus);
     emit status->activated(1);
     EXPECT_EQ(game.Units[3].Status, kav::StatusCode::Training);
     EXPECT_EQ(game.Units[1].Status, kav::StatusCode::Training);
@@ -95,9 +96,9 @@ TEST_F(InfoWindowOnScreen, HeaderRowAndStatusClicksReachTheCore)
 // one, and white shows as blue light, which yellow has none of.
 TEST_F(InfoWindowOnScreen, TheYellowSortTitleLiesExactlyOverItsColumnTitle)
 {
-    auto* header = Find<QLabel>("lblHeader");
-    auto* mask = Find<QLabel>("lblMask");
-    auto* info = Find("picInfo");
+    auto* header = Find<QLabel>(kav::frmKAV::lblHeader);
+    auto* mask = Find<QLabel>(kav::frmKAV::lblMask);
+    auto* info = Find(kav::frmKAV::picInfo);
     auto lit = [](QRgb p) { return std::max({qRed(p), qGreen(p), qBlue(p)}) > 100; };
     const std::vector<kav::HeaderTitle> titles = kav::Header_Titles(kav::InfoList::Units);
     ASSERT_EQ(titles.size(), 9u);
@@ -136,9 +137,9 @@ TEST_F(InfoWindowOnScreen, TheYellowSortTitleLiesExactlyOverItsColumnTitle)
 
 TEST_F(InfoWindowOnScreen, ARightClickOnAStaffelOpensTheSingleDataWindow)
 {
-    QTest::mouseClick(Find("imgAirplane", 1), Qt::RightButton);
-    EXPECT_EQ(Find("picPlaneData")->geometry(), QRect(200, 400, 152, 158));
-    EXPECT_EQ(Find<QLabel>("lblPData", 0)->text(), "Bf 110G-4");
+    QTest::mouseClick(Find(kav::frmKAV::imgAirplane[1]), Qt::RightButton);
+    EXPECT_EQ(Find(kav::frmKAV::picPlaneData)->geometry(), QRect(200, 400, 152, 158));
+    EXPECT_EQ(Find<QLabel>(kav::frmKAV::lblPData[0])->text(), "Bf 110G-4");
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "ports/controls/controls.h"
+#include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "tests/fakes/recording_services.h"
 #include "tests/ui/manual_clock_in_use.h"
@@ -32,8 +34,8 @@ protected:
         g.services.media = &fakes.media;
         g.services.display = &display;
         window->SetProcessEnd([this] { ++processEnds; });
-        window->SetSize("picMap", kav::kNoIndex, 1783, 1588);
-        window->SetSize("picWorld", kav::kNoIndex, 100, 89);
+        kav::WindowControls(*window).SetSize(kav::frmKAV::picMap, 1783, 1588);
+        kav::WindowControls(*window).SetSize(kav::frmKAV::picWorld, 100, 89);
         window->show();
         g.MapShown = 1;
     }
@@ -94,7 +96,7 @@ protected:
         }
         g.InfoListKind = 3;
         panels.View_Info(g);
-        list = qobject_cast<QListWidget*>(window->FindWidget("lstInfo"));
+        list = qobject_cast<QListWidget*>(window->FindWidget(kav::frmKAV::lstInfo));
     }
     int16_t RowUnit(int row) const { return g.UnitListMap.At(row); }
 
@@ -178,7 +180,7 @@ TEST_F(KeysOnWindow, KeyOnTheOverviewActsOnce)
 {
     g.GamePhase = kav::GamePhaseCode::BetweenPulses;
     g.TickInterval = 1000;
-    QWidget* overview = window->FindWidget("picMap2");
+    QWidget* overview = window->FindWidget(kav::frmKAV::picMap2);
     overview->setFocusPolicy(Qt::ClickFocus);
     overview->setFocus();
     Key(Qt::Key_D, Qt::NoModifier, overview);

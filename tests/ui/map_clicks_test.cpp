@@ -6,6 +6,8 @@
 #include <QTest>
 #include <memory>
 
+#include "ports/controls/controls.h"
+#include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "tests/fakes/recording_services.h"
 #include "ui/application.h"
@@ -60,11 +62,11 @@ protected:
 
 TEST_F(MapClicksOnWindow, OverviewTargetIconOrdersAtItsLargeMapTwin)
 {
-    window->Move("imgTarget", 12, 500, 300);
-    window->Move("imgTarget2", 12, 250, 150);
-    window->SetSize("imgTarget2", 12, 16, 16);
-    window->SetVisible("imgTarget2", 12, true);
-    QTest::mouseClick(window->FindWidget("imgTarget2", 12), Qt::LeftButton, {}, QPoint(4, 6));
+    kav::WindowControls(*window).Move(kav::frmKAV::imgTarget[12], 500, 300);
+    kav::WindowControls(*window).Move(kav::frmKAV::imgTarget2[12], 250, 150);
+    kav::WindowControls(*window).SetSize(kav::frmKAV::imgTarget2[12], 16, 16);
+    kav::WindowControls(*window).SetVisible(kav::frmKAV::imgTarget2[12], true);
+    QTest::mouseClick(window->FindWidget(kav::frmKAV::imgTarget2[12]), Qt::LeftButton, {}, QPoint(4, 6));
     EXPECT_EQ(g.Missions[7].DestX, 504);
     EXPECT_EQ(g.Missions[7].DestY, 306);
     EXPECT_EQ(g.MapClickMode, 0);
@@ -72,7 +74,7 @@ TEST_F(MapClicksOnWindow, OverviewTargetIconOrdersAtItsLargeMapTwin)
 
 TEST_F(MapClicksOnWindow, OverviewBackgroundPointIsDoubled)
 {
-    QTest::mouseClick(window->FindWidget("picMap2"), Qt::LeftButton, {}, QPoint(350, 210));
+    QTest::mouseClick(window->FindWidget(kav::frmKAV::picMap2), Qt::LeftButton, {}, QPoint(350, 210));
     EXPECT_EQ(g.Missions[7].DestX, 700);
     EXPECT_EQ(g.Missions[7].DestY, 420);
 }

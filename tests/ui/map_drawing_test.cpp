@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ports/controls/controls.h"
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/controls/window_layout.h"
 #include "ports/game.h"
@@ -84,7 +85,10 @@ protected:
         window->show();
     }
 
-    QImage Image(const char* box) const { return static_cast<QLabel*>(window->FindWidget(box))->pixmap().toImage(); }
+    QImage Image(kav::ControlId box) const
+    {
+        return static_cast<QLabel*>(window->FindWidget(box))->pixmap().toImage();
+    }
 
     // A new single-player campaign from the staged data, its targets placed on both maps.
     void StartCampaign()
@@ -102,24 +106,25 @@ protected:
 
 TEST_F(MapDrawing, FiguresLieOnThePictureUntilAClearOrANewPicture)
 {
-    window->SetPicture("picWorld", kNoIndex, 301);
-    window->SetPicture("picMap", kNoIndex, 300);
-    const QImage world = Image("picWorld");
-    const QImage map = Image("picMap");
+    kav::WindowControls c(*window);
+    c.SetPicture(kav::frmKAV::picWorld, 301);
+    c.SetPicture(kav::frmKAV::picMap, 300);
+    const QImage world = Image(kav::frmKAV::picWorld);
+    const QImage map = Image(kav::frmKAV::picMap);
 
-    window->Draw("picWorld", kNoIndex, kav::Box{40, 30, 44, 34, Rgb(0, 0, 0), 1, Rgb(255, 0, 0)});
-    window->Draw("picMap", kNoIndex, kav::Circle{400, 400, 40, Rgb(0, 0, 0), 1, Rgb(255, 255, 0)});
-    window->Draw("picMap", kNoIndex, kav::Circle{800, 800, 100, Rgb(0, 255, 0), 7, std::nullopt});
-    window->Draw("picMap", kNoIndex, kav::Segment{100, 1000, 300, 1000, Rgb(0, 0, 255), 3});
+    c.Draw(kav::frmKAV::picWorld, kav::Box{40, 30, 44, 34, Rgb(0, 0, 0), 1, Rgb(255, 0, 0)});
+    c.Draw(kav::frmKAV::picMap, kav::Circle{400, 400, 40, Rgb(0, 0, 0), 1, Rgb(255, 255, 0)});
+    c.Draw(kav::frmKAV::picMap, kav::Circle{800, 800, 100, Rgb(0, 255, 0), 7, std::nullopt});
+    c.Draw(kav::frmKAV::picMap, kav::Segment{100, 1000, 300, 1000, Rgb(0, 0, 255), 3});
 
     // A 5 x 5 square: black outline on both corners, red inside.
-    const QImage w = Image("picWorld");
+    const QImage w = Image(kav::frmKAV::picWorld);
     EXPECT_EQ(Pixel(w, 40, 30), 0x000000u);
     EXPECT_EQ(Pixel(w, 44, 34), 0x000000u);
     EXPECT_EQ(Pixel(w, 42, 32), 0xFF0000u);
     EXPECT_EQ(Pixel(w, 46, 32), world.pixel(46, 32) & 0xFFFFFF);
     // A filled circle, a hollow ring of width 7 and a line.
-    const QImage m = Image("picMap");
+    const QImage m = Image(kav::frmKAV::picMap);
     EXPECT_EQ(Pixel(m, 400, 400), 0xFFFF00u);
     EXPECT_EQ(Pixel(m, 440, 400), 0x000000u);
     for (auto [x, y] : {std::pair{900, 800}, {700, 800}, {800, 700}, {800, 900}, {898, 800}, {902, 800}})
@@ -128,12 +133,13 @@ TEST_F(MapDrawing, FiguresLieOnThePictureUntilAClearOrANewPicture)
     EXPECT_EQ(Pixel(m, 200, 1000), 0x0000FFu);
     EXPECT_EQ(Pixel(m, 200, 1001), 0x0000FFu);
 
-    window->ClearDrawing("picMap", kNoIndex);
-    EXPECT_EQ(Image("picMap"), map);
-    window->SetPicture("picWorld", kNoIndex, 304);
-    window->ClearDrawing("picWorld", kNoIndex);
-    EXPECT_NE(Image("picWorld"), world);  // the new picture stays
-    EXPECT_EQ(Pixel(Image("picWorld"), 42, 32), kav::ui::GamePicture(304).toImage().pixel(42, 32) & 0xFFFFFF);
+    c.ClearDrawing(kav::frmKAV::picMap);
+    EXPECT_EQ(Image(kav::frmKAV::picMap), map);
+    c.SetPicture(kav::frmKAV::picWorld, 304);
+    c.ClearDrawing(kav::frmKAV::picWorld);
+    EXPECT_NE(Image(kav::frmKAV::picWorld), world);  // the new picture stays
+    EXPECT_EQ(Pixel(Image(kav::frmKAV::picWorld), 42, 32),
+              kav::ui::GamePicture(304).toImage().pixel(42, 32) & 0xFFFFFF);
 }
 
 TEST_F(MapDrawing, SendToBackPutsAControlBehindEveryOtherObjectOfItsMapAsTheFakeRecordsIt)
@@ -147,10 +153,10 @@ TEST_F(MapDrawing, SendToBackPutsAControlBehindEveryOtherObjectOfItsMapAsTheFake
         c.SendToBack(kav::frmKAV::linFacing2[3]);
         c.SendToBack(kav::frmKAV::imgMission2[3]);
     }
-    const QObjectList& stack = window->FindWidget("picMap2")->children();  // bottom first
-    EXPECT_EQ(stack.indexOf(window->FindWidget("imgMission2", 3)), 0);
-    EXPECT_EQ(stack.indexOf(window->FindWidget("linFacing2", 3)), 1);
-    EXPECT_EQ(stack.indexOf(window->FindWidget("imgMission2", 4)), stack.size() - 1);
+    const QObjectList& stack = window->FindWidget(kav::frmKAV::picMap2)->children();  // bottom first
+    EXPECT_EQ(stack.indexOf(window->FindWidget(kav::frmKAV::imgMission2[3])), 0);
+    EXPECT_EQ(stack.indexOf(window->FindWidget(kav::frmKAV::linFacing2[3])), 1);
+    EXPECT_EQ(stack.indexOf(window->FindWidget(kav::frmKAV::imgMission2[4])), stack.size() - 1);
     EXPECT_LT(fake.State(kav::frmKAV::imgMission2[3]).frontOrder, fake.State(kav::frmKAV::linFacing2[3]).frontOrder);
     EXPECT_LT(fake.State(kav::frmKAV::linFacing2[3]).frontOrder, 0);
     EXPECT_GT(fake.State(kav::frmKAV::imgMission2[4]).frontOrder, 0);
@@ -168,13 +174,14 @@ TEST_F(MapDrawing, CityIconsShowTheirBandPictures)
     ASSERT_EQ(band, 2);
     g.PlayerSide = kav::SideCode::German;
     kav::Show_Cities(g, 1);
-    const auto shown = [&](const char* icon) {
-        return static_cast<QLabel*>(window->FindWidget(icon, city))->pixmap().toImage();
+    const auto shown = [&](kav::ControlId icon) {
+        return static_cast<QLabel*>(window->FindWidget(icon))->pixmap().toImage();
     };
-    EXPECT_EQ(shown("imgTarget"), kav::ui::GamePictureFile("\\icons\\city2.bmp").toImage());
-    EXPECT_EQ(shown("imgTarget2"), kav::ui::GamePictureFile("\\icons\\smallcity2.bmp").toImage());
+    EXPECT_EQ(shown(kav::frmKAV::imgTarget[city]), kav::ui::GamePictureFile("\\icons\\city2.bmp").toImage());
+    EXPECT_EQ(shown(kav::frmKAV::imgTarget2[city]),
+              kav::ui::GamePictureFile("\\icons\\smallcity2.bmp").toImage());
     kav::Show_Cities(g, 0);
-    EXPECT_EQ(shown("imgTarget"), kav::ui::GamePictureFile("\\icons\\city.bmp").toImage());
+    EXPECT_EQ(shown(kav::frmKAV::imgTarget[city]), kav::ui::GamePictureFile("\\icons\\city.bmp").toImage());
 }
 
 TEST_F(MapDrawing, TheRingsColourLiesAtItsRadiusOnBothMapsAndTheMarkersOnTheWorldMap)
@@ -193,8 +200,8 @@ TEST_F(MapDrawing, TheRingsColourLiesAtItsRadiusOnBothMapsAndTheMarkersOnTheWorl
     kav::Draw_RangeRing(g, gruppe);
     const kav::Target& base = g.Targets[g.Units[gruppe].BaseAirfield];
     const double r = kav::RoundHalfEven((kav::Unit_Range(g, gruppe) - 3) / 2.0 * 100.0);
-    const QImage large = Image("picMap");
-    const QImage overview = Image("picMap2");
+    const QImage large = Image(kav::frmKAV::picMap);
+    const QImage overview = Image(kav::frmKAV::picMap2);
     int onRing = 0;
     for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
         const double x = base.X + dx * r, y = base.Y + dy * r;
@@ -222,7 +229,7 @@ TEST_F(MapDrawing, TheRingsColourLiesAtItsRadiusOnBothMapsAndTheMarkersOnTheWorl
     raid.X = 356.6f;
     raid.Y = 713.2f;
     kav::Draw_SUnits(g);
-    const QImage world = Image("picWorld");
+    const QImage world = Image(kav::frmKAV::picWorld);
     EXPECT_EQ(Pixel(world, 40, 20), 0x00FF00u);
     EXPECT_EQ(Pixel(world, 20, 40), 0xFF0000u);
     EXPECT_EQ(Pixel(world, 38, 18), 0x000000u);
@@ -277,10 +284,11 @@ TEST_F(MapDrawing, Screenshots)
     for (int n : {31, 32, gruppen[1]}) {
         kav::Set_Mission_Icon(g, n);
         const kav::Mission& m = g.Missions[n];
-        window->Move("imgMission", n, kav::Store32(m.X) - 12, kav::Store32(m.Y) - 12);
-        window->Move("imgMission2", n, kav::Half_Scale(m.X) - 12, kav::Half_Scale(m.Y) - 12);
-        window->BringToFront("imgMission", n);
-        window->BringToFront("imgMission2", n);
+        kav::WindowControls c(*window);
+        c.Move(kav::frmKAV::imgMission[n], kav::Store32(m.X) - 12, kav::Store32(m.Y) - 12);
+        c.Move(kav::frmKAV::imgMission2[n], kav::Half_Scale(m.X) - 12, kav::Half_Scale(m.Y) - 12);
+        c.BringToFront(kav::frmKAV::imgMission[n]);
+        c.BringToFront(kav::frmKAV::imgMission2[n]);
     }
     g.Units[gruppen[0]].Status = kav::StatusCode::Alert;
     kav::Draw_RangeRing(g, gruppen[0]);
@@ -331,23 +339,27 @@ TEST_F(MapDrawing, TheRouteItsMarkersAndTheBombBurstShowWholeOnBothMaps)
     const kav::Mission& raid = g.Missions[31];
 
     struct Marker {
-        const char* name;
-        int index;
+        kav::ControlId onMap, onOverview;
         QPointF point;  // on the large map
         QSize size;
     };
     std::vector<Marker> markers;
     int seenMarkers = 0;
     int seenLegs = 0;
-    for (int k = 1; k <= 6; ++k) markers.push_back({"imgCP", k, {raid.Waypoints[k].X, raid.Waypoints[k].Y}, {10, 10}});
-    markers.push_back({"imgTargetM", kNoIndex, {raid.TargetX, raid.TargetY}, {14, 14}});
+    for (int k = 1; k <= 6; ++k)
+        markers.push_back({kav::frmKAV::imgCP[k],
+                           kav::frmKAV::imgCP2[k],
+                           {raid.Waypoints[k].X, raid.Waypoints[k].Y},
+                           {10, 10}});
+    markers.push_back(
+        {kav::frmKAV::imgTargetM, kav::frmKAV::imgTargetM2, {raid.TargetX, raid.TargetY}, {14, 14}});
     for (const bool overview : {false, true}) {
-        QWidget* map = window->FindWidget(overview ? "picMap2" : "picMap");
+        QWidget* map = window->FindWidget(overview ? kav::frmKAV::picMap2 : kav::frmKAV::picMap);
         const QImage seen = map->grab().toImage();
         for (const Marker& m : markers) {
-            const std::string name = std::string(m.name) + (overview ? "2" : "");
-            auto* marker = static_cast<QLabel*>(window->FindWidget(name, m.index));
-            const std::string what = name + "(" + std::to_string(m.index) + ")";
+            const kav::ControlId control = overview ? m.onOverview : m.onMap;
+            auto* marker = static_cast<QLabel*>(window->FindWidget(control));
+            const std::string what = std::string(control.name) + "(" + std::to_string(control.index) + ")";
             ASSERT_FALSE(marker->pixmap().isNull()) << what << " has no picture";
             EXPECT_EQ(marker->size(), m.size) << what;
             EXPECT_EQ(marker->pixmap().size(), m.size) << what;
@@ -372,7 +384,8 @@ TEST_F(MapDrawing, TheRouteItsMarkersAndTheBombBurstShowWholeOnBothMaps)
             EXPECT_EQ(seen.pixel(at) & 0xFFFFFF, picture.pixel(inPicture) & 0xFFFFFF) << what;
         }
         for (int k = 1; k <= 8; ++k) {
-            auto* leg = static_cast<kav::ui::LineItem*>(window->FindWidget(overview ? "linRaid2" : "linRaid", k));
+            auto* leg = static_cast<kav::ui::LineItem*>(
+                window->FindWidget(overview ? kav::frmKAV::linRaid2[k] : kav::frmKAV::linRaid[k]));
             const QColor colour = k <= 4 ? QColor(0, 192, 0) : QColor(0, 64, 0);
             EXPECT_EQ(leg->Colour(), colour) << "leg " << k;
             EXPECT_EQ(leg->PenWidth(), 3) << "leg " << k;
@@ -386,18 +399,18 @@ TEST_F(MapDrawing, TheRouteItsMarkersAndTheBombBurstShowWholeOnBothMaps)
     }
     EXPECT_GE(seenMarkers, 4);
     EXPECT_GE(seenLegs, 4);
-    for (const char* name : {"imgD", "ImgD2"}) {
-        auto* marker = static_cast<QLabel*>(window->FindWidget(name));
-        ASSERT_FALSE(marker->pixmap().isNull()) << name;
-        EXPECT_EQ(marker->size(), QSize(16, 16)) << name;
+    for (const auto control : {kav::frmKAV::imgD, kav::frmKAV::ImgD2}) {
+        auto* marker = static_cast<QLabel*>(window->FindWidget(control));
+        ASSERT_FALSE(marker->pixmap().isNull()) << control.name;
+        EXPECT_EQ(marker->size(), QSize(16, 16)) << control.name;
     }
 
     kav::Show_Bomb_Burst(g, g.Targets[city].X, g.Targets[city].Y);
     kav::tmrBomb_Timer(g);
-    for (const char* name : {"imgBombing", "imgBombing2"}) {
-        auto* burst = static_cast<QLabel*>(window->FindWidget(name));
-        ASSERT_FALSE(burst->pixmap().isNull()) << name;
-        EXPECT_EQ(burst->size(), QSize(32, 32)) << name << ": the whole burst";
-        EXPECT_EQ(burst->pixmap().size(), QSize(32, 32)) << name;
+    for (const auto control : {kav::frmKAV::imgBombing, kav::frmKAV::imgBombing2}) {
+        auto* burst = static_cast<QLabel*>(window->FindWidget(control));
+        ASSERT_FALSE(burst->pixmap().isNull()) << control.name;
+        EXPECT_EQ(burst->size(), QSize(32, 32)) << control.name << ": the whole burst";
+        EXPECT_EQ(burst->pixmap().size(), QSize(32, 32)) << control.name;
     }
 }

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "tests/ui/manual_clock_in_use.h"
@@ -172,10 +173,10 @@ protected:
         g->Units[3].Name = "II./NJG 1";
         window.show();
     }
-    QWidget* Frame() { return window.FindWidget("picVFrame"); }
-    QWidget* Surface() { return window.FindWidget("picVideo"); }
-    QString Label() { return static_cast<QLabel*>(window.FindWidget("Label2"))->text(); }
-    QString Caption() { return static_cast<QLabel*>(window.FindWidget("lblVideo"))->text(); }
+    QWidget* Frame() { return window.FindWidget(kav::frmKAV::picVFrame); }
+    QWidget* Surface() { return window.FindWidget(kav::frmKAV::picVideo); }
+    QString Label() { return static_cast<QLabel*>(window.FindWidget(kav::frmKAV::Label2))->text(); }
+    QString Caption() { return static_cast<QLabel*>(window.FindWidget(kav::frmKAV::lblVideo))->text(); }
     QMediaPlayer& Player() { return media->Clips().Player(); }
 
     // The video timer runs on it; the clips play in real time.

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/windows/controls.h"
+#include "engine/windows/frmKAV_controls.h"
 #include "tests/ui/started_window.h"
 #include "ui/platform.h"
 
@@ -15,17 +17,17 @@ namespace {
 TEST(QtPlatform, AWaitKeepsTheWindowsTimersTicking)
 {
     kav::test::StartedWindow s(false);
-    auto* timer = qobject_cast<QTimer*>(s.window.FindControl("tmrGame"));
+    auto* timer = qobject_cast<QTimer*>(s.window.FindControl(kav::frmKAV::tmrGame));
     int ticks = 0;
     QObject::connect(timer, &QTimer::timeout, [&] { ++ticks; });
-    s.window.SetTimerInterval("tmrGame", 10);
-    s.window.SetTimerEnabled("tmrGame", true);
+    kav::WindowControls(s.window).SetTimerInterval(kav::frmKAV::tmrGame, 10);
+    kav::WindowControls(s.window).SetTimerEnabled(kav::frmKAV::tmrGame, true);
     kav::ui::QtPlatform& platform = kav::ui::ThePlatform();
     const int64_t before = platform.NowMs();
     platform.Wait_Ms(120);
     EXPECT_GE(platform.NowMs() - before, 120);
     EXPECT_GE(ticks, 3);
-    s.window.SetTimerEnabled("tmrGame", false);
+    kav::WindowControls(s.window).SetTimerEnabled(kav::frmKAV::tmrGame, false);
 }
 
 // On a clock the test moves on, timers fire at their times in time order, a stopped one no
@@ -69,12 +71,12 @@ TEST(QtPlatform, OnAManualClockTimersFireAsTheClockIsMovedOn)
     EXPECT_EQ(orphaned, 0);
 
     kav::test::StartedWindow s(false);
-    auto* game = qobject_cast<QTimer*>(s.window.FindControl("tmrGame"));
-    s.window.SetTimerInterval("tmrGame", 1000);
-    s.window.SetTimerEnabled("tmrGame", true);
+    auto* game = qobject_cast<QTimer*>(s.window.FindControl(kav::frmKAV::tmrGame));
+    kav::WindowControls(s.window).SetTimerInterval(kav::frmKAV::tmrGame, 1000);
+    kav::WindowControls(s.window).SetTimerEnabled(kav::frmKAV::tmrGame, true);
     EXPECT_TRUE(clock.Runs(game));
     EXPECT_FALSE(game->isActive());
-    s.window.SetTimerEnabled("tmrGame", false);
+    kav::WindowControls(s.window).SetTimerEnabled(kav::frmKAV::tmrGame, false);
     EXPECT_FALSE(clock.Runs(game));
     kav::ui::UseManualClock(nullptr);
 }

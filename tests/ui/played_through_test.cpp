@@ -33,6 +33,8 @@
 
 #include "devtools/ui/developer_tools.h"
 #include "opponent/computer_opponent.h"
+#include "ports/controls/frmKAVCP_controls.h"
+#include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "rules/reports/event_clips.h"
 #include "tests/ui/manual_clock_in_use.h"
@@ -52,6 +54,7 @@
 #include "ui/main/mouse_hook.h"
 #include "ui/platform.h"
 #include "windows/display/map_clicks.h"
+#include "windows/main/setup_windows_controls.h"
 #include "windows/main/situation_display.h"
 #include "windows/panels/game_panels.h"
 
@@ -111,9 +114,11 @@ public:
         window.Form_Load();
         // The media layer's click on a clip, which stops it: the test plays no clips, so a clip's
         // frame stands until the player clicks it away, as one that could not be opened does.
-        new ui::MouseHook(window.FindWidget("picVideo"), [this](QEvent::Type type, Qt::MouseButton button, QPoint) {
-            if (type == QEvent::MouseButtonRelease && button == Qt::LeftButton) picVideo_Click(game);
-        });
+        new ui::MouseHook(window.FindWidget(kav::frmKAV::picVideo),
+                          [this](QEvent::Type type, Qt::MouseButton button, QPoint) {
+                              if (type == QEvent::MouseButtonRelease && button == Qt::LeftButton)
+                                  picVideo_Click(game);
+                          });
     }
     ~Player()
     {
@@ -127,13 +132,13 @@ public:
     Player& operator=(const Player&) = delete;
 
     template <class W = QWidget>
-    W* Control(const char* name, int index = kNoIndex)
+    W* Control(ControlId control)
     {
-        return qobject_cast<W*>(window.FindWidget(name, index));
+        return qobject_cast<W*>(window.FindWidget(control));
     }
-    bool Shown(const char* name, int index = kNoIndex)
+    bool Shown(ControlId control)
     {
-        QWidget* w = window.FindWidget(name, index);
+        QWidget* w = window.FindWidget(control);
         return w && w->isVisible();
     }
 
@@ -148,9 +153,10 @@ public:
         const QPoint p = w->mapTo(top, at.value_or(w->rect().center()));
         QWidget* hit = top->childAt(p);
         // A clip's frame over the control: the player clicks it away first.
-        if (QWidget* clip = window.FindWidget("picVFrame");
-            hit && clip && clip != w && clip->isVisible() && clip->isAncestorOf(hit) && !clip->isAncestorOf(w)) {
-            QWidget* surface = window.FindWidget("picVideo");
+        if (QWidget* clip = window.FindWidget(kav::frmKAV::picVFrame);
+            hit && clip && clip != w && clip->isVisible() && clip->isAncestorOf(hit) &&
+            !clip->isAncestorOf(w)) {
+            QWidget* surface = window.FindWidget(kav::frmKAV::picVideo);
             QTest::mouseClick(surface, Qt::LeftButton, {}, surface->rect().center());
             hit = top->childAt(p);
         }
@@ -158,7 +164,7 @@ public:
         EXPECT_TRUE(hit == w || w->isAncestorOf(hit)) << Name(w) << " lies under " << Name(hit);
         QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, p));
     }
-    void Click(const char* name, int index = kNoIndex) { Click(window.FindWidget(name, index)); }
+    void Click(ControlId control) { Click(window.FindWidget(control)); }
     // A click on a window makes it the active one, as the desktop does.
     static void Activate(QWidget* top)
     {
@@ -341,9 +347,9 @@ void StartNewGame(Player& p, int side)
     ui::frmPlayerSide* setup = p.dialogs.OpenPlayerSide();
     ASSERT_NE(setup, nullptr);
     ASSERT_TRUE(setup->isVisible());
-    p.Click(setup->Control("imgPOption", 1));
-    p.Click(setup->Control("imgside", side));
-    p.Click(setup->Control("imgNGame", 0));
+    p.Click(setup->Control(kav::frmPlayerSide::imgPOption[1]));
+    p.Click(setup->Control(kav::frmPlayerSide::imgside[side]));
+    p.Click(setup->Control(kav::frmPlayerSide::imgNGame[0]));
     ASSERT_FALSE(setup->isVisible());
     ASSERT_TRUE(p.window.isVisible());
     ASSERT_EQ(p.game.GamePhase, GamePhaseCode::Planning);
@@ -353,10 +359,13 @@ void StartNewGame(Player& p, int side)
 // Nothing of the planning's panels and windows stays over the map; the planning menu is back.
 void ExpectPlanningMenuAlone(Player& p, const std::string& after)
 {
-    for (const char* panel : {"picInfo", "picVStatus", "picUnitData", "picBMission", "picPlaneData"})
-        EXPECT_FALSE(p.Shown(panel)) << panel << " stays over the map after " << after;
-    EXPECT_TRUE(p.Shown("picPlanning")) << "the planning menu is gone after " << after;
-    EXPECT_TRUE(p.Control("picPlanning")->isEnabled()) << "the planning menu is greyed after " << after;
+    for (ControlId panel : std::initializer_list<ControlId>{
+             kav::frmKAV::picInfo, kav::frmKAV::picVStatus, kav::frmKAV::picUnitData,
+             kav::frmKAV::picBMission, kav::frmKAV::picPlaneData})
+        EXPECT_FALSE(p.Shown(panel)) << panel.name << " stays over the map after " << after;
+    EXPECT_TRUE(p.Shown(kav::frmKAV::picPlanning)) << "the planning menu is gone after " << after;
+    EXPECT_TRUE(p.Control(kav::frmKAV::picPlanning)->isEnabled())
+        << "the planning menu is greyed after " << after;
     for (QWidget* w : p.OtherWindows()) ADD_FAILURE() << Name(w) << " stays open after " << after;
 }
 
@@ -364,14 +373,15 @@ void ExpectPlanningMenuAlone(Player& p, const std::string& after)
 // events card, closed with its close button.
 void CloseSpecialEvents(Player& p)
 {
-    ASSERT_TRUE(p.Shown("picInfo")) << "no special events in week " << p.game.Week;
-    EXPECT_EQ(p.Control<QLabel>("lblHeader")->text(), "  Special Events");
+    ASSERT_TRUE(p.Shown(kav::frmKAV::picInfo)) << "no special events in week " << p.game.Week;
+    EXPECT_EQ(p.Control<QLabel>(kav::frmKAV::lblHeader)->text(), "  Special Events");
     const QString autoSave = p.installation.Path("Saved Games/AutoSave2.btl");
     QFile::remove(autoSave);
     if (p.game.Week == 2) p.Shoot(p.game.PlayerSide == SideCode::British ? "special-events-week2-british.png"
                                                                          : "special-events-week2-german.png");
-    p.Click("imgExit", 11);
-    EXPECT_FALSE(p.Shown("picInfo")) << "the special events stay over the map in week " << p.game.Week;
+    p.Click(kav::frmKAV::imgExit[11]);
+    EXPECT_FALSE(p.Shown(kav::frmKAV::picInfo))
+        << "the special events stay over the map in week " << p.game.Week;
     EXPECT_TRUE(QFile::exists(autoSave)) << "no second autosave after the special events";
     p.CloseOtherWindows();
     // The player reads the week's notices while the event clip runs its time out; until then
@@ -385,7 +395,7 @@ void OpenAndCloseThePlanningPanels(Player& p)
 {
     for (int button : {0, 1, 3, 4, 5, 7}) {
         const std::string what = "planning button " + std::to_string(button) + " in week " + std::to_string(p.game.Week);
-        QWidget* b = p.Control("imgPButton", button);
+        QWidget* b = p.Control(kav::frmKAV::imgPButton[button]);
         if (!b || !b->isVisible()) continue;
         bool researchShown = false;
         if (button == 7) {
@@ -393,17 +403,17 @@ void OpenAndCloseThePlanningPanels(Player& p)
                 auto* research = dynamic_cast<ui::frmKAVCP*>(w);
                 ASSERT_NE(research, nullptr) << Name(w);
                 researchShown = true;
-                p.Click(research->Control("imgExit", 0));
+                p.Click(research->Control(kav::frmKAVCP::imgExit[0]));
             };
         }
         p.Click(b);
         if (button == 7) {
             EXPECT_TRUE(researchShown) << what;
             p.answer = nullptr;
-        } else if (p.Shown("picVStatus")) {
-            p.Click("imgExit", 12);
-        } else if (p.Shown("picInfo")) {
-            p.Click("imgExit", 11);
+        } else if (p.Shown(kav::frmKAV::picVStatus)) {
+            p.Click(kav::frmKAV::imgExit[12]);
+        } else if (p.Shown(kav::frmKAV::picInfo)) {
+            p.Click(kav::frmKAV::imgExit[11]);
         } else {
             ADD_FAILURE() << "nothing opened by " << what;
         }
@@ -417,9 +427,9 @@ void OpenAndCloseThePlanningPanels(Player& p)
 void UseTheCommandBar(Player& p)
 {
     const int shown = p.game.MapShown;
-    p.Click("imgMMenu", 2);
+    p.Click(kav::frmKAV::imgMMenu[2]);
     EXPECT_NE(p.game.MapShown, shown);
-    p.Click("imgMMenu", 2);
+    p.Click(kav::frmKAV::imgMMenu[2]);
     EXPECT_EQ(p.game.MapShown, shown);
     bool optionsShown = false;
     p.answer = [&](QWidget* w) {
@@ -428,7 +438,7 @@ void UseTheCommandBar(Player& p)
         optionsShown = true;
         p.Click(options->CloseMark());
     };
-    p.Click("imgMMenu", 15);
+    p.Click(kav::frmKAV::imgMMenu[15]);
     EXPECT_TRUE(optionsShown);
     p.answer = nullptr;
 }
@@ -443,9 +453,9 @@ RaidPlan PlanShown(Player& p)
         plan.w2x = m.Waypoints[2].X;
         plan.w2y = m.Waypoints[2].Y;
     }
-    plan.distance = p.Control<QLabel>("lblTDistanceP")->text();
-    plan.takeOff = p.Control<QLabel>("lblTakeOffP")->text();
-    auto* assigned = p.Control<QListWidget>("lstAssignedU");
+    plan.distance = p.Control<QLabel>(kav::frmKAV::lblTDistanceP)->text();
+    plan.takeOff = p.Control<QLabel>(kav::frmKAV::lblTakeOffP)->text();
+    auto* assigned = p.Control<QListWidget>(kav::frmKAV::lstAssignedU);
     for (int r = 0; r < assigned->count(); ++r) plan.squadrons += assigned->item(r)->text().trimmed() + ";";
     return plan;
 }
@@ -455,24 +465,24 @@ RaidPlan PlanShown(Player& p)
 // the map. Returns the plan.
 RaidPlan PlanARaid(Player& p, int targetItem)
 {
-    EXPECT_TRUE(p.Shown("picBMission"));
-    p.Click("imgNewM");
+    EXPECT_TRUE(p.Shown(kav::frmKAV::picBMission));
+    p.Click(kav::frmKAV::imgNewM);
     const int raid = p.game.SelectedMission;
     EXPECT_GE(raid, 31);
-    p.Pick(p.Control<QComboBox>("CboMissionT"), 0);
-    auto* targets = p.Control<QComboBox>("cboTargets");
+    p.Pick(p.Control<QComboBox>(kav::frmKAV::CboMissionT), 0);
+    auto* targets = p.Control<QComboBox>(kav::frmKAV::cboTargets);
     EXPECT_GT(targets->count(), targetItem);
     p.Pick(targets, targetItem);
     EXPECT_GT(p.game.Missions[raid].Target, 0) << "no target after the pick";
-    auto* available = p.Control<QListWidget>("lstAvailableU");
+    auto* available = p.Control<QListWidget>(kav::frmKAV::lstAvailableU);
     for (int k = 0; k < 2 && available->count() > 0; ++k) p.PickRow(available, 0);
-    EXPECT_GT(p.Control<QListWidget>("lstAssignedU")->count(), 0) << "no squadron on the raid";
-    p.Click("imgMTime", 1);
+    EXPECT_GT(p.Control<QListWidget>(kav::frmKAV::lstAssignedU)->count(), 0) << "no squadron on the raid";
+    p.Click(kav::frmKAV::imgMTime[1]);
     // Route point 2 armed and put down on the map, off the centre of its view.
     const Waypoint before = p.game.Missions[raid].Waypoints[2];
-    p.Click("imgpCP", 1);
+    p.Click(kav::frmKAV::imgpCP[1]);
     EXPECT_GT(p.game.WaypointDrag, 0);
-    QWidget* map = p.Control(p.game.MapShown != 0 ? "picMap" : "picMap2");
+    QWidget* map = p.Control(p.game.MapShown != 0 ? kav::frmKAV::picMap : kav::frmKAV::picMap2);
     QWidget* view = map->parentWidget();
     p.ClickAnything(view, view->rect().center() + QPoint(37, 23));
     EXPECT_NE(p.game.Missions[raid].Waypoints[2], before) << "the route point did not move";
@@ -488,45 +498,47 @@ bool PlayTheNight(Player& p, const std::function<bool()>& order = {})
 {
     bool ordered = false;
     const int week = p.game.Week;
-    p.Click("imgPButton", 6);
+    p.Click(kav::frmKAV::imgPButton[6]);
     bool fast = false, sized = false, paused = false, stepped = false;
     int messages = 0;
     for (int step = 0; step < 2000; ++step) {
         const bool night = p.game.GamePhase == GamePhaseCode::PulseResolving ||
                            p.game.GamePhase == GamePhaseCode::BetweenPulses;
-        if (night && !fast && p.Shown("imgMMenu", 18)) {
-            p.Click("imgMMenu", 18);
+        if (night && !fast && p.Shown(kav::frmKAV::imgMMenu[18])) {
+            p.Click(kav::frmKAV::imgMMenu[18]);
             EXPECT_EQ(p.game.TickInterval, 200) << "the speed button";
             fast = true;
         }
         if (night && order && !ordered) ordered = order();
-        if (night && fast && !paused && p.game.Running == -1 && p.Shown("imgMMenu", 16)) {
+        if (night && fast && !paused && p.game.Running == -1 && p.Shown(kav::frmKAV::imgMMenu[16])) {
             // Paused: the night stands still however long the player reads; then resumed.
-            p.Click("imgMMenu", 16);
+            p.Click(kav::frmKAV::imgMMenu[16]);
             const int pulse = p.game.Pulse;
             p.Wait(5000);
             EXPECT_EQ(p.game.Pulse, pulse) << "the night ran on while paused";
-            p.Click("imgMMenu", 16);
+            p.Click(kav::frmKAV::imgMMenu[16]);
             EXPECT_EQ(p.game.Running, -1) << "the night did not resume";
             paused = true;
         }
-        if (night && !stepped && p.Shown("imgMMenu", 4)) {
-            p.Click("imgMMenu", 4);
-            p.Click("imgMMenu", 5);
+        if (night && !stepped && p.Shown(kav::frmKAV::imgMMenu[4])) {
+            p.Click(kav::frmKAV::imgMMenu[4]);
+            p.Click(kav::frmKAV::imgMMenu[5]);
             stepped = true;
         }
-        if (night && !sized && p.Shown("imgExit", 4)) {
-            p.Click("imgExit", 4);
-            p.Click("imgExit", 5);
+        if (night && !sized && p.Shown(kav::frmKAV::imgExit[4])) {
+            p.Click(kav::frmKAV::imgExit[4]);
+            p.Click(kav::frmKAV::imgExit[5]);
             sized = true;
         }
         p.Wait(250);
         // The night's reports, read in the message list as they come.
-        if (auto* list = p.Control<QListWidget>("lstMessages"); list && list->isVisible())
+        if (auto* list = p.Control<QListWidget>(kav::frmKAV::lstMessages); list && list->isVisible())
             messages = std::max(messages, list->count());
         p.CloseOtherWindows();
-        if (p.Shown("picVStatus")) p.Click("imgExit", 12);
-        if (p.game.Week > week && p.game.GamePhase == GamePhaseCode::Planning && p.Shown("picInfo")) break;
+        if (p.Shown(kav::frmKAV::picVStatus)) p.Click(kav::frmKAV::imgExit[12]);
+        if (p.game.Week > week && p.game.GamePhase == GamePhaseCode::Planning &&
+            p.Shown(kav::frmKAV::picInfo))
+            break;
     }
     EXPECT_GT(messages, 0) << "the night of week " << week << " reported nothing";
     EXPECT_TRUE(fast) << "the night of week " << week << " never ran";
@@ -548,21 +560,21 @@ void SaveGame(Player& p, const QString& name)
         p.Click(file->OkButton());
         saved = file->Wrote();
     };
-    p.Click("imgMMenu", 1);
+    p.Click(kav::frmKAV::imgMMenu[1]);
     EXPECT_TRUE(saved) << "the game was not saved";
 }
 
 // "Quit This Game", then the set-up's road to a saved game, picked in the load window.
 void QuitAndLoad(Player& p, int side, const QString& name)
 {
-    p.Click("imgMMenu", 13);
+    p.Click(kav::frmKAV::imgMMenu[13]);
     ui::frmPlayerSide* setup = p.dialogs.OpenPlayerSide();
     ASSERT_NE(setup, nullptr);
     ASSERT_TRUE(setup->isVisible()) << "no set-up after Quit This Game";
     for (QWidget* w : p.OtherWindows())
         if (w != setup) ADD_FAILURE() << Name(w) << " survives Quit This Game";
-    p.Click(setup->Control("imgPOption", 1));
-    p.Click(setup->Control("imgside", side));
+    p.Click(setup->Control(kav::frmPlayerSide::imgPOption[1]));
+    p.Click(setup->Control(kav::frmPlayerSide::imgside[side]));
     bool loaded = false;
     p.answer = [&](QWidget* w) {
         auto* file = qobject_cast<ui::frmKAVFile*>(w);
@@ -573,7 +585,7 @@ void QuitAndLoad(Player& p, int side, const QString& name)
         p.Click(file->OkButton());
         loaded = !file->isVisible();
     };
-    p.Click(setup->Control("imgNGame", 1));
+    p.Click(setup->Control(kav::frmPlayerSide::imgNGame[1]));
     EXPECT_TRUE(loaded);
     EXPECT_FALSE(setup->isVisible());
     EXPECT_TRUE(p.window.isVisible());
@@ -600,18 +612,18 @@ TEST(PlayedThrough, ThreeWeeksOfTheBritishSide)
         if (week > 1) CloseSpecialEvents(p);
         ExpectPlanningMenuAlone(p, "the start of the week");
         OpenAndCloseThePlanningPanels(p);
-        p.Click("imgPButton", 2);
+        p.Click(kav::frmKAV::imgPButton[2]);
         const RaidPlan plan = PlanARaid(p, week + 2);
         if (week == 1) {
             // A second raid, then back to the first with "Previous Raid": the target box shows
             // the first raid's target and keeps the focus.
             const int first = p.game.SelectedMission;
             PlanARaid(p, week + 4);
-            p.Click("imgBMenu", 0);
+            p.Click(kav::frmKAV::imgBMenu[0]);
             ASSERT_EQ(p.game.SelectedMission, first);
             EXPECT_EQ(PlanShown(p), plan) << "stepping back to the first raid";
         }
-        auto* targets = p.Control<QComboBox>("cboTargets");
+        auto* targets = p.Control<QComboBox>(kav::frmKAV::cboTargets);
         if (week == 1) {
             // The assistant came up with the planner. With the focus in the target box (a click
             // on its text), closing the assistant leaves the plan as it stands.
@@ -631,7 +643,7 @@ TEST(PlayedThrough, ThreeWeeksOfTheBritishSide)
         EXPECT_EQ(PlanShown(p), plan) << "the target box opened and closed";
         UseTheCommandBar(p);
         EXPECT_EQ(PlanShown(p), plan) << "the command bar's windows";
-        p.Click("imgExit", 6);
+        p.Click(kav::frmKAV::imgExit[6]);
         ExpectPlanningMenuAlone(p, "the raid planner");
         const Mission& m = p.game.Missions[p.game.SelectedMission];
         EXPECT_EQ(m.Target, plan.target);
@@ -656,15 +668,15 @@ TEST(PlayedThrough, ThreeWeeksOfTheBritishSide)
 // Gruppen; the list closed. Returns the Gruppe.
 int ChangeAGruppesStatus(Player& p, int row)
 {
-    p.Click("imgPButton", 5);
-    auto* list = p.Control<QListWidget>("lstInfo");
-    EXPECT_TRUE(p.Shown("picInfo"));
+    p.Click(kav::frmKAV::imgPButton[5]);
+    auto* list = p.Control<QListWidget>(kav::frmKAV::lstInfo);
+    EXPECT_TRUE(p.Shown(kav::frmKAV::picInfo));
     p.PickRow(list, row);
     const int u = p.game.SelectedUnit;
     const int16_t before = p.game.Units[u].Status;
     QTest::keyClick(list, before == StatusCode::Training ? Qt::Key_3 : Qt::Key_2);
     EXPECT_NE(p.game.Units[u].Status, before) << "the status key did nothing";
-    p.Click("imgExit", 11);
+    p.Click(kav::frmKAV::imgExit[11]);
     p.CloseOtherWindows();
     return u;
 }
@@ -672,12 +684,12 @@ int ChangeAGruppesStatus(Player& p, int row)
 // In the night: the shown Gruppe, when it is out, sent to patrol a point clicked on the map.
 bool OrderAPatrol(Player& p)
 {
-    QWidget* patrol = p.Control("imgMMenu", 9);
+    QWidget* patrol = p.Control(kav::frmKAV::imgMMenu[9]);
     if (!patrol || !patrol->isVisible() || !patrol->isEnabled()) return false;
     p.Click(patrol);
     if (p.game.MapClickMode != MapClickCode::PatrolPoint) return false;
     const int u = p.game.SelectedUnit;
-    QWidget* map = p.Control(p.game.MapShown != 0 ? "picMap" : "picMap2");
+    QWidget* map = p.Control(p.game.MapShown != 0 ? kav::frmKAV::picMap : kav::frmKAV::picMap2);
     QWidget* view = map->parentWidget();
     p.ClickAnything(view, view->rect().center());
     EXPECT_EQ(p.game.MapClickMode, MapClickCode::None) << "the patrol point was not taken";

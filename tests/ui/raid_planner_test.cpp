@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "ui/main/frmKAV.h"
 #include "windows/panels/game_panels.h"
@@ -45,9 +46,9 @@ protected:
         window.imgPButton_Click(2);
     }
     template <class W = QWidget>
-    W* Find(const char* name, int index = kav::kNoIndex)
+    W* Find(kav::ControlId control)
     {
-        return qobject_cast<W*>(window.FindWidget(name, index));
+        return qobject_cast<W*>(window.FindWidget(control));
     }
 
     kav::Game game;
@@ -57,55 +58,60 @@ protected:
 
 TEST_F(RaidPlannerOnScreen, ThePanelOpensDormantWithItsControlsInPlace)
 {
-    QWidget* panel = Find("picBMission");
+    QWidget* panel = Find(kav::frmKAV::picBMission);
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->geometry(), QRect(20, 120, 164, 623));
+    using namespace kav::frmKAV;
     struct Place {
-        const char* name;
-        int index;
+        kav::ControlId control;
         QRect geometry;
     };
-    for (const Place& p : {Place{"imgNewM", kav::kNoIndex, {120, 21, 29, 24}}, {"imgBMenu", 0, {49, 21, 29, 24}},
-                           {"imgBMenu", 1, {80, 21, 29, 24}}, {"imgBMenu", 3, {8, 21, 29, 24}},
-                           {"imgpCP", 3, {90, 200, 17, 17}}, {"imgpCP", 5, {130, 200, 17, 17}},
-                           {"imgMTime", 1, {130, 264, 17, 17}}, {"lstAvailableU", kav::kNoIndex, {10, 336, 137, 56}},
-                           {"lstAssignedU", kav::kNoIndex, {10, 421, 137, 56}}, {"imgAddAll", 0, {124, 398, 17, 17}}}) {
-        QWidget* w = Find(p.name, p.index);
-        ASSERT_TRUE(w) << p.name;
-        EXPECT_EQ(w->parentWidget(), panel) << p.name;
-        EXPECT_EQ(w->geometry(), p.geometry) << p.name << " " << p.index;
+    for (const Place& p : {Place{imgNewM, {120, 21, 29, 24}},
+                           {imgBMenu[0], {49, 21, 29, 24}},
+                           {imgBMenu[1], {80, 21, 29, 24}},
+                           {imgBMenu[3], {8, 21, 29, 24}},
+                           {imgpCP[3], {90, 200, 17, 17}},
+                           {imgpCP[5], {130, 200, 17, 17}},
+                           {imgMTime[1], {130, 264, 17, 17}},
+                           {lstAvailableU, {10, 336, 137, 56}},
+                           {lstAssignedU, {10, 421, 137, 56}},
+                           {imgAddAll[0], {124, 398, 17, 17}}}) {
+        QWidget* w = Find(p.control);
+        ASSERT_TRUE(w) << p.control.name;
+        EXPECT_EQ(w->parentWidget(), panel) << p.control.name;
+        EXPECT_EQ(w->geometry(), p.geometry) << p.control.name << " " << p.control.index;
     }
-    EXPECT_EQ(Find<QLabel>("lblMenu", 3)->text(), "RAF Mission Planner");
-    EXPECT_EQ(Find("CboMissionT")->pos(), QPoint(10, 66));
-    EXPECT_FALSE(Find("CboMissionT")->isEnabled());
-    EXPECT_FALSE(Find("imgBMenu", 0)->isEnabled()) << "no raid to step to";
-    EXPECT_EQ(Find<QComboBox>("cboTargetType")->count(), 13);
+    EXPECT_EQ(Find<QLabel>(kav::frmKAV::lblMenu[3])->text(), "RAF Mission Planner");
+    EXPECT_EQ(Find(kav::frmKAV::CboMissionT)->pos(), QPoint(10, 66));
+    EXPECT_FALSE(Find(kav::frmKAV::CboMissionT)->isEnabled());
+    EXPECT_FALSE(Find(kav::frmKAV::imgBMenu[0])->isEnabled()) << "no raid to step to";
+    EXPECT_EQ(Find<QComboBox>(kav::frmKAV::cboTargetType)->count(), 13);
 }
 
 TEST_F(RaidPlannerOnScreen, ARaidPlannedWithClicks)
 {
-    QTest::mouseClick(Find("imgNewM"), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(Find(kav::frmKAV::imgNewM), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(game.SelectedMission, 31);
     EXPECT_EQ(game.BritishCP, 4);
-    auto* kind = Find<QComboBox>("CboMissionT");
+    auto* kind = Find<QComboBox>(kav::frmKAV::CboMissionT);
     ASSERT_TRUE(kind->isEnabled());
     kind->activated(0);
-    auto* targets = Find<QComboBox>("cboTargets");
+    auto* targets = Find<QComboBox>(kav::frmKAV::cboTargets);
     ASSERT_EQ(targets->count(), 1);
     targets->activated(0);
     EXPECT_EQ(game.Missions[31].Target, 5);
     EXPECT_EQ(game.Missions[31].TakeoffPulse, 12);
-    auto* available = Find<QListWidget>("lstAvailableU");
+    auto* available = Find<QListWidget>(kav::frmKAV::lstAvailableU);
     ASSERT_EQ(available->count(), 1);
     EXPECT_EQ(available->item(0)->text(), "No. 40 Sqn");
     available->itemClicked(available->item(0));
-    EXPECT_EQ(Find<QListWidget>("lstAssignedU")->count(), 1);
-    EXPECT_EQ(Find<QLabel>("lblACTotal")->text(), "Number of Planes:  18");
-    EXPECT_FALSE(Find<QLabel>("lblTOTP")->text().isEmpty());
-    QTest::mouseClick(Find("imgpCP", 3), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(Find<QListWidget>(kav::frmKAV::lstAssignedU)->count(), 1);
+    EXPECT_EQ(Find<QLabel>(kav::frmKAV::lblACTotal)->text(), "Number of Planes:  18");
+    EXPECT_FALSE(Find<QLabel>(kav::frmKAV::lblTOTP)->text().isEmpty());
+    QTest::mouseClick(Find(kav::frmKAV::imgpCP[3]), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(game.WaypointDrag, 13);
-    QTest::mouseClick(Find("imgMTime", 1), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(Find(kav::frmKAV::imgMTime[1]), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(game.Missions[31].TakeoffPulse, 13);
 }
 
@@ -116,8 +122,8 @@ namespace {
 // Every caption of the planner, with a raid planned in it, shows whole in its label's width.
 TEST_F(RaidPlannerOnScreen, EveryCaptionFitsItsLabel)
 {
-    QTest::mouseClick(Find("imgNewM"), Qt::LeftButton);
-    for (QLabel* l : Find("picBMission")->findChildren<QLabel*>()) {
+    QTest::mouseClick(Find(kav::frmKAV::imgNewM), Qt::LeftButton);
+    for (QLabel* l : Find(kav::frmKAV::picBMission)->findChildren<QLabel*>()) {
         if (!l->isVisibleTo(&window) || l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull()) continue;
         const int needed = l->fontMetrics().horizontalAdvance(l->text());
         EXPECT_LE(needed, l->contentsRect().width())

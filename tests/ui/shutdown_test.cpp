@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTimer>
 
+#include "ports/controls/controls.h"
+#include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/reports/war_diary.h"
@@ -59,8 +61,8 @@ TEST(ShutDown, ANightCutShortKeepsItsDiaryAndNothingIsSaved)
     ASSERT_TRUE(g.warDiary.Open(kav::WarDiaryPath(g)));
     g.warDiary.WriteLine("2200 hrs: the main force crosses the coast");
     g.warDiary.WriteLine("2210 hrs: a Gruppe is scrambled");
-    s.window.SetTimerInterval("tmrGame", 1000);
-    s.window.SetTimerEnabled("tmrGame", true);
+    kav::WindowControls(s.window).SetTimerInterval(kav::frmKAV::tmrGame, 1000);
+    kav::WindowControls(s.window).SetTimerEnabled(kav::frmKAV::tmrGame, true);
 
     QCloseEvent close;
     QCoreApplication::sendEvent(&s.window, &close);
@@ -69,7 +71,7 @@ TEST(ShutDown, ANightCutShortKeepsItsDiaryAndNothingIsSaved)
     QFile diary(copy.Path("data/Radio.txt"));
     ASSERT_TRUE(diary.open(QIODevice::ReadOnly));
     EXPECT_EQ(diary.readAll(), "2200 hrs: the main force crosses the coast\r\n2210 hrs: a Gruppe is scrambled\r\n");
-    EXPECT_FALSE(qobject_cast<QTimer*>(s.window.FindControl("tmrGame"))->isActive());
+    EXPECT_FALSE(qobject_cast<QTimer*>(s.window.FindControl(kav::frmKAV::tmrGame))->isActive());
     EXPECT_EQ(g.gameFilesSaved, 0);
     EXPECT_TRUE(QDir(copy.Path("Saved Games")).isEmpty());
     QFile start(copy.Path("start.kav"));

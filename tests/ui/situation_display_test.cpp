@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "ports/controls/controls.h"
+#include "ports/controls/frmKAV_controls.h"
 #include "ports/controls/window_layout.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
@@ -56,7 +58,7 @@ protected:
     void StartCampaign() { kav::test::StartStagedCampaign(g, fakes.platform); }
     void PlaceTargets() { kav::test::PlaceTargets(*window, g); }
 
-    QImage MapImage(const char* map) const
+    QImage MapImage(kav::ControlId map) const
     {
         return static_cast<QLabel*>(window->FindWidget(map))->pixmap().toImage();
     }
@@ -105,13 +107,13 @@ TEST_F(SituationOnWindow, ArcsHaveTheirColoursOnBothMapPictures)
     g.Targets[85].Y = 700.0f;
     kav::Load_Map(g);
 
-    const QImage large = MapImage("picMap");
-    const QImage overview = MapImage("picMap2");
+    const QImage large = MapImage(kav::frmKAV::picMap);
+    const QImage overview = MapImage(kav::frmKAV::picMap2);
     ASSERT_EQ(large.size(), QSize(1783, 1588));
     ASSERT_EQ(overview.size(), QSize(892, 794));
     // The large map is sized by its picture; the overview shows its picture unscaled.
-    EXPECT_EQ(window->FindWidget("picMap")->size(), QSize(1783, 1588));
-    EXPECT_EQ(window->FindWidget("picMap2")->size(), QSize(920, 760));
+    EXPECT_EQ(window->FindWidget(kav::frmKAV::picMap)->size(), QSize(1783, 1588));
+    EXPECT_EQ(window->FindWidget(kav::frmKAV::picMap2)->size(), QSize(920, 760));
 
     const QRgb blue = qRgb(0, 0, 128);
     const QRgb red = qRgb(197, 0, 0);
@@ -128,8 +130,8 @@ TEST_F(SituationOnWindow, ArcsHaveTheirColoursOnBothMapPictures)
     }
 
     // The picture under the arcs is the day map; a clear takes the arcs away again.
-    window->ClearDrawing("picMap", kav::kNoIndex);
-    const QImage cleared = MapImage("picMap");
+    kav::WindowControls(*window).ClearDrawing(kav::frmKAV::picMap);
+    const QImage cleared = MapImage(kav::frmKAV::picMap);
     const double mid = 4.0 + (0.9 + kTwoPi - 4.0) / 2.0;
     const QPoint onArc(int(std::lround(40 + 320 * std::cos(mid))), int(std::lround(555 - 320 * std::sin(mid))));
     EXPECT_NE(cleared.pixel(onArc) & 0xFFFFFF, blue & 0xFFFFFF);
@@ -142,25 +144,26 @@ TEST_F(SituationOnWindow, PanelsByPhaseAndSideOnTheRealWindow)
     g.PlayerSide = kav::SideCode::German;
     g.GamePhase = kav::GamePhaseCode::Planning;
     kav::Setup_GUI(g);
-    EXPECT_EQ(window->FindWidget("imgPButton", 6)->geometry(), QRect(10, 216, 143, 28));
-    EXPECT_TRUE(window->FindWidget("picPlanning")->isVisible());
-    EXPECT_FALSE(window->FindWidget("picRaids")->isVisible());
-    EXPECT_EQ(static_cast<QLabel*>(window->FindWidget("lblGameT"))->text(), "Single-player - Historical");
+    EXPECT_EQ(window->FindWidget(kav::frmKAV::imgPButton[6])->geometry(), QRect(10, 216, 143, 28));
+    EXPECT_TRUE(window->FindWidget(kav::frmKAV::picPlanning)->isVisible());
+    EXPECT_FALSE(window->FindWidget(kav::frmKAV::picRaids)->isVisible());
+    EXPECT_EQ(static_cast<QLabel*>(window->FindWidget(kav::frmKAV::lblGameT))->text(),
+              "Single-player - Historical");
 
     g.GamePhase = kav::GamePhaseCode::BetweenPulses;
     kav::Setup_GUI(g);
-    EXPECT_FALSE(window->FindWidget("picPlanning")->isVisible());
-    EXPECT_EQ(window->FindWidget("picRaids")->geometry(), QRect(20, 193, 165, 250));
-    EXPECT_EQ(window->FindWidget("picUnitData")->geometry(), QRect(20, 350, 165, 60));
-    EXPECT_EQ(window->FindWidget("PicUnitData2")->geometry(), QRect(20, 410, 165, 345));
-    EXPECT_TRUE(window->FindWidget("picUnitData")->isVisible());
-    EXPECT_TRUE(window->FindWidget("picMessages")->isVisible());
+    EXPECT_FALSE(window->FindWidget(kav::frmKAV::picPlanning)->isVisible());
+    EXPECT_EQ(window->FindWidget(kav::frmKAV::picRaids)->geometry(), QRect(20, 193, 165, 250));
+    EXPECT_EQ(window->FindWidget(kav::frmKAV::picUnitData)->geometry(), QRect(20, 350, 165, 60));
+    EXPECT_EQ(window->FindWidget(kav::frmKAV::PicUnitData2)->geometry(), QRect(20, 410, 165, 345));
+    EXPECT_TRUE(window->FindWidget(kav::frmKAV::picUnitData)->isVisible());
+    EXPECT_TRUE(window->FindWidget(kav::frmKAV::picMessages)->isVisible());
 
     g.PlayerSide = kav::SideCode::British;
     g.GamePhase = kav::GamePhaseCode::PulseResolving;
     kav::Setup_GUI(g);
-    EXPECT_EQ(window->FindWidget("picRaids")->geometry(), QRect(20, 193, 165, 320));
-    EXPECT_FALSE(window->FindWidget("picUnitData")->isVisible());
+    EXPECT_EQ(window->FindWidget(kav::frmKAV::picRaids)->geometry(), QRect(20, 193, 165, 320));
+    EXPECT_FALSE(window->FindWidget(kav::frmKAV::picUnitData)->isVisible());
 }
 
 // The window in a real campaign: planning and night for both sides, on the day and the night
@@ -175,7 +178,8 @@ TEST_F(SituationOnWindow, Screenshots)
     PlaceTargets();
     // The planning menu's pictures, which the side's look gives them.
     const int buttons[8] = {370, 372, 374, 376, 378, 380, 523, 620};
-    for (int b = 0; b <= 7; ++b) window->SetPicture("imgPButton", b, buttons[b]);
+    for (int b = 0; b <= 7; ++b)
+        kav::WindowControls(*window).SetPicture(kav::frmKAV::imgPButton[b], buttons[b]);
 
     QDir().mkpath(out);
     auto shoot = [&](const char* name) {
@@ -191,7 +195,7 @@ TEST_F(SituationOnWindow, Screenshots)
         kav::Update_Airfield_Icons(g);
         kav::Setup_GUI(g);
         kav::Show_City(g, 2);
-        window->FindWidget("picTarget")->setVisible(true);
+        window->FindWidget(kav::frmKAV::picTarget)->setVisible(true);
         shoot(("planning-" + s + "-day-overview.png").c_str());
 
         g.GamePhase = kav::GamePhaseCode::BetweenPulses;
@@ -279,13 +283,15 @@ TEST_F(SituationOnWindow, MissionScreenshots)
             kav::Set_Mission_Icon(g, n);
             const int x = kav::Store32(m.X);
             const int y = kav::Store32(m.Y);
-            window->Move("imgMission", n, x - window->Width("imgMission", n) / 2, y - window->Height("imgMission", n) / 2);
-            window->Move("imgMission2", n, kav::Half_Scale(m.X) - window->Width("imgMission2", n) / 2,
-                         kav::Half_Scale(m.Y) - window->Height("imgMission2", n) / 2);
-            window->SetVisible("imgMission", n, true);
-            window->SetVisible("imgMission2", n, true);
-            window->BringToFront("imgMission", n);
-            window->BringToFront("imgMission2", n);
+            kav::WindowControls c(*window);
+            const auto mapIcon = kav::frmKAV::imgMission[n], overviewIcon = kav::frmKAV::imgMission2[n];
+            c.Move(mapIcon, x - c.Width(mapIcon) / 2, y - c.Height(mapIcon) / 2);
+            c.Move(overviewIcon, kav::Half_Scale(m.X) - c.Width(overviewIcon) / 2,
+                   kav::Half_Scale(m.Y) - c.Height(overviewIcon) / 2);
+            c.SetVisible(mapIcon, true);
+            c.SetVisible(overviewIcon, true);
+            c.BringToFront(mapIcon);
+            c.BringToFront(overviewIcon);
         }
     };
     QDir().mkpath(out);
@@ -297,7 +303,7 @@ TEST_F(SituationOnWindow, MissionScreenshots)
         const std::string s = side == kav::SideCode::British ? "british" : "german";
         g.PlayerSide = side;
         // One computer plays one side: the German player's panel starts from the design caption.
-        window->SetCaption("lblMTarget", kav::kNoIndex, "Target:");
+        kav::WindowControls(*window).SetCaption(kav::frmKAV::lblMTarget, "Target:");
         kav::Load_Map(g);
         kav::Update_Airfield_Icons(g);
         kav::Setup_GUI(g);
@@ -318,15 +324,18 @@ TEST_F(SituationOnWindow, MissionScreenshots)
 namespace {
 
 // Whether the player sees the control at its middle: nothing else drawn over it there.
-bool SeenAtItsMiddle(frmKAV& window, const char* name)
+bool SeenAtItsMiddle(frmKAV& window, kav::ControlId control)
 {
-    QWidget* w = window.FindWidget(name);
+    QWidget* w = window.FindWidget(control);
     if (!w || !w->isVisible()) return false;
     QWidget* top = window.childAt(w->mapTo(&window, w->rect().center()));
     return top == w || w->isAncestorOf(top);
 }
 
-QString Caption(frmKAV& window, const char* name) { return static_cast<QLabel*>(window.FindWidget(name))->text(); }
+QString Caption(frmKAV& window, kav::ControlId label)
+{
+    return static_cast<QLabel*>(window.FindWidget(label))->text();
+}
 
 }  // namespace
 
@@ -351,26 +360,28 @@ TEST_F(SituationOnWindow, TheGermanRaidPanelShowsHisInterceptorsAndNothingOfTheB
     };
     nightWithRaid(kav::SideCode::British).Target = 5;
     kav::Get_Raid(g, 31);
-    EXPECT_EQ(Caption(*window, "lblMType"), "Raid Type: Main Force");
-    for (const char* name : {"lblTakeoff", "lblTOT", "lblLanding", "lblTDistance", "lblMTarget"})
-        EXPECT_TRUE(SeenAtItsMiddle(*window, name)) << "British player: " << name;
+    EXPECT_EQ(Caption(*window, kav::frmKAV::lblMType), "Raid Type: Main Force");
+    using namespace kav::frmKAV;
+    for (kav::ControlId label : {lblTakeoff, lblTOT, lblLanding, lblTDistance, lblMTarget})
+        EXPECT_TRUE(SeenAtItsMiddle(*window, label)) << "British player: " << label.name;
 
     // A German game begun in the same window.
     kav::Mission& unseen = nightWithRaid(kav::SideCode::German);
     kav::Get_Raid(g, 31);
-    EXPECT_EQ(Caption(*window, "lblRaidNumber"), "Unknown");
-    EXPECT_EQ(Caption(*window, "lblMType"), "Raid Type:") << "a type from the game played before";
-    EXPECT_EQ(Caption(*window, "lblMTarget"), "Target:") << "a target from the game played before";
+    EXPECT_EQ(Caption(*window, kav::frmKAV::lblRaidNumber), "Unknown");
+    EXPECT_EQ(Caption(*window, kav::frmKAV::lblMType), "Raid Type:") << "a type from the game played before";
+    EXPECT_EQ(Caption(*window, kav::frmKAV::lblMTarget), "Target:") << "a target from the game played before";
 
     g.Missions[4].TargetRaid = 31;
     g.Missions[4].Side = kav::SideCode::German;
     unseen.Detected = 1;
     kav::Get_Raid(g, 31);
-    auto* list = static_cast<QListWidget*>(window->FindWidget("lstInterceptors"));
+    auto* list = static_cast<QListWidget*>(window->FindWidget(kav::frmKAV::lstInterceptors));
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text().trimmed(), QString::fromStdString(g.Units[4].Name.Trimmed()));
-    for (const char* name : {"lstInterceptors", "lblInterceptors", "lblRaidNumber", "lblMType", "lblMHeading"})
-        EXPECT_TRUE(SeenAtItsMiddle(*window, name)) << "German player: " << name;
-    for (const char* name : {"lblTakeoff", "lblTOT", "lblLanding", "lblTDistance", "lblMTarget", "Label7", "Label6"})
-        EXPECT_FALSE(SeenAtItsMiddle(*window, name)) << "German player: " << name;
+    for (kav::ControlId control : std::initializer_list<kav::ControlId>{lstInterceptors, lblInterceptors,
+                                                                        lblRaidNumber, lblMType, lblMHeading})
+        EXPECT_TRUE(SeenAtItsMiddle(*window, control)) << "German player: " << control.name;
+    for (kav::ControlId label : {lblTakeoff, lblTOT, lblLanding, lblTDistance, lblMTarget, Label7, Label6})
+        EXPECT_FALSE(SeenAtItsMiddle(*window, label)) << "German player: " << label.name;
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "ports/controls/controls.h"
+#include "ports/controls/frmKAV_controls.h"
 #include "ports/controls/window_layout.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
@@ -33,17 +35,20 @@ inline void PlaceTargets(ui::frmKAV& window, const Game& g)
         const int y = Store32(target.Y);
         const std::string icon = target.Kind == KindCode::City ? "\\icons\\city1.bmp" : "\\icons\\airfield.ico";
         const std::string small = target.Kind == KindCode::City ? "\\icons\\smallcity1.bmp" : icon;
-        window.LoadPicture("imgTarget", t, icon);
-        window.LoadPicture("imgTarget2", t, small);
-        window.Move("imgTarget", t, x - window.Width("imgTarget", t) / 2, y - window.Height("imgTarget", t) / 2);
-        window.Move("imgTarget2", t, Half_Scale(float(x)) - window.Width("imgTarget2", t) / 2,
-                    Half_Scale(float(y)) - window.Height("imgTarget2", t) / 2);
-        window.SetCaption("lblTarget", t, target.Name.Trimmed());
-        window.SetCaption("lblTarget2", t, target.Name.Trimmed());
-        window.Move("lblTarget", t, x + 8, y - 6);
-        window.Move("lblTarget2", t, Half_Scale(float(x)) + 5, Half_Scale(float(y)) - 5);
-        window.SetVisible("lblTarget", t, false);
-        window.SetVisible("lblTarget2", t, false);
+        WindowControls controls(window);
+        const auto mapIcon = frmKAV::imgTarget[t], overviewIcon = frmKAV::imgTarget2[t];
+        const auto mapLabel = frmKAV::lblTarget[t], overviewLabel = frmKAV::lblTarget2[t];
+        controls.LoadPicture(mapIcon, icon);
+        controls.LoadPicture(overviewIcon, small);
+        controls.Move(mapIcon, x - controls.Width(mapIcon) / 2, y - controls.Height(mapIcon) / 2);
+        controls.Move(overviewIcon, Half_Scale(float(x)) - controls.Width(overviewIcon) / 2,
+                      Half_Scale(float(y)) - controls.Height(overviewIcon) / 2);
+        controls.SetCaption(mapLabel, target.Name.Trimmed());
+        controls.SetCaption(overviewLabel, target.Name.Trimmed());
+        controls.Move(mapLabel, x + 8, y - 6);
+        controls.Move(overviewLabel, Half_Scale(float(x)) + 5, Half_Scale(float(y)) - 5);
+        controls.SetVisible(mapLabel, false);
+        controls.SetVisible(overviewLabel, false);
     }
 }
 

@@ -8,13 +8,17 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "rules/map/projection.h"
+#include "tests/ui/catalogue_lookup.h"
 #include "tests/ui/started_window.h"
+#include "windows/main/setup_windows_controls.h"
 #include "windows/main/start_up.h"
 
 namespace {
 
+using kav::test::FindChildControl;
 using kav::test::InstallationCopy;
 using kav::test::StartedWindow;
 
@@ -48,8 +52,10 @@ TEST(StartUp, LeavesTheTitleUpTheMainWindowHiddenAndANewCampaignInMemory)
     for (int i = 1; i <= 100; ++i) {
         if (g.Targets[i].Kind != kav::KindCode::City) continue;
         ++cities;
-        for (const char* n : {"imgTarget", "imgTarget2", "lblTarget", "lblTarget2", "shpRCircle"})
-            EXPECT_FALSE(Parked(s.window.FindWidget(n, i))) << n << "(" << i << ")";
+        using namespace kav::frmKAV;
+        for (kav::ControlId c : std::initializer_list<kav::ControlId>{
+                 imgTarget[i], imgTarget2[i], lblTarget[i], lblTarget2[i], shpRCircle[i]})
+            EXPECT_FALSE(Parked(s.window.FindWidget(c))) << c.name << "(" << i << ")";
     }
     EXPECT_GT(cities, 20);
 
@@ -76,9 +82,9 @@ TEST(StartUp, TheTitleWindowFollowsTheOpeningVideoPreference)
         StartedWindow s;
         QWidget* title = s.window.TitleWindow();
         ASSERT_NE(title, nullptr);
-        auto* imgTitle = title->findChild<QLabel*>("imgTitle");
-        auto* lblVersion = title->findChild<QLabel*>("lblVersion");
-        auto* picVideo = title->findChild<QWidget*>("picVideo");
+        auto* imgTitle = FindChildControl<QLabel>(*title, kav::frmKAVTitle::imgTitle);
+        auto* lblVersion = FindChildControl<QLabel>(*title, kav::frmKAVTitle::lblVersion);
+        auto* picVideo = FindChildControl<QWidget>(*title, kav::frmKAVTitle::picVideo);
         EXPECT_EQ(lblVersion->isVisibleTo(title), !video);
         EXPECT_EQ(imgTitle->isVisibleTo(title), !video);
         EXPECT_EQ(lblVersion->text(), "Version 1.0.1");
@@ -88,7 +94,7 @@ TEST(StartUp, TheTitleWindowFollowsTheOpeningVideoPreference)
             EXPECT_EQ(imgTitle->geometry(), QRect(192, 144, 640, 480));  // centred on the screen
             EXPECT_EQ(lblVersion->pos(), QPoint(192 + 280, 144 + 500));
         }
-        auto* timer = title->findChild<QTimer*>("tmrSplash");
+        auto* timer = FindChildControl<QTimer>(*title, kav::frmKAVTitle::tmrSplash);
         ASSERT_NE(timer, nullptr);
         EXPECT_EQ(timer->interval(), video ? 27000 : 5000);
     }

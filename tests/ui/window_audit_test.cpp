@@ -40,6 +40,7 @@
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "rules/week/game_tick.h"
+#include "tests/ui/catalogue_lookup.h"
 #include "tests/ui/started_window.h"
 #include "ui/dialogs/frmPlayerSide.h"
 #include "ui/dialogs/game_dialogs.h"
@@ -48,6 +49,7 @@
 #include "ui/platform.h"
 #include "windows/dialogs/file_window.h"
 #include "windows/dialogs/game_setup.h"
+#include "windows/main/setup_windows_controls.h"
 #include "windows/main/situation_display.h"
 #include "windows/panels/game_panels.h"
 
@@ -517,7 +519,8 @@ public:
     void ShowScenario() override
     {
         WhenOpen("scenario", [](QWidget* w) {
-            if (auto* ok = w->findChild<QWidget*>("imgButton")) QTest::mouseClick(ok, Qt::LeftButton, {}, {5, 5});
+            if (auto* ok = kav::test::FindChildControl<QWidget>(*w, kav::frmGLevel::imgButton[0]))
+                QTest::mouseClick(ok, Qt::LeftButton, {}, {5, 5});
             if (w->isVisible()) w->close();
         });
         GameDialogs::ShowScenario();
@@ -604,9 +607,9 @@ struct PlayedGame {
     void Pulse()
     {
         kav::tmrGame_Timer(game);
-        if (auto* t = qobject_cast<QTimer*>(window.FindControl("tmrGame"))) t->stop();
+        if (auto* t = qobject_cast<QTimer*>(window.FindControl(kav::frmKAV::tmrGame))) t->stop();
         QCoreApplication::processEvents();
-        if (!burstShot && Find("imgBombing2")->x() > kav::kParked) {
+        if (!burstShot && Find(kav::frmKAV::imgBombing2)->x() > kav::kParked) {
             burstShot = true;
             Shoot(std::string(game.PlayerSide == kav::SideCode::British ? "british" : "german") + "-bomb-burst");
         }
@@ -617,11 +620,11 @@ struct PlayedGame {
         return game.GamePhase == GamePhaseCode::PulseResolving || game.GamePhase == GamePhaseCode::BetweenPulses;
     }
 
-    QWidget* Find(const char* name, int index = kNoIndex) { return window.FindWidget(name, index); }
-    void Click(const char* name, int index = kNoIndex)
+    QWidget* Find(kav::ControlId control) { return window.FindWidget(control); }
+    void Click(kav::ControlId control)
     {
-        QWidget* w = Find(name, index);
-        ASSERT_NE(w, nullptr) << name;
+        QWidget* w = Find(control);
+        ASSERT_NE(w, nullptr) << control.name;
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
     }
 
@@ -684,14 +687,14 @@ TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
     p.PlanningWindows("British week 1");
     p.window.imgPButton_Click(2);
     p.Audit("British week 1, raid planner open");
-    p.Click("imgNewM");
+    p.Click(kav::frmKAV::imgNewM);
     ASSERT_EQ(g.SelectedMission, 31);
-    auto* kind = static_cast<QComboBox*>(p.Find("CboMissionT"));
+    auto* kind = static_cast<QComboBox*>(p.Find(kav::frmKAV::CboMissionT));
     kind->activated(0);
-    auto* targets = static_cast<QComboBox*>(p.Find("cboTargets"));
+    auto* targets = static_cast<QComboBox*>(p.Find(kav::frmKAV::cboTargets));
     ASSERT_GT(targets->count(), 0);
     targets->activated(0);
-    auto* available = static_cast<QListWidget*>(p.Find("lstAvailableU"));
+    auto* available = static_cast<QListWidget*>(p.Find(kav::frmKAV::lstAvailableU));
     ASSERT_GT(available->count(), 0);
     available->itemClicked(available->item(0));
     p.Audit("British week 1, raid planned");

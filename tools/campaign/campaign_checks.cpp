@@ -45,7 +45,7 @@ bool IsKind(const Game& g, int t, int16_t kind) { return t >= 1 && t <= kLastTar
 void CheckUnit(const Game& g, int n, Checker& c)
 {
     const Unit& u = g.Units[n];
-    const std::string r = Named("Units", n);
+    const std::string record = Named("Units", n);
     const int16_t types[] = {u.SlotType1, u.SlotType2, u.SlotType3, u.SlotType4};
     const int16_t ready[] = {u.Ready1, u.Ready2, u.Ready3, u.Ready4};
     const int16_t repair[] = {u.Repair1, u.Repair2, u.Repair3, u.Repair4};
@@ -55,20 +55,20 @@ void CheckUnit(const Game& g, int n, Checker& c)
     static const char* const repairNames[] = {"Repair1", "Repair2", "Repair3", "Repair4"};
     static const char* const damagedNames[] = {"Damaged1", "Damaged2", "Damaged3", "Damaged4"};
     for (int s = 0; s < 4; ++s) {
-        c.InRange(r, typeNames[s], types[s], 0, kHighestTypeId);
-        c.NotNegative(r, readyNames[s], ready[s]);
-        c.NotNegative(r, repairNames[s], repair[s]);
-        c.NotNegative(r, damagedNames[s], damaged[s]);
+        c.InRange(record, typeNames[s], types[s], 0, kHighestTypeId);
+        c.NotNegative(record, readyNames[s], ready[s]);
+        c.NotNegative(record, repairNames[s], repair[s]);
+        c.NotNegative(record, damagedNames[s], damaged[s]);
     }
-    c.NotNegative(r, "TotalAircraft", u.TotalAircraft);
-    c.InRange(r, "Morale", u.Morale, 0, 100);
-    c.InRange(r, "Experience", u.Experience, 0, 100);
-    c.InRange(r, "Effectiveness", u.Effectiveness, 0, 100);
-    c.InRange(r, "Status", u.Status, 0, kHighestStatus);
-    c.InRange(r, "Mission", u.Mission, 0, LastRaidSlot);
-    c.InRange(r, "BaseAirfield", u.BaseAirfield, 0, kLastTarget);
+    c.NotNegative(record, "TotalAircraft", u.TotalAircraft);
+    c.InRange(record, "Morale", u.Morale, 0, 100);
+    c.InRange(record, "Experience", u.Experience, 0, 100);
+    c.InRange(record, "Effectiveness", u.Effectiveness, 0, 100);
+    c.InRange(record, "Status", u.Status, 0, kHighestStatus);
+    c.InRange(record, "Mission", u.Mission, 0, LastRaidSlot);
+    c.InRange(record, "BaseAirfield", u.BaseAirfield, 0, kLastTarget);
     if (u.BaseAirfield >= 1 && u.BaseAirfield <= kLastTarget && g.Targets[u.BaseAirfield].StationedUnit != n)
-        c.Fail(r, "BaseAirfield",
+        c.Fail(record, "BaseAirfield",
                std::to_string(u.BaseAirfield) + ", whose StationedUnit is " +
                    std::to_string(g.Targets[u.BaseAirfield].StationedUnit));
 }
@@ -76,20 +76,23 @@ void CheckUnit(const Game& g, int n, Checker& c)
 void CheckTarget(const Game& g, int t, Checker& c)
 {
     const Target& target = g.Targets[t];
-    const std::string r = Named("Targets", t);
-    c.InRange(r, "StationedUnit", target.StationedUnit, 0, 200);
-    const int s = target.StationedUnit;
-    if (s >= 1 && s <= 200 && g.Units[s].BaseAirfield != t)
-        c.Fail(r, "StationedUnit", std::to_string(s) + ", whose BaseAirfield is " + std::to_string(g.Units[s].BaseAirfield));
+    const std::string record = Named("Targets", t);
+    c.InRange(record, "StationedUnit", target.StationedUnit, 0, 200);
+    const int unit = target.StationedUnit;
+    if (unit >= 1 && unit <= 200 && g.Units[unit].BaseAirfield != t)
+        c.Fail(
+            record, "StationedUnit",
+            std::to_string(unit) + ", whose BaseAirfield is " + std::to_string(g.Units[unit].BaseAirfield));
 }
 
 void CheckMission(const Game& g, int m, Checker& c)
 {
     const Mission& mission = g.Missions[m];
-    const std::string r = Named("Missions", m);
-    c.NotNegative(r, "Aircraft", mission.Aircraft);
-    c.InRange(r, "Target", mission.Target, 0, kLastTarget);
-    if (mission.TargetRaid != 0) c.InRange(r, "TargetRaid", mission.TargetRaid, FirstRaidSlot, LastRaidSlot);
+    const std::string record = Named("Missions", m);
+    c.NotNegative(record, "Aircraft", mission.Aircraft);
+    c.InRange(record, "Target", mission.Target, 0, kLastTarget);
+    if (mission.TargetRaid != 0)
+        c.InRange(record, "TargetRaid", mission.TargetRaid, FirstRaidSlot, LastRaidSlot);
 }
 
 void CheckCampaignVariables(const Game& g, Checker& c)

@@ -70,8 +70,8 @@ std::optional<uint64_t> Whole(std::string_view text)
 // The arguments, or a message saying what is wrong with them.
 std::optional<Arguments> Parse(int argc, char** argv, std::string& error)
 {
-    Arguments a;
-    a.options.scratchFolder = std::filesystem::temp_directory_path().string();
+    Arguments arguments;
+    arguments.options.scratchFolder = std::filesystem::temp_directory_path().string();
     ScenarioChoice scenario;
     bool anyScenario = false;
     struct Setting {
@@ -89,8 +89,8 @@ std::optional<Arguments> Parse(int argc, char** argv, std::string& error)
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
         if (name == "--help" || name == "-h") {
-            a.help = true;
-            return a;
+            arguments.help = true;
+            return arguments;
         }
         if (i + 1 >= argc) {
             error = fmt::format("{} needs a value", name);
@@ -98,18 +98,18 @@ std::optional<Arguments> Parse(int argc, char** argv, std::string& error)
         }
         const std::string_view value = argv[++i];
         if (name == "--install") {
-            a.options.installationFolder = value;
+            arguments.options.installationFolder = value;
         } else if (name == "--out") {
-            a.options.outputFolder = value;
+            arguments.options.outputFolder = value;
         } else if (name == "--scratch") {
-            a.options.scratchFolder = value;
+            arguments.options.scratchFolder = value;
         } else if (name == "--seed") {
             const auto seed = Whole(value);
             if (!seed) {
                 error = fmt::format("--seed wants a whole number, not \"{}\"", value);
                 return std::nullopt;
             }
-            a.firstSeed = a.lastSeed = *seed;
+            arguments.firstSeed = arguments.lastSeed = *seed;
         } else if (name == "--seeds") {
             const std::size_t dash = value.find('-');
             const auto first = dash == std::string_view::npos ? std::nullopt : Whole(value.substr(0, dash));
@@ -118,15 +118,15 @@ std::optional<Arguments> Parse(int argc, char** argv, std::string& error)
                 error = fmt::format("--seeds wants <first>-<last>, not \"{}\"", value);
                 return std::nullopt;
             }
-            a.firstSeed = *first;
-            a.lastSeed = *last;
+            arguments.firstSeed = *first;
+            arguments.lastSeed = *last;
         } else if (name == "--side") {
             const auto side = Whole(value);
             if (!side || (*side != 1 && *side != 2)) {
                 error = fmt::format("--side wants 1 (British) or 2 (German), not \"{}\"", value);
                 return std::nullopt;
             }
-            a.options.playerSide = static_cast<int16_t>(*side);
+            arguments.options.playerSide = static_cast<int16_t>(*side);
         } else if (const auto s = settings.find(name); s != settings.end()) {
             const auto v = Whole(value);
             if (!v || *v > static_cast<uint64_t>(s->second.highest)) {
@@ -140,12 +140,12 @@ std::optional<Arguments> Parse(int argc, char** argv, std::string& error)
             return std::nullopt;
         }
     }
-    if (a.options.installationFolder.empty()) {
+    if (arguments.options.installationFolder.empty()) {
         error = "--install is needed";
         return std::nullopt;
     }
-    if (anyScenario) a.options.scenario = scenario;
-    return a;
+    if (anyScenario) arguments.options.scenario = scenario;
+    return arguments;
 }
 
 }  // namespace
@@ -158,23 +158,28 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kav_campaign: %s\n%s", error.c_str(), kUsage);
         return 2;
     }
-    const Arguments& a = *parsed;
-    if (a.help) {
+    const Arguments& arguments = *parsed;
+    if (arguments.help) {
         std::printf("%s%s", kHelp, kUsage);
         return 0;
     }
-    const bool several = a.lastSeed > a.firstSeed;
+    const bool several = arguments.lastSeed > arguments.firstSeed;
     int failures = 0;
-    for (uint64_t seed = a.firstSeed;; ++seed) {
-        CampaignOptions options = a.options;
+    for (uint64_t seed = arguments.firstSeed;; ++seed) {
+        CampaignOptions options = arguments.options;
         options.seed = seed;
-        if (several && !options.outputFolder.empty()) options.outputFolder = (std::filesystem::path(a.options.outputFolder) / fmt::format("seed-{}", seed)).string();
+        if (several && !options.outputFolder.empty())
+            options.outputFolder =
+                (std::filesystem::path(arguments.options.outputFolder) / fmt::format("seed-{}", seed))
+                    .string();
         const kav::tools::CampaignOutcome outcome = kav::tools::RunCampaign(options);
         if (outcome.ok) {
-            const auto f = kav::tools::NightLossRates(outcome.weeks);
-            std::printf("seed %llu: %zu weeks; British loss rate per night over %d nights: mean %.2f%%, highest "
-                        "%.2f%% (the real war's: a few per cent per night on average)\n",
-                        static_cast<unsigned long long>(seed), outcome.weeks.size(), f.nights, f.mean, f.highest);
+            const auto lossRates = kav::tools::NightLossRates(outcome.weeks);
+            std::printf(
+                "seed %llu: %zu weeks; British loss rate per night over %d nights: mean %.2f%%, highest "
+                "%.2f%% (the real war's: a few per cent per night on average)\n",
+                static_cast<unsigned long long>(seed), outcome.weeks.size(), lossRates.nights, lossRates.mean,
+                lossRates.highest);
         } else {
             ++failures;
             std::fprintf(stderr, "kav_campaign: %s\n", outcome.message.c_str());
@@ -182,8 +187,10 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "kav_campaign: the game of that moment is in %s\n", outcome.failureGameFile.c_str());
             if (outcome.weeks.empty() && outcome.failureGameFile.empty()) return 1;
         }
-        if (seed == a.lastSeed) break;
+        if (seed == arguments.lastSeed) break;
     }
-    if (several) std::printf("%llu campaigns, %d failed\n", static_cast<unsigned long long>(a.lastSeed - a.firstSeed + 1), failures);
+    if (several)
+        std::printf("%llu campaigns, %d failed\n",
+                    static_cast<unsigned long long>(arguments.lastSeed - arguments.firstSeed + 1), failures);
     return failures == 0 ? 0 : 1;
 }

@@ -112,11 +112,11 @@ struct LoadedGame {
     ScratchFolderGuard scratch;
     std::unique_ptr<HeadlessGame> headless;
 
-    LoadedGame(const NightRunOptions& o, std::ostringstream& boxes, std::ostream& err)
+    LoadedGame(const NightRunOptions& options, std::ostringstream& boxes, std::ostream& err)
     {
         std::error_code ec;
-        if (!fs::is_regular_file(o.gameFile, ec)) {
-            err << kProgram << ": " << o.gameFile.string() << ": no such game file\n";
+        if (!fs::is_regular_file(options.gameFile, ec)) {
+            err << kProgram << ": " << options.gameFile.string() << ": no such game file\n";
             return;
         }
         std::string error;
@@ -126,13 +126,13 @@ struct LoadedGame {
             return;
         }
         scratch.folder = *folder;
-        if (!CopyStagedInstallation(o.stage, scratch.folder, &error)) {
+        if (!CopyStagedInstallation(options.stage, scratch.folder, &error)) {
             err << kProgram << ": " << error << '\n';
             return;
         }
         auto game = std::make_unique<HeadlessGame>(scratch.folder, boxes);
-        if (!game->LoadGameFile(o.gameFile)) {
-            err << kProgram << ": " << o.gameFile.string() << ": the game file cannot be loaded\n";
+        if (!game->LoadGameFile(options.gameFile)) {
+            err << kProgram << ": " << options.gameFile.string() << ": the game file cannot be loaded\n";
             PassOnBoxes(boxes.str(), err);
             return;
         }
@@ -161,52 +161,54 @@ bool AnyRaidPlanned(const Game& g)
 std::optional<NightRunOptions> ParseNightArguments(const std::vector<std::string>& args, const fs::path& stage,
                                                    std::string* error)
 {
-    NightRunOptions o;
-    o.stage = stage;
+    NightRunOptions options;
+    options.stage = stage;
     bool haveGameFile = false, haveOut = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+        const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-            return o;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return options;
         }
-        if (a == "--list") {
+        if (arg == "--list") {
             if (!hasValue) return *error = "--list needs units, gruppen, targets or raids", std::nullopt;
-            const std::string& v = args[++i];
-            if (v != "units" && v != "gruppen" && v != "targets" && v != "raids")
-                return *error = "--list needs units, gruppen, targets or raids, not \"" + v + "\"", std::nullopt;
-            o.list = v;
-        } else if (a == "--script" || a == "--seed" || a == "--dice" || a == "--out") {
-            if (!hasValue) return *error = a + " needs a value", std::nullopt;
-            const std::string& v = args[++i];
-            if (a == "--script") o.script = v;
-            if (a == "--dice") o.dice = v;
-            if (a == "--out") o.out = v, haveOut = true;
-            if (a == "--seed") {
+            const std::string& value = args[++i];
+            if (value != "units" && value != "gruppen" && value != "targets" && value != "raids")
+                return *error = "--list needs units, gruppen, targets or raids, not \"" + value + "\"",
+                       std::nullopt;
+            options.list = value;
+        } else if (arg == "--script" || arg == "--seed" || arg == "--dice" || arg == "--out") {
+            if (!hasValue) return *error = arg + " needs a value", std::nullopt;
+            const std::string& value = args[++i];
+            if (arg == "--script") options.script = value;
+            if (arg == "--dice") options.dice = value;
+            if (arg == "--out") options.out = value, haveOut = true;
+            if (arg == "--seed") {
                 uint64_t seed = 0;
-                const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
-                if (ec != std::errc() || end != v.data() + v.size())
-                    return *error = "--seed needs a whole number, not \"" + v + "\"", std::nullopt;
-                o.seed = seed;
+                const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+                if (ec != std::errc() || end != value.data() + value.size())
+                    return *error = "--seed needs a whole number, not \"" + value + "\"", std::nullopt;
+                options.seed = seed;
             }
-        } else if (!a.empty() && a[0] == '-') {
-            return *error = "unknown option " + a, std::nullopt;
+        } else if (!arg.empty() && arg[0] == '-') {
+            return *error = "unknown option " + arg, std::nullopt;
         } else if (haveGameFile) {
-            return *error = "only one game file, not also " + a, std::nullopt;
+            return *error = "only one game file, not also " + arg, std::nullopt;
         } else {
-            o.gameFile = a;
+            options.gameFile = arg;
             haveGameFile = true;
         }
     }
     if (!haveGameFile) return *error = "no game file given", std::nullopt;
-    if (o.list) {
-        if (haveOut || o.script || o.seed || o.dice) return *error = "--list takes only a game file", std::nullopt;
-        return o;
+    if (options.list) {
+        if (haveOut || options.script || options.seed || options.dice)
+            return *error = "--list takes only a game file", std::nullopt;
+        return options;
     }
     if (!haveOut) return *error = "no --out folder given", std::nullopt;
-    if (o.seed && o.dice) return *error = "--seed and --dice exclude each other", std::nullopt;
-    return o;
+    if (options.seed && options.dice) return *error = "--seed and --dice exclude each other", std::nullopt;
+    return options;
 }
 
 int RunNight(HeadlessGame& headless, const NightScript& script, const std::function<void()>& afterTick,
@@ -228,16 +230,16 @@ int RunNight(HeadlessGame& headless, const NightScript& script, const std::funct
     return ticks;
 }
 
-int ListNightNames(const NightRunOptions& o, std::ostream& out, std::ostream& err)
+int ListNightNames(const NightRunOptions& options, std::ostream& out, std::ostream& err)
 {
     std::ostringstream boxes;
-    LoadedGame loaded(o, boxes, err);
+    LoadedGame loaded(options, boxes, err);
     if (!loaded.headless) return 1;
     PassOnBoxes(boxes.str(), err);
     const Game& g = loaded.headless->game();
-    out << "# " << o.gameFile.filename().string() << ", week " << g.Week << " (" << g.DayOfMonth << ' ' << g.MonthName
-        << ")\n";
-    if (*o.list == "units") {
+    out << "# " << options.gameFile.filename().string() << ", week " << g.Week << " (" << g.DayOfMonth << ' '
+        << g.MonthName << ")\n";
+    if (*options.list == "units") {
         out << "# squadron  name  ready aircraft  status  (a raid takes the squadrons at Alert and in no raid)\n";
         for (int u = FirstBritishUnit; u <= LastBritishUnit; ++u) {
             if (!Unit_Is_Available(g, u, SideCode::British)) continue;
@@ -245,7 +247,7 @@ int ListNightNames(const NightRunOptions& o, std::ostream& out, std::ostream& er
             out << u << "  " << unit.Name.Trimmed() << "  " << unit.Ready1 << "  " << Unit_Status_Text(unit.Status)
                 << (unit.Mission != 0 ? "  in raid " + std::to_string(unit.Mission) : std::string()) << '\n';
         }
-    } else if (*o.list == "gruppen") {
+    } else if (*options.list == "gruppen") {
         out << "# Gruppe  name  ready aircraft  airfield  status\n";
         for (int u = FirstGermanUnit; u <= LastGermanUnit; ++u) {
             if (!Unit_Is_Available(g, u, SideCode::German)) continue;
@@ -256,7 +258,7 @@ int ListNightNames(const NightRunOptions& o, std::ostream& out, std::ostream& er
                 << int64_t{unit.Ready1} + unit.Ready2 + unit.Ready3 + unit.Ready4 << "  "
                 << (airfield.empty() ? "(no airfield)" : airfield) << "  " << Unit_Status_Text(unit.Status) << '\n';
         }
-    } else if (*o.list == "targets") {
+    } else if (*options.list == "targets") {
         out << "# target  name  kind\n";
         for (int t = 1; t <= 100; ++t) {
             const Target& target = g.Targets[t];
@@ -282,19 +284,20 @@ int ListNightNames(const NightRunOptions& o, std::ostream& out, std::ostream& er
     return 0;
 }
 
-int RunNightProgram(const NightRunOptions& o, std::ostream& err)
+int RunNightProgram(const NightRunOptions& options, std::ostream& err)
 {
     NightScript script;
-    if (o.script) {
-        const std::optional<std::string> text = ReadWholeFile(*o.script);
-        if (!text) return err << kProgram << ": " << o.script->string() << ": cannot read the script\n", 2;
+    if (options.script) {
+        const std::optional<std::string> text = ReadWholeFile(*options.script);
+        if (!text)
+            return err << kProgram << ": " << options.script->string() << ": cannot read the script\n", 2;
         NightScriptResult parsed = ParseNightScript(*text);
         if (!parsed.script) {
             // The lines that read are checked against the game too, so that every bad line of
             // the script is named at once.
             std::ostringstream boxes;
             std::ostringstream loadErrors;
-            LoadedGame loaded(o, boxes, loadErrors);
+            LoadedGame loaded(options, boxes, loadErrors);
             if (loaded.headless) {
                 const std::vector<std::string> refused = ApplyNightPlan(loaded.headless->game(), parsed.readable);
                 parsed.errors.insert(parsed.errors.end(), refused.begin(), refused.end());
@@ -303,19 +306,19 @@ int RunNightProgram(const NightRunOptions& o, std::ostream& err)
                     return LineOf(a) < LineOf(b);
                 });
             }
-            return NameLines(parsed.errors, *o.script, err), 2;
+            return NameLines(parsed.errors, *options.script, err), 2;
         }
         script = std::move(*parsed.script);
     }
     std::optional<std::vector<double>> dice;
-    if (o.dice) {
+    if (options.dice) {
         std::string error;
-        dice = ReadDiceFile(*o.dice, &error);
-        if (!dice) return err << kProgram << ": " << o.dice->string() << ": " << error << '\n', 2;
+        dice = ReadDiceFile(*options.dice, &error);
+        if (!dice) return err << kProgram << ": " << options.dice->string() << ": " << error << '\n', 2;
     }
 
     std::ostringstream boxes;
-    LoadedGame loaded(o, boxes, err);
+    LoadedGame loaded(options, boxes, err);
     if (!loaded.headless) return 1;
     HeadlessGame& headless = *loaded.headless;
     Game& g = headless.game();
@@ -325,20 +328,23 @@ int RunNightProgram(const NightRunOptions& o, std::ostream& err)
         diceFile = source.get();
         g.dice.Use(std::move(source));
     } else {
-        g.dice.Seed(o.seed.value_or(1));
+        g.dice.Seed(options.seed.value_or(1));
     }
 
     g.RafBaseX = static_cast<float>(RafBaseMap.x);
     g.RafBaseY = static_cast<float>(RafBaseMap.y);
     const std::vector<std::string> refused = ApplyNightPlan(g, script);
-    if (!refused.empty()) return NameLines(refused, o.script.value_or(fs::path()), err), 2;
-    if (!o.script) err << kProgram << ": no --script given: the night runs as the game file left it\n";
+    if (!refused.empty()) return NameLines(refused, options.script.value_or(fs::path()), err), 2;
+    if (!options.script) err << kProgram << ": no --script given: the night runs as the game file left it\n";
     if (!AnyRaidPlanned(g)) err << kProgram << ": no raid is planned: the night has no British raid\n";
 
     std::error_code ec;
-    fs::create_directories(o.out, ec);
-    if (ec) return err << kProgram << ": " << o.out.string() << ": cannot make the folder: " << ec.message() << '\n', 1;
-    const fs::path saved = o.out / "saved_game.btl";
+    fs::create_directories(options.out, ec);
+    if (ec)
+        return err << kProgram << ": " << options.out.string() << ": cannot make the folder: " << ec.message()
+                   << '\n',
+               1;
+    const fs::path saved = options.out / "saved_game.btl";
     std::optional<std::string> transcript;
     bool savedOk = false;
     // The German e-mail player saves his turn file when the night ends; then a fresh campaign
@@ -357,8 +363,8 @@ int RunNightProgram(const NightRunOptions& o, std::ostream& err)
     PassOnBoxes(boxes.str(), err);
     if (diceFile && diceFile->RanOut()) {
         fs::remove(saved, ec);
-        return err << kProgram << ": " << o.dice->string() << ": the night needed more than its " << diceFile->Count()
-                   << " values\n",
+        return err << kProgram << ": " << options.dice->string() << ": the night needed more than its "
+                   << diceFile->Count() << " values\n",
                1;
     }
     if (!transcript) {
@@ -367,11 +373,11 @@ int RunNightProgram(const NightRunOptions& o, std::ostream& err)
     }
     g.warDiary.Close();
     const std::optional<std::string> diary = ReadWholeFile(WarDiaryPath(g));
-    if (!savedOk || !diary || !ReplaceFileContents((o.out / "Radio.txt").string(), *diary) ||
-        !ReplaceFileContents((o.out / "transcript.txt").string(), *transcript)) {
-        return err << kProgram << ": " << o.out.string() << ": cannot write the night's files\n", 1;
+    if (!savedOk || !diary || !ReplaceFileContents((options.out / "Radio.txt").string(), *diary) ||
+        !ReplaceFileContents((options.out / "transcript.txt").string(), *transcript)) {
+        return err << kProgram << ": " << options.out.string() << ": cannot write the night's files\n", 1;
     }
-    if (!notGiven.empty()) return NameLines(notGiven, o.script.value_or(fs::path()), err), 3;
+    if (!notGiven.empty()) return NameLines(notGiven, options.script.value_or(fs::path()), err), 3;
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <utility>
 
+#include "ports/controls/controls.h"
 #include "ports/services/main_window_service.h"
 #include "ui/dialogs/window_look.h"
 #include "windows/dialogs/research_window.h"
@@ -29,6 +30,7 @@ public:
     ResearchWindow& Rules() { return *rules_; }
     // The control of that name and index (kNoIndex outside an array); nullptr when none.
     QWidget* Control(std::string_view name, int index = kNoIndex) const;
+    QWidget* Control(ControlId control) const { return Control(control.name, control.index); }
 
     // --- MainWindowService, for the window's own controls ---
     void Load_Cursor(int) override {}

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "ports/controls/controls.h"
 #include "windows/dialogs/game_setup.h"
 
 class QLabel;
@@ -43,6 +44,11 @@ public:
     // The control of that name and index (-1 outside an array), or nullptr.
     QWidget* Control(const std::string& name, int index = -1) const;
     PictureButton* Button(const std::string& name, int index = -1) const;
+    QWidget* Control(ControlId control) const { return Control(std::string(control.name), control.index); }
+    PictureButton* Button(ControlId control) const
+    {
+        return Button(std::string(control.name), control.index);
+    }
 
     // --- PlayerSideWindow ---
     void ShowPanel(SetupPanel panel) override;

@@ -18,6 +18,7 @@
 #include <optional>
 #include <utility>
 
+#include "ports/controls/controls.h"
 #include "ports/services/main_window_service.h"
 #include "ui/assets.h"
 
@@ -79,6 +80,8 @@ public:
     // has none.
     QObject* FindControl(std::string_view name, int index = kNoIndex) const;
     QWidget* FindWidget(std::string_view name, int index = kNoIndex) const;
+    QObject* FindControl(ControlId control) const { return FindControl(control.name, control.index); }
+    QWidget* FindWidget(ControlId control) const { return FindWidget(control.name, control.index); }
 
     // The centre of the large map's RAF base icon, where the raids' routes start and end.
     int RafBaseX() const { return rafBaseX_; }

@@ -9,6 +9,7 @@
 #include <map>
 #include <utility>
 
+#include "ports/controls/controls.h"
 #include "ports/services/main_window_service.h"
 #include "ui/dialogs/window_look.h"
 
@@ -20,6 +21,7 @@ public:
 
     // The control of that name and index (kNoIndex outside an array); nullptr when none.
     QWidget* Control(std::string_view name, int index = kNoIndex) const;
+    QWidget* Control(ControlId control) const { return Control(control.name, control.index); }
     QTimer* Timer(std::string_view name) const;
 
     // --- MainWindowService, for the window's own controls ---

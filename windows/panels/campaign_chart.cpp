@@ -182,14 +182,15 @@ void Project(Game& g, WindowControls& window)
         window.Park(frmKAV::imgPBomb);
         return;
     }
-    const double y6 = BarHeight(g, 0, ChartSeries::Projection);
-    const double y7 = BarHeight(g, 0, ChartSeries::Trend);
-    window.Move(frmKAV::imgPBomb, 770, Pixel(y6 - 11));
+    const double projectionY = BarHeight(g, 0, ChartSeries::Projection);
+    const double trendY = BarHeight(g, 0, ChartSeries::Trend);
+    window.Move(frmKAV::imgPBomb, 770, Pixel(projectionY - 11));
     window.BringOut(frmKAV::imgPBomb);
     if (week < 3) return;
     const int trendX = ChartWeekX(CampaignWeeks);
-    Line(window, ChartWeekX(week - 1), BarHeight(g, week - 1, ChartSeries::VictoryPoints), trendX, y7, kBlack, 1);
-    Dot(window, trendX, y7, y7 >= y6 ? kTrendBelow : kTrendAbove);
+    Line(window, ChartWeekX(week - 1), BarHeight(g, week - 1, ChartSeries::VictoryPoints), trendX, trendY,
+         kBlack, 1);
+    Dot(window, trendX, trendY, trendY >= projectionY ? kTrendBelow : kTrendAbove);
 }
 
 std::string AverageRoll(int sum, int count)

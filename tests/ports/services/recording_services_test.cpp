@@ -22,7 +22,7 @@ TEST(DefaultServices, EveryServiceCanBeCalledAndDoesNothing)
     auto game = std::make_unique<Game>();
     Game& g = *game;
     Services s;
-    s.mainWindow->SetCaption("lblTime", kNoIndex, "1600 hrs");
+    WindowControls(*s.mainWindow).SetCaption(frmKAV::lblTime, "1600 hrs");
     s.display->Get_Raid(g, 31);
     s.network->Send(6, "5\xA6");
     s.media->Play_SoundBuffer(18, true, false);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ports/controls/frmKAV_controls.h"
 #include "rules/night/mission_movement.h"
 #include "tests/rules/night/movement_fixture.h"
 
@@ -336,8 +337,8 @@ class MissionDisplay : public MovementFixture {
 protected:
     MissionDisplay()
     {
-        fakes.mainWindow.SetSize("imgMission", kRaid, 16, 12);
-        fakes.mainWindow.SetSize("imgMission2", kRaid, 8, 6);
+        WindowControls(fakes.mainWindow).SetSize(frmKAV::imgMission[kRaid], 16, 12);
+        WindowControls(fakes.mainWindow).SetSize(frmKAV::imgMission2[kRaid], 8, 6);
         Mission& r = g->Missions[kRaid];
         r.Activity = 6;
         r.X = 301;

@@ -224,7 +224,8 @@ TEST_F(SoundsAndClips, AShownClipSetsThePanelBySideAndArmsTheVideoTimer)
         Calls order;
         for (const auto& call : fakes.calls.Entries())
             if (call.starts_with("Wait_Ms") || call.starts_with("OpenClip") || call.starts_with("PlayClip") ||
-                call.find("Label2") != std::string::npos || call.find("picVideo") != std::string::npos)
+                call.find(frmKAV::Label2.name) != std::string::npos ||
+                call.find(frmKAV::picVideo.name) != std::string::npos)
                 order.push_back(call);
         ASSERT_EQ(order.size(), 8u);
         EXPECT_NE(order[0].find("\"Video - Error\""), std::string::npos);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ports/controls/frmKAV_controls.h"
 #include "ports/numbers/fixed_text.h"
 #include "rules/campaign/calendar_weather.h"
 #include "rules/night/clock.h"
@@ -285,7 +286,7 @@ TEST_F(TurnReplayTest, EntryThatCannotBeCarriedOutStopsTheReplay)
         g->Running = -1;
         applied.clear();
         fakes.dialogs.answerBoxes.clear();
-        fakes.mainWindow.SetTimerEnabled("Timer1", false);
+        WindowControls(fakes.mainWindow).SetTimerEnabled(frmKAV::Timer1, false);
         atNewTurn.reset();
         Record({Net("230", " 1"), c.bad, Net("230", " 2")});
 

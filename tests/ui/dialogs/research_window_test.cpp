@@ -22,22 +22,23 @@ TEST_F(ResearchWindowOnScreen, StandsAtItsPlaceWithEveryControlAndAnswersTheMous
     window.show();
     EXPECT_EQ(window.geometry(), QRect(420, 300, 346, 258));
     for (const CatalogueEntry& e : kav::frmKAVCP::AllControls().controls) {
-        if (e.name == "lblValue") continue;  // only the labels the two panels use exist
+        if (e.name == kav::frmKAVCP::lblValue.name) continue;  // only the labels the two panels use exist
         for (int i = e.IsArray() ? e.first : kNoIndex; i <= (e.IsArray() ? e.last : kNoIndex); ++i)
-            if (e.name != "imgExit" || i == 0 || i == 8) {
+            if (e.name != kav::frmKAVCP::imgExit.name || i == 0 || i == 8) {
                 EXPECT_NE(window.Control(e.name, i), nullptr) << e.name << " " << i;
             }
     }
-    for (int label : {1, 3, 11, 14, 21, 24, 31, 33, 41, 44, 51, 54}) EXPECT_NE(window.Control("lblValue", label), nullptr);
-    QWidget* luftwaffe = window.Control("picLuftwaffe");
-    QWidget* raf = window.Control("picRAF");
+    for (int label : {1, 3, 11, 14, 21, 24, 31, 33, 41, 44, 51, 54})
+        EXPECT_NE(window.Control(kav::frmKAVCP::lblValue[label]), nullptr);
+    QWidget* luftwaffe = window.Control(kav::frmKAVCP::picLuftwaffe);
+    QWidget* raf = window.Control(kav::frmKAVCP::picRAF);
     EXPECT_EQ(luftwaffe->geometry(), raf->geometry());
     EXPECT_GT(window.children().indexOf(luftwaffe), window.children().indexOf(raf));
 
-    QTest::mouseClick(window.Control("imgMore", 2), Qt::LeftButton);
+    QTest::mouseClick(window.Control(kav::frmKAVCP::imgMore[2]), Qt::LeftButton);
     EXPECT_EQ(g->GermanCP, 2);
     EXPECT_EQ(window.Rules().AreaPoints(3), 1);
-    EXPECT_TRUE(window.Control("imgLess", 2)->isEnabled());
+    EXPECT_TRUE(window.Control(kav::frmKAVCP::imgLess[2])->isEnabled());
 }
 
 TEST_F(ResearchWindowOnScreen, PeerMessagesWaitWhileItIsOpenAndCancelGivesPointsBack)
@@ -49,8 +50,8 @@ TEST_F(ResearchWindowOnScreen, PeerMessagesWaitWhileItIsOpenAndCancelGivesPoints
         auto* window = dynamic_cast<frmKAVCP*>(QApplication::activeModalWidget());
         ASSERT_NE(window, nullptr);
         openWhileShown = g->gate.modalWindowsOpen;
-        QTest::mouseClick(window->Control("imgMore", 4), Qt::LeftButton);
-        QTest::mouseClick(window->Control("imgButton", 1), Qt::LeftButton);
+        QTest::mouseClick(window->Control(kav::frmKAVCP::imgMore[4]), Qt::LeftButton);
+        QTest::mouseClick(window->Control(kav::frmKAVCP::imgButton[1]), Qt::LeftButton);
     });
     ShowResearchWindow(*g, nullptr);
     EXPECT_EQ(openWhileShown, 1);

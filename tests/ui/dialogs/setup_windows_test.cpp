@@ -39,8 +39,8 @@ void ExpectCatalogue(const QWidget& window, const Catalogue& catalogue)
         }
         for (int i = e.IsArray() ? e.first : kNoIndex; i <= (e.IsArray() ? e.last : kNoIndex); ++i) {
             // imgMMenu lists 15..21, of which the window has 15, 17 and 21.
-            if (e.name == "imgMMenu" && i != 15 && i != 17 && i != 21) continue;
-            if (e.name == "imgPOption" && i == 5) continue;
+            if (e.name == kav::frmPlayerSide::imgMMenu.name && i != 15 && i != 17 && i != 21) continue;
+            if (e.name == kav::frmPlayerSide::imgPOption.name && i == 5) continue;
             const bool there = std::any_of(found.begin(), found.end(), [&](QObject* o) {
                 return !e.IsArray() || o->property("index").toInt() == i;
             });
@@ -71,26 +71,26 @@ TEST_F(SetupWindowTest, ThePanelsAndButtonsStandAtTheirPlaces)
     frmPlayerSide setup(*g, &main);
     setup.ShowAtGameType();
     EXPECT_EQ(setup.size(), QSize(1024, 768));
-    EXPECT_EQ(setup.Control("picGtype")->geometry(), QRect(409, 275, 200, 225));
-    EXPECT_EQ(setup.Control("picSide")->geometry(), QRect(390, 270, 250, 230));
-    EXPECT_EQ(setup.Control("picNgame")->geometry(), QRect(323, 273, 376, 225));
-    EXPECT_EQ(setup.Control("imgMMenu", 15)->geometry(), QRect(906, 5, 27, 27));
-    EXPECT_EQ(setup.Control("imgMMenu", 17)->geometry(), QRect(933, 5, 27, 27));
-    EXPECT_EQ(setup.Control("imgMMenu", 21)->geometry(), QRect(960, 5, 27, 27));
-    EXPECT_EQ(setup.Control("imgExit")->geometry(), QRect(990, 5, 27, 27));
-    EXPECT_TRUE(setup.Control("picGtype")->isVisible());
-    EXPECT_FALSE(setup.Control("picSide")->isVisible());
-    EXPECT_FALSE(setup.Control("picNgame")->isVisible());
+    EXPECT_EQ(setup.Control(kav::frmPlayerSide::picGtype)->geometry(), QRect(409, 275, 200, 225));
+    EXPECT_EQ(setup.Control(kav::frmPlayerSide::picSide)->geometry(), QRect(390, 270, 250, 230));
+    EXPECT_EQ(setup.Control(kav::frmPlayerSide::picNgame)->geometry(), QRect(323, 273, 376, 225));
+    EXPECT_EQ(setup.Control(kav::frmPlayerSide::imgMMenu[15])->geometry(), QRect(906, 5, 27, 27));
+    EXPECT_EQ(setup.Control(kav::frmPlayerSide::imgMMenu[17])->geometry(), QRect(933, 5, 27, 27));
+    EXPECT_EQ(setup.Control(kav::frmPlayerSide::imgMMenu[21])->geometry(), QRect(960, 5, 27, 27));
+    EXPECT_EQ(setup.Control(kav::frmPlayerSide::imgExit)->geometry(), QRect(990, 5, 27, 27));
+    EXPECT_TRUE(setup.Control(kav::frmPlayerSide::picGtype)->isVisible());
+    EXPECT_FALSE(setup.Control(kav::frmPlayerSide::picSide)->isVisible());
+    EXPECT_FALSE(setup.Control(kav::frmPlayerSide::picNgame)->isVisible());
     // Top to bottom: against the computer, by e-mail, host, join, quit.
     int lastY = -1;
     for (int option : {1, 4, 2, 3, 6}) {
-        QWidget* button = setup.Control("imgPOption", option);
+        QWidget* button = setup.Control(kav::frmPlayerSide::imgPOption[option]);
         EXPECT_EQ(button->size(), QSize(160, 28));
         EXPECT_GT(button->y(), lastY);
         lastY = button->y();
     }
-    EXPECT_EQ(setup.Control("imgPOption", 4)->toolTip(), "Start a Play-by-Email Game ");
-    EXPECT_TRUE(setup.Control("imgPOption", 6)->toolTip().isEmpty());
+    EXPECT_EQ(setup.Control(kav::frmPlayerSide::imgPOption[4])->toolTip(), "Start a Play-by-Email Game ");
+    EXPECT_TRUE(setup.Control(kav::frmPlayerSide::imgPOption[6])->toolTip().isEmpty());
 }
 
 // A German game against the computer, a new campaign: the side panel, the German faces of
@@ -100,13 +100,13 @@ TEST_F(SetupWindowTest, AClickedRoadEndsOnTheMainWindow)
     KeyCounter main;
     frmPlayerSide setup(*g, &main);
     setup.ShowAtGameType();
-    QTest::mouseClick(setup.Control("imgPOption", 1), Qt::LeftButton);
-    EXPECT_TRUE(setup.Control("picSide")->isVisible());
-    EXPECT_FALSE(setup.Control("picGtype")->isVisible());
-    QTest::mouseClick(setup.Control("imgside", 2), Qt::LeftButton);
-    EXPECT_TRUE(setup.Control("picNgame")->isVisible());
-    EXPECT_EQ(setup.Button("imgNGame", 1)->pixmap().toImage(), GamePicture(574).toImage());
-    QTest::mouseClick(setup.Control("imgNGame", 0), Qt::LeftButton);
+    QTest::mouseClick(setup.Control(kav::frmPlayerSide::imgPOption[1]), Qt::LeftButton);
+    EXPECT_TRUE(setup.Control(kav::frmPlayerSide::picSide)->isVisible());
+    EXPECT_FALSE(setup.Control(kav::frmPlayerSide::picGtype)->isVisible());
+    QTest::mouseClick(setup.Control(kav::frmPlayerSide::imgside[2]), Qt::LeftButton);
+    EXPECT_TRUE(setup.Control(kav::frmPlayerSide::picNgame)->isVisible());
+    EXPECT_EQ(setup.Button(kav::frmPlayerSide::imgNGame[1])->pixmap().toImage(), GamePicture(574).toImage());
+    QTest::mouseClick(setup.Control(kav::frmPlayerSide::imgNGame[0]), Qt::LeftButton);
     EXPECT_TRUE(fakes.calls.Contains("ShowScenario"));
     EXPECT_TRUE(main.isVisible());
     EXPECT_FALSE(setup.isVisible());
@@ -225,8 +225,8 @@ TEST(GameSetUpFromTheStart, ANewGameAgainstTheComputerReachesThePlanningOfWeekOn
         ASSERT_NE(setup, nullptr);
         EXPECT_TRUE(setup->isVisible());
         EXPECT_FALSE(s.window.isVisible());
-        QTest::mouseClick(setup->Control("imgPOption", 1), Qt::LeftButton);
-        QTest::mouseClick(setup->Control("imgside", side), Qt::LeftButton);
+        QTest::mouseClick(setup->Control(kav::frmPlayerSide::imgPOption[1]), Qt::LeftButton);
+        QTest::mouseClick(setup->Control(kav::frmPlayerSide::imgside[side]), Qt::LeftButton);
         bool scenarioShown = false;
         QTimer::singleShot(0, [&] {
             auto* scenario = qobject_cast<frmGLevel*>(QApplication::activeModalWidget());
@@ -234,7 +234,7 @@ TEST(GameSetUpFromTheStart, ANewGameAgainstTheComputerReachesThePlanningOfWeekOn
             scenarioShown = true;
             QTest::mouseClick(scenario->OkButton(), Qt::LeftButton);
         });
-        QTest::mouseClick(setup->Control("imgNGame", 0), Qt::LeftButton);
+        QTest::mouseClick(setup->Control(kav::frmPlayerSide::imgNGame[0]), Qt::LeftButton);
         EXPECT_TRUE(scenarioShown);
         EXPECT_FALSE(setup->isVisible());
         EXPECT_TRUE(s.window.isVisible());

@@ -9,6 +9,7 @@
 #include "rules/net/chat.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/status_list.h"
+#include "tests/ui/catalogue_lookup.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
 #include "ui/net/frmKAVCommo.h"
 #include "ui/net/frmKAVLobby.h"
@@ -22,14 +23,9 @@ namespace {
 void ExpectCatalogue(const QWidget& window, const Catalogue& catalogue)
 {
     for (const CatalogueEntry& e : catalogue.controls) {
-        const QString name = QString::fromLatin1(e.name.data(), qsizetype(e.name.size()));
-        const QList<QObject*> found = window.findChildren<QObject*>(name);
-        for (int i = e.IsArray() ? e.first : kNoIndex; i <= (e.IsArray() ? e.last : kNoIndex); ++i) {
-            const bool there = std::any_of(found.begin(), found.end(), [&](QObject* o) {
-                return !e.IsArray() || o->property("index").toInt() == i;
-            });
-            EXPECT_TRUE(there) << catalogue.window << " " << e.name << "(" << i << ")";
-        }
+        for (int i = e.IsArray() ? e.first : kNoIndex; i <= (e.IsArray() ? e.last : kNoIndex); ++i)
+            EXPECT_NE(kav::test::FindChildControl(window, ControlId{e.name, i}), nullptr)
+                << catalogue.window << " " << e.name << "(" << i << ")";
     }
 }
 
@@ -173,7 +169,8 @@ TEST_F(NetWindowsTest, TheStatusWindowLoadsHiddenAndTheDeveloperKeyShowsIt)
     EXPECT_EQ(status->geometry(), QRect(333, 533, 572, 55));
     EXPECT_EQ(status->Players()->geometry(), QRect(0, 0, 193, 54));
     EXPECT_EQ(status->StatusLines()->geometry(), QRect(192, 0, 377, 56));
-    EXPECT_EQ(status->findChild<QPlainTextEdit*>("txtMsg")->geometry(), QRect(200, 24, 369, 57));
+    EXPECT_EQ(kav::test::FindChildControl<QPlainTextEdit>(*status, kav::frmKAVLobby::txtMsg)->geometry(),
+              QRect(200, 24, 369, 57));
     EXPECT_EQ(Rows(*status->Players()), (QStringList{"Host", "Player"}));
     EXPECT_EQ(Rows(*status->StatusLines()), QStringList{"Host>joined"});
 

@@ -87,7 +87,7 @@ protected:
         ASSERT_TRUE(Until([&] { return !clientSession->FoundSessions().empty(); }));
         clock.Advance(ui::frmKAVJoin::kSecondRequestMs);
         clock.Advance(ui::frmKAVJoin::kAnswersMs);
-        ASSERT_TRUE(Until([&] { return joinWindow->Control("imgButton", 2)->isEnabled(); }));
+        ASSERT_TRUE(Until([&] { return joinWindow->Control(frmKAVJoin::imgButton[2])->isEnabled(); }));
     }
     void JoinTheSession()
     {
@@ -127,23 +127,23 @@ TEST_F(SessionWindowsOverTcp, EachWindowHoldsEveryControlOfItsCatalogue)
 TEST_F(SessionWindowsOverTcp, TheSearchPicksTheHostsSessionAndTheJoinListsBothPlayersWithinASecond)
 {
     ASSERT_TRUE(hostGame.g->InSession);
-    EXPECT_FALSE(hostWindow->Control("imgButton", 1)->isVisibleTo(hostWindow.get()));
+    EXPECT_FALSE(hostWindow->Control(frmKAVHost::imgButton[1])->isVisibleTo(hostWindow.get()));
     joinWindow->Connect();
-    EXPECT_FALSE(joinWindow->Control("imgButton", 1)->isEnabled()) << "Connect is used once";
+    EXPECT_FALSE(joinWindow->Control(frmKAVJoin::imgButton[1])->isEnabled()) << "Connect is used once";
     ListTheSessions();
-    EXPECT_EQ(Items(joinWindow->Control("lstSessions")), QStringList{"ALPHA"});
+    EXPECT_EQ(Items(joinWindow->Control(frmKAVJoin::lstSessions)), QStringList{"ALPHA"});
 
     joinWindow->Join();
     const bool listed = Until([&] {
         hostWindow->TimerTick();
         joinWindow->TimerTick();
-        return clientGame.g->InSession && Items(hostWindow->Control("lstPlayers")).size() == 2 &&
-               Items(joinWindow->Control("lstPlayers")).size() == 2;
+        return clientGame.g->InSession && Items(hostWindow->Control(frmKAVHost::lstPlayers)).size() == 2 &&
+               Items(joinWindow->Control(frmKAVJoin::lstPlayers)).size() == 2;
     }, 1000);
     ASSERT_TRUE(listed);
-    EXPECT_EQ(Items(hostWindow->Control("lstPlayers")), (QStringList{"ALPHA", "BRAVO"}));
-    EXPECT_EQ(Items(joinWindow->Control("lstPlayers")), (QStringList{"ALPHA", "BRAVO"}));
-    EXPECT_EQ(qobject_cast<QLabel*>(joinWindow->Control("Label8"))->text(), "Waiting for host...");
+    EXPECT_EQ(Items(hostWindow->Control(frmKAVHost::lstPlayers)), (QStringList{"ALPHA", "BRAVO"}));
+    EXPECT_EQ(Items(joinWindow->Control(frmKAVJoin::lstPlayers)), (QStringList{"ALPHA", "BRAVO"}));
+    EXPECT_EQ(qobject_cast<QLabel*>(joinWindow->Control(frmKAVJoin::Label8))->text(), "Waiting for host...");
     EXPECT_TRUE(hostWindow->ChatShown());
     EXPECT_TRUE(clientGame.g->InSession);
 }

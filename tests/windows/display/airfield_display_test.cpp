@@ -107,7 +107,7 @@ TEST_F(AirfieldDisplay, AirfieldIconsBySidePhaseAndGruppeState)
 TEST_F(AirfieldDisplay, AnEmptyAirfieldTakesTheSelectionMarkersOffTheMaps)
 {
     g.Targets[kAirfield].StationedUnit = 0;
-    fakes.mainWindow.Move("shpID", kNoIndex, 100, 100);
+    WindowControls(fakes.mainWindow).Move(shpID, 100, 100);
     Update_Airfield_Icons(g);
     EXPECT_EQ(Icon(), "\\icons\\airfield.ico");
     EXPECT_TRUE(fakes.mainWindow.IsParked(shpID));

@@ -22,8 +22,8 @@ protected:
     MapMarkers()
     {
         g.services = fakes.AsServices();
-        w.SetSize("picMap", kNoIndex, 1783, 1588);
-        w.SetSize("picWorld", kNoIndex, 100, 89);
+        WindowControls(w).SetSize(picMap, 1783, 1588);
+        WindowControls(w).SetSize(picWorld, 100, 89);
     }
 
     // A city `percent` destroyed in target slot n.
@@ -131,7 +131,7 @@ TEST_F(MapMarkers, WorldMapMarkersShowWhatThePlayerMaySee)
         m.X = c.x;
         m.Y = c.y;
         g.PlayerSide = static_cast<int16_t>(c.playerSide);
-        w.Draw("picWorld", kNoIndex, Box{1, 1, 2, 2, 0, 1, std::nullopt});  // last pulse's marker
+        WindowControls(w).Draw(picWorld, Box{1, 1, 2, 2, 0, 1, std::nullopt});  // last pulse's marker
         Draw_SUnits(g);
         const std::vector<Box> boxes = Drawn<Box>(picWorld);
         ASSERT_EQ(boxes.size(), c.drawn ? 1u : 0u) << c.what;
@@ -178,7 +178,7 @@ TEST_F(RangeRing, OnAlertAboutTheAirfieldByTheShortestRange)
     };
     for (const Case& c : {Case{7, 200.0f}, Case{10, 350.0f}, Case{4, 50.0f}, Case{3, 0.0f}, Case{2, 0.0f}}) {
         g.AircraftTypes[2].RANGE = static_cast<int16_t>(c.range);
-        w.Draw("picMap", kNoIndex, Circle{1, 1, 1, 0, 7, std::nullopt});  // the ring of before
+        WindowControls(w).Draw(picMap, Circle{1, 1, 1, 0, 7, std::nullopt});  // the ring of before
         Draw_RangeRing(g, kGruppe);
         const std::vector<Circle> large = Drawn<Circle>(picMap);
         const std::vector<Circle> overview = Drawn<Circle>(picMap2);
@@ -248,8 +248,8 @@ TEST_F(RangeRing, NoRingButTheOldOneClearedWhenTheGruppeCannotShowOne)
     for (const Case& c : cases) {
         Arm();
         c.set(g);
-        w.Draw("picMap", kNoIndex, Circle{1, 1, 1, 0, 7, std::nullopt});
-        w.Draw("picMap2", kNoIndex, Circle{1, 1, 1, 0, 3, std::nullopt});
+        WindowControls(w).Draw(picMap, Circle{1, 1, 1, 0, 7, std::nullopt});
+        WindowControls(w).Draw(picMap2, Circle{1, 1, 1, 0, 3, std::nullopt});
         Draw_RangeRing(g, kGruppe);
         EXPECT_TRUE(Drawn<Circle>(picMap).empty()) << c.what;
         EXPECT_TRUE(Drawn<Circle>(picMap2).empty()) << c.what;
@@ -260,7 +260,7 @@ TEST_F(RangeRing, NoRingButTheOldOneClearedWhenTheGruppeCannotShowOne)
 TEST_F(RangeRing, TheBritishPlayerSeesNothingClearedOrDrawn)
 {
     g.PlayerSide = SideCode::British;
-    w.Draw("picMap", kNoIndex, Circle{1, 1, 1, 0, 7, std::nullopt});
+    WindowControls(w).Draw(picMap, Circle{1, 1, 1, 0, 7, std::nullopt});
     const size_t calls = fakes.calls.Entries().size();
     Draw_RangeRing(g, kGruppe);
     EXPECT_EQ(fakes.calls.Entries().size(), calls);

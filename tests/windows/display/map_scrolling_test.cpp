@@ -22,10 +22,10 @@ protected:
     MapScrolling()
     {
         g.services = fakes.AsServices();
-        w.SetSize("picMap", kNoIndex, 1783, 1588);
-        w.SetSize("picWorld", kNoIndex, 100, 89);
-        w.SetSize("picParent", kNoIndex, 805, 690);
-        w.SetSize("shpWorld", kNoIndex, 44, 38);
+        WindowControls(w).SetSize(picMap, 1783, 1588);
+        WindowControls(w).SetSize(picWorld, 100, 89);
+        WindowControls(w).SetSize(picParent, 805, 690);
+        WindowControls(w).SetSize(shpWorld, 44, 38);
         g.MapShown = 1;
         g.GamePhase = GamePhaseCode::Planning;
     }

@@ -25,12 +25,12 @@ protected:
     {
         g.services = fakes.AsServices();
         // The sizes the window's start-up gives the maps.
-        w.SetSize("picMap", kNoIndex, 1783, 1588);
-        w.SetSize("picWorld", kNoIndex, 100, 89);
-        w.SetSize("picParent", kNoIndex, 805, 690);
-        w.SetSize("PicParent2", kNoIndex, 805, 690);
-        w.SetVisible("PicParent2", kNoIndex, true);
-        w.SetVisible("picParent", kNoIndex, false);
+        WindowControls(w).SetSize(picMap, 1783, 1588);
+        WindowControls(w).SetSize(picWorld, 100, 89);
+        WindowControls(w).SetSize(picParent, 805, 690);
+        WindowControls(w).SetSize(PicParent2, 805, 690);
+        WindowControls(w).SetVisible(PicParent2, true);
+        WindowControls(w).SetVisible(picParent, false);
         g.DayNightText = "Day";
     }
 

@@ -236,7 +236,7 @@ TEST_F(MissionPanels, GermanPlayerSeesOnlyWhatHisRadarKnows)
     raid.Heading = 135;
     g.SelectedMission = 33;
     g.PreviousMission = 33;
-    fakes.mainWindow.SetCaption("lblMType", kNoIndex, "Raid Type: Pathfinder");
+    WindowControls(fakes.mainWindow).SetCaption(lblMType, "Raid Type: Pathfinder");
 
     Get_Raid(g, 33);  // not detected
     EXPECT_EQ(Caption(lblRaidNumber), "Unknown");

@@ -132,7 +132,7 @@ TEST_F(PanelLayout, PlacesHeightsVisibilityAndPicturesByPhaseAndSide)
             if (e.visible) {
                 EXPECT_EQ(s.visible, e.visible) << where;
             }
-            if (!e.visible && e.control.name != "lblTarget" && e.control.name != "lblTarget2") {
+            if (!e.visible && e.control.name != lblTarget.name && e.control.name != lblTarget2.name) {
                 EXPECT_EQ(s.visible, std::nullopt) << where;
             }
             if (e.at) {
@@ -203,7 +203,7 @@ TEST_F(PanelLayout, PlanningButtonsComeBackUpToTheLastWeek)
     EXPECT_EQ(State(imgPButton[2]).visible, std::nullopt);
     EXPECT_EQ(State(imgExit[3]).visible, std::nullopt);
 
-    fakes.mainWindow.SetVisible("imgPButton", 2, false);
+    WindowControls(fakes.mainWindow).SetVisible(imgPButton[2], false);
     g.Week = 44;
     Setup_GUI(g);
     EXPECT_EQ(State(picPlanning).visible, true);

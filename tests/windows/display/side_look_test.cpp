@@ -1,5 +1,6 @@
 // The side look: each side's pictures, colours and captions, the German player's first Gruppe,
 // raid slot 31, and the route of a British raid taken off the German player's maps.
+#include "ports/controls/frmKAV_controls.h"
 #include "windows/display/side_look.h"
 
 #include "tests/windows/main/window_fixture.h"
@@ -62,7 +63,7 @@ TEST_F(SideLookTest, SwitchingToTheGermanSideHidesTheSelectedRaidsRoute)
 {
     g.PlayerSide = SideCode::British;
     g.SelectedMission = 33;
-    fakes.mainWindow.SetLine("linRaid", 1, 10, 20, 30, 40);  // a route on show
+    WindowControls(fakes.mainWindow).SetLine(linRaid[1], 10, 20, 30, 40);  // a route on show
     g.PlayerSide = SideCode::German;
     Select_Side(g);
     EXPECT_TRUE(fakes.mainWindow.Line(linRaid[1]) == (fakes::LineEnds{kParked, kParked, kParked, kParked}));

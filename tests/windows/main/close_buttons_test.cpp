@@ -28,8 +28,13 @@ protected:
         g.services = fakes.AsServices();
         g.GameType = GameTypeCode::NetworkHost;
         g.PlayerSide = SideCode::British;
-        for (const char* c : {"picMessages", "picInfo", "Shape1", "Shape2", "lstMessages", "lstInfo"})
-            fakes.mainWindow.SetSize(c, kNoIndex, 100, 10);
+        WindowControls window(fakes.mainWindow);
+        window.SetSize(picMessages, 100, 10);
+        window.SetSize(picInfo, 100, 10);
+        window.SetSize(Shape1, 100, 10);
+        window.SetSize(Shape2, 100, 10);
+        window.SetSize(lstMessages, 100, 10);
+        window.SetSize(lstInfo, 100, 10);
     }
 
     // A raid in `slot` with `aircraft` aircraft from squadron `squadron`, committed to it.
@@ -178,7 +183,7 @@ TEST_F(CloseButtons, TheGermanUnitListStaysWhileNoListedGruppeIsOnAlert)
         g.PlayerSide = c.side;
         g.InfoListKind = c.kind;
         g.Units[5].Status = c.status;
-        fakes.mainWindow.SetVisible("picInfo", kNoIndex, true);
+        WindowControls(fakes.mainWindow).SetVisible(picInfo, true);
         imgExit_Click(g, 7);
         EXPECT_EQ(fakes.mainWindow.Visible(picInfo), false) << c.side << " " << c.kind;
         EXPECT_EQ(fakes.mainWindow.Visible(picPlanning), true);
@@ -245,7 +250,7 @@ TEST_F(SpecialEventsClose, AFailedAutosaveShowsItsBoxAndTheWindowClosesAllTheSam
 {
     g.Week = 6;
     std::filesystem::remove_all(folder.Path() / "Saved Games");
-    fakes.mainWindow.SetVisible("picInfo", kNoIndex, true);
+    WindowControls(fakes.mainWindow).SetVisible(picInfo, true);
     imgExit_Click(g, 11);
     EXPECT_FALSE(fakes.dialogs.answerBoxes.empty());
     EXPECT_EQ(fakes.dialogs.answerBoxes.back().title, "  File Error!");

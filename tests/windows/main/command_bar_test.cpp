@@ -164,7 +164,8 @@ protected:
     {
         fakes.platform.installationFolder = KAV_STAGE_DIR;
         g.AircraftFilePath = std::string(KAV_STAGE_DIR) + "/data/aircraft.dat";
-        for (const char* t : {"tmrGame", "tmrGSpeed", "tmrTime"}) fakes.mainWindow.SetTimerEnabled(t, true);
+        for (const auto timer : {frmKAV::tmrGame, frmKAV::tmrGSpeed, frmKAV::tmrTime})
+            WindowControls(fakes.mainWindow).SetTimerEnabled(timer, true);
     }
 
     // A network game leaves its session last, which ends on the normal pointer (kind 1).

@@ -1,6 +1,7 @@
 // The planning menu: the lists it opens and on what, the raid planner with and without command
 // points and the assistant, the weather request, and the demand and morale checks that end the
 // planning phase on the right computer in the right weeks.
+#include "ports/controls/frmKAV_controls.h"
 #include "windows/main/planning_menu.h"
 
 #include "tests/windows/main/window_fixture.h"
@@ -50,7 +51,7 @@ TEST_F(PlanningMenuTest, RaidPlannerOpensWithoutPointsAfterAWarning)
     for (int16_t points : {int16_t{0}, int16_t{4}}) {
         SCOPED_TRACE(points);
         g.BritishCP = points;
-        fakes.mainWindow.SetTimerEnabled("tmrFlash", false);
+        WindowControls(fakes.mainWindow).SetTimerEnabled(tmrFlash, false);
         fakes.media.calls.Clear();
         imgPButton_Click(g, 2);
         EXPECT_EQ(fakes.mainWindow.Timer(tmrFlash).enabled, points == 0);

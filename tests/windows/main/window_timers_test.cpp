@@ -1,6 +1,7 @@
 // The main window's timer ticks: the held button's repeat, the blinking speed button against
 // the game tick, the bomb burst and a second burst during it, the command points flash, and
 // the one-shot return to the game set-up.
+#include "ports/controls/frmKAV_controls.h"
 #include "windows/main/window_timers.h"
 
 #include "rules/week/game_tick.h"
@@ -54,7 +55,7 @@ TEST_F(WindowTimersTest, QuickClickStepsOnce)
 // only clicks and stops.
 TEST_F(WindowTimersTest, ReleasedTakeOffButtonClicksOnceMore)
 {
-    fakes.mainWindow.SetTimerEnabled("tmrButtonP", true);
+    WindowControls(fakes.mainWindow).SetTimerEnabled(tmrButtonP, true);
     g.RepeatAction = 0;
     const GameState before = g;
     tmrButtonP_Timer(g);
@@ -113,12 +114,13 @@ TEST_F(WindowTimersTest, BombBurstRunsThirtySixStepsSharedByASecondBurst)
 
 TEST_F(WindowTimersTest, CommandPointsFlashThreeTimesAndGiveTheColoursBack)
 {
-    fakes.mainWindow.SetBackColour("lblCPoints", kNoIndex, Rgb(181, 115, 66));
-    fakes.mainWindow.SetForeColour("lblCPoints", kNoIndex, Rgb(0, 0, 0));
-    fakes.mainWindow.SetTimerEnabled("tmrFlash", true);
+    WindowControls(fakes.mainWindow).SetBackColour(lblCPoints, Rgb(181, 115, 66));
+    WindowControls(fakes.mainWindow).SetForeColour(lblCPoints, Rgb(0, 0, 0));
+    WindowControls(fakes.mainWindow).SetTimerEnabled(tmrFlash, true);
     std::vector<uint32_t> backs;
     for (int tick = 1; tick <= 6; ++tick) {
-        if (tick == 3) fakes.mainWindow.SetTimerEnabled("tmrFlash", true);  // a new start goes on
+        if (tick == 3)
+            WindowControls(fakes.mainWindow).SetTimerEnabled(tmrFlash, true);  // a new start goes on
         tmrFlash_Timer(g);
         backs.push_back(*fakes.mainWindow.State(lblCPoints).backColour);
     }
@@ -144,7 +146,7 @@ TEST_F(WindowTimersTest, Timer1GoesBackToTheSetUpWithAFreshCampaignOnce)
 {
     fakes.platform.installationFolder = KAV_STAGE_DIR;
     g.AircraftFilePath = std::string(KAV_STAGE_DIR) + "/data/aircraft.dat";
-    fakes.mainWindow.SetTimerEnabled("Timer1", true);
+    WindowControls(fakes.mainWindow).SetTimerEnabled(Timer1, true);
     Timer1_Timer(g);
     EXPECT_EQ(fakes.mainWindow.Timer(Timer1).enabled, false);
     EXPECT_TRUE(fakes.calls.Contains("ShowPlayerSide"));
