@@ -14,7 +14,7 @@
 #include "tests/ui/lookup_reports.h"
 #include "tests/ui/started_window.h"
 #include "ui/main/frmKAV.h"
-#include "ui/main/map_items.h"
+#include "ui/controls/lines_and_shapes.h"
 
 namespace {
 

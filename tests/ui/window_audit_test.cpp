@@ -48,7 +48,7 @@
 #include "ui/dialogs/frmPlayerSide.h"
 #include "ui/dialogs/game_dialogs.h"
 #include "ui/main/frmKAV.h"
-#include "ui/main/map_items.h"
+#include "ui/controls/lines_and_shapes.h"
 #include "ui/platform.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "ui/assets.h"
 #include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"
-#include "ui/main/map_items.h"
+#include "ui/controls/lines_and_shapes.h"
 
 namespace kav::ui {
 

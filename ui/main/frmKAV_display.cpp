@@ -8,7 +8,7 @@
 
 #include "ui/application.h"
 #include "ui/main/frmKAV.h"
-#include "ui/main/map_items.h"
+#include "ui/controls/lines_and_shapes.h"
 
 namespace kav::ui {
 

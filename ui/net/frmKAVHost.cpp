@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 #include "engine/dialogs/session_windows.h"
 #include "engine/game.h"
@@ -14,7 +15,7 @@
 #include "engine/windows/session_windows_controls.h"
 #include "ui/assets.h"
 #include "ui/core_entry.h"
-#include "ui/main/map_items.h"
+#include "ui/controls/lines_and_shapes.h"
 #include "ui/net/tcp_session.h"
 #include "ui/game_text.h"
 
@@ -199,7 +200,7 @@ void frmKAVHost::TimerTick()
 
 void frmKAVHost::closeEvent(QCloseEvent* event)
 {
-    if (QTimer* t = Timer("Timer1")) t->stop();
+    SetTimerEnabled("Timer1", false);
     if (!unloaded_) {
         unloaded_ = true;
         CallCore(this, "Closing the host window", [&] {

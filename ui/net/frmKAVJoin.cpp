@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QTimer>
 
 #include "engine/dialogs/session_windows.h"
 #include "engine/game.h"
@@ -221,7 +222,7 @@ bool frmKAVJoin::eventFilter(QObject* watched, QEvent* event)
 
 void frmKAVJoin::closeEvent(QCloseEvent* event)
 {
-    if (QTimer* t = Timer("Timer1")) t->stop();
+    SetTimerEnabled("Timer1", false);
     if (!unloaded_) {
         unloaded_ = true;
         CallCore(this, "Closing the join window", [&] {
