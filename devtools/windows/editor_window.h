@@ -20,9 +20,6 @@ class EditorWindow : public QWidget, public NamedControls {
 public:
     explicit EditorWindow(QWidget* parent = nullptr);
 
-    // The control of that name and index (kNoIndex outside an array); nullptr when none.
-    QWidget* Control(std::string_view name, int index = kNoIndex) const { return FindWidget(name, index); }
-
     // "Caption" is the window's title; any other control as the common setter has it.
     void SetCaption(std::string_view control, int index, const std::string& text) override;
     // "Icon" is the window's icon (a missing file leaves it as it was); any other control as the

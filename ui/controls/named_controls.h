@@ -56,6 +56,7 @@ public:
     // none. A timer is found by its name alone.
     QObject* FindControl(std::string_view name, int index = kNoIndex) const;
     QWidget* FindWidget(std::string_view name, int index = kNoIndex) const;
+    QWidget* Control(std::string_view name, int index = kNoIndex) const { return FindWidget(name, index); }
     QTimer* Timer(std::string_view name) const;
 
     // --- The main window's procedures: a window other than the main window ignores them ---

@@ -18,15 +18,12 @@ struct Game;
 namespace kav::ui {
 
 class frmKAVCP : public GameWindow, public NamedControls {
-
 public:
     // Builds the window and runs its opening.
     explicit frmKAVCP(Game& g, QWidget* parent = nullptr);
     ~frmKAVCP() override;
 
     ResearchWindow& Rules() { return *rules_; }
-    // The control of that name and index (kNoIndex outside an array); nullptr when none.
-    QWidget* Control(std::string_view name, int index = kNoIndex) const { return FindWidget(name, index); }
 
 private:
     template <class W>

@@ -14,9 +14,6 @@ class CatalogueWindow : public GameWindow, public NamedControls {
 public:
     CatalogueWindow(QWidget* parent, const char* name, QSize size);
 
-    // The control of that name and index (kNoIndex outside an array); nullptr when none.
-    QWidget* Control(std::string_view name, int index = kNoIndex) const { return FindWidget(name, index); }
-
 protected:
     using NamedControls::Register;
     // Registers `w` as the control `name`(index), placed at `geometry` on its parent.
