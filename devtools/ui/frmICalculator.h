@@ -12,7 +12,7 @@
 
 #include "devtools/rules/interception_rules.h"
 #include "devtools/rules/interception_window.h"
-#include "engine/windows/controls.h"
+#include "ports/controls/controls.h"
 
 class QComboBox;
 class QLabel;

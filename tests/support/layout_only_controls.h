@@ -3,7 +3,7 @@
 // test looks them up the same way as every other control.
 #pragma once
 
-#include "engine/windows/controls.h"
+#include "ports/controls/controls.h"
 
 namespace kav::test::frmKAVLayoutOnly {
 

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-#include "engine/windows/controls.h"
+#include "ports/controls/controls.h"
 
 namespace kav::test {
 

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "engine/windows/frmKAV_controls.h"
+#include "ports/controls/frmKAV_controls.h"
 #include "tests/support/layout_only_controls.h"
 #include "tests/ui/started_window.h"
 #include "ui/assets.h"

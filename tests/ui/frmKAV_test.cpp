@@ -15,8 +15,8 @@
 #include "tests/ui/lookup_reports.h"
 #include "tests/ui/manual_clock_in_use.h"
 #include "tests/ui/started_window.h"
+#include "ui/controls/lines_and_shapes.h"
 #include "ui/main/frmKAV.h"
-#include "ui/main/map_items.h"
 
 namespace {
 

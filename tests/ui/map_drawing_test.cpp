@@ -30,6 +30,7 @@
 #include "tests/ui/staged_campaign.h"
 #include "ui/application.h"
 #include "ui/assets.h"
+#include "ui/controls/lines_and_shapes.h"
 #include "ui/main/frmKAV.h"
 #include "ui/main/map_items.h"
 #include "windows/display/airfield_display.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/windows/controls.h"
-#include "engine/windows/frmKAV_controls.h"
+#include "ports/controls/controls.h"
+#include "ports/controls/frmKAV_controls.h"
 #include "tests/ui/started_window.h"
 #include "ui/platform.h"
 

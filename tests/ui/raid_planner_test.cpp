@@ -115,6 +115,42 @@ TEST_F(RaidPlannerOnScreen, ARaidPlannedWithClicks)
     EXPECT_EQ(game.Missions[31].TakeoffPulse, 13);
 }
 
+// Stepping back to a raid shows its target in the target box, and the box's list opens on that
+// target, not on the one chosen last for another raid.
+TEST_F(RaidPlannerOnScreen, ARaidSteppedToHasItsTargetChosenInTheBox)
+{
+    game.Targets[6].Name = "K\xF6ln";
+    game.Targets[6].Kind = kav::KindCode::City;
+    game.Targets[6].X = 420;
+    game.Targets[6].Y = 260;
+    game.Units[41] = game.Units[40];
+    game.Units[41].Name = "No. 41 Sqn";
+    auto* kind = Find<QComboBox>("CboMissionT");
+    auto* targets = Find<QComboBox>("cboTargets");
+    // The player's pick from the list: the item becomes the current one, then the box answers.
+    auto pick = [](QComboBox* box, int item) {
+        box->setCurrentIndex(item);
+        emit box->activated(item);
+    };
+    auto* available = Find<QListWidget>("lstAvailableU");
+    for (int target : {1, 0}) {  // Köln for the first raid, Essen for the second, each with a squadron
+        QTest::mouseClick(Find("imgNewM"), Qt::LeftButton, {}, QPoint(5, 5));
+        pick(kind, 0);
+        ASSERT_EQ(targets->count(), 2);
+        pick(targets, target);
+        ASSERT_GE(available->count(), 1);
+        emit available->itemClicked(available->item(0));
+    }
+    ASSERT_EQ(game.Missions[31].Target, 6);
+    ASSERT_EQ(game.Missions[32].Target, 5);
+
+    QTest::mouseClick(Find("imgBMenu", 0), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(game.SelectedMission, 31);
+    EXPECT_EQ(targets->currentText().trimmed(), QString::fromUtf8("Köln"));
+    EXPECT_EQ(targets->currentIndex(), 1)
+        << "the list would open on " << targets->itemText(targets->currentIndex()).toStdString();
+}
+
 }  // namespace
 
 namespace {

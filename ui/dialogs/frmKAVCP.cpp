@@ -2,12 +2,12 @@
 #include "ui/dialogs/frmKAVCP.h"
 
 #include <QMouseEvent>
-#include <QPalette>
 #include <functional>
 #include <type_traits>
 
 #include "ports/game.h"
 #include "ui/assets.h"
+#include "ui/controls/lines_and_shapes.h"
 #include "ui/core_entry.h"
 #include "ui/dialogs/modal_windows.h"
 #include "ui/dialogs/window_look.h"
@@ -15,9 +15,6 @@
 
 namespace kav::ui {
 namespace {
-
-QColor FromBgr(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
-QString Name(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 const QColor kHighlightText(255, 255, 255);
 
@@ -38,13 +35,6 @@ protected:
     }
 };
 
-void TextColour(QWidget* w, QColor colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
-}
-
 }  // namespace
 
 template <class W>
@@ -55,15 +45,14 @@ W* frmKAVCP::Add(QWidget* parent, const char* name, int index, QRect geometry)
         w = new ShapeItem(parent, ShapeItem::Form::Rectangle, Qt::black, 1, QColor(), Qt::NoBrush);
     else
         w = new W(parent);
-    w->setObjectName(name);
-    if (index != kNoIndex) w->setProperty("index", index);
-    w->setGeometry(geometry);
-    controls_[{QString(name), index}] = w;
+    Register(w, name, index)->setGeometry(geometry);
     return w;
 }
 
 frmKAVCP::frmKAVCP(Game& g, QWidget* parent)
-    : GameWindow(parent, "frmKAVCP", QSize(kResearchWindowWidth, kResearchWindowHeight)), g_(g)
+    : GameWindow(parent, "frmKAVCP", QSize(kResearchWindowWidth, kResearchWindowHeight)),
+      NamedControls(static_cast<QWidget&>(*this)),
+      g_(g)
 {
     SetBackgroundPicture(GamePictureFile("\\bitmaps\\window.png"));
     PlaceOnGame(*this, QPoint(kResearchWindowLeft, kResearchWindowTop));
@@ -72,7 +61,7 @@ frmKAVCP::frmKAVCP(Game& g, QWidget* parent)
     header->setText("  Research and Development");
     header->setFont(BoxFont());
     header->setAutoFillBackground(true);
-    TextColour(header, kHighlightText);
+    SetTextColour(header, kHighlightText);
 
     // The two side panels at one place; the player's comes to the front.
     auto* luftwaffe = Add<QLabel>(this, "picLuftwaffe", kNoIndex, {20, 56, 320, 144});
@@ -84,7 +73,7 @@ frmKAVCP::frmKAVCP(Game& g, QWidget* parent)
 
     auto* points = Add<QLabel>(this, "Label2", kNoIndex, {109, 29, 121, 17});
     points->setFont(BoxFont(7.5));  // the shipped face is wider than the design's
-    TextColour(points, Qt::white);
+    SetTextColour(points, Qt::white);
     auto* results = Add<QLabel>(this, "lblResults", kNoIndex, {8, 29, 329, 17});
     results->setFont(BoxFont());
     results->setAlignment(Qt::AlignCenter);
@@ -128,11 +117,7 @@ frmKAVCP::frmKAVCP(Game& g, QWidget* parent)
     outline->SetFill(QColor(), Qt::NoBrush);
     outline->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int i = 0; i <= 3; ++i) {
-        auto* line = new LineItem(this, Qt::black, 1);
-        line->setObjectName("linWindow");
-        line->setProperty("index", i);
-        line->setAttribute(Qt::WA_TransparentForMouseEvents);
-        controls_[{QString("linWindow"), i}] = line;
+        Register(new LineItem(this, Qt::black, 1), "linWindow", i)->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
     rules_ = std::make_unique<ResearchWindow>(g_, *this);
@@ -154,7 +139,7 @@ void frmKAVCP::BuildPanel(QWidget* panel, bool british)
             auto* l = Add<QLabel>(panel, "lblValue", index, {left, labelTop, 20, 17});
             l->setAlignment(Qt::AlignCenter);
             l->setFont(BoxFont());
-            TextColour(l, kHighlightText);
+            SetTextColour(l, kHighlightText);
         };
         value((british ? 40 : 10) + row, 192);
         if (row <= 3) value((british ? 30 : 0) + row, 216);
@@ -171,89 +156,6 @@ void frmKAVCP::BuildPanel(QWidget* panel, bool british)
         more->pressed = [this, index] { CallCore(this, "Research", [&] { rules_->imgMore_MouseDown(index); }); };
         more->released = [this, index] { CallCore(this, "Research", [&] { rules_->imgMore_MouseUp(index); }); };
     }
-}
-
-QWidget* frmKAVCP::Control(std::string_view name, int index) const
-{
-    auto it = controls_.find({Name(name), index});
-    return it == controls_.end() ? nullptr : it->second;
-}
-
-void frmKAVCP::SetCaption(std::string_view control, int index, const std::string& text)
-{
-    if (auto* l = qobject_cast<QLabel*>(Control(control, index))) l->setText(FromGameText(text));
-}
-
-void frmKAVCP::SetPicture(std::string_view control, int index, int pictureNumber)
-{
-    if (auto* l = qobject_cast<QLabel*>(Control(control, index))) l->setPixmap(GamePicture(pictureNumber));
-}
-
-void frmKAVCP::Move(std::string_view control, int index, int left, int top)
-{
-    if (QWidget* w = Control(control, index)) w->move(left, top);
-}
-
-void frmKAVCP::SetSize(std::string_view control, int index, int width, int height)
-{
-    if (QWidget* w = Control(control, index)) w->resize(width, height);
-}
-
-void frmKAVCP::SetVisible(std::string_view control, int index, bool visible)
-{
-    if (QWidget* w = Control(control, index)) w->setVisible(visible);
-}
-
-void frmKAVCP::SetEnabled(std::string_view control, int index, bool enabled)
-{
-    if (QWidget* w = Control(control, index)) w->setEnabled(enabled);
-}
-
-void frmKAVCP::BringToFront(std::string_view control, int index)
-{
-    if (QWidget* w = Control(control, index)) w->raise();
-}
-
-void frmKAVCP::SetToolTip(std::string_view control, int index, const std::string& text)
-{
-    if (QWidget* w = Control(control, index)) w->setToolTip(FromGameText(text));
-}
-
-void frmKAVCP::SetBackColour(std::string_view control, int index, uint32_t colour)
-{
-    if (QWidget* w = Control(control, index)) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, FromBgr(colour));
-        w->setPalette(p);
-        w->setAutoFillBackground(true);
-    }
-}
-
-void frmKAVCP::SetBorderColour(std::string_view control, int index, uint32_t colour)
-{
-    if (auto* s = qobject_cast<ShapeItem*>(Control(control, index))) s->SetBorder(FromBgr(colour), s->BorderWidth());
-}
-
-void frmKAVCP::SetForeColour(std::string_view control, int index, uint32_t colour)
-{
-    if (QWidget* w = Control(control, index)) TextColour(w, FromBgr(colour));
-}
-
-void frmKAVCP::SetLine(std::string_view control, int index, int x1, int y1, int x2, int y2)
-{
-    if (auto* l = qobject_cast<LineItem*>(Control(control, index))) l->SetEnds(x1, y1, x2, y2);
-}
-
-int frmKAVCP::Width(std::string_view control, int index)
-{
-    QWidget* w = Control(control, index);
-    return w ? w->width() : 0;
-}
-
-int frmKAVCP::Height(std::string_view control, int index)
-{
-    QWidget* w = Control(control, index);
-    return w ? w->height() : 0;
 }
 
 void ShowResearchWindow(Game& g, QWidget* parent)

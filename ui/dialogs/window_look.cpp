@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -71,46 +70,6 @@ void CentreOnGame(QWidget& window)
 {
     const QRect game = GameArea(&window);
     window.move(game.left() + (game.width() - window.width()) / 2, game.top() + (game.height() - window.height()) / 2);
-}
-
-// --- PictureButton ---
-
-PictureButton::PictureButton(QWidget* parent, const char* name, int raised, int pressed, QRect geometry)
-    : QLabel(parent), raised_(GamePicture(raised)), pressedFace_(GamePicture(pressed))
-{
-    setObjectName(name);
-    setGeometry(geometry);
-    ShowFace(false);
-}
-
-void PictureButton::SetFaces(int raised, int pressed)
-{
-    raised_ = GamePicture(raised);
-    pressedFace_ = GamePicture(pressed);
-    pressed_ = false;
-    ShowFace(false);
-}
-
-void PictureButton::ShowFace(bool pressed)
-{
-    setPixmap(pressed ? pressedFace_ : raised_);
-}
-
-void PictureButton::mousePressEvent(QMouseEvent* event)
-{
-    event->accept();
-    pressed_ = true;
-    ShowFace(true);
-    if (onPress) onPress();
-}
-
-void PictureButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (!pressed_) return;
-    pressed_ = false;
-    ShowFace(false);
-    if (onAct && (actAnywhere || rect().contains(event->position().toPoint()))) onAct();
 }
 
 // --- GameWindow ---

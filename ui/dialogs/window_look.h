@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/controls/picture_button.h"
 #include "ui/game_text.h"
 
 class QTextEdit;
@@ -44,10 +45,6 @@ QColor SideTitleColour(int playerSide);
 // The boxes' lettering at `points` (8.25 bold by default).
 QFont BoxFont(double points = 8.25, bool bold = true, bool italic = false);
 
-// A picture with a raised and a pressed face. It shows the pressed face while a mouse button
-// is held on it and the raised face again on release; `onPress` runs as it is pressed and
-// `onAct` after the release: only when the release is over the picture (a click), or wherever
-// the mouse is released when `actAnywhere` is set.
 // A read-only view at `geometry` holding the text file at `path` (a text of the game, lines
 // ended the game's way); when the file cannot be read the view is hidden, and the window shows
 // what lies under it.
@@ -65,32 +62,6 @@ void PlaceOnGame(QWidget& window, QPoint at);
 // Moves a window to the middle of the game: the windows the game opens "centred" are centred on
 // the game, which filled the screen it was made for.
 void CentreOnGame(QWidget& window);
-
-class PictureButton : public QLabel {
-    Q_OBJECT
-
-public:
-    PictureButton(QWidget* parent, const char* name, int raised, int pressed, QRect geometry);
-
-    std::function<void()> onPress;
-    std::function<void()> onAct;
-    bool actAnywhere = false;
-
-    bool IsPressed() const { return pressed_; }
-    // New faces; the raised one shows.
-    void SetFaces(int raised, int pressed);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    void ShowFace(bool pressed);
-
-    QPixmap raised_;
-    QPixmap pressedFace_;
-    bool pressed_ = false;
-};
 
 // A window of the game's small-window look. Subclasses add their strips, labels and buttons;
 // the outlines and lines are drawn above them, as the window's shapes were.

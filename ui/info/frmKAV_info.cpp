@@ -17,10 +17,10 @@
 
 #include "ports/game.h"
 #include "ui/application.h"
+#include "ui/controls/lines_and_shapes.h"
 #include "ui/core_entry.h"
 #include "ui/game_text.h"
 #include "ui/main/frmKAV.h"
-#include "ui/main/map_items.h"
 #include "ui/main/mouse_hook.h"
 #include "windows/panels/info_window.h"
 #include "windows/panels/unit_commands.h"
@@ -108,29 +108,9 @@ public:
 
 int GameButton(Qt::MouseButton b) { return b == Qt::RightButton ? MouseButton::Right : MouseButton::Left; }
 
-void TextColour(QWidget* w, QColor colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
-}
-
-void Fill(QWidget* w, QColor colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 }  // namespace
 
-void frmKAV::SetComboText(QComboBox* combo, const QString& text)
-{
-    // The choosers show a text of their own (the unit's status, its airfield) besides their items.
-    combo->setEditText(text);
-}
-
+// The choosers show a text of their own (the unit's status, its airfield) besides their items.
 void frmKAV::MakeChooser(QComboBox* combo)
 {
     combo->setEditable(true);
@@ -188,17 +168,15 @@ void frmKAV::BuildInfoControls()
     plain.setBold(false);
 
     // The column header, its yellow title and the list.
-    auto* header = new HeaderLabel(info, game_);
-    header->setObjectName("lblHeader");
-    controls_[{QString("lblHeader"), kNoIndex}] = header;
+    auto* header = Register(new HeaderLabel(info, game_), "lblHeader", kNoIndex);
     header->setGeometry(0, 0, 280, 15);
     header->setFont(bold);
-    TextColour(header, Qt::white);
-    Fill(header, Qt::black);
+    SetTextColour(header, Qt::white);
+    SetBackground(header, Qt::black);
     // The yellow title sizes itself to its caption.
     QLabel* mask = label(info, "lblMask", kNoIndex, {3, 0, 60, 15});
     header->SetMask(mask, bold);
-    TextColour(mask, Qt::yellow);
+    SetTextColour(mask, Qt::yellow);
     mask->setAttribute(Qt::WA_TransparentForMouseEvents);
     mask->hide();
     auto* list = Add<QListWidget>(info, "lstInfo", kNoIndex);
@@ -277,7 +255,7 @@ void frmKAV::BuildInfoControls()
     QLabel* count = label(unitPanel, "lblReplaceA", 0, {140, 36, 30, 15});
     QLabel* caption = label(unitPanel, "lblReplaceA", 1, {8, 248, 110, 15});
     for (QLabel* l : {count, caption}) {
-        TextColour(l, Qt::yellow);
+        SetTextColour(l, Qt::yellow);
         l->hide();
     }
 
@@ -322,7 +300,7 @@ void frmKAV::BuildInfoControls()
     for (int i = 7; i <= 11; ++i) {
         QLabel* exit = label(info, "imgExit", i, {kParked, kParked, 13, 13});
         exit->setToolTip(exitTips[i - 7]);
-        Fill(exit, QColor(0x5a5a5a));
+        SetBackground(exit, QColor(0x5a5a5a));
         exit->setText(i == 8 ? "?" : i == 9 ? "+" : i == 10 ? "-" : "x");
         exit->setAlignment(Qt::AlignCenter);
         new MouseHook(exit, [this, i](QEvent::Type type, Qt::MouseButton, QPoint) {
@@ -341,7 +319,7 @@ void frmKAV::BuildInfoControls()
     if (QWidget* title = FindWidget("lblMenu", 6)) {
         title->setGeometry(0, 0, 315, 15);
         static_cast<QLabel*>(title)->setText("  Airplane Data");
-        TextColour(title, Qt::white);
+        SetTextColour(title, Qt::white);
     }
     label(planeData, "imgPData", 1, {16, 30, 120, 32});
     label(planeData, "imgPData", 2, {152, 30, 120, 32});

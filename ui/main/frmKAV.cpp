@@ -10,20 +10,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLoggingCategory>
-#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTimer>
 #include <QtGlobal>
-#include <cmath>
 
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/controls/window_layout.h"
 #include "ports/game.h"
 #include "ports/services/do_nothing_services.h"
 #include "ui/application.h"
+#include "ui/controls/lines_and_shapes.h"
 #include "ui/game_text.h"
 #include "ui/main/map_items.h"
 #include "ui/platform.h"
@@ -31,30 +28,12 @@
 
 namespace kav::ui {
 
-// A control the core names that the window lacks; the call is ignored.
-Q_LOGGING_CATEGORY(lcControls, "kav.controls")
-
-namespace {
-
-QColor FromBgr(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
-
-QString Name(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-void SetBackground(QWidget* w, QColor colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-}  // namespace
-
 frmKAV::frmKAV(QWidget* parent) : frmKAV(*new Game, parent, true) {}
 
 frmKAV::frmKAV(Game& game, QWidget* parent) : frmKAV(game, parent, false) {}
 
-frmKAV::frmKAV(Game& game, QWidget* parent, bool ownsGame) : QWidget(parent), ownGame_(ownsGame ? &game : nullptr), game_(game)
+frmKAV::frmKAV(Game& game, QWidget* parent, bool ownsGame)
+    : QWidget(parent), NamedControls(static_cast<QWidget&>(*this)), ownGame_(ownsGame ? &game : nullptr), game_(game)
 {
     setObjectName("frmKAV");
     setWindowTitle("Kavrolund");
@@ -80,19 +59,6 @@ frmKAV::~frmKAV()
 {
     delete title_;
     if (game_.services.mainWindow == this) game_.services.mainWindow = DoNothing<DoNothingMainWindow>();
-}
-
-template <class W, class... Args>
-W* frmKAV::Add(QWidget* container, const char* name, int index, Args&&... args)
-{
-    auto* w = new W(container, std::forward<Args>(args)...);
-    w->setObjectName(name);
-    if (index != kNoIndex) w->setProperty("index", index);
-    // A control of the design replaces the catalogue's generic one of the same name.
-    QObject*& slot = controls_[{QString(name), index}];
-    delete slot;
-    slot = w;
-    return w;
 }
 
 QWidget* frmKAV::Panel(QWidget* container, const char* name, QRect geometry, bool visible)
@@ -224,13 +190,7 @@ void frmKAV::BuildControls()
             case ControlKind::ComboBox: w = Add<QComboBox>(container, n, i); break;
             case ControlKind::Button: w = Add<QPushButton>(container, n, i); break;
             case ControlKind::TextBox: w = Add<QLineEdit>(container, n, i); break;
-            case ControlKind::Timer: {
-                auto* t = new QTimer(this);
-                t->setObjectName(n);
-                t->setProperty("kavEnabled", false);
-                controls_[{QString(n), i}] = t;
-                break;
-            }
+            case ControlKind::Timer: AddTimer(n, 0); break;
             }
             if (w) w->show();
         }
@@ -329,7 +289,7 @@ void frmKAV::LayOut()
     move(0, 0);
 
     // Every map object out of sight until the campaign places it.
-    for (auto& [key, object] : controls_) {
+    for (const auto& [key, object] : Registered()) {
         auto* w = qobject_cast<QWidget*>(object);
         if (!w) continue;
         const QString& n = key.first;
@@ -443,31 +403,6 @@ void frmKAV::LayOut()
     if (QWidget* w = FindWidget("picParent")) w->hide();  // a new campaign starts on the overview
 }
 
-QObject* frmKAV::FindControl(std::string_view name, int index) const
-{
-    auto it = controls_.find({Name(name), index});
-    return it == controls_.end() ? nullptr : it->second;
-}
-
-QWidget* frmKAV::FindWidget(std::string_view name, int index) const
-{
-    return qobject_cast<QWidget*>(FindControl(name, index));
-}
-
-QWidget* frmKAV::Need(std::string_view name, int index) const
-{
-    QWidget* w = FindWidget(name, index);
-    if (!w) qCWarning(lcControls, "frmKAV has no control %s(%d)", std::string(name).c_str(), index);
-    return w;
-}
-
-QTimer* frmKAV::Timer(std::string_view name) const
-{
-    auto* t = qobject_cast<QTimer*>(FindControl(name));
-    if (!t) qCWarning(lcControls, "frmKAV has no timer %s", std::string(name).c_str());
-    return t;
-}
-
 void frmKAV::imgMaxW_Click()
 {
     auto* button = static_cast<QLabel*>(FindWidget("imgMaxW"));
@@ -484,72 +419,38 @@ void frmKAV::imgMaxW_Click()
 
 void frmKAV::SetCaption(std::string_view control, int index, const std::string& text)
 {
-    QWidget* w = Need(control, index);
-    if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        SetComboText(combo, FromGameText(text));
-        return;
-    }
-    if (auto* l = qobject_cast<QLabel*>(w)) {
-        l->setText(FromGameText(text));
-        if (control.starts_with("lblTarget")) l->adjustSize();  // the name labels size to their text
-        // The information list's yellow title takes its caption's width and keeps the header's
-        // height, so that it lies exactly over the title it repeats.
-        if (control == "lblMask") l->resize(l->sizeHint().width(), l->height());
-    }
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(FromGameText(text));
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(FromGameText(text));
+    NamedControls::SetCaption(control, index, text);
+    auto* l = qobject_cast<QLabel*>(FindWidget(control, index));
+    if (!l) return;
+    if (control.starts_with("lblTarget")) l->adjustSize();
+    // The yellow title keeps the header's height, so that it lies exactly over the title it
+    // repeats.
+    if (control == "lblMask") l->resize(l->sizeHint().width(), l->height());
 }
 
 void frmKAV::SetPicture(std::string_view control, int index, int pictureNumber)
 {
-    // A number without a picture on disk shows an empty picture.
-    if (auto* l = qobject_cast<QLabel*>(Need(control, index))) {
-        QPixmap p = GamePicture(pictureNumber);
-        // The title strip and the close marks keep their boxes: a larger picture is fitted into it.
-        // So does the campaign status screen's research panel, narrower than the research rows.
-        if (control == "imgTitle" || control == "imgExit" || control == "picRandD") p = FittedPicture(p, l->size());
-        ShowPicture(l, p);
-        if (control == "picMap" && !p.isNull()) l->resize(p.size());  // the large map is sized by its picture
-    }
+    NamedControls::SetPicture(control, index, pictureNumber);
+    auto* l = qobject_cast<QLabel*>(FindWidget(control, index));
+    if (!l) return;
+    // The research panel is narrower than the research rows.
+    if (control == "imgTitle" || control == "imgExit" || control == "picRandD")
+        ShowPicture(l, FittedPicture(l->pixmap(), l->size()));
+    if (control == "picMap" && !l->pixmap().isNull()) l->resize(l->pixmap().size());
 }
 
 void frmKAV::LoadPicture(std::string_view control, int index, const std::string& file)
 {
-    if (auto* l = qobject_cast<QLabel*>(Need(control, index))) {
-        // An icon whose file is missing or unreadable keeps the picture it showed.
-        const QPixmap p = GamePictureFile(file);
-        if (p.isNull()) return;
-        ShowPicture(l, p);
-        // Map objects take their picture's size: the engine centres them by half of it.
-        if (control.starts_with("imgTarget") || control.starts_with("imgMission") || control.starts_with("imgBombing"))
-            l->resize(p.size());
-    }
-}
-
-void frmKAV::Move(std::string_view control, int index, int left, int top)
-{
-    if (QWidget* w = Need(control, index)) w->move(left, top);
-}
-
-void frmKAV::SetSize(std::string_view control, int index, int width, int height)
-{
-    if (QWidget* w = Need(control, index)) w->resize(width, height);
-}
-
-void frmKAV::SetVisible(std::string_view control, int index, bool visible)
-{
-    if (QWidget* w = Need(control, index)) w->setVisible(visible);
-}
-
-void frmKAV::SetEnabled(std::string_view control, int index, bool enabled)
-{
-    if (QWidget* w = Need(control, index)) w->setEnabled(enabled);
+    const QPixmap p = ShowPictureFile(control, index, file);
+    if (!p.isNull() &&
+        (control.starts_with("imgTarget") || control.starts_with("imgMission") || control.starts_with("imgBombing")))
+        FindWidget(control, index)->resize(p.size());
 }
 
 void frmKAV::BringToFront(std::string_view control, int index)
 {
-    if (QWidget* w = Need(control, index)) {
-        w->raise();
+    NamedControls::BringToFront(control, index);
+    if (QWidget* w = FindWidget(control, index)) {
         if (control != "imgExit") KeepCloseMarksOnTop(w->parentWidget());
         // An event clip, while it plays (its play time, which the video timer measures), stays in
         // front of the panels brought forward beside it; a frame left standing after that, such as
@@ -575,129 +476,6 @@ void frmKAV::KeepCloseMarksOnTop(QWidget* panel)
     const QObjectList children = panel->children();  // a copy: raising reorders the panel's own
     for (QObject* child : children)
         if (auto* w = qobject_cast<QWidget*>(child); w && w->objectName() == "imgExit") w->raise();
-}
-
-void frmKAV::SetToolTip(std::string_view control, int index, const std::string& text)
-{
-    if (QWidget* w = Need(control, index)) w->setToolTip(FromGameText(text));
-}
-
-void frmKAV::SetBackColour(std::string_view control, int index, uint32_t colour)
-{
-    QWidget* w = Need(control, index);
-    if (auto* s = qobject_cast<ShapeItem*>(w)) {
-        s->SetFill(FromBgr(colour), s->FillStyle());
-    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-        QPalette p = list->palette();
-        p.setColor(QPalette::Base, FromBgr(colour));
-        list->setPalette(p);
-    } else if (w) {
-        SetBackground(w, FromBgr(colour));
-    }
-}
-
-void frmKAV::SetBorderColour(std::string_view control, int index, uint32_t colour)
-{
-    QWidget* w = Need(control, index);
-    if (auto* s = qobject_cast<ShapeItem*>(w)) s->SetBorder(FromBgr(colour), s->BorderWidth());
-    else if (auto* l = qobject_cast<LineItem*>(w)) l->SetColour(FromBgr(colour));
-}
-
-void frmKAV::SetForeColour(std::string_view control, int index, uint32_t colour)
-{
-    if (QWidget* w = Need(control, index)) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::WindowText, FromBgr(colour));
-        w->setPalette(p);
-    }
-}
-
-void frmKAV::SetAlignment(std::string_view control, int index, TextAlignment alignment)
-{
-    static constexpr Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-    if (auto* l = qobject_cast<QLabel*>(Need(control, index)))
-        l->setAlignment(kAlign[static_cast<int>(alignment)] | Qt::AlignVCenter);
-}
-
-void frmKAV::SetLine(std::string_view control, int index, int x1, int y1, int x2, int y2)
-{
-    if (auto* l = qobject_cast<LineItem*>(Need(control, index))) l->SetEnds(x1, y1, x2, y2);
-}
-
-void frmKAV::ListClear(std::string_view control, int index)
-{
-    QWidget* w = Need(control, index);
-    if (auto* l = qobject_cast<QListWidget*>(w)) l->clear();
-    if (auto* c = qobject_cast<QComboBox*>(w)) c->clear();
-}
-
-void frmKAV::ListAddItem(std::string_view control, int index, const std::string& text)
-{
-    QWidget* w = Need(control, index);
-    if (auto* l = qobject_cast<QListWidget*>(w)) l->addItem(FromGameText(text));
-    if (auto* c = qobject_cast<QComboBox*>(w)) c->addItem(FromGameText(text));
-}
-
-// The one item selected and current; a combo's choice set so does not run its choice handler,
-// which answers only the player's own choices.
-void frmKAV::ListSelect(std::string_view control, int index, int item)
-{
-    QWidget* w = Need(control, index);
-    if (auto* l = qobject_cast<QListWidget*>(w)) {
-        l->clearSelection();
-        l->setCurrentRow(item, QItemSelectionModel::ClearAndSelect);
-    }
-    if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentIndex(item);
-}
-
-void frmKAV::ListSetItem(std::string_view control, int index, int item, const std::string& text)
-{
-    auto* l = qobject_cast<QListWidget*>(Need(control, index));
-    if (QListWidgetItem* line = l ? l->item(item) : nullptr) line->setText(FromGameText(text));
-}
-
-// Enabled and interval are kept apart, as the game sets them one at a time; a timer runs only
-// when enabled with an interval above 0 (a Qt timer of 0 would fire on every pass of the loop).
-void frmKAV::SetTimerEnabled(std::string_view timer, bool enabled)
-{
-    if (QTimer* t = Timer(timer)) {
-        t->setProperty("kavEnabled", enabled);
-        RunTimer(t, enabled && t->interval() > 0);
-    }
-}
-
-void frmKAV::SetTimerInterval(std::string_view timer, int intervalMs)
-{
-    if (QTimer* t = Timer(timer)) {
-        t->setInterval(std::max(intervalMs, 0));
-        RunTimer(t, t->property("kavEnabled").toBool() && intervalMs > 0);
-    }
-}
-
-// (Re)started from now, or stopped, on the clock in use.
-void frmKAV::RunTimer(QTimer* t, bool run)
-{
-    if (ManualClock* clock = TheManualClock()) {
-        t->stop();
-        if (run) clock->Start(t);
-        else clock->Stop(t);
-    } else if (run) {
-        t->start();
-    } else {
-        t->stop();
-    }
-}
-
-int frmKAV::Width(std::string_view control, int index)
-{
-    QWidget* w = Need(control, index);
-    return w ? w->width() : 0;
-}
-
-int frmKAV::Height(std::string_view control, int index)
-{
-    QWidget* w = Need(control, index);
-    return w ? w->height() : 0;
 }
 
 // The keys are taken before any control sees them (frmKAV_keyboard.cpp); what reaches the

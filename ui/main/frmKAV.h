@@ -1,7 +1,8 @@
 // The main window of the game: a fixed 1024x768 layout that every panel and map sits in. It
 // holds a real widget for every control of its catalogue (ports/controls/frmKAV_controls.h),
 // found by the control's name as its objectName and, for an element of a control array, its
-// index in the property "index"; the core sets them through MainWindowService.
+// index in the property "index"; the core sets them through the common setters (NamedControls)
+// and calls the window's procedures of MainWindowService.
 //
 // It is also the program's start and end: Form_Load runs the start-up before the event loop
 // starts, and Form_Unload, reached when the window is closed, is the program's one way out.
@@ -13,7 +14,6 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -21,10 +21,10 @@
 #include "ports/controls/controls.h"
 #include "ports/services/main_window_service.h"
 #include "ui/assets.h"
+#include "ui/controls/named_controls.h"
 
 class QLabel;
 class QComboBox;
-class QTimer;
 
 namespace kav {
 struct Game;
@@ -32,7 +32,7 @@ struct Game;
 
 namespace kav::ui {
 
-class frmKAV : public QWidget, public MainWindowService {
+class frmKAV : public QWidget, public NamedControls {
     Q_OBJECT
 
 public:
@@ -76,13 +76,6 @@ public:
     // RAF base icons and the route's base point. Form_Load runs it; a test may run it alone.
     void LayOut();
 
-    // The control of that name and index (kNoIndex outside an array); nullptr when the window
-    // has none.
-    QObject* FindControl(std::string_view name, int index = kNoIndex) const;
-    QWidget* FindWidget(std::string_view name, int index = kNoIndex) const;
-    QObject* FindControl(ControlId control) const { return FindControl(control.name, control.index); }
-    QWidget* FindWidget(ControlId control) const { return FindWidget(control.name, control.index); }
-
     // The centre of the large map's RAF base icon, where the raids' routes start and end.
     int RafBaseX() const { return rafBaseX_; }
     int RafBaseY() const { return rafBaseY_; }
@@ -99,7 +92,7 @@ public:
     void Form_KeyDown(int key, int shift);
     void Form_KeyUp(int key, int shift);
 
-    // --- MainWindowService ---
+    // --- MainWindowService: the window's procedures ---
     void Load_Cursor(int kind) override;
     void Show_Cities(int city) override;
     void Draw_SUnits() override;
@@ -107,41 +100,24 @@ public:
     void imgMMenu_Click(int index) override;
     void imgExit_Click(int index) override;
     void lblAlert_Click(int index) override;
+    // --- What the window's own controls add to the common setters ---
+    // The map's name labels size to their text, and the information list's yellow title to its
+    // caption's width.
     void SetCaption(std::string_view control, int index, const std::string& text) override;
+    // The title strip, the close marks and the campaign status screen's research panel keep their
+    // boxes (a larger picture is fitted into them); the large map is sized by its picture.
     void SetPicture(std::string_view control, int index, int pictureNumber) override;
+    // The map objects take their picture's size: the engine centres them by half of it.
     void LoadPicture(std::string_view control, int index, const std::string& file) override;
-    void Move(std::string_view control, int index, int left, int top) override;
-    void SetSize(std::string_view control, int index, int width, int height) override;
-    void SetVisible(std::string_view control, int index, bool visible) override;
-    void SetEnabled(std::string_view control, int index, bool enabled) override;
+    // The panels' close marks stay in front of what their panel brings forward, and a playing
+    // event clip in front of the panels.
     void BringToFront(std::string_view control, int index) override;
-    void SendToBack(std::string_view control, int index) override;
-    void SetToolTip(std::string_view control, int index, const std::string& text) override;
-    void SetBackColour(std::string_view control, int index, uint32_t colour) override;
-    void SetBorderColour(std::string_view control, int index, uint32_t colour) override;
-    void SetForeColour(std::string_view control, int index, uint32_t colour) override;
-    void SetAlignment(std::string_view control, int index, TextAlignment alignment) override;
-    void Draw(std::string_view control, int index, const Figure& figure) override;
-    void ClearDrawing(std::string_view control, int index) override;
-    void SetLine(std::string_view control, int index, int x1, int y1, int x2, int y2) override;
-    void ListClear(std::string_view control, int index) override;
-    void ListAddItem(std::string_view control, int index, const std::string& text) override;
-    void ListSelect(std::string_view control, int index, int item) override;
-    void ListSetItem(std::string_view control, int index, int item, const std::string& text) override;
-    void SetTimerEnabled(std::string_view timer, bool enabled) override;
-    void SetTimerInterval(std::string_view timer, int intervalMs) override;
-    uint32_t BackColour(std::string_view control, int index) override;
-    uint32_t ForeColour(std::string_view control, int index) override;
-    int Width(std::string_view control, int index) override;
-    int Height(std::string_view control, int index) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    using Key = std::pair<QString, int>;
-
     frmKAV(Game& game, QWidget* parent, bool ownsGame);
 
     // Start-up steps of the window's own.
@@ -170,7 +146,6 @@ private:
     // The information window's lists and side panels and the airplane data window
     // (ui/info/frmKAV_info.cpp), with their clicks wired to the core.
     void BuildInfoControls();
-    static void SetComboText(QComboBox* combo, const QString& text);
     // A drop-down box that shows a text of its own and chooses only by a pick from its list.
     static void MakeChooser(QComboBox* combo);
     // The information window's cards and the campaign status screen (panels/briefing_controls.cpp).
@@ -179,26 +154,22 @@ private:
     // (panels/raid_planner_controls.cpp).
     void BuildPlannerControls();
     void ConnectRouteMarkers();
+    // A control of the design, which replaces the catalogue's generic one of the same name.
     template <class W, class... Args>
-    W* Add(QWidget* container, const char* name, int index, Args&&... args);
+    W* Add(QWidget* container, const char* name, int index, Args&&... args)
+    {
+        return Register(new W(container, std::forward<Args>(args)...), name, index);
+    }
     QWidget* Panel(QWidget* container, const char* name, QRect geometry, bool visible);
-    QTimer* Timer(std::string_view name) const;
-    static void RunTimer(QTimer* t, bool run);
     QWidget* picPlanning() const;
-    // Shows a picture on a label or picture box with nothing drawn on it, keeping it as what a
-    // clear of the drawing returns to (frmKAV_drawing.cpp).
-    static void ShowPicture(QLabel* box, const QPixmap& picture);
     // A picture larger than its box, fitted into it; any other picture as it is.
     static QPixmap FittedPicture(const QPixmap& picture, QSize box);
     // The panel's close and size marks in front of everything else of the panel: a title brought
     // forward never covers them.
     static void KeepCloseMarksOnTop(QWidget* panel);
-    // Reports a control the window lacks; the call is ignored.
-    QWidget* Need(std::string_view name, int index) const;
 
     std::unique_ptr<Game> ownGame_;
     Game& game_;
-    std::map<Key, QObject*> controls_;
     int rafBaseX_ = 0;
     int rafBaseY_ = 0;
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ui/assets.h"
+#include "ui/controls/lines_and_shapes.h"
 #include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"
 #include "ui/main/map_items.h"

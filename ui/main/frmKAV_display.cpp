@@ -7,8 +7,8 @@
 #include <QPalette>
 
 #include "ui/application.h"
+#include "ui/controls/lines_and_shapes.h"
 #include "ui/main/frmKAV.h"
-#include "ui/main/map_items.h"
 
 namespace kav::ui {
 

@@ -3,7 +3,6 @@
 // through the handler gate, so a tick that comes while a pulse runs or a wait is under way is
 // dropped and the next one takes its place; the others tick under modal windows and inside
 // waits as well. The video timer is the media layer's.
-#include <QPalette>
 #include <QTimer>
 
 #include "ports/game.h"
@@ -17,12 +16,6 @@
 namespace kav::ui {
 
 namespace {
-
-uint32_t ToBgr(const QColor& c)
-{
-    return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
-           (static_cast<uint32_t>(c.blue()) << 16);
-}
 
 // The held button repeats its step; a held replacement button is the information window's, whose
 // commands live above the core.
@@ -73,18 +66,6 @@ void frmKAV::ConnectTimers()
             close();  // the unload handler ends the program
         });
     }
-}
-
-uint32_t frmKAV::BackColour(std::string_view control, int index)
-{
-    QWidget* w = Need(control, index);
-    return w ? ToBgr(w->palette().color(QPalette::Window)) : 0;
-}
-
-uint32_t frmKAV::ForeColour(std::string_view control, int index)
-{
-    QWidget* w = Need(control, index);
-    return w ? ToBgr(w->palette().color(QPalette::WindowText)) : 0;
 }
 
 }  // namespace kav::ui

@@ -6,12 +6,14 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 #include "ports/controls/session_windows_controls.h"
 #include "ports/game.h"
 #include "rules/protocol/wait.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "ui/assets.h"
+#include "ui/controls/lines_and_shapes.h"
 #include "ui/core_entry.h"
 #include "ui/game_text.h"
 #include "ui/main/map_items.h"
@@ -199,7 +201,7 @@ void frmKAVHost::TimerTick()
 
 void frmKAVHost::closeEvent(QCloseEvent* event)
 {
-    if (QTimer* t = Timer("Timer1")) t->stop();
+    SetTimerEnabled("Timer1", false);
     if (!unloaded_) {
         unloaded_ = true;
         CallCore(this, "Closing the host window", [&] {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QTimer>
 
 #include "ports/controls/session_windows_controls.h"
 #include "ports/game.h"
@@ -222,7 +223,7 @@ bool frmKAVJoin::eventFilter(QObject* watched, QEvent* event)
 
 void frmKAVJoin::closeEvent(QCloseEvent* event)
 {
-    if (QTimer* t = Timer("Timer1")) t->stop();
+    SetTimerEnabled("Timer1", false);
     if (!unloaded_) {
         unloaded_ = true;
         CallCore(this, "Closing the join window", [&] {

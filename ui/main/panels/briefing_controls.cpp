@@ -13,6 +13,7 @@
 #include "ports/game.h"
 #include "ui/application.h"
 #include "ui/assets.h"
+#include "ui/controls/lines_and_shapes.h"
 #include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"
 #include "ui/main/map_items.h"
@@ -104,13 +105,7 @@ void frmKAV::BuildBriefingControls()
     };
     // A picture that answers the mouse, in place of the catalogue's plain one of that name.
     auto mousePicture = [&](QWidget* container, const char* name, int index) {
-        auto* w = new MousePicture(container);
-        w->setObjectName(name);
-        w->setProperty("index", index);
-        QObject*& slot = controls_[{QString(name), index}];
-        delete slot;
-        slot = w;
-        return w;
+        return Register(new MousePicture(container), name, index);
     };
     const QFont tahoma = DesignFont("Tahoma", 8.25);
     // The design's faces are narrower than the ones the game ships, so the tight places take the

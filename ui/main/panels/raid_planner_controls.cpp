@@ -13,24 +13,16 @@
 #include "ports/game.h"
 #include "ui/application.h"
 #include "ui/assets.h"
+#include "ui/controls/lines_and_shapes.h"
 #include "ui/core_entry.h"
 #include "ui/game_text.h"
 #include "ui/main/frmKAV.h"
-#include "ui/main/map_items.h"
 #include "ui/main/mouse_hook.h"
 #include "windows/panels/raid_planner.h"
 
 namespace kav::ui {
 
 namespace {
-
-void TextColour(QWidget* w, QColor colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::Text, colour);
-    w->setPalette(p);
-}
 
 // The time tip of a route marker, worked out when the pointer rests on it.
 class TimeTip : public QObject {
@@ -73,7 +65,7 @@ void frmKAV::BuildPlannerControls()
         l->setGeometry(geometry);
         l->setFont(font);
         l->setText(caption);
-        TextColour(l, QColor(0x80, 0x80, 0x80));
+        SetTextColour(l, QColor(0x80, 0x80, 0x80));
         return l;
     };
     // A picture button: its press and release go to the core, the release over it is a click.
@@ -113,7 +105,7 @@ void frmKAV::BuildPlannerControls()
     QLabel* title = label("lblMenu", 3, {0, 0, 163, 15}, "RAF Mission Planner");
     title->setFont(bold);
     title->setAlignment(Qt::AlignCenter);
-    TextColour(title, Qt::white);
+    SetTextColour(title, Qt::white);
     title->setAutoFillBackground(true);
     QPalette tp = title->palette();
     tp.setColor(QPalette::Window, QColor(0, 0, 0x80));

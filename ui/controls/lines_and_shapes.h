@@ -1,4 +1,4 @@
-// The drawn controls of the main window's maps and panels: lines and shapes, which Qt has no
+// The drawn controls of the windows' maps and panels: lines and shapes, which Qt has no
 // widget for. Each is a transparent child widget of its container that paints itself.
 #pragma once
 

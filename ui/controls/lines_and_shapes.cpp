@@ -1,5 +1,5 @@
-// The drawn controls of the main window (see map_items.h).
-#include "ui/main/map_items.h"
+// The drawn controls (see lines_and_shapes.h).
+#include "ui/controls/lines_and_shapes.h"
 
 #include <QPainter>
 #include <algorithm>
