@@ -32,7 +32,6 @@
 #include "ui/assets.h"
 #include "ui/controls/lines_and_shapes.h"
 #include "ui/main/frmKAV.h"
-#include "ui/main/map_items.h"
 #include "windows/display/airfield_display.h"
 #include "windows/display/map_markers.h"
 #include "windows/display/map_views.h"

@@ -11,7 +11,6 @@
 #include "ui/core_entry.h"
 #include "ui/dialogs/modal_windows.h"
 #include "ui/dialogs/window_look.h"
-#include "ui/main/map_items.h"
 
 namespace kav::ui {
 namespace {

@@ -22,7 +22,6 @@
 #include "ui/application.h"
 #include "ui/controls/lines_and_shapes.h"
 #include "ui/game_text.h"
-#include "ui/main/map_items.h"
 #include "ui/platform.h"
 #include "windows/display/mission_panels.h"
 

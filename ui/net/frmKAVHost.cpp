@@ -16,7 +16,6 @@
 #include "ui/controls/lines_and_shapes.h"
 #include "ui/core_entry.h"
 #include "ui/game_text.h"
-#include "ui/main/map_items.h"
 #include "ui/net/tcp_session.h"
 #include "windows/dialogs/session_windows.h"
 

@@ -16,7 +16,6 @@
 #include "ui/controls/lines_and_shapes.h"
 #include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"
-#include "ui/main/map_items.h"
 #include "windows/panels/campaign_chart.h"
 
 namespace kav::ui {
