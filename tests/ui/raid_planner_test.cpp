@@ -125,16 +125,16 @@ TEST_F(RaidPlannerOnScreen, ARaidSteppedToHasItsTargetChosenInTheBox)
     game.Targets[6].Y = 260;
     game.Units[41] = game.Units[40];
     game.Units[41].Name = "No. 41 Sqn";
-    auto* kind = Find<QComboBox>("CboMissionT");
-    auto* targets = Find<QComboBox>("cboTargets");
+    auto* kind = Find<QComboBox>(kav::frmKAV::CboMissionT);
+    auto* targets = Find<QComboBox>(kav::frmKAV::cboTargets);
     // The player's pick from the list: the item becomes the current one, then the box answers.
     auto pick = [](QComboBox* box, int item) {
         box->setCurrentIndex(item);
         emit box->activated(item);
     };
-    auto* available = Find<QListWidget>("lstAvailableU");
+    auto* available = Find<QListWidget>(kav::frmKAV::lstAvailableU);
     for (int target : {1, 0}) {  // Köln for the first raid, Essen for the second, each with a squadron
-        QTest::mouseClick(Find("imgNewM"), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(Find(kav::frmKAV::imgNewM), Qt::LeftButton, {}, QPoint(5, 5));
         pick(kind, 0);
         ASSERT_EQ(targets->count(), 2);
         pick(targets, target);
@@ -144,7 +144,7 @@ TEST_F(RaidPlannerOnScreen, ARaidSteppedToHasItsTargetChosenInTheBox)
     ASSERT_EQ(game.Missions[31].Target, 6);
     ASSERT_EQ(game.Missions[32].Target, 5);
 
-    QTest::mouseClick(Find("imgBMenu", 0), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(Find(kav::frmKAV::imgBMenu[0]), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(game.SelectedMission, 31);
     EXPECT_EQ(targets->currentText().trimmed(), QString::fromUtf8("Köln"));
     EXPECT_EQ(targets->currentIndex(), 1)
