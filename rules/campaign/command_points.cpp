@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ports/controls/main_window.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/campaign/target_destroyed.h"
@@ -27,7 +28,7 @@ void ShowCommandPoints(Game& g, int16_t points)
 void FlashCommandPoints(Game& g)
 {
     MainWindow(g).SetTimerEnabled(frmKAV::tmrFlash, true);
-    Play_Sound(g, 100);
+    Play_Sound(g, Sound::Teleprinter);
 }
 
 void ShowSpecialEvents(Game& g)

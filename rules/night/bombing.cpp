@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ports/controls/main_window.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "ports/services/situation_display_service.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int kClipBombRun = 50;
 constexpr int kClipFirestorm = 70;
-constexpr int kSoundFirestorm = 13;
 constexpr int kAlwaysOneTonType = 5;  // an aircraft type that carries exactly one ton at any range
 
 // Tonnages in the chain are held wide: a campaign with extreme modifiers multiplies past any
@@ -324,7 +324,7 @@ void BombCity(Game& g, int raid, Tons tons, int roll)
     if (firestorm) {
         acres *= 2;
         Post(g, "   Bombing creates a Firestorm in " + t.Name.Trimmed());
-        Play_Sound(g, kSoundFirestorm);
+        Play_Sound(g, Sound::BombStick);
         Play_Video(g, kClipFirestorm, 0, 0, target);
         FirestormMorale(g, raid);
     }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "ports/numbers/numeric.h"
@@ -158,7 +159,8 @@ void BookDestroyed(Game& g, const Hit& h)
         ++m.RafLost;
         // The one-in-five draw is made for every cause; only the fighters' kills are heard.
         const bool heard = Int(g.dice.Rnd() * 5) + 1 == 1;
-        if (heard && (h.cause == kCauseNightFighter || h.cause == kCauseDayFighters)) Play_Sound(g, 21);
+        if (heard && (h.cause == kCauseNightFighter || h.cause == kCauseDayFighters))
+            Play_Sound(g, Sound::FarBlast);
         RafLossClip(g, h);
     } else if (m.Side == SideCode::German) {
         if (h.cause == kCauseNightFighter) Play_Video(g, 8, 0, 0, h.V2);
@@ -179,9 +181,9 @@ void BookDamaged(Game& g, const Hit& h)
     if (g.Missions[h.M].Side == SideCode::British && h.cause == kCauseNightFighter) {
         const int roll = g.dice.Roll(100);
         if (roll <= 3)
-            Play_Sound(g, 24);
+            Play_Sound(g, Sound::Blast);
         else if (roll <= 6)
-            Play_Sound(g, 25);
+            Play_Sound(g, Sound::SecondFarBlast);
     }
 }
 

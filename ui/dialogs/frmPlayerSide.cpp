@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "opponent/map_areas.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "ui/assets.h"
@@ -97,7 +98,7 @@ frmPlayerSide::frmPlayerSide(Game& g, QWidget* mainWindow)
         const ButtonFaces faces = MenuFaces(m.index);
         PictureButton* button =
             AddButton(this, "imgMMenu", m.index, faces.released, faces.pressed, QRect(m.x, 5, 27, 27), m.tip);
-        button->onPress = [this] { Play_Sound(g_, kButtonClickSound); };
+        button->onPress = [this] { Play_Sound(g_, Sound::Click); };
         const int index = m.index;
         button->onAct = [this, index] {
             if (index == 15 && onOptions) onOptions();

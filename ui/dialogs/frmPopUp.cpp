@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/reports/sounds_and_clips.h"
 
@@ -26,7 +27,7 @@ frmPopUp::frmPopUp(Game& g, const QString& path, QWidget* parent)
     closeMark_->setProperty("index", 0);
     closeMark_->actAnywhere = false;
     closeMark_->onAct = [this] {
-        Play_Sound(g_, kButtonClickSound);
+        Play_Sound(g_, Sound::Click);
         close();
     };
 

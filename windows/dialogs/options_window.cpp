@@ -1,6 +1,7 @@
 // The options window (see options_window.h).
 #include "windows/dialogs/options_window.h"
 
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/reference/binary_data_files.h"
@@ -47,7 +48,7 @@ void Options_Click(Game& g, int index, bool ticked)
 
 void Options_OK(Game& g)
 {
-    Play_Sound(g, 35);
+    Play_Sound(g, Sound::Click);
     Binary_Data_Files(g, BinaryDataOperation::SavePreferences);
 }
 

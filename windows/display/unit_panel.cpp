@@ -5,6 +5,7 @@
 
 #include "ports/controls/main_window.h"
 #include "ports/controls/pictures.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/campaign/unit_rules.h"
@@ -20,10 +21,6 @@ namespace {
 
 using namespace frmKAV;
 
-constexpr int kFirstUnit = 1;
-constexpr int kLastUnit = 200;
-constexpr int kLastGruppe = 30;
-constexpr int kRefusalSound = 101;
 constexpr int kBadgeTop = 45;
 constexpr int kBadgeLeft = 24;
 
@@ -277,8 +274,8 @@ std::optional<int> Sortie_Class(const Game& g, int u)
 
 void Get_Unit(Game& g, int unit)
 {
-    if (unit < kFirstUnit || unit > kLastUnit || g.Units[unit].Side != g.PlayerSide) {
-        Play_Sound(g, kRefusalSound);
+    if (unit < FirstGermanUnit || unit > LastBritishUnit || g.Units[unit].Side != g.PlayerSide) {
+        Play_Sound(g, Sound::Buzzer);
         return;
     }
     const Unit& shown = g.Units[unit];

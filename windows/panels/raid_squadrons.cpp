@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ports/controls/main_window.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "ports/numbers/numeric.h"
@@ -108,7 +109,7 @@ void Get_Available_Units(Game& g, int raid)
 
 void lstAvailableU_Click(Game& g, const std::string& entry)
 {
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     const int raid = g.SelectedMission;
     // A failure part way leaves what was done; the pending map click ends all the same.
     try {
@@ -124,7 +125,7 @@ void lstAvailableU_Click(Game& g, const std::string& entry)
 
 void lstAssignedU_Click(Game& g, const std::string& entry)
 {
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     const int raid = g.SelectedMission;
     try {
         if (IsRaid(g, raid)) {
@@ -139,7 +140,7 @@ void lstAssignedU_Click(Game& g, const std::string& entry)
 
 void imgAddAll_Click(Game& g, int index)
 {
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     const int raid = g.SelectedMission;
     if (!IsRaid(g, raid) || (index != 0 && index != 1)) return;
     for (int n = 1; n <= LastBritishUnit; ++n) {
