@@ -60,7 +60,7 @@ void Station(Game& g, int unit, int airfield)
     }
     u.BaseAirfield = static_cast<int16_t>(airfield);
     g.Targets[airfield].StationedUnit = static_cast<int16_t>(unit);
-    if (g.GameType == 2 || g.GameType == 3) SendAirfieldAssigned(g, unit, airfield);
+    if (g.IsNetworkGame()) SendAirfieldAssigned(g, unit, airfield);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void ReportLine(Game& g, int side, const std::string& text, bool printHere)
 {
     g.MessageText = text;
     NetMessage line(MessageCode::DiaryLine);
-    if (side == 0)
+    if (side == SideCode::Both)
         line.BareNumber(0);
     else
         line.Number(side);
@@ -72,7 +72,7 @@ void SendUnitOutcome(Game& g, int index, const Unit& u)
 
 bool IsNetworkHost(const Game& g)
 {
-    return g.GameType == 2;
+    return g.GameType == GameTypeCode::NetworkHost;
 }
 
 // Every roll of the phase is left in DieRoll, whatever its range.
@@ -289,7 +289,7 @@ void NewAceRoll(Game& g, int index, Unit& u)
     if (g.dice.Roll(20) > 4) return;
     u.Aces = Add16(u.Aces, 1);
     if (IsNetworkHost(g)) SendAces(g, index, u);
-    if (g.ComputerSide != 3 && u.Side == g.PlayerSide) ShowNewAce(g, u);
+    if (g.ComputerSide != ComputerSideCode::Both && u.Side == g.PlayerSide) ShowNewAce(g, u);
 }
 
 void RecoverUnit(Game& g, int index)

@@ -30,7 +30,7 @@ void SendDeparture(Game& g, int unit)
 // window already open.
 void ShowUnitsNotice(Game& g, const std::string& text, const std::vector<int>& units)
 {
-    if (g.ComputerSide == 3 || units.empty()) return;
+    if (g.ComputerSide == ComputerSideCode::Both || units.empty()) return;
     std::vector<std::string> names;
     for (int unit : units) names.push_back(g.Units[unit].Name.Trimmed());
     ShowNoticeBox(g, "  Kavrolund", text, 0, 5550, 1600, false, std::move(names));

@@ -101,7 +101,8 @@ int16_t Unit_Range(const Game& g, int unit)
 bool Unit_Is_Available(const Game& g, int unit, int side)
 {
     const Unit& u = g.Units[unit];
-    return u.Active > 0 && (side == u.Side || side == 3) && u.ArrivalTurn <= g.Week && g.Week <= u.DepartureTurn;
+    return u.Active > 0 && (side == u.Side || side == ComputerSideCode::Both) && u.ArrivalTurn <= g.Week &&
+           g.Week <= u.DepartureTurn;
 }
 
 bool Has_Wilde_Sau_Aircraft(const Game& g, int unit)

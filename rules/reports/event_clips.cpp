@@ -156,7 +156,7 @@ void Play_Video(Game& g, int clip, int side, int /*unused*/, int index)
         return;
     }
     if (g.VideoPlaying == -1) return;
-    if (side != 0 && side != g.PlayerSide) return;
+    if (side != SideCode::Both && side != g.PlayerSide) return;
 
     MainWindow(g).SetCaption(frmKAV::Label2, "Video - Error");
     if (g.VideosOn == 0) {

@@ -27,7 +27,7 @@ constexpr int kDefaultPointer = 0;
 frmKAVReport::frmKAVReport(Game& g, const QString& path, QWidget* parent)
     : GameWindow(parent, "frmKAVReport", QSize(kWidth, kHeight)), g_(g)
 {
-    const bool british = g.PlayerSide == 1;
+    const bool british = g.PlayerSide == SideCode::British;
     lblHeader_ = AddTitleStrip("lblHeader", QRect(0, 0, 673, kTitleHeight),
                                british ? "  Bomber Command War Diary" : "  Nachtjagd War Diary",
                                british ? QColor(kBritishTitle) : QColor(kGermanTitle),

@@ -70,8 +70,8 @@ frmPlayerSide::frmPlayerSide(Game& g, QWidget* mainWindow)
     for (int side : {1, 2}) {
         const ButtonFaces faces = SideFaces(side);
         PictureButton* button = AddButton(picSide, "imgside", side, faces.released, faces.pressed,
-                                          QRect(side == 1 ? 10 : 130, 50, 110, 150),
-                                          side == 1 ? "Play British Side" : "Play German Side");
+                                          QRect(side == SideCode::British ? 10 : 130, 50, 110, 150),
+                                          side == SideCode::British ? "Play British Side" : "Play German Side");
         button->onAct = [this, side] { Act("Choosing the side", [&] { PlayerSide_Side(g_, *this, side); }); };
     }
 

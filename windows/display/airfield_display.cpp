@@ -35,7 +35,7 @@ constexpr int kMarkerSize = 27;
 constexpr int kOverviewMarkerSize = 23;
 constexpr int kBurstHalf = 16;  // the burst picture is 32 x 32
 
-bool InPlanning(const Game& g) { return g.GamePhase <= 15; }
+bool InPlanning(const Game& g) { return g.GamePhase <= GamePhaseCode::LastPlanning; }
 
 void SetAirfieldIcon(WindowControls& window, int t, const char* file)
 {

@@ -29,7 +29,7 @@ void MapMouseDown(Game& g, int button, float x, float y, bool overview);
 int OrderedGruppe(const Game& g)
 {
     const int u = g.SelectedUnit;
-    if (u < 1 || u > 30 || !Unit_Is_Available(g, u, SideCode::German)) return 0;
+    if (u < FirstGermanUnit || u > LastGermanUnit || !Unit_Is_Available(g, u, SideCode::German)) return 0;
     return u;
 }
 

@@ -38,7 +38,8 @@ void ShowBritishView(Game& g, WindowControls& window, int n)
     const int previous = g.PreviousMission;
     if (previous != n && previous > 30) {
         Set_Mission_Icon(g, previous);
-        if (previous <= kLastRaid && g.Missions[previous].Side > 0) Draw_Raid_Route(g, previous, kHideRoute);
+        if (previous <= LastRaidSlot && g.Missions[previous].Side > SideCode::None)
+            Draw_Raid_Route(g, previous, kHideRoute);
     }
     Draw_Raid_Route(g, n, kShowRoute);
     const Mission& m = g.Missions[n];

@@ -24,7 +24,7 @@ using namespace frmKAV;
 constexpr int kBadgeTop = 45;
 constexpr int kBadgeLeft = 24;
 
-bool InPlanning(const Game& g) { return g.GamePhase <= 15; }
+bool InPlanning(const Game& g) { return g.GamePhase <= GamePhaseCode::LastPlanning; }
 bool InNightPhase(const Game& g)
 {
     return g.GamePhase == GamePhaseCode::PulseResolving || g.GamePhase == GamePhaseCode::BetweenPulses;
