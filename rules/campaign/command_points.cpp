@@ -115,7 +115,7 @@ int16_t DrawDemandedCity(Game& g)
 int16_t DemandedBomberCount(const Game& g)
 {
     int64_t ready = 0;
-    for (int unit = 31; unit <= 200; ++unit) {
+    for (int unit = FirstBritishUnit; unit <= LastBritishUnit; ++unit) {
         if (Unit_Is_Available(g, unit, SideCode::British)) ready += g.Units[unit].Ready1;
     }
     return Saturate16(Int(static_cast<double>(ready) * 0.5));

@@ -16,7 +16,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kLastUnit = 200;
 
 // --- What the player and the peer are told ---
 
@@ -41,7 +40,7 @@ void ShowUnitsNotice(Game& g, const std::string& text, const std::vector<int>& u
 std::vector<int> Arrivals(Game& g)
 {
     std::vector<int> listed;
-    for (int unit = 1; unit <= kLastUnit; ++unit) {
+    for (int unit : g.Units.Indices()) {
         const Unit& u = g.Units[unit];
         if (u.Active <= 0 || u.ArrivalTurn != g.Week) continue;
         if (u.Side == g.PlayerSide) listed.push_back(unit);

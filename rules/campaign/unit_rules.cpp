@@ -91,7 +91,7 @@ int16_t Unit_Range(const Game& g, int unit)
     // Slot 1 counts whatever its range, so a unit with an empty first slot has range 0; empty
     // later slots never lower the result.
     int16_t r = g.AircraftTypes[u.SlotType1].RANGE;
-    for (int n = 2; n <= 4; ++n) {
+    for (int n = 2; n <= StaffelSlots.last; ++n) {
         const int16_t range = g.AircraftTypes[u.SlotType(n)].RANGE;
         if (range > 0 && r > range) r = range;
     }

@@ -108,7 +108,7 @@ void LandRaid(Game& g, int slot)
 void LandSortie(Game& g, int unit)
 {
     const int chance = GermanChance(g, unit);
-    for (int k = 1; k <= 4; ++k) {
+    for (int k : StaffelSlots) {
         const int count = g.Units[unit].Ready(k);
         for (int i = 1; i <= count && g.Units[unit].Ready(k) > 0; ++i) {
             if (g.dice.Roll(1000) > chance) continue;

@@ -54,7 +54,7 @@ void StandDown(Unit& u)
 {
     u.Mission = 0;
     u.TotalAircraft = 0;
-    for (int k = 1; k <= 4; ++k) {
+    for (int k : StaffelSlots) {
         u.Ready(k) = 0;
         u.Damaged(k) = 0;
     }
@@ -298,7 +298,7 @@ void StandDownWhenEmpty(Game& g, int unit)
 {
     Unit& u = g.Units[unit];
     int left = 0;
-    for (int k = 1; k <= 4; ++k) left += u.Ready(k) + u.Damaged(k);
+    for (int k : StaffelSlots) left += u.Ready(k) + u.Damaged(k);
     if (left != 0) return;
     Post_Message(g, "All " + u.Name.Trimmed() + " planes have been destroyed!");
     StandDown(u);

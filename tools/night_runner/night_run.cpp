@@ -258,7 +258,7 @@ int ListNightNames(const NightRunOptions& o, std::ostream& out, std::ostream& er
         }
     } else if (*o.list == "targets") {
         out << "# target  name  kind\n";
-        for (int t = 1; t <= 100; ++t) {
+        for (int t : g.Targets.Indices()) {
             const Target& target = g.Targets[t];
             if (target.Kind == KindCode::None) continue;
             out << t << "  " << target.Name.Trimmed() << "  " << TargetKindName(target.Kind) << '\n';

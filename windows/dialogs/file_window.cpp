@@ -141,9 +141,9 @@ bool ConfirmOverwrite(Game& g)
 // Every available German Gruppe without an airfield takes the first free airfield.
 void SeatGruppenWithoutAirfield(Game& g)
 {
-    for (int unit = 1; unit <= 30; ++unit) {
+    for (int unit = FirstGermanUnit; unit <= LastGermanUnit; ++unit) {
         if (!Unit_Is_Available(g, unit, SideCode::German) || g.Units[unit].BaseAirfield != 0) continue;
-        for (int target = 1; target <= 100; ++target) {
+        for (int target : g.Targets.Indices()) {
             Target& t = g.Targets[target];
             if (t.Kind != KindCode::Airfield || t.StationedUnit != 0) continue;
             t.StationedUnit = static_cast<int16_t>(unit);

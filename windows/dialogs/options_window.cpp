@@ -42,7 +42,7 @@ void Options_Click(Game& g, int index, bool ticked)
     if (index == 2 && !ticked) g.services.media->Stop_All_Sounds();
     if (index == 3 && g.IsNetworkGame())
         SendToPeer(g, kLiveMessage, NetMessage(MessageCode::VideoOption).BareNumber(ticked ? 1 : 0));
-    if (index == 5 && g.SelectedUnit >= 1 && g.SelectedUnit <= 30)
+    if (index == 5 && g.SelectedUnit >= FirstGermanUnit && g.SelectedUnit <= LastGermanUnit)
         g.services.mainWindow->Draw_RangeRing(g.SelectedUnit);
 }
 

@@ -180,7 +180,7 @@ void imgRaid_Click(Game& g)
 {
     if (g.MapClickMode != MapClickCode::RaidToIntercept || g.PlayerSide != SideCode::German) return;
     const int raid = g.SelectedMission;
-    if (raid < kFirstRaid || raid > kLastRaid || g.Missions[raid].Activity < ActivityCode::Flying ||
+    if (raid < FirstRaidSlot || raid > LastRaidSlot || g.Missions[raid].Activity < ActivityCode::Flying ||
         g.Missions[raid].Detected == 0) {
         Play_Sound(g, Sound::Buzzer);
         return;
@@ -269,7 +269,7 @@ void imgBombing_MouseDown(Game& g, int, float x, float y)
     if (g.MapClickMode == MapClickCode::PatrolPoint || g.MapClickMode == MapClickCode::WildeSauCity) {
         OrderAt(g, x, y);
     } else if (g.MapClickMode == MapClickCode::RaidToIntercept) {
-        for (int r = kFirstRaid; r <= kLastRaid; ++r) {
+        for (int r = FirstRaidSlot; r <= LastRaidSlot; ++r) {
             const Mission& m = g.Missions[r];
             if (RoundHalfEven(Get_Distance(m.X, m.Y, x, y)) < kBombingReach) {
                 imgMission_Click(g, r);

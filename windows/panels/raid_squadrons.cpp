@@ -22,13 +22,11 @@ using namespace frmKAV;
 
 namespace {
 
-constexpr int kFirstPathfinder = 94;
-constexpr int kLastPathfinder = 105;
 constexpr int kMosquitoBomber = 5;
 constexpr int kPathfinderFilter = 6;
 constexpr int kBomberBombLoad = 1;
 
-bool IsPathfinder(int unit) { return unit >= kFirstPathfinder && unit <= kLastPathfinder; }
+bool IsPathfinder(int unit) { return unit >= FirstPathfinderSquadron && unit <= LastPathfinderSquadron; }
 
 int RangeOf(const Game& g, int unit)
 {
