@@ -5,13 +5,15 @@
 
 #include <cstdint>
 
+#include "ports/records/mission.h"
+
 namespace kav {
 
 struct Game;
 
 // The raids the fighter control evaluates; raids in slots 41..45 never get its fighters.
 inline constexpr int LastControlledRaidSlot = 40;
-constexpr bool IsControlledRaid(int slot) { return slot >= 31 && slot <= LastControlledRaidSlot; }
+constexpr bool IsControlledRaid(int slot) { return slot >= FirstRaidSlot && slot <= LastControlledRaidSlot; }
 
 // How many pulses ahead the forecast looks, and the answer for a raid out of reach.
 inline constexpr int16_t InterceptHorizon = 15;

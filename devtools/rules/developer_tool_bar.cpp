@@ -5,6 +5,7 @@
 #include "opponent/map_areas.h"
 #include "ports/controls/main_window.h"
 #include "ports/controls/pictures.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/campaign/weekly_war_diary.h"
 #include "rules/files/file_helpers.h"
@@ -24,7 +25,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kAcknowledgeSound = 100;
 constexpr int kPlacingPointer = 10;
 
 // The pulse timer's steps: 1000 ms, then 200, then 100, then 1000 again.
@@ -50,7 +50,7 @@ struct ReEnable {
 
 void Command3_Click(Game& g)
 {
-    Play_Sound(g, kAcknowledgeSound);
+    Play_Sound(g, Sound::Teleprinter);
     g.MapClickMode = MapClickCode::TargetEditor;
     Target_Table_Dump(g);
 }

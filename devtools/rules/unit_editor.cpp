@@ -34,8 +34,6 @@ const std::array<std::string_view, 9> kGermanFamilyChoices{
 
 namespace {
 
-constexpr int kFirstUnit = 1;
-constexpr int kLastUnit = LastBritishUnit;
 // A German list position p >= 1 stands for type p + 9 and family p + 7.
 constexpr int kGermanTypeOffset = 9;
 constexpr int kGermanFamilyOffset = 7;
@@ -57,7 +55,8 @@ void Fill(WindowControls& window, Control<ControlKind::ComboBox> combo, const Li
 
 int UnitEditor::Current()
 {
-    if (g_.SelectedUnit < kFirstUnit || g_.SelectedUnit > kLastUnit) g_.SelectedUnit = kFirstUnit;
+    if (g_.SelectedUnit < FirstGermanUnit || g_.SelectedUnit > LastBritishUnit)
+        g_.SelectedUnit = FirstGermanUnit;
     return g_.SelectedUnit;
 }
 
@@ -92,10 +91,11 @@ void UnitEditor::Form_Load()
 {
     g_.GamePhase = GamePhaseCode::UnitEditor;
     Change_Sides();
-    int first = kFirstUnit;
-    while (first <= kLastUnit && !(g_.Units[first].Active > 0 && g_.Units[first].Side == g_.PlayerSide)) ++first;
+    int first = FirstGermanUnit;
+    while (first <= LastBritishUnit && !(g_.Units[first].Active > 0 && g_.Units[first].Side == g_.PlayerSide))
+        ++first;
     // A side without units shows slot 1, so that the editor always has a unit to edit.
-    g_.SelectedUnit = static_cast<int16_t>(first <= kLastUnit ? first : kFirstUnit);
+    g_.SelectedUnit = static_cast<int16_t>(first <= LastBritishUnit ? first : FirstGermanUnit);
     Update_Data();
 }
 
@@ -151,7 +151,7 @@ void UnitEditor::Update_Data()
 
 void UnitEditor::Update_Unit(int u)
 {
-    if (u < kFirstUnit || u > kLastUnit) return;
+    if (u < FirstGermanUnit || u > LastBritishUnit) return;
     Unit& unit = g_.Units[u];
     unit.Name = Trim(Text(txtUName));
     Store(txtNAces, unit.Aces);
@@ -205,9 +205,9 @@ void UnitEditor::cmNewUnit_Click()
 {
     Update_Unit(Current());
     Clear_Form();
-    int slot = kFirstUnit;
-    while (slot <= kLastUnit && g_.Units[slot].Active != 0) ++slot;
-    if (slot > kLastUnit) {
+    int slot = FirstGermanUnit;
+    while (slot <= LastBritishUnit && g_.Units[slot].Active != 0) ++slot;
+    if (slot > LastBritishUnit) {
         // No free slot: the saved unit is shown again, so that the cleared form cannot be
         // saved over it.
         Update_Data();

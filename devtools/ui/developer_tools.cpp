@@ -97,7 +97,8 @@ void DeveloperTools::LayOutToolBar()
     }
     for (int side : {1, 2}) {
         auto* button = qobject_cast<QPushButton*>(window_.FindWidget("Command13", side));
-        const QPixmap ensign = GamePictureFile(side == 1 ? "\\icons\\RAF.ico" : "\\icons\\Luftwaffe.ico");
+        const QPixmap ensign =
+            GamePictureFile(side == SideCode::British ? "\\icons\\RAF.ico" : "\\icons\\Luftwaffe.ico");
         if (button && !ensign.isNull()) {
             button->setIcon(QIcon(ensign));
             button->setIconSize({20, 20});

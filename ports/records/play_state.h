@@ -15,6 +15,7 @@ namespace GamePhaseCode {
 inline constexpr int16_t None = 0;
 inline constexpr int16_t Planning = 10;
 inline constexpr int16_t RaidPlanner = 13;     // the raid planner is open, or the computer plans
+inline constexpr int16_t LastPlanning = 15;    // the phases up to here belong to the week's planning
 inline constexpr int16_t PulseResolving = 20;
 inline constexpr int16_t Replay = 21;          // a recorded night is replayed
 inline constexpr int16_t BetweenPulses = 30;
@@ -48,10 +49,10 @@ inline constexpr int16_t Play = 2;
 
 struct PlayState {
     int16_t LogLevel = LogLevelCode::Play;  // set once at start-up, from the developer switch
-    int16_t GamePhase = 0;     // see GamePhaseCode
-    int16_t GameType = 0;      // see GameTypeCode
-    int16_t PlayerSide = 0;    // SideCode: 1 British, 2 German
-    int16_t ComputerSide = 0;  // see ComputerSideCode
+    int16_t GamePhase = GamePhaseCode::None;
+    int16_t GameType = GameTypeCode::None;
+    int16_t PlayerSide = SideCode::None;  // British or German once chosen
+    int16_t ComputerSide = ComputerSideCode::None;
 
     // The night's clock of ticks.
     int16_t Pulse = 0;

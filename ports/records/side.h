@@ -6,6 +6,8 @@
 namespace kav {
 
 namespace SideCode {
+inline constexpr int16_t None = 0;  // an empty unit or raid slot; no side chosen yet
+inline constexpr int16_t Both = 0;  // a diary line or clip meant for both players
 inline constexpr int16_t British = 1;
 inline constexpr int16_t German = 2;
 }  // namespace SideCode

@@ -12,14 +12,13 @@ namespace kav {
 
 namespace {
 
-constexpr int kLastTarget = 100;
 constexpr int kMostPasses = 100;
 
 // --- The choice ---
 
 int FirstFreeAirfield(const Game& g)
 {
-    for (int t = 1; t <= kLastTarget; ++t) {
+    for (int t : g.Targets.Indices()) {
         if (IsFreeAirfield(g, t)) return t;
     }
     return 0;
@@ -39,7 +38,7 @@ int ScanForAirfield(Game& g, bool wildeSau)
 {
     for (int pass = 1; pass <= kMostPasses; ++pass) {
         bool anyFree = false;
-        for (int t = 1; t <= kLastTarget; ++t) {
+        for (int t : g.Targets.Indices()) {
             if (!IsFreeAirfield(g, t)) continue;
             anyFree = true;
             if (wildeSau) return WildeSauChoice(g, t);
@@ -60,7 +59,7 @@ void Station(Game& g, int unit, int airfield)
     }
     u.BaseAirfield = static_cast<int16_t>(airfield);
     g.Targets[airfield].StationedUnit = static_cast<int16_t>(unit);
-    if (g.GameType == 2 || g.GameType == 3) SendAirfieldAssigned(g, unit, airfield);
+    if (g.IsNetworkGame()) SendAirfieldAssigned(g, unit, airfield);
 }
 
 }  // namespace

@@ -223,7 +223,7 @@ std::string_view BombingRating(int bombingWeather)
 void Next_Week_Date(Game& g)
 {
     g.Week += 1;
-    if (g.Week > kLastWeek) return;
+    if (g.Week > CampaignWeeks) return;
     if (const CalendarWeek* row = CalendarRow(g.Week)) {
         g.DayOfMonth = row->Day;
         g.MonthName = std::string(row->Month);

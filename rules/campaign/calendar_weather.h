@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "ports/records/night_week.h"
+
 namespace kav {
 
 struct Game;
@@ -20,8 +22,7 @@ struct CalendarWeek {
     int16_t SunsetPulse;  // first dark pulse, the earliest take-off
 };
 
-inline constexpr int kLastWeek = 44;      // the campaign's last night
-inline constexpr int kCalendarWeeks = 45;  // week 45 marks the end of the campaign
+inline constexpr int kCalendarWeeks = CampaignWeeks + 1;  // week 45 marks the end of the campaign
 
 // The calendar row of a week 1..45; nullptr for any other week.
 const CalendarWeek* CalendarRow(int week);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ports/controls/main_window.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/campaign/target_destroyed.h"
@@ -27,7 +28,7 @@ void ShowCommandPoints(Game& g, int16_t points)
 void FlashCommandPoints(Game& g)
 {
     MainWindow(g).SetTimerEnabled(frmKAV::tmrFlash, true);
-    Play_Sound(g, 100);
+    Play_Sound(g, Sound::Teleprinter);
 }
 
 void ShowSpecialEvents(Game& g)
@@ -114,7 +115,7 @@ int16_t DrawDemandedCity(Game& g)
 int16_t DemandedBomberCount(const Game& g)
 {
     int64_t ready = 0;
-    for (int unit = 31; unit <= 200; ++unit) {
+    for (int unit = FirstBritishUnit; unit <= LastBritishUnit; ++unit) {
         if (Unit_Is_Available(g, unit, SideCode::British)) ready += g.Units[unit].Ready1;
     }
     return Saturate16(Int(static_cast<double>(ready) * 0.5));

@@ -15,7 +15,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kLastUnit = 200;
 
 // --- What the phase tells the war diary, the peer and the player, each in one place ---
 
@@ -27,7 +26,7 @@ void ReportLine(Game& g, int side, const std::string& text, bool printHere)
 {
     g.MessageText = text;
     NetMessage line(MessageCode::DiaryLine);
-    if (side == 0)
+    if (side == SideCode::Both)
         line.BareNumber(0);
     else
         line.Number(side);
@@ -72,7 +71,7 @@ void SendUnitOutcome(Game& g, int index, const Unit& u)
 
 bool IsNetworkHost(const Game& g)
 {
-    return g.GameType == 2;
+    return g.GameType == GameTypeCode::NetworkHost;
 }
 
 // Every roll of the phase is left in DieRoll, whatever its range.
@@ -116,7 +115,7 @@ int16_t ReturnFromRepair(Unit& u, int n, int16_t most)
 
 void DamagedIntoRepair(Unit& u)
 {
-    for (int n = 1; n <= 4; ++n) {
+    for (int n : StaffelSlots) {
         u.Repair(n) = Add16(u.Repair(n), u.Damaged(n));
         u.Damaged(n) = 0;
     }
@@ -125,7 +124,7 @@ void DamagedIntoRepair(Unit& u)
 void RecountAircraft(Unit& u)
 {
     int64_t total = 0;
-    for (int n = 1; n <= 4; ++n) total += u.Ready(n) + u.Repair(n);
+    for (int n : StaffelSlots) total += u.Ready(n) + u.Repair(n);
     u.TotalAircraft = Saturate16(total);
 }
 
@@ -149,7 +148,7 @@ void WriteOffDamaged(Game& g, Unit& u, Changes& c)
             u.Damaged1 = Add16(u.Damaged1, -1);
         }
     } else if (u.Side == SideCode::German) {
-        for (int n = 1; n <= 4; ++n) {
+        for (int n : StaffelSlots) {
             if (u.Damaged(n) < 1) continue;
             const int16_t d = RollFromZero(g, 3);
             const int16_t lost = u.Damaged(n) < d ? u.Damaged(n) : d;
@@ -183,7 +182,7 @@ int16_t RaiseTowards90(int16_t& value)
 
 void RepairAllSlots(Game& g, Unit& u, Changes& c, int16_t (*roll)(Game&))
 {
-    for (int n = 1; n <= 4; ++n) c.maintenance = Add16(c.maintenance, ReturnFromRepair(u, n, roll(g)));
+    for (int n : StaffelSlots) c.maintenance = Add16(c.maintenance, ReturnFromRepair(u, n, roll(g)));
 }
 
 int16_t OneOrNone(Game& g)
@@ -195,7 +194,7 @@ int16_t OneOrNone(Game& g)
 // ready than the roll), then at most one a Staffel comes back. All the wear comes first.
 void WearAndRepair(Game& g, Unit& u, Changes& c)
 {
-    for (int n = 1; n <= 4; ++n) {
+    for (int n : StaffelSlots) {
         const int16_t d = RollFromZero(g, 4);
         if (u.Ready(n) < d) continue;
         u.Ready(n) = Add16(u.Ready(n), -int64_t{d});
@@ -289,7 +288,7 @@ void NewAceRoll(Game& g, int index, Unit& u)
     if (g.dice.Roll(20) > 4) return;
     u.Aces = Add16(u.Aces, 1);
     if (IsNetworkHost(g)) SendAces(g, index, u);
-    if (g.ComputerSide != 3 && u.Side == g.PlayerSide) ShowNewAce(g, u);
+    if (g.ComputerSide != ComputerSideCode::Both && u.Side == g.PlayerSide) ShowNewAce(g, u);
 }
 
 void RecoverUnit(Game& g, int index)
@@ -322,13 +321,13 @@ void RecoverUnit(Game& g, int index)
 
 void Luftwaffe_Maint_Benefit(Game& g)
 {
-    for (int index = 1; index <= kLastUnit; ++index) {
+    for (int index : g.Units.Indices()) {
         if (Unit_Is_Available(g, index, SideCode::German)) {
             Unit& u = g.Units[index];
             DamagedIntoRepair(u);
             RecountAircraft(u);
             if (u.Morale < 95) u.Morale = std::min<int16_t>(Add16(u.Morale, 10), 95);
-            for (int n = 1; n <= 4; ++n) ReturnFromRepair(u, n, RepairCrewRoll(g));
+            for (int n : StaffelSlots) ReturnFromRepair(u, n, RepairCrewRoll(g));
         }
         const Unit before = g.Units[index];
         Check_Unit_Limits(g, index);
@@ -343,7 +342,7 @@ void Force_Recovery_Phase(Game& g)
 {
     ReportLine(g, 0, "", true);
     ReportLine(g, 0, "************ Force Recovery Phase **************", true);
-    for (int index = 1; index <= kLastUnit; ++index) {
+    for (int index : g.Units.Indices()) {
         if (Unit_Is_Available(g, index, g.Units[index].Side)) RecoverUnit(g, index);
     }
 }

@@ -16,7 +16,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kLastUnit = 200;
 
 // --- What the player and the peer are told ---
 
@@ -30,7 +29,7 @@ void SendDeparture(Game& g, int unit)
 // window already open.
 void ShowUnitsNotice(Game& g, const std::string& text, const std::vector<int>& units)
 {
-    if (g.ComputerSide == 3 || units.empty()) return;
+    if (g.ComputerSide == ComputerSideCode::Both || units.empty()) return;
     std::vector<std::string> names;
     for (int unit : units) names.push_back(g.Units[unit].Name.Trimmed());
     ShowNoticeBox(g, "  Kavrolund", text, 0, 5550, 1600, false, std::move(names));
@@ -41,7 +40,7 @@ void ShowUnitsNotice(Game& g, const std::string& text, const std::vector<int>& u
 std::vector<int> Arrivals(Game& g)
 {
     std::vector<int> listed;
-    for (int unit = 1; unit <= kLastUnit; ++unit) {
+    for (int unit : g.Units.Indices()) {
         const Unit& u = g.Units[unit];
         if (u.Active <= 0 || u.ArrivalTurn != g.Week) continue;
         if (u.Side == g.PlayerSide) listed.push_back(unit);

@@ -114,7 +114,7 @@ void AddBritishReplacements(Game& g, const MonthReplacements& m)
 
 void SetProductionTypes(Game& g, const int16_t (&types)[6])
 {
-    for (int k = 1; k <= 6; ++k) g.ProductionTypes[k] = types[k - 1];
+    for (int k : g.ProductionTypes.Indices()) g.ProductionTypes[k] = types[k - 1];
 }
 
 // The campaign opens with fixed pools and production, whatever the event and the settings.

@@ -13,7 +13,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kLastTarget = 100;
 // A Random set-up gives up its d10 scan after this many rounds of the airfields.
 constexpr int kMostRandomPasses = 100;
 
@@ -143,7 +142,7 @@ void ApplyPureComposition(Game& g)
         Unit& gruppe = g.Units[unit];
         const int16_t type = PureProductionType(g, gruppe.PrimaryType);
         if (type <= 0) continue;
-        for (int slot = 1; slot <= 4; ++slot) {
+        for (int slot : StaffelSlots) {
             if (FamilyOfType(g, gruppe.SlotType(slot)) != gruppe.PrimaryType) gruppe.SlotType(slot) = type;
         }
     }
@@ -170,7 +169,7 @@ int RandomAirfield(Game& g)
 {
     int firstFree = 0;
     for (int pass = 1; pass <= kMostRandomPasses; ++pass) {
-        for (int t = 1; t <= kLastTarget; ++t) {
+        for (int t : g.Targets.Indices()) {
             if (!IsFreeAirfield(g, t)) continue;
             if (firstFree == 0) firstFree = t;
             if (g.dice.Roll(10) == 1) return t;

@@ -91,7 +91,7 @@ int16_t Unit_Range(const Game& g, int unit)
     // Slot 1 counts whatever its range, so a unit with an empty first slot has range 0; empty
     // later slots never lower the result.
     int16_t r = g.AircraftTypes[u.SlotType1].RANGE;
-    for (int n = 2; n <= 4; ++n) {
+    for (int n = 2; n <= StaffelSlots.last; ++n) {
         const int16_t range = g.AircraftTypes[u.SlotType(n)].RANGE;
         if (range > 0 && r > range) r = range;
     }
@@ -101,7 +101,8 @@ int16_t Unit_Range(const Game& g, int unit)
 bool Unit_Is_Available(const Game& g, int unit, int side)
 {
     const Unit& u = g.Units[unit];
-    return u.Active > 0 && (side == u.Side || side == 3) && u.ArrivalTurn <= g.Week && g.Week <= u.DepartureTurn;
+    return u.Active > 0 && (side == u.Side || side == ComputerSideCode::Both) && u.ArrivalTurn <= g.Week &&
+           g.Week <= u.DepartureTurn;
 }
 
 bool Has_Wilde_Sau_Aircraft(const Game& g, int unit)

@@ -1,6 +1,7 @@
 // The chat rules (see chat.h).
 #include "rules/net/chat.h"
 
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "rules/protocol/message_codec.h"
@@ -9,8 +10,6 @@
 namespace kav {
 namespace {
 
-constexpr int kRefusedKeySound = 101;
-constexpr int kChatSound = 17;
 // The oldest kept line is never listed.
 constexpr int kListedLines = kChatHistorySize - 1;
 
@@ -68,7 +67,7 @@ bool Chat_KeyPress(Game& g, int key, std::string& input)
     if (key == ChatKey::Bar || key == ChatKey::BrokenBar) {
         g.ChatKeyCount = 0;
         input.clear();
-        Play_Sound(g, kRefusedKeySound);
+        Play_Sound(g, Sound::Buzzer);
         return false;
     }
     // A backspace leaves the count as it was; every other key, Enter too, raises it by one.
@@ -99,7 +98,7 @@ void Chat_Received(Game& g, const std::string& sender, const std::string& text)
     ListChat(g);
     g.ChatBlinkCount = kChatBlinkTicks;
     g.services.dialogs->StartChatBlink();
-    Play_Sound(g, kChatSound);
+    Play_Sound(g, Sound::Bell);
 }
 
 }  // namespace kav

@@ -6,6 +6,7 @@
 
 #include "ports/controls/main_window.h"
 #include "ports/controls/pictures.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "rules/campaign/calendar_weather.h"
@@ -25,9 +26,6 @@
 namespace kav {
 namespace {
 
-constexpr int kClockSound = 5;
-constexpr int kPauseSound = 100;
-
 void NightStart(Game& g, const ReceivedFields&)
 {
     g.GamePhase = GamePhaseCode::PulseResolving;
@@ -44,12 +42,12 @@ void PauseState(Game& g, const ReceivedFields& f)
     switch (f(1)) {
     case 0:  // resume
         ResumeNight(g, false);
-        Play_Sound(g, kPauseSound);
+        Play_Sound(g, Sound::Teleprinter);
         Wait_Ms(g, 1000);
         break;
     case 1:  // pause
         PauseNight(g, false);
-        Play_Sound(g, kPauseSound);
+        Play_Sound(g, Sound::Teleprinter);
         break;
     case 2:  // still paused
         ShowPausedStatus(g);
@@ -194,7 +192,7 @@ void ClockTick(Game& g, const ReceivedFields&) { Game_Tick(g); }
 void ClockAdvance(Game& g, const ReceivedFields&)
 {
     Advance_Clock(g);
-    if (g.TickInterval > 0) Play_Sound(g, kClockSound);
+    if (g.TickInterval > 0) Play_Sound(g, Sound::ClockTick);
     g.TickStep = 8;
     Game_Tick(g);
 }

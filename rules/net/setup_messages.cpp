@@ -5,6 +5,7 @@
 
 #include "ports/controls/answer_box.h"
 #include "ports/controls/main_window.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "rules/campaign/scenario_settings.h"
@@ -27,8 +28,6 @@ void SelectPlayerSide(Game& g) { g.services.display->Select_Side(g); }
 namespace {
 
 constexpr uint32_t kReadyGreen = Rgb(0, 255, 0);
-constexpr int kReadySound = 17;
-constexpr int kSettingsDoneSound = 31;
 constexpr int kQuitCommand = 13;  // the command bar's "Quit This Game"
 
 // --- The control family ---
@@ -50,7 +49,7 @@ void PlanningDone(Game& g, const std::string& caption, int16_t handover)
     window.SetBackColour(frmKAV::lblMPStatus, kReadyGreen);
     g.PlanningHandover = handover;
     window.SetTimerEnabled(frmKAV::tmrMPStatus, true);
-    Play_Sound(g, kReadySound);
+    Play_Sound(g, Sound::Bell);
 }
 
 void ClientPlanningDone(Game& g, const ReceivedFields&) { PlanningDone(g, "Client is Ready...", 1); }
@@ -115,7 +114,7 @@ void GameDataReceived(Game& g, const ReceivedFields&) { HideStatus(g); }
 void ClientSettingsDone(Game& g, const ReceivedFields&)
 {
     HideStatus(g);
-    Play_Sound(g, kSettingsDoneSound);
+    Play_Sound(g, Sound::GermanFanfare);
     SendChatLine(g, "Let's Play...");
 }
 

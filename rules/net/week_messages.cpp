@@ -45,7 +45,7 @@ void MissionResultRecord(Game& g, const ReceivedFields& f)
 void UnitAircraftCounts(Game& g, const ReceivedFields& f)
 {
     Unit& u = g.Units[f(1)];
-    for (int slot = 1; slot <= 4; ++slot) {
+    for (int slot : StaffelSlots) {
         u.Ready(slot) = Narrow(f, 2 * slot);
         u.Repair(slot) = Narrow(f, 2 * slot + 1);
         u.Damaged(slot) = 0;

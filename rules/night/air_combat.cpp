@@ -246,7 +246,7 @@ void Air_Combat(Game& g, int T, int A, int U)
     Opening(g, T, A, U);
     Engagement e{T, A, U, {}};
     if (germanAttacker) e.squadrons = SquadronsWith(g, T);
-    for (int b = 1; b <= 4; ++b) StaffelAttacks(g, e, b);
+    for (int b : StaffelSlots) StaffelAttacks(g, e, b);
     RefreshMissionIcons(g, T);
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/night/loss_assessment.h"
@@ -193,9 +194,9 @@ void Resolve_Attack(Game& g, int T, int tu, int ts, int tt, int A, int U, int b,
 {
     const int noise = g.dice.Roll(20);
     if (noise <= 2)
-        Play_Sound(g, 12);
+        Play_Sound(g, Sound::Cannon);
     else if (noise <= 4)
-        Play_Sound(g, 19);
+        Play_Sound(g, Sound::MachineGuns);
 
     // Which aircraft of the target's first Staffel is hit; its first Aces aircraft are aces.
     const int v = ts == 1 ? static_cast<int>(Int(g.dice.Rnd() * g.Units[tu].Ready1) + 1) : 0;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ports/controls/main_window.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "ports/services/situation_display_service.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int kClipBombRun = 50;
 constexpr int kClipFirestorm = 70;
-constexpr int kSoundFirestorm = 13;
 constexpr int kAlwaysOneTonType = 5;  // an aircraft type that carries exactly one ton at any range
 
 // Tonnages in the chain are held wide: a campaign with extreme modifiers multiplies past any
@@ -260,7 +260,7 @@ void RaidIsKnown(Game& g, int raid, int result)
 // to 65, as the game intends). Roll 6: they gain it, up to 100.
 void MoraleFromBombing(Game& g, int raid, int roll)
 {
-    for (int u = 1; u <= 200; ++u) {
+    for (int u : g.Units.Indices()) {
         if (!FliesWith(g, u, raid)) continue;
         int16_t& morale = g.Units[u].Morale;
         if (roll == 1) morale = static_cast<int16_t>(std::max(65, morale - 5));
@@ -283,7 +283,7 @@ bool RollForFirestorm(Game& g, int acres, int currentSize)
 // The fire lifts the raid's crews and, still more, the whole Luftwaffe's resolve.
 void FirestormMorale(Game& g, int raid)
 {
-    for (int u = 1; u <= 200; ++u) {
+    for (int u : g.Units.Indices()) {
         Unit& unit = g.Units[u];
         if (!Unit_Is_Available(g, u, unit.Side)) continue;
         if (FliesWith(g, u, raid)) unit.Morale = RaiseMorale(unit.Morale, 5);
@@ -324,7 +324,7 @@ void BombCity(Game& g, int raid, Tons tons, int roll)
     if (firestorm) {
         acres *= 2;
         Post(g, "   Bombing creates a Firestorm in " + t.Name.Trimmed());
-        Play_Sound(g, kSoundFirestorm);
+        Play_Sound(g, Sound::BombStick);
         Play_Video(g, kClipFirestorm, 0, 0, target);
         FirestormMorale(g, raid);
     }
@@ -416,7 +416,7 @@ void Bombing_Results(Game& g, int raid)
 {
     const int target = g.Missions[raid].Target;
     // The computer opponent can leave a raid with no target: it has nothing to bomb.
-    if (target < 1 || target > 100) return;
+    if (!g.Targets.IsValid(target)) return;
     const Mission& m = g.Missions[raid];
 
     const Tons ready = Raid_Bomb_Load(g, raid, kLoadReady);

@@ -7,6 +7,7 @@
 
 #include "ports/controls/main_window.h"
 #include "ports/controls/pictures.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "ports/numbers/numeric.h"
@@ -20,9 +21,6 @@
 namespace kav {
 
 namespace {
-
-constexpr int kWildeSauOrderSound = 10;
-constexpr int kNightfighterOrderSound = 22;
 
 // Icon pictures of a German sortie on the large map and the overview map.
 struct SortiePictures {
@@ -211,7 +209,7 @@ void Order_Air_Unit(Game& g, int unit, float x, float y, int mode)
 
     g.services.display->Get_Unit(g, unit, 0);
     if (g.ComputerSide != ComputerSideCode::German)
-        Play_Sound(g, Has_Wilde_Sau_Aircraft(g, unit) ? kWildeSauOrderSound : kNightfighterOrderSound);
+        Play_Sound(g, Has_Wilde_Sau_Aircraft(g, unit) ? Sound::MorseR : Sound::MorseK);
 }
 
 void Plot_Intercept_Course(Game& g, int fighter, int raid)

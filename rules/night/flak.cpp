@@ -61,7 +61,7 @@ void PostSummary(Game& g, const std::string& site, const std::string& verb, int 
 void Check_Flak_Zones(Game& g, int raid)
 {
     const Mission& m = g.Missions[raid];
-    for (int i = 1; i <= 100; ++i) {
+    for (int i : g.Targets.Indices()) {
         const Target& t = g.Targets[i];
         if (t.Kind != KindCode::City || t.Flak <= 0 || i == m.Target) continue;
         double d = RoundHalfEven(Get_Distance(m.X, m.Y, t.X, t.Y));
@@ -72,7 +72,7 @@ void Check_Flak_Zones(Game& g, int raid)
 void Flak_Results(Game& g, int raid, int site)
 {
     // Raids the computer left without a target carry 0 here: there are no guns to fire.
-    if (site < 1 || site > 100) return;
+    if (!g.Targets.IsValid(site)) return;
     const Target& t = g.Targets[site];
     const bool airfield = t.Kind == KindCode::Airfield;
 
@@ -83,7 +83,7 @@ void Flak_Results(Game& g, int raid, int site)
     }
 
     FlakTally tally;
-    for (int u = 1; u <= 200; ++u) {
+    for (int u : g.Units.Indices()) {
         if (g.Units[u].Mission != raid) continue;
         // Fixed now: aircraft lost during this squadron's turn still draw their rolls, which then
         // find nothing to hit.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "ports/controls/main_window.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/night/fighter_orders.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int16_t kTakingOff = 2;
 constexpr int16_t kFirstRefuelling = 21;
 constexpr int16_t kLastRefuelling = 45;
-constexpr int kTakeoffSound = 7;
 constexpr int kTakeoffClipA = 30;
 constexpr int kTakeoffClipB = 32;
 // RAF night-fighter raids in these slots watch the German airfields; the last five raid slots
@@ -57,7 +57,7 @@ void TakeOff(Game& g, int slot)
     m.Activity = kTakingOff;
     m.X = airfield->X;
     m.Y = airfield->Y;
-    Play_Sound(g, kTakeoffSound);
+    Play_Sound(g, Sound::EnginesRunUp);
     if (g.PlayerSide == SideCode::German) {
         const int clip = g.dice.Roll(10) <= 5 ? kTakeoffClipA : kTakeoffClipB;
         Play_Video(g, clip, SideCode::German, 0, slot);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/campaign/unit_rules.h"
@@ -133,7 +134,7 @@ void ContactSoundAndClip(Game& g, int A)
 {
     const int roll = g.dice.Roll(15);
     if (roll <= 2) {
-        Play_Sound(g, 9);
+        Play_Sound(g, Sound::FighterContact);
         Play_Video(g, 35, 0, 0, A);
     } else if (roll <= 4) {
         Play_Video(g, 36, 0, 0, A);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/night/loss_assessment.h"
@@ -15,7 +16,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kLandingSound = 7;
 constexpr int kMaxGermanChance = 1000;
 
 struct LandingChances {
@@ -108,7 +108,7 @@ void LandRaid(Game& g, int slot)
 void LandSortie(Game& g, int unit)
 {
     const int chance = GermanChance(g, unit);
-    for (int k = 1; k <= 4; ++k) {
+    for (int k : StaffelSlots) {
         const int count = g.Units[unit].Ready(k);
         for (int i = 1; i <= count && g.Units[unit].Ready(k) > 0; ++i) {
             if (g.dice.Roll(1000) > chance) continue;
@@ -124,7 +124,7 @@ void LandSortie(Game& g, int unit)
 
 void Resolve_Landing(Game& g, int slot)
 {
-    Play_Sound(g, kLandingSound);
+    Play_Sound(g, Sound::EnginesRunUp);
     if (!g.Missions.IsValid(slot)) return;
     const int16_t side = g.Missions[slot].Side;
     if (side == SideCode::British) {

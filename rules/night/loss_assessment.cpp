@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "ports/numbers/numeric.h"
@@ -63,7 +64,7 @@ void StandDown(Unit& u)
 {
     u.Mission = 0;
     u.TotalAircraft = 0;
-    for (int k = 1; k <= 4; ++k) {
+    for (int k : StaffelSlots) {
         u.Ready(k) = 0;
         u.Damaged(k) = 0;
     }
@@ -169,7 +170,8 @@ void BookDestroyed(Game& g, const Hit& h)
         ++m.RafLost;
         // The one-in-five draw is made for every cause; only the fighters' kills are heard.
         const bool heard = Int(g.dice.Rnd() * 5) + 1 == 1;
-        if (heard && (h.cause == kCauseNightFighter || h.cause == kCauseDayFighters)) Play_Sound(g, 21);
+        if (heard && (h.cause == kCauseNightFighter || h.cause == kCauseDayFighters))
+            Play_Sound(g, Sound::FarBlast);
         RafLossClip(g, h);
     } else if (m.Side == SideCode::German) {
         if (h.cause == kCauseNightFighter) Play_Video(g, 8, 0, 0, h.attackerUnit);
@@ -190,9 +192,9 @@ void BookDamaged(Game& g, const Hit& h)
     if (g.Missions[h.victimFormation].Side == SideCode::British && h.cause == kCauseNightFighter) {
         const int roll = g.dice.Roll(100);
         if (roll <= 3)
-            Play_Sound(g, 24);
+            Play_Sound(g, Sound::Blast);
         else if (roll <= 6)
-            Play_Sound(g, 25);
+            Play_Sound(g, Sound::SecondFarBlast);
     }
 }
 
@@ -311,7 +313,7 @@ void StandDownWhenEmpty(Game& g, int unit)
 {
     Unit& u = g.Units[unit];
     int left = 0;
-    for (int k = 1; k <= 4; ++k) left += u.Ready(k) + u.Damaged(k);
+    for (int k : StaffelSlots) left += u.Ready(k) + u.Damaged(k);
     if (left != 0) return;
     Post_Message(g, "All " + u.Name.Trimmed() + " planes have been destroyed!");
     StandDown(u);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ports/controls/main_window.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/campaign/unit_rules.h"
@@ -28,8 +29,6 @@ constexpr int kTargetLeg = 3;
 constexpr int kRaidLandingClip = 9;           // bombers and spoofs home
 constexpr int kIntruderLandingClip = 10;      // intruders and night fighters home
 constexpr int kGermanLandingClip = 31;
-constexpr int kIntruderOverTargetSound = 38;
-constexpr int kLowFuelSound = 37;
 
 // The search box into which a hunter whose raid has gone is sent, a new point every pulse.
 constexpr int kSearchLeft = 250;
@@ -60,13 +59,17 @@ void OverTargetSound(Game& g, const Mission& m)
 {
     const int roll = g.dice.Roll(10);
     if (m.MissionType == TypeCode::MainForce) {
-        constexpr int kSounds[] = {27, 27, 28, 28, 30, 30, 33, 33, 34, 34};
+        constexpr int kSounds[] = {Sound::MorseA,   Sound::MorseA,   Sound::MorseN, Sound::MorseN,
+                                   Sound::MorseQRT, Sound::MorseQRT, Sound::MorseT, Sound::MorseT,
+                                   Sound::MorseAR,  Sound::MorseAR};
         Play_Sound(g, kSounds[roll - 1]);
     } else if (m.MissionType == TypeCode::Spoof) {
-        constexpr int kSounds[] = {27, 27, 27, 28, 28, 28, 34, 34, 34, 34};
+        constexpr int kSounds[] = {Sound::MorseA,  Sound::MorseA,  Sound::MorseA,  Sound::MorseN,
+                                   Sound::MorseN,  Sound::MorseN,  Sound::MorseAR, Sound::MorseAR,
+                                   Sound::MorseAR, Sound::MorseAR};
         Play_Sound(g, kSounds[roll - 1]);
     } else if (m.MissionType == TypeCode::Intruder) {
-        Play_Sound(g, kIntruderOverTargetSound);
+        Play_Sound(g, Sound::MorseI);
         Wait_Ms(g, 2000);
     }
 }
@@ -263,7 +266,7 @@ void GermanFuelCheck(Game& g, int slot)
     if (m.Speed < 1) return;
     const int pulsesHome = Store16(static_cast<double>(Int(distance / FormationStep(m.Speed)) + 1));
     if (m.Endurance - 2 <= pulsesHome && m.Order != OrderCode::Return && m.Activity < ActivityCode::Returning) {
-        if (g.dice.Roll(6) <= 2) Play_Sound(g, kLowFuelSound);
+        if (g.dice.Roll(6) <= 2) Play_Sound(g, Sound::MorseSOS);
         const int hunted = m.TargetRaid;
         SendHome(g, slot);
         if (hunted == g.SelectedMission && g.PlayerSide != SideCode::British) g.services.display->Get_Raid(g, hunted);

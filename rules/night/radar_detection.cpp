@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/night/geometry.h"
@@ -32,7 +33,6 @@ constexpr int kLargeIntruderCut = 20;
 constexpr int kSmallIntruderCut = 60;
 constexpr int kNightfighterQuality = 5;
 
-constexpr int kDetectionSound = 18;
 constexpr int kRadarClipA = 26;
 constexpr int kRadarClipB = 25;
 
@@ -72,7 +72,7 @@ bool SiteDetects(Game& g, Mission& m)
 // standing patrols are no longer needed.
 void Announce(Game& g, int slot)
 {
-    if (g.ComputerSide != ComputerSideCode::German) Play_Sound(g, kDetectionSound);
+    if (g.ComputerSide != ComputerSideCode::German) Play_Sound(g, Sound::RadarPickUp);
     if (g.PlayerSide != SideCode::British) g.services.display->Get_Raid(g, slot);
     const int clip = g.dice.Roll(10) <= 5 ? kRadarClipA : kRadarClipB;
     Play_Video(g, clip, SideCode::German, 0, 0);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "ports/numbers/numeric.h"
@@ -19,8 +20,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kEngineNoiseSound = 39;
-constexpr int kAttackSound = 32;
 constexpr double kStrikeRange = 60;  // map units
 constexpr int kStrikeRollBelow = 90;
 constexpr int kHe219Family = FamilyCode::He219;
@@ -57,9 +56,9 @@ std::vector<int> ArmedSquadrons(const Game& g, int raid)
 // for the night, goes in: its sighting line, then the combat with the roles reversed.
 void SightAndAttack(Game& g, int raid, int u, int german)
 {
-    if (g.dice.Roll(30) <= 2) Play_Sound(g, kEngineNoiseSound);
+    if (g.dice.Roll(30) <= 2) Play_Sound(g, Sound::RafCannon);
     if (g.Units[u].AttacksTonight >= g.NightfighterAttackLimit) return;
-    if (g.dice.Roll(10) <= 2) Play_Sound(g, kAttackSound);
+    if (g.dice.Roll(10) <= 2) Play_Sound(g, Sound::BritishFanfare);
     // The name keeps its stored width; only the ends of the whole line are trimmed.
     Post_Message(g, Trim(g.Units[u].Name.Text() + " has spotted the enemy and is now attacking!"));
     Air_Combat(g, german, raid, u);

@@ -25,7 +25,7 @@ void StepRaid(Game& g, int direction)
         if (!IsRaidSlot(slot)) slot = direction > 0 ? FirstRaidSlot : LastRaidSlot;
         g.SelectedMission = static_cast<int16_t>(slot);
         const Mission& m = g.Missions[slot];
-        if (m.Side <= 0) continue;
+        if (m.Side <= SideCode::None) continue;
         if (g.PlayerSide == SideCode::British) {
             g.services.display->Get_Raid(g, slot);
             Show_Raid_Times(g, slot);

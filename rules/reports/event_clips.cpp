@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ports/controls/main_window.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/protocol/send.h"
@@ -155,7 +156,7 @@ void Play_Video(Game& g, int clip, int side, int /*unused*/, int index)
         return;
     }
     if (g.VideoPlaying == -1) return;
-    if (side != 0 && side != g.PlayerSide) return;
+    if (side != SideCode::Both && side != g.PlayerSide) return;
 
     MainWindow(g).SetCaption(frmKAV::Label2, "Video - Error");
     if (g.VideosOn == 0) {
@@ -171,22 +172,22 @@ void Play_Combat_Sound(Game& g, int clip)
     const int roll = g.dice.Roll(10);
     switch (clip) {
         case 8:
-            Play_Sound(g, 23);
+            Play_Sound(g, Sound::BurningDescent);
             break;
         case 45:
-            Play_Sound(g, roll <= 5 ? 15 : 26);
+            Play_Sound(g, roll <= 5 ? Sound::Crash : Sound::SecondCrash);
             break;
         case 50:
-            Play_Sound(g, 1);
+            Play_Sound(g, Sound::BombRun);
             break;
         case 55:
-            Play_Sound(g, 16);
+            Play_Sound(g, Sound::FlakBursts);
             break;
         case 60:
-            Play_Sound(g, 2);
+            Play_Sound(g, Sound::FlakBarrage);
             break;
         case 70:
-            Play_Sound(g, 13);
+            Play_Sound(g, Sound::BombStick);
             break;
         default:
             break;

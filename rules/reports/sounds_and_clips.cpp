@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/protocol/send.h"
@@ -29,53 +30,52 @@ struct SoundEffect {
     int waitMs = 0;
 };
 
-constexpr int kLastTableSound = 58;
-constexpr int kStopBomberStream = 58;  // stops the bomber stream's loop and plays nothing
+constexpr int kLastTableSound = Sound::StopBomberStream;
 constexpr int kBomberStreamBuffer = 21;
 
 // Sound numbers 0..58; numbers missing here play nothing.
 constexpr std::array<SoundEffect, kLastTableSound + 1> kSoundTable = [] {
     std::array<SoundEffect, kLastTableSound + 1> t{};
-    t[1] = {4, -500};
-    t[2] = {12, -1000};
-    t[3] = {8, -1000, true};
-    t[4] = {9, -500};
-    t[5] = {6, -2000};
-    t[6] = {25, 0};
-    t[7] = {24, -1200};
-    t[8] = {kBomberStreamBuffer, -1500, true};
-    t[9] = {20, -1500, false, "\\sounds\\9.wav", 2000};
-    t[10] = {16, -500};
-    t[11] = {18, -1500, false, "\\sounds\\11.wav"};
-    t[12] = {17, -2000};
-    t[13] = {11, 0};
-    t[14] = {1, -500};
-    t[15] = {22, 0};
-    t[16] = {13, 0};
-    t[17] = {23, 0};
-    t[18] = {10, -1000};
-    t[19] = {2, 0};
-    t[20] = {3, -500};
-    t[21] = {15, -1000};
-    t[22] = {26, -1000};
-    t[23] = {27, 0};
-    t[24] = {28, -500};
-    t[25] = {29, -500};
-    t[26] = {30, 0};
-    t[27] = {31, 0, false, "\\sounds\\27.wav", 1000};
-    t[28] = {31, 0, false, "\\sounds\\28.wav", 1000};
-    t[29] = {31, 0, false, "\\sounds\\29.wav", 1000};
-    t[30] = {31, 0, false, "\\sounds\\30.wav", 2000};
-    t[31] = {32, 0, false, "\\sounds\\31.wav", 1000};
-    t[32] = {32, 0, false, "\\sounds\\32.wav", 1000};
-    t[33] = {31, 0, false, "\\sounds\\33.wav", 1000};
-    t[34] = {31, 0, false, "\\sounds\\34.wav", 2000};
-    t[35] = {18, -3000, false, "\\sounds\\35.wav"};
-    t[36] = {14, -1000, false, "\\sounds\\36.wav", 1000};
-    t[37] = {14, -1000, false, "\\sounds\\37.wav", 1000};
-    t[38] = {14, -1000, false, "\\sounds\\38.wav"};
-    t[39] = {14, -1000, false, "\\sounds\\39.wav", 1000};
-    t[40] = {5, 0, false, "\\sounds\\40.wav", 1000};
+    t[Sound::BombRun] = {4, -500};
+    t[Sound::FlakBarrage] = {12, -1000};
+    t[Sound::Wind] = {8, -1000, true};
+    t[Sound::BombBurst] = {9, -500};
+    t[Sound::ClockTick] = {6, -2000};
+    t[Sound::NightBackground] = {25, 0};
+    t[Sound::EnginesRunUp] = {24, -1200};
+    t[Sound::BomberStream] = {kBomberStreamBuffer, -1500, true};
+    t[Sound::FighterContact] = {20, -1500, false, "\\sounds\\9.wav", 2000};
+    t[Sound::MorseR] = {16, -500};
+    t[Sound::MapRake] = {18, -1500, false, "\\sounds\\11.wav"};
+    t[Sound::Cannon] = {17, -2000};
+    t[Sound::BombStick] = {11, 0};
+    t[Sound::Siren] = {1, -500};
+    t[Sound::Crash] = {22, 0};
+    t[Sound::FlakBursts] = {13, 0};
+    t[Sound::Bell] = {23, 0};
+    t[Sound::RadarPickUp] = {10, -1000};
+    t[Sound::MachineGuns] = {2, 0};
+    t[Sound::Searchlights] = {3, -500};
+    t[Sound::FarBlast] = {15, -1000};
+    t[Sound::MorseK] = {26, -1000};
+    t[Sound::BurningDescent] = {27, 0};
+    t[Sound::Blast] = {28, -500};
+    t[Sound::SecondFarBlast] = {29, -500};
+    t[Sound::SecondCrash] = {30, 0};
+    t[Sound::MorseA] = {31, 0, false, "\\sounds\\27.wav", 1000};
+    t[Sound::MorseN] = {31, 0, false, "\\sounds\\28.wav", 1000};
+    t[Sound::MorseE] = {31, 0, false, "\\sounds\\29.wav", 1000};
+    t[Sound::MorseQRT] = {31, 0, false, "\\sounds\\30.wav", 2000};
+    t[Sound::GermanFanfare] = {32, 0, false, "\\sounds\\31.wav", 1000};
+    t[Sound::BritishFanfare] = {32, 0, false, "\\sounds\\32.wav", 1000};
+    t[Sound::MorseT] = {31, 0, false, "\\sounds\\33.wav", 1000};
+    t[Sound::MorseAR] = {31, 0, false, "\\sounds\\34.wav", 2000};
+    t[Sound::Click] = {18, -3000, false, "\\sounds\\35.wav"};
+    t[Sound::MorseRTB] = {14, -1000, false, "\\sounds\\36.wav", 1000};
+    t[Sound::MorseSOS] = {14, -1000, false, "\\sounds\\37.wav", 1000};
+    t[Sound::MorseI] = {14, -1000, false, "\\sounds\\38.wav"};
+    t[Sound::RafCannon] = {14, -1000, false, "\\sounds\\39.wav", 1000};
+    t[Sound::EnginesStart] = {5, 0, false, "\\sounds\\40.wav", 1000};
     return t;
 }();
 
@@ -85,8 +85,8 @@ constexpr SoundEffect kBoxOpens{33, -500};
 
 std::optional<SoundEffect> EffectOf(int n)
 {
-    if (n == 100) return kCommandAccepted;
-    if (n == 101) return kBoxOpens;
+    if (n == Sound::Teleprinter) return kCommandAccepted;
+    if (n == Sound::Buzzer) return kBoxOpens;
     if (n >= 0 && n <= kLastTableSound && kSoundTable[n].buffer != 0) return kSoundTable[n];
     return std::nullopt;
 }
@@ -95,14 +95,16 @@ std::optional<SoundEffect> EffectOf(int n)
 // and the box sound are heard whatever the sound option says.
 bool PlaysWithSoundOff(int n)
 {
-    return n == 5 || n == 11 || n == 17 || n == 35 || n == 100 || n == 101;
+    return n == Sound::ClockTick || n == Sound::MapRake || n == Sound::Bell || n == Sound::Click ||
+           n == Sound::Teleprinter || n == Sound::Buzzer;
 }
 
 // The same, less the box sound: these belong to this computer's own screen and are never
 // echoed to the peer or into the recorded night.
 bool IsLocalOnly(int n)
 {
-    return n == 5 || n == 11 || n == 17 || n == 35 || n == 100;
+    return n == Sound::ClockTick || n == Sound::MapRake || n == Sound::Bell || n == Sound::Click ||
+           n == Sound::Teleprinter;
 }
 
 void PlayEffect(Game& g, const SoundEffect& e)
@@ -200,7 +202,7 @@ void Play_Sound(Game& g, int n)
         SendSoundEcho(g, n);
 
     if (g.SoundOn == 0 || PlaysWithSoundOff(n)) return;
-    if (n == kStopBomberStream) {
+    if (n == Sound::StopBomberStream) {
         g.services.media->StopBuffer(kBomberStreamBuffer);
         return;
     }

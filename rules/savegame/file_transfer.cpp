@@ -3,6 +3,7 @@
 
 #include "ports/controls/answer_box.h"
 #include "ports/controls/main_window.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "rules/files/file_helpers.h"
@@ -16,8 +17,6 @@ namespace kav {
 namespace {
 
 constexpr std::string_view kGameFileEnding = ".btl";
-constexpr int kReceivingSound = 32;
-constexpr int kNoticeSound = 101;
 
 bool EndsWithGameFileEnding(std::string_view name)
 {
@@ -80,7 +79,7 @@ void FileBegin(Game& g, const ReceivedFields& f)
     g.receivedFile.name = g.GameFileName;
     window.SetTimerEnabled(frmKAV::tmrMPStatus, true);
     window.SetCaption(frmKAV::lblMPStatus, "Receiving Game Data...");
-    Play_Sound(g, kReceivingSound);
+    Play_Sound(g, Sound::BritishFanfare);
 }
 
 std::string CheckTransferOpen(const Game& g, const ReceivedFields&)
@@ -146,7 +145,7 @@ void LoadReceivedFile(Game& g, const ReceivedFields&)
     SelectPlayerSide(g);
     window.SetTimerEnabled(frmKAV::tmrMPStatus, false);
     window.SetVisible(frmKAV::lblMPStatus, false);
-    Play_Sound(g, kNoticeSound);
+    Play_Sound(g, Sound::Buzzer);
     Wait_Ms(g, 500);
     window.SetTimerEnabled(frmKAV::tmrMPStatus, true);
     window.SetCaption(frmKAV::lblMPStatus, "Waiting on Host...");

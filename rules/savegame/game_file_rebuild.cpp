@@ -204,14 +204,15 @@ std::string FirstBadCoordinate(const GameState& g, long long* layoutLine)
     const auto message = [](std::string_view record, int index) {
         return std::string(record) + " " + std::to_string(index) + " lies outside the map";
     };
-    for (int i = 1; i <= 100; ++i) {
+    for (int i : g.Targets.Indices()) {
         if (bad(g.Targets[i].X) || bad(g.Targets[i].Y)) return At(g, layoutLine, Record::Target, i, message("target", i));
     }
-    for (int m = 1; m <= 45; ++m) {
+    for (int m : g.Missions.Indices()) {
         const Mission& mission = g.Missions[m];
         bool outside = bad(mission.X) || bad(mission.Y) || bad(mission.BaseX) || bad(mission.BaseY) ||
                        bad(mission.TargetX) || bad(mission.TargetY) || bad(mission.DestX) || bad(mission.DestY);
-        for (int w = 1; w <= 6; ++w) outside = outside || bad(mission.Waypoints[w].X) || bad(mission.Waypoints[w].Y);
+        for (int w : mission.Waypoints.Indices())
+            outside = outside || bad(mission.Waypoints[w].X) || bad(mission.Waypoints[w].Y);
         if (outside) return At(g, layoutLine, Record::Mission, m, message("mission", m));
     }
     return {};

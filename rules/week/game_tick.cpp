@@ -5,6 +5,7 @@
 
 #include "ports/controls/main_window.h"
 #include "ports/controls/pictures.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/wait.h"
@@ -20,7 +21,6 @@ constexpr int16_t kPaused = 0;
 constexpr int kTicksPerPulse = 8;
 constexpr int kNormalTickMs = 1000;
 constexpr int kFastTickMs = 200;
-constexpr int kPauseSound = 100;
 
 constexpr uint32_t kRed = 0x000000FF;
 constexpr uint32_t kPaleYellow = 0x0080FFFF;
@@ -165,7 +165,7 @@ void Toggle_Pause(Game& g)
     } else {
         return;
     }
-    Play_Sound(g, kPauseSound);
+    Play_Sound(g, Sound::Teleprinter);
     Wait_Ms(g, 1000);
 }
 

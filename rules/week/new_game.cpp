@@ -43,7 +43,7 @@ bool LoadStartFile(Game& g)
 
 void RestoreAirfields(Game& g)
 {
-    for (int t = 1; t <= 100; ++t) {
+    for (int t : g.Targets.Indices()) {
         Target& target = g.Targets[t];
         if (target.Kind != KindCode::Airfield) continue;
         target.InitialSize = 100;

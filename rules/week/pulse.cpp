@@ -7,6 +7,7 @@
 
 #include "ports/controls/main_window.h"
 #include "ports/controls/pictures.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "ports/numbers/numeric.h"
@@ -28,12 +29,6 @@
 namespace kav {
 
 namespace {
-
-constexpr int kPulseSound = 5;
-constexpr int kAssemblySound = 7;
-constexpr int kBomberStreamSound = 8;
-constexpr int kTakeoffRoarSound = 40;
-constexpr int kNightOverSound = 58;
 
 constexpr int kRadarClip = 20;
 constexpr int kMainForceTakeoffClip = 5;
@@ -78,7 +73,7 @@ void EnterPulse(Game& g)
 {
     MainWindow(g).SetTimerEnabled(frmKAV::tmrGame, false);
     g.services.display->Update_Alert_Counts(g);
-    Play_Sound(g, kPulseSound);
+    Play_Sound(g, Sound::ClockTick);
     g.GamePhase = GamePhaseCode::PulseResolving;
     SendPhase(g, GamePhaseCode::PulseResolving);
 }
@@ -179,7 +174,7 @@ void EndQuietNight(Game& g)
     SetGameFilePath(g, g.services.platform->InstallationFolder() + "/Saved Games/AAR.btl");
     Game_File(g, GameFileMode::Save);
     Pointer(g, kDefaultPointer);
-    Play_Sound(g, kNightOverSound);
+    Play_Sound(g, Sound::StopBomberStream);
     New_Turn(g);
     Pointer(g, kDefaultPointer);
 }
@@ -256,7 +251,7 @@ void AssembleRaid(Game& g, int slot)
     m.DestX = m.Waypoints[RoutePoint::W1].X;
     m.DestY = m.Waypoints[RoutePoint::W1].Y;
     Update_Mission(g, slot);
-    Play_Sound(g, kAssemblySound);
+    Play_Sound(g, Sound::EnginesRunUp);
 }
 
 void PatrolRaid(Game& g, int slot)
@@ -322,7 +317,7 @@ void AppendMissionResult(Game& g, int slot)
 void TakeOff(Game& g, int slot)
 {
     Mission& m = g.Missions[slot];
-    if (g.dice.Roll(10) <= 3) Play_Sound(g, kTakeoffRoarSound);
+    if (g.dice.Roll(10) <= 3) Play_Sound(g, Sound::EnginesStart);
     m.Activity = 2;
     m.Identified = 0;
     m.RadarQuality = 0;
@@ -345,8 +340,8 @@ void TakeOff(Game& g, int slot)
 
     if (IsMainForceOrSpoof(m.MissionType)) Play_Video(g, kMainForceTakeoffClip, SideCode::British, 0, slot);
     else if (IsIntruderOrNightfighter(m.MissionType)) Play_Video(g, kIntruderTakeoffClip, SideCode::British, 0, slot);
-    Play_Sound(g, kBomberStreamSound);
-    Play_Sound(g, kAssemblySound);
+    Play_Sound(g, Sound::BomberStream);
+    Play_Sound(g, Sound::EnginesRunUp);
 }
 
 void BritishRaids(Game& g)

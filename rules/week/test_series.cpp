@@ -11,7 +11,7 @@ namespace kav {
 
 namespace {
 
-constexpr int16_t kFirstWeekAfterCampaign = 45;
+constexpr int16_t kFirstWeekAfterCampaign = CampaignWeeks + 1;
 
 bool SeriesRuns(const Game& g)
 {

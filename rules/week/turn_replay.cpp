@@ -189,7 +189,8 @@ void Write_Radio_Log(Game& g)
         const int side = FieldNumber(fields, 1);
         const bool nightText = code == static_cast<int>(MessageCode::NightMessage) ||
                                code == static_cast<int>(MessageCode::DiaryLine);
-        if (nightText && (side == 0 || side == g.PlayerSide)) diary.WriteLine(fields.size() > 2 ? fields[2] : "");
+        if (nightText && (side == SideCode::Both || side == g.PlayerSide))
+            diary.WriteLine(fields.size() > 2 ? fields[2] : "");
     }
     diary.Close();
 }

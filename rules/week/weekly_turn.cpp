@@ -38,7 +38,7 @@ namespace {
 constexpr int16_t kMoraleCheckFailed = 1;
 // RAF losses of a night above this give the Germans a point each.
 constexpr int kBonusLossThreshold = 40;
-constexpr int16_t kFirstWeekAfterCampaign = 45;
+constexpr int16_t kFirstWeekAfterCampaign = CampaignWeeks + 1;
 
 bool IsNetworkHost(const Game& g) { return g.GameType == GameTypeCode::NetworkHost; }
 bool IsNetworkClient(const Game& g) { return g.GameType == GameTypeCode::NetworkClient; }

@@ -10,7 +10,6 @@ namespace kav::tools {
 namespace {
 
 constexpr int kHighestTypeId = 75;
-constexpr int kLastTarget = 100;
 constexpr int kLastEvent = 15;
 constexpr int kHighestStatus = 6;
 constexpr int kHighestVictoryLevel = 6;
@@ -40,7 +39,7 @@ private:
 
 std::string Named(const char* array, int index) { return std::string(array) + "[" + std::to_string(index) + "]"; }
 
-bool IsKind(const Game& g, int t, int16_t kind) { return t >= 1 && t <= kLastTarget && g.Targets[t].Kind == kind; }
+bool IsKind(const Game& g, int t, int16_t kind) { return g.Targets.IsValid(t) && g.Targets[t].Kind == kind; }
 
 void CheckUnit(const Game& g, int n, Checker& c)
 {
@@ -66,8 +65,8 @@ void CheckUnit(const Game& g, int n, Checker& c)
     c.InRange(record, "Effectiveness", u.Effectiveness, 0, 100);
     c.InRange(record, "Status", u.Status, 0, kHighestStatus);
     c.InRange(record, "Mission", u.Mission, 0, LastRaidSlot);
-    c.InRange(record, "BaseAirfield", u.BaseAirfield, 0, kLastTarget);
-    if (u.BaseAirfield >= 1 && u.BaseAirfield <= kLastTarget && g.Targets[u.BaseAirfield].StationedUnit != n)
+    c.InRange(record, "BaseAirfield", u.BaseAirfield, 0, LastTarget);
+    if (u.BaseAirfield >= 1 && u.BaseAirfield <= LastTarget && g.Targets[u.BaseAirfield].StationedUnit != n)
         c.Fail(record, "BaseAirfield",
                std::to_string(u.BaseAirfield) + ", whose StationedUnit is " +
                    std::to_string(g.Targets[u.BaseAirfield].StationedUnit));
@@ -90,7 +89,7 @@ void CheckMission(const Game& g, int m, Checker& c)
     const Mission& mission = g.Missions[m];
     const std::string record = Named("Missions", m);
     c.NotNegative(record, "Aircraft", mission.Aircraft);
-    c.InRange(record, "Target", mission.Target, 0, kLastTarget);
+    c.InRange(record, "Target", mission.Target, 0, LastTarget);
     if (mission.TargetRaid != 0)
         c.InRange(record, "TargetRaid", mission.TargetRaid, FirstRaidSlot, LastRaidSlot);
 }
@@ -103,11 +102,11 @@ void CheckCampaignVariables(const Game& g, Checker& c)
         c.Fail("Game", "DemandedTarget", std::to_string(g.DemandedTarget) + ", which is no city");
     c.InRange("Game", "VictoryLevel", g.VictoryLevel, 0, kHighestVictoryLevel);
     c.NotNegative("Game", "FlakReserve", g.FlakReserve);
-    for (int p = 1; p <= 13; ++p) {
+    for (int p : g.ReplacementPools.Indices()) {
         if (g.ReplacementPools[p] < 0)
             c.Fail(Named("ReplacementPools", p), "count", std::to_string(g.ReplacementPools[p]) + ", wanted 0 or more");
     }
-    for (int k = 1; k <= 6; ++k) {
+    for (int k : g.ProductionTypes.Indices()) {
         const int type = g.ProductionTypes[k];
         const int family = kProductionFamilies[k - 1];
         const bool fits = type >= 1 && type <= kHighestTypeId && g.AircraftTypes[type].BTYPE == family;
@@ -121,9 +120,9 @@ std::vector<Violation> CheckCampaign(const Game& g)
 {
     std::vector<Violation> found;
     Checker c(found);
-    for (int u = 1; u <= 200; ++u) CheckUnit(g, u, c);
-    for (int t = 1; t <= kLastTarget; ++t) CheckTarget(g, t, c);
-    for (int m = 1; m <= LastRaidSlot; ++m) CheckMission(g, m, c);
+    for (int u : g.Units.Indices()) CheckUnit(g, u, c);
+    for (int t : g.Targets.Indices()) CheckTarget(g, t, c);
+    for (int m : g.Missions.Indices()) CheckMission(g, m, c);
     CheckCampaignVariables(g, c);
     return found;
 }

@@ -34,7 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFirstWeekAfterCampaign = 45;
+constexpr int kFirstWeekAfterCampaign = CampaignWeeks + 1;
 constexpr int kTicksPerPulse = 8;
 // A night lasts at most 96 pulses; at 97 everything still flying lands and the night ends.
 constexpr int kPulseLimit = 97;
@@ -349,8 +349,9 @@ private:
         // The virtual clock's log of waits would grow all campaign long.
         headless_.ForgetCalls();
         std::vector<Violation> found = CheckCampaign(g);
-        std::vector<bool> inUse(101, false);
-        for (int t = 1; t <= 100; ++t) inUse[static_cast<std::size_t>(t)] = g.Targets[t].Kind != KindCode::None;
+        std::vector<bool> inUse(LastTarget + 1, false);
+        for (int t : g.Targets.Indices())
+            inUse[static_cast<std::size_t>(t)] = g.Targets[t].Kind != KindCode::None;
         const std::vector<Violation> rowFound = CheckWeekRow(row, inUse);
         found.insert(found.end(), rowFound.begin(), rowFound.end());
         if (!found.empty()) Fail(Describe(found.front()) + (found.size() > 1 ? fmt::format(" (and {} more)", found.size() - 1) : ""));

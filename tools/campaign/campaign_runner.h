@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ports/records/side.h"
 #include "tools/campaign/week_summary.h"
 
 namespace kav {
@@ -30,7 +31,7 @@ struct ScenarioChoice {
 
 struct CampaignOptions {
     uint64_t seed = 1;
-    int16_t playerSide = 1;
+    int16_t playerSide = SideCode::British;
     std::optional<ScenarioChoice> scenario;
     std::string installationFolder;  // the staged installation, read only
     std::string scratchFolder;       // the campaign's own copy of it is made here, and removed

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ports/records/side.h"
 #include "tools/campaign/campaign_runner.h"
 
 namespace {
@@ -122,7 +123,7 @@ std::optional<Arguments> Parse(int argc, char** argv, std::string& error)
             arguments.lastSeed = *last;
         } else if (name == "--side") {
             const auto side = Whole(value);
-            if (!side || (*side != 1 && *side != 2)) {
+            if (!side || (*side != kav::SideCode::British && *side != kav::SideCode::German)) {
                 error = fmt::format("--side wants 1 (British) or 2 (German), not \"{}\"", value);
                 return std::nullopt;
             }

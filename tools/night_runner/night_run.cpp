@@ -260,7 +260,7 @@ int ListNightNames(const NightRunOptions& options, std::ostream& out, std::ostre
         }
     } else if (*options.list == "targets") {
         out << "# target  name  kind\n";
-        for (int t = 1; t <= 100; ++t) {
+        for (int t : g.Targets.Indices()) {
             const Target& target = g.Targets[t];
             if (target.Kind == KindCode::None) continue;
             out << t << "  " << target.Name.Trimmed() << "  " << TargetKindName(target.Kind) << '\n';

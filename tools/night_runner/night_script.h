@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ports/records/play_state.h"
+
 namespace kav {
 struct Game;
 }
@@ -51,8 +53,8 @@ struct ScriptBalances {
 
 struct NightScript {
     // By default the German e-mail player, who resolves the night and records its ticks.
-    int16_t gameType = 4;
-    int16_t playerSide = 2;
+    int16_t gameType = GameTypeCode::PlayByEmail;
+    int16_t playerSide = SideCode::German;
     std::optional<ScriptWeather> weather;
     std::optional<ScriptBalances> balances;
     std::vector<ScriptRaid> raids;

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
+#include "ports/controls/sounds.h"
 #include "ports/controls/window_layout.h"
 #include "ports/game.h"
 #include "rules/reports/sounds_and_clips.h"
@@ -23,7 +24,7 @@ frmAMessage::frmAMessage(Game& g, const NoticeBox& notice, QWidget* parent)
     : GameWindow(parent, "frmAMessage", QSize(kWidth, 62))
 {
     setFixedSize(PixelsOf(notice.width), PixelsOf(notice.height));
-    Play_Sound(g, kBoxOpensSound);
+    Play_Sound(g, Sound::Buzzer);
     SetBackgroundPicture(GamePicture(kBackgroundPicture));
 
     // Style 0 takes the player's side (brown for the British, black otherwise), 1 is British

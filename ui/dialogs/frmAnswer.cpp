@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/protocol/wait.h"
 #include "rules/reports/sounds_and_clips.h"
@@ -97,7 +98,7 @@ frmAnswer::frmAnswer(Game& g, const AnswerBox& box, QWidget* parent)
     AddLine(QLine(W - 3, 15, W - 3, H - 3));
     AddLine(QLine(2, H - 3, W - 3, H - 3));
 
-    Play_Sound(g_, kBoxOpensSound);
+    Play_Sound(g_, Sound::Buzzer);
 }
 
 void frmAnswer::Choose(const char* answer)
@@ -105,7 +106,7 @@ void frmAnswer::Choose(const char* answer)
     // A second click during the wait after the first changes nothing.
     if (choosing_) return;
     choosing_ = true;
-    Play_Sound(g_, kButtonClickSound);
+    Play_Sound(g_, Sound::Click);
     answer_ = answer;
     Wait_Ms(g_, kAfterClickMs);
     accept();

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "ui/application.h"
@@ -65,7 +66,7 @@ frmGLevel::frmGLevel(Game& g, QWidget* parent) : GameWindow(parent, "frmGLevel",
 
     imgButton_ = new PictureButton(this, "imgButton", 104, 105, QRect(158, 208, 75, 28));
     imgButton_->setProperty("index", 0);
-    imgButton_->onPress = [this] { Play_Sound(g_, kButtonClickSound); };
+    imgButton_->onPress = [this] { Play_Sound(g_, Sound::Click); };
     imgButton_->onAct = [this] {
         CallCore(this, "Confirming the scenario", [&] { ScenarioSettings_OK(g_, [this] { CloseWindow(); }); });
     };

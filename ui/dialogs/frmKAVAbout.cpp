@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "ports/controls/answer_box.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/protocol/wait.h"
 #include "rules/reports/sounds_and_clips.h"
@@ -58,7 +59,7 @@ frmKAVAbout::frmKAVAbout(Game& g, QWidget* parent) : GameWindow(parent, "frmKAVA
         auto* button = new PictureButton(this, "imgButton", raised, pressed, QRect(x, 192, 75, 28));
         button->setProperty("index", index);
         button->actAnywhere = true;
-        button->onPress = [this] { Play_Sound(g_, kButtonClickSound); };
+        button->onPress = [this] { Play_Sound(g_, Sound::Click); };
         return button;
     };
     systemButton_ = makeButton(1, 639, 640, 104);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "ui/application.h"
@@ -17,8 +18,6 @@
 namespace kav::ui {
 
 namespace {
-
-constexpr int kNoticeSound = 101;
 
 QLabel* Caption(QWidget* parent, const char* name, const QString& text, QRect geometry)
 {
@@ -87,7 +86,7 @@ frmKAVFile::frmKAVFile(Game& g, QWidget* parent) : GameWindow(parent, "frmKAVFil
     for (const ButtonDesign& b : {ButtonDesign{0, 104, 105, 80}, ButtonDesign{1, 106, 107, 175}}) {
         auto* button = new PictureButton(this, "imgAnswer", b.raised, b.pressed, QRect(b.x, y, 75, 28));
         button->setProperty("index", b.index);
-        button->onPress = [this] { Play_Sound(g_, kButtonClickSound); };
+        button->onPress = [this] { Play_Sound(g_, Sound::Click); };
         buttons_[b.index] = button;
     }
     buttons_[0]->onAct = [this] { Ok(); };
@@ -190,7 +189,7 @@ bool frmKAVFile::eventFilter(QObject* watched, QEvent* event)
         const char c = text.size() == 1 ? text.at(0).toLatin1() : '\0';
         const bool refused = watched == txtFileName_ ? RefusedInFileName(c) : RefusedInPassword(c);
         if (refused) {
-            CallCore(this, "A key", [&] { Play_Sound(g_, kNoticeSound); });
+            CallCore(this, "A key", [&] { Play_Sound(g_, Sound::Buzzer); });
             return true;
         }
     }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "ui/application.h"
@@ -55,7 +56,7 @@ frmKAVOptions::frmKAVOptions(Game& g, QWidget* parent)
         accept();
     };
     picExit_ = AddCloseMark("picExit", W - 13, 2);
-    picExit_->onPress = [this] { Play_Sound(g_, kButtonClickSound); };
+    picExit_->onPress = [this] { Play_Sound(g_, Sound::Click); };
     picExit_->actAnywhere = true;
     picExit_->onAct = [this] { reject(); };
 

@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include "ports/controls/answer_box.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/reports/sounds_and_clips.h"
 
@@ -26,7 +27,7 @@ constexpr int kDefaultPointer = 0;
 frmKAVReport::frmKAVReport(Game& g, const QString& path, QWidget* parent)
     : GameWindow(parent, "frmKAVReport", QSize(kWidth, kHeight)), g_(g)
 {
-    const bool british = g.PlayerSide == 1;
+    const bool british = g.PlayerSide == SideCode::British;
     lblHeader_ = AddTitleStrip("lblHeader", QRect(0, 0, 673, kTitleHeight),
                                british ? "  Bomber Command War Diary" : "  Nachtjagd War Diary",
                                british ? QColor(kBritishTitle) : QColor(kGermanTitle),
@@ -39,14 +40,14 @@ frmKAVReport::frmKAVReport(Game& g, const QString& path, QWidget* parent)
     printButton_->setProperty("index", 1);
     printButton_->setToolTip("Print War Diary");
     printButton_->onAct = [this] {
-        Play_Sound(g_, kButtonClickSound);
+        Play_Sound(g_, Sound::Click);
         Print();
     };
     closeMark_ = AddCloseMark("imgExit", 451, 2);
     closeMark_->setProperty("index", 0);
     closeMark_->actAnywhere = false;
     closeMark_->onAct = [this] {
-        Play_Sound(g_, kButtonClickSound);
+        Play_Sound(g_, Sound::Click);
         close();
     };
 

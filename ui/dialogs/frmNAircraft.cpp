@@ -3,6 +3,7 @@
 
 #include <QListWidget>
 
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "ui/application.h"
@@ -11,8 +12,6 @@
 namespace kav::ui {
 
 namespace {
-constexpr int kBritishSound = 32;
-constexpr int kGermanSound = 31;
 // The list's background: the colour of an inactive window border.
 constexpr QRgb kInactiveBorder = qRgb(212, 208, 200);
 }  // namespace
@@ -25,11 +24,11 @@ frmNAircraft::frmNAircraft(Game& g, int playerSide, const std::vector<std::strin
     lblTopic_ = AddTitleStrip("lblTopic", QRect(0, 0, kWidth + 8, kTitleHeight), "  New Aircraft Aircraft Type",
                               british ? QColor(kBritishTitle) : QColor(Qt::black), Qt::white);
     lblTopic_->setFont(DesignFont("Tahoma", 8.25, true));
-    Play_Sound(g_, british ? kBritishSound : kGermanSound);
+    Play_Sound(g_, british ? Sound::BritishFanfare : Sound::GermanFanfare);
 
     picExit_ = AddCloseMark("picExit", 279, 2);
     picExit_->onAct = [this] {
-        Play_Sound(g_, kButtonClickSound);
+        Play_Sound(g_, Sound::Click);
         accept();
     };
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "opponent/map_areas.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "ui/assets.h"
@@ -69,8 +70,8 @@ frmPlayerSide::frmPlayerSide(Game& g, QWidget* mainWindow)
     for (int side : {1, 2}) {
         const ButtonFaces faces = SideFaces(side);
         PictureButton* button = AddButton(picSide, "imgside", side, faces.released, faces.pressed,
-                                          QRect(side == 1 ? 10 : 130, 50, 110, 150),
-                                          side == 1 ? "Play British Side" : "Play German Side");
+                                          QRect(side == SideCode::British ? 10 : 130, 50, 110, 150),
+                                          side == SideCode::British ? "Play British Side" : "Play German Side");
         button->onAct = [this, side] { Act("Choosing the side", [&] { PlayerSide_Side(g_, *this, side); }); };
     }
 
@@ -97,7 +98,7 @@ frmPlayerSide::frmPlayerSide(Game& g, QWidget* mainWindow)
         const ButtonFaces faces = MenuFaces(m.index);
         PictureButton* button =
             AddButton(this, "imgMMenu", m.index, faces.released, faces.pressed, QRect(m.x, 5, 27, 27), m.tip);
-        button->onPress = [this] { Play_Sound(g_, kButtonClickSound); };
+        button->onPress = [this] { Play_Sound(g_, Sound::Click); };
         const int index = m.index;
         button->onAct = [this, index] {
             if (index == 15 && onOptions) onOptions();

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/reports/sounds_and_clips.h"
 
@@ -16,7 +17,7 @@ frmPopUp::frmPopUp(Game& g, const QString& path, QWidget* parent)
     // The hints serve raid planning; a German player (who plans no raids) sees the same
     // header on black.
     lblHeader_ = AddTitleStrip("lblHeader", QRect(0, 0, 673, kTitleHeight), "  Raid Planning",
-                               g.PlayerSide == 1 ? QColor(kBritishTitle) : QColor(kGermanTitle),
+                               g.PlayerSide == SideCode::British ? QColor(kBritishTitle) : QColor(kGermanTitle),
                                QApplication::palette().color(QPalette::Window));
     lblHeader_->installEventFilter(this);
 
@@ -26,7 +27,7 @@ frmPopUp::frmPopUp(Game& g, const QString& path, QWidget* parent)
     closeMark_->setProperty("index", 0);
     closeMark_->actAnywhere = false;
     closeMark_->onAct = [this] {
-        Play_Sound(g_, kButtonClickSound);
+        Play_Sound(g_, Sound::Click);
         close();
     };
 

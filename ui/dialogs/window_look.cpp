@@ -9,13 +9,14 @@
 #include <QTextEdit>
 #include <algorithm>
 
+#include "ports/records/side.h"
 #include "ui/main/frmKAV.h"
 
 namespace kav::ui {
 
 QColor SideTitleColour(int playerSide)
 {
-    return QColor(playerSide == 1 ? kBritishTitle : kGermanTitle);
+    return QColor(playerSide == SideCode::British ? kBritishTitle : kGermanTitle);
 }
 
 QFont BoxFont(double points, bool bold, bool italic)

@@ -32,10 +32,7 @@ inline constexpr int kCloseRaised = 364;
 inline constexpr int kClosePressed = 365;
 inline constexpr int kTitleHeight = 15;
 
-// The sounds of the boxes: the click of a picture button and the box opening; both are heard
-// with sound effects off. Several buttons act after a short wait.
-inline constexpr int kButtonClickSound = 35;
-inline constexpr int kBoxOpensSound = 101;
+// Several buttons act after a short wait once their click (Sound::Click) is heard.
 inline constexpr int kAfterClickMs = 200;
 
 // The title colour of a side: British for 1, black for the German side and before a side is

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "ports/controls/session_windows_controls.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/protocol/wait.h"
 #include "rules/reports/sounds_and_clips.h"
@@ -98,7 +99,7 @@ frmKAVJoin::frmKAVJoin(Game& g, TcpSession& session, session::SessionKey key, QW
     QTimer* timer = AddTimer("Timer1", 1000);
     connect(timer, &QTimer::timeout, this, [this] { TimerTick(); });
     for (PictureButton* b : findChildren<PictureButton*>())
-        if (b->objectName() == "imgButton") b->onPress = [this] { Play_Sound(g_, 35); };
+        if (b->objectName() == "imgButton") b->onPress = [this] { Play_Sound(g_, Sound::Click); };
 
     CallCore(this, "Opening the join window", [&] { JoinWindow_Load(g_, Controls(*this)); });
     for (int i = 0; i <= 3; ++i) Control("linWindow", i)->raise();

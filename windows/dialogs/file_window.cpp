@@ -7,6 +7,7 @@
 
 #include "ports/controls/answer_box.h"
 #include "ports/controls/main_window.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "rules/campaign/unit_rules.h"
@@ -26,8 +27,6 @@ namespace kav {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kNoticeSound = 101;
 
 bool IsEmailGame(const Game& g) { return g.GameType == GameTypeCode::PlayByEmail; }
 bool IsSaveMode(const Game& g) { return g.FileDialogMode == FileWindowMode::Save; }
@@ -142,9 +141,9 @@ bool ConfirmOverwrite(Game& g)
 // Every available German Gruppe without an airfield takes the first free airfield.
 void SeatGruppenWithoutAirfield(Game& g)
 {
-    for (int unit = 1; unit <= 30; ++unit) {
+    for (int unit = FirstGermanUnit; unit <= LastGermanUnit; ++unit) {
         if (!Unit_Is_Available(g, unit, SideCode::German) || g.Units[unit].BaseAirfield != 0) continue;
-        for (int target = 1; target <= 100; ++target) {
+        for (int target : g.Targets.Indices()) {
             Target& t = g.Targets[target];
             if (t.Kind != KindCode::Airfield || t.StationedUnit != 0) continue;
             t.StationedUnit = static_cast<int16_t>(unit);
@@ -206,7 +205,7 @@ SaveResult FileWindow_SaveOk(Game& g, const std::string& folder, const std::stri
 {
     // An empty name would save a file named only by its extension, which the list never shows.
     if (Trim(name).empty()) {
-        Play_Sound(g, kNoticeSound);
+        Play_Sound(g, Sound::Buzzer);
         return SaveResult::EmptyName;
     }
     const std::string fileName = Trim(name + FileWindow_Load(g).extension);

@@ -3,6 +3,7 @@
 
 #include "ports/controls/answer_box.h"
 #include "ports/controls/main_window.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/campaign/email_week.h"
 #include "rules/files/file_helpers.h"
@@ -16,7 +17,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kClickSound = 35;
 constexpr int kChatButton = 3;
 constexpr int kChatPicture = 342;
 constexpr int kChatGreyed = 346;
@@ -90,7 +90,7 @@ ButtonFaces MenuFaces(int button)
 
 void PlayerSide_GameType(Game& g, PlayerSideWindow& window, int option)
 {
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     g.GameType = static_cast<int16_t>(option);
     // The computer steers a side only in a game against it: a network or e-mail game after
     // such a game must not leave the German fighters to the computer.
@@ -112,7 +112,7 @@ void PlayerSide_GameType(Game& g, PlayerSideWindow& window, int option)
 
 void PlayerSide_Side(Game& g, PlayerSideWindow& window, int side)
 {
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     g.PlayerSide = static_cast<int16_t>(side);
     const bool british = side == SideCode::British;
     window.ShowSideLook(side);
@@ -138,7 +138,7 @@ void PlayerSide_Side(Game& g, PlayerSideWindow& window, int side)
 
 void PlayerSide_NewOrSaved(Game& g, PlayerSideWindow& window, int button)
 {
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     if (button == 0) {
         g.NewGameFlag = -1;
         g.services.dialogs->ShowScenario();

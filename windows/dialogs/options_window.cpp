@@ -1,6 +1,7 @@
 // The options window (see options_window.h).
 #include "windows/dialogs/options_window.h"
 
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/reference/binary_data_files.h"
@@ -41,13 +42,13 @@ void Options_Click(Game& g, int index, bool ticked)
     if (index == 2 && !ticked) g.services.media->Stop_All_Sounds();
     if (index == 3 && g.IsNetworkGame())
         SendToPeer(g, kLiveMessage, NetMessage(MessageCode::VideoOption).BareNumber(ticked ? 1 : 0));
-    if (index == 5 && g.SelectedUnit >= 1 && g.SelectedUnit <= 30)
+    if (index == 5 && g.SelectedUnit >= FirstGermanUnit && g.SelectedUnit <= LastGermanUnit)
         g.services.mainWindow->Draw_RangeRing(g.SelectedUnit);
 }
 
 void Options_OK(Game& g)
 {
-    Play_Sound(g, 35);
+    Play_Sound(g, Sound::Click);
     Binary_Data_Files(g, BinaryDataOperation::SavePreferences);
 }
 

@@ -6,6 +6,7 @@
 
 #include "ports/controls/frmKAVCP_controls.h"
 #include "ports/controls/main_window.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/campaign/research.h"
@@ -17,7 +18,6 @@ namespace {
 
 using namespace frmKAVCP;
 
-constexpr int kClickSound = 35;
 constexpr int kHelpButton = 17;  // the command bar's help
 
 constexpr uint32_t kBritishTitle = Rgb(107, 99, 74);
@@ -243,7 +243,7 @@ void ResearchWindow::Cancel()
 void ResearchWindow::imgButton_MouseDown(int index)
 {
     if (index < 0 || index > 2) return;
-    Play_Sound(g_, kClickSound);
+    Play_Sound(g_, Sound::Click);
     window_.SetPicture(imgButton[index], kButtonDown[index]);
 }
 
@@ -262,7 +262,7 @@ bool ResearchWindow::imgButton_MouseUp(int index)
 void ResearchWindow::imgLess_MouseDown(int index)
 {
     if (index < 0 || index > 7) return;
-    Play_Sound(g_, kClickSound);
+    Play_Sound(g_, Sound::Click);
     window_.SetPicture(imgLess[index], kLessDown);
 }
 
@@ -276,7 +276,7 @@ void ResearchWindow::imgLess_MouseUp(int index)
 void ResearchWindow::imgMore_MouseDown(int index)
 {
     if (index < 0 || index > 7) return;
-    Play_Sound(g_, kClickSound);
+    Play_Sound(g_, Sound::Click);
     window_.SetPicture(imgMore[index], kMoreDown);
 }
 
@@ -302,7 +302,7 @@ void ResearchWindow::imgExit_MouseUp(int index)
 bool ResearchWindow::imgExit_Click(int index)
 {
     if (index != 0 && index != 8) return false;
-    Play_Sound(g_, kClickSound);
+    Play_Sound(g_, Sound::Click);
     if (index == 8) {
         g_.services.mainWindow->imgMMenu_Click(kHelpButton);
         return false;

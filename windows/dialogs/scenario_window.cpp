@@ -3,6 +3,7 @@
 
 #include "ports/controls/main_window.h"
 #include "ports/controls/session_windows_controls.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "rules/campaign/scenario_settings.h"
@@ -16,8 +17,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kClickSound = 35;
-constexpr int kNoticeSound = 101;
 constexpr int kGermanDifficultyList = 0;
 constexpr int kBritishDifficultyList = 1;
 constexpr int kClientSettingsDone = 15;
@@ -106,7 +105,7 @@ ScenarioView ScenarioSettings_Load(Game& g)
 
 void ScenarioSettings_Choose(Game& g, int list, int position)
 {
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     if (list < 0 || list >= kScenarioLists) return;
     Setting(g, list) = static_cast<int16_t>(position);
 }
@@ -153,7 +152,7 @@ void ScenarioSettings_Unload(Game& g)
         for (int field = 2; field <= 12; ++field) chat.BareNumber(0);
         SendToPeer(g, kLiveMessage, chat.Text("Ready to Play...").Text(Trim(g.PlayerNick)));
         StopStatusLabel(g);
-        Play_Sound(g, kNoticeSound);
+        Play_Sound(g, Sound::Buzzer);
     }
 }
 

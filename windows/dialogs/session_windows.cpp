@@ -7,6 +7,7 @@
 #include "ports/controls/answer_box.h"
 #include "ports/controls/main_window.h"
 #include "ports/controls/session_windows_controls.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "ports/numbers/numeric.h"
@@ -25,7 +26,6 @@
 namespace kav {
 namespace {
 
-constexpr int kClickSound = 35;
 constexpr int kQuitCommand = 13;  // the command bar's "Quit This Game"
 constexpr uint32_t kGreen = Rgb(0, 255, 0);
 constexpr uint32_t kRed = Rgb(255, 0, 0);
@@ -161,7 +161,7 @@ void HostSessionOpened(Game& g, WindowControls host)
 
 bool HostCampaignClick(Game& g, WindowControls host, int index)
 {
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     if (g.PlayerCount < 2) {
         SessionBox(g, "Host cannot start a game with less than two players!");
         return false;

@@ -35,7 +35,7 @@ constexpr int kMarkerSize = 27;
 constexpr int kOverviewMarkerSize = 23;
 constexpr int kBurstHalf = 16;  // the burst picture is 32 x 32
 
-bool InPlanning(const Game& g) { return g.GamePhase <= 15; }
+bool InPlanning(const Game& g) { return g.GamePhase <= GamePhaseCode::LastPlanning; }
 
 void SetAirfieldIcon(WindowControls& window, int t, const char* file)
 {
@@ -162,7 +162,7 @@ void Update_Alert_Counts(Game& g)
     int ground = 0;
     int onMission = 0;
     int other = 0;
-    for (int u = 1; u <= 30; ++u) {
+    for (int u = FirstGermanUnit; u <= LastGermanUnit; ++u) {
         if (!Unit_Is_Available(g, u, SideCode::German)) continue;
         // Gruppen in training, at rest or in recovery cannot fly tonight and are not counted.
         const std::optional<int> sortieClass = Sortie_Class(g, u);

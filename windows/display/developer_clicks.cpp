@@ -2,6 +2,7 @@
 #include "windows/display/developer_clicks.h"
 
 #include "ports/controls/main_window.h"
+#include "ports/controls/sounds.h"
 #include "ports/controls/window_layout.h"
 #include "ports/game.h"
 #include "rules/night/mission_movement.h"
@@ -12,7 +13,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kAcknowledgeSound = 100;
 constexpr int kIconOffset = 9;
 
 // The target's icons at (x, y) on both maps, shown in front with the stored name as tool tip.
@@ -54,7 +54,7 @@ void NewAirfield(Game& g, float x, float y, bool overview)
     target.Y = y;
     target.Name = "Unknown";
     PlaceIcons(g, t, x, y);
-    if (!overview) Play_Sound(g, kAcknowledgeSound);
+    if (!overview) Play_Sound(g, Sound::Teleprinter);
     g.services.developerTools->ShowTargetEditor(g, overview);
     PlaceLabels(g, t, x, y);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ports/controls/main_window.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/campaign/command_points.h"
@@ -27,13 +28,6 @@ namespace {
 
 constexpr int kLeft = 1;
 constexpr int kRight = 2;
-constexpr int kTransferSound = 35;
-constexpr int kWildeSauAcknowledged = 10;
-constexpr int kNightfighterAcknowledged = 22;
-constexpr int kNoRaidSound = 100;
-constexpr int kRefusedSound = 101;
-constexpr int kFirstRaid = 31;
-constexpr int kLastRaid = 45;
 constexpr int kBombingReach = 20;
 
 void Reset(Game& g)
@@ -79,7 +73,7 @@ void AttackRaid(Game& g, int u, int raid)
         else Hunt_Raid(g, u, raid);
         Reset(g);
     }
-    Play_Sound(g, Has_Wilde_Sau_Aircraft(g, u) ? kWildeSauAcknowledged : kNightfighterAcknowledged);
+    Play_Sound(g, Has_Wilde_Sau_Aircraft(g, u) ? Sound::MorseR : Sound::MorseK);
 }
 
 void InterceptClick(Game& g, int slot)
@@ -118,7 +112,7 @@ void Transfer(Game& g, int t)
         Reset(g);
         return;
     }
-    Play_Sound(g, kTransferSound);
+    Play_Sound(g, Sound::Click);
     g.MapClickMode = MapClickCode::None;
     // The player directing his own set-up moves his Gruppen free of charge in the first week.
     const bool free = g.GermanSetup == GermanSetupCode::PlayerDirected && g.Week <= 1;
@@ -186,9 +180,9 @@ void imgRaid_Click(Game& g)
 {
     if (g.MapClickMode != MapClickCode::RaidToIntercept || g.PlayerSide != SideCode::German) return;
     const int raid = g.SelectedMission;
-    if (raid < kFirstRaid || raid > kLastRaid || g.Missions[raid].Activity < ActivityCode::Flying ||
+    if (raid < FirstRaidSlot || raid > LastRaidSlot || g.Missions[raid].Activity < ActivityCode::Flying ||
         g.Missions[raid].Detected == 0) {
-        Play_Sound(g, kRefusedSound);
+        Play_Sound(g, Sound::Buzzer);
         return;
     }
     const int u = OrderedGruppe(g);
@@ -204,13 +198,13 @@ bool Choose_Raid_Target(Game& g, int t)
 {
     const int raid = g.SelectedMission;
     if (raid == 0) {
-        Play_Sound(g, kNoRaidSound);
+        Play_Sound(g, Sound::Teleprinter);
         return false;
     }
     if (!g.Missions.IsValid(raid) || !g.Targets.IsValid(t)) return false;
     g.TargetIndex = static_cast<int16_t>(t);
     if (!TakesTarget(g.Missions[raid].MissionType, g.Targets[t].Kind)) {
-        Play_Sound(g, kRefusedSound);
+        Play_Sound(g, Sound::Buzzer);
         return false;
     }
     g.services.panels->Raid_GUI(g);
@@ -244,7 +238,7 @@ void imgTarget_MouseDown(Game& g, int t, int button, float x, float y)
     switch (g.MapClickMode) {
     case MapClickCode::WildeSauCity:
         if (g.Targets[t].Kind != KindCode::City) {
-            Play_Sound(g, kRefusedSound);
+            Play_Sound(g, Sound::Buzzer);
             return;
         }
         [[fallthrough]];
@@ -275,7 +269,7 @@ void imgBombing_MouseDown(Game& g, int, float x, float y)
     if (g.MapClickMode == MapClickCode::PatrolPoint || g.MapClickMode == MapClickCode::WildeSauCity) {
         OrderAt(g, x, y);
     } else if (g.MapClickMode == MapClickCode::RaidToIntercept) {
-        for (int r = kFirstRaid; r <= kLastRaid; ++r) {
+        for (int r = FirstRaidSlot; r <= LastRaidSlot; ++r) {
             const Mission& m = g.Missions[r];
             if (RoundHalfEven(Get_Distance(m.X, m.Y, x, y)) < kBombingReach) {
                 imgMission_Click(g, r);

@@ -1,6 +1,7 @@
 // A click on a map's background (see map_clicks.h).
 #include "windows/display/map_clicks.h"
 
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/night/fighter_orders.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kLeft = 1;
 constexpr int kRight = 2;
-constexpr int kCancelSound = 100;
 
 void EndMode(Game& g, int pointer)
 {
@@ -29,7 +29,7 @@ void MapMouseDown(Game& g, int button, float x, float y, bool overview);
 int OrderedGruppe(const Game& g)
 {
     const int u = g.SelectedUnit;
-    if (u < 1 || u > 30 || !Unit_Is_Available(g, u, SideCode::German)) return 0;
+    if (u < FirstGermanUnit || u > LastGermanUnit || !Unit_Is_Available(g, u, SideCode::German)) return 0;
     return u;
 }
 
@@ -60,7 +60,7 @@ void MapMouseDown(Game& g, int button, float x, float y, bool overview)
     case MapClickCode::Transfer:
         // A click beside every airfield is taken as a change of mind: the Gruppe keeps its
         // airfield, as the peer also believes.
-        Play_Sound(g, kCancelSound);
+        Play_Sound(g, Sound::Teleprinter);
         EndMode(g, 0);
         break;
     default: break;  // the order waits for an object it can be given on

@@ -2,6 +2,7 @@
 #include "windows/display/map_scrolling.h"
 
 #include "ports/controls/main_window.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/night/geometry.h"
@@ -14,7 +15,6 @@ namespace {
 
 using namespace frmKAV;
 
-constexpr int kScrollSound = 11;
 constexpr int kMargin = 30;
 constexpr int kNightTopMargin = 200;
 constexpr int kStepPixels = 10;  // of the world map
@@ -187,7 +187,7 @@ void Center_Object(Game& g, float x, float y)
     ShowView(g, X, Y);
     CentreOnFrame(g);
     FrameViewBorder(g);
-    Play_Sound(g, kScrollSound);
+    Play_Sound(g, Sound::MapRake);
 }
 
 void picWorld_MouseUp(Game& g, int, int, float x, float y)
@@ -208,7 +208,7 @@ void picWorld_MouseUp(Game& g, int, int, float x, float y)
     ShowView(g, X, Y);
     window.BringToFront(shpWorld);
     FrameViewBorder(g);
-    Play_Sound(g, kScrollSound);
+    Play_Sound(g, Sound::MapRake);
 }
 
 void tmrMapMove_Timer(Game& g, int index, int x, int y)

@@ -11,8 +11,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kFirstSlot = 1;
-constexpr int kLastSlot = 45;
 
 // A British raid as this computer may show it. The British player always sees the kind group
 // and whether fighters are in contact; the German player sees a plain raid symbol until his
@@ -50,7 +48,7 @@ std::optional<std::string> FighterIconName(const Mission& m, bool selected)
 
 void Set_Mission_Icon(Game& g, int n)
 {
-    if (n < kFirstSlot || n > kLastSlot) return;
+    if (!g.Missions.IsValid(n)) return;
     const Mission& m = g.Missions[n];
     const bool raid = m.Side == SideCode::British;
     const bool selected = n == (raid ? g.SelectedMission : g.SelectedUnit);

@@ -14,8 +14,6 @@ namespace {
 
 using namespace frmKAV;
 
-constexpr int kFirstRaid = 31;
-constexpr int kLastRaid = 45;
 
 // What the German player learns of a raid's strength once it is identified; never the number.
 std::string StrengthClass(int aircraft)
@@ -36,9 +34,10 @@ std::string SelectedRaidPicture(const Mission& m)
 void ShowBritishView(Game& g, WindowControls& window, int n)
 {
     const int previous = g.PreviousMission;
-    if (previous != n && previous > 30) {
+    if (previous != n && previous >= FirstRaidSlot) {
         Set_Mission_Icon(g, previous);
-        if (previous <= kLastRaid && g.Missions[previous].Side > 0) Draw_Raid_Route(g, previous, kHideRoute);
+        if (previous <= LastRaidSlot && g.Missions[previous].Side > SideCode::None)
+            Draw_Raid_Route(g, previous, kHideRoute);
     }
     Draw_Raid_Route(g, n, kShowRoute);
     const Mission& m = g.Missions[n];
@@ -56,7 +55,7 @@ void ShowBritishView(Game& g, WindowControls& window, int n)
 void ShowGermanView(Game& g, WindowControls& window, int n)
 {
     const int previous = g.PreviousMission;
-    if (previous != n && previous > 30) Set_Mission_Icon(g, previous);
+    if (previous != n && previous >= FirstRaidSlot) Set_Mission_Icon(g, previous);
     const Mission& m = g.Missions[n];
     if (m.Identified == 1) {
         window.SetCaption(lblRaidNumber, "Raid " + m.Name);
@@ -81,12 +80,12 @@ void ShowGermanView(Game& g, WindowControls& window, int n)
     window.ListClear(lstInterceptors);
     window.SetSize(lstInterceptors, 140, 28);
     int hunters = 0;
-    for (int j = 1; j <= kLastRaid; ++j)
+    for (int j : g.Missions.Indices())
         if (g.Missions[j].TargetRaid == n) ++hunters;
     window.SetVisible(lstInterceptors, true);
     window.SetCaption(lblInterceptors, hunters == 0 ? "Intercepting Units: 0" : "Intercepting Units:");
     window.SetEnabled(lstInterceptors, hunters > 0);
-    for (int j = 1; j <= kLastRaid; ++j)
+    for (int j : g.Missions.Indices())
         if (g.Missions[j].TargetRaid == n) window.ListAddItem(lstInterceptors, g.Units[j].Name.Text());
 }
 
@@ -106,7 +105,7 @@ void Clear_Raid_Panel(Game& g)
 
 void Get_Raid(Game& g, int n)
 {
-    if (n < kFirstRaid || n > kLastRaid) return;
+    if (n < FirstRaidSlot || n > LastRaidSlot) return;
     WindowControls window = MainWindow(g);
     if (g.PlayerSide == SideCode::British) ShowBritishView(g, window, n);
     else if (g.PlayerSide == SideCode::German) ShowGermanView(g, window, n);

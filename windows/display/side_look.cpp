@@ -13,8 +13,6 @@ namespace {
 
 using namespace frmKAV;
 
-constexpr int kLastGruppe = 30;
-constexpr int kFirstRaidSlot = 31;
 
 // One side's column of the look.
 struct SideLook {
@@ -66,7 +64,7 @@ void ApplyLook(Game& g, const SideLook& look)
 void SelectFirstGruppe(Game& g)
 {
     g.SelectedUnit = 0;
-    for (int u = 1; u <= kLastGruppe; ++u) {
+    for (int u = FirstGermanUnit; u <= LastGermanUnit; ++u) {
         const int status = g.Units[u].Status;
         if (!Unit_Is_Available(g, u, g.PlayerSide)) continue;
         if (status != StatusCode::Alert && status != StatusCode::Committed) continue;
@@ -90,8 +88,8 @@ void Select_Side(Game& g)
     if (!british && !german) return;
 
     if (german) SelectFirstGruppe(g);
-    g.SelectedMission = kFirstRaidSlot;
-    if (g.Missions[kFirstRaidSlot].MissionType > 0) g.services.display->Get_Raid(g, kFirstRaidSlot);
+    g.SelectedMission = FirstRaidSlot;
+    if (g.Missions[FirstRaidSlot].MissionType > 0) g.services.display->Get_Raid(g, FirstRaidSlot);
 }
 
 }  // namespace kav

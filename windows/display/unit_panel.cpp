@@ -5,6 +5,7 @@
 
 #include "ports/controls/main_window.h"
 #include "ports/controls/pictures.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/campaign/unit_rules.h"
@@ -20,14 +21,10 @@ namespace {
 
 using namespace frmKAV;
 
-constexpr int kFirstUnit = 1;
-constexpr int kLastUnit = 200;
-constexpr int kLastGruppe = 30;
-constexpr int kRefusalSound = 101;
 constexpr int kBadgeTop = 45;
 constexpr int kBadgeLeft = 24;
 
-bool InPlanning(const Game& g) { return g.GamePhase <= 15; }
+bool InPlanning(const Game& g) { return g.GamePhase <= GamePhaseCode::LastPlanning; }
 bool InNightPhase(const Game& g)
 {
     return g.GamePhase == GamePhaseCode::PulseResolving || g.GamePhase == GamePhaseCode::BetweenPulses;
@@ -175,7 +172,7 @@ void ShowStaffelLines(Game& g, WindowControls& window, const Unit& unit)
 void ShowBadges(Game& g, WindowControls& window, int unit)
 {
     if (g.PlayerSide == SideCode::German) {
-        if (unit < 1 || unit > kLastGruppe) return;
+        if (unit < FirstGermanUnit || unit > LastGermanUnit) return;
         const bool early = unit <= 23;
         window.SetPicture(ImgUInsignia2, early ? Picture::GruppeBadgeSmall : Picture::LateGruppeBadgeSmall);
         window.SetPicture(imgUInsignia, early ? Picture::GruppeBadge : Picture::LateGruppeBadge);
@@ -228,17 +225,17 @@ void ShowOrderButtons(Game& g, WindowControls& window, int unit)
 int StepUnit(int unit, int direction)
 {
     unit += direction;
-    if (unit < kFirstUnit) return kLastUnit;
-    if (unit > kLastUnit) return kFirstUnit;
+    if (unit < FirstGermanUnit) return LastBritishUnit;
+    if (unit > LastBritishUnit) return FirstGermanUnit;
     return unit;
 }
 
 void SelectUnit(Game& g, int direction)
 {
     if (g.GamePhase == GamePhaseCode::Planning) return;
-    if (g.SelectedUnit < kFirstUnit || g.SelectedUnit > kLastUnit) return;
+    if (g.SelectedUnit < FirstGermanUnit || g.SelectedUnit > LastBritishUnit) return;
     if (g.GamePhase == GamePhaseCode::UnitEditor) {
-        for (int tries = 0; tries < kLastUnit; ++tries) {
+        for (int tries = 0; tries < LastBritishUnit; ++tries) {
             g.SelectedUnit = static_cast<int16_t>(StepUnit(g.SelectedUnit, direction));
             const Unit& unit = g.Units[g.SelectedUnit];
             if (unit.Active > 0 && unit.Side == g.PlayerSide) {
@@ -249,7 +246,7 @@ void SelectUnit(Game& g, int direction)
         return;
     }
     g.PreviousUnit = g.SelectedUnit;
-    for (int tries = 0; tries < kLastUnit; ++tries) {
+    for (int tries = 0; tries < LastBritishUnit; ++tries) {
         g.SelectedUnit = static_cast<int16_t>(StepUnit(g.SelectedUnit, direction));
         const int u = g.SelectedUnit;
         // Only Gruppen have a sortie and so a class; a squadron is never stepped to.
@@ -266,7 +263,7 @@ void SelectUnit(Game& g, int direction)
 
 std::optional<int> Sortie_Class(const Game& g, int u)
 {
-    if (u < 1 || u > kLastGruppe) return std::nullopt;
+    if (u < FirstGermanUnit || u > LastGermanUnit) return std::nullopt;
     const int status = g.Units[u].Status;
     if (!CanFlyTonight(status)) return std::nullopt;
     const int a = g.Missions[u].Activity;
@@ -277,8 +274,8 @@ std::optional<int> Sortie_Class(const Game& g, int u)
 
 void Get_Unit(Game& g, int unit)
 {
-    if (unit < kFirstUnit || unit > kLastUnit || g.Units[unit].Side != g.PlayerSide) {
-        Play_Sound(g, kRefusalSound);
+    if (unit < FirstGermanUnit || unit > LastBritishUnit || g.Units[unit].Side != g.PlayerSide) {
+        Play_Sound(g, Sound::Buzzer);
         return;
     }
     const Unit& shown = g.Units[unit];

@@ -6,6 +6,7 @@
 #include "ports/controls/answer_box.h"
 #include "ports/controls/main_window.h"
 #include "ports/controls/notice_box.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/campaign/command_points.h"
 #include "rules/night/raid_planning.h"
@@ -24,7 +25,6 @@ using namespace frmKAV;
 
 namespace {
 
-constexpr int kButtonSound = 35;
 constexpr char kTitle[] = "  Kavrolund";
 
 // Heights of the message list's window, its two frames and its list, reduced and enlarged.
@@ -126,7 +126,7 @@ void CloseInformationWindow(Game& g)
 
 void imgExit_Click(Game& g, int index)
 {
-    Play_Sound(g, kButtonSound);
+    Play_Sound(g, Sound::Click);
     Show_Airfield_Labels(g, 0);
     Show_City_Labels(g, 0);
     WindowControls window = MainWindow(g);

@@ -3,6 +3,7 @@
 
 #include "ports/controls/answer_box.h"
 #include "ports/controls/main_window.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/files/file_helpers.h"
 #include "rules/night/clock.h"
@@ -24,10 +25,6 @@ namespace {
 using namespace frmKAV;
 
 constexpr const char* kTitle = "  Kavrolund";
-constexpr int kClickSound = 35;
-constexpr int kReturnOrderSound = 36;
-constexpr int kNightfighterReturnsSound = 22;
-constexpr int kGruppeReturnsSound = 10;
 constexpr int kNormalTickMs = 1000;
 constexpr int kFastTickMs = 200;
 constexpr int kQuitGameCode = 12;  // the session message's sub-code for a quit game
@@ -58,11 +55,11 @@ void ReturnToBase(Game& g, int u)
     const int base = g.Units[u].BaseAirfield;
     // A Gruppe that is not out, or has no airfield to go back to, is not ordered.
     if (m.Activity <= 0 || !g.Targets.IsValid(base)) return;
-    Play_Sound(g, kReturnOrderSound);
+    Play_Sound(g, Sound::MorseRTB);
     Carry_Local_Change(g, NetMessage(MessageCode::FighterReturn).Number(u), kLiveMessage);
     g.services.display->Get_Unit(g, u, 0);
     if (g.PlayerSide != SideCode::British) g.services.display->Get_Raid(g, g.SelectedMission);
-    Play_Sound(g, m.MissionType == TypeCode::GermanNightfighter ? kNightfighterReturnsSound : kGruppeReturnsSound);
+    Play_Sound(g, m.MissionType == TypeCode::GermanNightfighter ? Sound::MorseK : Sound::MorseR);
 }
 
 void GermanOrder(Game& g, int index)
@@ -151,7 +148,7 @@ void ShowSetUpWithFreshCampaign(Game& g)
 
 void imgMMenu_Click(Game& g, int index, CommandOrigin origin)
 {
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     if (IsRefusedInRaidPlanner(index)) {
         const bool networkQuit = index == 13 && origin == CommandOrigin::Network;
         if (g.GamePhase == GamePhaseCode::RaidPlanner && !networkQuit) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ports/controls/main_window.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/reports/sounds_and_clips.h"
@@ -16,8 +17,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kClickSound = 35;
-constexpr int kRefusedSound = 100;
 constexpr int kViewStep = 5;     // pixels of the world map
 constexpr int kViewEnd = 15;     // how near the world map's edge the centre may come
 constexpr int kLeftButton = 1;
@@ -83,14 +82,15 @@ void StepList(Game& g, int key, const InfoListRows& list)
         Highlight_Target(g, g.SelectedTarget);
         if (g.InfoListKind == 2) g.services.panels->Show_City_Flak(g, g.SelectedTarget);
     }
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
 }
 
 void KeyA(Game& g)
 {
     if (NightTicks(g)) {
         const int u = g.SelectedUnit;
-        if (u >= 1 && u <= 30 && Has_Wilde_Sau_Aircraft(g, u)) Play_Sound(g, kRefusedSound);
+        if (u >= FirstGermanUnit && u <= LastGermanUnit && Has_Wilde_Sau_Aircraft(g, u))
+            Play_Sound(g, Sound::Teleprinter);
         else if (g.PlayerSide == SideCode::German) imgMMenu_Click(g, 8);
     }
     if (g.PlayerSide == SideCode::German && g.InfoListKind == 3 && (g.Week == 1 || g.GermanCP > 0))

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ports/controls/main_window.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/campaign/demand_checks.h"
 #include "rules/protocol/dispatcher.h"
@@ -19,8 +20,6 @@ namespace {
 
 using namespace frmKAV;
 
-constexpr int kClickSound = 35;
-constexpr int kNoPointsSound = 101;
 constexpr int kFirstCityList = 1;      // the city list opens on the first target
 constexpr int kFirstAirfieldList = 42;  // the airfield list on the first airfield
 
@@ -38,7 +37,7 @@ void OpenRaidPlanner(Game& g)
     // Without command points the planner still opens; the flash and the sound are the warning.
     if (g.PlayerSide == SideCode::British && g.BritishCP <= 0) {
         window.SetTimerEnabled(tmrFlash, true);
-        Play_Sound(g, kNoPointsSound);
+        Play_Sound(g, Sound::Buzzer);
     }
     window.SetVisible(picBMission, true);
     window.BringToFront(picBMission);
@@ -82,7 +81,7 @@ void EndPlanning(Game& g)
 
 void imgPButton_Click(Game& g, int index)
 {
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     Show_Airfield_Labels(g, 0);
     Show_City_Labels(g, 0);
     switch (index) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ports/controls/main_window.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/reports/messages.h"
 #include "rules/reports/sounds_and_clips.h"
@@ -16,8 +17,6 @@ namespace {
 
 using namespace frmKAV;
 
-constexpr int kClickSound = 35;
-constexpr int kExplosionSound = 4;
 constexpr int kBurstSteps = 36;
 constexpr int kBurstPictures = 9;
 constexpr int kFlashCounts = 6;
@@ -67,7 +66,7 @@ void tmrFlash_Timer(Game& g)
 
 void tmrButtonP_Timer(Game& g)
 {
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     switch (g.RepeatAction) {
     case 0: MainWindow(g).SetTimerEnabled(tmrButtonP, false); break;
     case 1: Select_Previous_Unit(g); break;
@@ -86,7 +85,8 @@ void tmrBomb_Timer(Game& g)
 {
     WindowControls window = MainWindow(g);
     ++g.BombStep;
-    if (g.BombStep == 1 || g.BombStep == 10 || g.BombStep == 19 || g.BombStep == 27) Play_Sound(g, kExplosionSound);
+    if (g.BombStep == 1 || g.BombStep == 10 || g.BombStep == 19 || g.BombStep == 27)
+        Play_Sound(g, Sound::BombBurst);
     if (g.BombStep >= kBurstSteps) {
         window.SetTimerEnabled(tmrBomb, false);
         g.BombStep = 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ports/controls/main_window.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "ports/records/mission.h"
@@ -22,8 +23,6 @@ constexpr uint32_t kTrendBelow = Rgb(255, 0, 0);   // the trend ends at or below
 constexpr uint32_t kTrendAbove = Rgb(0, 192, 0);
 constexpr int kSeriesPen = 3;
 constexpr float kDotRadius = 3.0f;
-
-constexpr int kButtonClickSound = 35;
 
 // How one weekly series is drawn and labelled in the last played week.
 struct SeriesLook {
@@ -278,7 +277,7 @@ void Mission_Results(Game& g, int mode)
 
 void imgChange_Click(Game& g, int index)
 {
-    Play_Sound(g, kButtonClickSound);
+    Play_Sound(g, Sound::Click);
     if (g.MissionResultCount < 1) return;
     if (index == 2) g.services.dialogs->ShowWarDiary(WarDiaryPath(g).string());
     else if (index == 1) Step(g, +1);

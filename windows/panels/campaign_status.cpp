@@ -150,7 +150,7 @@ void Ops_Briefing(Game& g)
 
 void EndofGame(Game& g)
 {
-    if (g.Week <= kLastWeek) return;
+    if (g.Week <= CampaignWeeks) return;
     WindowControls window = MainWindow(g);
     window.SetVisible(frmKAV::imgExit[3], false);
     for (int button : {0, 2, 6, 7}) window.SetVisible(frmKAV::imgPButton[button], false);

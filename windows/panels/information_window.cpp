@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/campaign/replacements.h"
@@ -21,7 +22,6 @@ namespace {
 
 using namespace frmKAV;
 
-constexpr int kClickSound = 35;
 constexpr uint32_t kBritishHeader = 0x004A636B;   // RGB(107, 99, 74)
 constexpr uint32_t kYellow = 0x0000FFFF;
 constexpr uint32_t kBritishList = 0x00D6EFFF;     // RGB(255, 239, 214)
@@ -188,7 +188,7 @@ void View_Info(Game& g)
 
 void lstInfo_MouseUp(Game& g, int focusIndex)
 {
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     WindowControls window = MainWindow(g);
     if (g.InfoListKind == InfoList::Airfields || g.InfoListKind == InfoList::Cities) {
         // The row names its target through the row map, so that a name longer than its column,
@@ -229,14 +229,14 @@ void lblHeader_MouseDown(Game& g, int x)
         case InfoList::Airfields:
             if (const HeaderBand* band = BandAt(kAirfieldBands, x)) TakeBand(g, window, *band);
             window.BringOut(lblMask);
-            if (x < 4000) Play_Sound(g, kClickSound);
+            if (x < 4000) Play_Sound(g, Sound::Click);
             Sort_Airfields(g);
             Airfield_Info(g);
             break;
         case InfoList::Cities:
             if (const HeaderBand* band = BandAt(kCityBands, x)) TakeBand(g, window, *band);
             window.BringOut(lblMask);
-            if (x < 5146) Play_Sound(g, kClickSound);
+            if (x < 5146) Play_Sound(g, Sound::Click);
             Sort_Targets(g);
             City_Info(g);
             break;
@@ -248,7 +248,7 @@ void lblHeader_MouseDown(Game& g, int x)
             const bool britishAirfield = band && band->code == SortColumn::Airfield && g.PlayerSide != SideCode::German;
             if (!band) g.InfoSortColumn = SortColumn::UnitIndexOrder;
             else if (!britishAirfield) TakeBand(g, window, *band);
-            if (x < 9556) Play_Sound(g, kClickSound);
+            if (x < 9556) Play_Sound(g, Sound::Click);
             g.UnitListResort = -1;
             Unit_Info(g);
             break;

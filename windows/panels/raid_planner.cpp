@@ -9,6 +9,7 @@
 
 #include "ports/controls/answer_box.h"
 #include "ports/controls/main_window.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "rules/campaign/command_points.h"
@@ -206,7 +207,7 @@ void End_MissionPlanning(Game& g)
 
 void imgNewM_Click(Game& g)
 {
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     g.RaidPlanComplete = 0;
     WindowControls window = MainWindow(g);
     const int selected = g.SelectedMission;
@@ -244,7 +245,7 @@ void imgNewM_Click(Game& g)
 
 void CboMissionT_Click(Game& g, int listIndex)
 {
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     const int raid = g.SelectedMission;
     if (!IsRaidSlot(raid) || listIndex < 0 || listIndex > 3) return;
     int type = listIndex + 1;
@@ -286,7 +287,7 @@ void cboPlaneT_Click(Game& g, int listIndex)
 
 void imgBMenu_Click(Game& g, int index)
 {
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     g.GamePhase = GamePhaseCode::RaidPlanner;
     WindowControls window = MainWindow(g);
     if (index == 3) {
@@ -330,15 +331,15 @@ void imgMTime_Click(Game& g, int index)
     int pulse = m.TakeoffPulse;
     if (index == 0) {
         if (pulse <= 1) {
-            Play_Sound(g, kRefusedSpendSound);
+            Play_Sound(g, Sound::Teleprinter);
         } else if (pulse - 1 < g.SunsetPulse) {
-            Play_Sound(g, kRefusedSpendSound);
+            Play_Sound(g, Sound::Teleprinter);
             return;
         } else {
             pulse = std::max(1, pulse - 1);
         }
     } else {
-        if (pulse + m.Endurance >= kLastLandingPulse) Play_Sound(g, kRefusedSpendSound);
+        if (pulse + m.Endurance >= kLastLandingPulse) Play_Sound(g, Sound::Teleprinter);
         else ++pulse;
     }
     // A refused step still re-times the raid and tells the peer its take-off.
@@ -380,7 +381,7 @@ void imgMTime_MouseUp(Game& g, int index)
 
 void cboTargets_Click(Game& g, const std::string& entry)
 {
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     g.services.panels->Raid_GUI(g);
     const int raid = g.SelectedMission;
     if (!IsRaidSlot(raid)) return;

@@ -12,8 +12,6 @@
 
 namespace kav {
 
-inline constexpr int kClickSound = 35;
-inline constexpr int kRefusedSpendSound = 100;
 inline constexpr int kLeftButton = 1;
 inline constexpr int16_t kRaidTargetClick = MapClickCode::RaidTarget;
 

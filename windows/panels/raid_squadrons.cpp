@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ports/controls/main_window.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "ports/numbers/numeric.h"
@@ -21,13 +22,11 @@ using namespace frmKAV;
 
 namespace {
 
-constexpr int kFirstPathfinder = 94;
-constexpr int kLastPathfinder = 105;
 constexpr int kMosquitoBomber = 5;
 constexpr int kPathfinderFilter = 6;
 constexpr int kBomberBombLoad = 1;
 
-bool IsPathfinder(int unit) { return unit >= kFirstPathfinder && unit <= kLastPathfinder; }
+bool IsPathfinder(int unit) { return unit >= FirstPathfinderSquadron && unit <= LastPathfinderSquadron; }
 
 int RangeOf(const Game& g, int unit)
 {
@@ -108,7 +107,7 @@ void Get_Available_Units(Game& g, int raid)
 
 void lstAvailableU_Click(Game& g, const std::string& entry)
 {
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     const int raid = g.SelectedMission;
     // A failure part way leaves what was done; the pending map click ends all the same.
     try {
@@ -124,7 +123,7 @@ void lstAvailableU_Click(Game& g, const std::string& entry)
 
 void lstAssignedU_Click(Game& g, const std::string& entry)
 {
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     const int raid = g.SelectedMission;
     try {
         if (IsRaid(g, raid)) {
@@ -139,7 +138,7 @@ void lstAssignedU_Click(Game& g, const std::string& entry)
 
 void imgAddAll_Click(Game& g, int index)
 {
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     const int raid = g.SelectedMission;
     if (!IsRaid(g, raid) || (index != 0 && index != 1)) return;
     for (int n = 1; n <= LastBritishUnit; ++n) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ports/controls/answer_box.h"
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/campaign/command_points.h"
@@ -22,9 +23,6 @@ namespace {
 
 using namespace frmKAV;
 
-constexpr int kClickSound = 35;
-constexpr int kSpendSound = 100;
-constexpr int kRefusalSound = 101;
 constexpr int kRepeatReplacement = 5;
 constexpr int kButtonRepeatMs = 300;
 constexpr int kBritishStrength = 24;
@@ -163,7 +161,7 @@ void imgAirplane_MouseMove(Game& g, int i)
 
 void cboReplaceA_Click(Game& g, int position)
 {
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     int type = 0;
     if (g.PlayerSide == SideCode::British) type = BritishChoice(g, position);
     else if (g.Units.IsValid(g.SelectedUnit) && g.SelectedUnit >= 1 && Has_Wilde_Sau_Aircraft(g, g.SelectedUnit))
@@ -203,7 +201,7 @@ void imgRAc_Click(Game& g)
     const int16_t* pool = g.ReplacementPool(drawFamily);
     if (!pool || *pool < 1 || !hasSlot) {
         MainWindow(g).SetCaption(lblReplaceA[0], "0");
-        Play_Sound(g, kRefusalSound);
+        Play_Sound(g, Sound::Buzzer);
         ShowUnit(g);
         return;
     }
@@ -214,7 +212,7 @@ void imgRAc_Click(Game& g)
     if (firstReequip) {
         g.ReequipPending = 0;
         if (changesType) {
-            Play_Sound(g, kSpendSound);
+            Play_Sound(g, Sound::Teleprinter);
             r.oldPool = g.PoolClass;
             Spend_Command_Points(g, g.PlayerSide, 1);
             g.ProposedType = static_cast<int16_t>(finalType);
@@ -227,7 +225,7 @@ void imgRAc_Click(Game& g)
         if (unit.Side == SideCode::British && highOrBad) r.experience = 65;
         else if (unit.Side == SideCode::German && highOrBad) r.experience -= 10;
     } else {
-        Play_Sound(g, kClickSound);
+        Play_Sound(g, Sound::Click);
         g.ProposedType = 0;
     }
     MoveTowardSteady(r.experience, r.morale);

@@ -1,5 +1,6 @@
 // The airfield and city lists of the information window, with the German player's repair and
 // flak panels (see info_window.h).
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/campaign/target_destroyed.h"
@@ -17,8 +18,6 @@ using namespace frmKAV;
 
 constexpr const char* kAirfieldHeader = " Airfield               Status (%)             Occupied";
 constexpr const char* kCityHeader = " City                    Size (acres)       Damage (%)             Flak Pts";
-constexpr int kClickSound = 35;
-constexpr int kRefusalSound = 101;
 constexpr int kCityFlakLimit = 10;
 constexpr int kRepairStep = 15;
 constexpr int kIntact = 100;
@@ -169,26 +168,26 @@ void City_Info(Game& g)
 void imgChangeFlak_Click(Game& g, int index)
 {
     if (index != 0 && index != 1) return;
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     if (!g.Targets.IsValid(g.SelectedTarget) || g.SelectedTarget < FirstTarget) {
-        Play_Sound(g, kRefusalSound);
+        Play_Sound(g, Sound::Buzzer);
         return;
     }
     Target& city = g.Targets[g.SelectedTarget];
     if (index == 0) {
         if (g.FlakReserve <= 0 || city.Flak >= kCityFlakLimit) {
-            Play_Sound(g, kRefusalSound);
+            Play_Sound(g, Sound::Buzzer);
         } else if (!Add_City_Flak(g, g.SelectedTarget)) {
-            Play_Sound(g, kRefusalSound);  // a point more would overflow the city's tallies
+            Play_Sound(g, Sound::Buzzer);  // a point more would overflow the city's tallies
         }
     } else {
         // A city keeps at least half of the most flak it ever had; what it gives waits in transit
         // until the weekly turn returns it to the reserve.
         if (RemoveRefused(g, city)) {
-            Play_Sound(g, kRefusalSound);
+            Play_Sound(g, Sound::Buzzer);
             return;
         }
-        if (!Remove_City_Flak(g, g.SelectedTarget)) Play_Sound(g, kRefusalSound);
+        if (!Remove_City_Flak(g, g.SelectedTarget)) Play_Sound(g, Sound::Buzzer);
     }
     City_Info(g);
     Show_City_Flak(g, g.SelectedTarget);
@@ -208,7 +207,7 @@ void imgChangeFlak_MouseUp(Game& g, int index)
 
 void imgRepair_MouseDown(Game& g)
 {
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     MainWindow(g).SetPicture(imgRepair, Bitmap::RepairPressed);
 }
 

@@ -2,6 +2,7 @@
 // list of the raid panel (see unit_commands.h).
 #include <array>
 
+#include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/campaign/command_points.h"
@@ -30,9 +31,6 @@ inline constexpr int AssistedReplacements = 5, AssistedUpgrade = 6;
 
 constexpr std::array<int, 7> kEnabledPicture{512, 513, 514, 515, 516, 641, 644};
 constexpr std::array<int, 7> kPressedPicture{507, 508, 509, 510, 511, 642, 645};
-constexpr int kClickSound = 35;
-constexpr int kSpendSound = 100;
-constexpr int kRefusalSound = 101;
 constexpr int kTransferClickMode = 120;
 constexpr int kPlayerDirectedSetup = 2;
 
@@ -121,7 +119,7 @@ void RunCommand(Game& g, WindowControls& window, int i)
             window.SetVisible(picPlaneData, false);
             break;
         case Command::Transfer:
-            Play_Sound(g, kClickSound);
+            Play_Sound(g, Sound::Click);
             Show_Airfield_Labels(g, -1);
             window.BringOut(cboAirfield);
             g.MapClickMode = kTransferClickMode;
@@ -129,13 +127,13 @@ void RunCommand(Game& g, WindowControls& window, int i)
             window.SetVisible(picPlaneData, false);
             break;
         case Command::Status:
-            Play_Sound(g, kClickSound);
+            Play_Sound(g, Sound::Click);
             Show_Airfield_Labels(g, 0);
             window.BringOut(cboUStatus);
             window.SetVisible(picPlaneData, false);
             break;
         case Command::Replacements:
-            Play_Sound(g, kClickSound);
+            Play_Sound(g, Sound::Click);
             Show_Airfield_Labels(g, 0);
             window.SetVisible(cboReplaceA, false);
             if (g.StaffelType == 0) {
@@ -156,7 +154,7 @@ void RunCommand(Game& g, WindowControls& window, int i)
             Auto_Upgrade_Units(g, g.PlayerSide);
             ResetUnitList(g, window);
             window.SetTimerEnabled(tmrFlash, true);
-            Play_Sound(g, kSpendSound);
+            Play_Sound(g, Sound::Teleprinter);
             window.SetCaption(lblCPoints, " Command Points: " + Str(PlayerPoints(g)));
             break;
         default: break;
@@ -169,7 +167,7 @@ void imgUnitS_Click(Game& g, int i)
 {
     if (i < 0 || i > 6) return;
     WindowControls window = MainWindow(g);
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     window.Service().Load_Cursor(1);
     Wait_Ms(g, 200);
     g.ReplaceMode = ReplaceModeCode::None;
@@ -177,7 +175,7 @@ void imgUnitS_Click(Game& g, int i)
     if (Refused(g, i)) {
         HideReplacementControls(window);
         window.SetTimerEnabled(tmrFlash, true);
-        Play_Sound(g, kRefusalSound);
+        Play_Sound(g, Sound::Buzzer);
         return;
     }
     if (i == Command::Replacements || i == Command::Reequip) {
@@ -235,7 +233,7 @@ int Set_Selected_Status(Game& g, int status, const std::vector<int>& selectedRow
 
 void cboUStatus_Click(Game& g, int chosen, const std::vector<int>& selectedRows)
 {
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     // The chooser also leaves the list's remembered row on the last changed one.
     g.UnitListRow = static_cast<int16_t>(Set_Selected_Status(g, chosen, selectedRows));
 }
@@ -243,7 +241,7 @@ void cboUStatus_Click(Game& g, int chosen, const std::vector<int>& selectedRows)
 void cboAirfield_Click(Game& g, const std::string& chosenText)
 {
     WindowControls window = MainWindow(g);
-    Play_Sound(g, kClickSound);
+    Play_Sound(g, Sound::Click);
     window.Service().Load_Cursor(1);
     const std::string chosen = Trim(chosenText);
     int airfield = 0;

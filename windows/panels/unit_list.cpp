@@ -25,7 +25,6 @@ constexpr const char* kUnitHeader =
 // player, 7 for the German player.
 constexpr int16_t kBritishEffectivenessStop = 3;
 constexpr int16_t kGermanEffectivenessStop = 7;
-constexpr int kLastCampaignWeek = 44;
 
 std::string AircraftColumn(const Game& g, const Unit& u)
 {
@@ -51,7 +50,7 @@ bool EffectivenessStopped(const Game& g)
         if (type == kGermanEffectivenessStop) return true;
         if (g.Units.IsValid(g.SelectedUnit) && g.Units[g.SelectedUnit].Status == StatusCode::Recovery) return true;
     }
-    return g.Week > kLastCampaignWeek;
+    return g.Week > CampaignWeeks;
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ using namespace frmKAV;
 // The command buttons' pictures, by button 0..6.
 constexpr std::array<int, 7> kEnabledPicture{512, 513, 514, 515, 516, 641, 644};
 constexpr std::array<int, 7> kGreyedPicture{561, 558, 559, 560, 557, 643, 646};
-constexpr int kLastCampaignWeek = 44;
 
 }  // namespace
 
@@ -33,8 +32,8 @@ void Unit_Stats(Game& g, int u)
     });
     // Statuses 5 and 6 (returning, readying) leave the buttons as the unit shown before left them.
     Guarded([&] {
-        const bool usable = unit.Status < StatusCode::Recovery && g.Week <= kLastCampaignWeek;
-        const bool stopped = unit.Status == StatusCode::Recovery || g.Week > kLastCampaignWeek;
+        const bool usable = unit.Status < StatusCode::Recovery && g.Week <= CampaignWeeks;
+        const bool stopped = unit.Status == StatusCode::Recovery || g.Week > CampaignWeeks;
         if (!usable && !stopped) return;
         for (int i = 0; i <= 6; ++i) {
             window.SetEnabled(imgUnitS[i], usable);

@@ -80,7 +80,7 @@ TEST(Calendar, TheNightsAreSevenDaysApartFromTheFirstOfAugust)
                                                   {"Dec", 31}, {"Jan", 31}, {"Feb", 28}, {"Mar", 31},
                                                   {"Apr", 30}, {"May", 31}};
     int month = 0, day = 1;
-    for (int week = 1; week <= kLastWeek; ++week) {
+    for (int week = 1; week <= CampaignWeeks; ++week) {
         const CalendarWeek* row = CalendarRow(week);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->Day, day) << "week " << week;

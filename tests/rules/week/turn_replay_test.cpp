@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ports/controls/frmKAV_controls.h"
+#include "ports/controls/sounds.h"
 #include "ports/numbers/fixed_text.h"
 #include "rules/campaign/calendar_weather.h"
 #include "rules/night/clock.h"
@@ -62,7 +63,7 @@ protected:
         case 230: Game_Tick(game); return "";
         case 231:
             Advance_Clock(game);
-            if (game.TickInterval > 0) Play_Sound(game, 5);
+            if (game.TickInterval > 0) Play_Sound(game, Sound::ClockTick);
             Game_Tick(game);
             return "";
         case 240: Play_Sound(game, m.numbers[1]); return "";
