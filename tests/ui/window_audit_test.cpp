@@ -40,6 +40,7 @@
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "rules/week/game_tick.h"
+#include "tests/support/game_timer.h"
 #include "tests/ui/started_window.h"
 #include "ui/dialogs/frmPlayerSide.h"
 #include "ui/dialogs/game_dialogs.h"
@@ -603,7 +604,7 @@ struct PlayedGame {
     // One firing of the game timer, as its event runs it.
     void Pulse()
     {
-        kav::tmrGame_Timer(game);
+        kav::testing::FireGameTimer(game);
         if (auto* t = qobject_cast<QTimer*>(window.FindControl("tmrGame"))) t->stop();
         QCoreApplication::processEvents();
         if (!burstShot && Find("imgBombing2")->x() > kav::kParked) {
