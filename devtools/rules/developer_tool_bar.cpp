@@ -103,7 +103,7 @@ void Command12_Click(Game& g)
     MainWindow(g).SetEnabled(frmKAV::Command12, false);
     ReEnable again{g};
     g.TickStep = 1;
-    Run_Pulse(g);
+    if (Run_Pulse(g) == TickOutcome::NightOver) Turn_After_Night(g);
 }
 
 void Command2_Click(Game& g)

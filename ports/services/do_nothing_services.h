@@ -78,6 +78,7 @@ public:
     void Select_Next_Unit(Game&) override {}
     void Clear_Raid_Panel(Game&) override {}
     void Show_City_Damage(Game&, int) override {}
+    void Show_Loaded_Game(Game&, bool) override {}
 };
 
 class DoNothingPanels : public PanelsService {

@@ -43,6 +43,10 @@ public:
     virtual void Select_Next_Unit(Game& g) = 0;
     virtual void Clear_Raid_Panel(Game& g) = 0;
     virtual void Show_City_Damage(Game& g, int target) = 0;
+    // The windows of a game just loaded, the maps' targets, the clock (with the maps' pictures and
+    // the weather panel when the loaded clock turned day to night or back), the message list and
+    // the raid panel: the step between a load and telling the peer.
+    virtual void Show_Loaded_Game(Game& g, bool dayOrNightTurned) = 0;
 };
 
 }  // namespace kav

@@ -291,6 +291,12 @@ void Set_Weather_Effects(Game& g)
 
 void Show_Weather(Game& g)
 {
+    Draw_Weather_Panel(g);
+    Tell_Peer_Weather(g);
+}
+
+void Draw_Weather_Panel(Game& g)
+{
     WindowControls window = MainWindow(g);
     const bool cloudsKnown[2] = {!CloudName(g.HighCloud).empty(), !CloudName(g.LowCloud).empty()};
     const int lightHeight = window.Height(frmKAV::lblLight[1]);
@@ -320,7 +326,10 @@ void Show_Weather(Game& g)
     window.BringToFront(frmKAV::ImgLClouds);
     if (cloudsKnown[0]) window.SetCaption(frmKAV::lblCloud, HighCloudText(g.HighCloud));
     if (cloudsKnown[1]) window.SetCaption(frmKAV::lblLowClouds, LowCloudText(g.LowCloud));
+}
 
+void Tell_Peer_Weather(Game& g)
+{
     if (g.GameType == GameTypeCode::NetworkHost) {
         SendToPeer(g, kLiveMessage,
                    NetMessage(MessageCode::Weather)

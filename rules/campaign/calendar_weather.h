@@ -38,6 +38,9 @@ void WeeklySunTimes(Game& g);
 void Change_Weather(Game& g);
 // Draws the weather panel of the main window; a network host sends the weather to the client.
 void Show_Weather(Game& g);
+// Its two halves: the panel drawn, and the weather sent to the client by a network host.
+void Draw_Weather_Panel(Game& g);
+void Tell_Peer_Weather(Game& g);
 // Sets the landing and bombing weather from the clouds and the illumination: after the host's
 // weather operations and on the client when their Weather message comes.
 void Set_Weather_Effects(Game& g);

@@ -22,6 +22,7 @@
 #include "rules/reports/sounds_and_clips.h"
 #include "rules/week/game_tick.h"
 #include "rules/week/night_opening.h"
+#include "rules/week/weekly_turn.h"
 
 namespace kav {
 namespace {
@@ -187,14 +188,21 @@ void Weather(Game& g, const ReceivedFields& f)
     Show_Weather(g);
 }
 
-void ClockTick(Game& g, const ReceivedFields&) { Game_Tick(g); }
+// The peer's or the record's tick. The night is resolved elsewhere, so no pulse runs here; were
+// one to end the night, the weekly turn would follow as after any tick.
+void TakeTick(Game& g)
+{
+    if (Game_Tick(g) == TickOutcome::NightOver) Turn_After_Night(g);
+}
+
+void ClockTick(Game& g, const ReceivedFields&) { TakeTick(g); }
 
 void ClockAdvance(Game& g, const ReceivedFields&)
 {
     Advance_Clock(g);
     if (g.TickInterval > 0) Play_Sound(g, Sound::ClockTick);
     g.TickStep = 8;
-    Game_Tick(g);
+    TakeTick(g);
 }
 
 void GameSpeed(Game& g, const ReceivedFields& f)

@@ -55,17 +55,15 @@ void SetClockHands(Game& g)
     }
 }
 
-// Day from sunrise up to (not including) sunset; a change switches the maps and the weather
-// panel between their day and night pictures.
-void SetDayOrNight(Game& g)
+// Day from sunrise up to (not including) sunset; true when it changed.
+bool SetDayOrNight(Game& g)
 {
     const int clock = ClockTextValue(g.ClockText);
     const bool day = ClockTextValue(g.SunriseText) <= clock && clock < ClockTextValue(g.SunsetText);
     const std::string text = day ? "Day" : "Night";
-    if (text == g.DayNightText) return;
+    if (text == g.DayNightText) return false;
     g.DayNightText = text;
-    g.services.display->Load_Map(g);
-    Show_Weather(g);
+    return true;
 }
 
 }  // namespace
@@ -109,7 +107,19 @@ void Advance_Clock(Game& g)
 
 void Update_Clock(Game& g)
 {
+    const bool turned = Set_Clock_Texts(g);
+    Show_Clock(g, turned);
+    Tell_Peer_Clock(g, turned);
+}
+
+bool Set_Clock_Texts(Game& g)
+{
     g.ClockText = fmt::format("{:02d}{:02d}", g.ClockHour, g.ClockMinute);
+    return SetDayOrNight(g);
+}
+
+void Show_Clock(Game& g, bool dayOrNightTurned)
+{
     WindowControls window = MainWindow(g);
     window.SetCaption(frmKAV::lblTime, g.ClockText + " hrs");
     window.SetCaption(frmKAV::lblTime2, g.ClockText + " hrs");
@@ -117,7 +127,16 @@ void Update_Clock(Game& g)
     window.SetCaption(frmKAV::lblDay, std::to_string(g.DayOfMonth));
     window.SetCaption(frmKAV::lblMonth, g.MonthName);
     SetClockHands(g);
-    SetDayOrNight(g);
+    // The maps and the weather panel switch between their day and night pictures.
+    if (dayOrNightTurned) {
+        g.services.display->Load_Map(g);
+        Draw_Weather_Panel(g);
+    }
+}
+
+void Tell_Peer_Clock(Game& g, bool dayOrNightTurned)
+{
+    if (dayOrNightTurned) Tell_Peer_Weather(g);
 }
 
 void Initialize_Game_Data(Game& g)

@@ -52,10 +52,20 @@ void ClearMessageLines(Game& g)
 
 void Reset_Messages_And_Speed(Game& g)
 {
+    Reset_Message_Lines_And_Speed(g);
+    Show_Messages_And_Speed_Reset(g);
+}
+
+void Reset_Message_Lines_And_Speed(Game& g)
+{
     ClearMessageLines(g);
+    g.TickInterval = 1000;
+}
+
+void Show_Messages_And_Speed_Reset(Game& g)
+{
     WindowControls window = MainWindow(g);
     window.ListClear(frmKAV::lstMessages);
-    g.TickInterval = 1000;
     window.SetTimerInterval(frmKAV::tmrGame, g.TickInterval);
 }
 

@@ -18,6 +18,10 @@ void ClearMessageLines(Game& g);
 // TickInterval 1000 and the game timer's interval with it. Every load and save and the end of
 // a night do this.
 void Reset_Messages_And_Speed(Game& g);
+// Its two halves: the message lines emptied and TickInterval 1000; the message list and the game
+// timer's interval shown so.
+void Reset_Message_Lines_And_Speed(Game& g);
+void Show_Messages_And_Speed_Reset(Game& g);
 
 // Posts MessageText: to the peer (and the transcript), the war diary, and the message list with
 // the clock in front; MessageText then holds the stamped line.

@@ -1,6 +1,8 @@
 // Receiving a game file from the peer (see file_transfer.h).
 #include "rules/savegame/file_transfer.h"
 
+#include <optional>
+
 #include "ports/controls/answer_box.h"
 #include "ports/controls/main_window.h"
 #include "ports/controls/sounds.h"
@@ -140,7 +142,10 @@ void LoadReceivedFile(Game& g, const ReceivedFields&)
 {
     WindowControls window = MainWindow(g);
     SetGameFilePath(g, SavedGamePath(g, g.GameFileName));
-    Game_File(g, GameFileMode::Load);
+    if (const std::optional<LoadedGame> loaded = Load_Game_File(g)) {
+        g.services.display->Show_Loaded_Game(g, loaded->dayOrNightTurned);
+        Tell_Peer_Loaded_Game(g, *loaded);
+    }
     g.services.mainWindow->Load_Cursor(1);
     SelectPlayerSide(g);
     window.SetTimerEnabled(frmKAV::tmrMPStatus, false);

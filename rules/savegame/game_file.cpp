@@ -8,6 +8,7 @@
 #include "ports/controls/answer_box.h"
 #include "ports/game.h"
 #include "rules/files/file_io.h"
+#include "rules/night/clock.h"
 #include "rules/reports/messages.h"
 #include "rules/savegame/game_file_items.h"
 #include "rules/savegame/game_file_rebuild.h"
@@ -22,19 +23,6 @@ constexpr std::size_t kPathLength = 100;
 void ShowFileError(Game& g, std::string_view what, const FileProblem& problem)
 {
     ShowGameFileError(g, what, GameFileIoPath(g), problem);
-}
-
-bool LoadGameFile(Game& g)
-{
-    FileProblem problem;
-    std::optional<std::string> bytes = ReadFileBytes(GameFileIoPath(g), kMaxGameFileBytes, &problem);
-    if (bytes) {
-        long long line = 0;
-        if (LoadCampaignFromGameFile(g, *bytes, nullptr, &line)) return true;
-        problem = FileProblem{FileProblem::Kind::Damaged, line, 0};
-    }
-    ShowFileError(g, "Cannot load ... ", problem);
-    return false;
 }
 
 // What every save does after its file is written.
@@ -66,9 +54,28 @@ void ShowGameFileError(Game& g, std::string_view what, std::string path, const F
     ShowAnswerBox(g, "  File Error!", std::string(what) + path + "\n" + FileProblemText(problem), "OK", 1);
 }
 
+std::optional<LoadedGame> Load_Game_File(Game& g)
+{
+    FileProblem problem;
+    std::optional<std::string> bytes = ReadFileBytes(GameFileIoPath(g), kMaxGameFileBytes, &problem);
+    if (bytes) {
+        long long line = 0;
+        LoadedGame loaded;
+        if (LoadCampaignFromGameFile(g, *bytes, nullptr, &line, &loaded)) return loaded;
+        problem = FileProblem{FileProblem::Kind::Damaged, line, 0};
+    }
+    ShowFileError(g, "Cannot load ... ", problem);
+    return std::nullopt;
+}
+
+void Tell_Peer_Loaded_Game(Game& g, const LoadedGame& loaded)
+{
+    Tell_Peer_Clock(g, loaded.dayOrNightTurned);
+}
+
 bool Game_File(Game& g, int16_t mode)
 {
-    if (mode == GameFileMode::Load) return LoadGameFile(g);
+    if (mode == GameFileMode::Load) return Load_Game_File(g).has_value();
     if (mode == GameFileMode::Save) return SaveGameFile(g);
     return false;
 }
@@ -113,12 +120,13 @@ std::optional<std::string> CampaignToGameFile(const GameState& g)
     return writer.TakeBytes();
 }
 
-bool LoadCampaignFromGameFile(Game& g, std::string_view bytes, std::string* error, long long* line)
+bool LoadCampaignFromGameFile(Game& g, std::string_view bytes, std::string* error, long long* line,
+                              LoadedGame* loaded)
 {
-    // Read into a copy: the fields a file does not hold keep the values they have now.
-    auto loaded = std::make_unique<GameState>(static_cast<const GameState&>(g));
+    // Read and check a copy: the fields a file does not hold keep the values they have now.
+    auto fresh = std::make_unique<GameState>(static_cast<const GameState&>(g));
     GameFileItemReader reader(bytes);
-    game_file::CampaignItems(reader, *loaded);
+    game_file::CampaignItems(reader, *fresh);
     reader.ExpectEnd();
     std::string why;
     long long badLine = 0;
@@ -127,8 +135,8 @@ bool LoadCampaignFromGameFile(Game& g, std::string_view bytes, std::string* erro
         badLine = reader.ErrorLine();
     } else {
         long long layoutLine = 0;
-        why = game_file::FirstBadReference(*loaded, &layoutLine);
-        if (why.empty()) why = game_file::FirstBadCoordinate(*loaded, &layoutLine);
+        why = game_file::FirstBadReference(*fresh, &layoutLine);
+        if (why.empty()) why = game_file::FirstBadCoordinate(*fresh, &layoutLine);
         badLine = reader.FileLineOfRecord(layoutLine);
     }
     if (!why.empty()) {
@@ -136,8 +144,10 @@ bool LoadCampaignFromGameFile(Game& g, std::string_view bytes, std::string* erro
         if (line) *line = badLine;
         return false;
     }
-    static_cast<GameState&>(g) = std::move(*loaded);
-    game_file::RebuildAfterLoad(g);
+    // Then take it over.
+    static_cast<GameState&>(g) = std::move(*fresh);
+    const bool dayOrNightTurned = game_file::RebuildAfterLoad(g);
+    if (loaded) *loaded = LoadedGame{dayOrNightTurned};
     return true;
 }
 

@@ -29,8 +29,25 @@ inline constexpr int16_t Save = 2;
 // Loads (mode 1) or saves (mode 2) the campaign at the path set with SetGameFilePath. A file
 // that cannot be opened or is not a whole campaign, or a save that fails, shows the
 // "  File Error!" box, "Cannot load ... " or "Cannot save ... " with the path and, on a second
-// line, the reason in plain words (file_io.h). True when the file was loaded or saved.
+// line, the reason in plain words (file_io.h). True when the file was loaded or saved. A load
+// here shows nothing of the loaded game; a caller that shows it uses Load_Game_File.
 bool Game_File(Game& g, int16_t mode);
+
+// What a load changed beyond the campaign it took over, for the two steps that follow it: the
+// windows show the loaded game (SituationDisplayService::Show_Loaded_Game), then the peer is
+// told (Tell_Peer_Loaded_Game). The loaded clock may have turned day to night or back.
+struct LoadedGame {
+    bool dayOrNightTurned = false;
+};
+
+// The load of Game_File: the file at the path set with SetGameFilePath read, checked and taken
+// over, with the "  File Error!" box when it cannot be. No value when the campaign stays as it
+// was.
+std::optional<LoadedGame> Load_Game_File(Game& g);
+
+// What the peer hears of a load: the weather, from a network host, when the loaded clock turned
+// day to night or back.
+void Tell_Peer_Loaded_Game(Game& g, const LoadedGame& loaded);
 
 // The "  File Error!" box: `what` ("Cannot load ... ", "Cannot save ... ") and the path as the
 // game holds it (a short path with the blanks of its 100-character field, a longer one whole),
@@ -57,12 +74,14 @@ std::string GameFileIoPath(const GameState& g);
 // than its count says.
 std::optional<std::string> CampaignToGameFile(const GameState& g);
 
-// Loads the campaign from the bytes of a game file and rebuilds what the loader derives (the
-// German mission types, the airfields and cities on the maps, the clock, the victory status).
-// When the bytes are not a whole game file nothing at all changes, the result is false,
+// Loads the campaign from the bytes of a game file: reads and checks it into a fresh copy, then
+// takes the copy over and rebuilds what the loader derives (the German mission types, the
+// airfields' units and the cities' flak, the clock's texts, the victory status); nothing is
+// shown. When the bytes are not a whole game file nothing at all changes, the result is false,
 // `error` (when given) names the first bad item and `line` (when given) the line of the file
-// that holds it (0 when no line can be named).
+// that holds it (0 when no line can be named). `loaded` (when given) gets what the windows and
+// the peer follow.
 bool LoadCampaignFromGameFile(Game& g, std::string_view bytes, std::string* error = nullptr,
-                              long long* line = nullptr);
+                              long long* line = nullptr, LoadedGame* loaded = nullptr);
 
 }  // namespace kav

@@ -1,12 +1,8 @@
 // The loader's rebuild after a game file has been read (see game_file_rebuild.h).
 #include "rules/savegame/game_file_rebuild.h"
 
-#include <cmath>
-#include <optional>
 #include <string_view>
 
-#include "ports/controls/main_window.h"
-#include "ports/controls/window_layout.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/campaign/victory_status.h"
@@ -27,31 +23,6 @@ std::string Bad(std::string_view record, int index)
     return std::string(record) + " " + std::to_string(index) + " names a record that does not exist";
 }
 
-// A position in whole pixels of the maps. A position no map could show (only a damaged
-// campaign holds one) is not placed: the control stays where it was.
-std::optional<int> Pixel(double v)
-{
-    auto stored = TryStore16(v);
-    return stored ? std::optional<int>(*stored) : std::nullopt;
-}
-
-std::optional<int> OverviewPixel(float v)
-{
-    if (!(std::fabs(v) < 65534.0f)) return std::nullopt;
-    return Half_Scale(v);
-}
-
-std::optional<int> Plus(std::optional<int> v, int d)
-{
-    return v ? std::optional<int>(*v + d) : std::nullopt;
-}
-
-template <ControlKind K>
-void MoveTo(WindowControls& w, Control<K> control, std::optional<int> left, std::optional<int> top)
-{
-    if (left && top) w.Move(control, *left, *top);
-}
-
 // The airfield's unit: the last unit based there wins; with none the stored value stays.
 void FindStationedUnit(Game& g, int i)
 {
@@ -60,55 +31,14 @@ void FindStationedUnit(Game& g, int i)
     }
 }
 
-void LoadPictures(Game& g, int i)
+// An airfield, city or flak site with what it derives: an airfield's unit and no flak of its
+// own, a city's flak at its full strength. A flak site keeps its values.
+void RebuildTarget(Game& g, int i)
 {
-    WindowControls w = MainWindow(g);
-    Target& t = g.Targets[i];
-    if (t.Kind == KindCode::Airfield) {
-        t.Flak = 0;  // airfields have no flak of their own
-        std::string icon = t.StationedUnit != 0 ? "\\icons\\airfield2.ico" : "\\icons\\airfield.ico";
-        w.LoadPicture(frmKAV::imgTarget[i], icon);
-        w.LoadPicture(frmKAV::imgTarget2[i], icon);
-    } else if (t.Kind == KindCode::City) {
-        t.FlakMax = t.Flak;
-        g.services.display->Show_City_Damage(g, i);
-    }
-    // A flak site keeps whatever picture its icon has.
-}
-
-// An airfield, city or flak site on the large map (label, city circle, icon) and on the
-// overview map (label, icon), in that order, each brought to the front.
-void RebuildTargetOnMaps(Game& g, int i)
-{
-    WindowControls w = MainWindow(g);
     FindStationedUnit(g, i);
-    LoadPictures(g, i);
-
-    const Target& t = g.Targets[i];
-    std::string name = t.Name.RTrimmed();
-    MoveTo(w, frmKAV::lblTarget[i], Pixel(t.X + 12.0f), Pixel(t.Y - 6.0f));
-    w.SetVisible(frmKAV::lblTarget[i], true);
-    w.SetCaption(frmKAV::lblTarget[i], name);
-    w.BringToFront(frmKAV::lblTarget[i]);
-
-    if (t.Kind == KindCode::City) {
-        w.SetSize(frmKAV::shpRCircle[i], 30, 30);
-        MoveTo(w, frmKAV::shpRCircle[i], Pixel(t.X - 15.0f), Pixel(t.Y - 15.0f));
-        w.BringOut(frmKAV::shpRCircle[i]);
-    }
-
-    MoveTo(w, frmKAV::imgTarget[i], Pixel(t.X - 8.0f), Pixel(t.Y - 8.0f));
-    w.BringOut(frmKAV::imgTarget[i]);
-    w.SetToolTip(frmKAV::imgTarget[i], name);
-
-    MoveTo(w, frmKAV::lblTarget2[i], OverviewPixel(t.X + 20.0f), OverviewPixel(t.Y - 6.0f));
-    w.SetVisible(frmKAV::lblTarget2[i], true);
-    w.SetCaption(frmKAV::lblTarget2[i], name);
-    w.BringToFront(frmKAV::lblTarget2[i]);
-
-    MoveTo(w, frmKAV::imgTarget2[i], Plus(OverviewPixel(t.X), -7), Plus(OverviewPixel(t.Y), -6));
-    w.BringOut(frmKAV::imgTarget2[i]);
-    w.SetToolTip(frmKAV::imgTarget2[i], name);
+    Target& t = g.Targets[i];
+    if (t.Kind == KindCode::Airfield) t.Flak = 0;
+    else if (t.Kind == KindCode::City) t.FlakMax = t.Flak;
 }
 
 // Every slot up to the number of German units (all 200 slots counted, not only 1..30) is a
@@ -218,21 +148,23 @@ std::string FirstBadCoordinate(const GameState& g, long long* layoutLine)
     return {};
 }
 
-void RebuildAfterLoad(Game& g)
+bool IsOnTheMaps(const Target& t)
+{
+    return t.Kind == KindCode::Airfield || t.Kind == KindCode::City || t.Kind == KindCode::FlakSite;
+}
+
+bool RebuildAfterLoad(Game& g)
 {
     if (g.BritishBaseCP == 0) g.BritishBaseCP = 10;
     if (g.GermanBaseCP == 0) g.GermanBaseCP = 7;
     for (int i : g.Targets.Indices()) {
-        int16_t kind = g.Targets[i].Kind;
-        if (kind == KindCode::Airfield || kind == KindCode::City || kind == KindCode::FlakSite) {
-            RebuildTargetOnMaps(g, i);
-        }
+        if (IsOnTheMaps(g.Targets[i])) RebuildTarget(g, i);
     }
     SetGermanMissionTypes(g);
-    Update_Clock(g);
-    Reset_Messages_And_Speed(g);
-    g.services.display->Clear_Raid_Panel(g);
+    const bool dayOrNightTurned = Set_Clock_Texts(g);
+    Reset_Message_Lines_And_Speed(g);
     Victory_Status(g);
+    return dayOrNightTurned;
 }
 
 }  // namespace kav::game_file

@@ -1,5 +1,6 @@
 // What the loader derives once a game file has been read: values the file does not hold or
-// that must follow the units, the airfields and cities on both maps, the clock and the score.
+// that must follow the units, the airfields' units and the cities' flak, the clock's texts and
+// the score. Nothing here is shown: the windows follow in Show_Loaded_Game.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@ namespace kav {
 
 struct Game;
 struct GameState;
+struct Target;
 
 namespace game_file {
 
@@ -22,11 +24,14 @@ std::string FirstBadReference(const GameState& g, long long* layoutLine = nullpt
 // which this range keeps in reach. `layoutLine` as for FirstBadReference.
 std::string FirstBadCoordinate(const GameState& g, long long* layoutLine = nullptr);
 
-// Base command points of 0 become 10 and 7, the airfields, cities and flak sites are placed on
-// the maps (with the stationed units and flak values they derive), the German sorties get their
-// mission types from their units' aircraft, then the clock, the night's messages and speed,
-// and the victory status are brought up to date.
-void RebuildAfterLoad(Game& g);
+// The airfields, cities and flak sites: the targets that stand on both maps.
+bool IsOnTheMaps(const Target& t);
+
+// Base command points of 0 become 10 and 7, the airfields, cities and flak sites get the
+// stationed units and flak values they derive, the German sorties get their mission types from
+// their units' aircraft, then the clock's texts, the night's message lines and speed, and the
+// victory status are brought up to date. True when the loaded clock turned day to night or back.
+bool RebuildAfterLoad(Game& g);
 
 }  // namespace game_file
 }  // namespace kav

@@ -128,18 +128,18 @@ void ResumeNight(Game& g, bool tellPeer)
     window.SetVisible(frmKAV::lblMPStatus, false);
 }
 
-void tmrGame_Timer(Game& g)
+TickOutcome tmrGame_Timer(Game& g)
 {
     if (g.Running != kRunning) {
         ShowPausedStatus(g);
         SendPauseState(g, kStillPausedField);
-        return;
+        return TickOutcome::Nothing;
     }
     if (g.TickInterval == kNormalTickMs) ShowNormalSpeedButton(g);
-    Game_Tick(g);
+    return Game_Tick(g);
 }
 
-void Game_Tick(Game& g)
+TickOutcome Game_Tick(Game& g)
 {
     // A TickStep from outside 1..8 starts the round again, as 8 does.
     g.TickStep = g.TickStep >= 1 && g.TickStep < kTicksPerPulse ? static_cast<int16_t>(g.TickStep + 1) : int16_t{1};
@@ -149,11 +149,12 @@ void Game_Tick(Game& g)
     const bool resolves = g.GameType == GameTypeCode::SinglePlayer || g.GameType == GameTypeCode::NetworkHost ||
                           IsEmailPlayer(g, SideCode::German);
     if (resolves) {
-        if (g.TickStep == 1) Run_Pulse(g);
+        if (g.TickStep == 1) return Run_Pulse(g);
     } else if (IsEmailPlayer(g, SideCode::British)) {
         // A replayed night: every recorded tick costs one tick interval.
         Wait_Ms(g, g.TickInterval);
     }
+    return TickOutcome::Nothing;
 }
 
 void Toggle_Pause(Game& g)

@@ -3,18 +3,21 @@
 // tick of each round. A pause stops the ticks while the timer goes on firing.
 #pragma once
 
+#include "rules/week/pulse.h"
+
 namespace kav {
 
 struct Game;
 
-// The game timer's firing: while paused it only repeats the paused state to the peer;
-// otherwise it takes a tick.
-void tmrGame_Timer(Game& g);
+// The game timer's firing: while paused it only repeats the paused state to the peer (Nothing);
+// otherwise it takes a tick and gives what the tick did.
+[[nodiscard]] TickOutcome tmrGame_Timer(Game& g);
 
 // One tick: TickStep moves on (8 is followed by 1), the peer or the recorded night hears of it,
 // the hand moves, and by the kind of game the pulse runs (tick 1 on the resolving computer) or a
-// replayed night waits one tick interval.
-void Game_Tick(Game& g);
+// replayed night waits one tick interval. What the pulse did, or Nothing when none ran; when the
+// night is over the caller runs the weekly turn (Turn_After_Night).
+[[nodiscard]] TickOutcome Game_Tick(Game& g);
 
 // Pauses a running night or resumes a paused one; nothing happens for any other Running value.
 void Toggle_Pause(Game& g);

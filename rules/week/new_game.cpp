@@ -1,6 +1,8 @@
 // Starting a new campaign (see new_game.h).
 #include "rules/week/new_game.h"
 
+#include <optional>
+
 #include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "ports/records/opponent_state.h"
@@ -36,7 +38,10 @@ void DrawFreshCampaign(Game& g)
 bool LoadStartFile(Game& g)
 {
     SetGameFilePath(g, g.services.platform->InstallationFolder() + "/start.kav");
-    if (!Game_File(g, GameFileMode::Load)) return false;
+    const std::optional<LoadedGame> loaded = Load_Game_File(g);
+    if (!loaded) return false;
+    g.services.display->Show_Loaded_Game(g, loaded->dayOrNightTurned);
+    Tell_Peer_Loaded_Game(g, *loaded);
     g.StartHandicaps = ScenarioHandicaps{g.InterceptionHandicap, g.BombingHandicap};
     return true;
 }

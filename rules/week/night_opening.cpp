@@ -13,6 +13,7 @@
 #include "rules/reports/war_diary.h"
 #include "rules/savegame/campaign_digest.h"
 #include "rules/week/pulse.h"
+#include "rules/week/weekly_turn.h"
 
 namespace kav {
 
@@ -92,7 +93,8 @@ void OpenNight(Game& g, const NightOpeningSteps& steps)
         Update_Clock(g);
     });
     g.Pulse = 0;
-    Run_Pulse(g);
+    // A night without raids is over at its first pulse.
+    if (Run_Pulse(g) == TickOutcome::NightOver) Turn_After_Night(g);
 }
 
 }  // namespace kav

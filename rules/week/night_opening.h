@@ -10,7 +10,8 @@ namespace kav {
 
 struct Game;
 
-// Opens the night and runs its first pulse. Once the night's record is emptied nothing stops
+// Opens the night and runs its first pulse; when that pulse ends the night (no raid flies), the
+// weekly turn follows (Turn_After_Night). Once the night's record is emptied nothing stops
 // the opening: a step that fails (a war diary that cannot be written, a window that fails) is
 // left out and the next one runs.
 void OpenNight(Game& g);

@@ -24,7 +24,6 @@
 #include "rules/reports/messages.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "rules/savegame/game_file.h"
-#include "rules/week/weekly_turn.h"
 
 namespace kav {
 
@@ -78,7 +77,7 @@ void EnterPulse(Game& g)
     SendPhase(g, GamePhaseCode::PulseResolving);
 }
 
-// --- Step 2: the night's set-up. False when no raid flies tonight and the night has ended ---
+// --- Step 2: the night's set-up. False when no raid flies tonight: the night is over ---
 
 bool SetUpNight(Game& g)
 {
@@ -97,8 +96,6 @@ bool SetUpNight(Game& g)
     if (g.FirstTakeoffPulse != kNoTakeoffPulse) return true;
 
     Post_Message(g, "No raids took place last week.");
-    New_Turn(g);
-    Pointer(g, kDefaultPointer);
     return false;
 }
 
@@ -159,8 +156,8 @@ bool AnythingBusy(const Game& g)
     return false;
 }
 
-// The night has run its course: the after-action save, then the week rolls over. A save that
-// fails shows its own box and the night ends all the same.
+// The night has run its course: the after-action save, then the caller rolls the week over. A
+// save that fails shows its own box and the night ends all the same.
 void EndQuietNight(Game& g)
 {
     if (g.Pulse == 2) {
@@ -175,11 +172,9 @@ void EndQuietNight(Game& g)
     Game_File(g, GameFileMode::Save);
     Pointer(g, kDefaultPointer);
     Play_Sound(g, Sound::StopBomberStream);
-    New_Turn(g);
-    Pointer(g, kDefaultPointer);
 }
 
-// False when the night has ended.
+// False when the night is over.
 bool CheckNightGoesOn(Game& g)
 {
     const bool busy = AnythingBusy(g);
@@ -235,8 +230,6 @@ void ForcedLanding(Game& g)
         // The client follows the formation down, as it follows every landing.
         Update_Mission(g, slot);
     }
-    New_Turn(g);
-    Pointer(g, kDefaultPointer);
 }
 
 // --- Step 6: the British raids ---
@@ -405,23 +398,24 @@ void ShowNormalSpeedButton(Game& g)
     window.SetEnabled(frmKAV::imgMMenu[18], !locked);
 }
 
-void Run_Pulse(Game& g)
+TickOutcome Run_Pulse(Game& g)
 {
     EnterPulse(g);
-    if (g.Pulse == 0 && !SetUpNight(g)) return;
+    if (g.Pulse == 0 && !SetUpNight(g)) return TickOutcome::NightOver;
     CountPulse(g);
     if (g.Pulse == 1) {
         OpenFirstPulse(g);
     } else if (g.Pulse >= kForcedLandingPulse) {
         ForcedLanding(g);
-        return;
+        return TickOutcome::NightOver;
     } else if (!CheckNightGoesOn(g)) {
-        return;
+        return TickOutcome::NightOver;
     }
     Advance_Clock(g);
     BritishRaids(g);
     Detection_And_Engagement(g);
     ClosePulse(g);
+    return TickOutcome::PulseDone;
 }
 
 }  // namespace kav

@@ -14,11 +14,20 @@ inline constexpr int16_t kForcedLandingPulse = 97;
 // FirstTakeoffPulse when no raid flies tonight.
 inline constexpr int16_t kNoTakeoffPulse = 96;
 
+// What a tick of the game timer, or a pulse, did. A night that is over leaves the game timer
+// stopped; the caller then runs the weekly turn (Turn_After_Night, rules/week/weekly_turn.h).
+enum class TickOutcome {
+    Nothing,    // a tick between pulses, a replayed tick, or the timer of a paused night
+    PulseDone,  // a pulse ran and the night goes on
+    NightOver,  // a pulse ended the night
+};
+
 // Resolves one pulse: the clock, the British raids' assembly, movement and take-off, the
 // detection and engagement steps, and the closing steps that start the game timer again. With
-// Pulse 0 it sets the night up and resolves pulse 1. A pulse that ends the night runs New_Turn
-// and leaves the game timer stopped.
-void Run_Pulse(Game& g);
+// Pulse 0 it sets the night up and resolves pulse 1. A pulse that ends the night (no raid
+// tonight, everything landed, or the forced landing at pulse 97) leaves the game timer stopped
+// and gives NightOver; otherwise PulseDone.
+[[nodiscard]] TickOutcome Run_Pulse(Game& g);
 
 // The panels of the selection as each pulse leaves them: the German player's selected Gruppe, and
 // the selected raid (the first raid when none is selected) with its times and route for the

@@ -39,6 +39,8 @@ constexpr int16_t kMoraleCheckFailed = 1;
 // RAF losses of a night above this give the Germans a point each.
 constexpr int kBonusLossThreshold = 40;
 constexpr int16_t kFirstWeekAfterCampaign = CampaignWeeks + 1;
+// The normal mouse pointer (Load_Cursor).
+constexpr int kNormalPointer = 1;
 
 bool IsNetworkHost(const Game& g) { return g.GameType == GameTypeCode::NetworkHost; }
 bool IsNetworkClient(const Game& g) { return g.GameType == GameTypeCode::NetworkClient; }
@@ -343,6 +345,12 @@ void New_Turn(Game& g)
     }
     RollOver(g);
     Send_Campaign_Digest(g, DigestPoint::AfterRollOver);
+}
+
+void Turn_After_Night(Game& g)
+{
+    New_Turn(g);
+    g.services.mainWindow->Load_Cursor(kNormalPointer);
 }
 
 }  // namespace kav

@@ -16,6 +16,10 @@ struct WeekSummary;
 // after week 44 shows the end of the campaign.
 void New_Turn(Game& g);
 
+// The weekly turn after a night that a pulse ended (TickOutcome::NightOver, rules/week/pulse.h):
+// New_Turn, then the normal pointer again. Whoever fired the tick or ran the pulse runs it.
+void Turn_After_Night(Game& g);
+
 // The summary of a week whose night no raid flew: the acres, illumination and victory points, and
 // the campaign's loss rate once the British have lost aircraft.
 void WriteQuietWeekSummary(const Game& g, WeekSummary& week);

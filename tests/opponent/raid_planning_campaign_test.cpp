@@ -24,6 +24,7 @@
 #include "rules/week/new_game.h"
 #include "rules/week/night_opening.h"
 #include "tests/fakes/recording_services.h"
+#include "tests/support/game_timer.h"
 
 namespace kav {
 namespace {
@@ -173,7 +174,7 @@ TEST_F(CampaignNight, ThePlannedRaidsTakeOffAtTheirPulsesInTheNightEngine)
         look();
         int ticks = 0;
         while (fakes.mainWindow.Timer(frmKAV::tmrGame).enabled.value_or(false) && ticks < 8 * 100) {
-            tmrGame_Timer(g);
+            kav::testing::FireGameTimer(g);
             look();
             ++ticks;
         }

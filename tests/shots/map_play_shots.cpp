@@ -29,6 +29,7 @@
 #include "rules/week/night_start.h"
 #include "tests/shots/shot_game.h"
 #include "ui/core_entry.h"
+#include "windows/display/loaded_game.h"
 #include "windows/display/map_views.h"
 #include "windows/display/side_look.h"
 
@@ -99,7 +100,7 @@ int main(int argc, char** argv)
             if (w != &window) w->hide();
         window.show();
         kav::SetGameFilePath(game, KAV_SOURCE_DIR "/tests/golden/night/week1.btl");
-        if (!kav::Game_File(game, kav::GameFileMode::Load)) status = 1;
+        if (!kav::Load_And_Show_Game_File(game)) status = 1;
         game.GameType = kav::GameTypeCode::SinglePlayer;
         game.PlayerSide = kav::SideCode::German;
         game.ComputerSide = kav::ComputerSideCode::British;

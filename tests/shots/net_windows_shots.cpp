@@ -22,6 +22,7 @@
 #include "rules/protocol/status_list.h"
 #include "rules/savegame/game_transfer.h"
 #include "rules/week/new_game.h"
+#include "tests/fakes/loaded_game_display.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"
 #include "ui/dialogs/frmPlayerSide.h"
@@ -85,6 +86,8 @@ int main(int argc, char** argv)
     Game& client = window.game();
     ui::GameDialogs dialogs(client, &window);
     client.services.dialogs = &dialogs;
+    fakes::LoadedGameDisplay display;  // the received game is shown as it is loaded
+    client.services.display = &display;
     window.Form_Load();
 
     Game host;

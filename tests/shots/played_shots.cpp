@@ -32,6 +32,7 @@
 #include "rules/protocol/wait.h"
 #include "rules/week/game_tick.h"
 #include "tests/shots/shot_game.h"
+#include "tests/support/game_timer.h"
 #include "ui/core_entry.h"
 #include "ui/dialogs/frmAMessage.h"
 #include "ui/dialogs/frmAnswer.h"
@@ -191,7 +192,7 @@ public:
         const int pulse = g_.Pulse + pulses;
         for (int ticks = 0; ticks < 8 * 400 && g_.Week == week && g_.Pulse < pulse; ++ticks) {
             ui::CallCore(&w_, "The game tick",
-                         [&] { RunGatedHandler(g_, GatedHandler::GameTick, 0, [&] { tmrGame_Timer(g_); }); });
+                         [&] { RunGatedHandler(g_, GatedHandler::GameTick, 0, [&] { kav::testing::FireGameTimer(g_); }); });
             if (ticks % 8 == 0) QApplication::processEvents();
         }
     }

@@ -23,6 +23,7 @@
 #include "rules/week/turn_replay.h"
 #include "tests/shots/shot_game.h"
 #include "ui/core_entry.h"
+#include "windows/display/loaded_game.h"
 #include "windows/display/side_look.h"
 
 namespace {
@@ -92,7 +93,7 @@ int main(int argc, char** argv)
             if (w != &window) w->hide();
         window.show();
         kav::SetGameFilePath(game, argv[1]);
-        if (!kav::Game_File(game, kav::GameFileMode::Load)) std::_Exit(1);
+        if (!kav::Load_And_Show_Game_File(game)) std::_Exit(1);
         game.GameType = kav::GameTypeCode::PlayByEmail;
         game.PlayerSide = kav::SideCode::British;
         game.GamePhase = kav::GamePhaseCode::Planning;

@@ -45,6 +45,7 @@
 #include "rules/week/new_game.h"
 #include "rules/week/night_start.h"
 #include "tests/support/campaign_difference.h"
+#include "tests/support/game_timer.h"
 #include "tests/ui/net/loopback_session.h"
 #include "tools/night_runner/headless_game.h"
 #include "ui/net/tcp_session.h"
@@ -258,7 +259,7 @@ int RunHost(const Options& o, int portPipe)
         if (o.planning && o.hostSide == SideCode::German) g.ComputerSide = ComputerSideCode::German;
         int ticks = 0;
         while (c.headless_->GameTimerOn() && g.Week == week) {
-            tmrGame_Timer(g);
+            kav::testing::FireGameTimer(g);
             if (++ticks > kPulseLimit) c.Fail("the night runs on, week " + std::to_string(week));
             c.Flush();
         }

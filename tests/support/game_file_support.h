@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ports/game.h"
@@ -25,6 +26,17 @@ struct FakedGame {
     FakedGame() { game->services = fakes.AsServices(); }
     Game& g() { return *game; }
 };
+
+// A load as the game's callers run it: the bytes read and taken over, then the loaded game shown
+// on the windows, then the peer told. False (and nothing shown) when the bytes were refused.
+inline bool LoadAndShow(Game& g, std::string_view bytes)
+{
+    LoadedGame loaded;
+    if (!LoadCampaignFromGameFile(g, bytes, nullptr, nullptr, &loaded)) return false;
+    g.services.display->Show_Loaded_Game(g, loaded.dayOrNightTurned);
+    Tell_Peer_Loaded_Game(g, loaded);
+    return true;
+}
 
 // A fresh folder under the system's temporary folder, removed again at the end of the test.
 class ScratchFolder {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "ports/game.h"
+#include "tests/fakes/loaded_game_display.h"
 #include "tests/fakes/recording_services.h"
 #include "ui/application.h"
 #include "ui/main/frmKAV.h"
@@ -52,12 +53,14 @@ private:
 struct StartedWindow {
     fakes::FakeDialogs dialogs;
     fakes::FakeNetwork network;
+    fakes::LoadedGameDisplay display;
     int processEnds = 0;
     ui::frmKAV window;
 
     explicit StartedWindow(bool load = true)
     {
         window.game().services.dialogs = &dialogs;
+        window.game().services.display = &display;
         window.game().services.network = &network;
         window.SetProcessEnd([this] { ++processEnds; });
         if (load) window.Form_Load();

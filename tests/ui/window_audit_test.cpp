@@ -40,6 +40,7 @@
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "rules/week/game_tick.h"
+#include "tests/support/game_timer.h"
 #include "tests/ui/catalogue_lookup.h"
 #include "tests/ui/started_window.h"
 #include "ui/controls/lines_and_shapes.h"
@@ -606,7 +607,7 @@ struct PlayedGame {
     // One firing of the game timer, as its event runs it.
     void Pulse()
     {
-        kav::tmrGame_Timer(game);
+        kav::testing::FireGameTimer(game);
         if (auto* t = qobject_cast<QTimer*>(window.FindControl(kav::frmKAV::tmrGame))) t->stop();
         QCoreApplication::processEvents();
         if (!burstShot && Find(kav::frmKAV::imgBombing2)->x() > kav::kParked) {

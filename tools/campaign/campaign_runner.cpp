@@ -25,6 +25,7 @@
 #include "rules/week/game_tick.h"
 #include "rules/week/new_game.h"
 #include "rules/week/night_start.h"
+#include "rules/week/weekly_turn.h"
 #include "tools/campaign/campaign_checks.h"
 #include "tools/night_runner/headless_game.h"
 #include "windows/panels/special_events.h"
@@ -287,7 +288,7 @@ private:
         lastPulse_ = g.Pulse;
         int ticks = 0;
         while (headless_.GameTimerOn() && g.Week == week_) {
-            tmrGame_Timer(g);
+            if (tmrGame_Timer(g) == TickOutcome::NightOver) Turn_After_Night(g);
             if (g.Week == week_) lastPulse_ = g.Pulse;
             if (++ticks > kTicksPerPulse * (kPulseLimit + 2)) Fail("the night runs past the pulse limit");
         }

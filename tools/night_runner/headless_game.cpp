@@ -12,6 +12,7 @@
 #include "rules/files/file_io.h"
 #include "rules/reports/messages.h"
 #include "rules/savegame/game_file.h"
+#include "windows/display/loaded_game.h"
 #include "windows/main/start_up.h"
 
 namespace kav::tools {
@@ -92,6 +93,7 @@ HeadlessGame::HeadlessGame(const fs::path& installation, std::ostream& messages,
     else g.services.mainWindow = &mainWindow_;
     g.services.platform = &platform_;
     g.services.dialogs = &dialogs_;
+    g.services.display = &display_;
     StartUpPreferences(g);
     StartUpReferenceData(g);
     g.SoundOn = 0;
@@ -102,7 +104,7 @@ bool HeadlessGame::LoadGameFile(const fs::path& file)
 {
     Game& g = *game_;
     SetGameFilePath(g, file.string());
-    const bool loaded = Game_File(g, GameFileMode::Load);
+    const bool loaded = Load_And_Show_Game_File(g);
     g.SoundOn = 0;
     g.VideosOn = 0;
     return loaded;

@@ -17,8 +17,8 @@
 // The services: the computer opponent (kav_opponent), the recording fakes of tests/fakes where
 // the engine reads state back (the platform's installation folder and virtual clock, on which
 // every wait passes at once; the main window, whose timers drive the night), a dialog service
-// that writes every box to an error stream and answers it with its first button, and the
-// do-nothing services for the rest. Sound and videos are off.
+// that writes every box to an error stream and answers it with its first button, a display that
+// only shows a loaded game, and the do-nothing services for the rest. Sound and videos are off.
 #pragma once
 
 #include <filesystem>
@@ -33,6 +33,7 @@
 #include "opponent/computer_opponent.h"
 #include "ports/game.h"
 #include "ports/services/do_nothing_services.h"
+#include "tests/fakes/loaded_game_display.h"
 #include "tests/fakes/recording_services.h"
 
 namespace kav::tools {
@@ -110,7 +111,7 @@ public:
     fakes::FakePlatform& platform() { return platform_; }
     const std::filesystem::path& installation() const { return installation_; }
 
-    // Loads a game file with Game_File. False when it could not be loaded; the loader's box
+    // Loads a game file as Game_File does, then shows it and tells the peer. False when it could not be loaded; the loader's box
     // went to the message stream and the game is as it was.
     bool LoadGameFile(const std::filesystem::path& file);
     // Saves the campaign as Game_File does, the file recording only its own name. False when
@@ -129,6 +130,7 @@ private:
     ComputerOpponent opponent_;
     HeadlessMainWindow mainWindow_;
     SilentMainWindow silentWindow_;
+    fakes::LoadedGameDisplay display_;
     WindowCalls calls_;
     fakes::FakePlatform platform_;
     StreamDialogs dialogs_;

@@ -15,6 +15,7 @@
 #include "rules/reports/war_diary.h"
 #include "rules/week/game_tick.h"
 #include "rules/week/night_opening.h"
+#include "rules/week/weekly_turn.h"
 
 namespace kav::tools {
 
@@ -222,7 +223,7 @@ int RunNight(HeadlessGame& headless, const NightScript& script, const std::funct
     int ticks = 0;
     while (headless.GameTimerOn() && ticks < kMostTicksOfANight) {
         GiveGermanOrders(g, script, given, refused);
-        tmrGame_Timer(g);
+        if (tmrGame_Timer(g) == TickOutcome::NightOver) Turn_After_Night(g);
         ++ticks;
         headless.ForgetCalls();
         if (afterTick) afterTick();

@@ -8,6 +8,7 @@
 #include "ports/game.h"
 #include "rules/protocol/wait.h"
 #include "rules/week/game_tick.h"
+#include "rules/week/weekly_turn.h"
 #include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"
 #include "windows/main/window_timers.h"
@@ -55,7 +56,9 @@ void frmKAV::ConnectTimers()
         game->setInterval(1000);
         connect(game, &QTimer::timeout, this, [this] {
             CallCore(this, "The game tick", [&] {
-                RunGatedHandler(game_, GatedHandler::GameTick, 0, [&] { tmrGame_Timer(game_); });
+                RunGatedHandler(game_, GatedHandler::GameTick, 0, [&] {
+                    if (tmrGame_Timer(game_) == TickOutcome::NightOver) Turn_After_Night(game_);
+                });
             });
         });
     }

@@ -21,6 +21,7 @@
 #include "rules/week/new_game.h"
 #include "rules/week/turn_replay.h"
 #include "windows/dialogs/email_turns.h"
+#include "windows/display/loaded_game.h"
 
 namespace kav {
 
@@ -49,7 +50,7 @@ bool LoadChosen(Game& g)
 {
     MainWindowService& main = *g.services.mainWindow;
     main.Load_Cursor(2);
-    const bool loaded = Game_File(g, GameFileMode::Load);
+    const bool loaded = Load_And_Show_Game_File(g);
     main.Load_Cursor(1);
     return loaded;
 }

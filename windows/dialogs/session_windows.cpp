@@ -21,6 +21,7 @@
 #include "rules/savegame/game_transfer.h"
 #include "rules/week/new_game.h"
 #include "windows/dialogs/game_setup.h"
+#include "windows/display/loaded_game.h"
 #include "windows/display/side_look.h"
 
 namespace kav {
@@ -183,7 +184,7 @@ void HostSavedGameClick(Game& g, WindowControls host, const std::string& fileNam
     g.GameFileName = fileName;
     SetGameFilePath(g, g.SavedGamesFolder + "/" + fileName);
     g.services.mainWindow->Load_Cursor(2);
-    const bool loaded = Game_File(g, 1);
+    const bool loaded = Load_And_Show_Game_File(g);
     g.services.mainWindow->Load_Cursor(1);
     // A file that cannot be read is not sent: the peer would load a campaign the host does not
     // hold.

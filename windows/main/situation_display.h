@@ -25,6 +25,7 @@ public:
     void Select_Next_Unit(Game& g) override;
     void Clear_Raid_Panel(Game& g) override;
     void Show_City_Damage(Game& g, int target) override;
+    void Show_Loaded_Game(Game& g, bool dayOrNightTurned) override;
 };
 
 }  // namespace kav

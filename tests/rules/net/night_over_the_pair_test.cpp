@@ -11,6 +11,7 @@
 #include "tests/rules/net/network_pair_fixture.h"
 #include "tests/rules/night/pulse_fixture.h"
 #include "tests/support/campaign_difference.h"
+#include "tests/support/game_timer.h"
 
 namespace kav::testing {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(NightOverThePair, TheClientFollowsTheWholeNightAndAnswersNothing)
     int flying = 0;
     const int16_t week = client.g->Week;
     while (TimerOn(frmKAV::tmrGame) && ticks < 8 * 100) {
-        tmrGame_Timer(*g);
+        kav::testing::FireGameTimer(*g);
         ++ticks;
         ClientTakesAll();
         // The client sees the raid fly where the host flies it, in whole map pixels.

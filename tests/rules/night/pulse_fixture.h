@@ -13,6 +13,7 @@
 #include "rules/protocol/message_codec.h"
 #include "rules/week/game_tick.h"
 #include "tests/rules/night/night_fixture.h"
+#include "tests/support/game_timer.h"
 #include "tests/support/scripted_dice.h"
 
 namespace kav::testing {
@@ -106,10 +107,19 @@ protected:
     {
         int ticks = 0;
         while (TimerOn(frmKAV::tmrGame) && ticks < 8 * 100) {
-            tmrGame_Timer(*g);
+            FireGameTimer(*g);
             ++ticks;
         }
         return ticks;
+    }
+
+    // One pulse, and the weekly turn when it ends the night, as the game tick's caller runs them;
+    // what the pulse did.
+    TickOutcome RunPulse()
+    {
+        const TickOutcome outcome = Run_Pulse(*g);
+        if (outcome == TickOutcome::NightOver) Turn_After_Night(*g);
+        return outcome;
     }
 
     // Keeps a copy of the game as it stands when New_Turn begins (it stops the night's

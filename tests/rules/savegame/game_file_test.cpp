@@ -6,6 +6,7 @@
 #include "ports/controls/frmKAV_controls.h"
 
 #include "rules/campaign/victory_status.h"
+#include "rules/protocol/message_codec.h"
 #include "rules/savegame/game_file.h"
 #include "tests/support/game_file_support.h"
 #include "tests/support/sample_campaign.h"
@@ -274,7 +275,7 @@ TEST(GameFileLoad, PlacesAirfieldsCitiesAndFlakSitesOnBothMaps)
     g->Targets[41].Y = 100.5f;
 
     FakedGame loaded;
-    ASSERT_TRUE(LoadCampaignFromGameFile(loaded.g(), Saved(*g)));
+    ASSERT_TRUE(LoadAndShow(loaded.g(), Saved(*g)));
     const auto& w = loaded.fakes.mainWindow;
     EXPECT_EQ(w.Picture(frmKAV::imgTarget[10]), "\\icons\\city4.bmp");
     EXPECT_EQ(w.Picture(frmKAV::imgTarget2[10]), "\\icons\\smallcity4.bmp");
@@ -316,7 +317,7 @@ TEST(GameFileLoad, ThenClockMessagesAndScore)
     loaded.g().VictoryPoints = -1;
     loaded.g().TickInterval = 200;
     loaded.g().MessageLines[3] = MessageLine{1, "2210:  left over from the last night"};
-    ASSERT_TRUE(LoadCampaignFromGameFile(loaded.g(), Saved(*g)));
+    ASSERT_TRUE(LoadAndShow(loaded.g(), Saved(*g)));
     EXPECT_EQ(loaded.g().MessageLines[3], MessageLine{}) << "a load empties the message list";
     EXPECT_EQ(loaded.g().TickInterval, 1000) << "and puts the speed back to normal";
     EXPECT_EQ(loaded.fakes.mainWindow.Timer(frmKAV::tmrGame).intervalMs, 1000);
@@ -325,6 +326,41 @@ TEST(GameFileLoad, ThenClockMessagesAndScore)
     Victory_Status(*scored);
     EXPECT_EQ(loaded.g().VictoryPoints, scored->VictoryPoints);
     EXPECT_EQ(loaded.g().VictoryLevel, scored->VictoryLevel);
+}
+
+// The load itself touches no window and tells no peer; the windows follow in the show step and
+// the peer in the tell step. A loaded clock that turns day to night or back (here from a game
+// that never showed either) redraws the maps and the weather panel, and a host sends the
+// weather; a load that turns nothing does neither.
+TEST(GameFileLoad, TakesTheFileOverThenTheWindowsShowItThenThePeerIsTold)
+{
+    const std::string bytes = Saved(*SampleGame(12));
+    FakedGame host;
+    Game& g = host.g();
+    g.GameType = GameTypeCode::NetworkHost;
+    const auto& calls = host.fakes.calls;
+    for (const bool firstLoad : {true, false}) {
+        SCOPED_TRACE(firstLoad ? "first load" : "the same file again");
+        host.fakes.calls.Clear();
+        host.fakes.network.sent.clear();
+        LoadedGame loaded;
+        ASSERT_TRUE(LoadCampaignFromGameFile(g, bytes, nullptr, nullptr, &loaded));
+        EXPECT_TRUE(calls.Entries().empty()) << calls.Entries().front();
+        EXPECT_EQ(loaded.dayOrNightTurned, firstLoad);
+        EXPECT_TRUE(g.DayNightText == "Day" || g.DayNightText == "Night") << g.DayNightText;
+
+        g.services.display->Show_Loaded_Game(g, loaded.dayOrNightTurned);
+        EXPECT_EQ(calls.Contains("Load_Map"), firstLoad);
+        EXPECT_EQ(host.fakes.mainWindow.Caption(frmKAV::lblTime), g.ClockText + " hrs");
+        EXPECT_TRUE(host.fakes.network.sent.empty());
+
+        Tell_Peer_Loaded_Game(g, loaded);
+        const auto live = host.fakes.network.Texts(kLiveMessage);
+        ASSERT_EQ(live.size(), firstLoad ? 1u : 0u);
+        if (firstLoad) {
+            EXPECT_EQ(live[0].rfind("220\xA6", 0), 0u) << live[0];  // the weather
+        }
+    }
 }
 
 TEST(GameFileDisk, SaveAndLoadThroughGameFile)

@@ -52,7 +52,7 @@ TEST_F(GameTickTest, EighthTickIsFollowedByTheFirstAndThePulseRunsWhereTheNightI
         h.Missions[31].Aircraft = 5;
         h.Missions[31].TakeoffPulse = 50;
 
-        Game_Tick(h);
+        EXPECT_EQ(Game_Tick(h), c.runsPulse ? TickOutcome::PulseDone : TickOutcome::Nothing);
 
         EXPECT_EQ(h.TickStep, 1);
         EXPECT_EQ(h.Pulse, c.runsPulse ? 6 : 5);
@@ -73,7 +73,7 @@ TEST_F(GameTickTest, HandGoesRoundOncePerPulse)
                                     {12, 12, 12, 20}, {12, 12, 6, 17},  {12, 12, 4, 12},  {12, 12, 7, 7}};
     for (int tick = 1; tick <= 9; ++tick) {
         fakes.calls.Clear();
-        Game_Tick(*g);
+        EXPECT_EQ(Game_Tick(*g), TickOutcome::Nothing);
         const int step = (tick - 1) % 8 + 1;
         EXPECT_EQ(g->TickStep, step);
         EXPECT_EQ(fakes.mainWindow.Line(frmKAV::linTimer2), hand[step - 1]) << tick;
@@ -91,7 +91,7 @@ TEST_F(GameTickTest, PausedTimerOnlyRepeatsThePausedState)
     g->Running = 0;
     g->TickStep = 3;
 
-    tmrGame_Timer(*g);
+    EXPECT_EQ(tmrGame_Timer(*g), TickOutcome::Nothing);
 
     EXPECT_EQ(g->TickStep, 3);
     EXPECT_EQ(fakes.network.Texts(), std::vector<std::string>{Net("12", "2")});

@@ -54,7 +54,7 @@ TEST_F(PulseTest, FirstTakeoffOnPulseOneSkipsTheRunUpAndSetsNormalSpeed)
     EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgMMenu[18]), "610");
     EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::picMessages), true);
 
-    Run_Pulse(*g);
+    RunPulse();
     EXPECT_EQ(Recorded(Net("250", "0", "RAF prepares for tonight's raids")), 1);
     EXPECT_EQ(g->Missions[31].Activity, 3);
     EXPECT_EQ(dice->Left(), 0u);
@@ -81,7 +81,7 @@ TEST_F(PulseTest, LaterFirstTakeoffIsReachedByTheRunUp)
     EXPECT_EQ(g->Missions[31].Activity, 2);
     EXPECT_EQ(g->Missions[32].Activity, ActivityCode::Ordered);
 
-    Run_Pulse(*g);
+    RunPulse();
     EXPECT_EQ(Recorded(Net("250", "0", "RAF prepares for tonight's raids")), 0);
 }
 
@@ -100,7 +100,7 @@ TEST_F(PulseTest, SlotWithoutMissionTypeNeverFliesAndTheNightEndsAtPulseTwo)
     fakes.calls.Clear();
     fakes.network.sent.clear();
 
-    Run_Pulse(*g);
+    EXPECT_EQ(RunPulse(), TickOutcome::NightOver);
 
     ASSERT_TRUE(atNewTurn.has_value());
     EXPECT_EQ(atNewTurn->Pulse, 2);
@@ -134,11 +134,11 @@ TEST_F(PulseTest, RaidWithoutReadyAircraftTakesOffEmptyAndIsLandedNextPulse)
     EXPECT_EQ(g->MissionResults[1].Dispatched, 0);
     EXPECT_EQ(g->MissionResults[1].Mission, 31);
 
-    Run_Pulse(*g);
+    EXPECT_EQ(RunPulse(), TickOutcome::PulseDone);
     EXPECT_EQ(g->Missions[31].Activity, ActivityCode::Landed);
     EXPECT_FALSE(atNewTurn.has_value());
 
-    Run_Pulse(*g);
+    EXPECT_EQ(RunPulse(), TickOutcome::NightOver);
     ASSERT_TRUE(atNewTurn.has_value());
     EXPECT_EQ(atNewTurn->MissionResultCount, 1);
     EXPECT_EQ(Recorded(Net("250", "0", "All air units have landed!")), 1);
@@ -189,14 +189,14 @@ TEST_F(PulseTest, TakeoffBooksCrewsAndResultAndTheRaidFirstMovesFourPulsesLater)
     EXPECT_EQ(Recorded(Net("240", " 8")), 2);
 
     for (int pulse = 4; pulse <= 6; ++pulse) {
-        Run_Pulse(*g);
+        RunPulse();
         EXPECT_EQ(raid.Activity, pulse - 1) << pulse;
         EXPECT_EQ(raid.X, 100.0f) << pulse;
         EXPECT_EQ(raid.Y, 300.0f) << pulse;
     }
     dice->Add(Face(15, 100));  // raid 31 in flight: the main force's first clip
     dice->Add(Face(1, 100));   // raid 32: Pathfinders show none
-    Run_Pulse(*g);
+    RunPulse();
     EXPECT_EQ(raid.Activity, ActivityCode::Flying);
     EXPECT_GT(raid.X, 100.0f);
     EXPECT_EQ(Recorded(Net("245", " 20", " 2", "0", " 0")), 2);
@@ -233,7 +233,7 @@ TEST_F(PulseTest, NightStillBusyAtPulseNinetySevenIsLandedAtOnce)
     g->Units[44].Morale = 50;
     WatchForNewTurn();
 
-    Run_Pulse(*g);
+    EXPECT_EQ(RunPulse(), TickOutcome::NightOver);
 
     ASSERT_TRUE(atNewTurn.has_value());
     const GameState& at = *atNewTurn;
@@ -272,7 +272,7 @@ TEST_F(PulseTest, GermanPlayerHearsNoRaidNameAtTheForcedLanding)
     g->FirstTakeoffPulse = 20;
     AddRaid(31, 20, 40, 1).Activity = ActivityCode::Flying;
 
-    Run_Pulse(*g);
+    RunPulse();
 
     EXPECT_EQ(Recorded(Net("250", "0", "Raid has landed!")), 1);
 }

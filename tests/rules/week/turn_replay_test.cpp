@@ -60,11 +60,11 @@ protected:
             game.GamePhase = GamePhaseCode::PulseResolving;
             game.warDiary.Open(WarDiaryPath(game));
             return "";
-        case 230: Game_Tick(game); return "";
+        case 230: EXPECT_EQ(Game_Tick(game), TickOutcome::Nothing); return "";  // a replay runs no pulse
         case 231:
             Advance_Clock(game);
             if (game.TickInterval > 0) Play_Sound(game, Sound::ClockTick);
-            Game_Tick(game);
+            EXPECT_EQ(Game_Tick(game), TickOutcome::Nothing);
             return "";
         case 240: Play_Sound(game, m.numbers[1]); return "";
         case 232: game.TickInterval = static_cast<int16_t>(m.numbers[1]); return "";

@@ -8,6 +8,7 @@
 #include "rules/week/night_opening.h"
 #include "tests/rules/net/network_pair_fixture.h"
 #include "tests/rules/night/pulse_fixture.h"
+#include "tests/support/game_timer.h"
 #include <QTest>
 #include "tests/ui/net/loopback_session.h"
 #include "ui/net/tcp_session.h"
@@ -81,7 +82,7 @@ TEST_F(NightOverTcp, TheClientFollowsTheWholeNightAndAnswersNothing)
     int ticks = 0;
     int flying = 0;
     while (TimerOn(frmKAV::tmrGame) && ticks < 8 * 100) {
-        tmrGame_Timer(*g);
+        kav::testing::FireGameTimer(*g);
         ++ticks;
         ClientTakesAll();
         const Mission& raid = g->Missions[31];

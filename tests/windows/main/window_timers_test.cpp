@@ -5,6 +5,7 @@
 #include "windows/main/window_timers.h"
 
 #include "rules/week/game_tick.h"
+#include "tests/support/game_timer.h"
 #include "tests/windows/main/window_fixture.h"
 #include "windows/display/airfield_display.h"
 #include "windows/main/command_bar.h"
@@ -72,12 +73,12 @@ TEST_F(WindowTimersTest, AcceleratedSpeedButtonBlinksAndTheGameTickLeavesItAlone
     std::vector<std::string> pictures;
     for (int tick = 0; tick < 3; ++tick) {
         tmrGSpeed_Timer(g);
-        tmrGame_Timer(g);
+        kav::testing::FireGameTimer(g);
         pictures.push_back(*Picture(imgMMenu[18]));
     }
     EXPECT_EQ(pictures, (std::vector<std::string>{"612", "614", "612"}));
     imgMMenu_Click(g, 18);  // back to normal
-    tmrGame_Timer(g);
+    kav::testing::FireGameTimer(g);
     EXPECT_EQ(Picture(imgMMenu[18]), "610");
 }
 

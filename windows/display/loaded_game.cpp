@@ -1,0 +1,116 @@
+// Showing a loaded game (see loaded_game.h).
+#include "windows/display/loaded_game.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "ports/controls/main_window.h"
+#include "ports/controls/window_layout.h"
+#include "ports/game.h"
+#include "ports/numbers/numeric.h"
+#include "rules/night/clock.h"
+#include "rules/reports/messages.h"
+#include "rules/savegame/game_file.h"
+#include "rules/savegame/game_file_rebuild.h"
+
+namespace kav {
+
+namespace {
+
+// A position in whole pixels of the maps. A position no map could show (only a damaged
+// campaign holds one) is not placed: the control stays where it was.
+std::optional<int> Pixel(double v)
+{
+    auto stored = TryStore16(v);
+    return stored ? std::optional<int>(*stored) : std::nullopt;
+}
+
+std::optional<int> OverviewPixel(float v)
+{
+    if (!(std::fabs(v) < 65534.0f)) return std::nullopt;
+    return Half_Scale(v);
+}
+
+std::optional<int> Plus(std::optional<int> v, int d)
+{
+    return v ? std::optional<int>(*v + d) : std::nullopt;
+}
+
+template <ControlKind K>
+void MoveTo(WindowControls& w, Control<K> control, std::optional<int> left, std::optional<int> top)
+{
+    if (left && top) w.Move(control, *left, *top);
+}
+
+// An airfield's icon tells whether a unit is stationed there; a city's shows its damage. A flak
+// site keeps whatever picture its icon has.
+void LoadPictures(Game& g, int i)
+{
+    WindowControls w = MainWindow(g);
+    const Target& t = g.Targets[i];
+    if (t.Kind == KindCode::Airfield) {
+        std::string icon = t.StationedUnit != 0 ? "\\icons\\airfield2.ico" : "\\icons\\airfield.ico";
+        w.LoadPicture(frmKAV::imgTarget[i], icon);
+        w.LoadPicture(frmKAV::imgTarget2[i], icon);
+    } else if (t.Kind == KindCode::City) {
+        g.services.display->Show_City_Damage(g, i);
+    }
+}
+
+// An airfield, city or flak site on the large map (label, city circle, icon) and on the
+// overview map (label, icon), in that order, each brought to the front.
+void ShowTargetOnMaps(Game& g, int i)
+{
+    WindowControls w = MainWindow(g);
+    LoadPictures(g, i);
+
+    const Target& t = g.Targets[i];
+    std::string name = t.Name.RTrimmed();
+    MoveTo(w, frmKAV::lblTarget[i], Pixel(t.X + 12.0f), Pixel(t.Y - 6.0f));
+    w.SetVisible(frmKAV::lblTarget[i], true);
+    w.SetCaption(frmKAV::lblTarget[i], name);
+    w.BringToFront(frmKAV::lblTarget[i]);
+
+    if (t.Kind == KindCode::City) {
+        w.SetSize(frmKAV::shpRCircle[i], 30, 30);
+        MoveTo(w, frmKAV::shpRCircle[i], Pixel(t.X - 15.0f), Pixel(t.Y - 15.0f));
+        w.BringOut(frmKAV::shpRCircle[i]);
+    }
+
+    MoveTo(w, frmKAV::imgTarget[i], Pixel(t.X - 8.0f), Pixel(t.Y - 8.0f));
+    w.BringOut(frmKAV::imgTarget[i]);
+    w.SetToolTip(frmKAV::imgTarget[i], name);
+
+    MoveTo(w, frmKAV::lblTarget2[i], OverviewPixel(t.X + 20.0f), OverviewPixel(t.Y - 6.0f));
+    w.SetVisible(frmKAV::lblTarget2[i], true);
+    w.SetCaption(frmKAV::lblTarget2[i], name);
+    w.BringToFront(frmKAV::lblTarget2[i]);
+
+    MoveTo(w, frmKAV::imgTarget2[i], Plus(OverviewPixel(t.X), -7), Plus(OverviewPixel(t.Y), -6));
+    w.BringOut(frmKAV::imgTarget2[i]);
+    w.SetToolTip(frmKAV::imgTarget2[i], name);
+}
+
+}  // namespace
+
+void Show_Loaded_Game(Game& g, bool dayOrNightTurned)
+{
+    for (int i : g.Targets.Indices()) {
+        if (game_file::IsOnTheMaps(g.Targets[i])) ShowTargetOnMaps(g, i);
+    }
+    Show_Clock(g, dayOrNightTurned);
+    Show_Messages_And_Speed_Reset(g);
+    g.services.display->Clear_Raid_Panel(g);
+}
+
+bool Load_And_Show_Game_File(Game& g)
+{
+    const std::optional<LoadedGame> loaded = Load_Game_File(g);
+    if (!loaded) return false;
+    Show_Loaded_Game(g, loaded->dayOrNightTurned);
+    Tell_Peer_Loaded_Game(g, *loaded);
+    return true;
+}
+
+}  // namespace kav
