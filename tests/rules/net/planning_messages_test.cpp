@@ -93,7 +93,7 @@ TEST_F(PlanningMessages, FlakMovesBetweenTheCityTheReserveAndTheTransit)
     city.Flak = INT16_MAX;
     const GameState before = H();
     EXPECT_NE(host.Receive(Text(NetMessage(MessageCode::FlakAdd).Number(20))), "") << "its flak would overflow";
-    EXPECT_TRUE(SameCampaign(before, H()));
+    EXPECT_TRUE(SameState(before, H()));
 }
 
 TEST_F(PlanningMessages, AStatusChangeTakesTheSquadronOutOfItsRaidWhateverTheStatus)
@@ -143,7 +143,7 @@ TEST_F(PlanningMessages, AirfieldAssignMovesAGruppeAndRefusesToUnbaseAGruppeWith
     const GameState before = H();
     const std::string refusal = host.Receive(Text(NetMessage(MessageCode::AirfieldAssign).BareNumber(2).Number(kGruppe)));
     EXPECT_NE(refusal.find("no airfield"), std::string::npos) << refusal;
-    EXPECT_TRUE(SameCampaign(before, H()));
+    EXPECT_TRUE(SameState(before, H()));
 }
 
 TEST_F(PlanningMessages, ReplacementsFillASlotFromItsPoolAndKeepTheUnitWithinItsLimits)
@@ -238,7 +238,7 @@ TEST_F(PlanningMessages, TheWeeksCommandsSetTheirValuesOnlyWhereTheyBelong)
 
     const GameState before = H();
     HostTakes(Text(NetMessage(MessageCode::WeatherRequest)));
-    EXPECT_TRUE(SameCampaign(before, H()));
+    EXPECT_TRUE(SameState(before, H()));
 
     // Sent by no computer of ours any more; from an older peer it sets the points alike on both.
     HostTakes(Text(NetMessage(MessageCode::BritishCommandPoints).Number(17)));

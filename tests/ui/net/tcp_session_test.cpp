@@ -362,7 +362,7 @@ TEST_F(GamesOverTcp, TheDispatchersHostileRowsAreRefusedOverARealConnection)
         }
         Send_Net_Message(*from.g, kLiveMessage, row.text);
         ASSERT_TRUE(QTest::qWaitFor([&] { return Receive_Net_Message(*to.g); }, kWaitMs));
-        EXPECT_TRUE(SameCampaign(expected, *to.g));
+        EXPECT_TRUE(SameState(expected, *to.g));
         EXPECT_EQ(Settle(), 0) << "nothing was sent back";
     }
     EXPECT_EQ(host.PlayerNames().size(), 2u);
