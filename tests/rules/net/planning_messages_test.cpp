@@ -49,7 +49,7 @@ protected:
         m.TargetY = g.Targets[20].Y;
         for (auto [unit, ready] : squadrons) {
             // Aircraft that can fly any route the tests give the raid.
-            if (g.AircraftTypes.IsValid(g.Units[unit].SlotType1)) g.AircraftTypes[g.Units[unit].SlotType1].RANGE = 1000;
+            if (g.AircraftTypes.IsValid(g.Units[unit].SlotType1)) g.AircraftTypes.Writable()[g.Units[unit].SlotType1].RANGE = 1000;
             g.Units[unit].Ready1 = static_cast<int16_t>(ready);
             g.Units[unit].Mission = static_cast<int16_t>(raid);
             g.Units[unit].Status = StatusCode::Committed;
@@ -188,7 +188,7 @@ TEST_F(PlanningMessages, ReplacementsFillASlotFromItsPoolAndKeepTheUnitWithinIts
 TEST_F(PlanningMessages, TheRaidPlannersMessagesRebuildTheRaidOnTheOtherComputer)
 {
     PlanRaid(H(), kRaid, {{kSquadron, 12}});
-    H().AircraftTypes[H().Units[kOtherSquadron].SlotType1].RANGE = 1000;  // it can fly any route here
+    H().AircraftTypes.Writable()[H().Units[kOtherSquadron].SlotType1].RANGE = 1000;  // it can fly any route here
     H().Units[kOtherSquadron].Ready1 = 9;
     H().Units[kOtherSquadron].Status = StatusCode::Alert;
 

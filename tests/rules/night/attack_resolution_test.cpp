@@ -191,8 +191,8 @@ TEST_F(AttackResolution, TheChanceIsBuiltClampedScaledAndRaised)
         Forget();
         set(g->AirborneRadarBalance, c.balance);
         set(g->Illumination, c.illumination);
-        set(g->AircraftTypes[kBf110].SPEED, c.speed);
-        set(g->AircraftTypes[kBf110].EW1, c.ew1);
+        set(g->AircraftTypes.Writable()[kBf110].SPEED, c.speed);
+        set(g->AircraftTypes.Writable()[kBf110].EW1, c.ew1);
         set(g->Missions[kRaid].Activity, c.activity);
         set(g->Units[kGruppe].Aces, c.aces);
         set(g->Units[kGruppe].Morale, c.morale);

@@ -32,7 +32,7 @@ protected:
         lancaster.SPEED = 240;
         lancaster.GUN3 = 8;
         g->AircraftTypes.Writable()[kMosquito].SPEED = 380;
-        AircraftType& bf110 = g->AircraftTypes[kBf110];
+        AircraftType& bf110 = g->AircraftTypes.Writable()[kBf110];
         bf110.NAME = "Bf 110G-4";
         bf110.SPEED = 300;
         bf110.GUN1 = 8;
@@ -46,7 +46,7 @@ protected:
         jammer.NAME = "Halifax (RCM)";
         jammer.TYPE = 9;
         jammer.SPEED = 230;
-        AircraftType& fw190 = g->AircraftTypes[kFw190];
+        AircraftType& fw190 = g->AircraftTypes.Writable()[kFw190];
         fw190.NAME = "Fw 190A-5";
         fw190.TYPE = 1;
         fw190.SPEED = 380;
