@@ -20,8 +20,8 @@ std::unique_ptr<kav::Game> BusyNight()
     g->ComputerSide = kav::ComputerSideCode::German;
     g->LandingWeather = "Good";
     g->Pulse = 30;
-    g->AircraftTypes[20].TYPE = 2;
-    g->AircraftTypes[20].RANGE = 30;
+    g->AircraftTypes.Writable()[20].TYPE = 2;
+    g->AircraftTypes.Writable()[20].RANGE = 30;
     for (int t = 1; t <= 40; ++t) {
         kav::Target& city = g->Targets[t];
         city.Kind = kav::KindCode::City;

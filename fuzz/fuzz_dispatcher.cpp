@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const auto files = AllFiles();
         const std::string refusal = kav::Process_Net_Message(g, text);
         if (!refusal.empty()) {
-            Check(kav::SameCampaign(*before, g));
+            Check(kav::SameState(*before, g));
             Check(AllFiles() == files);
         }
         Check(ProtectedFiles() == protectedFiles);

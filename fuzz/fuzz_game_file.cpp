@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     game->Week = 17;  // something a refused load must leave alone
     auto before = std::make_unique<kav::GameState>(*game);
     if (!kav::LoadCampaignFromGameFile(*game, bytes)) {
-        Check(kav::SameCampaign(*before, *game));
+        Check(kav::SameState(*before, *game));
         return 0;
     }
     std::optional<std::string> saved = kav::CampaignToGameFile(*game);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "ports/numbers/dice.h"
+#include "ports/records/campaign_figures.h"
 #include "ports/records/campaign_records.h"
 #include "ports/records/campaign_state.h"
 #include "ports/records/chat_state.h"
@@ -32,29 +33,45 @@
 
 namespace kav {
 
-// Everything a game holds that can be copied and compared: a test takes a snapshot with
-// `GameState before = g;` and compares with `SameCampaign`. Shared state of a new concept goes
-// here as one more member or base.
-struct GameState : CampaignRecords,
-                   NightAndWeekRecords,
-                   CampaignState,
-                   PlayState,
-                   DialogState,
-                   PreferenceFlags,
-                   ReferenceData,
-                   GameFileLocation,
-                   NightMessages,
-                   NightTallies,
-                   MediaState,
-                   WorkLists,
-                   OpponentState,
-                   SessionState,
-                   InfoWindowState,
-                   NetworkSession {
+// What the game file saves: the record arrays, the night's results, the week summaries and the
+// transcript, and the campaign's variables (rules/savegame/game_file_sections.h writes exactly
+// these). A few fields of the records themselves are not saved (a unit's MapArea, a flying
+// mission's tallies); SameCampaign (rules/savegame/campaign_digest.h) compares only what is.
+struct Campaign : CampaignRecords, NightAndWeekRecords, CampaignState {
+    bool operator==(const Campaign&) const = default;
+};
+
+// What lives for one run of the program or one network session and is never saved: what the
+// program works out from the campaign, what this computer is doing with it (phase, selection,
+// pending order, boxes, the player's options), where files go, the night's messages and tallies,
+// media, the shared work lists, the computer opponent's planning, the information window and the
+// network session.
+struct RunState : CampaignFigures,
+                  PlayState,
+                  DialogState,
+                  PreferenceFlags,
+                  GameFileLocation,
+                  NightMessages,
+                  NightTallies,
+                  MediaState,
+                  WorkLists,
+                  OpponentState,
+                  SessionState,
+                  InfoWindowState,
+                  NetworkSession {
+    bool operator==(const RunState&) const = default;
+};
+
+// Everything a game holds that can be copied and compared: the campaign, the run's state and
+// the reference data read from the installation (read-only to the rules, see ReadOnlyTable). A
+// test takes a snapshot with `GameState before = g;` and compares the campaign with SameCampaign
+// or the whole state with SameState.
+struct GameState : Campaign, RunState, ReferenceData {
     bool operator==(const GameState&) const = default;
 };
 
-// ChatState stands outside GameState: the chat belongs to the run, not to the campaign.
+// ChatState stands outside GameState: the chat belongs to the run, and a load or a new game
+// keeps it.
 struct Game : GameState, ChatState {
     Dice dice;
     Services services;
@@ -68,7 +85,8 @@ struct Game : GameState, ChatState {
     ReceivedFile receivedFile;
 };
 
-// True when the two games hold the same state, leaving out the dice and the services.
-inline bool SameCampaign(const GameState& a, const GameState& b) { return a == b; }
+// True when the two games hold the same state, campaign, run state and reference data alike,
+// leaving out the chat, the dice and the services: what a test means by "nothing changed".
+inline bool SameState(const GameState& a, const GameState& b) { return a == b; }
 
 }  // namespace kav

@@ -1,7 +1,8 @@
-// The campaign's variables besides the record arrays: calendar and clock, weather, command
-// points and events, research, tallies of losses and bombing, aircraft pools and flak, scenario
-// settings and the constants of the start file. Each exists once; at program start every
-// number is 0 and every text empty.
+// The campaign's variables besides the record arrays, exactly those a game file saves: calendar
+// and clock, weather, command points and demands, research, tallies of losses and bombing,
+// aircraft pools and flak, scenario settings and the constants of the start file. What the
+// program works out from them stands in CampaignFigures (campaign_figures.h). Each exists once;
+// at program start every number is 0 and every text empty.
 #pragma once
 
 #include <array>
@@ -42,9 +43,6 @@ struct CampaignState {
     std::string ClockText;  // "1600": two digits of hours, two of minutes
     std::string SunsetText;
     std::string SunriseText;
-    std::string DayNightText;  // "Day" or "Night"
-    int16_t NightLength = 0;   // pulses of darkness
-    int16_t SunsetPulse = 0;   // first dark pulse, the earliest take-off
 
     // Weather.
     int16_t MoonPhase = 0;     // 1..4
@@ -52,7 +50,6 @@ struct CampaignState {
     int16_t LowCloud = 0;      // as HighCloud
     int16_t Illumination = 0;  // percent
     std::string LandingWeather;
-    int16_t BombingWeather = 0;  // percent, 40..100
 
     // Command points and special events.
     int16_t BritishBaseCP = 0;
@@ -60,7 +57,6 @@ struct CampaignState {
     int16_t BritishCP = 0;
     int16_t GermanCP = 0;
     int16_t EventCP = 0;
-    int16_t CurrentEvent = 0;  // SpecialEvents index, 0 none
     int16_t DemandedTarget = 0;
     int16_t DemandedBombers = 0;
     int16_t DemandFailed = 0;
@@ -79,7 +75,6 @@ struct CampaignState {
     int16_t BritishDoctrine = 0;
     int16_t BritishResearchPoints = 0;
     int16_t GermanResearchPoints = 0;
-    int16_t ResearchPointsUsed = 0;  // the research window's working count for the player's side
     CheckedArray<int16_t, 8> ResearchProgress;  // by area 1..8
     // The opposing side's paired levels as known at the last weekly roll-over.
     int16_t KnownBritishGroundRadarCM = 0;
@@ -88,11 +83,6 @@ struct CampaignState {
     int16_t KnownGermanGroundRadar = 0;
     int16_t KnownGermanAirborneRadar = 0;
     int16_t KnownGermanDoctrine = 0;
-    // German minus British; not saved, recomputed before they are read.
-    int16_t GroundRadarBalance = 0;
-    int16_t AirborneRadarBalance = 0;
-    int16_t DoctrineBalance = 0;
-    int16_t TechBalanceSum = 0;
 
     // Losses, bombing and victory tallies.
     int32_t BritishSorties = 0;
@@ -111,20 +101,9 @@ struct CampaignState {
     int16_t MainForceDieCount = 0;
     int16_t OtherRaidDieSum = 0;
     int16_t OtherRaidDieCount = 0;
-    int16_t VictoryPoints = 0;
-    int16_t VictoryLevel = 0;  // 0 decisive German .. 3 draw .. 6 decisive British victory
-    int16_t LwLossesNightfighters = 0;
-    int16_t LwLossesBomberFire = 0;
-    int16_t LwLossesLanding = 0;
-    int16_t LwDamagedNightfighters = 0;
-    int16_t LwDamagedBomberFire = 0;
-    int16_t LwDamagedLanding = 0;
-    int16_t NachtjagdInterceptions = 0;
-    int16_t NachtjagdAttacks = 0;
 
     // Aircraft pools and flak.
     CheckedArray<int16_t, 13> ReplacementPools;  // see Pool
-    CheckedArray<int16_t, 6> ProductionTypes;    // AircraftTypes index of each German family in production
     int16_t FlakInTransit = 0;
     int16_t FlakReserve = 0;
     int16_t FlakTransitLimit = 0;

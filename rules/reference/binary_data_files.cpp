@@ -32,7 +32,7 @@ void LoadAircraft(Game& g)
 {
     FileProblem problem = kDamaged;
     const auto bytes = ReadFileBytes(g.AircraftFilePath, ReadLimit(AircraftFileSize), &problem);
-    if (!bytes || DecodeAircraftFile(*bytes, g.AircraftTypes) < AircraftRecordCount)
+    if (!bytes || DecodeAircraftFile(*bytes, g.AircraftTypes.Writable()) < AircraftRecordCount)
         ShowFileError(g, "Cannot load aircraft file!", problem);
 }
 
@@ -41,7 +41,7 @@ void LoadEvents(Game& g)
     g.CurrentEvent = 0;
     FileProblem problem = kDamaged;
     const auto bytes = ReadFileBytes(DataFilePath(g, EventsFileName), ReadLimit(EventsFileSize), &problem);
-    if (!bytes || !DecodeEventsFile(*bytes, g.EventCP, g.SpecialEvents).Complete())
+    if (!bytes || !DecodeEventsFile(*bytes, g.EventCP, g.SpecialEvents.Writable()).Complete())
         ShowFileError(g, "Cannot load Events file!", problem);
 }
 

@@ -274,7 +274,7 @@ void Section11(Io& io, State& g)
 
 // Loading sizes the two growing lists from the counts of section 1, once they are known to
 // fit the rest of the file (at least ten bytes a raid result, one a transcript line).
-inline bool SizeLists(GameFileItemReader& io, GameState& g)
+inline bool SizeLists(GameFileItemReader& io, Campaign& g)
 {
     if (!io.CheckCount(g.MissionResultCount, 10, "the count of raid results")) return false;
     if (!io.CheckCount(g.TranscriptCount, 1, "the count of transcript lines")) return false;
@@ -287,7 +287,7 @@ inline bool SizeLists(GameFileItemReader& io, GameState& g)
 // promise.
 template <class Writer>
     requires(!std::is_same_v<Writer, GameFileItemReader>)
-bool SizeLists(Writer&, const GameState& g)
+bool SizeLists(Writer&, const Campaign& g)
 {
     return g.MissionResultCount >= 0 && g.TranscriptCount >= 0 &&
            static_cast<std::size_t>(g.MissionResultCount) < g.MissionResults.size() &&

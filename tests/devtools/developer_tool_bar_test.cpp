@@ -151,14 +151,14 @@ TEST(DeveloperDumps, UnitTableAndFamilyStrengths)
 {
     DeveloperRun run;
     Game& g = run.g();
-    g.AircraftTypes[5].NAME = "Beaufighter VIF";
-    g.AircraftTypes[5].BTYPE = 6;
-    g.AircraftTypes[4].NAME = "Lancaster III";
-    g.AircraftTypes[4].BTYPE = 4;
-    g.AircraftTypes[23].NAME = "Bf110G-4";
-    g.AircraftTypes[23].BTYPE = 10;
-    g.AircraftTypes[20].NAME = "Bf110F-4";
-    g.AircraftTypes[20].BTYPE = 10;
+    g.AircraftTypes.Writable()[5].NAME = "Beaufighter VIF";
+    g.AircraftTypes.Writable()[5].BTYPE = 6;
+    g.AircraftTypes.Writable()[4].NAME = "Lancaster III";
+    g.AircraftTypes.Writable()[4].BTYPE = 4;
+    g.AircraftTypes.Writable()[23].NAME = "Bf110G-4";
+    g.AircraftTypes.Writable()[23].BTYPE = 10;
+    g.AircraftTypes.Writable()[20].NAME = "Bf110F-4";
+    g.AircraftTypes.Writable()[20].BTYPE = 10;
     Unit& gruppe = g.Units[1];
     gruppe.Name = "I./NJG 1";
     gruppe.Side = SideCode::German;

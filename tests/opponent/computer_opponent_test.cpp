@@ -46,7 +46,7 @@ TEST(ComputerOpponent, ControlsTheGermanFightersThroughTheService)
     ComputerOpponent opponent;
     g->services.opponent = &opponent;
     g->Week = 1;
-    g->AircraftTypes[20].RANGE = 30;
+    g->AircraftTypes.Writable()[20].RANGE = 30;
     Unit& gruppe = g->Units[2];
     gruppe.Active = 1;
     gruppe.Side = SideCode::German;

@@ -185,18 +185,18 @@ TEST_F(Assignment, AGruppeMustReachTheRaidWellInsideHalfItsRange)
     struct Case { int16_t range; int mode; int hunters; } cases[] = {
         {10, 0, 0}, {10, 1, 0}, {10, 2, 0}, {10, 3, 1}, {11, 2, 1}, {11, 0, 1}, {6, 3, 0}, {7, 3, 1},
     };
-    g->AircraftTypes[21].RANGE = 0;
+    g->AircraftTypes.Writable()[21].RANGE = 0;
     Gruppe(2, 1200, 1000, 21);
     for (const Case& c : cases) {
         Reset();
-        g->AircraftTypes[21].RANGE = c.range;
+        g->AircraftTypes.Writable()[21].RANGE = c.range;
         EXPECT_EQ(AssignAndCount(c.mode, 1), c.hunters) << "range " << c.range << " mode " << c.mode;
     }
 }
 
 TEST_F(Assignment, ModeZeroTriesOnlyTheNearestGruppeNotSkipped)
 {
-    g->AircraftTypes[21].RANGE = 10;  // reach fails at one pulse
+    g->AircraftTypes.Writable()[21].RANGE = 10;  // reach fails at one pulse
     Gruppe(2, 1200, 1000, 21);        // nearest, out of reach
     Gruppe(3, 1200, 1300);            // three pulses, in reach
     EXPECT_EQ(AssignAndCount(0, 5), 0);

@@ -31,10 +31,10 @@ protected:
         g->ComputerSide = ComputerSideCode::German;
         g->LandingWeather = "Good";
         g->Pulse = 20;
-        AircraftType& nightfighter = g->AircraftTypes[kNightfighterType];
+        AircraftType& nightfighter = g->AircraftTypes.Writable()[kNightfighterType];
         nightfighter.TYPE = 2;
         nightfighter.RANGE = 30;
-        AircraftType& wildeSau = g->AircraftTypes[kWildeSauType];
+        AircraftType& wildeSau = g->AircraftTypes.Writable()[kWildeSauType];
         wildeSau.TYPE = 1;
         wildeSau.RANGE = 12;
     }

@@ -73,7 +73,7 @@ protected:
         g.IntruderTarget1 = 41;
         g.IntruderTarget2 = 42;
         g.PrimaryFlightPulses = 10;
-        g.AircraftTypes[Beaufighter].GUN1 = 4;
+        g.AircraftTypes.Writable()[Beaufighter].GUN1 = 4;
         fakes.calls.Clear();
         fakes.network.sent.clear();
     }

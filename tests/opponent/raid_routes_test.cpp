@@ -142,7 +142,7 @@ TEST_F(RaidRoutes, ASlotThatHoldsNoRaidIsRefused)
     const GameState before = g;
     g.dice.Script({0.5});
     for (int slot : {-1, 0, 1, 30, 46, 300}) AI_Route_Planning(g, slot, 3);
-    EXPECT_TRUE(SameCampaign(g, before));
+    EXPECT_TRUE(SameState(g, before));
     EXPECT_EQ(g.dice.Rnd(), 0.5) << "no die drawn";
 }
 

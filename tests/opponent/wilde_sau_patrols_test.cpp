@@ -86,11 +86,11 @@ TEST_F(WildeSau, AGruppeGoesInOneOrTwoPulsesOrNoLaterThanTheRaid)
 
 TEST_F(WildeSau, HalfTheRangeMustBeAboveTheTravel)
 {
-    g->AircraftTypes[41].TYPE = 1;
+    g->AircraftTypes.Writable()[41].TYPE = 1;
     struct Case { int16_t range; bool sent; } cases[] = {{4, false}, {5, true}};
     for (const Case& c : cases) {
         g->Missions[20] = Mission{};
-        g->AircraftTypes[41].RANGE = c.range;
+        g->AircraftTypes.Writable()[41].RANGE = c.range;
         Gruppe(20, kCityX, kCityY - 150, 41);  // two pulses
         RaidAway(100);
         EXPECT_EQ(Direct() == std::vector<int>{20}, c.sent) << c.range;

@@ -111,7 +111,8 @@ inline void ExpectSameSavedCampaign(const GameState& expected, const GameState& 
     e->DayNightText = actual.DayNightText;
     bool same = static_cast<const CampaignRecords&>(*e) == actual &&
                 static_cast<const NightAndWeekRecords&>(*e) == actual &&
-                static_cast<const CampaignState&>(*e) == actual;
+                static_cast<const CampaignState&>(*e) == actual &&
+                static_cast<const CampaignFigures&>(*e) == actual;
     if (same) return;
     auto el = Lines(*CampaignToGameFile(*e));
     auto al = Lines(*CampaignToGameFile(actual));

@@ -27,8 +27,8 @@ protected:
         game.PlayerSide = kav::SideCode::German;
         game.Week = 10;
         game.GamePhase = kav::GamePhaseCode::Planning;
-        game.AircraftTypes[23].NAME = "Bf 110G-4";
-        game.AircraftTypes[23].IMAGE = "212";
+        game.AircraftTypes.Writable()[23].NAME = "Bf 110G-4";
+        game.AircraftTypes.Writable()[23].IMAGE = "212";
         for (int u = 1; u <= 3; ++u) {
             kav::Unit& unit = game.Units[u];
             unit.Side = kav::SideCode::German;

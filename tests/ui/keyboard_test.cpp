@@ -152,14 +152,14 @@ TEST_F(KeysOnWindow, AOnAWildeSauGruppeAtNightGivesNoOrder)
     u.ArrivalTurn = 1;
     u.DepartureTurn = 44;
     u.SlotType1 = 47;
-    g.AircraftTypes[47].TYPE = 1;  // a single-engine fighter
+    g.AircraftTypes.Writable()[47].TYPE = 1;  // a single-engine fighter
     g.SelectedUnit = 4;
     g.SoundOn = -1;
     Key(Qt::Key_A);
     EXPECT_EQ(g.MapClickMode, 0);
     EXPECT_TRUE(fakes.media.calls.Contains("Play_SoundBuffer 7 restart once"));  // sound 100
     // Without Wilde Sau fighters the same key arms the intercept order.
-    g.AircraftTypes[47].TYPE = 2;
+    g.AircraftTypes.Writable()[47].TYPE = 2;
     Key(Qt::Key_A);
     EXPECT_EQ(g.MapClickMode, 50);
 }

@@ -41,8 +41,8 @@ protected:
         u.BaseAirfield = 50;
         u.SlotType1 = 23;
         u.Ready1 = 10;  // a Gruppe without aircraft or fuel turns straight back home
-        g.AircraftTypes[23].TYPE = 2;
-        g.AircraftTypes[23].RANGE = 30;
+        g.AircraftTypes.Writable()[23].TYPE = 2;
+        g.AircraftTypes.Writable()[23].RANGE = 30;
         g.Targets[50].Kind = kav::KindCode::Airfield;
         g.Targets[50].StationedUnit = 7;
         g.Targets[50].X = 600;

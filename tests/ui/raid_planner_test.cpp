@@ -29,7 +29,7 @@ protected:
         game.SunsetPulse = 12;
         game.RafBaseX = 100;
         game.RafBaseY = 300;
-        game.AircraftTypes[4].RANGE = 80;
+        game.AircraftTypes.Writable()[4].RANGE = 80;
         game.Targets[5].Name = "Essen";
         game.Targets[5].Kind = kav::KindCode::City;
         game.Targets[5].X = 450;

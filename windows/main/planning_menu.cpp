@@ -102,7 +102,7 @@ void imgPButton_Click(Game& g, int index)
         ShowInfoList(g, 1);
         Show_Airfield_Labels(g, -1);
         break;
-    case Campaign:
+    case PlanningButton::Campaign:
         Ops_Briefing(g);
         break;
     case Units:

@@ -121,7 +121,9 @@ void CommandP(Game& g)
 
     // An event number outside the table, or a demand that names no target in play, is no event:
     // nothing is carried out and the card shows only the command points.
-    SpecialEvent* event = g.SpecialEvents.IsValid(g.CurrentEvent) ? &g.SpecialEvents[g.CurrentEvent] : nullptr;
+    // The one rule that writes the reference data: the daylight losses rewrite their event's text.
+    SpecialEvent* event =
+        g.SpecialEvents.IsValid(g.CurrentEvent) ? &g.SpecialEvents.Writable()[g.CurrentEvent] : nullptr;
     if (event && event->TYPE == kDemand && !IsTargetInUse(g, g.DemandedTarget)) event = nullptr;
 
     if (event && CarriesOutEventOf(g, SideCode::German) &&

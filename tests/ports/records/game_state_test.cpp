@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ports/game.h"
+#include "rules/savegame/same_campaign.h"
 
 using namespace kav;
 
@@ -110,25 +111,43 @@ TEST(GameState, SnapshotComparesEveryPartButTheDiceAndServices)
     auto g = std::make_unique<Game>();
     g->Week = 5;
     auto before = std::make_unique<GameState>(*g);
+    EXPECT_TRUE(SameState(*g, *before));
     EXPECT_TRUE(SameCampaign(*g, *before));
 
     g->dice.Script({0.5});
     g->dice.Roll(6);
-    EXPECT_TRUE(SameCampaign(*g, *before)) << "the dice are not part of the campaign";
+    EXPECT_TRUE(SameState(*g, *before)) << "the dice are not part of the game's state";
 
-    // A change in any part of the state is seen.
-    auto changed = [&](auto change) {
-        auto copy = std::make_unique<GameState>(*before);
-        change(*copy);
-        return !SameCampaign(*copy, *before);
+    // A change in any part of the state is seen by SameState; SameCampaign sees only what the
+    // game file saves.
+    struct Change {
+        const char* what;
+        void (*change)(GameState&);
+        bool saved;
     };
-    EXPECT_TRUE(changed([](GameState& s) { s.Units[200].MapArea = 1; }));
-    EXPECT_TRUE(changed([](GameState& s) { s.Targets[1].IndustryCurrent[8] = 1; }));
-    EXPECT_TRUE(changed([](GameState& s) { s.Missions[45].Waypoints[6].Y = 1.0f; }));
-    EXPECT_TRUE(changed([](GameState& s) { s.WeekSummaries[44].NightLossRate = 0.5f; }));
-    EXPECT_TRUE(changed([](GameState& s) { ResizeTurnTranscript(s, 1); }));
-    EXPECT_TRUE(changed([](GameState& s) { s.GruppeStrategy = 0; }));
-    EXPECT_TRUE(changed([](GameState& s) { s.SelectedMission = 31; }));
-    EXPECT_TRUE(changed([](GameState& s) { s.DialogAnswer = "Yes"; }));
-    EXPECT_TRUE(changed([](GameState& s) { s.GermanUnitsVisible = -1; }));
+    const Change changes[] = {
+        {"a saved unit field", [](GameState& s) { s.Units[200].TotalSorties = 1; }, true},
+        {"a unit's map area", [](GameState& s) { s.Units[200].MapArea = 1; }, false},
+        {"an industry slot", [](GameState& s) { s.Targets[1].IndustryCurrent[8] = 1; }, true},
+        {"a target's map area", [](GameState& s) { s.Targets[1].MapArea = 1; }, false},
+        {"a route point", [](GameState& s) { s.Missions[45].Waypoints[6].Y = 1.0f; }, true},
+        {"a raid's flown pulses", [](GameState& s) { s.Missions[45].PulsesFlown = 1; }, false},
+        {"a week summary", [](GameState& s) { s.WeekSummaries[44].NightLossRate = 0.5f; }, true},
+        {"the transcript", [](GameState& s) { ResizeTurnTranscript(s, 1); }, true},
+        {"the Gruppe policy", [](GameState& s) { s.GruppeStrategy = 0; }, true},
+        {"the game file path", [](GameState& s) { s.GameFilePath = "x.btl"; }, true},
+        {"the victory score", [](GameState& s) { s.VictoryPoints = 3; }, false},
+        {"the week's event", [](GameState& s) { s.CurrentEvent = 2; }, false},
+        {"the selection", [](GameState& s) { s.SelectedMission = 31; }, false},
+        {"a box's answer", [](GameState& s) { s.DialogAnswer = "Yes"; }, false},
+        {"an option", [](GameState& s) { s.GermanUnitsVisible = -1; }, false},
+        {"the network session", [](GameState& s) { s.PlayerNick = "Kurt"; }, false},
+        {"an aircraft type", [](GameState& s) { s.AircraftTypes.Writable()[3].RANGE = 9; }, false},
+    };
+    for (const Change& c : changes) {
+        auto copy = std::make_unique<GameState>(*before);
+        c.change(*copy);
+        EXPECT_FALSE(SameState(*copy, *before)) << c.what;
+        EXPECT_EQ(SameCampaign(*copy, *before), !c.saved) << c.what;
+    }
 }

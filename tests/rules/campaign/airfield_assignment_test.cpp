@@ -28,8 +28,8 @@ protected:
     {
         g->services = fakes.AsServices();
         g->GameType = 1;
-        g->AircraftTypes[kSingleEngined].TYPE = 1;
-        g->AircraftTypes[kTwinEngined].TYPE = 2;
+        g->AircraftTypes.Writable()[kSingleEngined].TYPE = 1;
+        g->AircraftTypes.Writable()[kTwinEngined].TYPE = 2;
         for (int t : {42, 43, 44, 46, 71, 76, 80}) g->Targets[t].Kind = KindCode::Airfield;
         g->Targets[10].Kind = KindCode::City;
         Unit& u = g->Units[kGruppe];
@@ -113,7 +113,7 @@ TEST_F(AirfieldAssignment, WithNoFreeAirfieldTheGruppeStaysUnplaced)
         GameState before = *g;
         Assign_Unit_To_Airfield(*g, kGruppe);
         EXPECT_EQ(Base(), 0);
-        EXPECT_TRUE(SameCampaign(before, *g));
+        EXPECT_TRUE(SameState(before, *g));
     }
     EXPECT_TRUE(fakes.network.sent.empty());
 }
@@ -162,7 +162,7 @@ TEST_F(AirfieldAssignment, AnIndexThatNamesNoUnitDoesNothing)
     Dice({});
     GameState before = *g;
     for (int unit : {0, -1, 201}) Assign_Unit_To_Airfield(*g, unit);
-    EXPECT_TRUE(SameCampaign(before, *g));
+    EXPECT_TRUE(SameState(before, *g));
 }
 
 }  // namespace

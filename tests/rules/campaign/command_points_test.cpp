@@ -56,7 +56,7 @@ protected:
 
     void Event(int e, int16_t side, int16_t value, int16_t type)
     {
-        SpecialEvent& event = g->SpecialEvents[e];
+        SpecialEvent& event = g->SpecialEvents.Writable()[e];
         event.SIDE = side;
         event.VALUE = value;
         event.TYPE = type;

@@ -167,7 +167,7 @@ TEST_F(Reinforcing, AnyOtherModeDoesNothing)
     Dice({});
     GameState before = *g;
     for (int mode : {0, 3, -1}) Reinforcements(*g, mode);
-    EXPECT_TRUE(SameCampaign(before, *g));
+    EXPECT_TRUE(SameState(before, *g));
     EXPECT_TRUE(fakes.dialogs.notices.empty());
 }
 

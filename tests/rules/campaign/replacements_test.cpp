@@ -35,7 +35,7 @@ protected:
         g->Week = 20;
         g->MonthName = "Dec";
         g->CurrentEvent = 2;
-        for (int e = 1; e <= 15; ++e) g->SpecialEvents[e].TYPE = 1;
+        for (int e = 1; e <= 15; ++e) g->SpecialEvents.Writable()[e].TYPE = 1;
         SetPools({100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100});
     }
 
@@ -132,7 +132,7 @@ TEST_F(Replacements, AnEventCanStopOneSidesAircraftButNeverTheFlak)
     };
     for (const auto& c : cases) {
         g->He219Availability = 2;
-        g->SpecialEvents[2].TYPE = c.type;
+        g->SpecialEvents.Writable()[2].TYPE = c.type;
         g->FlakReserve = 0;
         SetPools({100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100});
         Weekly_Replacements(*g);
@@ -144,7 +144,7 @@ TEST_F(Replacements, AnEventCanStopOneSidesAircraftButNeverTheFlak)
 TEST_F(Replacements, AWeekWithoutAnEventTakesTheFirstEvent)
 {
     g->CurrentEvent = 0;
-    g->SpecialEvents[1].TYPE = 5;
+    g->SpecialEvents.Writable()[1].TYPE = 5;
     Weekly_Replacements(*g);
     EXPECT_EQ(g->CurrentEvent, 1);
     EXPECT_EQ(*g->ReplacementPool(FamilyCode::LancasterIII), 100);
@@ -166,7 +166,7 @@ TEST_F(Replacements, TheFirstWeekOpensWithFixedPoolsWhateverTheEventAndSettings)
             SCOPED_TRACE("event type " + std::to_string(type) + ", He 219 " + std::to_string(setting));
             g->Week = 1;
             g->MonthName = "Aug";
-            g->SpecialEvents[2].TYPE = type;
+            g->SpecialEvents.Writable()[2].TYPE = type;
             g->He219Availability = setting;
             g->He219Production = 3;
             g->FlakReserve = 20;
@@ -210,9 +210,9 @@ TEST_F(Replacements, TheProductionTypesFollowTheWeek)
 TEST_F(Replacements, ThePlayerHearsOfHisSidesNewTypesBeforeProductionChanges)
 {
     auto type = [&](int id, const char* name, int16_t side, int16_t week) {
-        g->AircraftTypes[id].NAME = name;
-        g->AircraftTypes[id].SIDE = side;
-        g->AircraftTypes[id].ATURN = week;
+        g->AircraftTypes.Writable()[id].NAME = name;
+        g->AircraftTypes.Writable()[id].SIDE = side;
+        g->AircraftTypes.Writable()[id].ATURN = week;
     };
     type(4, "Lancaster III", SideCode::British, 24);
     type(39, "He 219 A-2  ", SideCode::German, 24);

@@ -78,7 +78,7 @@ TEST(Research, TheRollChangesNothingButTheDie)
     g->dice.Script({0.0});
     EXPECT_TRUE(RD_Success_Roll(*g, 1, 5, g->ResearchProgress[5]));
     EXPECT_EQ(g->dice.DieRoll, 1);
-    EXPECT_TRUE(SameCampaign(*g, before));
+    EXPECT_TRUE(SameState(*g, before));
 }
 
 TEST(Research, NoPointsOrNoSuchAreaFailWithoutARoll)

@@ -66,7 +66,7 @@ TEST_F(ScenarioSettings, ChangeNothingAfterTheFirstWeek)
     g.Week = 2;
     GameState before = g;
     Apply_Scenario_Settings(g);
-    EXPECT_TRUE(SameCampaign(before, g));
+    EXPECT_TRUE(SameState(before, g));
     EXPECT_TRUE(Sent().empty());
 }
 
@@ -210,9 +210,9 @@ TEST_F(ScenarioSettings, PureCompositionGivesEveryStaffelItsGruppesProductionTyp
 {
     // Types 20 and 21 are Bf 110s, 22 a Ju 88, 23 a He 219; production: 2 the Bf 110 type 21,
     // 3 the Ju 88 type 22, 4 the He 219 type 23.
-    g.AircraftTypes[20].BTYPE = g.AircraftTypes[21].BTYPE = FamilyCode::Bf110;
-    g.AircraftTypes[22].BTYPE = FamilyCode::Ju88;
-    g.AircraftTypes[23].BTYPE = FamilyCode::He219;
+    g.AircraftTypes.Writable()[20].BTYPE = g.AircraftTypes.Writable()[21].BTYPE = FamilyCode::Bf110;
+    g.AircraftTypes.Writable()[22].BTYPE = FamilyCode::Ju88;
+    g.AircraftTypes.Writable()[23].BTYPE = FamilyCode::He219;
     g.ProductionTypes[2] = 21;
     g.ProductionTypes[3] = 22;
     g.ProductionTypes[4] = 23;
@@ -239,7 +239,7 @@ TEST_F(ScenarioSettings, PureCompositionGivesEveryStaffelItsGruppesProductionTyp
 
 TEST_F(ScenarioSettings, WithoutHe219AnHe219GruppeGetsTheJu88Type)
 {
-    g.AircraftTypes[22].BTYPE = FamilyCode::Ju88;
+    g.AircraftTypes.Writable()[22].BTYPE = FamilyCode::Ju88;
     g.ProductionTypes[3] = 22;
     g.ProductionTypes[4] = 23;
     Gruppe(4, 0);
@@ -260,7 +260,7 @@ TEST_F(ScenarioSettings, TheGermanEmailComputerOnlyReleasesAirfieldsOfAPlayerDir
     g.GermanSetup = 0;
     GameState before = g;
     Apply_Scenario_Settings(g);
-    EXPECT_TRUE(SameCampaign(before, g));
+    EXPECT_TRUE(SameState(before, g));
 
     g.GermanSetup = 2;
     Apply_Scenario_Settings(g);

@@ -135,11 +135,11 @@ TEST_F(UnitRulesTest, EffectivenessIsTheTruncatedProduct)
 
 TEST_F(UnitRulesTest, RangeIsTheShortestPositiveRangeWithSlotOneAlwaysCounting)
 {
-    g->AircraftTypes[11].RANGE = 30;
-    g->AircraftTypes[12].RANGE = 24;
-    g->AircraftTypes[13].RANGE = 28;
-    g->AircraftTypes[14].RANGE = 20;
-    g->AircraftTypes[15].RANGE = -5;
+    g->AircraftTypes.Writable()[11].RANGE = 30;
+    g->AircraftTypes.Writable()[12].RANGE = 24;
+    g->AircraftTypes.Writable()[13].RANGE = 28;
+    g->AircraftTypes.Writable()[14].RANGE = 20;
+    g->AircraftTypes.Writable()[15].RANGE = -5;
     struct Case {
         Slots types;
         int16_t range;
@@ -181,8 +181,8 @@ TEST_F(UnitRulesTest, AvailabilityCountsArrivalAndDepartureWeeks)
 
 TEST_F(UnitRulesTest, OnlyTheFirstTwoSlotsMakeAWildeSauGruppe)
 {
-    g->AircraftTypes[40].TYPE = 1;  // single-engine fighter
-    g->AircraftTypes[41].TYPE = 2;  // twin-engine night fighter
+    g->AircraftTypes.Writable()[40].TYPE = 1;  // single-engine fighter
+    g->AircraftTypes.Writable()[41].TYPE = 2;  // twin-engine night fighter
     struct Case {
         Slots types;
         bool wildeSau;

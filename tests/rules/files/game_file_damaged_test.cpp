@@ -50,7 +50,7 @@ struct CampaignInPlay : FakedGame {
         // The campaign is untouched; only the box's variables were set.
         auto expected = std::make_unique<GameState>(*before);
         static_cast<DialogState&>(*expected) = g();
-        EXPECT_TRUE(SameCampaign(*expected, g())) << why;
+        EXPECT_TRUE(SameState(*expected, g())) << why;
     }
 };
 
@@ -182,7 +182,7 @@ TEST(GameFileDamaged, AFileCutAnywhereIsRefused)
         EXPECT_FALSE(LoadCampaignFromGameFile(game.g(), good.substr(0, cut), &why)) << "cut at " << cut;
         EXPECT_EQ(game.fakes.calls.Entries().size(), 0u);
         auto expected = std::make_unique<GameState>(*game.before);
-        EXPECT_TRUE(SameCampaign(*expected, game.g())) << "cut at " << cut << ": " << why;
+        EXPECT_TRUE(SameState(*expected, game.g())) << "cut at " << cut << ": " << why;
     }
     // Only the final line end may go: the last item then ends with the file.
     FakedGame whole;

@@ -72,7 +72,7 @@ protected:
         const std::string refusal = c.Receive(text);
         EXPECT_NE(refusal, "");
         EXPECT_NE(refusal.find(piece), std::string::npos) << refusal;
-        EXPECT_TRUE(SameCampaign(before, *c.g));
+        EXPECT_TRUE(SameState(before, *c.g));
         EXPECT_EQ(FilesUnder(c.folder), files);
         EXPECT_EQ(c.fakes.calls.Entries().size(), callsBefore) << c.fakes.calls.Entries().back();
         PeerComputer& other = &c == &host ? client : host;
@@ -136,7 +136,7 @@ TEST_F(HostilePeer, APeerCannotMakeThisComputerLoadASavedGame)
     std::filesystem::copy_file(KAV_STAGE_DIR "/start.kav", client.SavedGames() / "other.btl");
     const GameState before = *client.g;
     EXPECT_EQ(client.Receive(SaveCommand(1, "other")), "");
-    EXPECT_TRUE(SameCampaign(before, *client.g)) << "the load is ignored";
+    EXPECT_TRUE(SameState(before, *client.g)) << "the load is ignored";
     EXPECT_EQ(client.g->gameFilesSaved, 0);
 }
 
@@ -249,7 +249,7 @@ TEST_F(HostilePeer, ThroughTheReceiveLoopARefusedMessageLeavesOnlyItsLineInTheLi
     expected.TurnTranscript[static_cast<std::size_t>(count)] = text;
     Send_Net_Message(*host.g, kRecordedMessage, text);
     ASSERT_EQ(client.ReceiveAll(), 1);
-    EXPECT_TRUE(SameCampaign(expected, *client.g));
+    EXPECT_TRUE(SameState(expected, *client.g));
     EXPECT_EQ(client.g->peerStatusLines.back(), text);
 }
 

@@ -57,7 +57,7 @@ GameState NewCampaign(int16_t week)
     return static_cast<const GameState&>(g);
 }
 
-const GameState& Campaign(int16_t week)
+const GameState& CampaignOfWeek(int16_t week)
 {
     static const GameState weekOne = NewCampaign(1);
     static const GameState later = NewCampaign(31);
@@ -285,7 +285,7 @@ TEST_F(OnePathRaids, EveryPlanningClickLeavesTheSameCampaignOnBothComputers)
     for (int16_t week : {1, 31}) {
         for (const Click& c : clicks) {
             SCOPED_TRACE(std::string(c.what) + ", week " + std::to_string(week));
-            Begin(Campaign(week));
+            Begin(CampaignOfWeek(week));
             PeerComputer& clicking = c.british ? client : host;
             Game& g = *clicking.g;
             const uint64_t before = Campaign_Digest(g);
@@ -336,7 +336,7 @@ TEST_F(OnePathRaids, TheComputersPlanningOfOneSideLeavesTheSameCampaignOnBothCom
     for (int16_t week : {1, 31}) {
         for (const Pass& p : passes) {
             SCOPED_TRACE(std::string(p.what) + ", week " + std::to_string(week));
-            Begin(Campaign(week));
+            Begin(CampaignOfWeek(week));
             // Each side is planned by the computer opponent on the computer that has it, as the
             // soak plays: the host German, the client British.
             PeerComputer& planner = p.side == SideCode::British ? client : host;

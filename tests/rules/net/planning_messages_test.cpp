@@ -49,7 +49,7 @@ protected:
         m.TargetY = g.Targets[20].Y;
         for (auto [unit, ready] : squadrons) {
             // Aircraft that can fly any route the tests give the raid.
-            if (g.AircraftTypes.IsValid(g.Units[unit].SlotType1)) g.AircraftTypes[g.Units[unit].SlotType1].RANGE = 1000;
+            if (g.AircraftTypes.IsValid(g.Units[unit].SlotType1)) g.AircraftTypes.Writable()[g.Units[unit].SlotType1].RANGE = 1000;
             g.Units[unit].Ready1 = static_cast<int16_t>(ready);
             g.Units[unit].Mission = static_cast<int16_t>(raid);
             g.Units[unit].Status = StatusCode::Committed;
@@ -93,7 +93,7 @@ TEST_F(PlanningMessages, FlakMovesBetweenTheCityTheReserveAndTheTransit)
     city.Flak = INT16_MAX;
     const GameState before = H();
     EXPECT_NE(host.Receive(Text(NetMessage(MessageCode::FlakAdd).Number(20))), "") << "its flak would overflow";
-    EXPECT_TRUE(SameCampaign(before, H()));
+    EXPECT_TRUE(SameState(before, H()));
 }
 
 TEST_F(PlanningMessages, AStatusChangeTakesTheSquadronOutOfItsRaidWhateverTheStatus)
@@ -143,7 +143,7 @@ TEST_F(PlanningMessages, AirfieldAssignMovesAGruppeAndRefusesToUnbaseAGruppeWith
     const GameState before = H();
     const std::string refusal = host.Receive(Text(NetMessage(MessageCode::AirfieldAssign).BareNumber(2).Number(kGruppe)));
     EXPECT_NE(refusal.find("no airfield"), std::string::npos) << refusal;
-    EXPECT_TRUE(SameCampaign(before, H()));
+    EXPECT_TRUE(SameState(before, H()));
 }
 
 TEST_F(PlanningMessages, ReplacementsFillASlotFromItsPoolAndKeepTheUnitWithinItsLimits)
@@ -188,7 +188,7 @@ TEST_F(PlanningMessages, ReplacementsFillASlotFromItsPoolAndKeepTheUnitWithinIts
 TEST_F(PlanningMessages, TheRaidPlannersMessagesRebuildTheRaidOnTheOtherComputer)
 {
     PlanRaid(H(), kRaid, {{kSquadron, 12}});
-    H().AircraftTypes[H().Units[kOtherSquadron].SlotType1].RANGE = 1000;  // it can fly any route here
+    H().AircraftTypes.Writable()[H().Units[kOtherSquadron].SlotType1].RANGE = 1000;  // it can fly any route here
     H().Units[kOtherSquadron].Ready1 = 9;
     H().Units[kOtherSquadron].Status = StatusCode::Alert;
 
@@ -238,7 +238,7 @@ TEST_F(PlanningMessages, TheWeeksCommandsSetTheirValuesOnlyWhereTheyBelong)
 
     const GameState before = H();
     HostTakes(Text(NetMessage(MessageCode::WeatherRequest)));
-    EXPECT_TRUE(SameCampaign(before, H()));
+    EXPECT_TRUE(SameState(before, H()));
 
     // Sent by no computer of ours any more; from an older peer it sets the points alike on both.
     HostTakes(Text(NetMessage(MessageCode::BritishCommandPoints).Number(17)));

@@ -43,9 +43,9 @@ protected:
         WholeLosses(*host.g);
         // Every event is the demand of a city, on the British side.
         for (int e : host.g->SpecialEvents.Indices()) {
-            host.g->SpecialEvents[e].TYPE = DemandEventType;
-            host.g->SpecialEvents[e].SIDE = SideCode::British;
-            host.g->SpecialEvents[e].VALUE = 2;
+            host.g->SpecialEvents.Writable()[e].TYPE = DemandEventType;
+            host.g->SpecialEvents.Writable()[e].SIDE = SideCode::British;
+            host.g->SpecialEvents.Writable()[e].VALUE = 2;
         }
         host.g->VictoryLevel = 5;
         ShareHostsCampaign(host, client, SideCode::German);

@@ -44,10 +44,10 @@ protected:
 TEST_F(AirCombat, EveryReadyAircraftOfAGunArmedStaffelMakesOneRun)
 {
     // Slot 2 holds a type without forward guns: it takes no part, whatever it has ready.
-    g->AircraftTypes[22].NAME = "Ju 88A-4";
+    g->AircraftTypes.Writable()[22].NAME = "Ju 88A-4";
     g->Units[kGruppe].SlotType2 = 22;
     g->Units[kGruppe].Ready2 = 6;
-    g->AircraftTypes[kLancaster].SPEED = 320;  // every run is outpaced
+    g->AircraftTypes.Writable()[kLancaster].SPEED = 320;  // every run is outpaced
     ScriptedSource& dice = Dice({0.5, 0.5, 0.5, 0.5});
 
     Air_Combat(*g, kRaid, kGruppe, 0);
@@ -69,7 +69,7 @@ TEST_F(AirCombat, EveryReadyAircraftOfAGunArmedStaffelMakesOneRun)
 
 TEST_F(AirCombat, OutpacedRunsTellTheGermansOfMosquitos)
 {
-    g->AircraftTypes[kLancaster].SPEED = 320;
+    g->AircraftTypes.Writable()[kLancaster].SPEED = 320;
     g->Units[kGruppe].Ready1 = 1;
     struct Case {
         int before;
@@ -101,7 +101,7 @@ TEST_F(AirCombat, OutpacedRunsTellTheGermansOfMosquitos)
 
 TEST_F(AirCombat, AFasterRaidIsCaughtWhileTakingOffOrReturning)
 {
-    g->AircraftTypes[kLancaster].SPEED = 320;
+    g->AircraftTypes.Writable()[kLancaster].SPEED = 320;
     g->Units[kGruppe].Ready1 = 1;
     for (int activity : {2, 17, 18, 19}) {
         SCOPED_TRACE(activity);

@@ -191,8 +191,8 @@ TEST_F(AttackResolution, TheChanceIsBuiltClampedScaledAndRaised)
         Forget();
         set(g->AirborneRadarBalance, c.balance);
         set(g->Illumination, c.illumination);
-        set(g->AircraftTypes[kBf110].SPEED, c.speed);
-        set(g->AircraftTypes[kBf110].EW1, c.ew1);
+        set(g->AircraftTypes.Writable()[kBf110].SPEED, c.speed);
+        set(g->AircraftTypes.Writable()[kBf110].EW1, c.ew1);
         set(g->Missions[kRaid].Activity, c.activity);
         set(g->Units[kGruppe].Aces, c.aces);
         set(g->Units[kGruppe].Morale, c.morale);
@@ -215,8 +215,8 @@ TEST_F(AttackResolution, OtherClassesStartFromTheirOwnBase)
 {
     g->Units[kGruppe].Morale = 100;
     g->Units[kGruppe].Experience = 100;
-    g->AircraftTypes[kBf110].EW1 = 0;
-    g->AircraftTypes[kBf110].SPEED = 250;
+    g->AircraftTypes.Writable()[kBf110].EW1 = 0;
+    g->AircraftTypes.Writable()[kBf110].SPEED = 250;
     g->AirborneRadarBalance = 3;
     Dice({kQuiet, kFirst, 0.999});
     GermanRun(1, 1, kAttackClassGermanOther);
@@ -228,8 +228,8 @@ TEST_F(AttackResolution, OtherClassesStartFromTheirOwnBase)
     g->RafNightfighterAttackBase = 30;
     g->AirborneRadarBalance = 1;
     g->Illumination = 90;
-    g->AircraftTypes[kBf110].SPEED = 300;
-    g->AircraftTypes[kRafNightfighter].SPEED = 305;  // 5 mph faster than the Bf 110
+    g->AircraftTypes.Writable()[kBf110].SPEED = 300;
+    g->AircraftTypes.Writable()[kRafNightfighter].SPEED = 305;  // 5 mph faster than the Bf 110
     g->Units[kNightfighterSquadron].Morale = 90;
     g->Units[kNightfighterSquadron].Experience = 75;
     g->GermanAttackBonus = 7;
@@ -249,7 +249,7 @@ TEST_F(AttackResolution, OtherClassesStartFromTheirOwnBase)
 TEST_F(AttackResolution, AHitIsGradedByTheWeaponAndTheUpwardGunsDrawNoFire)
 {
     // Bf 110 with GUN1 8 and GUN2 4: on a d10 of 1..4 it fires upward with firepower 9.
-    g->AircraftTypes[kBf110].GUN2 = 4;
+    g->AircraftTypes.Writable()[kBf110].GUN2 = 4;
     const std::string msg = "msg: " + kIndent;
     const std::string returns = "diary: " + kIndent + "Air crew returns fire!";
     const std::string misses = "diary: " + kIndent + "Air crew misses nightfighter!";
@@ -306,7 +306,7 @@ TEST_F(AttackResolution, AHitIsGradedByTheWeaponAndTheUpwardGunsDrawNoFire)
 
 TEST_F(AttackResolution, FirepowerBandsGradeTheHit)
 {
-    g->AircraftTypes[kLancaster].GUN3 = 0;  // no return fire here
+    g->AircraftTypes.Writable()[kLancaster].GUN3 = 0;  // no return fire here
     struct Case {
         int firepower, roll;
         char grade;  // 'X' destroyed, 'D' damaged, '-' nothing
@@ -321,7 +321,7 @@ TEST_F(AttackResolution, FirepowerBandsGradeTheHit)
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "firepower " << c.firepower << ", roll " << c.roll);
         Forget();
-        g->AircraftTypes[kBf110].GUN1 = static_cast<int16_t>(c.firepower);
+        g->AircraftTypes.Writable()[kBf110].GUN1 = static_cast<int16_t>(c.firepower);
         g->Units[kSquadron].Ready1 = 10;
         g->Missions[kRaid].Aircraft = 30;
         std::vector<double> dice{kQuiet, kFirst, kSure, Rolls(c.roll, 100)};
@@ -360,7 +360,7 @@ TEST_F(AttackResolution, TheBombersGunsAnswerByTheirArmamentAndTheDoctrineBalanc
                      << "GUN3 " << c.gun3 << ", balance " << c.balance << ", raw " << c.raw);
         Forget();
         g->VideoPlayed.Fill(0);
-        g->AircraftTypes[kLancaster].GUN3 = static_cast<int16_t>(c.gun3);
+        g->AircraftTypes.Writable()[kLancaster].GUN3 = static_cast<int16_t>(c.gun3);
         g->DoctrineBalance = static_cast<int16_t>(c.balance);
         g->Units[kGruppe].Ready1 = static_cast<int16_t>(c.ready);
         g->Units[kGruppe].Damaged1 = 0;
@@ -396,7 +396,7 @@ TEST_F(AttackResolution, NoReturnFireAfterAMissOrAgainstAGermanFlight)
     {
         SCOPED_TRACE("an RAF night fighter's attack draws no fire from a German flight");
         Forget();
-        g->AircraftTypes[kBf110].GUN3 = 4;
+        g->AircraftTypes.Writable()[kBf110].GUN3 = 4;
         ScriptedSource& dice = Dice({kQuiet, kFirst, kSure, kNoGrade});
         RafRun();
         EXPECT_EQ(Outcome(), Lines{"diary: " + kIndent + "Attack fails!"});

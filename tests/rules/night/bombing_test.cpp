@@ -70,7 +70,7 @@ protected:
 
     AircraftType& Type(int id, int16_t range, int16_t rangeMin, float bomb, float bombMin)
     {
-        AircraftType& t = g->AircraftTypes[id];
+        AircraftType& t = g->AircraftTypes.Writable()[id];
         t.RANGE = range;
         t.RANGEMIN = rangeMin;
         t.BOMB = bomb;
@@ -619,7 +619,7 @@ TEST_F(Bombing, ARaidWhoseAircraftCarryUnderATonOnlyReportsIt)
     before.NetOutText = g->NetOutText;
     before.TurnTranscript = g->TurnTranscript;
     before.TranscriptCount = g->TranscriptCount;
-    EXPECT_TRUE(SameCampaign(*g, before)) << "nothing but the report changes";
+    EXPECT_TRUE(SameState(*g, before)) << "nothing but the report changes";
     for (const std::string& text : Transcript()) EXPECT_FALSE(text.starts_with("242")) << text;
 }
 
@@ -631,7 +631,7 @@ TEST_F(Bombing, ARaidWithoutATargetDoesNothing)
         Raid().Target = target;
         GameState before = *g;
         Bomb({});
-        EXPECT_TRUE(SameCampaign(*g, before)) << "target " << target;
+        EXPECT_TRUE(SameState(*g, before)) << "target " << target;
     }
     EXPECT_TRUE(DiaryLines().empty());
 }

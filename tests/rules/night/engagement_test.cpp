@@ -144,7 +144,7 @@ class OverTheTarget : public Engagement {
 protected:
     OverTheTarget()
     {
-        g->AircraftTypes[kMosquito].BOMB = 0;  // the intruders carry no bombs: the run ends at once
+        g->AircraftTypes.Writable()[kMosquito].BOMB = 0;  // the intruders carry no bombs: the run ends at once
         Target& airfield = g->Targets[kAirfield];
         airfield.Name = "Venlo";
         airfield.Flak = 2;

@@ -107,8 +107,8 @@ TEST_F(FighterOrders, ANewPatrolSortieFliesToThePointWithItsNameAsStored)
 
 TEST_F(FighterOrders, AWildeSauSortieTakesTheRangeOfItsFirstStaffel)
 {
-    g->AircraftTypes[20].TYPE = 1;  // single-engine
-    g->AircraftTypes[20].RANGE = 7;
+    g->AircraftTypes.Writable()[20].TYPE = 1;  // single-engine
+    g->AircraftTypes.Writable()[20].RANGE = 7;
     g->Units[kGruppe].SlotType1 = 20;
     Order_Air_Unit(*g, kGruppe, 250, 300, SortieMode::WildeSau);
 
@@ -184,7 +184,7 @@ TEST_F(FighterOrders, OrdersForNoGruppeOrNoRaidChangeNothing)
     }
     for (int raid : {0, 30, 46})
         Scramble_Fighters(*g, kGruppe, raid);
-    EXPECT_TRUE(SameCampaign(before, *g));
+    EXPECT_TRUE(SameState(before, *g));
     EXPECT_TRUE(fakes.calls.Entries().empty());
 }
 
@@ -194,7 +194,7 @@ TEST_F(FighterOrders, AGruppeWithoutAnAirfieldIsNotLaunched)
     const GameState before = *g;
     Order_Air_Unit(*g, kGruppe, 250, 300, SortieMode::Nightfighter);
     Order_Air_Unit(*g, kGruppe, 250, 300, SortieMode::WildeSau);
-    EXPECT_TRUE(SameCampaign(before, *g));
+    EXPECT_TRUE(SameState(before, *g));
     EXPECT_TRUE(fakes.calls.Entries().empty());
 
     Scramble_Fighters(*g, kGruppe, kRaid);

@@ -30,7 +30,7 @@ protected:
         g->ClockText = "2200";
         g->Week = 10;
         g->LowCloud = 1;
-        g->AircraftTypes[10].NAME = "Lancaster";
+        g->AircraftTypes.Writable()[10].NAME = "Lancaster";
 
         Mission& m = g->Missions[kRaid];
         m.Side = SideCode::British;
@@ -285,7 +285,7 @@ TEST_F(FlakTest, TheSitesClipNamesItAndNoSiteMeansNoGuns)
     Squadron(kSquadron, 5);
     GameState before = *g;
     for (int site : {0, -3, 101}) Flak_Results(*g, kRaid, site);
-    EXPECT_TRUE(SameCampaign(*g, before)) << "a raid without a target meets no guns over it";
+    EXPECT_TRUE(SameState(*g, before)) << "a raid without a target meets no guns over it";
     EXPECT_EQ(fakes.media.clipsShown.size(), 2u);
 }
 

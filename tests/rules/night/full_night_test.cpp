@@ -50,7 +50,7 @@ protected:
     void Type(int id, const char* name, int side, int speed, int gun1, int gun3, int range, float bomb, int family,
               int kind = 0)
     {
-        AircraftType& t = g->AircraftTypes[id];
+        AircraftType& t = g->AircraftTypes.Writable()[id];
         t.NAME = name;
         t.SIDE = static_cast<int16_t>(side);
         t.SPEED = static_cast<int16_t>(speed);

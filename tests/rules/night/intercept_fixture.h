@@ -28,25 +28,25 @@ class InterceptFixture : public LossFixture {
 protected:
     InterceptFixture()
     {
-        AircraftType& lancaster = g->AircraftTypes[kLancaster];
+        AircraftType& lancaster = g->AircraftTypes.Writable()[kLancaster];
         lancaster.SPEED = 240;
         lancaster.GUN3 = 8;
-        g->AircraftTypes[kMosquito].SPEED = 380;
-        AircraftType& bf110 = g->AircraftTypes[kBf110];
+        g->AircraftTypes.Writable()[kMosquito].SPEED = 380;
+        AircraftType& bf110 = g->AircraftTypes.Writable()[kBf110];
         bf110.NAME = "Bf 110G-4";
         bf110.SPEED = 300;
         bf110.GUN1 = 8;
         bf110.EW1 = 2;
-        AircraftType& nf = g->AircraftTypes[kRafNightfighter];
+        AircraftType& nf = g->AircraftTypes.Writable()[kRafNightfighter];
         nf.NAME = "Mosquito NF";
         nf.SPEED = 370;
         nf.GUN1 = 6;
         nf.EW1 = 3;
-        AircraftType& jammer = g->AircraftTypes[kJammer];
+        AircraftType& jammer = g->AircraftTypes.Writable()[kJammer];
         jammer.NAME = "Halifax (RCM)";
         jammer.TYPE = 9;
         jammer.SPEED = 230;
-        AircraftType& fw190 = g->AircraftTypes[kFw190];
+        AircraftType& fw190 = g->AircraftTypes.Writable()[kFw190];
         fw190.NAME = "Fw 190A-5";
         fw190.TYPE = 1;
         fw190.SPEED = 380;

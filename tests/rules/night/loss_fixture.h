@@ -28,9 +28,9 @@ protected:
         g->GamePhase = 20;
         g->Week = 5;
         g->VideosOn = -1;
-        g->AircraftTypes[kLancaster].NAME = "Lancaster";
-        g->AircraftTypes[kMosquito].NAME = "Mosquito";
-        g->AircraftTypes[kBf110].NAME = "Bf 110G-4";
+        g->AircraftTypes.Writable()[kLancaster].NAME = "Lancaster";
+        g->AircraftTypes.Writable()[kMosquito].NAME = "Mosquito";
+        g->AircraftTypes.Writable()[kBf110].NAME = "Bf 110G-4";
 
         Unit& sq = g->Units[kSquadron];
         sq.Name = "No. 97 Sqn";

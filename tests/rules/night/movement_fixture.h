@@ -25,7 +25,7 @@ protected:
         g->GameType = 2;  // a host: the live messages reach the fake network, the recorded ones the transcript too
         g->RafBaseX = 100;
         g->RafBaseY = 500;
-        g->AircraftTypes[kBf110].RANGE = 12;
+        g->AircraftTypes.Writable()[kBf110].RANGE = 12;
         g->Units[kGruppe].BaseAirfield = kAirfield;
         Target& airfield = g->Targets[kAirfield];
         airfield.Name = "Venlo";

@@ -26,10 +26,10 @@ protected:
         g->NightfighterAttackLimit = 3;
         g->GameType = 1;
         g->TickInterval = 200;  // accelerated play: no clips, only the rules' own dice
-        g->AircraftTypes[kHe219].NAME = "He 219A-0";
-        g->AircraftTypes[kHe219].BTYPE = FamilyCode::He219;
-        g->AircraftTypes[kHe219].SPEED = 400;
-        g->AircraftTypes[kHe219].GUN1 = 12;
+        g->AircraftTypes.Writable()[kHe219].NAME = "He 219A-0";
+        g->AircraftTypes.Writable()[kHe219].BTYPE = FamilyCode::He219;
+        g->AircraftTypes.Writable()[kHe219].SPEED = 400;
+        g->AircraftTypes.Writable()[kHe219].GUN1 = 12;
         // The attackers have no aircraft ready, so the combats they open make no runs: what is
         // tested is who attacks whom.
         g->Units[kNightfighterSquadron].Ready1 = 0;

@@ -111,7 +111,7 @@ TEST_F(RaidPlanning, ATargetOutsideTheTableLeavesTheNewRaidUnroutedAndDrawsNothi
         const GameState before = g;
         fakes.calls.Clear();
         Plot_Initial_Route(g, 34, target);
-        EXPECT_TRUE(SameCampaign(g, before)) << target;
+        EXPECT_TRUE(SameState(g, before)) << target;
         EXPECT_TRUE(fakes.calls.Entries().empty()) << target;
     }
 }
@@ -124,7 +124,7 @@ TEST_F(RaidPlanning, SlotsOutsideTheirRangeAreRefused)
         Plot_Initial_Route(g, slot, 7);
     }
     for (int slot : {-1, 0, 46, 1000}) Clear_Mission(g, slot);
-    EXPECT_TRUE(SameCampaign(g, before));
+    EXPECT_TRUE(SameState(g, before));
     EXPECT_TRUE(fakes.calls.Entries().empty());
 }
 
@@ -184,7 +184,7 @@ TEST_F(RaidPlanning, SetWaypointOutsideThePlannerOnlyDropsTheMapClick)
         Set_Waypoint(g, 33, 11, 300, 100);
         EXPECT_EQ(g.MapClickMode, 0) << phase;
         g.MapClickMode = 3;
-        EXPECT_TRUE(SameCampaign(g, before)) << phase;
+        EXPECT_TRUE(SameState(g, before)) << phase;
     }
     EXPECT_TRUE(fakes.calls.Entries().empty()) << "no message, no re-timing, no drawing";
 }
@@ -198,7 +198,7 @@ TEST_F(RaidPlanning, SetWaypointOnASlotThatHoldsNoRaidIsRefused)
         Set_Waypoint(g, slot, 10, 300, 100);
         EXPECT_EQ(g.MapClickMode, 0) << slot;
         g.MapClickMode = 2;
-        EXPECT_TRUE(SameCampaign(g, before)) << slot;
+        EXPECT_TRUE(SameState(g, before)) << slot;
     }
     EXPECT_TRUE(fakes.calls.Entries().empty());
 }

@@ -167,7 +167,7 @@ TEST_F(RaidTiming, SlotsWithoutARoutedRaidAreLeftAlone)
     const GameState before = g;
     for (int slot : {0, 5, 33, 34, 46, -1, 32767}) Calculate_Raid_Times(g, slot);
     for (int slot : {-1, 5, 46}) EXPECT_EQ(Raid_Time_At_Point(g, slot, 7), std::nullopt) << slot;
-    EXPECT_TRUE(SameCampaign(g, before));
+    EXPECT_TRUE(SameState(g, before));
     EXPECT_TRUE(fakes.calls.Entries().empty());
 }
 

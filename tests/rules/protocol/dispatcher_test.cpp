@@ -48,7 +48,7 @@ TEST_F(Dispatching, UnknownCodesAndSubCodesDoNothing)
         SCOPED_TRACE(text);
         const GameState before = *client.g;
         EXPECT_EQ(client.Receive(text), "");
-        EXPECT_TRUE(SameCampaign(before, *client.g));
+        EXPECT_TRUE(SameState(before, *client.g));
     }
     // The status window shows every message received; nothing else is touched.
     for (const std::string& call : client.fakes.calls.Entries()) EXPECT_EQ(call, "RefreshStatus");

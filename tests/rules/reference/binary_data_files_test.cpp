@@ -120,7 +120,7 @@ TEST_F(BinaryDataFilesTest, LoadingEventsLeavesNoEventDrawnEvenWhenTheFileFails)
     EXPECT_EQ(g->SpecialEvents[15].MSG.Trimmed(), "Event 15");
 
     // An event text changed in play stays until the file is read again.
-    g->SpecialEvents[3].MSG = "II./NJG 1 was committed to yesterday's daylight operations";
+    g->SpecialEvents.Writable()[3].MSG = "II./NJG 1 was committed to yesterday's daylight operations";
     fs::remove(folder / "data" / "Events.dat");
     g->CurrentEvent = 3;
     Binary_Data_Files(*g, 6);

@@ -381,7 +381,7 @@ TEST(GameFileDisk, SaveAndLoadThroughGameFile)
     before->TickInterval = 1000;
     before->GameFilePath = game.g().GameFilePath;
     before->GameFileFullPath = game.g().GameFileFullPath;
-    EXPECT_TRUE(SameCampaign(*before, game.g()));
+    EXPECT_TRUE(SameState(*before, game.g()));
     EXPECT_EQ(ReadFile(path), Saved(game.g()));
 
     FakedGame other;
@@ -394,7 +394,7 @@ TEST(GameFileDisk, SaveAndLoadThroughGameFile)
     auto state = std::make_unique<GameState>(other.g());
     for (int16_t mode : {0, 3, -1}) Game_File(other.g(), mode);  // any other mode does nothing
     EXPECT_EQ(other.fakes.calls.Entries().size(), calls);
-    EXPECT_TRUE(SameCampaign(*state, other.g()));
+    EXPECT_TRUE(SameState(*state, other.g()));
 }
 
 TEST(GameFileDisk, ALongFolderIsUsedWhole)

@@ -51,8 +51,8 @@ protected:
             {Fw190, FamilyCode::Fw190, 0},
         };
         for (const auto& t : types) {
-            g->AircraftTypes[t.type].BTYPE = t.family;
-            g->AircraftTypes[t.type].EW1 = t.radar;
+            g->AircraftTypes.Writable()[t.type].BTYPE = t.family;
+            g->AircraftTypes.Writable()[t.type].EW1 = t.radar;
         }
         const int16_t production[] = {Do217, Bf110, Ju88, He219, Bf109, Fw190};
         for (int k = 1; k <= 6; ++k) g->ProductionTypes[k] = production[k - 1];
@@ -409,7 +409,7 @@ TEST_F(UnitUpgrades, OtherSidesChangeNothing)
         const GameState before = *g;
         Dice({});
         Auto_Upgrade_Units(*g, side);
-        EXPECT_TRUE(SameCampaign(before, *g)) << side;
+        EXPECT_TRUE(SameState(before, *g)) << side;
     }
 }
 
@@ -418,7 +418,7 @@ TEST_F(UnitUpgrades, TypeIdsAndFamiliesOutsideTheTablesServeNoRule)
     g->GruppeStrategy = 1;
     g->GermanCP = 10;
     Unit& u = Gruppe(3, {int16_t{-4}, int16_t{90}}, 5, int16_t{40});
-    g->AircraftTypes[Bf110Old].BTYPE = 77;
+    g->AircraftTypes.Writable()[Bf110Old].BTYPE = 77;
     EXPECT_EQ(FamilyOfType(*g, Bf110Old), 0);
     EXPECT_EQ(FamilyOfType(*g, 90), 0);
     Dice({D10(1), D6(6)});

@@ -120,9 +120,9 @@ TEST_F(NewAircraftTest, TheWeeksCheckShowsOnlyThePlayersSideInIdOrder)
     g->Week = 7;
     g->PlayerSide = SideCode::German;
     const auto type = [&](int id, int side, const char* name) {
-        g->AircraftTypes[id].ATURN = 7;
-        g->AircraftTypes[id].SIDE = static_cast<int16_t>(side);
-        g->AircraftTypes[id].NAME = name;
+        g->AircraftTypes.Writable()[id].ATURN = 7;
+        g->AircraftTypes.Writable()[id].SIDE = static_cast<int16_t>(side);
+        g->AircraftTypes.Writable()[id].NAME = name;
     };
     type(9, 2, "He 219 A-0 ");
     type(4, 2, " Ju 88 G-1");

@@ -379,7 +379,7 @@ TEST_F(GamesOverTcp, TheDispatchersHostileRowsAreRefusedOverARealConnection)
         const int sentBefore = toSends.sentOfAnyKind;
         Send_Net_Message(*from.g, kLiveMessage, row.text);
         ASSERT_TRUE(UntilEvents([&] { return Receive_Net_Message(*to.g); }, kWaitMs));
-        EXPECT_TRUE(SameCampaign(expected, *to.g));
+        EXPECT_TRUE(SameState(expected, *to.g));
         EXPECT_EQ(toSends.sentOfAnyKind, sentBefore) << "nothing was sent back";
     }
     EXPECT_EQ(host.PlayerNames().size(), 2u);

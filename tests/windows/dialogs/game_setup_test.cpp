@@ -34,13 +34,13 @@ private:
     fakes::CallLog& log_;
 };
 
-enum class Campaign { New, Saved, Refused };
+enum class CampaignKind { New, Saved, Refused };
 
 struct Road {
     const char* name;
     int gameType;
     int side;  // 0: no side panel
-    Campaign campaign;
+    CampaignKind campaign;
     int loadedWeek;
     std::vector<std::string> windows;
     int computerSide;
@@ -87,7 +87,7 @@ TEST_P(GameSetupTest, LeadsThroughItsWindowsToTheRightState)
         if (call == "ShowFileWindow load") {
             // The file window loads a campaign, or is cancelled or refuses the password and
             // leaves a fresh campaign behind.
-            if (road.campaign == Campaign::Refused) {
+            if (road.campaign == CampaignKind::Refused) {
                 g->NewGameFlag = -1;
                 g->ReturnToSetup = -1;
             } else {
@@ -104,7 +104,7 @@ TEST_P(GameSetupTest, LeadsThroughItsWindowsToTheRightState)
     PlayerSide_GameType(*g, window, road.gameType);
     if (road.side != 0) PlayerSide_Side(*g, window, road.side);
     const bool newOrSavedPanel = fakes.calls.Contains("panel new or saved");
-    if (newOrSavedPanel) PlayerSide_NewOrSaved(*g, window, road.campaign == Campaign::New ? 0 : 1);
+    if (newOrSavedPanel) PlayerSide_NewOrSaved(*g, window, road.campaign == CampaignKind::New ? 0 : 1);
 
     EXPECT_EQ(Windows(), road.windows);
     EXPECT_EQ(g->GameType, road.gameType);
@@ -129,23 +129,23 @@ const std::string kSide = "panel side", kNewOrSaved = "panel new or saved", kFil
 INSTANTIATE_TEST_SUITE_P(
     Roads, GameSetupTest,
     ::testing::Values(
-        Road{"ComputerBritishNew", 1, 1, Campaign::New, 1, W{kSide, kNewOrSaved, kScenario, kMain}, 2, 31, 10, false},
-        Road{"ComputerGermanNew", 1, 2, Campaign::New, 1, W{kSide, kNewOrSaved, kScenario, kMain}, 1, 0, 10, false},
-        Road{"ComputerSavedWeek1", 1, 1, Campaign::Saved, 1, W{kSide, kNewOrSaved, kFile, kMain}, 2, 31, 10, false},
-        Road{"ComputerSavedWeek5", 1, 2, Campaign::Saved, 5, W{kSide, kNewOrSaved, kFile, kMain, kScenario}, 1, 0,
+        Road{"ComputerBritishNew", 1, 1, CampaignKind::New, 1, W{kSide, kNewOrSaved, kScenario, kMain}, 2, 31, 10, false},
+        Road{"ComputerGermanNew", 1, 2, CampaignKind::New, 1, W{kSide, kNewOrSaved, kScenario, kMain}, 1, 0, 10, false},
+        Road{"ComputerSavedWeek1", 1, 1, CampaignKind::Saved, 1, W{kSide, kNewOrSaved, kFile, kMain}, 2, 31, 10, false},
+        Road{"ComputerSavedWeek5", 1, 2, CampaignKind::Saved, 5, W{kSide, kNewOrSaved, kFile, kMain, kScenario}, 1, 0,
              10, true},
-        Road{"ComputerLoadCancelled", 1, 1, Campaign::Refused, 1, W{kSide, kNewOrSaved, kFile, kMain}, 2, 31, 10,
+        Road{"ComputerLoadCancelled", 1, 1, CampaignKind::Refused, 1, W{kSide, kNewOrSaved, kFile, kMain}, 2, 31, 10,
              false},
-        Road{"EmailBritishNew", 4, 1, Campaign::New, 1, W{kSide, kNewOrSaved, kScenario, kMain}, 0, 31, 10, false},
-        Road{"EmailBritishTurnFileWeek3", 4, 1, Campaign::Saved, 3,
+        Road{"EmailBritishNew", 4, 1, CampaignKind::New, 1, W{kSide, kNewOrSaved, kScenario, kMain}, 0, 31, 10, false},
+        Road{"EmailBritishTurnFileWeek3", 4, 1, CampaignKind::Saved, 3,
              W{kSide, kNewOrSaved, kFile, kMain, kScenario, kPrompt}, 0, 31, 10, true},
-        Road{"EmailBritishTurnFileWeek1", 4, 1, Campaign::Saved, 1, W{kSide, kNewOrSaved, kFile, kMain, kPrompt}, 0,
+        Road{"EmailBritishTurnFileWeek1", 4, 1, CampaignKind::Saved, 1, W{kSide, kNewOrSaved, kFile, kMain, kPrompt}, 0,
              31, 10, false},
-        Road{"EmailGermanTurnFile", 4, 2, Campaign::Saved, 1, W{kSide, kFile, kMain, kScenario}, 0, 0, 10, true},
-        Road{"EmailGermanWrongPassword", 4, 2, Campaign::Refused, 1, W{kSide, kFile, kMain}, 0, 0, 10, false},
-        Road{"Host", 2, 0, Campaign::New, 1, W{kMain}, 0, 7, 0, false},
-        Road{"Join", 3, 0, Campaign::New, 1, W{kMain}, 0, 7, 0, false},
-        Road{"Quit", 6, 0, Campaign::New, 1, W{kMain, "ShowClosingScreen"}, 2, 7, 10, false}),
+        Road{"EmailGermanTurnFile", 4, 2, CampaignKind::Saved, 1, W{kSide, kFile, kMain, kScenario}, 0, 0, 10, true},
+        Road{"EmailGermanWrongPassword", 4, 2, CampaignKind::Refused, 1, W{kSide, kFile, kMain}, 0, 0, 10, false},
+        Road{"Host", 2, 0, CampaignKind::New, 1, W{kMain}, 0, 7, 0, false},
+        Road{"Join", 3, 0, CampaignKind::New, 1, W{kMain}, 0, 7, 0, false},
+        Road{"Quit", 6, 0, CampaignKind::New, 1, W{kMain, "ShowClosingScreen"}, 2, 7, 10, false}),
     [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
 
 TEST_F(GameSetupTest, ANetworkGameLeavesTheChatButtonOnAndTheStatusLabelReady)

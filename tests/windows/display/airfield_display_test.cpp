@@ -32,8 +32,8 @@ protected:
         g.Week = 10;
         g.GamePhase = GamePhaseCode::Planning;
         g.PlayerSide = SideCode::German;
-        g.AircraftTypes[kBf109].TYPE = 1;
-        g.AircraftTypes[kBf110].TYPE = 2;
+        g.AircraftTypes.Writable()[kBf109].TYPE = 1;
+        g.AircraftTypes.Writable()[kBf110].TYPE = 2;
         for (int u = 1; u <= 30; ++u) {
             g.Units[u].Side = SideCode::German;
             g.Units[u].ArrivalTurn = 1;

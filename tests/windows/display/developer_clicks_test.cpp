@@ -61,7 +61,7 @@ TEST_F(DeveloperClicks, ModeHundredWithEverySlotInUseDoesNothing)
     EXPECT_EQ(g.TargetIndex, 101);
     EXPECT_EQ(fakes.calls.CountStartingWith("ShowTargetEditor"), 0);
     g.TargetIndex = before.TargetIndex;
-    EXPECT_TRUE(SameCampaign(before, g));
+    EXPECT_TRUE(SameState(before, g));
 }
 
 TEST_F(DeveloperClicks, TargetIconsOpenTheEditorOrPickTheTargetToMove)

@@ -101,7 +101,7 @@ TEST_F(MapClicks, TransferModeBackgroundClickCancels)
     EXPECT_EQ(fakes.mainWindow.Cursor(), 0);
     EXPECT_TRUE(fakes.media.calls.Contains("Play_SoundBuffer 7 restart once"));  // sound 100
     g.MapClickMode = before.MapClickMode;
-    EXPECT_TRUE(SameCampaign(before, g));
+    EXPECT_TRUE(SameState(before, g));
 }
 
 TEST_F(MapClicks, NoGruppeSelectedEndsTheModeWithoutAnOrder)

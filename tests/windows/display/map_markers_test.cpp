@@ -159,7 +159,7 @@ protected:
         u.DepartureTurn = 44;
         u.BaseAirfield = 12;
         u.SlotType1 = 2;
-        g.AircraftTypes[2].RANGE = 7;
+        g.AircraftTypes.Writable()[2].RANGE = 7;
         g.Targets[12].Kind = KindCode::Airfield;
         g.Targets[12].X = 900.0f;
         g.Targets[12].Y = 600.0f;
@@ -177,7 +177,7 @@ TEST_F(RangeRing, OnAlertAboutTheAirfieldByTheShortestRange)
         float radius;  // 0: no ring
     };
     for (const Case& c : {Case{7, 200.0f}, Case{10, 350.0f}, Case{4, 50.0f}, Case{3, 0.0f}, Case{2, 0.0f}}) {
-        g.AircraftTypes[2].RANGE = static_cast<int16_t>(c.range);
+        g.AircraftTypes.Writable()[2].RANGE = static_cast<int16_t>(c.range);
         WindowControls(w).Draw(picMap, Circle{1, 1, 1, 0, 7, std::nullopt});  // the ring of before
         Draw_RangeRing(g, kGruppe);
         const std::vector<Circle> large = Drawn<Circle>(picMap);
@@ -194,9 +194,9 @@ TEST_F(RangeRing, OnAlertAboutTheAirfieldByTheShortestRange)
         EXPECT_EQ(overview[0], (Circle{450, 300, c.radius / 2, Rgb(0, 255, 0), 3, std::nullopt})) << c.range;
     }
     // A shorter range in a later Staffel slot is the Gruppe's range.
-    g.AircraftTypes[2].RANGE = 10;
+    g.AircraftTypes.Writable()[2].RANGE = 10;
     g.Units[kGruppe].SlotType3 = 4;
-    g.AircraftTypes[4].RANGE = 7;
+    g.AircraftTypes.Writable()[4].RANGE = 7;
     Draw_RangeRing(g, kGruppe);
     ASSERT_EQ(Drawn<Circle>(picMap).size(), 1u);
     EXPECT_EQ(Drawn<Circle>(picMap)[0].radius, 200.0f);

@@ -33,12 +33,12 @@ protected:
         g.GameType = GameTypeCode::NetworkHost;  // so that the peer messages show
         g.GamePhase = GamePhaseCode::BetweenPulses;
         g.PlayerSide = SideCode::German;
-        g.AircraftTypes[kNightfighterType].TYPE = 2;
-        g.AircraftTypes[kNightfighterType].NAME = "Bf 110G";
-        g.AircraftTypes[kNightfighterType].IMAGE = "212";
-        g.AircraftTypes[kWildeSauType].TYPE = 1;
-        g.AircraftTypes[kWildeSauType].NAME = "Fw 190A";
-        g.AircraftTypes[kWildeSauType].IMAGE = "230";
+        g.AircraftTypes.Writable()[kNightfighterType].TYPE = 2;
+        g.AircraftTypes.Writable()[kNightfighterType].NAME = "Bf 110G";
+        g.AircraftTypes.Writable()[kNightfighterType].IMAGE = "212";
+        g.AircraftTypes.Writable()[kWildeSauType].TYPE = 1;
+        g.AircraftTypes.Writable()[kWildeSauType].NAME = "Fw 190A";
+        g.AircraftTypes.Writable()[kWildeSauType].IMAGE = "230";
         for (int u = 1; u <= 30; ++u) {
             Unit& unit = g.Units[u];
             unit.Side = SideCode::German;

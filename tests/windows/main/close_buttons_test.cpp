@@ -204,8 +204,8 @@ protected:
         g.GameType = GameTypeCode::SinglePlayer;
         g.PlayerSide = SideCode::German;
         g.InfoListKind = 5;
-        g.AircraftTypes[20].ATURN = 1;
-        g.AircraftTypes[20].SIDE = SideCode::German;
+        g.AircraftTypes.Writable()[20].ATURN = 1;
+        g.AircraftTypes.Writable()[20].SIDE = SideCode::German;
     }
     std::string AutoSave() const { return (folder.Path() / "Saved Games" / "AutoSave2.btl").string(); }
 
@@ -224,7 +224,7 @@ TEST_F(SpecialEventsClose, WeekOneAnnouncesTheNewAircraftAndSavesNothing)
 TEST_F(SpecialEventsClose, FromWeekTwoTheSecondAutosaveLoadsBackToTheSameCampaign)
 {
     g.Week = 2;
-    g.AircraftTypes[20].ATURN = 2;
+    g.AircraftTypes.Writable()[20].ATURN = 2;
     imgExit_Click(g, 7);
     EXPECT_EQ(fakes.dialogs.newAircraftLists.size(), 1u);
     ASSERT_TRUE(std::filesystem::exists(AutoSave()));

@@ -46,7 +46,7 @@ TEST_F(CommandBarTest, ReturnOrderSendsTheGruppeHome)
         fakes.media.calls.Clear();
         fakes.network.sent.clear();
         // The unit panel takes the sortie's kind from the Gruppe's aircraft.
-        g.AircraftTypes[47].TYPE = c.type == TypeCode::WildeSau ? 1 : 2;
+        g.AircraftTypes.Writable()[47].TYPE = c.type == TypeCode::WildeSau ? 1 : 2;
         g.Units[12].SlotType1 = 47;
         Mission& m = Out(12, c.type);
         g.SelectedUnit = 12;
@@ -73,7 +73,7 @@ TEST_F(CommandBarTest, ReturnOrderNeedsAGruppeOutWithAnAirfield)
         g.SelectedUnit = u;
         const GameState before = g;
         imgMMenu_Click(g, 10);
-        EXPECT_TRUE(SameCampaign(before, g));
+        EXPECT_TRUE(SameState(before, g));
         EXPECT_TRUE(fakes.network.Texts(kLiveMessage).empty());
     }
 }
@@ -93,7 +93,7 @@ TEST_F(CommandBarTest, OrdersNeedAGermanGruppe)
         g.SelectedUnit = selected;
         const GameState before = g;
         for (int order : {8, 9, 10, 12}) imgMMenu_Click(g, order);
-        EXPECT_TRUE(SameCampaign(before, g));
+        EXPECT_TRUE(SameState(before, g));
         EXPECT_TRUE(fakes.network.Texts(kLiveMessage).empty());
     }
 }
@@ -154,7 +154,7 @@ TEST_F(CommandBarTest, QuitAnsweredNoLeavesTheGameAsItWas)
     g.DialogTitle = before.DialogTitle;
     g.DialogText = before.DialogText;
     g.DialogButtons = before.DialogButtons;
-    EXPECT_TRUE(SameCampaign(before, g));
+    EXPECT_TRUE(SameState(before, g));
     EXPECT_FALSE(fakes.calls.Contains("ShowPlayerSide"));
 }
 
@@ -270,7 +270,7 @@ TEST_F(CommandBarTest, PauseOnlyAtNightAndChatOnlyInANetworkGame)
         g.GameType = GameTypeCode::SinglePlayer;
         const GameState before = g;
         imgMMenu_Click(g, nothing);
-        EXPECT_TRUE(SameCampaign(before, g)) << nothing;
+        EXPECT_TRUE(SameState(before, g)) << nothing;
     }
 }
 

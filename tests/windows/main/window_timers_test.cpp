@@ -62,7 +62,7 @@ TEST_F(WindowTimersTest, ReleasedTakeOffButtonClicksOnceMore)
     tmrButtonP_Timer(g);
     EXPECT_EQ(Clicks(), 1);
     EXPECT_EQ(fakes.mainWindow.Timer(tmrButtonP).enabled, false);
-    EXPECT_TRUE(SameCampaign(before, g));
+    EXPECT_TRUE(SameState(before, g));
 }
 
 TEST_F(WindowTimersTest, AcceleratedSpeedButtonBlinksAndTheGameTickLeavesItAlone)

@@ -29,12 +29,12 @@ protected:
         g.Week = 10;
         g.PlayerSide = SideCode::German;
         g.GamePhase = GamePhaseCode::Planning;
-        g.AircraftTypes[23].NAME = "Bf 110G";
-        g.AircraftTypes[23].BTYPE = FamilyCode::Bf110;
-        g.AircraftTypes[34].NAME = "Ju 88C";
-        g.AircraftTypes[34].BTYPE = FamilyCode::Ju88;
-        g.AircraftTypes[4].NAME = "Lancaster III";
-        g.AircraftTypes[4].BTYPE = FamilyCode::LancasterIII;
+        g.AircraftTypes.Writable()[23].NAME = "Bf 110G";
+        g.AircraftTypes.Writable()[23].BTYPE = FamilyCode::Bf110;
+        g.AircraftTypes.Writable()[34].NAME = "Ju 88C";
+        g.AircraftTypes.Writable()[34].BTYPE = FamilyCode::Ju88;
+        g.AircraftTypes.Writable()[4].NAME = "Lancaster III";
+        g.AircraftTypes.Writable()[4].BTYPE = FamilyCode::LancasterIII;
     }
 
     Unit& Gruppe(int u, const std::string& name, int type = 23)

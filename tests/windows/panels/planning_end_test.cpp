@@ -187,7 +187,7 @@ TEST_F(PlanningEnd, APlannedNightAgainstTheComputerStartsFromThePlanner)
     g->SunsetPulse = 10;
     g->Targets[7].Name = "Essen";
     g->Targets[7].Kind = KindCode::City;
-    g->AircraftTypes[4].RANGE = 80;
+    g->AircraftTypes.Writable()[4].RANGE = 80;
     Unit& sqn = g->Units[40];
     sqn.Name = "No. 40 Sqn";
     sqn.Side = SideCode::British;

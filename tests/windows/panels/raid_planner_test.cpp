@@ -66,7 +66,7 @@ protected:
 
     void Type(int id, int range)
     {
-        AircraftType& t = g.AircraftTypes[id];
+        AircraftType& t = g.AircraftTypes.Writable()[id];
         t.NAME = "Type " + std::to_string(id);
         t.RANGE = static_cast<int16_t>(range);
         t.RANGEMIN = static_cast<int16_t>(range);
@@ -300,7 +300,7 @@ TEST_F(RaidPlanner, ARouteBeyondASquadronsRangeTakesItOffWithThePoint)
     lstAvailableU_Click(g, "No. 35 Sqn");  // a Wellington, shorter reach
     ASSERT_EQ(g.Missions[raid].Squadrons, 2);
     // The Wellingtons reach just as far as the route goes; a point moved out takes it beyond.
-    g.AircraftTypes[kWellington].RANGE = g.Missions[raid].Endurance;
+    g.AircraftTypes.Writable()[kWellington].RANGE = g.Missions[raid].Endurance;
     fakes.network.sent.clear();
     const Waypoint w3 = g.Missions[raid].Waypoints[RoutePoint::W3];
     Set_Waypoint(g, raid, 12, w3.X + 200, w3.Y + 200);

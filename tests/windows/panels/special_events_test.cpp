@@ -50,9 +50,9 @@ protected:
     void Event(int16_t side, int16_t type, const std::string& text)
     {
         g->CurrentEvent = 4;
-        g->SpecialEvents[4].SIDE = side;
-        g->SpecialEvents[4].TYPE = type;
-        g->SpecialEvents[4].MSG = text;
+        g->SpecialEvents.Writable()[4].SIDE = side;
+        g->SpecialEvents.Writable()[4].TYPE = type;
+        g->SpecialEvents.Writable()[4].MSG = text;
     }
 
     std::string Caption(ControlId c) const { return fakes.mainWindow.Caption(c).value_or("<unset>"); }
@@ -91,12 +91,12 @@ TEST_F(SpecialEventsCard, GermanEventOnTheBritishComputerShowsNothingAndTouchesN
     CommandP(*g);
     EXPECT_EQ(Caption(frmKAV::Label14), "Available Command Points:  9");
     EXPECT_EQ(Caption(frmKAV::lblEvent), "");
-    EXPECT_TRUE(SameCampaign(before, *g));
+    EXPECT_TRUE(SameState(before, *g));
     g->GameType = GameTypeCode::NetworkClient;
     g->PlayerSide = SideCode::German;
     const GameState clientBefore = *g;
     CommandP(*g);
-    EXPECT_TRUE(SameCampaign(clientBefore, *g));
+    EXPECT_TRUE(SameState(clientBefore, *g));
     EXPECT_TRUE(fakes.network.sent.empty());
 }
 
@@ -161,7 +161,7 @@ TEST_F(SpecialEventsCard, ResearchEventRaisesBritishAirborneRadarOnTheBritishCom
         german->GameType = c.gameType;
         german->PlayerSide = SideCode::German;
         german->CurrentEvent = 4;
-        german->SpecialEvents[4] = g->SpecialEvents[4];
+        german->SpecialEvents.Writable()[4] = g->SpecialEvents.Writable()[4];
         german->BritishAirborneRadarCM = 3;
         CommandP(*german);
         EXPECT_EQ(german->BritishAirborneRadarCM, c.level);
@@ -196,15 +196,15 @@ TEST_F(SpecialEventsCard, AnEventOutsideTheTableOrADemandOnNothingShowsAndDoesNo
         game->GameType = GameTypeCode::NetworkHost;
         game->PlayerSide = SideCode::British;
         game->BritishCP = 4;
-        game->SpecialEvents[4].SIDE = SideCode::British;
-        game->SpecialEvents[4].TYPE = c.type;
-        game->SpecialEvents[4].MSG = "text";
+        game->SpecialEvents.Writable()[4].SIDE = SideCode::British;
+        game->SpecialEvents.Writable()[4].TYPE = c.type;
+        game->SpecialEvents.Writable()[4].MSG = "text";
         game->CurrentEvent = c.event;
         game->DemandedTarget = c.demanded;
         game->Targets[17].Kind = KindCode::City;
         const GameState before = *game;
         CommandP(*game);
-        EXPECT_TRUE(SameCampaign(before, *game)) << c.event << " " << c.demanded;
+        EXPECT_TRUE(SameState(before, *game)) << c.event << " " << c.demanded;
         EXPECT_EQ(caseFakes.mainWindow.Caption(frmKAV::lblEvent), "") << c.event << " " << c.demanded;
         EXPECT_EQ(caseFakes.mainWindow.Caption(frmKAV::Label14), "Available Command Points:  4");
         EXPECT_TRUE(caseFakes.network.sent.empty());

@@ -47,7 +47,7 @@ protected:
 
     AircraftType& Type(int id, const char* name, int family)
     {
-        AircraftType& t = g.AircraftTypes[id];
+        AircraftType& t = g.AircraftTypes.Writable()[id];
         t.NAME = name;
         t.BTYPE = static_cast<int16_t>(family);
         t.IMAGE = "212";
