@@ -5,7 +5,6 @@
 
 #include <optional>
 
-#include "ports/numbers/checked_array.h"
 #include "ports/records/mission.h"
 
 namespace kav {

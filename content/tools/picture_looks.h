@@ -4,20 +4,11 @@
 
 #include <QImage>
 #include <map>
-#include <string>
 
+#include "content/tools/aircraft_look.h"
 #include "content/tools/asset_manifest.h"
 
 namespace kav::content {
-
-// What a picture needs from the campaign tables: for an aircraft picture number, the type's
-// engines, whether it is a heavy bomber and its side.
-struct AircraftLook {
-    int engines = 2;
-    bool heavy = false;
-    bool british = true;
-    std::string name;
-};
 
 // Draws the entry's picture; returns false (and leaves the picture empty) for an unknown look.
 bool DrawPicture(const PictureEntry& entry, const std::map<int, AircraftLook>& aircraft, QImage& image);

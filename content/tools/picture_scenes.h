@@ -5,7 +5,8 @@
 #include <QRectF>
 #include <map>
 
-#include "content/tools/picture_looks.h"
+#include "content/tools/aircraft_look.h"
+#include "content/tools/asset_manifest.h"
 
 namespace kav::content {
 

@@ -16,8 +16,8 @@
 #include "ports/game.h"
 #include "rules/week/test_series.h"
 #include "ui/assets.h"
+#include "ui/controls/window_look.h"
 #include "ui/core_entry.h"
-#include "ui/dialogs/window_look.h"
 #include "ui/game_text.h"
 #include "ui/main/frmKAV.h"
 

@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "ui/assets.h"
-#include "ui/dialogs/window_look.h"
+#include "ui/controls/window_look.h"
 
 namespace kav::ui {
 

@@ -11,7 +11,7 @@
 #include "ports/controls/controls.h"
 #include "ports/services/main_window_service.h"
 #include "ui/controls/named_controls.h"
-#include "ui/dialogs/window_look.h"
+#include "ui/controls/window_look.h"
 
 namespace kav::ui {
 

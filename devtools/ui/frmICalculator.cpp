@@ -12,8 +12,8 @@
 #include "ports/game.h"
 #include "rules/savegame/program_log.h"
 #include "ui/application.h"
+#include "ui/controls/window_look.h"
 #include "ui/core_entry.h"
-#include "ui/dialogs/window_look.h"
 #include "ui/game_text.h"
 
 namespace kav::ui {

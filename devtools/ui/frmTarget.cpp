@@ -10,8 +10,8 @@
 
 #include "ports/game.h"
 #include "ui/application.h"
+#include "ui/controls/window_look.h"
 #include "ui/core_entry.h"
-#include "ui/dialogs/window_look.h"
 
 namespace kav::ui {
 

@@ -1,7 +1,6 @@
 // The typed controls of a game's main window: `MainWindow(g).SetCaption(frmKAV::lblTime, ...)`.
 #pragma once
 
-#include "ports/controls/controls.h"
 #include "ports/controls/frmKAV_controls.h"
 
 namespace kav {

@@ -7,7 +7,6 @@
 
 #include <type_traits>
 
-#include "ports/controls/controls.h"
 #include "ports/controls/frmKAV_controls.h"
 
 // clang-format off

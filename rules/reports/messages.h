@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "ports/records/night_messages.h"
-
 namespace kav {
 
 struct Game;

@@ -4,8 +4,6 @@
 
 #include <filesystem>
 
-#include "ports/records/war_diary_file.h"
-
 namespace kav {
 
 struct Game;

@@ -14,12 +14,12 @@
 #include "rules/week/new_game.h"
 #include "tests/fakes/recording_services.h"
 #include "ui/application.h"
+#include "ui/controls/window_look.h"
 #include "ui/dialogs/frmGLevel.h"
 #include "ui/dialogs/frmKAVFile.h"
 #include "ui/dialogs/frmKAVOptions.h"
 #include "ui/dialogs/frmKAVTitle.h"
 #include "ui/dialogs/frmPlayerSide.h"
-#include "ui/dialogs/window_look.h"
 #include "windows/dialogs/file_window.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "ui/application.h"
 #include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"
+#include "ui/main/media_layer.h"
 #include "ui/media/display_mode.h"
-#include "ui/media/media_layer.h"
 
 int main(int argc, char** argv)
 {

@@ -28,11 +28,13 @@
 #include <vector>
 
 #include "ports/controls/frmKAV_controls.h"
+#include "ports/controls/setup_windows_controls.h"
 #include "ports/game.h"
 #include "rules/protocol/wait.h"
 #include "rules/week/game_tick.h"
 #include "tests/shots/shot_game.h"
 #include "tests/support/game_timer.h"
+#include "ui/controls/window_look.h"
 #include "ui/core_entry.h"
 #include "ui/dialogs/frmAMessage.h"
 #include "ui/dialogs/frmAnswer.h"
@@ -41,10 +43,8 @@
 #include "ui/dialogs/frmKAVReport.h"
 #include "ui/dialogs/frmNAircraft.h"
 #include "ui/dialogs/frmPlayerSide.h"
-#include "ui/dialogs/window_look.h"
 #include "ui/main/frmKAV.h"
-#include "ui/media/media_layer.h"
-#include "windows/main/setup_windows_controls.h"
+#include "ui/main/media_layer.h"
 
 namespace {
 

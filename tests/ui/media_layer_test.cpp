@@ -23,7 +23,7 @@
 #include "rules/reports/sounds_and_clips.h"
 #include "tests/ui/manual_clock_in_use.h"
 #include "ui/main/frmKAV.h"
-#include "ui/media/media_layer.h"
+#include "ui/main/media_layer.h"
 #include "ui/media/sound_buffers.h"
 
 namespace {

@@ -35,6 +35,7 @@
 #include "opponent/computer_opponent.h"
 #include "ports/controls/frmKAVCP_controls.h"
 #include "ports/controls/frmKAV_controls.h"
+#include "ports/controls/setup_windows_controls.h"
 #include "ports/game.h"
 #include "rules/reports/event_clips.h"
 #include "tests/ui/manual_clock_in_use.h"
@@ -54,7 +55,6 @@
 #include "ui/main/mouse_hook.h"
 #include "ui/platform.h"
 #include "windows/display/map_clicks.h"
-#include "windows/main/setup_windows_controls.h"
 #include "windows/main/situation_display.h"
 #include "windows/panels/game_panels.h"
 

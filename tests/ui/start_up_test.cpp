@@ -9,11 +9,11 @@
 #include <QTimer>
 
 #include "ports/controls/frmKAV_controls.h"
+#include "ports/controls/setup_windows_controls.h"
 #include "ports/game.h"
 #include "rules/map/projection.h"
 #include "tests/ui/catalogue_lookup.h"
 #include "tests/ui/started_window.h"
-#include "windows/main/setup_windows_controls.h"
 #include "windows/main/start_up.h"
 
 namespace {

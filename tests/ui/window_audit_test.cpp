@@ -38,6 +38,7 @@
 
 #include "opponent/computer_opponent.h"
 #include "ports/controls/frmKAV_controls.h"
+#include "ports/controls/setup_windows_controls.h"
 #include "ports/game.h"
 #include "rules/week/game_tick.h"
 #include "tests/support/game_timer.h"
@@ -50,7 +51,6 @@
 #include "ui/platform.h"
 #include "windows/dialogs/file_window.h"
 #include "windows/dialogs/game_setup.h"
-#include "windows/main/setup_windows_controls.h"
 #include "windows/main/situation_display.h"
 #include "windows/panels/game_panels.h"
 

@@ -8,7 +8,7 @@
 #include "ports/controls/window_layout.h"
 #include "ports/game.h"
 #include "rules/reports/sounds_and_clips.h"
-#include "ui/main/frmKAV.h"
+#include "ui/assets.h"
 
 namespace kav::ui {
 

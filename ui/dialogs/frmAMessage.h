@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ports/services/dialog_service.h"
-#include "ui/dialogs/window_look.h"
+#include "ui/controls/window_look.h"
 
 class QListWidget;
 

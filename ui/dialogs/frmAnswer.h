@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ports/services/dialog_service.h"
-#include "ui/dialogs/window_look.h"
+#include "ui/controls/window_look.h"
 
 namespace kav {
 struct Game;

@@ -9,8 +9,8 @@
 #include "rules/protocol/wait.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "rules/savegame/program_log.h"
+#include "ui/assets.h"
 #include "ui/game_text.h"
-#include "ui/main/frmKAV.h"
 #include "windows/dialogs/small_windows.h"
 
 namespace kav::ui {

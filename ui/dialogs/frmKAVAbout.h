@@ -1,7 +1,7 @@
 // The About box: the game's name, logo, version and credits, with OK and System.
 #pragma once
 
-#include "ui/dialogs/window_look.h"
+#include "ui/controls/window_look.h"
 
 namespace kav {
 struct Game;

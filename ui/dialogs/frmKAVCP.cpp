@@ -8,9 +8,9 @@
 #include "ports/game.h"
 #include "ui/assets.h"
 #include "ui/controls/lines_and_shapes.h"
+#include "ui/controls/window_look.h"
 #include "ui/core_entry.h"
 #include "ui/dialogs/modal_windows.h"
-#include "ui/dialogs/window_look.h"
 
 namespace kav::ui {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "ui/dialogs/window_look.h"
+#include "ui/controls/window_look.h"
 #include "windows/dialogs/file_window.h"
 
 class QComboBox;

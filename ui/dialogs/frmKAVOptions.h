@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "ui/dialogs/window_look.h"
+#include "ui/controls/window_look.h"
 
 class QCheckBox;
 

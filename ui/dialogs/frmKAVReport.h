@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/dialogs/window_look.h"
+#include "ui/controls/window_look.h"
 
 class QPrinter;
 class QTextEdit;

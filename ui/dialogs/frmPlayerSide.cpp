@@ -11,8 +11,8 @@
 #include "ports/game.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "ui/assets.h"
+#include "ui/controls/window_look.h"
 #include "ui/core_entry.h"
-#include "ui/dialogs/window_look.h"
 
 namespace kav::ui {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "ui/dialogs/window_look.h"
+#include "ui/controls/window_look.h"
 
 class QTextEdit;
 

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "ports/game.h"
-#include "ui/dialogs/window_look.h"
+#include "ui/controls/window_look.h"
 
 namespace kav::ui {
 

@@ -1,7 +1,7 @@
 // The chat and status windows (see net_windows.h).
 #include "ui/net/net_windows.h"
 
-#include "ui/dialogs/window_look.h"
+#include "ui/controls/window_look.h"
 #include "ui/net/frmKAVCommo.h"
 #include "ui/net/frmKAVLobby.h"
 

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "ports/services/platform_service.h"
-#include "rules/savegame/program_log.h"
 
 namespace kav {
 

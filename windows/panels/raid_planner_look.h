@@ -5,9 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ports/controls/frmKAV_controls.h"
 #include "ports/controls/main_window.h"
-#include "ports/services/main_window_service.h"
 #include "windows/display/map_clicks.h"
 
 namespace kav {

@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ports/controls/setup_windows_controls.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
 #include "ui/dialogs/frmKAVFile.h"
-#include "windows/main/setup_windows_controls.h"
 
 namespace kav::ui::testing {
 namespace {

@@ -6,11 +6,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ports/controls/setup_windows_controls.h"
 #include "rules/campaign/replacements.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
 #include "ui/dialogs/frmKAVOptions.h"
 #include "ui/dialogs/frmNAircraft.h"
-#include "windows/main/setup_windows_controls.h"
 
 namespace kav::ui::testing {
 namespace {

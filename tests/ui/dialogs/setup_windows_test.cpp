@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ports/controls/setup_windows_controls.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
 #include "tests/ui/manual_clock_in_use.h"
 #include "tests/ui/started_window.h"
@@ -13,7 +14,6 @@
 #include "ui/dialogs/frmPlayerSide.h"
 #include "ui/media/clip_player.h"
 #include "windows/dialogs/title_window.h"
-#include "windows/main/setup_windows_controls.h"
 
 namespace kav::ui::testing {
 namespace {

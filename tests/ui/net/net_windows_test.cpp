@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ports/controls/net_windows_controls.h"
 #include "rules/net/chat.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/status_list.h"
@@ -14,7 +15,6 @@
 #include "ui/net/frmKAVCommo.h"
 #include "ui/net/frmKAVLobby.h"
 #include "ui/net/net_windows.h"
-#include "windows/main/net_windows_controls.h"
 
 namespace kav::ui::testing {
 namespace {

@@ -1,5 +1,5 @@
 // The small windows' shared look (see window_look.h).
-#include "ui/dialogs/window_look.h"
+#include "ui/controls/window_look.h"
 
 #include <QApplication>
 #include <QFile>
@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "ports/records/side.h"
-#include "ui/main/frmKAV.h"
+#include "ui/assets.h"
 
 namespace kav::ui {
 

@@ -1,5 +1,5 @@
 // The game's sound and video layer on Qt Multimedia (see media_layer.h).
-#include "ui/media/media_layer.h"
+#include "ui/main/media_layer.h"
 
 #include <QTimer>
 
