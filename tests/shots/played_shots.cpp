@@ -302,7 +302,7 @@ int main(int argc, char** argv)
     // ends them.
     ui::MediaLayer media(started.game, started.window, ui::InstallationFolder());
     Game& g = started.game;
-    frmKAV& w = started.window;
+    ui::frmKAV& w = started.window;
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
     Player p(started, out);
