@@ -36,7 +36,7 @@ namespace kav {
 // What the game file saves: the record arrays, the night's results, the week summaries and the
 // transcript, and the campaign's variables (rules/savegame/game_file_sections.h writes exactly
 // these). A few fields of the records themselves are not saved (a unit's MapArea, a flying
-// mission's tallies); SameCampaign (rules/savegame/campaign_digest.h) compares only what is.
+// mission's tallies); SameCampaign (rules/savegame/same_campaign.h) compares only what is.
 struct Campaign : CampaignRecords, NightAndWeekRecords, CampaignState {
     bool operator==(const Campaign&) const = default;
 };
