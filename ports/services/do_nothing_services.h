@@ -76,8 +76,6 @@ public:
     void Show_Bomb_Burst(Game&, float, float) override {}
     void Select_Side(Game&) override {}
     void Select_Next_Unit(Game&) override {}
-    void Clear_Raid_Panel(Game&) override {}
-    void Show_City_Damage(Game&, int) override {}
     void Show_Loaded_Game(Game&, bool) override {}
 };
 

@@ -36,13 +36,10 @@ public:
     virtual void Show_Bomb_Burst(Game& g, float x, float y) = 0;
 
     // The window procedures that a rule runs in the middle of its steps: the main window's look
-    // for the side played (with its first Gruppe and raid selected), the step to the next Gruppe
-    // of the unit filter, the raid panel's texts before any raid is shown, and city n's icons on
-    // both maps by its damage.
+    // for the side played (with its first Gruppe and raid selected) and the step to the next
+    // Gruppe of the unit filter.
     virtual void Select_Side(Game& g) = 0;
     virtual void Select_Next_Unit(Game& g) = 0;
-    virtual void Clear_Raid_Panel(Game& g) = 0;
-    virtual void Show_City_Damage(Game& g, int target) = 0;
     // The windows of a game just loaded, the maps' targets, the clock (with the maps' pictures and
     // the weather panel when the loaded clock turned day to night or back), the message list and
     // the raid panel: the step between a load and telling the peer.

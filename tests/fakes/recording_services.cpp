@@ -12,7 +12,6 @@
 #include "ports/game.h"
 #include "ports/numbers/checked_array.h"
 #include "windows/display/loaded_game.h"
-#include "windows/display/map_markers.h"
 #include "windows/display/mission_panels.h"
 #include "windows/display/side_look.h"
 
@@ -79,9 +78,7 @@ void FakeDisplay::Update_Airfield_Icons(Game&) { Record("Update_Airfield_Icons")
 void FakeDisplay::Show_Bomb_Burst(Game&, float x, float y) { Record(fmt::format("Show_Bomb_Burst {} {}", x, y)); }
 void FakeDisplay::Select_Side(Game& g) { kav::Select_Side(g); }
 void FakeDisplay::Select_Next_Unit(Game& g) { kav::Select_Next_Unit(g); }
-void FakeDisplay::Clear_Raid_Panel(Game& g) { kav::Clear_Raid_Panel(g); }
 void FakeDisplay::Show_Loaded_Game(Game& g, bool dayOrNightTurned) { kav::Show_Loaded_Game(g, dayOrNightTurned); }
-void FakeDisplay::Show_City_Damage(Game& g, int target) { kav::Show_City_Damage(g, target); }
 
 // --- Panels ---
 

@@ -58,13 +58,11 @@ public:
     void Set_Mission_Icon(Game&, int mission) override;
     void Update_Airfield_Icons(Game&) override;
     void Show_Bomb_Burst(Game&, float x, float y) override;
-    // These five run the window procedures themselves, unrecorded, as the rules did before they
+    // These three run the window procedures themselves, unrecorded, as the rules did before they
     // called them through the display: a test of a rule sees the windows and the selection as
     // the game leaves them.
     void Select_Side(Game& g) override;
     void Select_Next_Unit(Game& g) override;
-    void Clear_Raid_Panel(Game& g) override;
-    void Show_City_Damage(Game& g, int target) override;
     void Show_Loaded_Game(Game& g, bool dayOrNightTurned) override;
 };
 

@@ -13,6 +13,8 @@
 #include "rules/reports/messages.h"
 #include "rules/savegame/game_file.h"
 #include "rules/savegame/game_file_rebuild.h"
+#include "windows/display/map_markers.h"
+#include "windows/display/mission_panels.h"
 
 namespace kav {
 
@@ -54,7 +56,7 @@ void LoadPictures(Game& g, int i)
         w.LoadPicture(frmKAV::imgTarget[i], icon);
         w.LoadPicture(frmKAV::imgTarget2[i], icon);
     } else if (t.Kind == KindCode::City) {
-        g.services.display->Show_City_Damage(g, i);
+        Show_City_Damage(g, i);
     }
 }
 
@@ -101,7 +103,7 @@ void Show_Loaded_Game(Game& g, bool dayOrNightTurned)
     }
     Show_Clock(g, dayOrNightTurned);
     Show_Messages_And_Speed_Reset(g);
-    g.services.display->Clear_Raid_Panel(g);
+    Clear_Raid_Panel(g);
 }
 
 bool Load_And_Show_Game_File(Game& g)

@@ -4,7 +4,6 @@
 #include "ports/game.h"
 #include "windows/display/airfield_display.h"
 #include "windows/display/loaded_game.h"
-#include "windows/display/map_markers.h"
 #include "windows/display/map_views.h"
 #include "windows/display/mission_panels.h"
 #include "windows/display/panel_layout.h"
@@ -24,8 +23,6 @@ void SituationDisplay::Update_Airfield_Icons(Game& g) { kav::Update_Airfield_Ico
 void SituationDisplay::Show_Bomb_Burst(Game& g, float x, float y) { kav::Show_Bomb_Burst(g, x, y); }
 void SituationDisplay::Select_Side(Game& g) { kav::Select_Side(g); }
 void SituationDisplay::Select_Next_Unit(Game& g) { kav::Select_Next_Unit(g); }
-void SituationDisplay::Clear_Raid_Panel(Game& g) { kav::Clear_Raid_Panel(g); }
-void SituationDisplay::Show_City_Damage(Game& g, int target) { kav::Show_City_Damage(g, target); }
 void SituationDisplay::Show_Loaded_Game(Game& g, bool dayOrNightTurned) { kav::Show_Loaded_Game(g, dayOrNightTurned); }
 
 void SituationDisplay::Clear_History_Chart(Game& g) { kav::Clear_History_Chart(g); }

@@ -23,8 +23,6 @@ public:
     void Show_Bomb_Burst(Game& g, float x, float y) override;
     void Select_Side(Game& g) override;
     void Select_Next_Unit(Game& g) override;
-    void Clear_Raid_Panel(Game& g) override;
-    void Show_City_Damage(Game& g, int target) override;
     void Show_Loaded_Game(Game& g, bool dayOrNightTurned) override;
 };
 
