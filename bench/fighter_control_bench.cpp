@@ -7,6 +7,10 @@
 
 #include "opponent/fighter_control.h"
 #include "ports/game.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 
 namespace {
 

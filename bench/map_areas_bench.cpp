@@ -6,6 +6,7 @@
 
 #include "opponent/map_areas.h"
 #include "ports/game.h"
+#include "ports/records/target.h"
 
 namespace {
 

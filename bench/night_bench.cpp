@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "ports/game.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/airfield_assignment.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/map/projection.h"

@@ -9,6 +9,8 @@
 #include "opponent/wilde_sau_patrols.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/target_destroyed.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/night/fighter_orders.h"

@@ -6,6 +6,8 @@
 
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/target_destroyed.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/protocol/local_changes.h"

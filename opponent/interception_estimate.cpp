@@ -8,6 +8,7 @@
 #include "opponent/map_regions.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/night/fighter_orders.h"
 #include "rules/night/geometry.h"

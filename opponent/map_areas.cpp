@@ -3,6 +3,7 @@
 
 #include "opponent/map_regions.h"
 #include "ports/game.h"
+#include "ports/records/target.h"
 
 namespace kav {
 

@@ -2,6 +2,8 @@
 #include "opponent/raid_estimate.h"
 
 #include "ports/game.h"
+#include "ports/records/mission.h"
+#include "ports/records/unit.h"
 
 namespace kav {
 namespace {

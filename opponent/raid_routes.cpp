@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "ports/game.h"
+#include "ports/records/target.h"
 #include "rules/night/raid_planning.h"
 
 namespace kav {

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "ports/game.h"
+#include "ports/records/target.h"
 #include "rules/campaign/target_destroyed.h"
 #include "rules/campaign/victory_status.h"
 

@@ -3,6 +3,7 @@
 
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/campaign/victory_status.h"
 #include "rules/protocol/local_changes.h"

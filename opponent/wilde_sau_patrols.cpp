@@ -7,6 +7,8 @@
 #include "opponent/interception_estimate.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/night/fighter_orders.h"
 #include "rules/night/geometry.h"

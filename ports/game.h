@@ -5,7 +5,10 @@
 //
 // This header only assembles: the state structs live in ports/records/ and the service
 // interfaces in ports/services/. Include the header of a feature (night/, campaign/, files/)
-// where it is used, never here, so that touching a feature rebuilds only its users.
+// where it is used, never here, so that touching a feature rebuilds only its users. The same
+// holds for the records: the arrays of units, targets, missions, aircraft types and events are
+// RecordTables that need only the records' names here, so a file that reads a unit includes
+// ports/records/unit.h itself.
 #pragma once
 
 #include "ports/numbers/dice.h"
@@ -17,7 +20,6 @@
 #include "ports/records/handler_gate.h"
 #include "ports/records/info_window_state.h"
 #include "ports/records/media_state.h"
-#include "ports/records/mission.h"
 #include "ports/records/network_session.h"
 #include "ports/records/night_messages.h"
 #include "ports/records/night_tallies.h"

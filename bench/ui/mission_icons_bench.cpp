@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ports/game.h"
+#include "ports/records/mission.h"
 #include "tests/fakes/recording_services.h"
 #include "ui/application.h"
 #include "ui/main/frmKAV.h"

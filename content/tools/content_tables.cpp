@@ -12,6 +12,8 @@
 #include "content/tools/computer_raid.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 
 namespace kav::content {
 namespace {

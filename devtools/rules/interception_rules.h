@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ports/records/aircraft_type.h"
+#include "ports/records/reference_data.h"
 
 namespace kav {
 

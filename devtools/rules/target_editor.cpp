@@ -7,6 +7,7 @@
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/target.h"
 #include "windows/display/map_views.h"
 #include "windows/display/target_stepping.h"
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "ports/game.h"
+#include "ports/records/target.h"
 #include "ui/application.h"
 #include "ui/controls/window_look.h"
 #include "ui/core_entry.h"

@@ -35,9 +35,6 @@ struct AircraftType {
     bool operator==(const AircraftType&) const = default;
 };
 
-// Indexed 0..75 by aircraft type id; 0 is never loaded.
-using AircraftTypeTable = CheckedArray<AircraftType, 75, 1>;
-
 // The name the unit list and the unit panel show for an aircraft type id 0..50 (0 none), padded
 // with blanks towards a column of 13 characters; empty for any other id. A fixed table of the
 // game's own, not the aircraft file's NAME.

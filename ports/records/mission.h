@@ -9,13 +9,9 @@
 #include <string_view>
 
 #include "ports/numbers/checked_array.h"
+#include "ports/records/record_slots.h"
 
 namespace kav {
-
-inline constexpr int FirstGermanSlot = 1;
-inline constexpr int LastGermanSlot = 30;
-inline constexpr int FirstRaidSlot = 31;
-inline constexpr int LastRaidSlot = 45;
 
 struct Waypoint {
     float X = 0.0f;

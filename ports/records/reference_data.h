@@ -6,10 +6,20 @@
 // event, which rewrites its own text for the rest of the run.
 #pragma once
 
-#include "ports/records/aircraft_type.h"
-#include "ports/records/special_event.h"
+#include "ports/numbers/record_table.h"
 
 namespace kav {
+
+struct AircraftType;  // ports/records/aircraft_type.h
+struct SpecialEvent;  // ports/records/special_event.h
+
+// Indexed 0..75 by aircraft type id; 0 is never loaded.
+using AircraftTypeTable = RecordTable<AircraftType, 75, 1>;
+// Indexed 1..15 by event number (element 0 unused; CurrentEvent 0 means none).
+using SpecialEventTable = RecordTable<SpecialEvent, 15, 1>;
+
+extern template class RecordTable<AircraftType, 75, 1>;
+extern template class RecordTable<SpecialEvent, 15, 1>;
 
 template <class Table>
 class ReadOnlyTable {

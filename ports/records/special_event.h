@@ -18,7 +18,4 @@ struct SpecialEvent {
     bool operator==(const SpecialEvent&) const = default;
 };
 
-// Indexed 1..15 by event number (element 0 unused; CurrentEvent 0 means none).
-using SpecialEventTable = CheckedArray<SpecialEvent, 15, 1>;
-
 }  // namespace kav

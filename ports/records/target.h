@@ -8,11 +8,9 @@
 
 #include "ports/numbers/checked_array.h"
 #include "ports/numbers/fixed_text.h"
+#include "ports/records/record_slots.h"
 
 namespace kav {
-
-inline constexpr int FirstTarget = 1;
-inline constexpr int LastTarget = 100;
 
 struct Target {
     FixedText<20> Name;

@@ -9,21 +9,10 @@
 
 #include "ports/numbers/checked_array.h"
 #include "ports/numbers/fixed_text.h"
+#include "ports/records/record_slots.h"
 #include "ports/records/side.h"
 
 namespace kav {
-
-// Index ranges of the Units array with a fixed role.
-inline constexpr int FirstGermanUnit = 1;
-inline constexpr int LastGermanUnit = 30;
-inline constexpr int FirstBritishUnit = 31;
-inline constexpr int LastBritishUnit = 200;
-inline constexpr int LastOrdinaryBomberSquadron = 93;  // 31..93 may be withdrawn
-inline constexpr int FirstPathfinderSquadron = 94;
-inline constexpr int LastPathfinderSquadron = 105;
-inline constexpr int FirstScenarioNightfighterSquadron = 106;
-inline constexpr int LastScenarioNightfighterSquadron = 111;
-inline constexpr int LastListedBritishUnit = 112;  // the information lists show 31..112
 
 // The four Staffel slots of a unit, for `for (int k : StaffelSlots)`.
 inline constexpr IndexRange StaffelSlots{1, 4};

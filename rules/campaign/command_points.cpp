@@ -8,6 +8,8 @@
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/special_event.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/target_destroyed.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/campaign/victory_status.h"

@@ -8,6 +8,7 @@
 #include "ports/controls/notice_box.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/airfield_assignment.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/protocol/message_codec.h"

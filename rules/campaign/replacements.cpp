@@ -8,6 +8,8 @@
 
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/special_event.h"
 #include "rules/campaign/command_points.h"
 
 namespace kav {

@@ -3,6 +3,7 @@
 
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/target.h"
 
 namespace kav {
 

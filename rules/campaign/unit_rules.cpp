@@ -5,6 +5,8 @@
 
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/unit.h"
 
 namespace kav {
 

@@ -8,6 +8,7 @@
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/target.h"
 #include "rules/reports/messages.h"
 
 namespace kav {

@@ -9,6 +9,8 @@
 #include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/command_points.h"
 #include "rules/campaign/research.h"
 #include "rules/campaign/unit_rules.h"

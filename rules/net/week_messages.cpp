@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ports/game.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/force_recovery.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/campaign/victory_status.h"

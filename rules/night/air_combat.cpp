@@ -9,6 +9,9 @@
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/mission.h"
+#include "ports/records/unit.h"
 #include "rules/night/attack_resolution.h"
 #include "rules/reports/messages.h"
 

@@ -8,6 +8,8 @@
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/night/air_combat.h"
 #include "rules/night/bombing.h"
 #include "rules/night/flak.h"

@@ -3,6 +3,9 @@
 
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/night/geometry.h"
 #include "rules/night/loss_assessment.h"
 #include "rules/reports/messages.h"

@@ -8,6 +8,8 @@
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/night/fighter_orders.h"
 #include "rules/night/mission_movement.h"
 #include "rules/night/raf_fighters.h"

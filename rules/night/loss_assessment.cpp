@@ -8,6 +8,8 @@
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/night/landing.h"
 #include "rules/night/raid_planning.h"

@@ -9,6 +9,7 @@
 #include "ports/controls/window_layout.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/unit.h"
 #include "rules/night/geometry.h"
 #include "rules/night/raid_planning.h"
 #include "rules/protocol/message_codec.h"

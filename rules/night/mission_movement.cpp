@@ -9,6 +9,7 @@
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/night/fighter_orders.h"
 #include "rules/night/geometry.h"

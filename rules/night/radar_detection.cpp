@@ -9,6 +9,8 @@
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
 #include "rules/night/geometry.h"
 #include "rules/night/mission_movement.h"
 #include "rules/reports/sounds_and_clips.h"

@@ -9,6 +9,8 @@
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/unit.h"
 #include "rules/night/air_combat.h"
 #include "rules/night/geometry.h"
 #include "rules/night/loss_assessment.h"

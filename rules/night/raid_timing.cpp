@@ -8,6 +8,7 @@
 #include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/target.h"
 #include "ports/services/panels_service.h"
 #include "rules/night/geometry.h"
 #include "rules/night/raid_route.h"

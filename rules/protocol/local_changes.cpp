@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ports/game.h"
+#include "ports/records/unit.h"
 #include "rules/protocol/dispatcher.h"
 #include "rules/protocol/message_codec.h"
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "ports/records/aircraft_type.h"
+#include "ports/records/reference_data.h"
 
 namespace kav {
 

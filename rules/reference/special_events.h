@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "ports/records/reference_data.h"
 #include "ports/records/special_event.h"
 
 namespace kav {

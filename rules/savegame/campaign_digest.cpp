@@ -7,6 +7,8 @@
 
 #include "ports/controls/answer_box.h"
 #include "ports/game.h"
+#include "ports/records/mission.h"
+#include "ports/records/unit.h"
 #include "rules/files/file_io.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/savegame/file_transfer.h"

@@ -5,6 +5,9 @@
 
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/victory_status.h"
 #include "rules/night/clock.h"
 #include "rules/reports/messages.h"

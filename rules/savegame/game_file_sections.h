@@ -6,6 +6,9 @@
 #include <type_traits>
 
 #include "ports/game.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/savegame/game_file_items.h"
 
 namespace kav::game_file {

@@ -6,6 +6,7 @@
 #include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "ports/records/opponent_state.h"
+#include "ports/records/target.h"
 #include "rules/campaign/calendar_weather.h"
 #include "rules/campaign/command_points.h"
 #include "rules/campaign/replacements.h"

@@ -2,6 +2,7 @@
 #include "rules/week/night_start.h"
 
 #include "ports/game.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/airfield_assignment.h"
 #include "rules/campaign/demand_checks.h"
 #include "rules/campaign/demand_checks.h"

@@ -11,6 +11,8 @@
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/mission.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/calendar_weather.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/night/clock.h"

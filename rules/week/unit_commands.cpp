@@ -6,6 +6,7 @@
 
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/command_points.h"
 #include "rules/night/raid_planning.h"
 

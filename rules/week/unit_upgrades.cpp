@@ -5,6 +5,8 @@
 
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/command_points.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/protocol/local_changes.h"

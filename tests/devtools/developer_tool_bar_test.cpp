@@ -9,6 +9,9 @@
 
 #include "devtools/rules/developer_dumps.h"
 #include "ports/controls/frmKAV_controls.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/protocol/message_codec.h"
 #include "tests/devtools/developer_run.h"
 

@@ -7,6 +7,8 @@
 
 #include "devtools/rules/frmTarget_controls.h"
 #include "ports/controls/frmKAV_controls.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "tests/devtools/developer_run.h"
 #include "windows/display/target_stepping.h"
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "devtools/rules/frmUBuilder_controls.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "tests/devtools/developer_run.h"
 
 namespace kav {

@@ -7,6 +7,10 @@
 
 #include <vector>
 
+#include "ports/records/aircraft_type.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "tests/opponent/fighter_fixture.h"
 
 namespace kav {

@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "ports/game.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "tests/opponent/die_faces.h"
 #include "tests/support/scripted_dice.h"
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ports/game.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "tests/opponent/die_faces.h"
 #include "tests/support/scripted_dice.h"
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ports/records/unit.h"
 #include "tests/opponent/fighter_fixture.h"
 
 namespace kav {

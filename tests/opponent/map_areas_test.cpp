@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "ports/game.h"
+#include "ports/records/target.h"
 
 namespace kav {
 namespace {

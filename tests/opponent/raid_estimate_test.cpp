@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "ports/game.h"
+#include "ports/records/mission.h"
+#include "ports/records/unit.h"
 
 namespace kav {
 namespace {

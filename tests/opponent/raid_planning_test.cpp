@@ -12,6 +12,9 @@
 
 #include "opponent/raid_routes.h"
 #include "ports/game.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "tests/opponent/die_faces.h"
 #include "tests/rules/night/raid_fixture.h"
 #include "tests/support/scripted_dice.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ports/records/target.h"
 #include "tests/rules/night/raid_fixture.h"
 
 namespace kav::testing {

@@ -12,6 +12,7 @@
 
 #include "opponent/select_targets.h"
 #include "ports/game.h"
+#include "ports/records/target.h"
 #include "tests/support/scripted_dice.h"
 
 namespace kav {

@@ -13,6 +13,7 @@
 #include "ports/controls/controls.h"
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
+#include "ports/records/unit.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"

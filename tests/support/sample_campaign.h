@@ -6,6 +6,9 @@
 #include <string>
 
 #include "ports/game.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 
 namespace kav::sample {
 

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "ports/game.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "tests/support/golden_files.h"
 
 namespace kav::tools {

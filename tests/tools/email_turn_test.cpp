@@ -21,6 +21,7 @@
 
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
+#include "ports/records/mission.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/message_parse.h"
 #include "rules/reports/war_diary.h"

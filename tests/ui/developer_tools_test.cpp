@@ -20,6 +20,8 @@
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "tests/ui/manual_clock_in_use.h"
 #include "tests/ui/started_window.h"
 #include "windows/display/icon_clicks.h"

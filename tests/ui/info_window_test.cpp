@@ -11,6 +11,8 @@
 
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/unit.h"
 #include "tests/ui/manual_clock_in_use.h"
 #include "ui/main/frmKAV.h"
 #include "windows/panels/info_window.h"

@@ -12,6 +12,8 @@
 #include "ports/controls/controls.h"
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/unit.h"
 #include "tests/fakes/recording_services.h"
 #include "tests/ui/manual_clock_in_use.h"
 #include "ui/application.h"

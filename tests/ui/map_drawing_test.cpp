@@ -19,6 +19,8 @@
 #include "ports/controls/window_layout.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/target_destroyed.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/night/raid_planning.h"

@@ -20,6 +20,8 @@
 
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
+#include "ports/records/mission.h"
+#include "ports/records/unit.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "tests/ui/manual_clock_in_use.h"
 #include "ui/main/frmKAV.h"

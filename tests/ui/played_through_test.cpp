@@ -37,6 +37,8 @@
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/controls/setup_windows_controls.h"
 #include "ports/game.h"
+#include "ports/records/mission.h"
+#include "ports/records/unit.h"
 #include "rules/reports/event_clips.h"
 #include "tests/ui/manual_clock_in_use.h"
 #include "tests/ui/started_window.h"

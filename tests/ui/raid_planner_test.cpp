@@ -9,6 +9,10 @@
 
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "ui/main/frmKAV.h"
 #include "windows/panels/game_panels.h"
 

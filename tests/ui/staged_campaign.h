@@ -9,6 +9,7 @@
 #include "ports/controls/window_layout.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/target.h"
 #include "rules/reference/binary_data_files.h"
 #include "rules/week/new_game.h"
 #include "tests/fakes/recording_services.h"

@@ -11,6 +11,7 @@
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/controls/setup_windows_controls.h"
 #include "ports/game.h"
+#include "ports/records/target.h"
 #include "rules/map/projection.h"
 #include "tests/ui/catalogue_lookup.h"
 #include "tests/ui/started_window.h"

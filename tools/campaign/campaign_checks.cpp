@@ -5,6 +5,10 @@
 #include <string>
 
 #include "ports/game.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 
 namespace kav::tools {
 namespace {

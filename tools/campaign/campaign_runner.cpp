@@ -17,6 +17,7 @@
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/target.h"
 #include "rules/campaign/replacements.h"
 #include "rules/campaign/scenario_settings.h"
 #include "rules/map/projection.h"

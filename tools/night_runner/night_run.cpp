@@ -9,6 +9,9 @@
 
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/files/file_io.h"
 #include "rules/map/projection.h"

@@ -10,6 +10,8 @@
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/files/file_helpers.h"
 #include "rules/files/turn_password.h"

@@ -5,6 +5,8 @@
 #include "ports/controls/sounds.h"
 #include "ports/controls/window_layout.h"
 #include "ports/game.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
 #include "rules/night/mission_movement.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "windows/display/map_clicks.h"

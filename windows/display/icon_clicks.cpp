@@ -7,6 +7,8 @@
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/command_points.h"
 #include "rules/campaign/scenario_settings.h"
 #include "rules/campaign/unit_rules.h"

@@ -9,6 +9,7 @@
 #include "ports/controls/window_layout.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/target.h"
 #include "rules/night/clock.h"
 #include "rules/reports/messages.h"
 #include "rules/savegame/game_file.h"

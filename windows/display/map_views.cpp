@@ -6,6 +6,7 @@
 #include "ports/controls/window_layout.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/target.h"
 
 namespace kav {
 

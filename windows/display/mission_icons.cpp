@@ -4,6 +4,7 @@
 
 #include "ports/controls/main_window.h"
 #include "ports/game.h"
+#include "ports/records/mission.h"
 #include "rules/protocol/message_codec.h"
 #include "windows/display/mission_panels.h"
 

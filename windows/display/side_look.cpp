@@ -3,6 +3,8 @@
 
 #include "ports/controls/main_window.h"
 #include "ports/game.h"
+#include "ports/records/mission.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/night/raid_route_display.h"
 #include "windows/display/map_views.h"

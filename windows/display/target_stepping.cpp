@@ -3,6 +3,8 @@
 
 #include "ports/controls/main_window.h"
 #include "ports/game.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 
 namespace kav {
 

@@ -8,6 +8,7 @@
 #include "ports/controls/notice_box.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/command_points.h"
 #include "rules/night/raid_planning.h"
 #include "rules/night/raid_route_display.h"

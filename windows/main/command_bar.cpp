@@ -5,6 +5,8 @@
 #include "ports/controls/main_window.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
+#include "ports/records/mission.h"
+#include "ports/records/unit.h"
 #include "rules/files/file_helpers.h"
 #include "rules/night/clock.h"
 #include "rules/night/raid_selection.h"

@@ -6,6 +6,7 @@
 #include "ports/controls/main_window.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "windows/display/airfield_display.h"

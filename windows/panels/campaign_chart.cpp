@@ -11,6 +11,7 @@
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "ports/records/mission.h"
+#include "ports/records/target.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "rules/reports/war_diary.h"
 

@@ -6,6 +6,7 @@
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/replacements.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/reports/sounds_and_clips.h"

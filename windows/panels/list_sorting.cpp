@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "ports/game.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/target_destroyed.h"
 #include "rules/campaign/unit_rules.h"
 #include "windows/panels/info_window.h"

@@ -6,6 +6,7 @@
 #include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/aircraft_type.h"
 #include "windows/panels/unit_commands.h"
 
 namespace kav {

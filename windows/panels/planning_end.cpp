@@ -2,6 +2,8 @@
 #include "ports/controls/answer_box.h"
 #include "ports/controls/main_window.h"
 #include "ports/game.h"
+#include "ports/records/mission.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/reports/messages.h"

@@ -12,6 +12,7 @@
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
+#include "ports/records/target.h"
 #include "rules/campaign/command_points.h"
 #include "rules/night/raid_planning.h"
 #include "rules/night/raid_route_display.h"

@@ -3,6 +3,8 @@
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/target_destroyed.h"
 #include "rules/protocol/local_changes.h"
 #include "rules/reports/sounds_and_clips.h"

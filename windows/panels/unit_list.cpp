@@ -2,7 +2,10 @@
 // command panel beside it (see info_window.h).
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/aircraft_type.h"
 #include "ports/records/special_event.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/command_points.h"
 #include "rules/protocol/wait.h"
 #include "windows/display/mission_panels.h"

@@ -4,6 +4,8 @@
 
 #include "ports/controls/answer_box.h"
 #include "ports/game.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "windows/panels/panel_steps.h"
 #include "windows/panels/unit_commands.h"
 

@@ -5,6 +5,10 @@
 #include <memory>
 
 #include "ports/game.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/savegame/same_campaign.h"
 
 using namespace kav;

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "ports/game.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 
 using namespace kav;
 

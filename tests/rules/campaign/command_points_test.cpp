@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "ports/game.h"
+#include "ports/records/special_event.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "tests/fakes/recording_services.h"
 
 namespace kav {

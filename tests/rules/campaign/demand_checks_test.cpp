@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/week/night_start.h"
 #include "tests/rules/night/pulse_fixture.h"
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "ports/game.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/reference/binary_data_files.h"
 #include "rules/savegame/game_file.h"

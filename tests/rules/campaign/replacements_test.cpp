@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "ports/game.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/special_event.h"
 #include "tests/fakes/recording_services.h"
 
 namespace kav {

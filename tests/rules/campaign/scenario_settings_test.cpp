@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "ports/game.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/protocol/send.h"
 #include "tests/fakes/recording_services.h"
 #include "tests/support/scripted_dice.h"

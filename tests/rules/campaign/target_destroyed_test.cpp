@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ports/game.h"
+#include "ports/records/target.h"
 #include "rules/campaign/target_destroyed.h"
 
 using namespace kav;

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "ports/game.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/unit_rules.h"
 
 using namespace kav;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ports/game.h"
+#include "ports/records/target.h"
 #include "tests/fakes/recording_services.h"
 #include "tests/support/game_file_support.h"
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ports/records/unit.h"
 #include "rules/savegame/game_file.h"
 #include "tests/support/game_file_support.h"
 #include "tests/support/sample_campaign.h"

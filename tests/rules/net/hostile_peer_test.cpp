@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/protocol/dispatcher.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/message_handlers.h"

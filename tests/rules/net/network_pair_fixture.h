@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ports/game.h"
+#include "ports/records/unit.h"
 #include "rules/protocol/in_memory_network.h"
 #include "rules/protocol/receive.h"
 #include "tests/fakes/recording_services.h"

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 
+#include "ports/records/mission.h"
+#include "ports/records/unit.h"
 #include "rules/protocol/dispatcher.h"
 #include "rules/savegame/game_file.h"
 #include "rules/week/weekly_turn.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 
+#include "ports/records/unit.h"
 #include "rules/night/fighter_orders.h"
 #include "rules/night/raid_planning.h"
 #include "rules/protocol/dispatcher.h"

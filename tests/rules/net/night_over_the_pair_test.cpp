@@ -2,6 +2,8 @@
 // every message the host sends is one the client takes, and the client answers nothing.
 #include <gtest/gtest.h>
 
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
 #include "rules/night/raid_selection.h"
 #include "rules/night/raid_timing.h"
 #include "rules/protocol/dispatcher.h"

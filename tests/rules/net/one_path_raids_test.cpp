@@ -16,6 +16,8 @@
 #include "opponent/select_targets.h"
 #include "opponent/unit_readiness.h"
 #include "ports/game.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/night/raid_planning.h"
 #include "rules/savegame/campaign_digest.h"
 #include "rules/week/unit_upgrades.h"

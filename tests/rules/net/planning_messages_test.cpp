@@ -2,6 +2,10 @@
 // sender's change on the other computer's campaign and sends nothing back.
 #include <gtest/gtest.h>
 
+#include "ports/records/aircraft_type.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/research.h"
 #include "rules/protocol/dispatcher.h"
 #include "rules/protocol/message_codec.h"

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/airfield_assignment.h"
 #include "rules/night/raid_planning.h"
 #include "rules/protocol/dispatcher.h"

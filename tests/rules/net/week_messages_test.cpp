@@ -2,6 +2,8 @@
 // raids' results, the units after the recovery, the campaign's tallies and the week's summary.
 #include <gtest/gtest.h>
 
+#include "ports/records/mission.h"
+#include "ports/records/unit.h"
 #include "rules/protocol/dispatcher.h"
 #include "rules/protocol/message_codec.h"
 #include "tests/rules/net/network_pair_fixture.h"

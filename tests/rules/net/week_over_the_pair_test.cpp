@@ -10,6 +10,10 @@
 #include <iterator>
 #include <memory>
 
+#include "ports/records/mission.h"
+#include "ports/records/special_event.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/calendar_weather.h"
 #include "rules/campaign/command_points.h"
 #include "rules/campaign/scenario_settings.h"

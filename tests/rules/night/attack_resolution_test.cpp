@@ -2,6 +2,9 @@
 // weapon, the victim number and the ace, and the bomber's return fire.
 #include "rules/night/attack_resolution.h"
 
+#include "ports/records/aircraft_type.h"
+#include "ports/records/mission.h"
+#include "ports/records/unit.h"
 #include "rules/night/loss_assessment.h"
 #include "tests/rules/night/intercept_fixture.h"
 

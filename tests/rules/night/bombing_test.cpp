@@ -8,6 +8,10 @@
 #include "ports/numbers/numeric.h"
 #include "rules/protocol/send.h"
 
+#include "ports/records/aircraft_type.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "tests/rules/night/night_fixture.h"
 #include "tests/support/scripted_dice.h"
 

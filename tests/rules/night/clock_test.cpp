@@ -4,6 +4,7 @@
 #include "rules/protocol/wait.h"
 #include "rules/reports/messages.h"
 
+#include "ports/records/mission.h"
 #include "tests/rules/night/night_fixture.h"
 
 namespace kav::testing {

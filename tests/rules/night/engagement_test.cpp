@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#include "ports/records/aircraft_type.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "tests/rules/night/intercept_fixture.h"
 
 namespace kav::testing {

@@ -2,6 +2,8 @@
 // Gruppe without an airfield does, and the hunter's lead on a crossing raid.
 #include <gtest/gtest.h>
 
+#include "ports/records/aircraft_type.h"
+#include "ports/records/unit.h"
 #include "rules/night/fighter_orders.h"
 #include "tests/rules/night/movement_fixture.h"
 

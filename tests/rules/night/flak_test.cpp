@@ -4,6 +4,10 @@
 #include "rules/night/flak.h"
 #include "rules/reports/event_clips.h"
 
+#include "ports/records/aircraft_type.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "tests/rules/night/night_fixture.h"
 #include "tests/support/scripted_dice.h"
 

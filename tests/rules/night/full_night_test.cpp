@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "ports/records/aircraft_type.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/week/night_opening.h"
 #include "rules/week/pulse.h"
 #include "tests/rules/night/pulse_fixture.h"

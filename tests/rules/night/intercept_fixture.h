@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "ports/records/aircraft_type.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "tests/rules/night/loss_fixture.h"
 
 namespace kav::testing {

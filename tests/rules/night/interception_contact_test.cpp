@@ -2,6 +2,9 @@
 // failures, and the contact's sound and clip.
 #include "rules/night/interception_contact.h"
 
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "tests/rules/night/intercept_fixture.h"
 
 namespace kav::testing {

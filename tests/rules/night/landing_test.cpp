@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "tests/rules/night/loss_fixture.h"
 
 namespace kav::testing {

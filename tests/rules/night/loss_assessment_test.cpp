@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "ports/records/mission.h"
+#include "ports/records/unit.h"
 #include "tests/rules/night/loss_fixture.h"
 
 namespace kav::testing {

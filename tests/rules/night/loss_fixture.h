@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "ports/numbers/dice.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/mission.h"
+#include "ports/records/unit.h"
 #include "rules/night/loss_assessment.h"
 #include "tests/rules/night/night_fixture.h"
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ports/controls/frmKAV_controls.h"
+#include "ports/records/unit.h"
 #include "rules/night/mission_movement.h"
 #include "tests/rules/night/movement_fixture.h"
 

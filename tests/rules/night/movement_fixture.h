@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "ports/records/aircraft_type.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/night/fighter_orders.h"
 #include "rules/night/mission_movement.h"
 #include "rules/protocol/message_codec.h"

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "ports/game.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/week/game_tick.h"
 #include "tests/rules/night/night_fixture.h"

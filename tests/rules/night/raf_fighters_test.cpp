@@ -2,6 +2,9 @@
 // fighters striking raids caught in daylight far from home.
 #include "rules/night/raf_fighters.h"
 
+#include "ports/records/aircraft_type.h"
+#include "ports/records/mission.h"
+#include "ports/records/unit.h"
 #include "tests/rules/night/intercept_fixture.h"
 
 namespace kav::testing {

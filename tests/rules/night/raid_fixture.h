@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "ports/game.h"
+#include "ports/records/target.h"
 #include "rules/night/raid_planning.h"
 #include "tests/fakes/recording_services.h"
 

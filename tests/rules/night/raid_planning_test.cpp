@@ -1,6 +1,8 @@
 // Creating a raid, its default route, moving a waypoint in the planner and emptying a slot.
 #include "rules/night/raid_planning.h"
 
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "tests/rules/night/raid_fixture.h"
 
 namespace kav::testing {

@@ -2,6 +2,7 @@
 // written where, and the time at each point of the route.
 #include "rules/night/raid_timing.h"
 
+#include "ports/records/target.h"
 #include "tests/rules/night/raid_fixture.h"
 
 namespace kav::testing {

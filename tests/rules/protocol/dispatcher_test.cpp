@@ -7,6 +7,8 @@
 
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/controls/pictures.h"
+#include "ports/records/mission.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/scenario_settings.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/reports/war_diary.h"

@@ -5,6 +5,9 @@
 
 #include "ports/controls/frmKAV_controls.h"
 
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/victory_status.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/savegame/game_file.h"

@@ -2,6 +2,8 @@
 // the client stores it and loads the same campaign.
 #include "rules/savegame/game_transfer.h"
 
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/message_parse.h"
 #include "rules/savegame/game_file.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ports/records/mission.h"
 #include "tests/rules/night/pulse_fixture.h"
 
 namespace kav::testing {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ports/game.h"
+#include "ports/records/target.h"
 #include "rules/reference/binary_data_files.h"
 #include "rules/week/weekly_turn.h"
 #include "tests/fakes/recording_services.h"

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/scenario_settings.h"
 #include "rules/savegame/game_file.h"
 #include "tests/rules/night/pulse_fixture.h"

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "ports/records/mission.h"
+#include "ports/records/unit.h"
 #include "rules/week/game_tick.h"
 #include "rules/week/night_opening.h"
 #include "tests/rules/night/pulse_fixture.h"

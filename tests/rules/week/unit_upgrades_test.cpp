@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "ports/game.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/mission.h"
+#include "ports/records/unit.h"
 #include "tests/fakes/recording_services.h"
 #include "tests/support/scripted_dice.h"
 

@@ -14,6 +14,8 @@
 
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
+#include "ports/records/mission.h"
+#include "ports/records/unit.h"
 #include "rules/protocol/send.h"
 #include "rules/savegame/game_file.h"
 #include "tests/fakes/recording_services.h"

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "ports/controls/setup_windows_controls.h"
+#include "ports/records/aircraft_type.h"
 #include "rules/campaign/replacements.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
 #include "ui/dialogs/frmKAVOptions.h"

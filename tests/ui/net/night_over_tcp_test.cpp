@@ -10,6 +10,7 @@
 #include "tests/rules/night/pulse_fixture.h"
 #include "tests/support/game_timer.h"
 #include <QTest>
+#include "ports/records/mission.h"
 #include "tests/ui/net/loopback_session.h"
 #include "ui/net/tcp_session.h"
 

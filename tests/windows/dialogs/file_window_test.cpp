@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "ports/game.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/night/clock.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/reports/war_diary.h"

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "ports/game.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
 #include "tests/fakes/recording_services.h"
 #include "windows/display/icon_clicks.h"
 #include "windows/display/map_clicks.h"

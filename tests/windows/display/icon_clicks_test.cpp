@@ -10,6 +10,9 @@
 
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/campaign/scenario_settings.h"
 #include "tests/fakes/recording_services.h"
 #include "windows/display/map_clicks.h"

@@ -9,6 +9,9 @@
 #include <memory>
 
 #include "ports/game.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "tests/fakes/recording_services.h"
 
 namespace kav {

@@ -12,6 +12,7 @@
 
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
+#include "ports/records/target.h"
 #include "tests/fakes/recording_services.h"
 
 namespace kav {

@@ -3,6 +3,8 @@
 #include "ports/controls/frmKAV_controls.h"
 #include "windows/display/side_look.h"
 
+#include "ports/records/mission.h"
+#include "ports/records/unit.h"
 #include "tests/windows/main/window_fixture.h"
 #include "windows/display/panel_layout.h"
 

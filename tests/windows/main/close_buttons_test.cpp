@@ -11,6 +11,9 @@
 
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/mission.h"
+#include "ports/records/unit.h"
 #include "rules/savegame/game_file.h"
 #include "tests/fakes/recording_services.h"
 #include "tests/support/game_file_support.h"

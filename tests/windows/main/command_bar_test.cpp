@@ -3,6 +3,10 @@
 // that cancels a pending map order, the help, and the press and release of the buttons.
 #include "windows/main/command_bar.h"
 
+#include "ports/records/aircraft_type.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "tests/windows/main/window_fixture.h"
 
 namespace kav::testing {

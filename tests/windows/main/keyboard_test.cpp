@@ -3,6 +3,8 @@
 // and Esc on the closing screen.
 #include "windows/main/keyboard.h"
 
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "tests/windows/main/window_fixture.h"
 #include "windows/display/map_clicks.h"
 

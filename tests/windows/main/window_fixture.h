@@ -11,6 +11,9 @@
 
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/protocol/message_codec.h"
 #include "tests/fakes/recording_services.h"
 #include "windows/main/situation_display.h"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ports/game.h"
+#include "ports/records/target.h"
 #include "tests/fakes/recording_services.h"
 
 namespace kav {

@@ -9,6 +9,9 @@
 
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "tests/fakes/recording_services.h"
 #include "windows/panels/unit_commands.h"
 

@@ -9,6 +9,10 @@
 
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/protocol/message_codec.h"
 #include "tests/rules/night/pulse_fixture.h"
 #include "windows/main/planning_menu.h"

@@ -10,6 +10,9 @@
 
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/night/raid_planning.h"
 #include "tests/fakes/recording_services.h"
 #include "tests/support/scripted_dice.h"

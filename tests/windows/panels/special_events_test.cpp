@@ -8,6 +8,9 @@
 #include <string>
 
 #include "ports/game.h"
+#include "ports/records/special_event.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "rules/protocol/message_codec.h"
 #include "tests/fakes/recording_services.h"
 
