@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "ports/game.h"
+#include "ports/records/war_diary_file.h"
 #include "ports/services/do_nothing_services.h"
 #include "rules/protocol/dispatcher.h"
 #include "rules/savegame/game_file.h"
@@ -112,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         Check(ProtectedFiles() == protectedFiles);
     }
-    g.warDiary.Close();
+    g.warDiary->Close();
     std::optional<std::string> saved = kav::CampaignToGameFile(g);
     Check(saved.has_value());
     auto again = std::make_unique<kav::Game>();

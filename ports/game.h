@@ -11,13 +11,14 @@
 // ports/records/unit.h itself.
 #pragma once
 
+#include <memory>
+
 #include "ports/numbers/dice.h"
 #include "ports/records/campaign_figures.h"
 #include "ports/records/campaign_records.h"
 #include "ports/records/campaign_state.h"
 #include "ports/records/chat_state.h"
 #include "ports/records/game_file_location.h"
-#include "ports/records/handler_gate.h"
 #include "ports/records/info_window_state.h"
 #include "ports/records/media_state.h"
 #include "ports/records/network_session.h"
@@ -29,11 +30,13 @@
 #include "ports/records/received_file.h"
 #include "ports/records/reference_data.h"
 #include "ports/records/session_state.h"
-#include "ports/records/war_diary_file.h"
 #include "ports/records/work_lists.h"
 #include "ports/services/services.h"
 
 namespace kav {
+
+class WarDiary;       // ports/records/war_diary_file.h
+struct HandlerGate;  // ports/records/handler_gate.h
 
 // What the game file saves: the record arrays, the night's results, the week summaries and the
 // transcript, and the campaign's variables (rules/savegame/game_file_sections.h writes exactly
@@ -75,10 +78,18 @@ struct GameState : Campaign, RunState, ReferenceData {
 // ChatState stands outside GameState: the chat belongs to the run, and a load or a new game
 // keeps it.
 struct Game : GameState, ChatState {
+    Game();
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
     Dice dice;
     Services services;
-    WarDiary warDiary;  // the night's war diary file, open from night start to the weekly entry
-    HandlerGate gate;   // which front-end handlers may run now (rules/protocol/wait.h)
+    // The night's war diary file, open from night start to the weekly entry, and which front-end
+    // handlers may run now (rules/protocol/wait.h). Each is held apart, never empty, so that this
+    // header needs neither the file streams nor the handler lists.
+    std::unique_ptr<WarDiary> warDiary;
+    std::unique_ptr<HandlerGate> gate;
     // Game files saved so far; a caller that lets the player save can tell whether he did.
     int32_t gameFilesSaved = 0;
     std::vector<std::string> peerStatusLines;  // the status list of received texts

@@ -6,6 +6,7 @@
 
 #include "opponent/raid_routes.h"
 #include "ports/game.h"
+#include "ports/numbers/random_sources.h"
 #include "rules/map/projection.h"
 #include "rules/night/raid_planning.h"
 #include "rules/night/raid_timing.h"

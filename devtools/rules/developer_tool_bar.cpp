@@ -7,6 +7,7 @@
 #include "ports/controls/pictures.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
+#include "ports/records/war_diary_file.h"
 #include "rules/campaign/weekly_war_diary.h"
 #include "rules/files/file_helpers.h"
 #include "rules/night/clock.h"
@@ -139,7 +140,7 @@ void tmrNewGame_Timer(Game& g)
     window.SetTimerEnabled(frmKAV::tmrNewGame, false);
     for (auto timer : {frmKAV::tmrGame, frmKAV::tmrGSpeed, frmKAV::tmrTime}) window.SetTimerEnabled(timer, false);
     g.services.media->Stop_All_Sounds();
-    g.warDiary.Close();
+    g.warDiary->Close();
     Initialize_Game_Data(g);
     New_Game(g);
     g.GameType = GameTypeCode::SinglePlayer;

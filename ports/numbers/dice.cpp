@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "ports/numbers/numeric.h"
+#include "ports/numbers/random_sources.h"
 
 namespace kav {
 

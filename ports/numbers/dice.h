@@ -3,9 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -15,27 +13,6 @@ class RandomSource {
 public:
     virtual ~RandomSource() = default;
     virtual double Next() = 0;  // uniform in [0, 1)
-};
-
-class SeededSource : public RandomSource {
-public:
-    explicit SeededSource(uint64_t seed) : engine_(seed) {}
-    double Next() override;
-
-private:
-    std::mt19937_64 engine_;
-};
-
-// Hands out exactly the values it was given, in order; running out is a test error.
-class ScriptedSource : public RandomSource {
-public:
-    explicit ScriptedSource(std::vector<double> values) : values_(values.begin(), values.end()) {}
-    void Add(double v) { values_.push_back(v); }
-    double Next() override;
-    std::size_t Remaining() const { return values_.size(); }
-
-private:
-    std::deque<double> values_;
 };
 
 struct DiceExhausted : std::logic_error {

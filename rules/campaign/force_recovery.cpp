@@ -9,6 +9,7 @@
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "ports/records/unit.h"
+#include "ports/records/war_diary_file.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/protocol/send.h"
 
@@ -32,7 +33,7 @@ void ReportLine(Game& g, int side, const std::string& text, bool printHere)
     else
         line.Number(side);
     SendToPeer(g, kRecordedMessage, line.Text(g.MessageText));
-    if (printHere) g.warDiary.WriteLine(g.MessageText);
+    if (printHere) g.warDiary->WriteLine(g.MessageText);
 }
 
 void UnitReportLine(Game& g, const Unit& u, const std::string& text)

@@ -9,6 +9,7 @@
 #include "ports/numbers/fixed_text.h"
 #include "ports/numbers/numeric.h"
 #include "ports/records/target.h"
+#include "ports/records/war_diary_file.h"
 #include "rules/reports/messages.h"
 
 namespace kav {
@@ -95,7 +96,7 @@ void Record_Victory_Status(Game& g)
     if (g.LowActivityState > 0) LowActivityVerdict(g);
     g.BritishLossRate = CampaignLossRate(g);
     CampaignResults(g);
-    g.warDiary.Close();
+    g.warDiary->Close();
 }
 
 void Game_Analysis_Log(Game& g, int flag)

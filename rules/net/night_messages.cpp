@@ -11,6 +11,7 @@
 #include "ports/numbers/fixed_text.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
+#include "ports/records/war_diary_file.h"
 #include "rules/campaign/calendar_weather.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/night/clock.h"
@@ -252,7 +253,7 @@ void DiaryLine(Game& g, const ReceivedFields& f)
     // Each computer keeps its own side's lines and the common ones.
     if (f(1) != 0 && f(1) != g.PlayerSide) return;
     g.MessageText = f.Text();
-    g.warDiary.WriteLine(f.Text());
+    g.warDiary->WriteLine(f.Text());
 }
 
 void SpeedButton(Game& g, const ReceivedFields&)

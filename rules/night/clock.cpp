@@ -6,6 +6,7 @@
 #include "ports/controls/main_window.h"
 #include "ports/controls/pictures.h"
 #include "ports/game.h"
+#include "ports/records/war_diary_file.h"
 #include "ports/services/situation_display_service.h"
 #include "rules/campaign/calendar_weather.h"
 #include "rules/night/raid_planning.h"
@@ -100,9 +101,9 @@ void Advance_Clock(Game& g)
     if (g.GameType != GameTypeCode::NetworkClient) {
         SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::ClockAdvance));
     }
-    g.warDiary.WriteLine("");
+    g.warDiary->WriteLine("");
     g.MessageText = "-----------------Time: " + g.ClockText + " -----------------------";
-    g.warDiary.WriteLine(g.MessageText);
+    g.warDiary->WriteLine(g.MessageText);
 }
 
 void Update_Clock(Game& g)
@@ -141,7 +142,7 @@ void Tell_Peer_Clock(Game& g, bool dayOrNightTurned)
 
 void Initialize_Game_Data(Game& g)
 {
-    g.warDiary.Close();
+    g.warDiary->Close();
 
     WindowControls window = MainWindow(g);
     g.TickInterval = 1000;

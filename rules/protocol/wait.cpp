@@ -2,6 +2,7 @@
 #include "rules/protocol/wait.h"
 
 #include "ports/game.h"
+#include "ports/records/handler_gate.h"
 
 namespace kav {
 
@@ -48,11 +49,11 @@ bool IsShut(const HandlerGate& gate, GatedHandler kind, int command)
 // The held messages, oldest first, each as a gated handler of its own.
 void RunHeldMessages(Game& g)
 {
-    while (!g.gate.heldMessages.empty() && g.gate.handlersRunning == 0 && g.gate.waitDepth == 0 &&
-           g.gate.modalWindowsOpen == 0) {
-        std::function<void()> message = std::move(g.gate.heldMessages.front());
-        g.gate.heldMessages.erase(g.gate.heldMessages.begin());
-        RunningHandler running(g.gate, GatedHandler::PeerMessage, 0);
+    while (!g.gate->heldMessages.empty() && g.gate->handlersRunning == 0 && g.gate->waitDepth == 0 &&
+           g.gate->modalWindowsOpen == 0) {
+        std::function<void()> message = std::move(g.gate->heldMessages.front());
+        g.gate->heldMessages.erase(g.gate->heldMessages.begin());
+        RunningHandler running(*g.gate, GatedHandler::PeerMessage, 0);
         message();
     }
 }
@@ -64,11 +65,11 @@ void Wait_Ms(Game& g, float ms)
     // The window's events are processed during the wait; the gate keeps the handlers that
     // must wait their turn out of it.
     {
-        ++g.gate.waitDepth;
+        ++g.gate->waitDepth;
         struct Reopen {
             HandlerGate& gate;
             ~Reopen() { --gate.waitDepth; }
-        } reopen{g.gate};
+        } reopen{*g.gate};
         g.services.platform->Wait_Ms(ms);
     }
     // A wait outside any handler leaves the messages it held to be carried out now.
@@ -78,14 +79,14 @@ void Wait_Ms(Game& g, float ms)
 bool RunGatedHandler(Game& g, GatedHandler kind, int command, const std::function<void()>& handler)
 {
     // A message also waits behind those held before it, so that they are carried out in order.
-    const bool behindHeld = kind == GatedHandler::PeerMessage && !g.gate.heldMessages.empty();
-    if (behindHeld || IsShut(g.gate, kind, command)) {
-        if (kind == GatedHandler::PeerMessage) g.gate.heldMessages.push_back(handler);
+    const bool behindHeld = kind == GatedHandler::PeerMessage && !g.gate->heldMessages.empty();
+    if (behindHeld || IsShut(*g.gate, kind, command)) {
+        if (kind == GatedHandler::PeerMessage) g.gate->heldMessages.push_back(handler);
         RunHeldMessages(g);
         return false;
     }
     {
-        RunningHandler running(g.gate, kind, command);
+        RunningHandler running(*g.gate, kind, command);
         handler();
     }
     RunHeldMessages(g);
@@ -94,14 +95,14 @@ bool RunGatedHandler(Game& g, GatedHandler kind, int command, const std::functio
 
 bool PeerMessagesWait(const Game& g)
 {
-    return !g.gate.heldMessages.empty() || IsShut(g.gate, GatedHandler::PeerMessage, 0);
+    return !g.gate->heldMessages.empty() || IsShut(*g.gate, GatedHandler::PeerMessage, 0);
 }
 
-void ModalWindowOpened(Game& g) { ++g.gate.modalWindowsOpen; }
+void ModalWindowOpened(Game& g) { ++g.gate->modalWindowsOpen; }
 
 void ModalWindowClosed(Game& g)
 {
-    if (g.gate.modalWindowsOpen > 0) --g.gate.modalWindowsOpen;
+    if (g.gate->modalWindowsOpen > 0) --g.gate->modalWindowsOpen;
     RunHeldMessages(g);
 }
 

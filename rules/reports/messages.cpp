@@ -4,6 +4,7 @@
 #include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
+#include "ports/records/war_diary_file.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/wait.h"
 
@@ -76,7 +77,7 @@ void Post_Message(Game& g)
     if (g.GameType != GameTypeCode::NetworkClient && g.GameType != GameTypeCode::SetupQuit && g.ReplayActive == 0) {
         SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::NightMessage).BareNumber(0).Text(g.MessageText));
     }
-    g.warDiary.WriteLine(g.MessageText);
+    g.warDiary->WriteLine(g.MessageText);
 
     g.MessageText = Trim(g.ClockText) + ":  " + g.MessageText;
     int line = NextFreeLine(g.MessageLines);
@@ -99,7 +100,7 @@ void Post_Message(Game& g, const std::string& text)
 void War_Diary_Line(Game& g, const std::string& text)
 {
     if (g.ReplayActive != 0) return;
-    g.warDiary.WriteLine(text);
+    g.warDiary->WriteLine(text);
     // Unlike the message list, a client sends its diary lines too.
     SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::DiaryLine).BareNumber(0).Text(text));
 }

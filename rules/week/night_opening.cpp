@@ -7,6 +7,7 @@
 #include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/war_diary_file.h"
 #include "rules/night/clock.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/reports/sounds_and_clips.h"
@@ -49,10 +50,10 @@ void TellClientNightStarts(Game& g)
 void StartWarDiary(Game& g)
 {
     // A diary that cannot be created drops its lines; the night goes on without it.
-    g.warDiary.Open(WarDiaryPath(g));
+    g.warDiary->Open(WarDiaryPath(g));
     const std::string stars(12, '*');
-    g.warDiary.WriteLine(stars + "Operational Summary for " + Str(g.DayOfMonth) + " " + g.MonthName + stars);
-    g.warDiary.WriteLine("");
+    g.warDiary->WriteLine(stars + "Operational Summary for " + Str(g.DayOfMonth) + " " + g.MonthName + stars);
+    g.warDiary->WriteLine("");
 }
 
 void OpenNight(Game& g) { OpenNight(g, NightOpeningSteps{}); }

@@ -12,6 +12,8 @@
 #include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/handler_gate.h"
+#include "ports/records/war_diary_file.h"
 #include "rules/campaign/calendar_weather.h"
 #include "rules/campaign/weekly_war_diary.h"
 #include "rules/night/clock.h"
@@ -157,7 +159,7 @@ void Replay_Recorded_Turn(Game& g, const RecordedMessageHandler& handler)
 
     // The entries of the night as loaded; whatever the replay might add is not played back.
     const int32_t count = std::min<int64_t>(g.TranscriptCount, static_cast<int64_t>(g.TurnTranscript.size()) - 1);
-    ReplayButtons buttons(g.gate);
+    ReplayButtons buttons(*g.gate);
     for (int32_t i = 1; i <= count; ++i) {
         WaitWhilePaused(g);
         if (ReplayLeft(g) || static_cast<std::size_t>(i) >= g.TurnTranscript.size()) return;
@@ -177,7 +179,7 @@ void Replay_Recorded_Turn(Game& g, const RecordedMessageHandler& handler)
 
 void Write_Radio_Log(Game& g)
 {
-    WarDiary& diary = g.warDiary;
+    WarDiary& diary = *g.warDiary;
     diary.Open(WarDiaryPath(g));
     const std::string stars(26, '*');
     diary.WriteLine(stars + "Operational Summary for " + Str(g.DayOfMonth) + " " + g.MonthName + stars);

@@ -8,6 +8,7 @@
 #include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/war_diary_file.h"
 #include "rules/campaign/calendar_weather.h"
 #include "rules/campaign/command_points.h"
 #include "rules/campaign/email_week.h"
@@ -128,7 +129,7 @@ void ShowGameSetup(Game& g) { g.services.dialogs->ShowPlayerSide(); }
 
 void ShowClosedWarDiary(Game& g)
 {
-    g.warDiary.Close();
+    g.warDiary->Close();
     g.services.dialogs->ShowWarDiary(WarDiaryPath(g).string());
 }
 
@@ -273,7 +274,7 @@ void RollOver(Game& g)
     for (int slot = 1; slot <= LastRaidSlot; ++slot) Clear_Mission(g, slot);
     g.services.display->Update_Airfield_Icons(g);
     // A client's diary entry arrives line by line from the host.
-    if (IsNetworkClient(g)) g.warDiary.Close();
+    if (IsNetworkClient(g)) g.warDiary->Close();
     else Record_Victory_Status(g);
     g.services.display->Setup_GUI(g);
     // The client's clouds and moon come from the host; its calendar is its own.

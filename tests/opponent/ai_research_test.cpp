@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ports/game.h"
+#include "ports/numbers/random_sources.h"
 #include "tests/opponent/die_faces.h"
 #include "tests/support/scripted_dice.h"
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ports/game.h"
+#include "ports/numbers/random_sources.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "tests/opponent/die_faces.h"

@@ -12,6 +12,7 @@
 
 #include "opponent/raid_routes.h"
 #include "ports/game.h"
+#include "ports/numbers/random_sources.h"
 #include "ports/records/aircraft_type.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ports/game.h"
+#include "ports/numbers/random_sources.h"
 
 namespace kav::testing {
 

@@ -22,6 +22,7 @@
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "ports/records/mission.h"
+#include "ports/records/war_diary_file.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/message_parse.h"
 #include "rules/reports/war_diary.h"
@@ -222,7 +223,7 @@ TEST_F(EmailTurn, TheGermanNightComesBackToTheBritishPlayerAsItWasPlayed)
     ASSERT_TRUE(saved) << "the German night ends in the save of his turn file";
     ASSERT_GT(recorded, 100);
     ASSERT_GT(german.messageList.size(), 10u);
-    gg.warDiary.Close();
+    gg.warDiary->Close();
     const std::vector<std::string> germanDiary = Lines(Bytes(WarDiaryPath(gg)));
 
     // --- The British player starts afresh, loads the German turn file and watches the night. ---
@@ -259,7 +260,7 @@ TEST_F(EmailTurn, TheGermanNightComesBackToTheBritishPlayerAsItWasPlayed)
             entry.message->numbers[1] == SideCode::German)
             germanOnly.insert(entry.message->text);
     }
-    bg.warDiary.Close();
+    bg.warDiary->Close();
     const std::vector<std::string> britishDiary = Lines(Bytes(WarDiaryPath(bg)));
     std::vector<std::string> expected;
     for (const std::string& line : germanDiary)

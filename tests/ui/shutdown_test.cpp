@@ -9,6 +9,7 @@
 #include "ports/controls/controls.h"
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
+#include "ports/records/war_diary_file.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/reports/war_diary.h"
 #include "tests/ui/started_window.h"
@@ -58,16 +59,16 @@ TEST(ShutDown, ANightCutShortKeepsItsDiaryAndNothingIsSaved)
         return f.readAll();
     }();
     g.GamePhase = kav::GamePhaseCode::BetweenPulses;
-    ASSERT_TRUE(g.warDiary.Open(kav::WarDiaryPath(g)));
-    g.warDiary.WriteLine("2200 hrs: the main force crosses the coast");
-    g.warDiary.WriteLine("2210 hrs: a Gruppe is scrambled");
+    ASSERT_TRUE(g.warDiary->Open(kav::WarDiaryPath(g)));
+    g.warDiary->WriteLine("2200 hrs: the main force crosses the coast");
+    g.warDiary->WriteLine("2210 hrs: a Gruppe is scrambled");
     kav::WindowControls(s.window).SetTimerInterval(kav::frmKAV::tmrGame, 1000);
     kav::WindowControls(s.window).SetTimerEnabled(kav::frmKAV::tmrGame, true);
 
     QCloseEvent close;
     QCoreApplication::sendEvent(&s.window, &close);
 
-    EXPECT_FALSE(g.warDiary.IsOpen());
+    EXPECT_FALSE(g.warDiary->IsOpen());
     QFile diary(copy.Path("data/Radio.txt"));
     ASSERT_TRUE(diary.open(QIODevice::ReadOnly));
     EXPECT_EQ(diary.readAll(), "2200 hrs: the main force crosses the coast\r\n2210 hrs: a Gruppe is scrambled\r\n");

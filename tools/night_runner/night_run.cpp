@@ -12,6 +12,7 @@
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
+#include "ports/records/war_diary_file.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/files/file_io.h"
 #include "rules/map/projection.h"
@@ -375,7 +376,7 @@ int RunNightProgram(const NightRunOptions& options, std::ostream& err)
         transcript = TranscriptText(g);
         savedOk = headless.SaveGameFile(saved);
     }
-    g.warDiary.Close();
+    g.warDiary->Close();
     const std::optional<std::string> diary = ReadWholeFile(WarDiaryPath(g));
     if (!savedOk || !diary || !ReplaceFileContents((options.out / "Radio.txt").string(), *diary) ||
         !ReplaceFileContents((options.out / "transcript.txt").string(), *transcript)) {

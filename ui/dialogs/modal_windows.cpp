@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "ports/game.h"
+#include "ports/records/handler_gate.h"
 #include "rules/protocol/wait.h"
 
 namespace kav::ui {
@@ -15,7 +16,7 @@ int ShowModal(Game& g, QDialog& window)
     try {
         result = window.exec();
     } catch (...) {
-        --g.gate.modalWindowsOpen;
+        --g.gate->modalWindowsOpen;
         throw;
     }
     // Closing may carry out the peer messages held while the window was open.

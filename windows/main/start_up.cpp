@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "ports/game.h"
+#include "ports/records/war_diary_file.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/session_layer.h"
 #include "rules/reference/binary_data_files.h"
@@ -40,7 +41,7 @@ void ShutDownGame(Game& g)
 {
     if (g.IsNetworkGame()) SendToPeer(g, kLiveMessage, NetMessage(MessageCode::PlayerQuit));
     Exit_Network(g);
-    g.warDiary.Close();
+    g.warDiary->Close();
 }
 
 }  // namespace kav

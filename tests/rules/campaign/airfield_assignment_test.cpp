@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ports/game.h"
+#include "ports/numbers/random_sources.h"
 #include "ports/records/aircraft_type.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"

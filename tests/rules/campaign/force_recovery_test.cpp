@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ports/numbers/random_sources.h"
 #include "ports/records/unit.h"
 #include "tests/rules/night/night_fixture.h"
 #include "tests/support/scripted_dice.h"

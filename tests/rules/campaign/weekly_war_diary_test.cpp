@@ -11,6 +11,7 @@
 
 #include "ports/game.h"
 #include "ports/records/target.h"
+#include "ports/records/war_diary_file.h"
 #include "tests/fakes/recording_services.h"
 #include "tests/support/game_file_support.h"
 
@@ -137,10 +138,10 @@ TEST_F(WeeklyEntry, FiguresOfTheResults)
 TEST_F(WeeklyEntry, TheDiaryIsClosedAndHoldsTheEntry)
 {
     testing::ScratchFolder folder;
-    ASSERT_TRUE(g.warDiary.Open(folder.File("Radio.txt")));
-    g.warDiary.WriteLine("Operational Summary");
+    ASSERT_TRUE(g.warDiary->Open(folder.File("Radio.txt")));
+    g.warDiary->WriteLine("Operational Summary");
     Record_Victory_Status(g);
-    EXPECT_FALSE(g.warDiary.IsOpen());
+    EXPECT_FALSE(g.warDiary->IsOpen());
     const std::vector<std::string> lines = testing::Lines(testing::ReadFile(folder.File("Radio.txt")));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "Operational Summary");

@@ -2,6 +2,7 @@
 // bookkeeping by attack class, and the German side's reports on Mosquito and night-fighter raids.
 #include "rules/night/air_combat.h"
 
+#include "ports/numbers/random_sources.h"
 #include "ports/records/aircraft_type.h"
 #include "ports/records/mission.h"
 #include "ports/records/unit.h"

@@ -2,6 +2,7 @@
 // weapon, the victim number and the ace, and the bomber's return fire.
 #include "rules/night/attack_resolution.h"
 
+#include "ports/numbers/random_sources.h"
 #include "ports/records/aircraft_type.h"
 #include "ports/records/mission.h"
 #include "ports/records/unit.h"

@@ -8,6 +8,7 @@
 #include "ports/numbers/numeric.h"
 #include "rules/protocol/send.h"
 
+#include "ports/numbers/random_sources.h"
 #include "ports/records/aircraft_type.h"
 #include "ports/records/mission.h"
 #include "ports/records/target.h"

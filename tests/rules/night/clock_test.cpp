@@ -5,6 +5,7 @@
 #include "rules/reports/messages.h"
 
 #include "ports/records/mission.h"
+#include "ports/records/war_diary_file.h"
 #include "tests/rules/night/night_fixture.h"
 
 namespace kav::testing {
@@ -199,7 +200,7 @@ TEST_F(Clock, WaitMsIsThePlatformsWait)
 TEST_F(Clock, ResettingTheGameDataStopsTheNightsMachinery)
 {
     OpenDiary();
-    g->warDiary.WriteLine("the night so far");
+    g->warDiary->WriteLine("the night so far");
     g->TickInterval = 200;
     g->Missions[1].Activity = 5;
     g->Missions[45].Activity = 3;
@@ -209,7 +210,7 @@ TEST_F(Clock, ResettingTheGameDataStopsTheNightsMachinery)
     Post_Message(*g);
     Initialize_Game_Data(*g);
 
-    EXPECT_FALSE(g->warDiary.IsOpen());
+    EXPECT_FALSE(g->warDiary->IsOpen());
     EXPECT_EQ(DiaryLines(), (std::vector<std::string>{"the night so far", "left over from the last night"}))
         << "what was written stays";
     EXPECT_EQ(g->MessageLines[1], MessageLine{}) << "the message lines are emptied";

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ports/numbers/random_sources.h"
 #include "ports/records/aircraft_type.h"
 #include "ports/records/mission.h"
 #include "ports/records/target.h"

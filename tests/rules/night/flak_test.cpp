@@ -4,6 +4,7 @@
 #include "rules/night/flak.h"
 #include "rules/reports/event_clips.h"
 
+#include "ports/numbers/random_sources.h"
 #include "ports/records/aircraft_type.h"
 #include "ports/records/mission.h"
 #include "ports/records/target.h"

@@ -2,6 +2,7 @@
 // the RAF night fighters watching the airfields, and the turn-round on the ground.
 #include "rules/night/german_sorties.h"
 
+#include "ports/numbers/random_sources.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "tests/rules/night/movement_fixture.h"

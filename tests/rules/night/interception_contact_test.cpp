@@ -2,6 +2,7 @@
 // failures, and the contact's sound and clip.
 #include "rules/night/interception_contact.h"
 
+#include "ports/numbers/random_sources.h"
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ports/numbers/random_sources.h"
 #include "ports/records/mission.h"
 #include "ports/records/unit.h"
 #include "tests/rules/night/loss_fixture.h"

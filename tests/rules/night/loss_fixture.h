@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ports/numbers/dice.h"
+#include "ports/numbers/random_sources.h"
 #include "ports/records/aircraft_type.h"
 #include "ports/records/mission.h"
 #include "ports/records/unit.h"

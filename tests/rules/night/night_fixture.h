@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ports/game.h"
+#include "ports/records/war_diary_file.h"
 #include "rules/reports/war_diary.h"
 #include "tests/fakes/recording_services.h"
 
@@ -44,17 +45,17 @@ protected:
     }
     ~NightFixture() override
     {
-        g->warDiary.Close();
+        g->warDiary->Close();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
 
-    void OpenDiary() { ASSERT_TRUE(g->warDiary.Open(WarDiaryPath(*g))); }
+    void OpenDiary() { ASSERT_TRUE(g->warDiary->Open(WarDiaryPath(*g))); }
 
     // The diary's lines once it is closed, split at CR LF.
     std::vector<std::string> DiaryLines()
     {
-        g->warDiary.Close();
+        g->warDiary->Close();
         std::ifstream in(WarDiaryPath(*g), std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();

@@ -3,6 +3,7 @@
 // announcement of a raid found for the first time.
 #include "rules/night/radar_detection.h"
 
+#include "ports/numbers/random_sources.h"
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
 #include "tests/rules/night/night_fixture.h"

@@ -2,6 +2,7 @@
 // fighters striking raids caught in daylight far from home.
 #include "rules/night/raf_fighters.h"
 
+#include "ports/numbers/random_sources.h"
 #include "ports/records/aircraft_type.h"
 #include "ports/records/mission.h"
 #include "ports/records/unit.h"

@@ -9,6 +9,7 @@
 #include "ports/controls/pictures.h"
 #include "ports/records/mission.h"
 #include "ports/records/unit.h"
+#include "ports/records/war_diary_file.h"
 #include "rules/campaign/scenario_settings.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/reports/war_diary.h"
@@ -35,7 +36,7 @@ protected:
 
     std::string DiaryOf(PeerComputer& c)
     {
-        c.g->warDiary.Close();
+        c.g->warDiary->Close();
         std::ifstream in(WarDiaryPath(*c.g), std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();

@@ -4,6 +4,7 @@
 
 #include "rules/reports/messages.h"
 
+#include "ports/records/handler_gate.h"
 #include "tests/rules/night/night_fixture.h"
 
 namespace kav::testing {
@@ -68,8 +69,8 @@ TEST_F(HandlerGateTest, AHandlerThatThrowsLeavesTheGateOpen)
 {
     EXPECT_THROW(RunGatedHandler(*g, GatedHandler::GameTick, 0, [&] { Zero_Unit(*g, 201); }), IndexError);
     EXPECT_TRUE(RunGatedHandler(*g, GatedHandler::GameTick, 0, Note("tick")));
-    EXPECT_EQ(g->gate.waitDepth, 0);
-    EXPECT_EQ(g->gate.handlersRunning, 0);
+    EXPECT_EQ(g->gate->waitDepth, 0);
+    EXPECT_EQ(g->gate->handlersRunning, 0);
 }
 
 // A modal window holds the peer's messages however it was opened; they follow in order when
@@ -94,7 +95,7 @@ TEST_F(HandlerGateTest, PeerMessagesWaitForEveryModalWindowToClose)
         ran.push_back("save");
     });
     EXPECT_EQ(ran.back(), "message 3");
-    EXPECT_EQ(g->gate.modalWindowsOpen, 0);
+    EXPECT_EQ(g->gate->modalWindowsOpen, 0);
 }
 
 }  // namespace

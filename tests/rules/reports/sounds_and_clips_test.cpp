@@ -7,6 +7,7 @@
 #include "rules/reports/event_clips.h"
 
 #include "ports/numbers/numeric.h"
+#include "ports/numbers/random_sources.h"
 #include "ports/records/target.h"
 #include "tests/rules/night/loss_fixture.h"
 

@@ -2,6 +2,7 @@
 // reason to stop the night when it cannot be written.
 #include "rules/reports/war_diary.h"
 
+#include "ports/records/war_diary_file.h"
 #include "rules/reports/messages.h"
 #include "tests/rules/night/night_fixture.h"
 
@@ -13,9 +14,9 @@ class Diary : public NightFixture {};
 TEST_F(Diary, LinesAreWrittenAsTheGamesOwnBytes)
 {
     OpenDiary();
-    g->warDiary.WriteLine("Flak \xA6 M\xFC" "nster");  // "¦" and "ü" as single bytes
-    g->warDiary.WriteLine("");
-    g->warDiary.Close();
+    g->warDiary->WriteLine("Flak \xA6 M\xFC" "nster");  // "¦" and "ü" as single bytes
+    g->warDiary->WriteLine("");
+    g->warDiary->Close();
     std::ifstream in(WarDiaryPath(*g), std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes, "Flak \xA6 M\xFC" "nster\r\n\r\n");
@@ -28,9 +29,9 @@ TEST_F(Diary, TheNightsLinesReachTheFileOnlyWhenTheDiaryCloses)
 {
     OpenDiary();
     const std::filesystem::path working = WarDiaryPath(*g).string() + ".part";
-    for (int n = 0; n < 1000; ++n) g->warDiary.WriteLine("2210 hrs: a Gruppe is scrambled");
+    for (int n = 0; n < 1000; ++n) g->warDiary->WriteLine("2210 hrs: a Gruppe is scrambled");
     EXPECT_EQ(std::filesystem::file_size(working), 0u);
-    g->warDiary.Close();
+    g->warDiary->Close();
     const std::vector<std::string> lines = DiaryLines();
     ASSERT_EQ(lines.size(), 1000u);
     EXPECT_EQ(lines.back(), "2210 hrs: a Gruppe is scrambled");
@@ -40,10 +41,10 @@ TEST_F(Diary, TheNightsLinesReachTheFileOnlyWhenTheDiaryCloses)
 TEST_F(Diary, ANewNightReplacesTheLastDiaryWhenItIsClosed)
 {
     OpenDiary();
-    g->warDiary.WriteLine("last night");
-    g->warDiary.Close();
+    g->warDiary->WriteLine("last night");
+    g->warDiary->Close();
     OpenDiary();
-    g->warDiary.WriteLine("tonight");
+    g->warDiary->WriteLine("tonight");
     EXPECT_TRUE(std::filesystem::exists(WarDiaryPath(*g)));
     EXPECT_EQ(DiaryLines(), std::vector<std::string>{"tonight"});
     EXPECT_FALSE(std::filesystem::exists(WarDiaryPath(*g).string() + ".part"));
@@ -52,9 +53,9 @@ TEST_F(Diary, ANewNightReplacesTheLastDiaryWhenItIsClosed)
 TEST_F(Diary, ReopeningAnOpenDiaryClosesTheFirstNight)
 {
     OpenDiary();
-    g->warDiary.WriteLine("first");
+    g->warDiary->WriteLine("first");
     OpenDiary();
-    g->warDiary.WriteLine("second");
+    g->warDiary->WriteLine("second");
     EXPECT_EQ(DiaryLines(), std::vector<std::string>{"second"});
 }
 
@@ -63,21 +64,21 @@ TEST_F(Diary, ADiaryThatCannotBeOpenedIsIgnoredByEveryWriter)
     // The data folder is a file here, so nothing can be created in it.
     std::filesystem::remove_all(folder / "data");
     std::ofstream(folder / "data") << "not a folder";
-    EXPECT_FALSE(g->warDiary.Open(WarDiaryPath(*g)));
-    EXPECT_FALSE(g->warDiary.IsOpen());
+    EXPECT_FALSE(g->warDiary->Open(WarDiaryPath(*g)));
+    EXPECT_FALSE(g->warDiary->IsOpen());
     g->ClockText = "1600";
     g->MessageText = "Raid A takes off";
     EXPECT_NO_THROW(Post_Message(*g));
     EXPECT_NO_THROW(War_Diary_Line(*g, "a line"));
-    EXPECT_NO_THROW(g->warDiary.Close());
+    EXPECT_NO_THROW(g->warDiary->Close());
     EXPECT_EQ(g->MessageLines[1].Text, "1600:  Raid A takes off");
 }
 
 TEST_F(Diary, ANightWhoseDiaryFailsToWriteLeavesTheLastGoodDiary)
 {
     OpenDiary();
-    g->warDiary.WriteLine("last night");
-    g->warDiary.Close();
+    g->warDiary->WriteLine("last night");
+    g->warDiary->Close();
     // A full disk: the working file of the new night leads to a device that takes no bytes.
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no full device to write to";
     std::filesystem::create_symlink("/dev/full", WarDiaryPath(*g).string() + ".part");
@@ -91,8 +92,8 @@ TEST_F(Diary, ANightWhoseDiaryFailsToWriteLeavesTheLastGoodDiary)
 
 TEST_F(Diary, WritingAClosedDiaryIsIgnored)
 {
-    g->warDiary.WriteLine("nobody hears this");
-    g->warDiary.Close();
+    g->warDiary->WriteLine("nobody hears this");
+    g->warDiary->Close();
     EXPECT_FALSE(std::filesystem::exists(WarDiaryPath(*g)));
 }
 

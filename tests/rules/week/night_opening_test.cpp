@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ports/records/mission.h"
+#include "ports/records/war_diary_file.h"
 #include "tests/rules/night/pulse_fixture.h"
 
 namespace kav::testing {
@@ -93,7 +94,7 @@ TEST_F(NightOpeningTest, FailingStepsDoNotStopTheOpening)
     OpenNight(*g);
 
     EXPECT_TRUE(failed);
-    EXPECT_FALSE(g->warDiary.IsOpen());
+    EXPECT_FALSE(g->warDiary->IsOpen());
     EXPECT_EQ(g->TurnTranscript[1], Net("5"));
     EXPECT_TRUE(fakes.calls.Contains("Play_SoundBuffer 25 restart loop"));
     EXPECT_EQ(g->Pulse, 2);

@@ -14,6 +14,8 @@
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/controls/sounds.h"
 #include "ports/numbers/fixed_text.h"
+#include "ports/records/handler_gate.h"
+#include "ports/records/war_diary_file.h"
 #include "rules/campaign/calendar_weather.h"
 #include "rules/night/clock.h"
 #include "rules/protocol/message_parse.h"
@@ -58,7 +60,7 @@ protected:
         switch (m.code) {
         case 5:
             game.GamePhase = GamePhaseCode::PulseResolving;
-            game.warDiary.Open(WarDiaryPath(game));
+            game.warDiary->Open(WarDiaryPath(game));
             return "";
         case 230: EXPECT_EQ(Game_Tick(game), TickOutcome::Nothing); return "";  // a replay runs no pulse
         case 231:
@@ -70,7 +72,7 @@ protected:
         case 232: game.TickInterval = static_cast<int16_t>(m.numbers[1]); return "";
         case 250: Post_Message(game, m.text); return "";
         case 260:
-            if (m.numbers[1] == 0 || m.numbers[1] == game.PlayerSide) game.warDiary.WriteLine(m.text);
+            if (m.numbers[1] == 0 || m.numbers[1] == game.PlayerSide) game.warDiary->WriteLine(m.text);
             return "";
         case 100: return "";
         case 111: throw std::runtime_error("icon of no mission");
@@ -207,7 +209,7 @@ TEST_F(TurnReplayTest, ThePlayerSpeedsTheReplayUpAndPausesItWithTheCommandBar)
     ASSERT_EQ(applied.size(), night.size());
     EXPECT_DOUBLE_EQ(applied[4].atMs, 1000 + 3 * 200 + 1000 + 3 * 50 + 1000);
     EXPECT_TRUE(atNewTurn.has_value());
-    EXPECT_TRUE(g->gate.commandsThroughWaits.empty()) << "after the replay every wait is shut again";
+    EXPECT_TRUE(g->gate->commandsThroughWaits.empty()) << "after the replay every wait is shut again";
 }
 
 // A player who quits the game while the replay is paused leaves it: nothing more is played and
@@ -320,8 +322,8 @@ TEST_F(RadioLogTest, KeepsTheTextsOfBothSidesAndThePlayersOwn)
         Record_Message(*g, e);
     // The diary of the last night is replaced.
     OpenDiary();
-    g->warDiary.WriteLine("an older night");
-    g->warDiary.Close();
+    g->warDiary->WriteLine("an older night");
+    g->warDiary->Close();
 
     Write_Radio_Log(*g);
 
@@ -335,7 +337,7 @@ TEST_F(RadioLogTest, KeepsTheTextsOfBothSidesAndThePlayersOwn)
                                                "no closing bar",
                                                ""};
     EXPECT_EQ(DiaryLines(), expected);
-    EXPECT_FALSE(g->warDiary.IsOpen());
+    EXPECT_FALSE(g->warDiary->IsOpen());
 }
 
 }  // namespace

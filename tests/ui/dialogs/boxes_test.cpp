@@ -5,6 +5,7 @@
 
 #include "ports/controls/answer_box.h"
 #include "ports/controls/notice_box.h"
+#include "ports/records/handler_gate.h"
 #include "rules/protocol/wait.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
 #include "ui/dialogs/frmAMessage.h"
@@ -182,7 +183,7 @@ TEST_F(ShownBoxTest, PeerMessagesWaitWhileTheBoxIsOpen)
     std::vector<std::string> ran;
     EXPECT_EQ(Ask("OK", 0,
                   [&](frmAnswer* box) {
-                      EXPECT_EQ(g->gate.modalWindowsOpen, 1);
+                      EXPECT_EQ(g->gate->modalWindowsOpen, 1);
                       RunGatedHandler(*g, GatedHandler::PeerMessage, 0, [&] { ran.push_back("message"); });
                       EXPECT_TRUE(ran.empty());
                       QTest::mouseClick(box->Button(1), Qt::LeftButton);
@@ -190,7 +191,7 @@ TEST_F(ShownBoxTest, PeerMessagesWaitWhileTheBoxIsOpen)
                   .answer,
               "OK");
     EXPECT_EQ(ran, std::vector<std::string>{"message"});
-    EXPECT_EQ(g->gate.modalWindowsOpen, 0);
+    EXPECT_EQ(g->gate->modalWindowsOpen, 0);
 }
 
 TEST_F(BoxTest, NoticeBoxTakesItsSizeFramesListAndColoursFromTheStyle)
@@ -243,7 +244,7 @@ TEST_F(BoxTest, TheWeeklyNoticeStaysOpenAndTakesTheNextListInTheSameWindow)
     frmAMessage* open = dialogs.OpenNotice();
     ASSERT_NE(open, nullptr);
     EXPECT_TRUE(open->isVisible());
-    EXPECT_EQ(g->gate.modalWindowsOpen, 0);
+    EXPECT_EQ(g->gate->modalWindowsOpen, 0);
     ShowNoticeBox(*g, "  Kavrolund", "Squadrons leaving this week:", 0, 5550, 1600, false,
                   {"No. 90 Squadron", "No. 620 Squadron"});
     EXPECT_EQ(dialogs.OpenNotice(), open);

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "ports/controls/frmKAVCP_controls.h"
+#include "ports/records/handler_gate.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
 #include "ui/dialogs/frmKAVCP.h"
 
@@ -49,13 +50,13 @@ TEST_F(ResearchWindowOnScreen, PeerMessagesWaitWhileItIsOpenAndCancelGivesPoints
     QTimer::singleShot(0, [&] {
         auto* window = dynamic_cast<frmKAVCP*>(QApplication::activeModalWidget());
         ASSERT_NE(window, nullptr);
-        openWhileShown = g->gate.modalWindowsOpen;
+        openWhileShown = g->gate->modalWindowsOpen;
         QTest::mouseClick(window->Control(kav::frmKAVCP::imgMore[4]), Qt::LeftButton);
         QTest::mouseClick(window->Control(kav::frmKAVCP::imgButton[1]), Qt::LeftButton);
     });
     ShowResearchWindow(*g, nullptr);
     EXPECT_EQ(openWhileShown, 1);
-    EXPECT_EQ(g->gate.modalWindowsOpen, 0);
+    EXPECT_EQ(g->gate->modalWindowsOpen, 0);
     EXPECT_EQ(g->BritishCP, 4);
     EXPECT_EQ(g->BritishResearchPoints, 0);
 }

@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <filesystem>
 
+#include "ports/records/handler_gate.h"
 #include "rules/files/file_helpers.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
 #include "ui/dialogs/frmAnswer.h"
@@ -90,7 +91,7 @@ TEST_F(WarDiaryTest, TheCoreOpensTheViewerOnTheDiaryFile)
     g->services.dialogs->ShowWarDiary(diary.Path().toStdString());
     ASSERT_NE(dialogs.OpenWarDiary(), nullptr);
     EXPECT_TRUE(dialogs.OpenWarDiary()->isVisible());
-    EXPECT_EQ(g->gate.modalWindowsOpen, 0) << "the viewer does not wait";
+    EXPECT_EQ(g->gate->modalWindowsOpen, 0) << "the viewer does not wait";
     QTest::mouseClick(dialogs.OpenWarDiary()->CloseMark(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(dialogs.OpenWarDiary(), nullptr);

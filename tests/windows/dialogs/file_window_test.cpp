@@ -13,6 +13,7 @@
 #include "ports/game.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
+#include "ports/records/war_diary_file.h"
 #include "rules/night/clock.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/reports/war_diary.h"
@@ -165,9 +166,9 @@ TEST_F(FileWindowTest, ATurnFileThatCannotBeLoadedLeavesThePlayerAtTheSetUpWithN
     std::ofstream(folder / "cut.njg", std::ios::binary) << whole.substr(0, 20000);
     std::ofstream(folder / "empty.raf", std::ios::binary);
     const fs::path diary = WarDiaryPath(*g);
-    ASSERT_TRUE(g->warDiary.Open(diary));
-    g->warDiary.WriteLine("the diary of the player's last night");
-    g->warDiary.Close();
+    ASSERT_TRUE(g->warDiary->Open(diary));
+    g->warDiary->WriteLine("the diary of the player's last night");
+    g->warDiary->Close();
 
     struct Case {
         const char* file;
