@@ -13,6 +13,8 @@
 #include "devtools/ui/frmTarget.h"
 #include "devtools/ui/frmUBuilder.h"
 #include "ports/game.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "ui/application.h"
 #include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"

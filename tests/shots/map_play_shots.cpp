@@ -25,6 +25,7 @@
 #include "opponent/computer_opponent.h"
 #include "ports/controls/controls.h"
 #include "ports/controls/frmKAV_controls.h"
+#include "ports/records/mission.h"
 #include "rules/savegame/game_file.h"
 #include "rules/week/night_start.h"
 #include "tests/shots/shot_game.h"
