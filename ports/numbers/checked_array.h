@@ -32,12 +32,12 @@ struct IndexRange {
     Iterator end() const { return {last + 1}; }
 };
 
-// Holds elements 0..Hi; the records in use are First..Hi.
-template <class T, int Hi, int First = 1>
-class CheckedArray {
+// The index range of an array of 0..Hi whose records in use are First..Hi. It names no element
+// type, so a table that keeps its records out of line (record_table.h) has the same bounds.
+template <int Hi, int First = 1>
+struct IndexBounds {
     static_assert(Hi >= 0 && First >= 0 && First <= Hi);
 
-public:
     static constexpr int Low = First;
     static constexpr int High = Hi;
 
@@ -47,6 +47,13 @@ public:
     // from here rather than from a number of their own.
     static constexpr IndexRange Indices() { return {First, Hi}; }
 
+    bool operator==(const IndexBounds&) const = default;
+};
+
+// Holds elements 0..Hi; the records in use are First..Hi.
+template <class T, int Hi, int First = 1>
+class CheckedArray : public IndexBounds<Hi, First> {
+public:
     T& operator[](long long i)
     {
         Check(i);
@@ -68,7 +75,7 @@ public:
 private:
     static void Check(long long i)
     {
-        if (!InStorage(i)) throw IndexError("Subscript out of range: " + std::to_string(i));
+        if (!IndexBounds<Hi, First>::InStorage(i)) throw IndexError("Subscript out of range: " + std::to_string(i));
     }
     std::array<T, static_cast<std::size_t>(Hi) + 1> items_{};
 };

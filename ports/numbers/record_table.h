@@ -16,15 +16,9 @@
 namespace kav {
 
 template <class T, int Hi, int First = 1>
-class RecordTable {
+class RecordTable : public IndexBounds<Hi, First> {
 public:
     using Array = CheckedArray<T, Hi, First>;
-    static constexpr int Low = First;
-    static constexpr int High = Hi;
-
-    static constexpr bool IsValid(long long i) { return i >= First && i <= Hi; }
-    static constexpr bool InStorage(long long i) { return i >= 0 && i <= Hi; }
-    static constexpr IndexRange Indices() { return {First, Hi}; }
 
     RecordTable();
     ~RecordTable();
@@ -43,10 +37,6 @@ public:
     auto end() { return items_->end(); }
     auto begin() const { return std::as_const(*items_).begin(); }
     auto end() const { return std::as_const(*items_).end(); }
-
-    // The whole array, for the procedures that take one.
-    Array& Whole() { return *items_; }
-    const Array& Whole() const { return *items_; }
 
 private:
     std::unique_ptr<Array> items_;
