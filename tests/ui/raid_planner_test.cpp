@@ -2,10 +2,12 @@
 // planned with the player's clicks (create, kind, target, a squadron, a route point armed).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
@@ -189,6 +191,41 @@ TEST_F(RaidPlannerOnScreen, ARoutePointIsMovedByItsMarkerOnTheMap)
         EXPECT_EQ(raid.Waypoints[c.point].Y, c.moved.y());
         EXPECT_NE(marker->pos(), placed) << "the marker did not follow its point";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A turn of the mouse wheel over a closed drop-down box is no pick: the raid keeps its kind, its
+// target and the route point moved by hand.
+TEST_F(RaidPlannerOnScreen, AWheelTurnOverAClosedBoxPicksNothing)
+{
+    game.Targets[6] = game.Targets[5];
+    game.Targets[6].Name = "Hamburg";
+    QTest::mouseClick(Find(kav::frmKAV::imgNewM), Qt::LeftButton, {}, QPoint(5, 5));
+    auto* kind = Find<QComboBox>(kav::frmKAV::CboMissionT);
+    auto* targets = Find<QComboBox>(kav::frmKAV::cboTargets);
+    kind->setCurrentIndex(0);
+    emit kind->activated(0);
+    targets->setCurrentIndex(0);
+    emit targets->activated(0);
+    QTest::mouseClick(Find(kav::frmKAV::imgpCP[1]), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(window.FindWidget(kav::frmKAV::picMap), Qt::LeftButton, {}, QPoint(333, 222));
+    const kav::Mission& raid = game.Missions[31];
+    ASSERT_EQ(raid.Target, 5);
+    ASSERT_EQ(raid.Waypoints[2].X, 333);
+    for (QComboBox* box : {kind, targets}) {
+        for (int turn : {-120, 120, 120}) {
+            const QPointF at = box->rect().center();
+            QWheelEvent wheel(at, box->mapToGlobal(at), {}, {0, turn}, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(box, &wheel);
+        }
+    }
+    EXPECT_EQ(raid.MissionType, 1);
+    EXPECT_EQ(raid.Target, 5);
+    EXPECT_EQ(raid.Waypoints[2].X, 333);
 }
 
 }  // namespace
