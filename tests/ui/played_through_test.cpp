@@ -542,6 +542,7 @@ RaidPlan PlanARaid(Player& p, int targetItem)
     EXPECT_EQ(p.game.Missions[raid].Waypoints[2], moved) << "the press on the marker moved the route point";
     p.ClickAnything(view, view->rect().center() + QPoint(-41, 31));
     EXPECT_NE(p.game.Missions[raid].Waypoints[2], moved) << "the route point did not move from its marker";
+    p.Shoot("route-point-moved-by-its-marker.png");
     return PlanShown(p);
 }
 
@@ -646,6 +647,7 @@ void SaveGame(Player& p, const QString& name)
     };
     p.Click(kav::frmKAV::imgMMenu[1]);
     EXPECT_TRUE(saved) << "the game was not saved";
+    PressTheListKeys(p, "the save window");
 }
 
 // "Quit This Game", then the set-up's road to a saved game, picked in the load window.
@@ -673,6 +675,7 @@ void QuitAndLoad(Player& p, int side, const QString& name)
     EXPECT_TRUE(loaded);
     EXPECT_FALSE(setup->isVisible());
     EXPECT_TRUE(p.window.isVisible());
+    PressTheListKeys(p, "the load window");
 }
 
 // What the week played came to, in the test's output: with the date fixed, every run logs the
@@ -735,6 +738,7 @@ TEST(PlayedThrough, ThreeWeeksOfTheBritishSide)
         p.Click(kav::frmKAV::imgExit[6]);
         ExpectPlanningMenuAlone(p, "the raid planner");
         PressTheListKeys(p, "the raid planner");
+        p.Shoot("keys-after-the-raid-planner.png");
         const Mission& m = p.game.Missions[p.game.SelectedMission];
         EXPECT_EQ(m.Target, plan.target);
         EXPECT_EQ(m.Waypoints[2].X, plan.w2x);
@@ -744,7 +748,6 @@ TEST(PlayedThrough, ThreeWeeksOfTheBritishSide)
             EXPECT_EQ(p.game.Week, 3);
             EXPECT_EQ(p.game.Missions[p.game.SelectedMission].Target, plan.target) << "the loaded raid";
             ExpectPlanningMenuAlone(p, "the load");
-            PressTheListKeys(p, "the load");
         }
         EXPECT_EQ(p.game.Units[rested].Status, StatusCode::Rest) << "the squadron stood down";
         PlayTheNight(p);
