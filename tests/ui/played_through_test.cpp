@@ -378,7 +378,8 @@ void PressTheListKeys(Player& p, const std::string& after)
         QTest::keyClick(p.window.windowHandle(), key);
     const std::vector<std::string> now = Orders(p.game);
     for (std::size_t i = 0; i < now.size(); ++i)
-        if (now[i] != before[i]) ADD_FAILURE() << "the keys after " << after << " changed " << before[i] << "\n  to " << now[i];
+        if (now[i] != before[i])
+            ADD_FAILURE() << "the keys after " << after << " changed " << before[i] << "\n  to " << now[i];
 }
 
 // The title is passed by with Esc; the set-up's roads to a new game against the computer, its

@@ -86,7 +86,8 @@ protected:
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || w->isWindow() || w->window() != &window_) return false;
         QWidget* focus = window_.focusWidget();
-        if (focus && focus != &window_ && (focus == w || w->isAncestorOf(focus))) window_.setFocus(Qt::OtherFocusReason);
+        if (focus && focus != &window_ && (focus == w || w->isAncestorOf(focus)))
+            window_.setFocus(Qt::OtherFocusReason);
         return false;
     }
 
