@@ -1,11 +1,20 @@
 // The main window's keys on the real window: the view moves with their clamps, the list step on
 // the last row, the status keys on the list's selection, the modifier rule, A on a Wilde Sau
-// Gruppe, Space released in a replay, and a key on the overview map carried out once.
+// Gruppe, Space released in a replay, a key on the overview map carried out once, and the keys a
+// player presses after picking from a drop-down box or closing a panel, which must leave his
+// raids and Gruppen as he set them.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <QWindow>
+#include <functional>
+#include <ostream>
+#include <utility>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -13,9 +22,11 @@
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "ports/records/aircraft_type.h"
+#include "ports/records/mission.h"
 #include "ports/records/unit.h"
 #include "tests/fakes/recording_services.h"
 #include "tests/ui/manual_clock_in_use.h"
+#include "tests/support/planning_week.h"
 #include "ui/application.h"
 #include "ui/main/frmKAV.h"
 #include "windows/main/situation_display.h"
@@ -190,6 +201,128 @@ TEST_F(KeysOnWindow, KeyOnTheOverviewActsOnce)
     // Esc is the quit button once: it asks its question, or ends at once where it asks none.
     Key(Qt::Key_Escape, Qt::NoModifier, overview);
     EXPECT_EQ(processEnds + static_cast<int>(fakes.dialogs.answerBoxes.size()), 1);
+}
+
+// --- Keys after a pick or a closed panel ---
+
+// The keys that move a list or a drop-down box, each sent as the keyboard sends it: to whatever
+// holds the window's keyboard, not to a control the test names. After each, `state` must be as
+// it was before the first; the first key that changed it is reported, and ends the presses.
+template <class State>
+void ExpectTheKeysToLeave(frmKAV& window, const std::function<State()>& state, const char* when)
+{
+    const State before = state();
+    for (auto [key, name] : {std::pair{Qt::Key_Down, "Down"}, {Qt::Key_Up, "Up"}, {Qt::Key_Up, "Up"},
+                             {Qt::Key_PageDown, "Page Down"}, {Qt::Key_PageUp, "Page Up"}, {Qt::Key_End, "End"},
+                             {Qt::Key_Home, "Home"}, {Qt::Key_Down, "Down"}, {Qt::Key_Return, "Return"},
+                             {Qt::Key_Enter, "Enter"}}) {
+        QTest::keyClick(window.windowHandle(), key);
+        if (state() == before) continue;
+        ADD_FAILURE() << name << " " << when << " changed " << ::testing::PrintToString(before) << " to "
+                      << ::testing::PrintToString(state());
+        return;
+    }
+}
+
+// A panel closed with its close mark gives the keyboard back to the window.
+void ClosePanel(frmKAV& window, kav::ControlId closeMark, kav::ControlId panel)
+{
+    QTest::mouseClick(window.FindWidget(closeMark), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_FALSE(window.FindWidget(panel)->isVisible());
+    const QWidget* focus = window.focusWidget();
+    EXPECT_TRUE(!focus || focus->isVisible())
+        << "the keyboard stays with " << focus->objectName().toStdString() << ", closed with " << panel.name;
+}
+
+// A pick as the player makes it: the box opened with a click on its arrow, the item chosen
+// with the keys in the open list.
+void Pick(QComboBox* box, int item)
+{
+    ASSERT_TRUE(box->isEnabled());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 8, box->height() / 2));
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(list->isVisible()) << box->objectName().toStdString() << " did not open";
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int k = 0; k < item; ++k) QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_FALSE(list->isVisible());
+}
+
+// What the player set for a raid.
+struct RaidOrders {
+    int16_t target, takeoff, aircraft, squadrons;
+    float w2x, w2y;
+    bool operator==(const RaidOrders&) const = default;
+};
+void PrintTo(const RaidOrders& r, std::ostream* o)
+{
+    *o << "target " << r.target << ", take-off pulse " << r.takeoff << ", " << r.aircraft << " aircraft in "
+       << r.squadrons << " squadrons, W2 (" << r.w2x << ", " << r.w2y << ")";
+}
+
+// The raid planner over three cities and two squadrons, a raid planned in it with the mouse:
+// created, its kind and its target picked from their boxes, every squadron put on it with Add
+// All (a picture, which leaves the keyboard where the target's pick left it), a later take-off
+// and the second route point moved on the map.
+class KeysAfterTheRaidPlanner : public KeysOnWindow {
+protected:
+    KeysAfterTheRaidPlanner()
+    {
+        g.services.panels = &panels;
+        kav::test::BritishPlanningWeek(g, {{"Essen", 450, 200}, {"Hamburg", 490, 170}, {"Brunswick", 530, 140}},
+                                       {40, 41});
+        window->imgPButton_Click(2);
+        Click(kav::frmKAV::imgNewM);
+        Pick(Box(kav::frmKAV::CboMissionT), 0);
+        Pick(Box(kav::frmKAV::cboTargets), 1);
+        Click(kav::frmKAV::imgAddAll[0]);
+        Click(kav::frmKAV::imgMTime[1]);
+        Click(kav::frmKAV::imgpCP[1]);
+        QTest::mouseClick(window->FindWidget(kav::frmKAV::picMap), Qt::LeftButton, {}, QPoint(333, 222));
+    }
+    QComboBox* Box(kav::ControlId id) { return qobject_cast<QComboBox*>(window->FindWidget(id)); }
+    void Click(kav::ControlId id) { QTest::mouseClick(window->FindWidget(id), Qt::LeftButton, {}, QPoint(5, 5)); }
+    RaidOrders Orders() const
+    {
+        const kav::Mission& m = g.Missions[31];
+        return {m.Target, m.TakeoffPulse, m.Aircraft, m.Squadrons, m.Waypoints[2].X, m.Waypoints[2].Y};
+    }
+
+    kav::GamePanels panels;
+};
+
+TEST_F(KeysAfterTheRaidPlanner, KeysLeaveThePlannedRaidAsItIs)
+{
+    ASSERT_EQ(g.Missions[31].Target, 6) << "the pick";
+    ASSERT_GT(g.Missions[31].Aircraft, 0);
+    ASSERT_EQ(g.Missions[31].Waypoints[2].X, 333) << "the route point";
+    const std::function<RaidOrders()> orders = [this] { return Orders(); };
+    ExpectTheKeysToLeave(*window, orders, "with the planner open");
+    EXPECT_EQ(g.SelectedMission, 31);
+    ClosePanel(*window, kav::frmKAV::imgExit[6], kav::frmKAV::picBMission);
+    ExpectTheKeysToLeave(*window, orders, "with the planner closed");
+}
+
+// The status box of the German unit list: a Gruppe set to Rest by a pick from it keeps Rest
+// whatever keys follow, with the list open and after it is closed.
+TEST_F(KeysOnTheUnitList, AStatusPickedFromTheBoxOutlivesTheKeys)
+{
+    ASSERT_EQ(list->count(), 3);
+    for (int u = 1; u <= 3; ++u) g.Units[u].BaseAirfield = 0;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    const int chosen = g.SelectedUnit;
+    ASSERT_EQ(chosen, RowUnit(2));
+    QTest::mouseClick(window->FindWidget(kav::frmKAV::imgUnitS[2]), Qt::LeftButton, {}, QPoint(5, 5));
+    auto* status = qobject_cast<QComboBox*>(window->FindWidget(kav::frmKAV::cboUStatus));
+    ASSERT_TRUE(status->isVisible());
+    Pick(status, 2);
+    ASSERT_EQ(g.Units[chosen].Status, kav::StatusCode::Rest);
+    const std::function<std::vector<int16_t>()> statuses = [this] {
+        return std::vector<int16_t>{g.Units[1].Status, g.Units[2].Status, g.Units[3].Status};
+    };
+    ExpectTheKeysToLeave(*window, statuses, "with the list open");
+    ClosePanel(*window, kav::frmKAV::imgExit[11], kav::frmKAV::picInfo);
+    ExpectTheKeysToLeave(*window, statuses, "with the list closed");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 // A failure here means that a player in that week would be stuck or would lose his work: a
 // window he cannot close (its close button missing or covered), a panel left over the map, a
 // box he cannot answer, or an edit he made (a raid's target, a moved route point, its squadrons,
-// a Gruppe's status) gone after he closed some other window.
+// a Gruppe's status) gone after he closed some other window or pressed a key that is no order.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -38,6 +38,7 @@
 #include "ports/controls/setup_windows_controls.h"
 #include "ports/game.h"
 #include "ports/records/mission.h"
+#include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "rules/reports/event_clips.h"
 #include "tests/ui/manual_clock_in_use.h"
@@ -339,6 +340,48 @@ private:
 
 // --- What the player does in a week ---
 
+// The orders the player and the computer have given, one line a raid or sortie, unit and
+// airfield: what no key but a command key may change.
+std::vector<std::string> Orders(const Game& g)
+{
+    std::vector<std::string> lines;
+    for (int slot = FirstGermanSlot; slot <= LastRaidSlot; ++slot) {
+        const Mission& m = g.Missions[slot];
+        std::ostringstream line;
+        line << "mission " << slot << ": activity " << m.Activity << ", kind " << m.MissionType << ", target "
+             << m.Target << ", take-off " << m.TakeoffPulse << ", " << m.Aircraft << " aircraft in " << m.Squadrons
+             << " squadrons, order " << m.Order << " to (" << m.DestX << ", " << m.DestY << ") or raid "
+             << m.TargetRaid << ", route";
+        for (int k = 1; k <= 6; ++k) line << " (" << m.Waypoints[k].X << ", " << m.Waypoints[k].Y << ")";
+        lines.push_back(line.str());
+    }
+    for (int u = FirstGermanUnit; u <= LastBritishUnit; ++u) {
+        const Unit& unit = g.Units[u];
+        lines.push_back("unit " + std::to_string(u) + ": status " + std::to_string(unit.Status) + ", raid " +
+                        std::to_string(unit.Mission) + ", airfield " + std::to_string(unit.BaseAirfield));
+    }
+    for (int t = FirstTarget; t <= LastTarget; ++t)
+        lines.push_back("target " + std::to_string(t) + ": unit " + std::to_string(g.Targets[t].StationedUnit) +
+                        ", flak " + std::to_string(g.Targets[t].Flak));
+    return lines;
+}
+
+// The keys that move a list or a drop-down box, each pressed as the keyboard sends it: to
+// whatever holds the main window's keyboard after what the player did last. Only the arrows are
+// command keys, and in the planning they only step an open list or move the large map's view:
+// none of the keys may change a raid, a squadron, a Gruppe or an order.
+void PressTheListKeys(Player& p, const std::string& after)
+{
+    const std::vector<std::string> before = Orders(p.game);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Right, Qt::Key_PageDown,
+                        Qt::Key_PageUp, Qt::Key_End, Qt::Key_Home, Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(p.window.windowHandle(), key);
+    const std::vector<std::string> now = Orders(p.game);
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (now[i] != before[i])
+            ADD_FAILURE() << "the keys after " << after << " changed " << before[i] << "\n  to " << now[i];
+}
+
 // The title is passed by with Esc; the set-up's roads to a new game against the computer, its
 // scenario taken as it stands.
 void StartNewGame(Player& p, int side)
@@ -386,6 +429,7 @@ void CloseSpecialEvents(Player& p)
         << "the special events stay over the map in week " << p.game.Week;
     EXPECT_TRUE(QFile::exists(autoSave)) << "no second autosave after the special events";
     p.CloseOtherWindows();
+    PressTheListKeys(p, "the special events");
     // The player reads the week's notices while the event clip runs its time out; until then
     // it stands in front of the side panels.
     p.Wait(20000);
@@ -421,6 +465,7 @@ void OpenAndCloseThePlanningPanels(Player& p)
         }
         p.CloseOtherWindows();
         ExpectPlanningMenuAlone(p, what);
+        PressTheListKeys(p, what);
     }
 }
 
@@ -443,6 +488,7 @@ void UseTheCommandBar(Player& p)
     p.Click(kav::frmKAV::imgMMenu[15]);
     EXPECT_TRUE(optionsShown);
     p.answer = nullptr;
+    PressTheListKeys(p, "the options box");
 }
 
 RaidPlan PlanShown(Player& p)
@@ -472,10 +518,12 @@ RaidPlan PlanARaid(Player& p, int targetItem)
     const int raid = p.game.SelectedMission;
     EXPECT_GE(raid, 31);
     p.Pick(p.Control<QComboBox>(kav::frmKAV::CboMissionT), 0);
+    PressTheListKeys(p, "the pick of the raid's kind");
     auto* targets = p.Control<QComboBox>(kav::frmKAV::cboTargets);
     EXPECT_GT(targets->count(), targetItem);
     p.Pick(targets, targetItem);
     EXPECT_GT(p.game.Missions[raid].Target, 0) << "no target after the pick";
+    PressTheListKeys(p, "the pick of the raid's target");
     auto* available = p.Control<QListWidget>(kav::frmKAV::lstAvailableU);
     for (int k = 0; k < 2 && available->count() > 0; ++k) p.PickRow(available, 0);
     EXPECT_GT(p.Control<QListWidget>(kav::frmKAV::lstAssignedU)->count(), 0) << "no squadron on the raid";
@@ -487,8 +535,44 @@ RaidPlan PlanARaid(Player& p, int targetItem)
     QWidget* map = p.Control(p.game.MapShown != 0 ? kav::frmKAV::picMap : kav::frmKAV::picMap2);
     QWidget* view = map->parentWidget();
     p.ClickAnything(view, view->rect().center() + QPoint(37, 23));
-    EXPECT_NE(p.game.Missions[raid].Waypoints[2], before) << "the route point did not move";
+    const Waypoint moved = p.game.Missions[raid].Waypoints[2];
+    EXPECT_NE(moved, before) << "the route point did not move";
+    // And moved again from the map: a press on its marker, where it now stands, arms it.
+    p.Click(p.Control(p.game.MapShown != 0 ? kav::frmKAV::imgCP[2] : kav::frmKAV::imgCP2[2]));
+    EXPECT_EQ(p.game.WaypointDrag, 11) << "the route point's marker armed nothing";
+    EXPECT_EQ(p.game.Missions[raid].Waypoints[2], moved) << "the press on the marker moved the route point";
+    p.ClickAnything(view, view->rect().center() + QPoint(-41, 31));
+    EXPECT_NE(p.game.Missions[raid].Waypoints[2], moved) << "the route point did not move from its marker";
+    p.Shoot("route-point-moved-by-its-marker.png");
     return PlanShown(p);
+}
+
+// The unit list opened from the planning menu and a row clicked: returns the unit shown.
+int ShowTheUnitOfRow(Player& p, int row)
+{
+    p.Click(kav::frmKAV::imgPButton[5]);
+    EXPECT_TRUE(p.Shown(kav::frmKAV::picInfo));
+    p.PickRow(p.Control<QListWidget>(kav::frmKAV::lstInfo), row);
+    return p.game.SelectedUnit;
+}
+
+// A squadron set to Rest from the status box of the squadron list, as the British player stands
+// a squadron down; the keys pressed with the list open and after it is closed. Returns the
+// squadron.
+int RestASquadron(Player& p, int row)
+{
+    const int u = ShowTheUnitOfRow(p, row);
+    p.Click(kav::frmKAV::imgUnitS[2]);
+    EXPECT_TRUE(p.Shown(kav::frmKAV::cboUStatus)) << "no status box";
+    p.Pick(p.Control<QComboBox>(kav::frmKAV::cboUStatus), StatusCode::Rest);
+    EXPECT_EQ(p.game.Units[u].Status, StatusCode::Rest) << "the status box did nothing";
+    // With the list open its highlight may step with the arrows, as the keys show other
+    // squadrons: no status changes.
+    PressTheListKeys(p, "the pick of a squadron's status");
+    p.Click(kav::frmKAV::imgExit[11]);
+    p.CloseOtherWindows();
+    PressTheListKeys(p, "the squadron list");
+    return u;
 }
 
 // The planning ended with its button, the boxes answered; the night run at the fastest speed of
@@ -564,6 +648,7 @@ void SaveGame(Player& p, const QString& name)
     };
     p.Click(kav::frmKAV::imgMMenu[1]);
     EXPECT_TRUE(saved) << "the game was not saved";
+    PressTheListKeys(p, "the save window");
 }
 
 // "Quit This Game", then the set-up's road to a saved game, picked in the load window.
@@ -591,6 +676,7 @@ void QuitAndLoad(Player& p, int side, const QString& name)
     EXPECT_TRUE(loaded);
     EXPECT_FALSE(setup->isVisible());
     EXPECT_TRUE(p.window.isVisible());
+    PressTheListKeys(p, "the load window");
 }
 
 // What the week played came to, in the test's output: with the date fixed, every run logs the
@@ -614,6 +700,7 @@ TEST(PlayedThrough, ThreeWeeksOfTheBritishSide)
         if (week > 1) CloseSpecialEvents(p);
         ExpectPlanningMenuAlone(p, "the start of the week");
         OpenAndCloseThePlanningPanels(p);
+        const int rested = RestASquadron(p, week);
         p.Click(kav::frmKAV::imgPButton[2]);
         const RaidPlan plan = PlanARaid(p, week + 2);
         if (week == 1) {
@@ -627,26 +714,32 @@ TEST(PlayedThrough, ThreeWeeksOfTheBritishSide)
         }
         auto* targets = p.Control<QComboBox>(kav::frmKAV::cboTargets);
         if (week == 1) {
-            // The assistant came up with the planner. With the focus in the target box (a click
-            // on its text), closing the assistant leaves the plan as it stands.
+            // The assistant came up with the planner. After a click on the target box's text,
+            // closing the assistant leaves the plan as it stands; the closed box does not hold
+            // the keyboard.
             p.Click(targets);
-            EXPECT_TRUE(targets->hasFocus());
+            EXPECT_FALSE(targets->hasFocus());
             p.Shoot("planner-before-the-assistant-closed.png");
             std::vector<QWidget*> others = p.OtherWindows();
             ASSERT_EQ(others.size(), 1u);
             ASSERT_NE(qobject_cast<ui::frmPopUp*>(others.front()), nullptr) << Name(others.front());
             p.CloseWindow(others.front());
             EXPECT_EQ(PlanShown(p), plan) << "closing the planning assistant";
+            PressTheListKeys(p, "the planning assistant");
             p.Shoot("planner-after-the-assistant-closed.png");
         }
         // The target box opened and closed again without a pick.
         p.Click(targets, QPoint(targets->width() - 8, targets->height() / 2));
         QTest::keyClick(targets->view(), Qt::Key_Escape);
         EXPECT_EQ(PlanShown(p), plan) << "the target box opened and closed";
+        PressTheListKeys(p, "the target box opened and closed");
+        EXPECT_EQ(PlanShown(p), plan) << "the keys after the target box";
         UseTheCommandBar(p);
         EXPECT_EQ(PlanShown(p), plan) << "the command bar's windows";
         p.Click(kav::frmKAV::imgExit[6]);
         ExpectPlanningMenuAlone(p, "the raid planner");
+        PressTheListKeys(p, "the raid planner");
+        p.Shoot("keys-after-the-raid-planner.png");
         const Mission& m = p.game.Missions[p.game.SelectedMission];
         EXPECT_EQ(m.Target, plan.target);
         EXPECT_EQ(m.Waypoints[2].X, plan.w2x);
@@ -657,6 +750,7 @@ TEST(PlayedThrough, ThreeWeeksOfTheBritishSide)
             EXPECT_EQ(p.game.Missions[p.game.SelectedMission].Target, plan.target) << "the loaded raid";
             ExpectPlanningMenuAlone(p, "the load");
         }
+        EXPECT_EQ(p.game.Units[rested].Status, StatusCode::Rest) << "the squadron stood down";
         PlayTheNight(p);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         LogTheWeek(p, week, "raid: " + (std::ostringstream() << plan).str());
@@ -670,16 +764,13 @@ TEST(PlayedThrough, ThreeWeeksOfTheBritishSide)
 // Gruppen; the list closed. Returns the Gruppe.
 int ChangeAGruppesStatus(Player& p, int row)
 {
-    p.Click(kav::frmKAV::imgPButton[5]);
-    auto* list = p.Control<QListWidget>(kav::frmKAV::lstInfo);
-    EXPECT_TRUE(p.Shown(kav::frmKAV::picInfo));
-    p.PickRow(list, row);
-    const int u = p.game.SelectedUnit;
+    const int u = ShowTheUnitOfRow(p, row);
     const int16_t before = p.game.Units[u].Status;
-    QTest::keyClick(list, before == StatusCode::Training ? Qt::Key_3 : Qt::Key_2);
+    QTest::keyClick(p.Control(kav::frmKAV::lstInfo), before == StatusCode::Training ? Qt::Key_3 : Qt::Key_2);
     EXPECT_NE(p.game.Units[u].Status, before) << "the status key did nothing";
     p.Click(kav::frmKAV::imgExit[11]);
     p.CloseOtherWindows();
+    PressTheListKeys(p, "the Gruppen list");
     return u;
 }
 

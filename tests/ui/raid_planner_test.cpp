@@ -2,17 +2,19 @@
 // planned with the player's clicks (create, kind, target, a squadron, a route point armed).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
-#include "ports/records/aircraft_type.h"
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
+#include "tests/support/planning_week.h"
 #include "ui/main/frmKAV.h"
 #include "windows/panels/game_panels.h"
 
@@ -25,27 +27,7 @@ protected:
     RaidPlannerOnScreen() : window(game)
     {
         game.services.panels = &panels;
-        game.PlayerSide = kav::SideCode::British;
-        game.GameType = kav::GameTypeCode::SinglePlayer;
-        game.Week = 10;
-        game.GamePhase = kav::GamePhaseCode::Planning;
-        game.BritishCP = 6;
-        game.SunsetPulse = 12;
-        game.RafBaseX = 100;
-        game.RafBaseY = 300;
-        game.AircraftTypes.Writable()[4].RANGE = 80;
-        game.Targets[5].Name = "Essen";
-        game.Targets[5].Kind = kav::KindCode::City;
-        game.Targets[5].X = 450;
-        game.Targets[5].Y = 200;
-        kav::Unit& sqn = game.Units[40];
-        sqn.Name = "No. 40 Sqn";
-        sqn.Side = kav::SideCode::British;
-        sqn.Active = 1;
-        sqn.ArrivalTurn = 1;
-        sqn.DepartureTurn = 44;
-        sqn.SlotType1 = 4;
-        sqn.Ready1 = 18;
+        kav::test::BritishPlanningWeek(game, {{"Essen", 450, 200}}, {40});
         window.show();
         window.imgPButton_Click(2);
     }
@@ -172,3 +154,79 @@ TEST_F(RaidPlannerOnScreen, EveryCaptionFitsItsLabel)
 }
 
 }  // namespace
+
+namespace {
+
+// A route point moved from the map, as from the planner's buttons: a press on its marker arms
+// it, the next left click on a map puts it there. A press with the right button arms nothing.
+TEST_F(RaidPlannerOnScreen, ARoutePointIsMovedByItsMarkerOnTheMap)
+{
+    QTest::mouseClick(Find(kav::frmKAV::imgNewM), Qt::LeftButton, {}, QPoint(5, 5));
+    emit Find<QComboBox>(kav::frmKAV::CboMissionT)->activated(0);
+    emit Find<QComboBox>(kav::frmKAV::cboTargets)->activated(0);
+    const kav::Mission& raid = game.Missions[31];
+    ASSERT_EQ(raid.Target, 5);
+    struct Case {
+        kav::ControlId marker;
+        const char* map;
+        int point;  // Waypoints index
+        QPoint click, moved;
+    };
+    for (const Case& c : {Case{kav::frmKAV::imgCP[2], "picMap", 2, {333, 222}, {333, 222}},
+                          Case{kav::frmKAV::imgCP2[5], "picMap2", 5, {150, 160}, {300, 320}}}) {
+        SCOPED_TRACE(c.marker.name);
+        QWidget* marker = Find(c.marker);
+        ASSERT_TRUE(marker);
+        const kav::Waypoint before = raid.Waypoints[c.point];
+        const QPoint placed = marker->pos();
+        ASSERT_GT(placed.x(), 0) << "the route's marker is not on the map";
+        QTest::mouseClick(marker, Qt::RightButton, {}, marker->rect().center());
+        EXPECT_EQ(game.WaypointDrag, 0) << "the right button armed the point";
+        QTest::mouseClick(marker, Qt::LeftButton, {}, marker->rect().center());
+        EXPECT_EQ(game.WaypointDrag, 9 + c.point) << "the marker armed nothing";
+        EXPECT_EQ(raid.Waypoints[c.point], before) << "the press on the marker moved its point";
+        QTest::mouseClick(window.FindWidget(c.map), Qt::LeftButton, {}, c.click);
+        EXPECT_EQ(game.WaypointDrag, 0);
+        EXPECT_EQ(raid.Waypoints[c.point].X, c.moved.x());
+        EXPECT_EQ(raid.Waypoints[c.point].Y, c.moved.y());
+        EXPECT_NE(marker->pos(), placed) << "the marker did not follow its point";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A turn of the mouse wheel over a closed drop-down box is no pick: the raid keeps its kind, its
+// target and the route point moved by hand.
+TEST_F(RaidPlannerOnScreen, AWheelTurnOverAClosedBoxPicksNothing)
+{
+    game.Targets[6] = game.Targets[5];
+    game.Targets[6].Name = "Hamburg";
+    QTest::mouseClick(Find(kav::frmKAV::imgNewM), Qt::LeftButton, {}, QPoint(5, 5));
+    auto* kind = Find<QComboBox>(kav::frmKAV::CboMissionT);
+    auto* targets = Find<QComboBox>(kav::frmKAV::cboTargets);
+    kind->setCurrentIndex(0);
+    emit kind->activated(0);
+    targets->setCurrentIndex(0);
+    emit targets->activated(0);
+    QTest::mouseClick(Find(kav::frmKAV::imgpCP[1]), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(window.FindWidget(kav::frmKAV::picMap), Qt::LeftButton, {}, QPoint(333, 222));
+    const kav::Mission& raid = game.Missions[31];
+    ASSERT_EQ(raid.Target, 5);
+    ASSERT_EQ(raid.Waypoints[2].X, 333);
+    for (QComboBox* box : {kind, targets}) {
+        for (int turn : {-120, 120, 120}) {
+            const QPointF at = box->rect().center();
+            QWheelEvent wheel(at, box->mapToGlobal(at), {}, {0, turn}, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(box, &wheel);
+        }
+    }
+    EXPECT_EQ(raid.MissionType, 1);
+    EXPECT_EQ(raid.Target, 5);
+    EXPECT_EQ(raid.Waypoints[2].X, 333);
+}
+
+}  // namespace
+

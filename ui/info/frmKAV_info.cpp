@@ -1,6 +1,7 @@
 // The information window inside the main window: the list with its column header and yellow
 // title mask, the unit command panel, the airfield repair and flak panels and the airplane data
 // window. The widgets only draw and pass the player's clicks to the core's procedures.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -108,6 +109,21 @@ public:
 
 int GameButton(Qt::MouseButton b) { return b == Qt::RightButton ? MouseButton::Right : MouseButton::Left; }
 
+// A turn of the wheel over a closed box would pick the item above or below the shown one.
+class NoWheelPick : public QObject {
+public:
+    explicit NoWheelPick(QComboBox* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::Wheel && !box_->view()->isVisible();
+    }
+
+private:
+    QComboBox* box_;
+};
+
 }  // namespace
 
 // The choosers show a text of their own (the unit's status, its airfield) besides their items.
@@ -121,6 +137,8 @@ void frmKAV::MakeChooser(QComboBox* combo)
     // what the game has already carried out: a raid's target chosen again resets its route.
     QObject::disconnect(combo->lineEdit(), SIGNAL(editingFinished()), combo, nullptr);
     QObject::disconnect(combo->lineEdit(), SIGNAL(returnPressed()), combo, nullptr);
+    // Nor does a turn of the wheel over the closed box.
+    new NoWheelPick(combo);
 }
 
 void frmKAV::lblAlert_Click(int index)

@@ -150,8 +150,8 @@ private:
     static void MakeChooser(QComboBox* combo);
     // The information window's cards and the campaign status screen (panels/briefing_controls.cpp).
     void BuildBriefingControls();
-    // The raid planner's panel, and the route markers' presses and time tips
-    // (panels/raid_planner_controls.cpp).
+    // The raid planner's panel, and the route markers' time tips (panels/raid_planner_controls.cpp);
+    // the markers' presses are map clicks (frmKAV_map_views.cpp).
     void BuildPlannerControls();
     void ConnectRouteMarkers();
     // A control of the design, which replaces the catalogue's generic one of the same name.

@@ -1,8 +1,11 @@
 // The main window's keys: every key pressed or released while the window or one of its controls
 // has the focus is seen here first, once, and carried out by the core
-// (windows/main/keyboard.h); the focused control still gets it afterwards.
+// (windows/main/keyboard.h); the focused control still gets it afterwards. And who may hold the
+// keyboard, so that a key reaches no control but the one the player sees and has chosen.
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include "ports/game.h"
@@ -68,9 +71,52 @@ private:
     QEvent::Type lastType_ = QEvent::None;
 };
 
+// A control that goes out of sight, itself or with its panel, gives the keyboard back to the
+// window: a list or a box the player no longer sees must not go on taking the arrows. Qt moves
+// the focus off a hidden control only while the window is the active one, and then to the next
+// control in the window, which the player has not chosen either.
+class KeyboardBack : public QObject {
+public:
+    explicit KeyboardBack(frmKAV& window) : QObject(&window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Hide) return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || w->isWindow() || w->window() != &window_) return false;
+        QWidget* focus = window_.focusWidget();
+        if (focus && focus != &window_ && (focus == w || w->isAncestorOf(focus)))
+            window_.setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+
+private:
+    frmKAV& window_;
+};
+
 }  // namespace
 
-void frmKAV::ConnectKeyboard() { qApp->installEventFilter(new KeyPreview(*this)); }
+void frmKAV::ConnectKeyboard()
+{
+    qApp->installEventFilter(new KeyPreview(*this));
+    qApp->installEventFilter(new KeyboardBack(*this));
+    // The handler above sees every key first and the focused control acts on it afterwards, so a
+    // control may hold the keyboard only while the player sees it and has chosen it. A drop-down
+    // box never holds it: it takes the keys only while its list is open (a window of its own),
+    // so that a box closed after a pick cannot turn the next arrow into another pick: a raid's
+    // target picked again resets its route and take-off, a status picked again orders the
+    // Gruppen chosen in the list. A list holds it once the player clicks it, never by Tab or
+    // because the focus passed on from a control that was hidden or disabled.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (auto* box = qobject_cast<QComboBox*>(w)) {
+            box->setFocusPolicy(Qt::NoFocus);
+            if (QLineEdit* text = box->lineEdit()) text->setFocusPolicy(Qt::NoFocus);
+        } else if (w->focusPolicy() & Qt::TabFocus) {
+            w->setFocusPolicy(Qt::ClickFocus);
+        }
+    }
+}
 
 void frmKAV::Form_KeyDown(int key, int shift)
 {

@@ -2,7 +2,8 @@
 // point, the two edge-scroll timers fed with the pointer's place in the game, the floating
 // panels dragged by their title labels, and the clicks on the maps' backgrounds and on the
 // objects lying on them, each turned into a large-map point. What they do is the core's
-// (windows/display/map_scrolling.h, map_clicks.h, icon_clicks.h).
+// (windows/display/map_scrolling.h, map_clicks.h, icon_clicks.h, and the route markers'
+// windows/panels/raid_planner.h).
 #include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@
 #include "windows/display/icon_clicks.h"
 #include "windows/display/map_clicks.h"
 #include "windows/display/map_scrolling.h"
+#include "windows/panels/raid_planner.h"
 
 namespace kav::ui {
 
@@ -157,6 +159,13 @@ private:
         }
         if (name == "imgRaid" && release && w->rect().contains(offset))
             return run("Clicking the raid", [&] { imgRaid_Click(g); });
+        // A route point's marker arms its point for moving, as the planner's "Move Waypoint"
+        // buttons do; the next click on a map puts it there. The marker keeps its click from the
+        // map beneath, which would otherwise take it as that next click at once.
+        if (name == "imgCP" || name == "imgCP2") {
+            if (press) return run("Arming a route point", [&] { imgCP_MouseDown(g, index, button); });
+            return release || type == QEvent::MouseButtonDblClick;
+        }
         // The raid's target marker and the bomber base take their clicks and do nothing with
         // them; the map under them does not see them either.
         if (kPassive.contains(name) && (press || release || type == QEvent::MouseButtonDblClick)) return true;
@@ -213,7 +222,8 @@ void frmKAV::ConnectMapViews()
         int last;
     };
     for (const Array& a : {Array{"imgMission", 45}, Array{"imgMission2", 45}, Array{"imgTarget", 100},
-                           Array{"imgTarget2", 100}, Array{"lblTarget", 100}, Array{"lblTarget2", 100}})
+                           Array{"imgTarget2", 100}, Array{"lblTarget", 100}, Array{"lblTarget2", 100},
+                           Array{"imgCP", 6}, Array{"imgCP2", 6}})
         for (int i = 1; i <= a.last; ++i)
             if (QWidget* w = FindWidget(a.name, i)) {
                 w->installEventFilter(events);

@@ -14,6 +14,7 @@
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "rules/protocol/message_codec.h"
+#include "tests/support/planning_week.h"
 #include "tests/rules/night/pulse_fixture.h"
 #include "windows/main/planning_menu.h"
 #include "windows/panels/game_panels.h"
@@ -192,14 +193,7 @@ TEST_F(PlanningEnd, APlannedNightAgainstTheComputerStartsFromThePlanner)
     g->Targets[7].Name = "Essen";
     g->Targets[7].Kind = KindCode::City;
     g->AircraftTypes.Writable()[4].RANGE = 80;
-    Unit& sqn = g->Units[40];
-    sqn.Name = "No. 40 Sqn";
-    sqn.Side = SideCode::British;
-    sqn.Active = 1;
-    sqn.ArrivalTurn = 1;
-    sqn.DepartureTurn = 44;
-    sqn.SlotType1 = 4;
-    sqn.Ready1 = 18;
+    test::BritishSquadron(*g, 40);
 
     imgPButton_Click(*g, 2);  // "Plan RAF Raid"
     imgNewM_Click(*g);

@@ -1,6 +1,6 @@
 // The raid planner's panel inside the main window: its buttons, boxes, lists and labels at their
-// places, the route-point markers' presses and the time tips of the route's markers. The widgets
-// only draw and pass the player's clicks to the core's procedures (windows/panels/raid_planner.h).
+// places, and the time tips of the route's markers. The widgets only draw and pass the player's
+// clicks to the core's procedures (windows/panels/raid_planner.h).
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -219,18 +219,10 @@ void frmKAV::BuildPlannerControls()
 void frmKAV::ConnectRouteMarkers()
 {
     Game& g = game_;
-    for (const char* name : {"imgCP", "imgCP2"}) {
-        for (int k = 1; k <= 6; ++k) {
-            QWidget* marker = FindWidget(name, k);
-            if (!marker) continue;
-            new MouseHook(marker, [this, &g, k](QEvent::Type type, Qt::MouseButton mouse, QPoint) {
-                if (type != QEvent::MouseButtonPress) return;
-                const int button = mouse == Qt::LeftButton ? 1 : (mouse == Qt::RightButton ? 2 : 4);
-                CallCore(this, "Arming a route point", [&] { imgCP_MouseDown(g, k, button); });
-            });
-            new TimeTip(marker, g, k);
-        }
-    }
+    // Their presses are the map's clicks (frmKAV_map_views.cpp).
+    for (const char* name : {"imgCP", "imgCP2"})
+        for (int k = 1; k <= 6; ++k)
+            if (QWidget* marker = FindWidget(name, k)) new TimeTip(marker, g, k);
     for (const char* name : {"imgTargetM", "imgTargetM2"})
         if (QWidget* marker = FindWidget(name)) new TimeTip(marker, g, 7);
     for (const char* name : {"imgUKBase", "imgUKBase2"})
