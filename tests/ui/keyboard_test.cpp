@@ -154,6 +154,24 @@ TEST_F(KeysOnTheUnitList, StatusKeysChangeTheSelectedRowsOnly)
     EXPECT_TRUE(list->item(2)->text().contains("Rest"));
 }
 
+// A letter or Space typed into the clicked list moves neither its selection nor its highlight:
+// the status key after it acts on the row the player chose.
+TEST_F(KeysOnTheUnitList, LettersAndSpaceLeaveTheChosenRow)
+{
+    ASSERT_EQ(list->count(), 3);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    ASSERT_TRUE(list->hasFocus());
+    for (Qt::Key typed : {Qt::Key_I, Qt::Key_Space, Qt::Key_I}) {
+        QTest::keyClick(list, typed);
+        EXPECT_EQ(list->currentRow(), 0);
+        EXPECT_TRUE(list->item(0)->isSelected());
+    }
+    Key(Qt::Key_3, Qt::NoModifier, list);
+    EXPECT_EQ(g.Units[RowUnit(1)].Status, kav::StatusCode::Rest);
+    EXPECT_NE(g.Units[RowUnit(2)].Status, kav::StatusCode::Rest);
+    EXPECT_NE(g.Units[RowUnit(3)].Status, kav::StatusCode::Rest);
+}
+
 TEST_F(KeysOnWindow, AOnAWildeSauGruppeAtNightGivesNoOrder)
 {
     g.GamePhase = kav::GamePhaseCode::BetweenPulses;

@@ -2,6 +2,7 @@
 // has the focus is seen here first, once, and carried out by the core
 // (windows/main/keyboard.h); the focused control still gets it afterwards. And who may hold the
 // keyboard, so that a key reaches no control but the one the player sees and has chosen.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -95,6 +96,25 @@ private:
     frmKAV& window_;
 };
 
+// In a list of the window, the letters, digits and Space are the window's command keys and
+// nothing else: a list left to itself would jump its selection to the next row starting with
+// the letter, or toggle its current row on Space, so that the next status key or order acted on
+// a row the player never chose.
+class CommandKeysOnly : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        const QString text = key->text();
+        return !text.isEmpty() && text.at(0).isPrint();
+    }
+};
+
 }  // namespace
 
 void frmKAV::ConnectKeyboard()
@@ -108,7 +128,9 @@ void frmKAV::ConnectKeyboard()
     // target picked again resets its route and take-off, a status picked again orders the
     // Gruppen chosen in the list. A list holds it once the player clicks it, never by Tab or
     // because the focus passed on from a control that was hidden or disabled.
+    auto* commandKeysOnly = new CommandKeysOnly(this);
     for (QWidget* w : findChildren<QWidget*>()) {
+        if (qobject_cast<QAbstractItemView*>(w)) w->installEventFilter(commandKeysOnly);
         if (auto* box = qobject_cast<QComboBox*>(w)) {
             box->setFocusPolicy(Qt::NoFocus);
             if (QLineEdit* text = box->lineEdit()) text->setFocusPolicy(Qt::NoFocus);
