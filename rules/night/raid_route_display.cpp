@@ -1,5 +1,5 @@
 // The route of the selected British raid on the large map and at half scale on the overview
-// map.
+// map, and the raid panel's texts with no raid shown.
 #include "rules/night/raid_route_display.h"
 
 #include <array>
@@ -81,6 +81,19 @@ void Draw_Raid_Route(Game& g, int slot, int mode)
     if (m.TargetX <= 0 || m.TargetY <= 0) return;
     const RaidRoute route = RaidRoutePoints(g, slot);
     for (const RouteControls& map : kMaps) ShowRoute(window, map, route, m, slot);
+}
+
+void Clear_Raid_Panel(Game& g)
+{
+    using namespace frmKAV;
+    WindowControls window = MainWindow(g);
+    window.SetCaption(lblRaidNumber, "Unknown");
+    window.SetCaption(lblMType, "Raid Type:");
+    window.SetCaption(lblMAircraftN, "Number of Bombers:");
+    window.SetCaption(lblMHeading, "Heading:");
+    window.SetCaption(lblMTarget, "Target:");
+    window.SetCaption(lblInterceptors, "Intercepting Air Units:");
+    window.ListClear(lstInterceptors);
 }
 
 }  // namespace kav

@@ -7,9 +7,12 @@
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <set>
+#include <vector>
 #include <string>
 
 #include "ports/controls/controls.h"
@@ -17,6 +20,9 @@
 #include "ports/controls/window_layout.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/mission.h"
+#include "ports/records/unit.h"
+#include "rules/campaign/unit_rules.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/reference/binary_data_files.h"
 #include "rules/week/new_game.h"
@@ -29,6 +35,7 @@
 #include "windows/display/airfield_display.h"
 #include "windows/display/map_scrolling.h"
 #include "windows/display/map_views.h"
+#include "windows/display/mission_panels.h"
 #include "windows/display/side_look.h"
 #include "windows/main/situation_display.h"
 
@@ -163,6 +170,135 @@ TEST_F(CommandBarOnWindow, HeldNextGruppeRepeats)
     EXPECT_FALSE(clock.clock.Runs(repeat));
     EXPECT_TRUE(Shows(next, 470));
     EXPECT_NE(g.SelectedUnit, held);
+}
+
+// Two clicks on Next Gruppe step two Gruppen, as two presses of X do, however quickly the
+// second click follows the first: while the first click's release still waits, or as the
+// second half of a double click, whose press shows the pressed picture as every press does. A
+// click that comes while another button's wait runs (the pause's) steps as well.
+TEST_F(CommandBarOnWindow, EveryQuickClickOnNextGruppeSteps)
+{
+    StartCampaign(kav::SideCode::German);
+    g.GamePhase = kav::GamePhaseCode::BetweenPulses;
+    g.Running = -1;
+    kav::Select_Side(g);
+    const int16_t first = g.SelectedUnit;
+    ASSERT_GT(first, 0);
+    window->Form_KeyDown('X', 0);
+    const int16_t oneStep = g.SelectedUnit;
+    window->Form_KeyDown('X', 0);
+    const int16_t twoSteps = g.SelectedUnit;
+    ASSERT_NE(oneStep, first);
+    ASSERT_NE(twoSteps, oneStep);
+    ASSERT_NE(twoSteps, first);
+
+    QLabel* next = Label(kav::frmKAV::imgMMenu[6]);
+    auto mouse = [](QWidget* w, QEvent::Type type) {
+        const QPointF at = w->rect().center();
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        return new QMouseEvent(type, at, w->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    };
+    auto send = [&](QWidget* w, QEvent::Type type) {
+        std::unique_ptr<QMouseEvent> e(mouse(w, type));
+        QCoreApplication::sendEvent(w, e.get());
+    };
+    // Events that reach the window while it is busy with those sent after them.
+    auto postClick = [&](QWidget* w, QEvent::Type press) {
+        QCoreApplication::postEvent(w, mouse(w, press));
+        QCoreApplication::postEvent(w, mouse(w, QEvent::MouseButtonRelease));
+    };
+
+    // The second click while the first one's release waits.
+    g.SelectedUnit = first;
+    postClick(next, QEvent::MouseButtonDblClick);
+    send(next, QEvent::MouseButtonPress);
+    send(next, QEvent::MouseButtonRelease);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.SelectedUnit, twoSteps) << "a click during the release's wait";
+
+    // A double click after the first release's wait.
+    g.SelectedUnit = first;
+    send(next, QEvent::MouseButtonPress);
+    send(next, QEvent::MouseButtonRelease);
+    send(next, QEvent::MouseButtonDblClick);
+    EXPECT_TRUE(Shows(next, 471)) << "the double click's press";
+    send(next, QEvent::MouseButtonRelease);
+    EXPECT_TRUE(Shows(next, 470));
+    EXPECT_EQ(g.SelectedUnit, twoSteps) << "a double click";
+
+    // Next clicked while the pause button waits.
+    g.SelectedUnit = first;
+    QLabel* pause = Label(kav::frmKAV::imgMMenu[16]);
+    ASSERT_TRUE(pause->isEnabled());
+    postClick(next, QEvent::MouseButtonPress);
+    send(pause, QEvent::MouseButtonPress);
+    send(pause, QEvent::MouseButtonRelease);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.Running, 0) << "the pause";
+    EXPECT_EQ(g.SelectedUnit, oneStep) << "a click during the pause's wait";
+}
+
+// The three counters of the German unit panel choose which Gruppen Next and Previous Gruppe
+// step through: a click on one makes its class the filter and shows the filter's picture,
+// whatever Gruppe the panel shows (a patrol order leaves it on the committed ones).
+TEST_F(CommandBarOnWindow, GruppeCountersChooseWhatNextAndPreviousStepThrough)
+{
+    StartCampaign(kav::SideCode::German);
+    g.GamePhase = kav::GamePhaseCode::BetweenPulses;
+    kav::Select_Side(g);
+    // Two Gruppen out on a sortie, two on their way home; the others wait on the ground.
+    std::vector<int> ready;
+    for (int u = 1; u <= 30; ++u)
+        if (kav::Unit_Is_Available(g, u, kav::SideCode::German) && kav::Sortie_Class(g, u) == 0) ready.push_back(u);
+    ASSERT_GE(ready.size(), 7u);
+    const struct {
+        int unit;
+        int16_t status, activity;
+    } sorties[] = {{ready[1], kav::StatusCode::Committed, kav::ActivityCode::Flying},
+                   {ready[4], kav::StatusCode::Committed, kav::ActivityCode::Patrolling},
+                   {ready[2], kav::StatusCode::ReturningToBase, kav::ActivityCode::Returning},
+                   {ready[5], kav::StatusCode::ReturningToBase, kav::ActivityCode::Landed}};
+    for (const auto& s : sorties) {
+        g.Units[s.unit].Status = s.status;
+        g.Missions[s.unit].Activity = s.activity;
+    }
+    auto classMembers = [&](int sortieClass) {
+        std::set<int> members;
+        for (int u = 1; u <= 30; ++u)
+            if (kav::Unit_Is_Available(g, u, kav::SideCode::German) && kav::Sortie_Class(g, u) == sortieClass)
+                members.insert(u);
+        return members;
+    };
+    QLabel* filterPicture = Label(kav::frmKAV::picAlert);
+    for (int sortieClass : {0, 2, 1}) {
+        SCOPED_TRACE("counter " + std::to_string(sortieClass));
+        // The panel shows a committed Gruppe, which makes "committed" the filter.
+        g.SelectedUnit = static_cast<int16_t>(ready[1]);
+        kav::Get_Unit(g, g.SelectedUnit);
+        ASSERT_EQ(g.UnitFilter, 1);
+
+        QLabel* counter = Label(kav::frmKAV::lblAlert[sortieClass]);
+        const QPoint middle = counter->mapTo(window.get(), counter->rect().center());
+        ASSERT_EQ(window->childAt(middle), counter) << "the counter is covered";
+        QTest::mouseClick(counter, Qt::LeftButton);
+        EXPECT_EQ(g.UnitFilter, sortieClass);
+        EXPECT_TRUE(Shows(filterPicture, 584 + sortieClass));
+
+        // Next Gruppe goes round every Gruppe of the class and only those; Previous goes back.
+        const std::set<int> members = classMembers(sortieClass);
+        std::set<int> shown;
+        for (size_t k = 0; k < members.size(); ++k) {
+            window->imgMMenu_Click(6);
+            shown.insert(g.SelectedUnit);
+            EXPECT_EQ(Label(kav::frmKAV::lblUName)->text().toStdString(), g.Units[g.SelectedUnit].Name.Trimmed());
+        }
+        EXPECT_EQ(shown, members);
+        const int16_t last = g.SelectedUnit;
+        window->imgMMenu_Click(6);
+        window->imgMMenu_Click(7);
+        EXPECT_EQ(g.SelectedUnit, last);
+        EXPECT_EQ(g.UnitFilter, sortieClass);
+    }
 }
 
 // While paused the game timer only tells the peer, on every tick.

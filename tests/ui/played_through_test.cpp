@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QScreen>
@@ -824,6 +825,140 @@ TEST(PlayedThrough, ThreeWeeksOfTheGermanSide)
     EXPECT_GT(patrols, 0) << "no patrol could be ordered in three nights";
     CloseSpecialEvents(p);
     ExpectPlanningMenuAlone(p, "week 4's special events");
+    EXPECT_EQ(p.processEnds, 0);
+}
+
+// A German night played with the German pause feature on: the Gruppe counters clicked to choose
+// what Next and Previous Gruppe step through (after a patrol order has left them on the one
+// committed Gruppe), Next clicked twice in quick succession, and an intercept ordered while the
+// night is paused, which the unit panel shows at once. The next night's raid panel begins with
+// nothing of the raids of the night before.
+TEST(PlayedThrough, TheGermanNightsCountersAndAnInterceptDuringThePause)
+{
+    Player p;
+    StartNewGame(p, SideCode::German);
+    Game& g = p.game;
+    p.answer = [&](QWidget* w) {
+        auto* options = qobject_cast<ui::frmKAVOptions*>(w);
+        ASSERT_NE(options, nullptr) << Name(w);
+        if (!options->Box(5)->isChecked()) p.Click(options->Box(5));
+        p.Click(options->OkButton());
+    };
+    p.Click(kav::frmKAV::imgMMenu[15]);
+    ASSERT_NE(g.GermanPause, 0) << "the German pause feature";
+
+    auto caption = [&](ControlId label) { return p.Control<QLabel>(label)->text().toStdString(); };
+    auto gruppeShown = [&] { return caption(kav::frmKAV::lblUName); };
+    auto counter = [&](int i) { return p.Control<QLabel>(kav::frmKAV::lblAlert[i])->text().toInt(); };
+    QWidget* next = p.Control(kav::frmKAV::imgMMenu[6]);
+    QWidget* previous = p.Control(kav::frmKAV::imgMMenu[7]);
+    // Steps on with Next Gruppe until the Gruppe shown can be sent against a raid.
+    auto stepToAnInterceptor = [&] {
+        QWidget* intercept = p.Control(kav::frmKAV::imgMMenu[8]);
+        for (int k = 0; k <= 30 && !(intercept->isVisible() && intercept->isEnabled()); ++k) p.Click(next);
+        return intercept->isVisible() && intercept->isEnabled();
+    };
+
+    bool played = false;
+    auto duringThePause = [&]() -> bool {
+        int raid = 0;
+        for (int r = 31; r <= 45 && raid == 0; ++r)
+            if (g.Missions[r].Detected > 0 && g.Missions[r].Activity >= ActivityCode::Flying) raid = r;
+        if (raid == 0 || !p.Shown(kav::frmKAV::picUnitData) || g.Running != -1) return false;
+        p.CloseOtherWindows();
+        p.Click(kav::frmKAV::imgMMenu[16]);
+        EXPECT_EQ(g.Running, 0) << "the pause";
+        const int pulse = g.Pulse;
+        EXPECT_TRUE(p.Control(kav::frmKAV::picUnitData)->isEnabled()) << "the unit panel greyed in the pause";
+
+        // "Available": Next Gruppe goes round the Gruppen on the ground, each once.
+        p.Click(kav::frmKAV::lblAlert[0]);
+        EXPECT_TRUE(p.Control<QLabel>(kav::frmKAV::picAlert)->pixmap().toImage() == ui::GamePicture(584).toImage())
+            << "the filter's picture";
+        const int onTheGround = counter(0);
+        EXPECT_GE(onTheGround, 3);
+        std::vector<std::string> seen;
+        for (int k = 0; k < onTheGround; ++k) {
+            p.Click(next);
+            EXPECT_EQ(caption(kav::frmKAV::lblActivity), "Activity: On-ground") << gruppeShown();
+            if (std::find(seen.begin(), seen.end(), gruppeShown()) == seen.end()) seen.push_back(gruppeShown());
+        }
+        EXPECT_EQ(static_cast<int>(seen.size()), onTheGround) << "Next Gruppe missed a Gruppe on the ground";
+
+        // A patrol leaves the Gruppe committed and the stepping on the committed Gruppen: the
+        // one just sent. The counter of the Gruppen on the ground leads back to them.
+        if (!stepToAnInterceptor()) return ADD_FAILURE() << "no Gruppe to send", true;
+        const std::string patrolling = gruppeShown();
+        EXPECT_TRUE(OrderAPatrol(p));
+        EXPECT_EQ(caption(kav::frmKAV::lblStatus), "Status: Committed");
+        p.Click(next);
+        EXPECT_EQ(gruppeShown(), patrolling) << "the only committed Gruppe";
+        p.Click(kav::frmKAV::lblAlert[0]);
+        p.Click(next);
+        EXPECT_NE(gruppeShown(), patrolling) << "the counter of the Gruppen on the ground";
+        EXPECT_EQ(caption(kav::frmKAV::lblActivity), "Activity: On-ground");
+
+        // Two quick clicks on Next step two Gruppen: the second comes while the first one's
+        // release is still being handled.
+        const std::string start = gruppeShown();
+        p.Click(next);
+        p.Click(next);
+        const std::string twoOn = gruppeShown();
+        p.Click(previous);
+        p.Click(previous);
+        EXPECT_EQ(gruppeShown(), start);
+        const QPointF at = next->rect().center();
+        QCoreApplication::postEvent(next, new QMouseEvent(QEvent::MouseButtonDblClick, at, next->mapToGlobal(at),
+                                                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(next, new QMouseEvent(QEvent::MouseButtonRelease, at, next->mapToGlobal(at),
+                                                          Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        p.Click(next);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(gruppeShown(), twoOn) << "a double click on Next Gruppe";
+
+        // An intercept ordered in the pause, on the raid panel's picture of a detected raid.
+        if (!stepToAnInterceptor()) return ADD_FAILURE() << "no Gruppe to send", true;
+        const std::string hunter = gruppeShown();
+        EXPECT_EQ(caption(kav::frmKAV::lblMission), "Raid: None");
+        for (int k = 0; k < 15 && g.Missions[g.SelectedMission].Detected == 0; ++k) p.Click(kav::frmKAV::imgMMenu[4]);
+        const std::string raidShown = caption(kav::frmKAV::lblRaidNumber);
+        EXPECT_EQ(raidShown, "Raid " + g.Missions[g.SelectedMission].Name);
+        p.Click(kav::frmKAV::imgMMenu[8]);
+        EXPECT_EQ(g.MapClickMode, MapClickCode::RaidToIntercept);
+        p.Click(kav::frmKAV::imgRaid);
+        p.Shoot("german-night-intercept-in-the-pause.png");
+        auto* hunters = p.Control<QListWidget>(kav::frmKAV::lstInterceptors);
+        bool listed = false;
+        for (int r = 0; r < hunters->count(); ++r) listed |= hunters->item(r)->text().trimmed().toStdString() == hunter;
+        EXPECT_TRUE(listed) << hunter << " is not among the raid's hunters";
+        EXPECT_EQ(gruppeShown(), hunter);
+        EXPECT_EQ(caption(kav::frmKAV::lblStatus), "Status: Committed");
+        EXPECT_EQ(caption(kav::frmKAV::lblMission), "Raid: " + g.Missions[g.SelectedMission].Name);
+        EXPECT_EQ(g.Pulse, pulse) << "the night ran on in the pause";
+        EXPECT_EQ(g.Running, 0);
+
+        p.Click(kav::frmKAV::imgMMenu[16]);
+        EXPECT_EQ(g.Running, -1) << "the night did not resume";
+        played = true;
+        return true;
+    };
+    PlayTheNight(p, duringThePause);
+    EXPECT_TRUE(played) << "no raid was detected in the night";
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+
+    // The next night, before its radar has found anything: nothing of last night's raids.
+    CloseSpecialEvents(p);
+    p.Click(kav::frmKAV::imgPButton[6]);
+    ASSERT_TRUE(g.GamePhase == GamePhaseCode::PulseResolving || g.GamePhase == GamePhaseCode::BetweenPulses);
+    p.Shoot("german-night2-start.png");
+    bool detected = false;
+    for (int r = 31; r <= 45; ++r) detected |= g.Missions[r].Detected > 0;
+    if (!detected) {
+        EXPECT_EQ(caption(kav::frmKAV::lblRaidNumber), "Unknown");
+        EXPECT_EQ(caption(kav::frmKAV::lblMType), "Raid Type:");
+        EXPECT_EQ(caption(kav::frmKAV::lblMHeading), "Heading:");
+        EXPECT_EQ(p.Control<QListWidget>(kav::frmKAV::lstInterceptors)->count(), 0);
+    }
     EXPECT_EQ(p.processEnds, 0);
 }
 

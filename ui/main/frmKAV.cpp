@@ -19,11 +19,11 @@
 #include "ports/controls/window_layout.h"
 #include "ports/game.h"
 #include "ports/services/do_nothing_services.h"
+#include "rules/night/raid_route_display.h"
 #include "ui/application.h"
 #include "ui/controls/lines_and_shapes.h"
 #include "ui/game_text.h"
 #include "ui/platform.h"
-#include "windows/display/mission_panels.h"
 
 namespace kav::ui {
 

@@ -4,8 +4,10 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <set>
 
 #include "ports/game.h"
+#include "ports/records/handler_gate.h"
 #include "rules/protocol/wait.h"
 #include "ui/application.h"
 #include "ui/assets.h"
@@ -68,7 +70,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const QEvent::Type type = event->type();
+        // The second press of a quick double click comes as a double click: it is a press like
+        // the first, so that every click of a player who clicks fast is carried out.
+        const QEvent::Type type =
+            event->type() == QEvent::MouseButtonDblClick ? QEvent::MouseButtonPress : event->type();
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::Enter &&
             type != QEvent::MouseMove && type != QEvent::ToolTip)
             return false;
@@ -77,7 +82,7 @@ protected:
         const int index = button->property("index").toInt();
         const bool bar = button->objectName() == "imgMMenu";
         Game& g = window_.game();
-        switch (event->type()) {
+        switch (type) {
         case QEvent::MouseButtonPress:
             if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
             if (bar) CallCore(&window_, "Pressing a command button", [&] { imgMMenu_MouseDown(g, index); });
@@ -110,7 +115,16 @@ private:
     {
         Game& g = window_.game();
         CallCore(&window_, "Carrying out the command", [&] {
+            // The raid and Gruppe stepping buttons change only what the panels show; their keys
+            // and a held button's repeat step inside a wait too. Their click is let through a
+            // wait as well (unless the same button's click still runs): a second quick click comes
+            // while the first one's release waits, and a click in the middle of the night's
+            // reports would be lost.
+            const bool stepping = index >= 4 && index <= 7;
+            std::set<int>& throughWaits = g.gate->commandsThroughWaits;
+            const bool added = stepping && throughWaits.insert(index).second;
             RunGatedHandler(g, GatedHandler::Command, index, [&] { kav::imgMMenu_Click(g, index); });
+            if (added) throughWaits.erase(index);
         });
     }
 

@@ -9,6 +9,7 @@
 #include "ui/application.h"
 #include "ui/controls/lines_and_shapes.h"
 #include "ui/main/frmKAV.h"
+#include "ui/main/mouse_hook.h"
 
 namespace kav::ui {
 
@@ -73,6 +74,11 @@ void frmKAV::BuildDisplayControls()
             QLabel* counter = label(alert, "lblAlert", i, {3 + 18 * i, 0, 16, 15});
             counter->setAlignment(Qt::AlignCenter);
             counter->setToolTip(tips[i]);
+            // A click on a counter makes its class the filter of the Gruppe stepping.
+            new MouseHook(counter, [this, counter, i](QEvent::Type type, Qt::MouseButton button, QPoint at) {
+                if (type == QEvent::MouseButtonRelease && button == Qt::LeftButton && counter->rect().contains(at))
+                    lblAlert_Click(i);
+            });
         }
     }
     if (QWidget* body = FindWidget("PicUnitData2")) {

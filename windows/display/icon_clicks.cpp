@@ -75,6 +75,9 @@ void AttackRaid(Game& g, int u, int raid)
         else Hunt_Raid(g, u, raid);
         Reset(g);
     }
+    // The unit panel shows the order at once, as a patrol order's does, and not only at the end
+    // of the pulse: in a paused night no pulse comes.
+    if (a >= 0 && a <= 16) g.services.display->Get_Unit(g, u, 0);
     Play_Sound(g, Has_Wilde_Sau_Aircraft(g, u) ? Sound::MorseR : Sound::MorseK);
 }
 

@@ -11,11 +11,11 @@
 #include "ports/numbers/numeric.h"
 #include "ports/records/target.h"
 #include "rules/night/clock.h"
+#include "rules/night/raid_route_display.h"
 #include "rules/reports/messages.h"
 #include "rules/savegame/game_file.h"
 #include "rules/savegame/game_file_rebuild.h"
 #include "windows/display/map_markers.h"
-#include "windows/display/mission_panels.h"
 
 namespace kav {
 

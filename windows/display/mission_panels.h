@@ -15,10 +15,6 @@ struct Game;
 // MissionIcon (except on a network client). Any other slot does nothing.
 void Set_Mission_Icon(Game& g, int n);
 
-// The raid panel's texts as the window's design has them, before any raid is shown; every game
-// loaded or begun starts from them, so nothing of a game played before stays in the panel.
-void Clear_Raid_Panel(Game& g);
-
 // Fills the raid panel with raid slot n (31..45) as this computer's side may see it; any other
 // slot does nothing.
 void Get_Raid(Game& g, int n);

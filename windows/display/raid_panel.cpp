@@ -94,18 +94,6 @@ void ShowGermanView(Game& g, WindowControls& window, int n)
 
 }  // namespace
 
-void Clear_Raid_Panel(Game& g)
-{
-    WindowControls window = MainWindow(g);
-    window.SetCaption(lblRaidNumber, "Unknown");
-    window.SetCaption(lblMType, "Raid Type:");
-    window.SetCaption(lblMAircraftN, "Number of Bombers:");
-    window.SetCaption(lblMHeading, "Heading:");
-    window.SetCaption(lblMTarget, "Target:");
-    window.SetCaption(lblInterceptors, "Intercepting Air Units:");
-    window.ListClear(lstInterceptors);
-}
-
 void Get_Raid(Game& g, int n)
 {
     if (n < FirstRaidSlot || n > LastRaidSlot) return;

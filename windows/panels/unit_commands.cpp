@@ -283,7 +283,10 @@ void lstInterceptors_Click(Game& g, const std::string& lineText)
     const std::string wanted = Trim(lineText);
     for (int u = 1; u <= LastBritishUnit; ++u) {
         if (g.Units[u].Name.Trimmed() != wanted) continue;
+        // The Gruppe shown before gives up its selected icon, as at every other selection.
+        g.PreviousUnit = g.SelectedUnit;
         g.SelectedUnit = static_cast<int16_t>(u);
+        Set_Mission_Icon(g, g.PreviousUnit);
         Get_Unit(g, u);
         return;
     }

@@ -208,6 +208,7 @@ TEST_F(Clock, ResettingTheGameDataStopsTheNightsMachinery)
     g->ClockText = "2210";
     g->MessageText = "left over from the last night";
     Post_Message(*g);
+    WindowControls(fakes.mainWindow).SetCaption(frmKAV::lblMType, "Raid Type: Main Force");
     Initialize_Game_Data(*g);
 
     EXPECT_FALSE(g->warDiary->IsOpen());
@@ -229,6 +230,7 @@ TEST_F(Clock, ResettingTheGameDataStopsTheNightsMachinery)
     EXPECT_EQ(g->Missions[45].TargetX, 0);
     EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgTargetM)) << "the route display is hidden";
     EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgCP2[6]));
+    EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblMType), "Raid Type:") << "the raid panel shows no raid";
 }
 
 }  // namespace

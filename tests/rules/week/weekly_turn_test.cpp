@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ports/controls/frmKAV_controls.h"
+#include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "ports/records/mission.h"
 #include "ports/records/unit.h"
@@ -331,6 +332,34 @@ TEST_F(WeeklyTurn, TheRouteDisplayIsHiddenThroughTheFirstRaidSlot)
     Raid(31, 24, 100, 1);
     New_Turn(g);
     EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgTargetM));
+}
+
+// The week's roll-over clears the night's raids, and with them what the raid panel showed of
+// them: the next night begins with the panel's own texts, not with last night's raid type and
+// heading under a raid that nothing has detected yet.
+TEST_F(WeeklyTurn, TheRaidPanelBeginsTheNextNightEmpty)
+{
+    g.GameType = GameTypeCode::SinglePlayer;
+    g.PlayerSide = SideCode::German;
+    Raid(31, 24, 100, 1);
+    struct Line {
+        decltype(frmKAV::lblMType) label;
+        const char* lastNight;
+        const char* nextNight;
+    };
+    const Line lines[] = {{frmKAV::lblRaidNumber, "Raid C", "Unknown"},
+                          {frmKAV::lblMType, "Raid Type: Main Force", "Raid Type:"},
+                          {frmKAV::lblMHeading, "Heading:  237", "Heading:"},
+                          {frmKAV::lblMAircraftN, "Strength: Large", "Number of Bombers:"},
+                          {frmKAV::lblInterceptors, "Intercepting Units:", "Intercepting Air Units:"}};
+    WindowControls panel(fakes.mainWindow);
+    for (const Line& l : lines) panel.SetCaption(l.label, l.lastNight);
+    panel.ListAddItem(frmKAV::lstInterceptors, "II./NJG 3");
+
+    New_Turn(g);
+
+    for (const Line& l : lines) EXPECT_EQ(fakes.mainWindow.Caption(l.label), l.nextNight) << l.label.name;
+    EXPECT_TRUE(fakes.mainWindow.State(frmKAV::lstInterceptors).listItems.empty());
 }
 
 // The German play-by-e-mail player saves his turn file and goes back to a fresh campaign; the

@@ -7,15 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
+#include "ports/records/aircraft_type.h"
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "rules/campaign/scenario_settings.h"
 #include "tests/fakes/recording_services.h"
 #include "windows/display/map_clicks.h"
+#include "windows/main/situation_display.h"
 
 namespace kav {
 namespace {
@@ -173,6 +177,62 @@ TEST_F(IconClicks, TheUnitListFollowsATransferAndAnAirfieldClick)
     EXPECT_TRUE(fakes.calls.Contains("imgAirplane_MouseDown 1 1"));
     EXPECT_EQ(g.UnitListRow, 2);
     EXPECT_EQ(fakes.mainWindow.State(frmKAV::lstInfo).selectedItem, 1);
+}
+
+// An intercept order shows in the unit panel at once: the Gruppe committed and hunting the
+// raid, as the raid panel's list of its hunters already shows it. While the night is paused no
+// pulse comes to refresh the panel later. Whether the Gruppe takes off or turns in the air,
+// whether the raid's icon or the raid panel's picture is clicked.
+TEST_F(IconClicks, AnInterceptOrderShowsInTheUnitPanelAtOnce)
+{
+    SituationDisplay display;
+    g.services.display = &display;
+    g.Units[7].Name = "II./NJG 3";
+    // Fuel for the whole night.
+    g.Units[7].SlotType1 = 1;
+    g.Units[7].Ready1 = 10;
+    g.AircraftTypes.Writable()[1].RANGE = 20;
+    Mission& raid = g.Missions[33];
+    raid.Side = SideCode::British;
+    raid.MissionType = TypeCode::MainForce;
+    raid.Activity = ActivityCode::Flying;
+    raid.Detected = 1;
+    raid.Name = "C";
+    raid.X = 700;
+    raid.Y = 300;
+    struct Case {
+        const char* what;
+        int16_t activity;
+        bool onThePanelsPicture;
+    };
+    for (const Case c : {Case{"on the ground, the icon", 0, false}, Case{"on the ground, the picture", 0, true},
+                         Case{"on patrol, the icon", ActivityCode::Patrolling, false},
+                         Case{"on patrol, the picture", ActivityCode::Patrolling, true}}) {
+        SCOPED_TRACE(c.what);
+        Mission& own = g.Missions[7];
+        own = Mission{};
+        own.Side = SideCode::German;
+        own.MissionType = TypeCode::GermanNightfighter;
+        own.Unit = 7;
+        own.Endurance = 20;
+        own.Activity = c.activity;
+        own.Order = c.activity == 0 ? OrderCode::None : OrderCode::Patrol;
+        g.Units[7].Status = c.activity == 0 ? StatusCode::Alert : StatusCode::Committed;
+        g.SelectedUnit = 7;
+        g.SelectedMission = 33;
+        g.PreviousMission = 33;
+        display.Get_Unit(g, 7, 0);
+        ASSERT_EQ(fakes.mainWindow.Caption(frmKAV::lblMission), "Raid: None");
+
+        g.MapClickMode = MapClickCode::RaidToIntercept;
+        if (c.onThePanelsPicture) imgRaid_Click(g);
+        else imgMission_Click(g, 33);
+        ASSERT_EQ(own.TargetRaid, 33) << "no order";
+        EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblStatus), "Status: Committed");
+        EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblMission), "Raid: C");
+        EXPECT_EQ(fakes.mainWindow.State(frmKAV::lstInterceptors).listItems,
+                  std::vector<std::string>{g.Units[7].Name.Text()});
+    }
 }
 
 // With no German Gruppe selected an order click only ends the mode.

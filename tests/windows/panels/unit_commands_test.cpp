@@ -15,6 +15,7 @@
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "tests/fakes/recording_services.h"
+#include "windows/display/mission_panels.h"
 #include "windows/panels/info_window.h"
 
 namespace kav {
@@ -340,6 +341,37 @@ TEST_F(UnitCommands, TheDataWindowsTwoForms)
     cboReplaceA_Click(g, 2);
     EXPECT_EQ(fakes.mainWindow.PositionOf(picPlaneData), (fakes::Position{350, 250}));
     EXPECT_EQ(fakes.mainWindow.State(picPlaneData).size, (std::pair<int, int>{288, 158}));
+}
+
+// A Gruppe picked in the raid panel's list of hunters becomes the selected one as any other
+// selection does: the Gruppe shown before loses its selected icon, also in a paused night, where
+// no pulse redraws the icons.
+TEST_F(UnitCommands, AHunterPickedInTheRaidPanelTakesTheSelectionFromTheGruppeShownBefore)
+{
+    g.PlayerSide = SideCode::German;
+    g.GamePhase = GamePhaseCode::BetweenPulses;
+    for (int u : {1, 2}) {
+        Gruppe(u);
+        Mission& sortie = g.Missions[u];
+        sortie.Side = SideCode::German;
+        sortie.MissionType = TypeCode::GermanNightfighter;
+        sortie.Activity = ActivityCode::Flying;
+        sortie.Order = OrderCode::Hunt;
+        sortie.TargetRaid = 33;
+        sortie.Endurance = 20;
+        sortie.Unit = static_cast<int16_t>(u);
+    }
+    g.SelectedUnit = 1;
+    Set_Mission_Icon(g, 1);
+    ASSERT_EQ(fakes.mainWindow.Picture(imgMission[1]), "\\icons\\te2.ico");
+
+    lstInterceptors_Click(g, g.Units[2].Name.Text());
+
+    EXPECT_EQ(g.SelectedUnit, 2);
+    EXPECT_EQ(g.PreviousUnit, 1);
+    EXPECT_EQ(fakes.mainWindow.Picture(imgMission[1]), "\\icons\\te1.ico");
+    EXPECT_EQ(fakes.mainWindow.Picture(imgMission[2]), "\\icons\\te2.ico");
+    EXPECT_EQ(fakes.mainWindow.Caption(lblUName), "I./NJG 2");
 }
 
 }  // namespace
