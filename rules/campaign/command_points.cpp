@@ -200,4 +200,10 @@ void Adjust_CommandPoints(Game& g, int side, int amount)
 
 void Adjust_Other_Sides_CommandPoints(Game& g, int side, int amount) { SpendPoints(g, side, amount); }
 
+void Adjust_Side_CommandPoints(Game& g, int side, int amount)
+{
+    if (side == g.PlayerSide) Adjust_CommandPoints(g, side, amount);
+    else Adjust_Other_Sides_CommandPoints(g, side, amount);
+}
+
 }  // namespace kav

@@ -23,19 +23,9 @@
 namespace kav {
 namespace {
 
-// The British command points a raid costs, given back when it is cancelled.
-constexpr int kRaidRefund = 2;
-
 enum AirfieldSubCode { kBaseAt = 1, kNoBase = 2 };
 
 std::string Named(const char* code, const ReceivedFields& f, int field) { return FieldText(code, field, f(field)); }
-
-// A spend shows on the computer whose player's side it is; the other computer only counts it.
-void SpendShownToItsPlayer(Game& g, int side, int amount)
-{
-    if (side == g.PlayerSide) Adjust_CommandPoints(g, side, amount);
-    else Adjust_Other_Sides_CommandPoints(g, side, amount);
-}
 
 std::string CheckFlakAdd(const Game& g, const ReceivedFields& f)
 {
@@ -253,7 +243,7 @@ void RaidCancel(Game& g, const ReceivedFields& f)
     }
     Clear_Mission(g, raid);
     Draw_Raid_Route(g, raid, kHideRoute);
-    SpendShownToItsPlayer(g, SideCode::British, -kRaidRefund);
+    Adjust_Side_CommandPoints(g, SideCode::British, -RaidCommandPoints);
 }
 
 void CityDemand(Game& g, const ReceivedFields& f)
@@ -264,7 +254,7 @@ void CityDemand(Game& g, const ReceivedFields& f)
 
 void ResearchEventDone(Game& g, const ReceivedFields&) { g.ResearchEventUsed = 1; }
 
-void CommandPointsSpent(Game& g, const ReceivedFields& f) { SpendShownToItsPlayer(g, f(1), f(2)); }
+void CommandPointsSpent(Game& g, const ReceivedFields& f) { Adjust_Side_CommandPoints(g, f(1), f(2)); }
 
 // No computer of ours sends it any more: both count the week's points from the host's draw.
 // Taken from an older peer, it sets the points on either computer alike.
