@@ -99,6 +99,9 @@ std::string CheckAirfieldAssign(const Game& g, const ReceivedFields& f)
     return {};
 }
 
+// The one step that bases a Gruppe, on the computer that bases it (Station_Gruppe, Release_Gruppe)
+// and on its peer: the airfield the Gruppe had is freed whenever it had one, as the game moves
+// a Gruppe, so that both computers free the same airfield whatever it names.
 void AirfieldAssign(Game& g, const ReceivedFields& f)
 {
     Unit& u = g.Units[f(2)];

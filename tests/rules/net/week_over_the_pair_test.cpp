@@ -162,6 +162,26 @@ TEST_F(WeekOverThePair, TheWeeksWithdrawalAndArrivalsAreDrawnByTheHost)
     EXPECT_EQ(Boxes(client), 0);
 }
 
+// An arriving Gruppe that still names an airfield another Gruppe has taken since (a start file or
+// a saved game can hold such a pair) is stationed by the host: the step that bases a Gruppe frees
+// the airfield it had on both computers alike, so the two campaigns stay one.
+TEST_F(WeekOverThePair, AnArrivingGruppeLeavesTheAirfieldItNamedAlikeOnBothComputers)
+{
+    Start(4, 3);
+    for (PeerComputer* c : {&host, &client}) {
+        GameState& g = *c->g;
+        g.Units[5].ArrivalTurn = 5;
+        g.Units[9].BaseAirfield = 45;  // Gruppe 9 holds the airfield Gruppe 5 still names
+        g.Targets[49].StationedUnit = 0;
+        g.Targets[45].StationedUnit = 9;
+    }
+    New_Turn(*host.g);
+    Exchange();
+    EXPECT_NE(host.g->Units[5].BaseAirfield, 45);
+    EXPECT_EQ(host.g->Targets[host.g->Units[5].BaseAirfield].StationedUnit, 5);
+    ExpectSameCampaign();
+}
+
 // The host's Random set-up travels airfield by airfield ahead of the settings; the client keeps
 // every airfield, draws none, and its own scenario window leaves the host's settings as they came.
 TEST_F(WeekOverThePair, ARandomGermanSetupIsTheHostsOnBothComputers)
