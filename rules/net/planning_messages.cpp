@@ -147,11 +147,12 @@ void UnitReplacement(Game& g, const ReceivedFields& f)
     if (IsRaidSlot(u.Mission)) Recount_Raid(g, u.Mission);
 }
 
-// Only the host's weekly withdrawal sends it; the client's roll-over lists the squadron.
+// The weekly withdrawal, on the computer that draws it and on its client, whose roll-over then
+// lists the squadron it was told of.
 void UnitDeparture(Game& g, const ReceivedFields& f)
 {
     g.Units[f(1)].DepartureTurn = static_cast<int16_t>(f(2));
-    g.weekDraw.withdrawn = static_cast<int16_t>(f(1));
+    if (g.GameType == GameTypeCode::NetworkClient) g.weekDraw.withdrawn = static_cast<int16_t>(f(1));
 }
 
 // A raid made (kind 0) or given its kind: the slot is emptied and holds an ordered raid of that

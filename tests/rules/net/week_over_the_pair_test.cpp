@@ -21,12 +21,14 @@
 #include "rules/protocol/local_changes.h"
 #include "rules/savegame/campaign_digest.h"
 #include "rules/savegame/game_file.h"
+#include "rules/savegame/same_campaign.h"
 #include "rules/week/weekly_turn.h"
 #include "tests/rules/net/network_pair_fixture.h"
 #include "tests/support/sample_campaign.h"
 #include "tests/support/scripted_dice.h"
 #include "windows/dialogs/scenario_window.h"
 #include "windows/main/planning_menu.h"
+#include "windows/panels/special_events.h"
 
 namespace kav::testing {
 namespace {
@@ -179,6 +181,39 @@ TEST_F(WeekOverThePair, AnArrivingGruppeLeavesTheAirfieldItNamedAlikeOnBothCompu
     Exchange();
     EXPECT_NE(host.g->Units[5].BaseAirfield, 45);
     EXPECT_EQ(host.g->Targets[host.g->Units[5].BaseAirfield].StationedUnit, 5);
+    ExpectSameCampaign();
+}
+
+// The week draws the one-time British research event: both computers hold that it has come from
+// the draw on, whether or not the week's card has been shown yet.
+TEST_F(WeekOverThePair, TheOneTimeResearchEventIsHeldOnBothComputersFromItsDraw)
+{
+    Start(13, 0);
+    for (PeerComputer* c : {&host, &client}) c->g->ResearchEventUsed = 0;
+    ScriptDiceThen(*host.g, {}, 6.5 / 15);  // every d15 shows 7
+    New_Turn(*host.g);
+    Exchange();
+    ASSERT_EQ(host.g->CurrentEvent, EventCode::ResearchBreakthrough);
+    EXPECT_EQ(host.g->ResearchEventUsed, 1);
+    ExpectSameCampaign();
+}
+
+// The week's card on both computers: the host draws the Gruppe that the daylight losses fall on
+// and applies them by the step its client applies them by.
+TEST_F(WeekOverThePair, TheWeeksDaylightLossesAreTheHostsOnBothComputers)
+{
+    Start(13, 0);
+    for (PeerComputer* c : {&host, &client}) {
+        SpecialEvent& event = c->g->SpecialEvents.Writable()[3];
+        event.TYPE = 2;  // a Gruppe keeps 70 %
+        event.SIDE = SideCode::German;
+        c->g->CurrentEvent = 3;
+    }
+    const auto before = std::make_unique<GameState>(*host.g);
+    CommandP(*host.g);
+    CommandP(*client.g);
+    Exchange();
+    EXPECT_FALSE(SameCampaign(*before, *host.g)) << "the losses changed nothing";
     ExpectSameCampaign();
 }
 
