@@ -60,7 +60,10 @@ void RestEveryUnit(Game& g)
 
 // A raid's command points make a raid; an odd half goes to the even number (3 points 2 raids,
 // 5 points 2 raids, 7 points 4 raids).
-int NumberOfRaids(const Game& g) { return static_cast<int>(RoundHalfEven(g.RaidPoints / static_cast<double>(RaidCommandPoints))); }
+int NumberOfRaids(const Game& g)
+{
+    return static_cast<int>(RoundHalfEven(g.RaidPoints / static_cast<double>(RaidCommandPoints)));
+}
 
 struct Counts {
     int main = 0, spoof = 0, intruder = 0, nightfighter = 0;

@@ -245,6 +245,21 @@ TEST_F(WeekOverThePair, ARandomGermanSetupIsTheHostsOnBothComputers)
     }
 }
 
+// The directed set-up: the host releases every Gruppe's airfield by the step that releases it on
+// the client, for the German player to station them himself.
+TEST_F(WeekOverThePair, ADirectedGermanSetupReleasesEveryAirfieldOnBothComputers)
+{
+    Start(1, 0);
+    for (PeerComputer* c : {&host, &client}) c->g->GermanSetup = GermanSetupCode::PlayerDirected;
+    ScenarioSettings_OK(*host.g, [] {});
+    Exchange();
+    ScenarioSettings_OK(*client.g, [] {});
+    ExpectSameCampaign();
+    for (int unit = FirstGermanUnit; unit <= LastGermanUnit; ++unit)
+        EXPECT_EQ(client.g->Units[unit].BaseAirfield, 0) << unit;
+    for (int t : host.g->Targets.Indices()) EXPECT_EQ(client.g->Targets[t].StationedUnit, 0) << t;
+}
+
 // The host's weather reaches the client with what follows from it: the landing rating, which the
 // game file keeps, and the bombing weather. A client that kept its own went on with last week's.
 TEST_F(WeekOverThePair, TheHostsWeatherGivesTheClientItsLandingAndBombingWeather)
