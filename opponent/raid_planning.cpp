@@ -58,9 +58,12 @@ void RestEveryUnit(Game& g)
             Carry_Local_Change(g, NetMessage(MessageCode::UnitStatus).Number(u).Number(StatusCode::Rest), kLiveMessage);
 }
 
-// Two raid points make a raid; an odd half goes to the even number (3 points 2 raids, 5 points
-// 2 raids, 7 points 4 raids).
-int NumberOfRaids(const Game& g) { return static_cast<int>(RoundHalfEven(g.RaidPoints / 2.0)); }
+// A raid's command points make a raid; an odd half goes to the even number (3 points 2 raids,
+// 5 points 2 raids, 7 points 4 raids).
+int NumberOfRaids(const Game& g)
+{
+    return static_cast<int>(RoundHalfEven(g.RaidPoints / static_cast<double>(RaidCommandPoints)));
+}
 
 struct Counts {
     int main = 0, spoof = 0, intruder = 0, nightfighter = 0;

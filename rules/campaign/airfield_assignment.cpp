@@ -8,7 +8,7 @@
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "rules/campaign/unit_rules.h"
-#include "rules/protocol/message_codec.h"
+#include "rules/protocol/local_changes.h"
 
 namespace kav {
 
@@ -52,29 +52,12 @@ int ScanForAirfield(Game& g, bool wildeSau)
     return 0;
 }
 
-void Station(Game& g, int unit, int airfield)
-{
-    Unit& u = g.Units[unit];
-    // The airfield the Gruppe leaves must not go on claiming it.
-    if (decltype(g.Targets)::IsValid(u.BaseAirfield) && g.Targets[u.BaseAirfield].StationedUnit == unit) {
-        g.Targets[u.BaseAirfield].StationedUnit = 0;
-    }
-    u.BaseAirfield = static_cast<int16_t>(airfield);
-    g.Targets[airfield].StationedUnit = static_cast<int16_t>(unit);
-    if (g.IsNetworkGame()) SendAirfieldAssigned(g, unit, airfield);
-}
-
 }  // namespace
 
 bool IsFreeAirfield(const Game& g, int target)
 {
     const Target& t = g.Targets[target];
     return t.Kind == KindCode::Airfield && t.StationedUnit == 0;
-}
-
-void SendAirfieldAssigned(Game& g, int unit, int airfield)
-{
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::AirfieldAssign).BareNumber(1).Number(unit).Number(airfield));
 }
 
 void Assign_Unit_To_Airfield(Game& g, int unit)
@@ -84,7 +67,8 @@ void Assign_Unit_To_Airfield(Game& g, int unit)
     if (!decltype(g.Units)::IsValid(unit)) return;
     int airfield = ScanForAirfield(g, Has_Wilde_Sau_Aircraft(g, unit));
     if (airfield == 0) airfield = FirstFreeAirfield(g);
-    if (airfield != 0) Station(g, unit, airfield);
+    // Based by the step that bases it on the peer too, which a network game then tells the peer.
+    if (airfield != 0) Station_Gruppe(g, unit, airfield);
 }
 
 }  // namespace kav

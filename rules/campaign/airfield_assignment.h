@@ -12,16 +12,14 @@ inline constexpr int WildeSauAirfields[] = {80, 76, 71, 43, 46, 50, 56, 54};
 // Stations the Gruppe (a Units index) on a free airfield (Kind 1, no unit stationed). A Wilde
 // Sau Gruppe takes the first free airfield of its preferred list, or the first free one in index
 // order when the list is taken; any other Gruppe walks the airfields in index order, up to 100
-// times round, taking each free one on a d2 of 1, and else the first free one. The Gruppe and
-// the airfield point at each other (the airfield the Gruppe leaves no longer points at it), and a
-// network host or client tells the peer with message 24. With no free airfield the Gruppe stays
-// where it was, unplaced when it had none; an index that names no unit does nothing.
+// times round, taking each free one on a d2 of 1, and else the first free one. The Gruppe is
+// based there by Station_Gruppe (rules/protocol/local_changes.h), which frees the airfield it
+// had and tells a network peer with message 24. With no free airfield the Gruppe stays where it
+// was, unplaced when it had none; an index that names no unit does nothing. A network client
+// stations nothing: its host draws the airfield and sends it.
 void Assign_Unit_To_Airfield(Game& g, int unit);
 
 // True when the target (1..100) is an airfield with no unit stationed on it.
 bool IsFreeAirfield(const Game& g, int target);
-
-// Tells the peer that the Gruppe is now based at the airfield (message 24, sub-code 1).
-void SendAirfieldAssigned(Game& g, int unit, int airfield);
 
 }  // namespace kav

@@ -13,6 +13,7 @@
 #include "rules/campaign/target_destroyed.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/campaign/victory_status.h"
+#include "rules/protocol/dispatcher.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/reports/sounds_and_clips.h"
 
@@ -39,9 +40,11 @@ void ShowSpecialEvents(Game& g)
     g.services.panels->View_Info(g);
 }
 
-void SendResearchEventDone(Game& g)
+// The one-time event has come: held from the draw on, by the step that holds it on the peer (and
+// in the recorded night, for the e-mail player's computer), not only once its card is shown.
+void NoteResearchEventDrawn(Game& g)
 {
-    SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::ResearchEventDone));
+    Carry_Local_Change(g, NetMessage(MessageCode::ResearchEventDone), kRecordedMessage);
 }
 
 // The host's draw of the week: the event and the demand it made, for the client's roll-over.
@@ -95,7 +98,7 @@ void DrawEvent(Game& g)
         if (g.ResearchEventUsed == 1 && g.CurrentEvent == EventCode::ResearchBreakthrough) {
             g.CurrentEvent = EventCode::First;
         } else if (g.CurrentEvent == EventCode::ResearchBreakthrough) {
-            SendResearchEventDone(g);
+            NoteResearchEventDrawn(g);
         }
     }
     if (g.CurrentEvent == EventCode::CityDemand && g.VictoryLevel < VictoryLevelCode::MinorBritish) {
@@ -199,5 +202,11 @@ void Adjust_CommandPoints(Game& g, int side, int amount)
 }
 
 void Adjust_Other_Sides_CommandPoints(Game& g, int side, int amount) { SpendPoints(g, side, amount); }
+
+void Adjust_Side_CommandPoints(Game& g, int side, int amount)
+{
+    if (side == g.PlayerSide) Adjust_CommandPoints(g, side, amount);
+    else Adjust_Other_Sides_CommandPoints(g, side, amount);
+}
 
 }  // namespace kav

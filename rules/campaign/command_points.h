@@ -42,6 +42,9 @@ void Adjust_CommandPoints(Game& g, int side, int amount);
 // The same spend of a side that is not this computer's player's (the peer's, or the computer
 // opponent's): the points change alike, and nothing is shown, flashed or played.
 void Adjust_Other_Sides_CommandPoints(Game& g, int side, int amount);
+// A spend of `side`'s points shown where it belongs: as Adjust_CommandPoints on the computer whose
+// player has that side, quietly as Adjust_Other_Sides_CommandPoints anywhere else.
+void Adjust_Side_CommandPoints(Game& g, int side, int amount);
 
 // The week's special event, or none when CurrentEvent (from a game file or a peer) names no
 // event.

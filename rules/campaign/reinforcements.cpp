@@ -11,6 +11,7 @@
 #include "ports/records/unit.h"
 #include "rules/campaign/airfield_assignment.h"
 #include "rules/campaign/unit_rules.h"
+#include "rules/protocol/dispatcher.h"
 #include "rules/protocol/message_codec.h"
 
 namespace kav {
@@ -18,12 +19,7 @@ namespace kav {
 namespace {
 
 
-// --- What the player and the peer are told ---
-
-void SendDeparture(Game& g, int unit)
-{
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::UnitDeparture).Number(unit).Number(g.Units[unit].DepartureTurn));
-}
+// --- What the player is told ---
 
 // The notice of the units concerned, every one of them listed by name. It does not wait: when
 // both modes list units in the same week, the withdrawals take the place of the arrivals in the
@@ -67,9 +63,9 @@ std::vector<int> Withdrawal(Game& g)
     const int squadron = g.dice.Roll(63) + (FirstBritishUnit - 1);
     g.dice.DieRoll = static_cast<int16_t>(squadron);
     if (!Unit_Is_Available(g, squadron, SideCode::British)) return {};
-    // Out of play from this week on.
-    g.Units[squadron].DepartureTurn = Saturate16(int64_t{g.Week} - 1);
-    SendDeparture(g, squadron);
+    // Out of play from this week on, by the step that takes it out of play on the peer.
+    Carry_Local_Change(
+        g, NetMessage(MessageCode::UnitDeparture).Number(squadron).Number(Saturate16(int64_t{g.Week} - 1)), kLiveMessage);
     if (g.PlayerSide != SideCode::British) return {};
     return {squadron};
 }

@@ -10,7 +10,7 @@
 #include "ports/records/unit.h"
 #include "rules/campaign/airfield_assignment.h"
 #include "rules/campaign/unit_rules.h"
-#include "rules/protocol/message_codec.h"
+#include "rules/protocol/local_changes.h"
 
 namespace kav {
 
@@ -22,13 +22,6 @@ constexpr int kMostRandomPasses = 100;
 // Gruppe 1 flies the Bf 110 when there is no He 219.
 constexpr int kHe219Gruppe = 1;
 constexpr int16_t kBf110G4Type = 26;
-
-// --- What the peer is told ---
-
-void SendAirfieldReleased(Game& g, int unit)
-{
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::AirfieldAssign).BareNumber(2).Number(unit));
-}
 
 bool IsNetworkClient(const Game& g) { return g.GameType == GameTypeCode::NetworkClient; }
 
@@ -153,15 +146,11 @@ void ApplyPureComposition(Game& g)
 
 // --- German set-up ---
 
-// Every Gruppe with an airfield leaves it.
+// Every Gruppe with an airfield leaves it, by the step that releases it on the peer too.
 void ReleaseAirfields(Game& g)
 {
     for (int unit = FirstGermanUnit; unit <= LastGermanUnit; ++unit) {
-        Unit& gruppe = g.Units[unit];
-        if (gruppe.BaseAirfield == 0) continue;
-        if (decltype(g.Targets)::IsValid(gruppe.BaseAirfield)) g.Targets[gruppe.BaseAirfield].StationedUnit = 0;
-        gruppe.BaseAirfield = 0;
-        SendAirfieldReleased(g, unit);
+        if (g.Units[unit].BaseAirfield != 0) Release_Gruppe(g, unit);
     }
 }
 
@@ -188,10 +177,7 @@ void RandomSetup(Game& g)
     for (int unit = FirstGermanUnit; unit <= LastGermanUnit; ++unit) {
         if (!Unit_Is_Available(g, unit, SideCode::German)) continue;
         const int airfield = RandomAirfield(g);
-        if (airfield == 0) continue;
-        g.Units[unit].BaseAirfield = static_cast<int16_t>(airfield);
-        g.Targets[airfield].StationedUnit = static_cast<int16_t>(unit);
-        SendAirfieldAssigned(g, unit, airfield);
+        if (airfield != 0) Station_Gruppe(g, unit, airfield);
     }
 }
 

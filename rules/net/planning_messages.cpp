@@ -23,19 +23,9 @@
 namespace kav {
 namespace {
 
-// The British command points a raid costs, given back when it is cancelled.
-constexpr int kRaidRefund = 2;
-
 enum AirfieldSubCode { kBaseAt = 1, kNoBase = 2 };
 
 std::string Named(const char* code, const ReceivedFields& f, int field) { return FieldText(code, field, f(field)); }
-
-// A spend shows on the computer whose player's side it is; the other computer only counts it.
-void SpendShownToItsPlayer(Game& g, int side, int amount)
-{
-    if (side == g.PlayerSide) Adjust_CommandPoints(g, side, amount);
-    else Adjust_Other_Sides_CommandPoints(g, side, amount);
-}
 
 std::string CheckFlakAdd(const Game& g, const ReceivedFields& f)
 {
@@ -109,6 +99,9 @@ std::string CheckAirfieldAssign(const Game& g, const ReceivedFields& f)
     return {};
 }
 
+// The one step that bases a Gruppe, on the computer that bases it (Station_Gruppe, Release_Gruppe)
+// and on its peer: the airfield the Gruppe had is freed whenever it had one, as the game moves
+// a Gruppe, so that both computers free the same airfield whatever it names.
 void AirfieldAssign(Game& g, const ReceivedFields& f)
 {
     Unit& u = g.Units[f(2)];
@@ -154,11 +147,12 @@ void UnitReplacement(Game& g, const ReceivedFields& f)
     if (IsRaidSlot(u.Mission)) Recount_Raid(g, u.Mission);
 }
 
-// Only the host's weekly withdrawal sends it; the client's roll-over lists the squadron.
+// The weekly withdrawal, on the computer that draws it and on its client, whose roll-over then
+// lists the squadron it was told of.
 void UnitDeparture(Game& g, const ReceivedFields& f)
 {
     g.Units[f(1)].DepartureTurn = static_cast<int16_t>(f(2));
-    g.weekDraw.withdrawn = static_cast<int16_t>(f(1));
+    if (g.GameType == GameTypeCode::NetworkClient) g.weekDraw.withdrawn = static_cast<int16_t>(f(1));
 }
 
 // A raid made (kind 0) or given its kind: the slot is emptied and holds an ordered raid of that
@@ -253,7 +247,7 @@ void RaidCancel(Game& g, const ReceivedFields& f)
     }
     Clear_Mission(g, raid);
     Draw_Raid_Route(g, raid, kHideRoute);
-    SpendShownToItsPlayer(g, SideCode::British, -kRaidRefund);
+    Adjust_Side_CommandPoints(g, SideCode::British, -RaidCommandPoints);
 }
 
 void CityDemand(Game& g, const ReceivedFields& f)
@@ -264,7 +258,7 @@ void CityDemand(Game& g, const ReceivedFields& f)
 
 void ResearchEventDone(Game& g, const ReceivedFields&) { g.ResearchEventUsed = 1; }
 
-void CommandPointsSpent(Game& g, const ReceivedFields& f) { SpendShownToItsPlayer(g, f(1), f(2)); }
+void CommandPointsSpent(Game& g, const ReceivedFields& f) { Adjust_Side_CommandPoints(g, f(1), f(2)); }
 
 // No computer of ours sends it any more: both count the week's points from the host's draw.
 // Taken from an older peer, it sets the points on either computer alike.

@@ -10,6 +10,10 @@ namespace kav {
 
 struct Game;
 
+// The British command points a raid costs when it is made, given back when it is cancelled or
+// left without squadrons.
+inline constexpr int RaidCommandPoints = 2;
+
 // Puts a raid slot (31..45) into its starting state at the RAF base point. Other slots are
 // refused.
 void New_Raid(Game& g, int slot);

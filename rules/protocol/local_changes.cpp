@@ -36,9 +36,28 @@ bool Repair_Airfield(Game& g, int airfield, int condition)
     return true;
 }
 
+namespace {
+
+// The sub-codes of AirfieldAssign, written bare: "24¦1¦" a Gruppe based at an airfield, "24¦2¦"
+// one based nowhere.
+constexpr int kBasedAt = 1;
+constexpr int kBasedNowhere = 2;
+
+}  // namespace
+
+bool Station_Gruppe(Game& g, int unit, int airfield)
+{
+    return Carried(g, NetMessage(MessageCode::AirfieldAssign).BareNumber(kBasedAt).Number(unit).Number(airfield));
+}
+
+bool Release_Gruppe(Game& g, int unit)
+{
+    return Carried(g, NetMessage(MessageCode::AirfieldAssign).BareNumber(kBasedNowhere).Number(unit));
+}
+
 bool Transfer_Gruppe(Game& g, int unit, int airfield, int cost)
 {
-    if (!Carried(g, NetMessage(MessageCode::AirfieldAssign).Number(1).Number(unit).Number(airfield))) return false;
+    if (!Station_Gruppe(g, unit, airfield)) return false;
     Spend_Command_Points(g, SideCode::German, cost);
     return true;
 }

@@ -22,6 +22,11 @@ void Spend_Command_Points(Game& g, int side, int amount);
 // The German side repairs `airfield` to `condition` (0..100) for one command point. The change is
 // also recorded, as the repair is part of the German player's turn.
 bool Repair_Airfield(Game& g, int airfield, int condition);
+// Gruppe `unit` is based at `airfield`; the airfield it had, when it had one, is free again. The
+// set-up, the stationing of a Gruppe and a transfer all base a Gruppe by this one step.
+bool Station_Gruppe(Game& g, int unit, int airfield);
+// Gruppe `unit` gives up its airfield, which is free again; refused for a Gruppe without one.
+bool Release_Gruppe(Game& g, int unit);
 // Gruppe `unit` moves to the free `airfield` for `cost` German command points (0 when the move
 // is free).
 bool Transfer_Gruppe(Game& g, int unit, int airfield, int cost);

@@ -249,7 +249,7 @@ inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::CityDemand,       "CityDemand",       2, 0, 0, Sender::Either,   // demanded target (0 none), bombers
      {{{}, Field::TargetOrNone, Field::Count}}},
     {MessageCode::ResearchEventDone, "ResearchEventDone", 0, 0, 0, Sender::Either | Sender::Recorded},
-    // BritishCP; only the host takes it, a client ignores it.
+    // BritishCP; no computer of ours sends it any more, and either computer takes it alike.
     {MessageCode::BritishCommandPoints, "BritishCommandPoints", 1, 0, 0, Sender::Either, {{{}, Field::Count}}},
     // Gruppe and its mission slot, x, y, raid (0 a patrol), the Gruppe again, order, and the
     // sortie's kind (night fighter or Wilde Sau; a message without it launches a night fighter).

@@ -14,8 +14,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kRaidRefund = 2;
-
 // Moves aircraft into or out of a family's pool, the count staying a 16-bit value.
 void AddToPool(Game& g, int family, int amount)
 {
@@ -67,7 +65,8 @@ void ReleaseFromRaid(Game& g, int unit)
     m.Squadrons = Store16(m.Squadrons - 1);
     if (m.Squadrons <= 0) {
         Clear_Mission(g, raid);
-        Adjust_CommandPoints(g, SideCode::British, -kRaidRefund);
+        // Shown only to the British player: the German computer repeats the change quietly.
+        Adjust_Side_CommandPoints(g, SideCode::British, -RaidCommandPoints);
     }
 }
 

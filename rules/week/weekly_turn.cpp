@@ -58,11 +58,6 @@ void SendMissionResult(Game& g, int index, const MissionResult& r)
                    .Number(r.RafLost));
 }
 
-void SendMoraleCheck(Game& g)
-{
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::MoraleCheck).Number(g.LowActivityState));
-}
-
 void SendWeekResults(Game& g, int64_t dispatched, int64_t lossesBeforeRecovery)
 {
     SendToPeer(g, kLiveMessage,
@@ -146,10 +141,12 @@ float Percent(double part, double whole)
     return whole > 0 ? static_cast<float>(part / whole * 100.0) : 0.0f;
 }
 
+// The d3 is rolled here alone; its outcome is held by the step that holds it on the peer.
 void MoraleCheckOutcome(Game& g)
 {
-    if (g.LowActivityState == kMoraleCheckFailed) g.LowActivityState = g.dice.Roll(3);
-    SendMoraleCheck(g);
+    int16_t state = g.LowActivityState;
+    if (state == kMoraleCheckFailed) state = g.dice.Roll(3);
+    Carry_Local_Change(g, NetMessage(MessageCode::MoraleCheck).Number(state), kLiveMessage);
 }
 
 // A week of little RAF activity lets the Luftwaffe catch up on its maintenance first.

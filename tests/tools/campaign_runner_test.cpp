@@ -185,26 +185,33 @@ TEST_F(CampaignRunnerTest, ABrokenRuleNamesWhereItBrokeAndKeepsTheGameOfThatMome
     EXPECT_TRUE(fs::exists(outcome.failureGameFile));
 }
 
+// The message names the installation's own file and why it is wrong, never the scratch copy,
+// which is gone by the time it is read.
 TEST_F(CampaignRunnerTest, AStartThatDoesNotLoadOrABadSideIsRefusedWithAMessage)
 {
     const fs::path install = folder / "install";
     fs::create_directories(install);
     fs::copy(fs::path(Stage) / "data", install / "data", fs::copy_options::recursive);
-    {
-        std::ofstream bad(install / "start.kav", std::ios::binary);
-        bad << "not a campaign\r\n";
-    }
     CampaignOptions o = Options(1, SideCode::British);
     o.installationFolder = install.string();
     CampaignOutcome outcome = RunCampaign(o);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_NE(outcome.message.find("start file"), std::string::npos) << outcome.message;
+    EXPECT_EQ(outcome.message, (install / "start.kav").string() + ": the installation has no start file");
+
+    {
+        std::ofstream bad(install / "start.kav", std::ios::binary);
+        bad << "not a campaign\r\n";
+    }
+    outcome = RunCampaign(o);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.message,
+              (install / "start.kav").string() + ": the start file does not load: The file is damaged at line 1.");
     EXPECT_TRUE(outcome.weeks.empty());
 
     o.installationFolder = (folder / "nowhere").string();
     outcome = RunCampaign(o);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_NE(outcome.message.find("cannot copy the installation"), std::string::npos) << outcome.message;
+    EXPECT_EQ(outcome.message, (folder / "nowhere").string() + ": there is no installation folder here");
 
     o = Options(1, 3);
     outcome = RunCampaign(o);

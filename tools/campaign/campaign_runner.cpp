@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "opponent/map_areas.h"
 #include "ports/game.h"
@@ -98,13 +99,24 @@ fs::path MakeScratchCopy(const CampaignOptions& o)
     return *scratch;
 }
 
-// The first box of a kind the headless game wrote, without its title; empty when none was.
-std::string FirstBox(const std::string& messages, const std::string& title)
+// The first file error box the headless game wrote, without its title: the line that names the
+// file and the line that gives the reason (the box's text holds the two). Both empty when no box
+// was shown.
+struct FileErrorBox {
+    std::string file;
+    std::string reason;
+};
+
+FileErrorBox FirstFileErrorBox(const std::string& messages)
 {
-    const std::size_t at = messages.find(title);
+    const std::size_t at = messages.find(kFileErrorBox);
     if (at == std::string::npos) return {};
-    const std::size_t start = at + title.size();
-    return Trim(messages.substr(start, messages.find('\n', start) - start));
+    const std::size_t start = at + std::string_view(kFileErrorBox).size();
+    const std::size_t end = messages.find('\n', start);
+    FileErrorBox box{Trim(messages.substr(start, end - start)), {}};
+    if (end != std::string::npos)
+        box.reason = Trim(messages.substr(end + 1, messages.find('\n', end + 1) - end - 1));
+    return box;
 }
 
 class CampaignRun {
@@ -208,11 +220,13 @@ private:
 
     [[noreturn]] void Fail(const std::string& what) { throw CampaignFailure(week_, lastPulse_, what); }
 
+    // The installation's start file and why it does not load; the box named the scratch copy,
+    // which is gone by the time the message is read.
     std::string StartFileError() const
     {
-        const std::string box = FirstBox(messages_.str(), kFileErrorBox);
+        const std::string reason = FirstFileErrorBox(messages_.str()).reason;
         const std::string file = (fs::path(o_.installationFolder) / "start.kav").string();
-        return box.empty() ? file + ": the start file does not load" : file + ": the start file does not load: " + box;
+        return file + ": the start file does not load" + (reason.empty() ? "" : ": " + reason);
     }
 
     void ApplyScenario(const ScenarioChoice& s)
@@ -346,8 +360,8 @@ private:
     void CheckWeek(const WeekRow& row, const std::string& diary)
     {
         Game& g = *g_;
-        const std::string box = FirstBox(messages_.str(), kFileErrorBox);
-        if (!box.empty()) Fail("a file error box: " + box);
+        const FileErrorBox box = FirstFileErrorBox(messages_.str());
+        if (!box.file.empty()) Fail("a file error box: " + box.file + (box.reason.empty() ? "" : " " + box.reason));
         // The virtual clock's log of waits would grow all campaign long.
         headless_.ForgetCalls();
         std::vector<Violation> found = CheckCampaign(g);

@@ -10,23 +10,17 @@
 // game then goes to the scratch folder). Exit 0 when every campaign held every check.
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "ports/records/side.h"
+#include "tools/campaign/campaign_arguments.h"
 #include "tools/campaign/campaign_runner.h"
 
 namespace {
-
-using kav::tools::CampaignOptions;
-using kav::tools::ScenarioChoice;
 
 constexpr const char* kUsage =
     "usage: kav_campaign --install <staged folder> [--out <folder>] [--seed <n> | --seeds <first>-<last>]\n"
@@ -53,113 +47,18 @@ constexpr const char* kHelp =
     "Exit codes: 0 every campaign held every check; 1 a campaign failed or could not start;\n"
     "2 bad arguments.\n\n";
 
-struct Arguments {
-    bool help = false;
-    CampaignOptions options;
-    uint64_t firstSeed = 1;
-    uint64_t lastSeed = 1;
-};
-
-std::optional<uint64_t> Whole(std::string_view text)
-{
-    uint64_t v = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return v;
-}
-
-// The arguments, or a message saying what is wrong with them.
-std::optional<Arguments> Parse(int argc, char** argv, std::string& error)
-{
-    Arguments arguments;
-    arguments.options.scratchFolder = std::filesystem::temp_directory_path().string();
-    ScenarioChoice scenario;
-    bool anyScenario = false;
-    struct Setting {
-        int16_t* field;
-        int16_t highest;
-    };
-    const std::map<std::string_view, Setting> settings = {
-        {"--british-difficulty", {&scenario.britishDifficulty, 4}},
-        {"--german-difficulty", {&scenario.germanDifficulty, 4}},
-        {"--german-setup", {&scenario.germanSetup, 2}},
-        {"--he219", {&scenario.he219Availability, 2}},
-        {"--british-nf", {&scenario.britishNFAvailability, 2}},
-        {"--composition", {&scenario.gruppeComposition, 1}},
-    };
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view name = argv[i];
-        if (name == "--help" || name == "-h") {
-            arguments.help = true;
-            return arguments;
-        }
-        if (i + 1 >= argc) {
-            error = fmt::format("{} needs a value", name);
-            return std::nullopt;
-        }
-        const std::string_view value = argv[++i];
-        if (name == "--install") {
-            arguments.options.installationFolder = value;
-        } else if (name == "--out") {
-            arguments.options.outputFolder = value;
-        } else if (name == "--scratch") {
-            arguments.options.scratchFolder = value;
-        } else if (name == "--seed") {
-            const auto seed = Whole(value);
-            if (!seed) {
-                error = fmt::format("--seed wants a whole number, not \"{}\"", value);
-                return std::nullopt;
-            }
-            arguments.firstSeed = arguments.lastSeed = *seed;
-        } else if (name == "--seeds") {
-            const std::size_t dash = value.find('-');
-            const auto first = dash == std::string_view::npos ? std::nullopt : Whole(value.substr(0, dash));
-            const auto last = dash == std::string_view::npos ? std::nullopt : Whole(value.substr(dash + 1));
-            if (!first || !last || *last < *first) {
-                error = fmt::format("--seeds wants <first>-<last>, not \"{}\"", value);
-                return std::nullopt;
-            }
-            arguments.firstSeed = *first;
-            arguments.lastSeed = *last;
-        } else if (name == "--side") {
-            const auto side = Whole(value);
-            if (!side || (*side != kav::SideCode::British && *side != kav::SideCode::German)) {
-                error = fmt::format("--side wants 1 (British) or 2 (German), not \"{}\"", value);
-                return std::nullopt;
-            }
-            arguments.options.playerSide = static_cast<int16_t>(*side);
-        } else if (const auto s = settings.find(name); s != settings.end()) {
-            const auto v = Whole(value);
-            if (!v || *v > static_cast<uint64_t>(s->second.highest)) {
-                error = fmt::format("{} wants 0..{}, not \"{}\"", name, s->second.highest, value);
-                return std::nullopt;
-            }
-            *s->second.field = static_cast<int16_t>(*v);
-            anyScenario = true;
-        } else {
-            error = fmt::format("unknown option \"{}\"", name);
-            return std::nullopt;
-        }
-    }
-    if (arguments.options.installationFolder.empty()) {
-        error = "--install is needed";
-        return std::nullopt;
-    }
-    if (anyScenario) arguments.options.scenario = scenario;
-    return arguments;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     std::string error;
-    const std::optional<Arguments> parsed = Parse(argc, argv, error);
+    const std::optional<kav::tools::CampaignArguments> parsed =
+        kav::tools::ParseCampaignArguments(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!parsed) {
         std::fprintf(stderr, "kav_campaign: %s\n%s", error.c_str(), kUsage);
         return 2;
     }
-    const Arguments& arguments = *parsed;
+    const kav::tools::CampaignArguments& arguments = *parsed;
     if (arguments.help) {
         std::printf("%s%s", kHelp, kUsage);
         return 0;
@@ -167,7 +66,7 @@ int main(int argc, char** argv)
     const bool several = arguments.lastSeed > arguments.firstSeed;
     int failures = 0;
     for (uint64_t seed = arguments.firstSeed;; ++seed) {
-        CampaignOptions options = arguments.options;
+        kav::tools::CampaignOptions options = arguments.options;
         options.seed = seed;
         if (several && !options.outputFolder.empty())
             options.outputFolder =

@@ -21,6 +21,21 @@ namespace fs = std::filesystem;
 
 bool CopyStagedInstallation(const fs::path& stage, const fs::path& folder, std::string* error)
 {
+    // What the installation lacks is named itself, not the copy it was to go into.
+    const struct {
+        fs::path path;
+        bool folder;
+        const char* what;
+    } parts[] = {{stage, true, "there is no installation folder here"},
+                 {stage / "data", true, "the installation has no data folder"},
+                 {stage / "start.kav", false, "the installation has no start file"}};
+    for (const auto& part : parts) {
+        std::error_code ignored;
+        const bool found = part.folder ? fs::is_directory(part.path, ignored) : fs::is_regular_file(part.path, ignored);
+        if (found) continue;
+        if (error) *error = part.path.string() + ": " + part.what;
+        return false;
+    }
     std::error_code ec;
     fs::create_directories(folder / "data", ec);
     if (!ec) fs::create_directories(folder / "Saved Games", ec);

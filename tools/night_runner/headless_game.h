@@ -40,7 +40,7 @@ namespace kav::tools {
 
 // Copies what the game reads at run time from the staged installation `stage` (the data files,
 // the start campaign) into `folder`, and makes its "Saved Games" folder. False, with `error`
-// set, when something could not be copied.
+// set, when something could not be copied; a part the installation lacks is named itself.
 bool CopyStagedInstallation(const std::filesystem::path& stage, const std::filesystem::path& folder,
                             std::string* error);
 

@@ -3,6 +3,7 @@
 
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
+#include "rules/protocol/dispatcher.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/reference/binary_data_files.h"
 #include "rules/reports/sounds_and_clips.h"
@@ -38,10 +39,14 @@ void Options_Click(Game& g, int index, bool ticked)
 {
     const OptionBox* box = FindBox(index);
     if (box == nullptr) return;
-    static_cast<PreferenceFlags&>(g).*(box->flag) = ticked ? -1 : 0;
+    if (index == 3) {
+        // The game videos switch by the step that switches them on the peer, which a network game
+        // then tells.
+        Carry_Local_Change(g, NetMessage(MessageCode::VideoOption).BareNumber(ticked ? 1 : 0), kLiveMessage);
+    } else {
+        static_cast<PreferenceFlags&>(g).*(box->flag) = ticked ? -1 : 0;
+    }
     if (index == 2 && !ticked) g.services.media->Stop_All_Sounds();
-    if (index == 3 && g.IsNetworkGame())
-        SendToPeer(g, kLiveMessage, NetMessage(MessageCode::VideoOption).BareNumber(ticked ? 1 : 0));
     if (index == 5 && g.SelectedUnit >= FirstGermanUnit && g.SelectedUnit <= LastGermanUnit)
         g.services.mainWindow->Draw_RangeRing(g.SelectedUnit);
 }

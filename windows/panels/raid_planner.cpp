@@ -33,7 +33,6 @@ namespace {
 
 constexpr int kLetters = 26;
 constexpr int kLetterDraws = 10;
-constexpr int kRaidCost = 2;
 constexpr int kLastLandingPulse = 95;
 
 
@@ -222,7 +221,7 @@ void imgNewM_Click(Game& g)
         }
         Reset_Planner(g);
     }
-    if (g.BritishCP < kRaidCost) {
+    if (g.BritishCP < RaidCommandPoints) {
         g.RaidPlanComplete = -1;
         ShowAnswerBox(g, "  Command Message", "You do not have enough command points!", "OK", 0);
         Refresh_RaidButtons(g);
@@ -233,7 +232,7 @@ void imgNewM_Click(Game& g)
         g.PreviousMission = g.SelectedMission;
         g.SelectedMission = static_cast<int16_t>(slot);
         Set_Raid_Kind(g, slot, TypeCode::None, DrawLetter(g, slot));
-        Spend_Command_Points(g, SideCode::British, kRaidCost);
+        Spend_Command_Points(g, SideCode::British, RaidCommandPoints);
         window.SetForeColour(Label8, kWhite);
         window.SetEnabled(CboMissionT, true);
         g.RaidPlanComplete = 0;

@@ -11,6 +11,7 @@
 #include "ports/records/unit.h"
 #include "rules/campaign/research.h"
 #include "rules/campaign/unit_rules.h"
+#include "rules/protocol/dispatcher.h"
 #include "rules/protocol/message_codec.h"
 
 namespace kav {
@@ -74,8 +75,7 @@ void CarryOutDaylightLosses(Game& g, SpecialEvent& event)
     // The rewritten text stays in the events table for the rest of the run; the next time the
     // event comes up it is written again with that week's Gruppe.
     event.MSG = g.Units[u].Name.Trimmed() + text;
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::DaylightLosses).Number(u).Number(kept));
-    Daylight_Commitment_Losses(g, u, kept);
+    Carry_Local_Change(g, NetMessage(MessageCode::DaylightLosses).Number(u).Number(kept), kLiveMessage);
 }
 
 // The research gain draws nothing, so in a network game each computer makes it at the same step

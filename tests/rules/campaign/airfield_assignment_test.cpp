@@ -122,16 +122,22 @@ TEST_F(AirfieldAssignment, WithNoFreeAirfieldTheGruppeStaysUnplaced)
     EXPECT_TRUE(fakes.network.sent.empty());
 }
 
+// The Gruppe leaves its airfield free whatever that airfield names: the same step bases the
+// Gruppe on the peer, which frees the airfield the Gruppe had.
 TEST_F(AirfieldAssignment, TheGruppeAndItsAirfieldPointAtEachOtherAndTheOldAirfieldIsLeftFree)
 {
-    Occupy({42, 43, 71, 76, 80});
-    g->Units[kGruppe].BaseAirfield = 44;
-    g->Targets[44].StationedUnit = kGruppe;
-    Dice({D2(1)});
-    Assign_Unit_To_Airfield(*g, kGruppe);
-    EXPECT_EQ(Base(), 46);
-    EXPECT_EQ(g->Targets[46].StationedUnit, kGruppe);
-    EXPECT_EQ(g->Targets[44].StationedUnit, 0);
+    for (int16_t holder : {int16_t{kGruppe}, int16_t{9}}) {
+        SCOPED_TRACE("the old airfield names unit " + std::to_string(holder));
+        Occupy({42, 43, 71, 76, 80});
+        g->Targets[46].StationedUnit = 0;
+        g->Units[kGruppe].BaseAirfield = 44;
+        g->Targets[44].StationedUnit = holder;
+        Dice({D2(1)});
+        Assign_Unit_To_Airfield(*g, kGruppe);
+        EXPECT_EQ(Base(), 46);
+        EXPECT_EQ(g->Targets[46].StationedUnit, kGruppe);
+        EXPECT_EQ(g->Targets[44].StationedUnit, 0);
+    }
 }
 
 // A network host draws and tells its client; the client draws nothing and waits for the host's.

@@ -129,20 +129,22 @@ TEST_F(CommandPoints, ForcedDemandAndOneTimeResearchEvent)
         int16_t playerSide, computerSide;
         int16_t lowActivity, researchUsed, victoryLevel;
         int drawn, event;
+        int16_t researchUsedAfter;
     } cases[] = {
-        {"a failed morale check forces the demand", 1, 2, 2, 0, 5, 2, 8},
-        {"a failed morale check of state 3 as well", 1, 2, 3, 0, 4, 2, 8},
-        {"a morale state of 1 forces nothing", 1, 2, 1, 0, 5, 2, 2},
-        {"the forced demand at a draw becomes event 1", 1, 2, 2, 0, 3, 2, 1},
-        {"a drawn demand while the Germans win becomes event 1", 1, 2, 0, 0, 1, 8, 1},
-        {"a drawn demand while the British win stays", 1, 2, 0, 0, 6, 8, 8},
-        {"the research event once used becomes event 1", 1, 2, 0, 1, 5, 7, 1},
-        {"the research event not yet used stays", 1, 2, 0, 0, 5, 7, 7},
-        {"the computer playing the British forces the demand", 2, 1, 2, 0, 5, 2, 8},
-        {"the computer playing both sides forces it too", 0, 3, 2, 0, 5, 2, 8},
-        {"where only the Germans are played nothing is forced", 2, 0, 2, 1, 5, 2, 2},
-        {"nor is the used research event withdrawn", 2, 0, 2, 1, 5, 7, 7},
-        {"but the demand still needs the British winning", 2, 0, 0, 0, 3, 8, 1},
+        {"a failed morale check forces the demand", 1, 2, 2, 0, 5, 2, 8, 0},
+        {"a failed morale check of state 3 as well", 1, 2, 3, 0, 4, 2, 8, 0},
+        {"a morale state of 1 forces nothing", 1, 2, 1, 0, 5, 2, 2, 0},
+        {"the forced demand at a draw becomes event 1", 1, 2, 2, 0, 3, 2, 1, 0},
+        {"a drawn demand while the Germans win becomes event 1", 1, 2, 0, 0, 1, 8, 1, 0},
+        {"a drawn demand while the British win stays", 1, 2, 0, 0, 6, 8, 8, 0},
+        {"the research event once used becomes event 1", 1, 2, 0, 1, 5, 7, 1, 1},
+        {"the research event not yet used stays, and is held as used from its draw", 1, 2, 0, 0, 5, 7, 7, 1},
+        {"the computer playing the British forces the demand", 2, 1, 2, 0, 5, 2, 8, 0},
+        {"the computer playing both sides forces it too", 0, 3, 2, 0, 5, 2, 8, 0},
+        {"where only the Germans are played nothing is forced", 2, 0, 2, 1, 5, 2, 2, 1},
+        {"nor is the used research event withdrawn", 2, 0, 2, 1, 5, 7, 7, 1},
+        {"nor is an unused one noted: the British computer notes it", 2, 0, 0, 0, 5, 7, 7, 0},
+        {"but the demand still needs the British winning", 2, 0, 0, 0, 3, 8, 1, 0},
     };
     for (const auto& c : cases) {
         g->PlayerSide = c.playerSide;
@@ -155,7 +157,7 @@ TEST_F(CommandPoints, ForcedDemandAndOneTimeResearchEvent)
         Calculate_Command_Points(*g);
         EXPECT_EQ(g->CurrentEvent, c.event) << c.what;
         EXPECT_EQ(g->LowActivityState, 0) << c.what;
-        EXPECT_EQ(g->ResearchEventUsed, c.researchUsed) << c.what;
+        EXPECT_EQ(g->ResearchEventUsed, c.researchUsedAfter) << c.what;
     }
 }
 
@@ -256,6 +258,7 @@ TEST_F(CommandPoints, MessagesToThePeerByKindOfGame)
         g->TranscriptCount = 0;
         g->GameType = c.gameType;
         g->Week = static_cast<int16_t>(c.week);
+        g->ResearchEventUsed = 0;
         if (c.gameType == GameTypeCode::NetworkClient) {
             g->weekDraw = HostWeekDraw{static_cast<int16_t>(c.event), 0, 0, 0};
             g->dice.Script({});

@@ -2,6 +2,7 @@
 // sender's change on the other computer's campaign and sends nothing back.
 #include <gtest/gtest.h>
 
+#include "ports/controls/frmKAV_controls.h"
 #include "ports/records/aircraft_type.h"
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
@@ -128,6 +129,8 @@ TEST_F(PlanningMessages, ARaidLeftWithoutSquadronsIsClearedAndItsPointsGoBack)
     EXPECT_EQ(H().Missions[kRaid].Squadrons, 0);
     EXPECT_EQ(H().Units[kSquadron].Mission, 0);
     EXPECT_EQ(H().BritishCP, 7);
+    // The German player's label goes on showing his own points, not the British side's.
+    EXPECT_FALSE(host.fakes.mainWindow.Caption(frmKAV::lblCPoints).has_value());
 }
 
 TEST_F(PlanningMessages, AirfieldAssignMovesAGruppeAndRefusesToUnbaseAGruppeWithoutAirfield)

@@ -21,12 +21,14 @@
 #include "rules/protocol/local_changes.h"
 #include "rules/savegame/campaign_digest.h"
 #include "rules/savegame/game_file.h"
+#include "rules/savegame/same_campaign.h"
 #include "rules/week/weekly_turn.h"
 #include "tests/rules/net/network_pair_fixture.h"
 #include "tests/support/sample_campaign.h"
 #include "tests/support/scripted_dice.h"
 #include "windows/dialogs/scenario_window.h"
 #include "windows/main/planning_menu.h"
+#include "windows/panels/special_events.h"
 
 namespace kav::testing {
 namespace {
@@ -162,6 +164,59 @@ TEST_F(WeekOverThePair, TheWeeksWithdrawalAndArrivalsAreDrawnByTheHost)
     EXPECT_EQ(Boxes(client), 0);
 }
 
+// An arriving Gruppe that still names an airfield another Gruppe has taken since (a start file or
+// a saved game can hold such a pair) is stationed by the host: the step that bases a Gruppe frees
+// the airfield it had on both computers alike, so the two campaigns stay one.
+TEST_F(WeekOverThePair, AnArrivingGruppeLeavesTheAirfieldItNamedAlikeOnBothComputers)
+{
+    Start(4, 3);
+    for (PeerComputer* c : {&host, &client}) {
+        GameState& g = *c->g;
+        g.Units[5].ArrivalTurn = 5;
+        g.Units[9].BaseAirfield = 45;  // Gruppe 9 holds the airfield Gruppe 5 still names
+        g.Targets[49].StationedUnit = 0;
+        g.Targets[45].StationedUnit = 9;
+    }
+    New_Turn(*host.g);
+    Exchange();
+    EXPECT_NE(host.g->Units[5].BaseAirfield, 45);
+    EXPECT_EQ(host.g->Targets[host.g->Units[5].BaseAirfield].StationedUnit, 5);
+    ExpectSameCampaign();
+}
+
+// The week draws the one-time British research event: both computers hold that it has come from
+// the draw on, whether or not the week's card has been shown yet.
+TEST_F(WeekOverThePair, TheOneTimeResearchEventIsHeldOnBothComputersFromItsDraw)
+{
+    Start(13, 0);
+    for (PeerComputer* c : {&host, &client}) c->g->ResearchEventUsed = 0;
+    ScriptDiceThen(*host.g, {}, 6.5 / 15);  // every d15 shows 7
+    New_Turn(*host.g);
+    Exchange();
+    ASSERT_EQ(host.g->CurrentEvent, EventCode::ResearchBreakthrough);
+    EXPECT_EQ(host.g->ResearchEventUsed, 1);
+    ExpectSameCampaign();
+}
+
+// The week's card on both computers: the host draws the Gruppe that the daylight losses fall on
+// and applies them by the step its client applies them by.
+TEST_F(WeekOverThePair, TheWeeksDaylightLossesAreTheHostsOnBothComputers)
+{
+    Start(13, 0);
+    for (PeerComputer* c : {&host, &client}) {
+        SpecialEvent& event = c->g->SpecialEvents.Writable()[3];
+        event.TYPE = 2;  // a Gruppe keeps 70 %
+        event.SIDE = SideCode::German;
+        c->g->CurrentEvent = 3;
+    }
+    const auto before = std::make_unique<GameState>(*host.g);
+    CommandP(*host.g);
+    CommandP(*client.g);
+    Exchange();
+    EXPECT_FALSE(SameCampaign(*before, *host.g)) << "the losses changed nothing";
+    ExpectSameCampaign();
+}
+
 // The host's Random set-up travels airfield by airfield ahead of the settings; the client keeps
 // every airfield, draws none, and its own scenario window leaves the host's settings as they came.
 TEST_F(WeekOverThePair, ARandomGermanSetupIsTheHostsOnBothComputers)
@@ -188,6 +243,21 @@ TEST_F(WeekOverThePair, ARandomGermanSetupIsTheHostsOnBothComputers)
     for (int t : host.g->Targets.Indices()) {
         EXPECT_EQ(client.g->Targets[t], host.g->Targets[t]) << t;
     }
+}
+
+// The directed set-up: the host releases every Gruppe's airfield by the step that releases it on
+// the client, for the German player to station them himself.
+TEST_F(WeekOverThePair, ADirectedGermanSetupReleasesEveryAirfieldOnBothComputers)
+{
+    Start(1, 0);
+    for (PeerComputer* c : {&host, &client}) c->g->GermanSetup = GermanSetupCode::PlayerDirected;
+    ScenarioSettings_OK(*host.g, [] {});
+    Exchange();
+    ScenarioSettings_OK(*client.g, [] {});
+    ExpectSameCampaign();
+    for (int unit = FirstGermanUnit; unit <= LastGermanUnit; ++unit)
+        EXPECT_EQ(client.g->Units[unit].BaseAirfield, 0) << unit;
+    for (int t : host.g->Targets.Indices()) EXPECT_EQ(client.g->Targets[t].StationedUnit, 0) << t;
 }
 
 // The host's weather reaches the client with what follows from it: the landing rating, which the

@@ -190,7 +190,7 @@ TEST_F(UnitCommands, ATransferChargesAndTellsThePeerOnlyForARealAirfield)
     EXPECT_EQ(g.Targets[42].StationedUnit, 1);
     EXPECT_EQ(g.Targets[7].StationedUnit, 0);
     EXPECT_EQ(g.GermanCP, 4);
-    EXPECT_EQ(fakes.network.Texts(), (std::vector<std::string>{"24\xA6 1\xA6 1\xA6 42\xA6", "163\xA6 2\xA6 1\xA6"}));
+    EXPECT_EQ(fakes.network.Texts(), (std::vector<std::string>{"24\xA6" "1\xA6 1\xA6 42\xA6", "163\xA6 2\xA6 1\xA6"}));
     Update_Airfields(g);
     EXPECT_EQ(fakes.mainWindow.State(cboAirfield).listItems, std::vector<std::string>{"Deelen"});
 }
