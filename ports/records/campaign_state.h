@@ -131,6 +131,12 @@ struct CampaignState {
     // Play-by-e-mail passwords, held only enciphered.
     std::string BritishPassword;
     std::string GermanPassword;
+    // A campaign played by e-mail: its mark, which tells its turn files from those of any other
+    // campaign (0 until its first turn file is saved), and the seed of the British computer's
+    // roll-over that the German computer drew into its turn file (0 for none). Both are 60-bit
+    // numbers; a game file carries them ahead of the transcript.
+    uint64_t CampaignMark = 0;
+    uint64_t RollOverSeed = 0;
 
     // The week's new flak points, kept as the seventh replacement pool.
     int16_t& NewFlakPoints() { return ReplacementPools[Pool::NewFlakPoints]; }

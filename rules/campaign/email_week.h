@@ -3,14 +3,26 @@
 // weather, reinforcements, withdrawals, command points, special event and demand. All but the
 // event are campaign records that the turn file saves; the event travels in the British turn
 // file's transcript, and the German computer shows it rather than drawing one of its own.
+//
+// Those draws come from the German turn file the British computer loaded: the German computer
+// draws the seed of the roll-over into it, so loading one reply twice gives one week, and the
+// British player cannot draw his week again by loading the reply again.
+//
+// A campaign played by e-mail also carries a mark, drawn when its first turn file is saved, that
+// tells its turn files from those of any other campaign: passwords cannot, since two campaigns
+// may share them (or have none). Mark and seed travel in every game file of the campaign as two
+// lines ahead of the night's transcript.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace kav {
 
 struct Game;
 struct GameState;
+struct CampaignState;
 
 // On the British e-mail player's computer, after the roll-over has drawn the week's event:
 // records it (with the week) in the transcript the turn file will carry.
@@ -24,5 +36,22 @@ int16_t Week_Event_Of_Turn_File(const GameState& g);
 // from the file, and the player's command points and the special events as the British computer
 // left them. Nothing is drawn and no points are reset.
 void Take_Week_Of_Turn_File(Game& g);
+
+// Gives a campaign without a mark its mark, as its turn file is saved: the first turn of a new
+// campaign, or the next turn of one begun before turn files carried marks. A mark is never 0.
+void MarkCampaign(CampaignState& c);
+
+// On the German e-mail player's computer as it saves its turn file: draws the seed from which
+// the British computer rolls the week over after replaying this night. Never 0.
+void DrawRollOverSeed(Game& g);
+
+// The lines a game file writes ahead of the transcript for the campaign's mark and the roll-over
+// seed; none for a value of 0.
+std::vector<std::string> CampaignFileLines(const CampaignState& c);
+
+// After a game file was read: takes the mark and seed lines out of the transcript into the
+// campaign (0 for a file without them; the latest sound line of each stands). A line of either
+// code whose numbers do not read is taken out too and gives nothing.
+void TakeCampaignFileLines(GameState& g);
 
 }  // namespace kav

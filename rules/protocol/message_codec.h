@@ -85,6 +85,8 @@ enum class MessageCode : int16_t {
     CommandPointsSpent = 163,
     BombingDieTallies = 165,
     WeekEvent = 166,
+    CampaignMark = 167,
+    RollOverSeed = 168,
     CampaignDigest = 170,
     Weather = 220,
     WeatherRequest = 221,
@@ -163,6 +165,7 @@ inline constexpr FieldRange Event{1, 15};        // a special event
 inline constexpr FieldRange DigestPoint{1, 3};   // end of planning, end of night, after the roll-over
 inline constexpr FieldRange DigestWeek{1, 45};
 inline constexpr FieldRange DigestPart{0, 1073741823};  // 30 bits of the campaign's digest
+inline constexpr FieldRange HalfOf60Bits{0, 1073741823};  // the high or low half of a 60-bit number
 // A campaign tally that outgrows 16 bits and travels whole: a field whose range reaches beyond
 // 16 bits is read at 32. The top value stays free so that one beyond it is still a number.
 inline constexpr FieldRange Tally{0, 2147483646};
@@ -330,6 +333,12 @@ inline constexpr MessageLayout kMessageTable[] = {
     // recorded, by e-mail: it travels in the British turn file, where the German computer reads
     // it (rules/campaign/email_week.h); no computer carries it out as a message.
     {MessageCode::WeekEvent,        "WeekEvent",        2, 0, 0, 0, {{{}, Field::Week, Field::SpecialEvent}}},
+    // Two lines a game file writes ahead of the night's transcript, never sent nor recorded
+    // (rules/campaign/email_week.h): the mark of a campaign played by e-mail, and the seed of the
+    // British computer's roll-over that the German computer draws into its turn file. Each is a
+    // 60-bit number in two 30-bit halves, high half first.
+    {MessageCode::CampaignMark,     "CampaignMark",     2, 0, 0, 0, {{{}, Field::HalfOf60Bits, Field::HalfOf60Bits}}},
+    {MessageCode::RollOverSeed,     "RollOverSeed",     2, 0, 0, 0, {{{}, Field::HalfOf60Bits, Field::HalfOf60Bits}}},
     // Where the game stands (1 end of planning, 2 end of the night, 3 after the roll-over), its
     // week, and the digest of the campaign there in two 30-bit halves, high half first.
     {MessageCode::CampaignDigest,   "CampaignDigest",   4, 0, 0, Sender::Either,

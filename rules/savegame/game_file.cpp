@@ -7,6 +7,7 @@
 
 #include "ports/controls/answer_box.h"
 #include "ports/game.h"
+#include "rules/campaign/email_week.h"
 #include "rules/files/file_io.h"
 #include "rules/night/clock.h"
 #include "rules/reports/messages.h"
@@ -144,6 +145,8 @@ bool LoadCampaignFromGameFile(Game& g, std::string_view bytes, std::string* erro
         if (line) *line = badLine;
         return false;
     }
+    // The mark and seed lines ahead of the transcript are the campaign's, not the night's.
+    TakeCampaignFileLines(*fresh);
     // Then take it over.
     static_cast<GameState&>(g) = std::move(*fresh);
     const bool dayOrNightTurned = game_file::RebuildAfterLoad(g);

@@ -3,15 +3,33 @@
 // (saving from a const game). The eleven sections always stand in this order.
 #pragma once
 
+#include <string>
 #include <type_traits>
 
 #include "ports/game.h"
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
+#include "rules/campaign/email_week.h"
 #include "rules/savegame/game_file_items.h"
 
 namespace kav::game_file {
+
+template <class Io>
+inline constexpr bool kReads = std::is_same_v<Io, GameFileItemReader>;
+
+// The count of section 9: the transcript's lines, and ahead of them the lines of an e-mail
+// campaign's mark and roll-over seed (CampaignFileLines). A reader takes the count as it stands
+// and TakeCampaignFileLines takes those lines back out once the file is found sound.
+template <class Io, class State>
+void TranscriptCountItem(Io& io, State& g)
+{
+    if constexpr (kReads<Io>) {
+        io.Item(g.TranscriptCount);
+    } else {
+        io.Item(static_cast<int32_t>(g.TranscriptCount + static_cast<int32_t>(CampaignFileLines(g).size())));
+    }
+}
 
 // Section 1: path, calendar and clock, command points, the two counts, weather.
 template <class Io, class State>
@@ -23,7 +41,7 @@ void Section1(Io& io, State& g)
     io.Item(g.EventCP);
     io.Item(g.BritishBaseCP);
     io.Item(g.GermanBaseCP);
-    io.Item(g.TranscriptCount);
+    TranscriptCountItem(io, g);
     io.Item(g.MissionResultCount);
     io.Item(g.ClockMinute);
     io.Item(g.ClockHour);
@@ -289,7 +307,7 @@ inline bool SizeLists(GameFileItemReader& io, Campaign& g)
 // Saving (and sending the file to the peer) needs the lists to hold every record their counts
 // promise.
 template <class Writer>
-    requires(!std::is_same_v<Writer, GameFileItemReader>)
+    requires(!kReads<Writer>)
 bool SizeLists(Writer&, const Campaign& g)
 {
     return g.MissionResultCount >= 0 && g.TranscriptCount >= 0 &&
@@ -320,6 +338,12 @@ bool CampaignItems(Io& io, State& g)
     io.Section(8);
     for (int n = 1; n <= g.MissionResultCount; ++n) ResultLine(io, g.MissionResults.at(n));
     io.Section(9);
+    if constexpr (!kReads<Io>) {
+        for (const std::string& line : CampaignFileLines(g)) {
+            io.Item(line);
+            io.EndLine();
+        }
+    }
     for (int32_t n = 1; n <= g.TranscriptCount; ++n) {
         io.Item(g.TurnTranscript.at(n));
         io.EndLine();

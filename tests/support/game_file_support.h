@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -98,6 +99,29 @@ inline std::vector<std::string> Items(const std::string& line)
         }
     }
     return items;
+}
+
+// A game file as a program from before the campaign's own lines wrote it: the transcript lines
+// of the message codes given (a campaign's mark 167, the roll-over seed 168) left out, and the
+// count of transcript lines (the first line's seventh item) less by as many.
+inline std::string WithoutTranscriptCodes(const std::string& bytes, const std::vector<std::string>& codes)
+{
+    int dropped = 0;
+    std::string out;
+    for (const std::string& line : Lines(bytes)) {
+        const bool drop = std::any_of(codes.begin(), codes.end(), [&line](const std::string& code) {
+            return line.rfind("\"" + code + "\xA6", 0) == 0;
+        });
+        if (drop) {
+            ++dropped;
+            continue;
+        }
+        out += line + "\r\n";
+    }
+    std::size_t at = 0;
+    for (int comma = 0; comma < 6; ++comma) at = out.find(',', at) + 1;
+    const std::size_t end = out.find(',', at);
+    return out.replace(at, end - at, std::to_string(std::stoi(out.substr(at, end - at)) - dropped));
 }
 
 // The saved campaign of `actual` is that of `expected`, field by field; what the loader

@@ -27,6 +27,8 @@
 #include "rules/protocol/message_parse.h"
 #include "rules/reports/war_diary.h"
 #include "rules/savegame/game_file.h"
+#include "rules/week/special_events_end.h"
+#include "tests/support/game_file_support.h"
 #include "tools/night_runner/headless_game.h"
 #include "tools/night_runner/night_run.h"
 #include "tools/night_runner/night_script.h"
@@ -168,10 +170,138 @@ protected:
                       fs::copy_options::overwrite_existing);
     }
 
+    // The British player's new campaign of the golden night's week 1, its raids planned.
+    void PlanGoldenRaids(Computer& british)
+    {
+        ASSERT_TRUE(british.headless.LoadGameFile(GoldenNight / "week1.btl")) << messages.str();
+        NightScript plan = script;
+        plan.playerSide = SideCode::British;
+        plan.orders.clear();
+        ASSERT_EQ(ApplyNightPlan(british.game(), plan), std::vector<std::string>{});
+    }
+
+    // One week by e-mail of a campaign of the golden night's week 1: the British player at
+    // `british` plans the golden raids and saves "week1.raf" with "lion"; the German player at
+    // `german` takes it and plays the night, whose turn file "week1.njg" (password "eagle") he
+    // keeps in his saved games for the British player. A British installation not yet made is made.
+    void PlayWeekOne(const std::string& british, const std::string& german)
+    {
+        std::string error;
+        if (!fs::exists(folder / british)) {
+            ASSERT_TRUE(CopyStagedInstallation(KAV_STAGE_DIR, folder / british, &error)) << error;
+        }
+        {
+            Computer computer(folder / british, messages);
+            Game& g = computer.game();
+            PlayerSide_GameType(g, computer.setup, GameTypeCode::PlayByEmail);
+            PlayerSide_Side(g, computer.setup, SideCode::British);
+            PlanGoldenRaids(computer);
+            ASSERT_EQ(computer.SaveTurn("week1", "lion"), SaveResult::Saved);
+        }
+        Mail(british, german, "week1.raf");
+        Computer computer(folder / german, messages);
+        Game& g = computer.game();
+        computer.files.fileName = "week1.raf";
+        computer.files.password = "";
+        PlayerSide_GameType(g, computer.setup, GameTypeCode::PlayByEmail);
+        PlayerSide_Side(g, computer.setup, SideCode::German);
+        ASSERT_EQ(g.Missions[31].MissionType, TypeCode::MainForce) << messages.str();
+        bool saved = false;
+        computer.headless.onSaveCommand = [&] {
+            saved = computer.SaveTurn("week1", "eagle") == SaveResult::Saved;
+        };
+        g.dice.Seed(7);
+        NightScript orders = script;
+        orders.raids.clear();
+        RunNight(computer.headless, orders);
+        ASSERT_TRUE(saved);
+    }
+
+    // The British player at `computer` loads his opponent's turn file `file` through the game
+    // set-up and the file window, typing `password`.
+    static void LoadReply(Computer& computer, const std::string& file, const std::string& password)
+    {
+        Game& g = computer.game();
+        computer.files.fileName = file;
+        computer.files.password = password;
+        PlayerSide_GameType(g, computer.setup, GameTypeCode::PlayByEmail);
+        PlayerSide_Side(g, computer.setup, SideCode::British);
+        PlayerSide_NewOrSaved(g, computer.setup, 1);
+    }
+
     fs::path folder;
     NightScript script;
     std::ostringstream messages;
 };
+
+// The British computer rolls the week over from the German turn file it replayed: loaded twice,
+// by a program whose own dice stand elsewhere each time, one reply gives one week (its event,
+// weather, command points, arrivals and replacements), byte for byte. A reply from before the
+// seeds rolls its week from the campaign it holds, so it too gives one.
+TEST_F(EmailTurn, OneReplyLoadedTwiceGivesOneWeek)
+{
+    PlayWeekOne("british", "german");
+    Mail("german", "british", "week1.njg");
+    // The same reply as a program without the seed wrote it.
+    const fs::path savedGames = folder / "british" / "Saved Games";
+    const std::string reply = Bytes(savedGames / "week1.njg");
+    const std::string old = kav::testing::WithoutTranscriptCodes(reply, {"168"});
+    ASSERT_LT(old.size(), reply.size()) << "the German turn file carries the seed";
+    std::ofstream(savedGames / "week1-old.njg", std::ios::binary) << old;
+
+    for (const char* reply : {"week1.njg", "week1-old.njg"}) {
+        SCOPED_TRACE(reply);
+        std::vector<std::string> weeks;
+        for (const uint64_t programSeed : {21u, 22u}) {
+            Computer british(folder / "british", messages);
+            Game& bg = british.game();
+            bg.dice.Seed(programSeed);
+            LoadReply(british, reply, "lion");
+            ASSERT_EQ(bg.Week, 2) << messages.str();
+            ASSERT_GE(bg.CurrentEvent, 1);
+            weeks.push_back(CampaignToGameFile(bg).value_or(""));
+        }
+        EXPECT_EQ(weeks[0], weeks[1]);
+    }
+}
+
+// A German turn file of another campaign, with the same passwords, reaches the British player of a
+// campaign at week 4. It is questioned as another campaign's (not refused for a password) and,
+// refused, leaves him at the set-up with nothing replayed: closing the special events of his next
+// week cannot save another campaign over his automatic save.
+TEST_F(EmailTurn, AnotherCampaignsReplyIsQuestionedAndRefusedItLeavesTheAutomaticSave)
+{
+    PlayWeekOne("other", "german");
+    Computer british(folder / "british", messages);
+    Game& bg = british.game();
+    PlayerSide_GameType(bg, british.setup, GameTypeCode::PlayByEmail);
+    PlayerSide_Side(bg, british.setup, SideCode::British);
+    ASSERT_TRUE(british.headless.LoadGameFile(GoldenNight / "week1.btl")) << messages.str();
+    bg.Week = 4;
+    ASSERT_EQ(british.SaveTurn("week4", "lion"), SaveResult::Saved);
+    const fs::path autosave = british.SavedGames() / "AutoSave2.btl";
+    SetGameFilePath(bg, autosave.string());
+    ASSERT_TRUE(Game_File(bg, GameFileMode::Save));
+    const std::string ownWeek = Bytes(autosave);
+    ShowSetUpWithFreshCampaign(bg);
+
+    Mail("german", "british", "week1.njg");
+    british.files.answers = {"No"};
+    messages.str("");
+    LoadReply(british, "week1.njg", "lion");
+    EXPECT_NE(messages.str().find(
+                  "This turn file belongs to another campaign than your turns saved in this folder (it "
+                  "is of week 1). Load it anyway?"),
+              std::string::npos)
+        << messages.str();
+    EXPECT_EQ(messages.str().find("Password is Incorrect!"), std::string::npos);
+    EXPECT_EQ(bg.ReturnToSetup, -1);
+    EXPECT_EQ(bg.Week, 1) << "a fresh campaign, as before";
+    EXPECT_EQ(bg.TranscriptCount, 0) << "nothing was replayed";
+    // The player closes whatever special events he is shown.
+    EndOfSpecialEvents(bg);
+    EXPECT_EQ(Bytes(autosave), ownWeek);
+}
 
 TEST_F(EmailTurn, TheGermanNightComesBackToTheBritishPlayerAsItWasPlayed)
 {
@@ -179,11 +309,7 @@ TEST_F(EmailTurn, TheGermanNightComesBackToTheBritishPlayerAsItWasPlayed)
     {
         Computer british(folder / "british", messages);
         Game& g = british.game();
-        ASSERT_TRUE(british.headless.LoadGameFile(GoldenNight / "week1.btl")) << messages.str();
-        NightScript plan = script;
-        plan.playerSide = SideCode::British;
-        plan.orders.clear();
-        ASSERT_EQ(ApplyNightPlan(g, plan), std::vector<std::string>{});
+        PlanGoldenRaids(british);
         ASSERT_EQ(british.SaveTurn("week1", " lion "), SaveResult::Saved);
         EXPECT_EQ(g.ReturnToSetup, -1) << "a saved turn file takes the player back to the set-up";
         ASSERT_TRUE(fs::exists(british.SavedGames() / "week1.raf"));
@@ -282,23 +408,27 @@ std::vector<std::string> CampaignSections(const GameState& g)
         lines.push_back(file->substr(start, end - start));
         start = end + 2;
     }
-    const int counts[] = {1, 1, 1, 200, 100, 45, 44, g.MissionResultCount, g.TranscriptCount, 1, 1};
+    // Section 1's seventh item is the count of section 9's lines: the transcript's, and ahead of
+    // them the campaign's mark and roll-over seed, which are compared; its first the path of the
+    // last save.
+    std::vector<std::string> items;
+    std::istringstream first(lines.empty() ? std::string() : lines[0]);
+    for (std::string item; std::getline(first, item, ',');) items.push_back(item);
+    if (items.size() <= 6) return {};
+    const int counts[] = {1, 1, 1, 200, 100, 45, 44, g.MissionResultCount, std::stoi(items[6]), 1, 1};
     std::vector<std::string> sections;
     std::size_t line = 0;
     for (int count : counts) {
         std::string section;
-        for (int i = 0; i < count && line < lines.size(); ++i) section += lines[line++] + "\n";
+        for (int i = 0; i < count && line < lines.size(); ++i, ++line) {
+            const bool campaignLine =
+                lines[line].rfind("\"167\xA6", 0) == 0 || lines[line].rfind("\"168\xA6", 0) == 0;
+            if (sections.size() != 8 || campaignLine) section += lines[line] + "\n";
+        }
         sections.push_back(section);
     }
-    sections[8].clear();
-    // Section 1's seventh item is the transcript's count; its first the path of the last save.
-    std::vector<std::string> items;
-    std::istringstream first(sections[0]);
-    for (std::string item; std::getline(first, item, ',');) items.push_back(item);
-    if (items.size() > 6) {
-        items[0].clear();
-        items[6].clear();
-    }
+    items[0].clear();
+    items[6].clear();
     sections[0].clear();
     for (const std::string& item : items) sections[0] += item + ",";
     return sections;

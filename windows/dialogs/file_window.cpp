@@ -12,6 +12,7 @@
 #include "ports/numbers/fixed_text.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
+#include "rules/campaign/email_week.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/files/file_helpers.h"
 #include "rules/files/turn_password.h"
@@ -75,24 +76,39 @@ bool CheckTurnPassword(Game& g, const std::string& password)
     return false;
 }
 
-// In a game by e-mail the opponent's turn file should answer the player's own last turn of that
-// campaign (noted beside it); any other week is loaded only when the player says so.
-bool CheckTurnWeek(Game& g, const std::string& folder)
+// In a game by e-mail a turn file of a campaign that none of the player's own turns noted beside
+// it belongs to is loaded only when the player says so: another campaign's reply would replace
+// his campaign, and the week it rolls over into would be saved over his own automatic saves.
+bool CheckTurnCampaign(Game& g, const EmailTurnCheck& check)
 {
-    if (!IsEmailGame(g)) return true;
-    const std::optional<int16_t> expected = ExpectedEmailWeek(g, folder);
-    if (!expected || *expected == g.Week) return true;
-    const std::string question = "This turn file is from week " + std::to_string(g.Week) +
-                                 "; your campaign is at week " + std::to_string(*expected) + ". Load it anyway?";
+    if (!check.otherCampaign) return true;
+    const std::string question =
+        "This turn file belongs to another campaign than your turns saved in this folder "
+        "(it is of week " +
+        std::to_string(g.Week) + "). Load it anyway?";
     if (ShowAnswerBox(g, "  Kavrolund", question, "Yes/No", 1) == "Yes") return true;
     RefuseLoadedTurn(g);
     return false;
 }
 
-// Loads the chosen file and, by e-mail, checks its password and its week; the war diary is
-// rebuilt from a file that is taken. A file that cannot be read leaves the campaign as it was
-// and, as a refused one does, sends the player back to the set-up: nothing of another campaign
-// is ever played on.
+// In a game by e-mail the opponent's turn file should answer the player's own last turn of that
+// campaign (noted beside it); any other week is loaded only when the player says so.
+bool CheckTurnWeek(Game& g, const EmailTurnCheck& check)
+{
+    if (!check.expectedWeek || *check.expectedWeek == g.Week) return true;
+    const std::string question = "This turn file is from week " + std::to_string(g.Week) +
+                                 "; your campaign is at week " + std::to_string(*check.expectedWeek) +
+                                 ". Load it anyway?";
+    if (ShowAnswerBox(g, "  Kavrolund", question, "Yes/No", 1) == "Yes") return true;
+    RefuseLoadedTurn(g);
+    return false;
+}
+
+// Loads the chosen file and, by e-mail, checks its campaign, its password and its week; the war
+// diary is rebuilt from a file that is taken. The campaign is asked about first: a file of another
+// campaign is no matter of a wrong password. A file that cannot be read leaves the campaign as it
+// was and, as a refused one does, sends the player back to the set-up: nothing of another
+// campaign is ever played on.
 void LoadAndCheck(Game& g, const std::string& path, const std::string& password)
 {
     SetGameFilePath(g, path);
@@ -101,7 +117,9 @@ void LoadAndCheck(Game& g, const std::string& path, const std::string& password)
         g.ReturnToSetup = -1;
         return;
     }
-    if (CheckTurnPassword(g, password) && CheckTurnWeek(g, fs::path(path).parent_path().string()))
+    const std::string folder = fs::path(path).parent_path().string();
+    const EmailTurnCheck check = IsEmailGame(g) ? CheckEmailTurn(g, folder) : EmailTurnCheck{};
+    if (CheckTurnCampaign(g, check) && CheckTurnPassword(g, password) && CheckTurnWeek(g, check))
         Write_Radio_Log(g);
 }
 
@@ -124,10 +142,15 @@ bool StorePasswords(Game& g, const std::string& password)
     }
 }
 
-// Saves the campaign into `folder`; a turn file saved by e-mail is noted beside it, so that the
-// opponent's answer can be told from an older file.
+// Saves the campaign into `folder`; a turn file saved by e-mail carries its campaign's mark and,
+// from the German player, the seed of the British roll-over, and is noted beside it, so that the
+// opponent's answer can be told from an older file or another campaign's.
 void SaveCampaign(Game& g, const std::string& folder)
 {
+    if (IsEmailGame(g)) {
+        MarkCampaign(g);
+        if (g.PlayerSide == SideCode::German) DrawRollOverSeed(g);
+    }
     MainWindowService& main = *g.services.mainWindow;
     main.Load_Cursor(2);
     const bool saved = Game_File(g, GameFileMode::Save);

@@ -137,6 +137,70 @@ TEST(GameFileRoundTrip, LoadThenSaveGivesTheSameBytes)
     }
 }
 
+// A campaign played by e-mail carries its mark, and a German turn file the seed of the British
+// roll-over, as two lines ahead of the night's transcript, which section 1 counts with it; a load
+// takes them back out, so the night's transcript is what it was. A file without them, as every
+// file was before the marks, loads with neither, whatever the game held before.
+TEST(GameFileRoundTrip, TheCampaignsMarkAndTheRollOverSeedTravelAheadOfTheTranscript)
+{
+    auto g = SampleGame(12, 3, 25);
+    g->CampaignMark = (uint64_t{987654321} << 30) | 123456789;
+    g->RollOverSeed = 7;
+    const std::string bytes = Saved(*g);
+    const auto lines = Lines(bytes);
+    ASSERT_EQ(lines.size(), 394u + 3 + 2 + 25);
+    EXPECT_EQ(Items(lines[0])[6], "27");
+    EXPECT_EQ(lines[395], "\"167\xA6 987654321\xA6 123456789\xA6\"");
+    EXPECT_EQ(lines[396], "\"168\xA6 0\xA6 7\xA6\"");
+    EXPECT_EQ(lines[397], "\"" + g->TurnTranscript[1] + "\"");
+
+    FakedGame loaded;
+    std::string error;
+    ASSERT_TRUE(LoadCampaignFromGameFile(loaded.g(), bytes, &error)) << error;
+    ExpectSameSavedCampaign(*g, loaded.g());
+    EXPECT_EQ(Saved(loaded.g()), bytes);
+
+    struct Case {
+        const char* what;
+        std::string markLine, seedLine;
+        uint64_t mark, seed;
+    };
+    const Case cases[] = {
+        {"a file from before the marks", "", "", 0, 0},
+        {"only the mark", lines[395], "", g->CampaignMark, 0},
+        {"a half beyond 30 bits", "\"167\xA6 1073741824\xA6 1\xA6\"", lines[396], 0, 7},
+        {"a negative half", lines[395], "\"168\xA6 0\xA6 -7\xA6\"", g->CampaignMark, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string file;
+        int extra = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            std::string line = lines[i];
+            if (i == 395 || i == 396) {
+                line = i == 395 ? c.markLine : c.seedLine;
+                if (line.empty()) continue;
+                ++extra;
+            }
+            file += line + "\r\n";
+        }
+        auto items = Items(lines[0]);
+        items[6] = std::to_string(25 + extra);
+        std::string first;
+        for (const std::string& item : items) first += (first.empty() ? "" : ",") + item;
+        file.replace(0, lines[0].size(), first);
+
+        FakedGame over;  // a game that held a marked campaign before this load
+        over.g().CampaignMark = 99;
+        over.g().RollOverSeed = 99;
+        ASSERT_TRUE(LoadCampaignFromGameFile(over.g(), file, &error)) << error;
+        EXPECT_EQ(over.g().CampaignMark, c.mark);
+        EXPECT_EQ(over.g().RollOverSeed, c.seed);
+        EXPECT_EQ(over.g().TranscriptCount, 25) << "the lines are the campaign's, not the night's";
+        EXPECT_EQ(over.g().TurnTranscript, g->TurnTranscript);
+    }
+}
+
 TEST(GameFileRoundTrip, FloatsTravelWithSevenSignificantDigits)
 {
     // A loss rate of 7 in 123 needs more digits than the file keeps: it comes back as the

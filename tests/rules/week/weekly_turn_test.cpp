@@ -21,6 +21,7 @@
 #include "rules/savegame/game_file.h"
 #include "tests/fakes/recording_services.h"
 #include "tests/support/game_file_support.h"
+#include "tests/support/scripted_dice.h"
 
 namespace kav {
 namespace {
@@ -251,6 +252,32 @@ TEST_F(WeeklyTurn, AQuietNightOnTheBritishEmailComputerScoresAndRecordsTheWeeksE
     ASSERT_GE(g.CurrentEvent, 1);
     const std::string event = "166" + kBar + " 11" + kBar + " " + std::to_string(g.CurrentEvent) + kBar;
     EXPECT_EQ(std::count(recorded.begin(), recorded.end(), event), 1) << "the week's event, once";
+}
+
+// The British e-mail computer rolls the week over with the dice of the seed the German turn file
+// brought: two computers whose own dice stand apart roll one week. The program's own dice are
+// not drawn, so the player's planning goes on with them as before, and the seed is spent.
+TEST_F(WeeklyTurn, TheBritishEmailRollOverDrawsFromTheSeedOfTheTurnFile)
+{
+    std::vector<std::string> weeks;
+    for (const double own : {0.1, 0.9}) {
+        fakes::FakeServices f;
+        auto fresh = std::make_unique<Game>();
+        Game& h = *fresh;
+        h.services = f.AsServices();
+        h.GameType = GameTypeCode::PlayByEmail;
+        h.PlayerSide = SideCode::British;
+        h.Week = 10;
+        AddGruppe(h, 1);
+        h.RollOverSeed = 123456789;
+        const testing::ScriptThenTail& dice = testing::ScriptDiceThen(h, {}, own);
+        New_Turn(h);
+        EXPECT_EQ(h.Week, 11);
+        EXPECT_EQ(dice.Drawn(), 0) << "the program's own dice";
+        EXPECT_EQ(h.RollOverSeed, 0u);
+        weeks.push_back(CampaignToGameFile(h).value_or(""));
+    }
+    EXPECT_EQ(weeks[0], weeks[1]);
 }
 
 TEST_F(WeeklyTurn, WhereTheNightWasResolvedElsewhereARaidNightKeepsItsResults)

@@ -20,6 +20,7 @@
 #include "rules/savegame/game_file.h"
 #include "rules/week/new_game.h"
 #include "tests/fakes/recording_services.h"
+#include "tests/support/game_file_support.h"
 #include "windows/dialogs/file_window.h"
 
 namespace kav {
@@ -56,17 +57,44 @@ protected:
 
     SaveResult Save(const std::string& name, const std::string& password)
     {
+        return SaveIn(folder, name, password);
+    }
+    SaveResult SaveIn(const fs::path& dir, const std::string& name, const std::string& password)
+    {
         g->FileDialogMode = FileWindowMode::Save;
         FileWindow_Load(*g);
-        return FileWindow_SaveOk(*g, folder.string(), "/", name, password);
+        return FileWindow_SaveOk(*g, dir.string(), "/", name, password);
     }
 
-    void Load(const std::string& file, const std::string& password)
+    void Load(const std::string& file, const std::string& password) { LoadFrom(folder, file, password); }
+    void LoadFrom(const fs::path& dir, const std::string& file, const std::string& password)
     {
         g->FileDialogMode = FileWindowMode::Load;
         FileWindow_Load(*g);
-        FileWindow_Choose(*g, folder.string(), file);
-        FileWindow_LoadOk(*g, folder.string(), "/", password);
+        FileWindow_Choose(*g, dir.string(), file);
+        FileWindow_LoadOk(*g, dir.string(), "/", password);
+    }
+
+    // The player of `side`, with the fresh campaign of the set-up, loads `file` by e-mail and
+    // gives `answer` to a question.
+    void LoadAnswering(int side, const std::string& file, const std::string& password,
+                       const std::string& answer)
+    {
+        FreshCampaign(side, GameTypeCode::PlayByEmail);
+        fakes.dialogs.answerBoxes.clear();
+        fakes.dialogs.answers = {answer};
+        Load(file, password);
+    }
+
+    // A refused turn file leaves a fresh campaign, as before the load, and the way back to the set-up.
+    void ExpectRefused()
+    {
+        EXPECT_EQ(g->ReturnToSetup, -1);
+        EXPECT_EQ(g->NewGameFlag, -1);
+        EXPECT_EQ(g->Week, 1);
+        EXPECT_TRUE(g->BritishPassword.empty() && g->GermanPassword.empty());
+        EXPECT_EQ(g->TranscriptCount, 0);
+        EXPECT_EQ(g->CampaignMark, 0u);
     }
 
     fs::path folder = fs::temp_directory_path() / ("kav_file_window_" + std::to_string(::getpid()));
@@ -251,27 +279,167 @@ TEST_F(FileWindowTest, AnOldTurnFileIsLoadedOnlyWhenThePlayerSaysSo)
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.file);
-            FreshCampaign(c.side, GameTypeCode::PlayByEmail);
-            fakes.dialogs.answerBoxes.clear();
-            fakes.dialogs.answers = {"No"};
-            Load(c.file, c.password);
+            LoadAnswering(c.side, c.file, c.password, "No");
             ASSERT_EQ(fakes.dialogs.answerBoxes.size(), 1u);
             EXPECT_EQ(fakes.dialogs.answerBoxes[0].text, c.question);
             EXPECT_EQ(fakes.dialogs.answerBoxes[0].buttons, "Yes/No");
-            EXPECT_EQ(g->ReturnToSetup, -1);
-            EXPECT_EQ(g->NewGameFlag, -1);
-            // A fresh campaign again, as before the load.
-            EXPECT_EQ(g->Week, 1);
-            EXPECT_TRUE(g->BritishPassword.empty() && g->GermanPassword.empty());
-            EXPECT_EQ(g->TranscriptCount, 0);
+            ExpectRefused();
 
-            fakes.dialogs.answers = {"Yes"};
-            Load(c.file, c.password);
+            LoadAnswering(c.side, c.file, c.password, "Yes");
             EXPECT_EQ(g->ReturnToSetup, 0);
             EXPECT_EQ(g->Week, c.file[1] - '0') << "loaded when the player says so";
         }
         EXPECT_EQ(ReadAll(folder / "E-mail turns.txt"), notes) << "loading notes nothing";
     }
+}
+
+// By e-mail every turn file carries the mark of its campaign, so a turn file of another campaign
+// is told for what it is, whatever passwords it holds, and loaded only when the player says so;
+// a wrong password is then the reason given only for a file he chose to load. The German
+// player's new campaign arrives as a British turn of week 1 and is asked nothing. Turn files
+// from before the marks are told by their passwords, as they always were.
+TEST_F(FileWindowTest, ATurnFileOfAnotherCampaignIsQuestionedForWhatItIs)
+{
+    // Campaign A, played here to the German answer of week 2.
+    ASSERT_EQ(Save("a1", "lion"), SaveResult::Saved);
+    FreshCampaign(SideCode::German, GameTypeCode::PlayByEmail);
+    Load("a1.raf", "");
+    ASSERT_EQ(Save("ga1", "eagle"), SaveResult::Saved);
+    FreshCampaign(SideCode::British, GameTypeCode::PlayByEmail);
+    Load("ga1.njg", "lion");
+    g->Week = 2;
+    ASSERT_EQ(Save("a2", "lion"), SaveResult::Saved);
+    FreshCampaign(SideCode::German, GameTypeCode::PlayByEmail);
+    Load("a2.raf", "eagle");
+    ASSERT_EQ(Save("ga2", "eagle"), SaveResult::Saved);
+    ASSERT_TRUE(fakes.dialogs.answerBoxes.empty()) << "campaign A in order asks nothing";
+
+    // Campaigns of two other players, played in a folder of their own and sent here by mistake:
+    // with the same passwords, with none, with others; one at week 2; and a new one.
+    const fs::path elsewhere = folder / "elsewhere";
+    fs::create_directories(elsewhere);
+    struct Other {
+        const char* name;
+        const char* british;
+        const char* german;
+    };
+    for (const Other& o :
+         {Other{"bsame", "lion", "eagle"}, Other{"bnone", "", ""}, Other{"bother", "tiger", "owl"}}) {
+        FreshCampaign(SideCode::British, GameTypeCode::PlayByEmail);
+        ASSERT_EQ(SaveIn(elsewhere, o.name, o.british), SaveResult::Saved);
+        FreshCampaign(SideCode::German, GameTypeCode::PlayByEmail);
+        LoadFrom(elsewhere, o.name + std::string(".raf"), "");
+        ASSERT_EQ(SaveIn(elsewhere, "g" + std::string(o.name), o.german), SaveResult::Saved);
+        fs::copy_file(elsewhere / ("g" + std::string(o.name) + ".njg"),
+                      folder / ("g" + std::string(o.name) + ".njg"));
+        if (std::string(o.name) == "bsame") {
+            FreshCampaign(SideCode::British, GameTypeCode::PlayByEmail);
+            LoadFrom(elsewhere, "gbsame.njg", "lion");
+            g->Week = 2;
+            ASSERT_EQ(SaveIn(elsewhere, "bsame2", "lion"), SaveResult::Saved);
+            fs::copy_file(elsewhere / "bsame2.raf", folder / "bsame2.raf");
+        }
+    }
+    FreshCampaign(SideCode::British, GameTypeCode::PlayByEmail);
+    ASSERT_EQ(SaveIn(elsewhere, "c1", ""), SaveResult::Saved);
+    fs::copy_file(elsewhere / "c1.raf", folder / "c1.raf");
+    std::ofstream(folder / "ga2-old.njg", std::ios::binary)
+        << testing::WithoutTranscriptCodes(ReadAll(folder / "ga2.njg"), {"167", "168"});
+    std::ofstream(folder / "gbsame-old.njg", std::ios::binary)
+        << testing::WithoutTranscriptCodes(ReadAll(folder / "gbsame.njg"), {"167", "168"});
+    fakes.dialogs.answerBoxes.clear();
+    const std::string notes = ReadAll(folder / "E-mail turns.txt");
+
+    const std::string other =
+        "This turn file belongs to another campaign than your turns saved in this folder (it is of week ";
+    struct Case {
+        const char* what;
+        int side;
+        const char* file;
+        const char* password;
+        std::string question;  // empty: none, the file loads at once
+        int week;              // of the file, as loaded
+        bool wrongPassword;    // the password check refuses it once the player chose to load it
+    };
+    const Case cases[] = {
+        {"the answer to the last turn", SideCode::British, "ga2.njg", "lion", "", 2, false},
+        {"an old week", SideCode::British, "ga1.njg", "lion",
+         "This turn file is from week 1; your campaign is at week 2. Load it anyway?", 1, false},
+        {"another campaign, same passwords", SideCode::British, "gbsame.njg", "lion",
+         other + "1). Load it anyway?", 1, false},
+        {"another campaign, no passwords", SideCode::British, "gbnone.njg", "", other + "1). Load it anyway?",
+         1, false},
+        {"another campaign, other passwords", SideCode::British, "gbother.njg", "lion",
+         other + "1). Load it anyway?", 1, true},
+        {"another campaign's week 2", SideCode::German, "bsame2.raf", "eagle", other + "2). Load it anyway?",
+         2, false},
+        {"the British turn that begins a new campaign", SideCode::German, "c1.raf", "", "", 1, false},
+        {"the answer without a mark", SideCode::British, "ga2-old.njg", "lion", "", 2, false},
+        {"another campaign without a mark: the passwords cannot tell", SideCode::British, "gbsame-old.njg",
+         "lion", "", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadAnswering(c.side, c.file, c.password, "No");
+        if (c.question.empty()) {
+            EXPECT_TRUE(fakes.dialogs.answerBoxes.empty());
+            EXPECT_EQ(g->ReturnToSetup, 0);
+            EXPECT_EQ(g->Week, c.week);
+            continue;
+        }
+        ASSERT_EQ(fakes.dialogs.answerBoxes.size(), 1u);
+        EXPECT_EQ(fakes.dialogs.answerBoxes[0].text, c.question);
+        ExpectRefused();
+
+        LoadAnswering(c.side, c.file, c.password, "Yes");
+        ASSERT_EQ(fakes.dialogs.answerBoxes.size(), c.wrongPassword ? 2u : 1u);
+        if (c.wrongPassword) {
+            EXPECT_EQ(fakes.dialogs.answerBoxes[1].text, "Password is Incorrect!");
+            EXPECT_EQ(g->ReturnToSetup, -1);
+        } else {
+            EXPECT_EQ(g->ReturnToSetup, 0);
+            EXPECT_EQ(g->Week, c.week) << "loaded when the player says so";
+        }
+    }
+    EXPECT_EQ(ReadAll(folder / "E-mail turns.txt"), notes) << "loading notes nothing";
+}
+
+// A campaign takes its mark with its first turn file and keeps it through every turn file and
+// saved game of it; the German turn file alone carries a seed for the British roll-over, a new
+// one at each save.
+TEST_F(FileWindowTest, ACampaignKeepsItsMarkFromItsFirstTurnFile)
+{
+    ASSERT_EQ(g->CampaignMark, 0u);
+    ASSERT_EQ(Save("a1", "lion"), SaveResult::Saved);
+    const uint64_t mark = g->CampaignMark;
+    ASSERT_NE(mark, 0u);
+    EXPECT_EQ(g->RollOverSeed, 0u) << "a British turn file carries no seed";
+
+    FreshCampaign(SideCode::German, GameTypeCode::PlayByEmail);
+    Load("a1.raf", "");
+    EXPECT_EQ(g->CampaignMark, mark);
+    ASSERT_EQ(Save("ga1", "eagle"), SaveResult::Saved);
+    const uint64_t seed = g->RollOverSeed;
+    EXPECT_NE(seed, 0u);
+    fakes.dialogs.answers = {"Yes"};
+    ASSERT_EQ(Save("ga1", "eagle"), SaveResult::Saved);
+    EXPECT_NE(g->RollOverSeed, seed) << "each German save draws its own";
+    EXPECT_EQ(g->CampaignMark, mark);
+
+    // A saved game of the campaign keeps the mark; another campaign gets a mark of its own.
+    FreshCampaign(SideCode::British, GameTypeCode::PlayByEmail);
+    Load("ga1.njg", "lion");
+    EXPECT_EQ(g->CampaignMark, mark);
+    g->GameType = GameTypeCode::SinglePlayer;
+    ASSERT_EQ(Save("kept", ""), SaveResult::Saved);
+    FreshCampaign(SideCode::British, GameTypeCode::SinglePlayer);
+    Load("kept.btl", "");
+    EXPECT_EQ(g->CampaignMark, mark);
+    FreshCampaign(SideCode::British, GameTypeCode::PlayByEmail);
+    EXPECT_EQ(g->CampaignMark, 0u) << "a fresh campaign has none";
+    ASSERT_EQ(Save("b1", ""), SaveResult::Saved);
+    EXPECT_NE(g->CampaignMark, 0u);
+    EXPECT_NE(g->CampaignMark, mark);
 }
 
 // A load without a file chosen here takes the start file, never the path a loaded file
