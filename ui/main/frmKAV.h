@@ -167,6 +167,8 @@ private:
     // The panel's close and size marks in front of everything else of the panel: a title brought
     // forward never covers them.
     static void KeepCloseMarksOnTop(QWidget* panel);
+    // A caption spaced out with blanks, its lettering tightened until it fits its label.
+    static void FitBlankSpacedCaption(QLabel* label);
 
     std::unique_ptr<Game> ownGame_;
     Game& game_;
