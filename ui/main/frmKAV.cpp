@@ -284,9 +284,10 @@ QWidget* frmKAV::picPlanning() const { return FindWidget("picPlanning"); }
 
 void frmKAV::LayOut()
 {
-    // The window's normal size: 15360 x 11500 twips at the screen's top left corner.
+    // The window's normal size: 15360 x 11500 twips at the top left corner of the game's screen,
+    // which on a screen larger than the game is the corner of the area the display mode centred.
     setFixedSize(kMainWindowWidthTwips / kTwipsPerPixel, 11500 / kTwipsPerPixel);
-    move(0, 0);
+    move(screenCorner_);
 
     // Every map object out of sight until the campaign places it.
     for (const auto& [key, object] : Registered()) {

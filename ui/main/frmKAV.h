@@ -172,6 +172,8 @@ private:
 
     std::unique_ptr<Game> ownGame_;
     Game& game_;
+    // The top left corner of the game's 1024 x 768 screen.
+    QPoint screenCorner_{0, 0};
     int rafBaseX_ = 0;
     int rafBaseY_ = 0;
 
