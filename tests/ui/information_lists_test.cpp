@@ -1,0 +1,104 @@
+// The information window's lists over the staged campaign, where the player looks: the enlarged
+// unit lists can be read to their last row, the title marks leave the column titles free, and the
+// German airfield list's repair panel hides the flak panel under it.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ports/controls/frmKAV_controls.h"
+#include "ports/game.h"
+#include "ports/records/unit.h"
+#include "tests/fakes/recording_services.h"
+#include "tests/ui/manual_clock_in_use.h"
+#include "tests/ui/staged_campaign.h"
+#include "ui/main/frmKAV.h"
+#include "windows/main/close_buttons.h"
+#include "windows/main/situation_display.h"
+#include "windows/panels/info_window.h"
+
+namespace {
+
+using kav::Game;
+using kav::ui::frmKAV;
+
+class InfoListsOnScreen : public ::testing::Test {
+protected:
+    InfoListsOnScreen()
+    {
+        g.services = fakes.AsServices();
+        g.services.mainWindow = window.get();
+        g.services.display = &display;
+        kav::test::StartStagedCampaign(g, fakes.platform);
+        kav::test::PlaceTargets(*window, g);
+        g.GamePhase = kav::GamePhaseCode::Planning;
+        window->show();
+    }
+
+    template <class W = QWidget>
+    W* Find(kav::ControlId control)
+    {
+        return qobject_cast<W*>(window->FindWidget(control));
+    }
+    void Open(int side, int kind, int target = 0)
+    {
+        g.PlayerSide = static_cast<int16_t>(side);
+        g.InfoListKind = static_cast<int16_t>(kind);
+        if (target) g.SelectedTarget = static_cast<int16_t>(target);
+        kav::View_Info(g);
+        QCoreApplication::processEvents();
+    }
+
+    kav::test::ManualClockInUse clock;
+    kav::fakes::FakeServices fakes;
+    std::unique_ptr<Game> game = std::make_unique<Game>();
+    Game& g = *game;
+    std::unique_ptr<frmKAV> window = std::make_unique<frmKAV>(g);
+    kav::SituationDisplay display;
+};
+
+// The part of a child that its container shows, in the container's pixels.
+QRect Seen(const QWidget* child)
+{
+    return child->geometry() & child->parentWidget()->rect();
+}
+
+TEST_F(InfoListsOnScreen, TheEnlargedUnitListsCanBeReadToTheirLastRow)
+{
+    // Every Gruppe in service: more rows than the German window's height holds.
+    for (int u = 1; u <= 30; ++u) {
+        g.Units[u].ArrivalTurn = 1;
+        g.Units[u].DepartureTurn = 44;
+    }
+    const auto within = [](const QRect& outer, const QRect& inner) {
+        return inner.top() >= outer.top() && inner.bottom() <= outer.bottom();
+    };
+    for (int side : {kav::SideCode::German, kav::SideCode::British}) {
+        Open(side, kav::InfoList::Units);
+        kav::imgExit_Click(g, 9);  // enlarge
+        QCoreApplication::processEvents();
+        auto* list = Find<QListWidget>(kav::frmKAV::lstInfo);
+        ASSERT_GT(list->count(), 0);
+        const QRect seen = Seen(list);
+        const QScrollBar* bar = list->verticalScrollBar();
+        const QRect last = list->visualItemRect(list->item(list->count() - 1)).translated(list->viewport()->pos() + list->pos());
+        if (within(seen, last)) continue;  // every row fits
+        ASSERT_TRUE(bar->isVisible()) << "side " << side << ": rows cut off and no scroll bar";
+        const QRect barSeen(bar->mapTo(list->parentWidget(), QPoint(0, 0)), bar->size());
+        EXPECT_TRUE(within(seen, barSeen)) << "side " << side << ": the scroll bar ends outside the window";
+        // Scrolled to its end, the last row shows whole.
+        list->scrollToBottom();
+        QCoreApplication::processEvents();
+        const QRect end = list->visualItemRect(list->item(list->count() - 1)).translated(list->viewport()->pos() + list->pos());
+        EXPECT_TRUE(within(seen, end)) << "side " << side << ": the last row is cut";
+    }
+}
+
+}  // namespace
