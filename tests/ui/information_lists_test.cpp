@@ -101,4 +101,58 @@ TEST_F(InfoListsOnScreen, TheEnlargedUnitListsCanBeReadToTheirLastRow)
     }
 }
 
+// Before the unit list is first opened, the lists and the forecast card open with only their
+// close mark on the header: the help and size marks, which the unit list places at its own
+// header's end, cover none of the titles ("Size (acres)", "Status (%)", "Tonight's Forecast").
+TEST_F(InfoListsOnScreen, TheTitleMarksCoverNoTitleOfTheHeader)
+{
+    struct Case {
+        int side, kind, target;
+    };
+    for (const Case& c : {Case{kav::SideCode::British, kav::InfoList::Cities, 1},
+                          Case{kav::SideCode::German, kav::InfoList::Airfields, 42},
+                          Case{kav::SideCode::British, kav::InfoList::Weather, 0}}) {
+        Open(c.side, c.kind, c.target);
+        auto* header = Find<QLabel>(kav::frmKAV::lblHeader);
+        auto* info = Find(kav::frmKAV::picInfo);
+        std::vector<QRect> titles;
+        const QFontMetrics titleType(Find<QLabel>(kav::frmKAV::lblMask)->font());
+        for (const kav::HeaderTitle& t : kav::Header_Titles(c.kind)) {
+            const QString caption = QString::fromLatin1(t.caption.data(), qsizetype(t.caption.size())).trimmed();
+            titles.push_back(QRect(t.left, 0, titleType.horizontalAdvance(caption), header->height()));
+        }
+        if (titles.empty()) {
+            const QFontMetrics type(header->font());
+            titles.push_back(type.boundingRect(header->contentsRect(), int(header->alignment()), header->text()));
+        }
+        for (int mark = 7; mark <= 11; ++mark) {
+            QWidget* m = window->FindWidget(kav::frmKAV::imgExit[mark]);
+            if (m->parentWidget() != info || !m->isVisibleTo(info) || !info->rect().intersects(m->geometry())) continue;
+            for (const QRect& title : titles)
+                EXPECT_FALSE(title.translated(header->pos()).intersects(m->geometry()))
+                    << "kind " << c.kind << ": mark " << mark << " covers a title of the header";
+        }
+        kav::imgExit_Click(g, 11);
+    }
+}
+
+// The repair panel lies over the flak panel in the German airfield list: after the city list has
+// filled the flak captions, nothing of them shows through the repair panel.
+TEST_F(InfoListsOnScreen, TheRepairPanelHidesTheFlakPanelUnderIt)
+{
+    g.GermanCP = 5;
+    Open(kav::SideCode::German, kav::InfoList::Cities, 1);
+    kav::imgExit_Click(g, 11);
+    Open(kav::SideCode::German, kav::InfoList::Airfields, 42);
+    auto* info = Find(kav::frmKAV::picInfo);
+    QWidget* repairPanel = Find(kav::frmKAV::picAirfield);
+    ASSERT_TRUE(repairPanel->isVisibleTo(info));
+    ASSERT_FALSE(Find<QLabel>(kav::frmKAV::lblFlak)->text().isEmpty());
+    const QRect area = repairPanel->geometry() & info->rect();
+    const QImage withFlak = info->grab(area).toImage();
+    Find(kav::frmKAV::picFlak)->hide();
+    const QImage withoutFlak = info->grab(area).toImage();
+    EXPECT_EQ(withFlak, withoutFlak) << "the flak panel shows through the repair panel";
+}
+
 }  // namespace

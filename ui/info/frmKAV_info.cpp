@@ -261,6 +261,8 @@ void frmKAV::BuildInfoControls()
 
     // The German side panels of the airfield and city lists.
     QLabel* repairPanel = panel(info, "picAirfield", {0, 225, 280, 46});
+    // A picture box of its own ground: it hides the flak panel that lies under it.
+    SetBackground(repairPanel, Qt::black);
     QLabel* repair = label(repairPanel, "imgRepair", kNoIndex, {110, 13, 60, 20});
     repair->setPixmap(GamePicture(579));
     repair->setToolTip("Repair Airfield");
