@@ -23,6 +23,7 @@
 #include "windows/main/close_buttons.h"
 #include "windows/main/situation_display.h"
 #include "windows/panels/info_window.h"
+#include "windows/panels/unit_commands.h"
 
 namespace {
 
@@ -153,6 +154,36 @@ TEST_F(InfoListsOnScreen, TheRepairPanelHidesTheFlakPanelUnderIt)
     Find(kav::frmKAV::picFlak)->hide();
     const QImage withoutFlak = info->grab(area).toImage();
     EXPECT_EQ(withFlak, withoutFlak) << "the flak panel shows through the repair panel";
+}
+
+// The pool caption and count of the replacement commands: for replacements the caption shows
+// whole beside its count; for a change of type the type box opens over the caption, which then
+// lies wholly under the box, so that no stray end of it shows beside the box.
+TEST_F(InfoListsOnScreen, ThePoolCaptionShowsWholeOrLiesWhollyUnderTheTypeBox)
+{
+    g.BritishCP = 5;
+    Open(kav::SideCode::British, kav::InfoList::Units);
+    QWidget* panel = Find(kav::frmKAV::picUInfo);
+    auto* caption = Find<QLabel>(kav::frmKAV::lblReplaceA[1]);
+    auto* count = Find<QLabel>(kav::frmKAV::lblReplaceA[0]);
+    QWidget* types = Find(kav::frmKAV::cboReplaceA);
+
+    kav::imgUnitS_Click(g, 3);
+    ASSERT_TRUE(caption->isVisibleTo(panel));
+    ASSERT_TRUE(caption->text().startsWith("Available ")) << caption->text().toStdString();
+    const QFontMetrics type(caption->font());
+    const QRect text(caption->pos(), QSize(type.horizontalAdvance(caption->text()), caption->height()));
+    EXPECT_LE(text.width(), caption->contentsRect().width()) << caption->text().toStdString();
+    EXPECT_FALSE(text.intersects(count->geometry())) << "the count lies on the caption";
+    EXPECT_FALSE(types->isVisibleTo(panel));
+
+    kav::imgUnitS_Click(g, 4);
+    ASSERT_TRUE(types->isVisibleTo(panel));
+    ASSERT_TRUE(caption->isVisibleTo(panel));
+    const QImage shown = panel->grab().toImage();
+    caption->hide();
+    const QImage without = panel->grab().toImage();
+    EXPECT_EQ(shown, without) << "part of \"" << caption->text().toStdString() << "\" shows beside the type box";
 }
 
 }  // namespace

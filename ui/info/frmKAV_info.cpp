@@ -253,7 +253,11 @@ void frmKAV::BuildInfoControls()
             });
     });
     QLabel* count = label(unitPanel, "lblReplaceA", 0, {140, 36, 30, 15});
-    QLabel* caption = label(unitPanel, "lblReplaceA", 1, {8, 248, 110, 15});
+    // The pool caption ("Available Lancaster III:") stands left of its count in the condensed
+    // face. The type box of a change of type opens over it, 110 wide from 4: the caption, placed
+    // at 7, then ends under the box, so that it shows whole or not at all.
+    QLabel* caption = label(unitPanel, "lblReplaceA", 1, {8, 248, 107, 15});
+    caption->setFont(plain);
     for (QLabel* l : {count, caption}) {
         SetTextColour(l, Qt::yellow);
         l->hide();
