@@ -102,6 +102,28 @@ TEST_F(InfoListsOnScreen, TheEnlargedUnitListsCanBeReadToTheirLastRow)
     }
 }
 
+// The command panel beside the British unit list, as tall as the list, is a panel with its
+// picture down to the window's bottom edge, its commands at its top and bottom; not a black gap.
+TEST_F(InfoListsOnScreen, TheBritishCommandPanelShowsItsPictureToItsFullHeight)
+{
+    Open(kav::SideCode::British, kav::InfoList::Units);
+    auto* panel = Find<QLabel>(kav::frmKAV::picUInfo);
+    EXPECT_EQ(panel->geometry(), QRect(661, 15, 176, 753));
+    const QRect seen = Seen(panel);
+    EXPECT_GE(seen.height(), 740);
+    const QImage shown = panel->grab(QRect(QPoint(0, 0), seen.size())).toImage();
+    int ground = 0, black = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            if (panel->childAt(x, y)) continue;
+            ++ground;
+            if ((shown.pixel(x, y) & 0xFFFFFF) == 0) ++black;
+        }
+    EXPECT_LT(black, ground / 100) << "of " << ground << " pixels of the panel's ground, " << black << " are black";
+    EXPECT_EQ(Find(kav::frmKAV::imgUnitS[5])->pos(), QPoint(4, 717));
+    EXPECT_TRUE(seen.contains(Find(kav::frmKAV::imgUnitS[5])->geometry().translated(panel->pos())));
+}
+
 // Before the unit list is first opened, the lists and the forecast card open with only their
 // close mark on the header: the help and size marks, which the unit list places at its own
 // header's end, cover none of the titles ("Size (acres)", "Status (%)", "Tonight's Forecast").

@@ -17,6 +17,7 @@
 
 #include "ports/game.h"
 #include "ui/application.h"
+#include "ui/assets.h"
 #include "ui/controls/lines_and_shapes.h"
 #include "ui/core_entry.h"
 #include "ui/game_text.h"
@@ -200,6 +201,10 @@ void frmKAV::BuildInfoControls()
     // The unit command panel.
     // Always shown: the narrower airfield and city lists leave it outside the window.
     QLabel* unitPanel = panel(info, "picUInfo", {661, 15, 176, 753});
+    // A panel of the window's cards, its ground drawn to its full height: the British list is as
+    // tall as the screen, and the panel beside it holds its buttons at its top and bottom.
+    unitPanel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ShowPicture(unitPanel, GamePictureFile("bitmaps/commands.png"));
     unitPanel->show();
     const QPoint buttonPlaces[] = {{4, 0}, {140, 0}, {106, 0}, {38, 0}, {72, 0}, {106, 240}, {140, 240}};
     const char* tips[] = {"Increase Effectiveness",
