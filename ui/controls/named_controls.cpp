@@ -94,8 +94,8 @@ bool HasGround(const QWidget* w)
 // last row into view; the height the game gave it stays its height for the game.
 void FitListToContainer(QListWidget* list)
 {
-    const QVariant wanted = list->property(kListHeight);
-    int height = wanted.isValid() ? wanted.toInt() : list->height();
+    if (!list->property(kListHeight).isValid()) list->setProperty(kListHeight, list->height());
+    int height = list->property(kListHeight).toInt();
     if (const QWidget* container = list->parentWidget()) height = std::min(height, std::max(0, container->height() - list->y()));
     if (height != list->height()) list->resize(list->width(), height);
 }
