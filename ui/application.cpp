@@ -3,11 +3,24 @@
 
 #include <QDir>
 #include <QFont>
+#include <QProxyStyle>
 #include <cmath>
 
 namespace kav::ui {
 
 namespace {
+
+// The game's pictures keep their look when their control is disabled: a disabled map (the world
+// map beside the overview, the maps of a paused night) still shows its picture, and a button
+// that can be disabled shows the greyed face the game gives it, not one greyed again.
+class PicturesKeepTheirLook : public QProxyStyle {
+public:
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const override
+    {
+        if (mode == QIcon::Disabled) return pixmap;
+        return QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+    }
+};
 
 QString& FolderOverride()
 {
@@ -20,6 +33,7 @@ QString& FolderOverride()
 void SetUpApplication(QApplication& app)
 {
     app.setFont(DesignFont("MS Sans Serif", 8.25));
+    app.setStyle(new PicturesKeepTheirLook);
     app.setApplicationName("Kavrolund");
 }
 

@@ -50,6 +50,12 @@ bool DrawSymbol(QPainter& p, const QString& name, const QRectF& box, const QColo
         p.drawRect(QRectF(at(-0.1, -0.32), at(0.1, -0.18)));
     } else if (n == "list") {
         for (int i = 0; i < 4; ++i) p.drawLine(at(-0.3, -0.27 + i * 0.18), at(0.3, -0.27 + i * 0.18));
+    } else if (n == "back") {
+        // An arrow that turns back: the game is left for the set-up.
+        p.drawPolyline(QPolygonF({at(0.26, 0.32), at(0.26, -0.1), at(-0.12, -0.1)}));
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawPolygon(Triangle(at(-0.1, -0.3), at(-0.36, -0.1), at(-0.1, 0.1)));
     } else if (n == "chat") {
         // A field telephone's handset.
         QPainterPath handset;

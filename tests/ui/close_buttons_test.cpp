@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 
+#include "ports/controls/controls.h"
 #include "ports/controls/frmKAV_controls.h"
 #include "tests/support/layout_only_controls.h"
 #include "tests/ui/started_window.h"
@@ -58,6 +60,33 @@ TEST(CloseButtonsOnWindow, PressShowsThePressedPictureAndTheReleaseClicks)
     // The reduce button now lies over the enlarge button.
     const QObjectList& stack = messages->children();
     EXPECT_GT(stack.indexOf(w.FindWidget(kav::frmKAV::imgExit[5])), stack.indexOf(enlarge));
+}
+
+// The night's list shows its newest line, selected as each message comes; enlarging and reducing
+// the report window leaves that line in view rather than the first lines of the night.
+TEST(CloseButtonsOnWindow, TheReportWindowKeepsTheNewestMessageInViewWhenResized)
+{
+    kav::test::StartedWindow s;
+    frmKAV& w = s.window;
+    w.show();
+    w.FindWidget(kav::frmKAV::picMessages)->show();
+    auto* list = static_cast<QListWidget*>(w.FindWidget(kav::frmKAV::lstMessages));
+    kav::WindowControls controls(w);
+    controls.ListClear(kav::frmKAV::lstMessages);
+    for (int line = 0; line < 40; ++line) {
+        controls.ListAddItem(kav::frmKAV::lstMessages, "Message " + std::to_string(line));
+        controls.ListSelect(kav::frmKAV::lstMessages, line);
+    }
+    const auto newestInView = [&] {
+        QCoreApplication::processEvents();
+        return list->viewport()->rect().contains(list->visualItemRect(list->item(39)));
+    };
+    ASSERT_TRUE(newestInView());
+    for (int mark : {4, 5}) {
+        QTest::mouseClick(w.FindWidget(kav::frmKAV::imgExit[mark]), Qt::LeftButton);
+        EXPECT_TRUE(newestInView()) << (mark == 4 ? "enlarged" : "reduced");
+    }
+    EXPECT_EQ(list->height(), 56);
 }
 
 TEST(CloseButtonsOnWindow, TheQuitButtonAsksAndNoKeepsTheProgram)

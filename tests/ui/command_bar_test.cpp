@@ -6,14 +6,16 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <set>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "ports/controls/controls.h"
 #include "ports/controls/frmKAV_controls.h"
@@ -37,6 +39,7 @@
 #include "windows/display/map_views.h"
 #include "windows/display/mission_panels.h"
 #include "windows/display/side_look.h"
+#include "windows/main/command_bar.h"
 #include "windows/main/situation_display.h"
 
 namespace {
@@ -131,6 +134,39 @@ TEST_F(CommandBarOnWindow, PressAndReleaseGiveTheButtonsPictures)
     QTest::mouseRelease(save, Qt::LeftButton, {}, QPoint(-5, -5));  // let go beside it: no click
     EXPECT_TRUE(Shows(save, 336));
     EXPECT_FALSE(fakes.dialogs.calls.Contains("ShowFileWindow save"));
+}
+
+// The role the staged picture manifest gives bitmap n, the last column of its line.
+std::string PictureRole(int n)
+{
+    QFile manifest(QDir(KAV_STAGE_DIR).filePath("data/assets/pictures.tsv"));
+    if (!manifest.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    const QString file = QString("bitmaps/%1.png").arg(n);
+    while (!manifest.atEnd()) {
+        const QStringList columns = QString::fromUtf8(manifest.readLine()).trimmed().split('\t');
+        if (columns.size() >= 7 && columns[0] == file) return columns.last().toStdString();
+    }
+    return {};
+}
+
+// "Quit This Game" shows, released and pressed, the faces drawn for leaving the game for the
+// set-up (on either side), not a symbol drawn for another command.
+TEST_F(CommandBarOnWindow, TheQuitButtonShowsTheFacesDrawnForQuittingTheGame)
+{
+    for (int16_t side : {kav::SideCode::British, kav::SideCode::German}) {
+        StartCampaign(side);
+        QLabel* quit = Label(kav::frmKAV::imgMMenu[13]);
+        EXPECT_EQ(quit->toolTip(), "Quit This Game");
+        for (bool pressed : {false, true}) {
+            const std::optional<int> face = kav::CommandBarPicture(g, 13, pressed);
+            ASSERT_TRUE(face.has_value());
+            EXPECT_TRUE(PictureRole(*face).starts_with("quit this game")) << *face << ": " << PictureRole(*face);
+            if (!pressed) {
+                EXPECT_TRUE(Shows(quit, *face));
+                EXPECT_FALSE(Shows(quit, 633)) << "the program's own quit button";
+            }
+        }
+    }
 }
 
 TEST_F(CommandBarOnWindow, SpeedButtonToolTipFollowsTheSpeed)

@@ -16,7 +16,9 @@
 #include "tests/ui/manual_clock_in_use.h"
 #include "tests/ui/started_window.h"
 #include "ui/controls/lines_and_shapes.h"
+#include "ui/controls/window_look.h"
 #include "ui/main/frmKAV.h"
+#include "ui/media/display_mode.h"
 
 namespace {
 
@@ -33,6 +35,30 @@ TEST(frmKAV, StandsAt1024x766InTheCornerOfA1024x768Screen)
     w.CloseTitle();
     EXPECT_EQ(w.geometry(), QRect(0, 0, 1024, 766));
     EXPECT_EQ(w.objectName(), "frmKAV");
+}
+
+// On a screen larger than the game the display mode centres the game's 1024 x 768 area; the
+// start-up lays the window out in that area, and the windows placed on the game follow it.
+TEST(frmKAV, StandsInTheCentredGameAreaOfALargerScreenWithTheWindowsPlacedOnIt)
+{
+    class LargeScreen : public kav::ui::DisplayScreen {
+    public:
+        QRect Geometry() override { return {0, 0, 1280, 1024}; }
+        void ShowBox(const QString&, const QString&) override {}
+    } screen;
+    kav::test::StartedWindow s(false);
+    kav::ui::DisplayMode mode(screen);
+    frmKAV& w = s.window;
+    w.SetLayers({[&] { mode.Init_DirectDraw(w); }, {}, [&] { mode.Restore_DisplayMode(); }});
+    w.Form_Load();
+    w.CloseTitle();
+    ASSERT_TRUE(mode.IsFullScreen());
+    EXPECT_EQ(w.pos(), QPoint(128, 128));
+    EXPECT_EQ(kav::ui::GameArea(&w), QRect(128, 128, 1024, 768));
+    QWidget box;
+    box.resize(200, 100);
+    kav::ui::CentreOnGame(box);
+    EXPECT_EQ(box.pos(), QPoint(128 + 412, 128 + 334));
 }
 
 // Escape is the quit button: it asks first, and only a yes ends the program.

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "ports/controls/controls.h"
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "ports/records/aircraft_type.h"
@@ -60,7 +61,10 @@ TEST_F(InfoWindowOnScreen, TheGermanUnitListOpensWithItsCommandPanel)
 {
     EXPECT_EQ(Find(kav::frmKAV::picInfo)->geometry(), QRect(187, 0, 837, 214));
     auto* list = Find<QListWidget>(kav::frmKAV::lstInfo);
-    EXPECT_EQ(list->geometry(), QRect(0, 15, 660, 210));
+    // The game makes the list 210 high; the window, 214 high, shows it from 15 down, so the list
+    // ends at the window's edge, where its scroll bar shows whole.
+    EXPECT_EQ(kav::WindowControls(window).Height(kav::frmKAV::lstInfo), 210);
+    EXPECT_EQ(list->geometry(), QRect(0, 15, 660, 199));
     EXPECT_EQ(list->count(), 3);
     EXPECT_EQ(list->currentRow(), 0);
     EXPECT_EQ(Find(kav::frmKAV::picUInfo)->geometry().topLeft(), QPoint(661, 15));

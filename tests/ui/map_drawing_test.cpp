@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <algorithm>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -235,6 +236,26 @@ TEST_F(MapDrawing, TheRingsColourLiesAtItsRadiusOnBothMapsAndTheMarkersOnTheWorl
     EXPECT_EQ(Pixel(world, 40, 20), 0x00FF00u);
     EXPECT_EQ(Pixel(world, 20, 40), 0xFF0000u);
     EXPECT_EQ(Pixel(world, 38, 18), 0x000000u);
+}
+
+// The overview disables the world map (its clicks then do nothing), and a new campaign starts
+// on the overview; a disabled picture box still shows its picture as it is, not greyed.
+TEST_F(MapDrawing, TheWorldMapKeepsItsColoursWhileTheOverviewDisablesIt)
+{
+    StartCampaign();
+    kav::Load_Map(g);
+    kav::Switch_Maps(g);
+    kav::Switch_Maps(g);
+    auto* world = static_cast<QLabel*>(window->FindWidget(kav::frmKAV::picWorld));
+    ASSERT_FALSE(world->isEnabled());
+    ASSERT_EQ(g.MapShown, 0);
+    const QImage picture = world->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = world->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int greyed = 0;
+    for (int y = 0; y < std::min(picture.height(), shown.height()); ++y)
+        for (int x = 0; x < std::min(picture.width(), shown.width()); ++x)
+            if (shown.pixel(x, y) != picture.pixel(x, y)) ++greyed;
+    EXPECT_EQ(greyed, 0) << "pixels of the world map drawn otherwise than its picture";
 }
 
 // The game in a German night with a Gruppe's ring and the world map's markers, on both maps,

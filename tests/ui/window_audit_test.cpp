@@ -174,6 +174,10 @@ const char* const kWithoutPicture[] = {
     "Image2",      // the flak panel's picture, which the layout leaves empty
 };
 
+// Picture controls the layout shows a part of: the campaign status screen's research panel
+// shows the left 241 pixels of its 320-pixel research rows.
+const char* const kPartlyShown[] = {"picRandD"};
+
 // Places, colours and type of the main window's layout that hold in every state where the control
 // is seen. Positions are inside the control's container.
 struct LayoutLine {
@@ -315,6 +319,9 @@ private:
         // The maps are seen through their viewports, a part at a time.
         if (w->objectName() == "picMap" || w->objectName() == "picMap2") return;
         if (picture.isNull() || label->hasScaledContents()) return;
+        if (std::any_of(std::begin(kPartlyShown), std::end(kPartlyShown),
+                        [&](const char* n) { return w->objectName() == n; }))
+            return;
         const QSize size = picture.deviceIndependentSize().toSize();
         const QSize room = label->contentsRect().size();
         if (size.width() > room.width() || size.height() > room.height()) {
@@ -346,7 +353,12 @@ private:
             if (need.height() > room.height() + 1)
                 s << "\"" << text.toStdString() << "\" needs " << need.height() << " px down, has " << room.height();
         } else {
-            const int width = fm.horizontalAdvance(text.trimmed());
+            // A left-aligned caption's leading blanks take their room like its letters.
+            const bool leftAligned = (label->alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft ||
+                                     (label->alignment() & Qt::AlignHorizontal_Mask) == 0;
+            QString shown = text;
+            while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+            const int width = fm.horizontalAdvance(leftAligned ? shown : text.trimmed());
             if (width > room.width())
                 s << "\"" << text.toStdString() << "\" needs " << width << " px, has " << room.width();
             else if (fm.ascent() + fm.descent() > room.height() + 2)

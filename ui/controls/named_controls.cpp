@@ -35,6 +35,8 @@ constexpr char kBasePicture[] = "kavPicture";
 constexpr char kDimsText[] = "kavDimsText";
 // The property that holds whether the core has enabled a timer, apart from whether it runs.
 constexpr char kTimerEnabled[] = "kavEnabled";
+// The property that holds the height the game gave a list, which its container may cut.
+constexpr char kListHeight[] = "kavListHeight";
 
 QString Name(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -84,6 +86,34 @@ struct PaintFigure {
 bool HasGround(const QWidget* w)
 {
     return qobject_cast<const QAbstractScrollArea*>(w) != nullptr || qobject_cast<const QLineEdit*>(w) != nullptr;
+}
+
+// A list never reaches past the bottom of its container: what the container cut off would hide
+// the list's last rows and the lower end of its scroll bar, so that neither could be seen. The
+// list ends at the container's edge instead, where its scroll bar shows whole and scrolls its
+// last row into view; the height the game gave it stays its height for the game.
+void FitListToContainer(QListWidget* list)
+{
+    if (!list->property(kListHeight).isValid()) list->setProperty(kListHeight, list->height());
+    int height = list->property(kListHeight).toInt();
+    if (const QWidget* container = list->parentWidget()) height = std::min(height, std::max(0, container->height() - list->y()));
+    if (height != list->height()) list->resize(list->width(), height);
+}
+
+// A list that changes its size keeps its current line in view: the newest message after the
+// message list is reduced, the selected unit after the information window is enlarged.
+void KeepCurrentLineInView(QListWidget* list)
+{
+    if (QListWidgetItem* current = list->currentItem()) list->scrollToItem(current);
+}
+
+void FitListsOf(QWidget* container)
+{
+    for (QObject* child : container->children())
+        if (auto* list = qobject_cast<QListWidget*>(child)) {
+            FitListToContainer(list);
+            KeepCurrentLineInView(list);
+        }
 }
 
 }  // namespace
@@ -228,12 +258,25 @@ void NamedControls::LoadPicture(std::string_view control, int index, const std::
 
 void NamedControls::Move(std::string_view control, int index, int left, int top)
 {
-    if (QWidget* w = Need(control, index)) w->move(left, top);
+    QWidget* w = Need(control, index);
+    if (!w) return;
+    w->move(left, top);
+    if (auto* list = qobject_cast<QListWidget*>(w)) FitListToContainer(list);
 }
 
 void NamedControls::SetSize(std::string_view control, int index, int width, int height)
 {
-    if (QWidget* w = Need(control, index)) w->resize(width, height);
+    QWidget* w = Need(control, index);
+    if (!w) return;
+    auto* list = qobject_cast<QListWidget*>(w);
+    if (list) list->setProperty(kListHeight, height);
+    w->resize(width, height);
+    if (list) {
+        FitListToContainer(list);
+        KeepCurrentLineInView(list);
+    } else {
+        FitListsOf(w);
+    }
 }
 
 void NamedControls::SetVisible(std::string_view control, int index, bool visible)
@@ -392,7 +435,9 @@ int NamedControls::Width(std::string_view control, int index)
 int NamedControls::Height(std::string_view control, int index)
 {
     QWidget* w = Need(control, index);
-    return w ? w->height() : 0;
+    if (!w) return 0;
+    const QVariant listHeight = w->property(kListHeight);
+    return listHeight.isValid() ? listHeight.toInt() : w->height();
 }
 
 }  // namespace kav::ui

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -101,9 +102,8 @@ frmKAVFile::frmKAVFile(Game& g, QWidget* parent) : GameWindow(parent, "frmKAVFil
     AddLine(QLine(2, height - 3, kWidth - 3, height - 3));
 
     connect(Drive1_, &QComboBox::activated, this, [this](int) { ShowFolder(Drive1_->currentText()); });
-    connect(Dir1_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        ShowFolder(QDir(folder_).absoluteFilePath(item->text()));
-    });
+    connect(Dir1_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { ShowFolder(item->data(Qt::UserRole).toString()); });
     connect(File1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         CallCore(this, "Choosing a file", [&] {
             txtFileName_->setText(FromStd(FileWindow_Choose(g_, FolderText(), item->text().toStdString())));
@@ -128,11 +128,31 @@ void frmKAVFile::ShowFolder(const QString& folder)
     while (root.cdUp()) {}
     const int drive = Drive1_->findText(QDir::toNativeSeparators(root.absolutePath()));
     if (drive >= 0) Drive1_->setCurrentIndex(drive);
+    // The folder list names the folder it is in: the folders from the drive down to it, one a
+    // line and each a step further in, the open one selected; then its own folders, a step
+    // further in again. Opening a line (a double-click) moves the lists to that folder.
     Dir1_->clear();
-    if (!dir.isRoot()) Dir1_->addItem("..");
+    QStringList path;
+    for (QDir up(folder_);;) {
+        path.prepend(up.absolutePath());
+        if (!up.cdUp()) break;
+    }
+    int depth = 0;
+    QListWidgetItem* open = nullptr;
+    for (const QString& step : path) open = AddFolderLine(step, depth++);
     for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-        Dir1_->addItem(sub);
+        AddFolderLine(dir.absoluteFilePath(sub), depth);
+    Dir1_->setCurrentItem(open);
+    Dir1_->scrollToItem(open);
     FillFiles();
+}
+
+QListWidgetItem* frmKAVFile::AddFolderLine(const QString& folder, int depth)
+{
+    const QString name = QDir(folder).isRoot() ? QDir::toNativeSeparators(folder) : QFileInfo(folder).fileName();
+    auto* line = new QListWidgetItem(QString(2 * depth, ' ') + name, Dir1_);
+    line->setData(Qt::UserRole, folder);
+    return line;
 }
 
 void frmKAVFile::FillFiles()

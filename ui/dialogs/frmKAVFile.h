@@ -55,6 +55,8 @@ protected:
 
 private:
     void FillFiles();
+    // A line of the folder list for `folder`, `depth` steps in from the drive.
+    QListWidgetItem* AddFolderLine(const QString& folder, int depth);
     void Ok();
     void Cancel();
     void DoubleClick(QListWidgetItem* item);

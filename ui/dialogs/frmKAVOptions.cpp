@@ -26,6 +26,9 @@ frmKAVOptions::frmKAVOptions(Game& g, QWidget* parent)
     title->setFont(DesignFont("Tahoma", 8.25, true));
 
     const QColor lit = QApplication::palette().color(QPalette::HighlightedText);
+    // The design's bold Tahoma is narrower than the faces the game ships: the captions take the
+    // condensed face at the design's size, in which "Display Gruppe Ranges" fits its 140 pixels.
+    const QFont captionType = DesignFont("Small Fonts", 8.25, true);
     int top = 32;
     for (const OptionBox& option : kOptionBoxes) {
         auto* box = new QCheckBox(this);
@@ -43,7 +46,7 @@ frmKAVOptions::frmKAVOptions(Game& g, QWidget* parent)
         caption->setObjectName("Label1");
         caption->setProperty("index", option.index);
         caption->setGeometry(80, top + 3, 140, 17);
-        caption->setFont(DesignFont("Tahoma", 8.25, true));
+        caption->setFont(captionType);
         QPalette palette = caption->palette();
         palette.setColor(QPalette::WindowText, lit);
         caption->setPalette(palette);

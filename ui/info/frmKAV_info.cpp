@@ -18,6 +18,7 @@
 
 #include "ports/game.h"
 #include "ui/application.h"
+#include "ui/assets.h"
 #include "ui/controls/lines_and_shapes.h"
 #include "ui/core_entry.h"
 #include "ui/game_text.h"
@@ -218,6 +219,10 @@ void frmKAV::BuildInfoControls()
     // The unit command panel.
     // Always shown: the narrower airfield and city lists leave it outside the window.
     QLabel* unitPanel = panel(info, "picUInfo", {661, 15, 176, 753});
+    // A panel of the window's cards, its ground drawn to its full height: the British list is as
+    // tall as the screen, and the panel beside it holds its buttons at its top and bottom.
+    unitPanel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ShowPicture(unitPanel, GamePictureFile("bitmaps/commands.png"));
     unitPanel->show();
     const QPoint buttonPlaces[] = {{4, 0}, {140, 0}, {106, 0}, {38, 0}, {72, 0}, {106, 240}, {140, 240}};
     const char* tips[] = {"Increase Effectiveness",
@@ -271,7 +276,11 @@ void frmKAV::BuildInfoControls()
             });
     });
     QLabel* count = label(unitPanel, "lblReplaceA", 0, {140, 36, 30, 15});
-    QLabel* caption = label(unitPanel, "lblReplaceA", 1, {8, 248, 110, 15});
+    // The pool caption ("Available Lancaster III:") stands left of its count in the condensed
+    // face. The type box of a change of type opens over it, 110 wide from 4: the caption, placed
+    // at 7, then ends under the box, so that it shows whole or not at all.
+    QLabel* caption = label(unitPanel, "lblReplaceA", 1, {8, 248, 107, 15});
+    caption->setFont(plain);
     for (QLabel* l : {count, caption}) {
         SetTextColour(l, Qt::yellow);
         l->hide();
@@ -279,6 +288,8 @@ void frmKAV::BuildInfoControls()
 
     // The German side panels of the airfield and city lists.
     QLabel* repairPanel = panel(info, "picAirfield", {0, 225, 280, 46});
+    // A picture box of its own ground: it hides the flak panel that lies under it.
+    SetBackground(repairPanel, Qt::black);
     QLabel* repair = label(repairPanel, "imgRepair", kNoIndex, {110, 13, 60, 20});
     repair->setPixmap(GamePicture(579));
     repair->setToolTip("Repair Airfield");

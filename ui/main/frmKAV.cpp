@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -283,9 +284,10 @@ QWidget* frmKAV::picPlanning() const { return FindWidget("picPlanning"); }
 
 void frmKAV::LayOut()
 {
-    // The window's normal size: 15360 x 11500 twips at the screen's top left corner.
+    // The window's normal size: 15360 x 11500 twips at the top left corner of the game's screen,
+    // which on a screen larger than the game is the corner of the area the display mode centred.
     setFixedSize(kMainWindowWidthTwips / kTwipsPerPixel, 11500 / kTwipsPerPixel);
-    move(0, 0);
+    move(screenCorner_);
 
     // Every map object out of sight until the campaign places it.
     for (const auto& [key, object] : Registered()) {
@@ -425,6 +427,22 @@ void frmKAV::SetCaption(std::string_view control, int index, const std::string& 
     // The yellow title keeps the header's height, so that it lies exactly over the title it
     // repeats.
     if (control == "lblMask") l->resize(l->sizeHint().width(), l->height());
+    if (control == "Label19") FitBlankSpacedCaption(l);
+}
+
+// The status screen's upper bar places its two headings with runs of blanks, counted for the
+// design's narrower face. The lettering is tightened just enough for the whole caption, blanks
+// included, to fit the bar: the first heading then stands over the research panel and the
+// second over the night's results instead of running off the bar's end.
+void frmKAV::FitBlankSpacedCaption(QLabel* label)
+{
+    QFont font = label->font();
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    for (int percent = 100; percent >= 90; --percent) {
+        font.setLetterSpacing(QFont::PercentageSpacing, percent);
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <= room) break;
+    }
+    label->setFont(font);
 }
 
 void frmKAV::SetPicture(std::string_view control, int index, int pictureNumber)
@@ -432,9 +450,9 @@ void frmKAV::SetPicture(std::string_view control, int index, int pictureNumber)
     NamedControls::SetPicture(control, index, pictureNumber);
     auto* l = qobject_cast<QLabel*>(FindWidget(control, index));
     if (!l) return;
-    // The research panel is narrower than the research rows.
-    if (control == "imgTitle" || control == "imgExit" || control == "picRandD")
-        ShowPicture(l, FittedPicture(l->pixmap(), l->size()));
+    // The research panel shows its picture as it is, from the top left: of the 320 pixels of
+    // the research rows it shows the left 241, with each row under its level labels.
+    if (control == "imgTitle" || control == "imgExit") ShowPicture(l, FittedPicture(l->pixmap(), l->size()));
     if (control == "picMap" && !l->pixmap().isNull()) l->resize(l->pixmap().size());
 }
 

@@ -167,9 +167,13 @@ private:
     // The panel's close and size marks in front of everything else of the panel: a title brought
     // forward never covers them.
     static void KeepCloseMarksOnTop(QWidget* panel);
+    // A caption spaced out with blanks, its lettering tightened until it fits its label.
+    static void FitBlankSpacedCaption(QLabel* label);
 
     std::unique_ptr<Game> ownGame_;
     Game& game_;
+    // The top left corner of the game's 1024 x 768 screen.
+    QPoint screenCorner_{0, 0};
     int rafBaseX_ = 0;
     int rafBaseY_ = 0;
 

@@ -108,6 +108,11 @@ void frmKAV::SetUpCloseButtons()
         button->setToolTip(b.toolTip);
         button->show();
     }
+    // The information window's help and size marks wait for the unit list, which places them
+    // at the end of its own header and shows them; until then they would lie on the titles of
+    // the other lists' headers.
+    for (int waiting : {8, 9, 10})
+        if (QWidget* w = FindWidget("imgExit", waiting)) w->hide();
     // The enlarge buttons lie over the reduce buttons at the start; every mark above its title.
     for (int onTop : {4, 9})
         if (QWidget* w = FindWidget("imgExit", onTop)) w->raise();

@@ -29,7 +29,12 @@ void frmKAV::Form_Load()
     hide();
     CallCore(this, "Reading the preferences", [&] { StartUpPreferences(game_); });
     // A developer run keeps the desktop's screen mode.
-    if (layers_.initDisplay && game_.LogLevel > 0) layers_.initDisplay();
+    if (layers_.initDisplay && game_.LogLevel > 0) {
+        layers_.initDisplay();
+        // The game's screen is where the display mode put the window: on a larger screen the
+        // 1024 x 768 area in its middle.
+        screenCorner_ = pos();
+    }
     CallCore(this, "Seeding the dice", [&] { SeedDiceAtStartUp(game_); });
     bool soundReady = true;
     if (layers_.initSound) CallCore(this, "Loading the sounds", [&] { soundReady = layers_.initSound(); });

@@ -125,6 +125,12 @@ void Reset_Planner(Game& g)
     window.SetCaption(lblTakeoff, "1600 hrs");
     window.SetCaption(lblTOT, "TBD");
     window.SetCaption(lblLanding, "TBD");
+    // The planner's own times and distance go back to their dormant texts as well: a new raid
+    // must not show, greyed, the times of the raid shown before it.
+    window.SetCaption(lblTDistanceP, "Total Distance: 0 miles ");
+    window.SetCaption(lblTakeOffP, "1600 hrs");
+    window.SetCaption(lblTOTP, "TBD");
+    window.SetCaption(lblLandingP, "TBD");
     window.ListClear(cboTargetType);
     // List index k - 1 stands for industry type k.
     for (std::size_t k = 1; k < IndustryTypeTexts.size(); ++k)

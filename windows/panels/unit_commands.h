@@ -37,6 +37,8 @@ void lstInterceptors_Click(Game& g, const std::string& lineText);
 
 // The unit status panel for unit u, and the prepared InfoMessage in an OK box.
 void Unit_Stats(Game& g, int u);
+// Whether the week's special event takes "Increase Effectiveness" from the player's side.
+bool EffectivenessStoppedThisWeek(const Game& g);
 void Info_Msg(Game& g);
 
 // Staffel i (1..4) of the current unit chosen in the unit panel; the right button also opens

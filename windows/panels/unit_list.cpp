@@ -3,10 +3,8 @@
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "ports/records/aircraft_type.h"
-#include "ports/records/special_event.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
-#include "rules/campaign/command_points.h"
 #include "rules/protocol/wait.h"
 #include "windows/display/mission_panels.h"
 #include "windows/panels/info_window.h"
@@ -23,11 +21,6 @@ constexpr const char* kUnitHeader =
     "  Unit Name   Effectiveness  F/NF     A/C Type"
     "               Morale          Experience # Aces"
     "      Airfield                  Status";
-
-// Special-event types that stop the effectiveness command for the week: 3 for the British
-// player, 7 for the German player.
-constexpr int16_t kBritishEffectivenessStop = 3;
-constexpr int16_t kGermanEffectivenessStop = 7;
 
 std::string AircraftColumn(const Game& g, const Unit& u)
 {
@@ -46,13 +39,10 @@ std::string AirfieldColumn(const Game& g, const Unit& u)
 
 bool EffectivenessStopped(const Game& g)
 {
-    const SpecialEvent* event = Current_Special_Event(g);
-    const int type = event ? event->TYPE : 0;
-    if (g.PlayerSide == SideCode::British && type == kBritishEffectivenessStop) return true;
-    if (g.PlayerSide == SideCode::German) {
-        if (type == kGermanEffectivenessStop) return true;
-        if (g.Units.IsValid(g.SelectedUnit) && g.Units[g.SelectedUnit].Status == StatusCode::Recovery) return true;
-    }
+    if (EffectivenessStoppedThisWeek(g)) return true;
+    if (g.PlayerSide == SideCode::German && g.Units.IsValid(g.SelectedUnit) &&
+        g.Units[g.SelectedUnit].Status == StatusCode::Recovery)
+        return true;
     return g.Week > CampaignWeeks;
 }
 

@@ -4,8 +4,10 @@
 
 #include "ports/controls/answer_box.h"
 #include "ports/game.h"
+#include "ports/records/special_event.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
+#include "rules/campaign/command_points.h"
 #include "windows/panels/panel_steps.h"
 #include "windows/panels/unit_commands.h"
 
@@ -19,7 +21,20 @@ using namespace frmKAV;
 constexpr std::array<int, 7> kEnabledPicture{512, 513, 514, 515, 516, 641, 644};
 constexpr std::array<int, 7> kGreyedPicture{561, 558, 559, 560, 557, 643, 646};
 
+// Special-event types that stop the effectiveness command for the week: 3 for the British
+// player, 7 for the German player.
+constexpr int16_t kBritishEffectivenessStop = 3;
+constexpr int16_t kGermanEffectivenessStop = 7;
+
 }  // namespace
+
+bool EffectivenessStoppedThisWeek(const Game& g)
+{
+    const SpecialEvent* event = Current_Special_Event(g);
+    const int type = event ? event->TYPE : 0;
+    return (g.PlayerSide == SideCode::British && type == kBritishEffectivenessStop) ||
+           (g.PlayerSide == SideCode::German && type == kGermanEffectivenessStop);
+}
 
 void Unit_Stats(Game& g, int u)
 {
@@ -42,6 +57,13 @@ void Unit_Stats(Game& g, int u)
             window.SetPicture(imgUnitS[i], usable ? kEnabledPicture[static_cast<std::size_t>(i)]
                                                   : kGreyedPicture[static_cast<std::size_t>(i)]);
         }
+    });
+    // A week whose special event takes "Increase Effectiveness" from the side takes it for every
+    // unit the panel shows, not only for the one the list opened on.
+    Guarded([&] {
+        if (!EffectivenessStoppedThisWeek(g)) return;
+        window.SetEnabled(imgUnitS[0], false);
+        window.SetPicture(imgUnitS[0], kGreyedPicture[0]);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +69,50 @@ TEST_F(FileWindowUiTest, ListsTheFilesOfTheModesPatternInAnyCase)
         EXPECT_EQ(Files(window), c.files);
         window.reject();
     }
+}
+
+// The window opens in the game's "Saved Games" folder and names it: its folder list holds the
+// folders from the drive down to it, the open one selected and in view, then its own folders; a
+// double-click on a folder above moves the lists there.
+TEST_F(FileWindowUiTest, TheFolderListNamesTheFolderItOpensIn)
+{
+    QDir games(folder.path());
+    ASSERT_TRUE(games.mkdir("Saved Games"));
+    games.cd("Saved Games");
+    games.mkdir("campaign two");
+    QFile saved(games.filePath("Week 3.btl"));
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.close();
+    g->SavedGamesFolder = games.absolutePath().toStdString();
+    g->FileDialogMode = 1;
+    g->GameType = 1;
+    frmKAVFile window(*g);
+    window.show();
+    EXPECT_EQ(window.Folder(), games.absolutePath());
+    EXPECT_EQ(Files(window), QStringList{"Week 3.btl"});
+
+    QListWidget* folders = window.Folders();
+    QStringList above;
+    for (QDir up(games.absolutePath()); up.cdUp();) above.prepend(up.isRoot() ? QDir::toNativeSeparators(up.absolutePath()) : up.dirName());
+    const int open = static_cast<int>(above.size());
+    ASSERT_EQ(folders->count(), open + 2);
+    for (int i = 0; i < open; ++i) EXPECT_EQ(folders->item(i)->text().trimmed(), above[i]) << i;
+    EXPECT_EQ(folders->currentRow(), open);
+    EXPECT_EQ(folders->item(open)->text().trimmed(), "Saved Games");
+    EXPECT_TRUE(folders->item(open)->isSelected());
+    EXPECT_TRUE(folders->viewport()->rect().contains(folders->visualItemRect(folders->item(open))));
+    EXPECT_EQ(folders->item(open + 1)->text().trimmed(), "campaign two");
+    // Each line a step further in than the one above it, the folder's own one more.
+    const auto indent = [&](int row) { return folders->item(row)->text().indexOf(QRegularExpression("\\S")); };
+    for (int i = 1; i <= open; ++i) EXPECT_GT(indent(i), indent(i - 1)) << i;
+    EXPECT_GT(indent(open + 1), indent(open));
+
+    // Up to the folder that holds it, by a double-click on its line.
+    emit folders->itemActivated(folders->item(open - 1));
+    EXPECT_EQ(window.Folder(), folder.path());
+    EXPECT_EQ(Files(window), (QStringList{"week1.btl", "Week2.BTL"}));
+    EXPECT_EQ(folders->currentItem()->text().trimmed(), QDir(folder.path()).dirName());
+    window.reject();
 }
 
 TEST_F(FileWindowUiTest, TheNameBoxDropsPathCharactersWithTheNoticeSound)

@@ -2,6 +2,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +61,20 @@ TEST_F(OptionsTest, TheBoxesStandInTheirOrderTickedByTheFlags)
     for (const CatalogueEntry& e : kav::frmKAVOptions::AllControls().controls)
         EXPECT_FALSE(window.findChildren<QObject*>(QString::fromLatin1(e.name.data(), e.name.size())).isEmpty())
             << e.name;
+}
+
+// Each box's caption shows whole in its label, in its lettering, and inside the window's frame.
+TEST_F(OptionsTest, EveryCaptionFitsItsLabel)
+{
+    frmKAVOptions window(*g);
+    window.show();
+    const QList<QLabel*> captions = window.findChildren<QLabel*>("Label1");
+    ASSERT_EQ(captions.size(), 5);
+    for (const QLabel* caption : captions) {
+        const int needs = QFontMetrics(caption->font()).horizontalAdvance(caption->text());
+        EXPECT_LE(needs, caption->contentsRect().width()) << caption->text().toStdString();
+        EXPECT_LE(caption->x() + needs, window.width() - 3) << caption->text().toStdString();
+    }
 }
 
 TEST_F(OptionsTest, OkWritesTheFlagsAndTheCloseBoxKeepsTheChangeForTheRunOnly)

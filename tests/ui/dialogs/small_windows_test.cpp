@@ -1,14 +1,17 @@
 // The war-diary viewer, the About box and the planning assistant, and the texts the build
 // stages for them.
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <filesystem>
 
+#include "ports/controls/frmKAV_controls.h"
 #include "ports/records/handler_gate.h"
 #include "rules/files/file_helpers.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
@@ -16,6 +19,7 @@
 #include "ui/dialogs/frmKAVAbout.h"
 #include "ui/dialogs/frmKAVReport.h"
 #include "ui/dialogs/frmPopUp.h"
+#include "ui/main/frmKAV.h"
 #include "windows/dialogs/small_windows.h"
 
 namespace kav::ui::testing {
@@ -262,6 +266,39 @@ TEST(StagedTexts, TheHelpAndTheHintsAreWhereTheGameNamesThem)
     EXPECT_EQ(help, std::string(KAV_STAGE_DIR) + "/Help/KAV Help.html");
     EXPECT_TRUE(std::filesystem::is_regular_file(help));
     EXPECT_TRUE(std::filesystem::is_regular_file(InstallationFile(*g, kAssistantFile)));
+}
+
+// The hints and the help tell the British player of the raid kinds the planner's kind list offers,
+// and no other: Pathfinder squadrons are no kind of their own, they join a Main Force raid through
+// the squadron filter "Pathfinders".
+TEST(StagedTexts, TheHintsAndTheHelpNameOnlyTheKindsThePlannerOffers)
+{
+    frmKAV window;
+    auto* kinds = qobject_cast<QComboBox*>(window.FindWidget(kav::frmKAV::CboMissionT));
+    ASSERT_NE(kinds, nullptr);
+    QStringList offered;
+    for (int i = 0; i < kinds->count(); ++i) offered << kinds->itemText(i);
+    ASSERT_TRUE(offered.filter("Pathfinder").isEmpty()) << "the planner offers a Pathfinder kind";
+    auto* filter = qobject_cast<QComboBox*>(window.FindWidget(kav::frmKAV::cboPlaneT));
+    ASSERT_NE(filter, nullptr);
+    ASSERT_GE(filter->findText("Pathfinders"), 0);
+
+    for (const char* file : {"data/assistant.txt", "Help/KAV Help.html"}) {
+        QFile f(QDir(KAV_STAGE_DIR).filePath(file));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file;
+        QString text = QString::fromLatin1(f.readAll());
+        text.remove(QRegularExpression("<[^>]*>"));
+        const QStringList sentences = text.split(QRegularExpression("\\.\\s|\\n\\s*\\n"), Qt::SkipEmptyParts);
+        bool joinTold = false;
+        for (QString sentence : sentences) {
+            sentence = sentence.simplified();
+            if (sentence.contains("kind", Qt::CaseInsensitive)) {
+                EXPECT_FALSE(sentence.contains("Pathfinder")) << file << ": \"" << sentence.toStdString() << "\"";
+            }
+            if (sentence.contains("Pathfinders") && sentence.contains("Main Force")) joinTold = true;
+        }
+        EXPECT_TRUE(joinTold) << file << " does not tell how Pathfinders join a Main Force raid";
+    }
 }
 
 }  // namespace

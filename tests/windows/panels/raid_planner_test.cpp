@@ -165,6 +165,22 @@ TEST_F(RaidPlanner, ARaidLeftWithoutAircraftIsCancelledBeforeTheNextSoThePointsS
     EXPECT_EQ(g.Units[31].Mission, 0);
 }
 
+// A new raid starts from the planner's dormant texts: the take-off, time over target, landing and
+// distance of the raid shown before it are gone, not left standing in grey.
+TEST_F(RaidPlanner, ANewRaidShowsNoTimesOfTheRaidBeforeIt)
+{
+    testing::ScriptDiceThen(g, {0.0, 0.04}, 0.0);  // A, then B
+    Start_Planning(g);
+    PlanRaid(0, "Essen");
+    const auto caption = [&](ControlId label) { return fakes.mainWindow.Caption(label).value_or("<unset>"); };
+    ASSERT_NE(caption(lblTOTP), "TBD") << "the first raid is timed";
+    imgNewM_Click(g);
+    EXPECT_EQ(caption(lblTakeOffP), "1600 hrs");
+    EXPECT_EQ(caption(lblTOTP), "TBD");
+    EXPECT_EQ(caption(lblLandingP), "TBD");
+    EXPECT_EQ(caption(lblTDistanceP), "Total Distance: 0 miles ");
+}
+
 TEST_F(RaidPlanner, FifteenRaidsLeaveNoSlotAndNothingIsChargedOrSent)
 {
     g.GameType = GameTypeCode::NetworkHost;

@@ -12,6 +12,7 @@
 #include "ports/game.h"
 #include "ports/records/aircraft_type.h"
 #include "ports/records/mission.h"
+#include "ports/records/special_event.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "tests/fakes/recording_services.h"
@@ -213,6 +214,30 @@ TEST_F(UnitCommands, RecoveryAndTheCampaignsEndGreyEveryButton)
     g.Units[31].Status = StatusCode::Recovery;
     Unit_Stats(g, 31);
     EXPECT_EQ(fakes.mainWindow.Picture(imgUnitS[6]), "646");
+}
+
+// A week whose special event takes "Increase Effectiveness" from the player's side greys it when
+// the list opens and keeps it greyed for every unit the player then clicks or steps to; the other
+// side's stop and a week without one leave it usable.
+TEST_F(UnitCommands, TheWeeksEffectivenessStopHoldsForEveryUnitShown)
+{
+    struct Case {
+        int side, eventType;
+        bool stopped;
+    } cases[] = {{SideCode::British, 3, true},  {SideCode::German, 7, true},   {SideCode::British, 7, false},
+                 {SideCode::German, 3, false},  {SideCode::British, 0, false}};
+    for (const Case& c : cases) {
+        g.PlayerSide = static_cast<int16_t>(c.side);
+        g.SpecialEvents.Writable()[2].TYPE = static_cast<int16_t>(c.eventType);
+        g.CurrentEvent = 2;
+        OpenUnitList();
+        EXPECT_EQ(fakes.mainWindow.Enabled(imgUnitS[0]), !c.stopped) << c.side << " " << c.eventType << " on opening";
+        // A click on a row shows its unit in the panel.
+        lstInfo_MouseUp(g, 0);
+        EXPECT_EQ(fakes.mainWindow.Enabled(imgUnitS[0]), !c.stopped) << c.side << " " << c.eventType << " after a click";
+        EXPECT_EQ(fakes.mainWindow.Picture(imgUnitS[0]), c.stopped ? "561" : "512");
+        EXPECT_EQ(fakes.mainWindow.Enabled(imgUnitS[2]), true) << "the other commands stay";
+    }
 }
 
 // --- Replacements ---
