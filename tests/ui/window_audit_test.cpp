@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +51,7 @@
 #include "tests/support/game_timer.h"
 #include "tests/ui/catalogue_lookup.h"
 #include "tests/ui/started_window.h"
+#include "tools/campaign/campaign_runner.h"
 #include "ui/controls/lines_and_shapes.h"
 #include "ui/dialogs/frmPlayerSide.h"
 #include "ui/dialogs/frmKAVAbout.h"
@@ -695,6 +698,18 @@ struct PlayedGame {
 
     kav::ui::frmPlayerSide& SetUp() { return *dialogs.OpenPlayerSide(); }
 
+    // A saved game of the Saved Games folder loaded from the set-up window for `side`, through
+    // the file window (the scenario settings follow, read only after week 1).
+    void LoadFromSetUp(int side, const std::string& file, const std::string& state)
+    {
+        dialogs.fileName = file;
+        dialogs.state = state;
+        kav::PlayerSide_GameType(game, SetUp(), kav::GameTypeCode::SinglePlayer);
+        kav::PlayerSide_Side(game, SetUp(), side);
+        kav::PlayerSide_NewOrSaved(game, SetUp(), 1);
+        QCoreApplication::processEvents();
+    }
+
     // The set-up window's options and About box, opened by their buttons and closed again.
     void SetUpMenu(const std::string& state)
     {
@@ -875,9 +890,7 @@ TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
     p.window.imgMMenu_Click(1);
     p.window.imgMMenu_Click(13);  // quit this game: back to the set-up
     p.Audit("set-up after quitting");
-    kav::PlayerSide_GameType(g, p.SetUp(), kav::GameTypeCode::SinglePlayer);
-    kav::PlayerSide_Side(g, p.SetUp(), kav::SideCode::British);
-    kav::PlayerSide_NewOrSaved(g, p.SetUp(), 1);
+    p.LoadFromSetUp(kav::SideCode::British, "Audit.btl", "set-up after quitting");
     EXPECT_EQ(g.Week, 2);
     p.Audit("British week 2, saved game loaded");
 
@@ -895,6 +908,55 @@ TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
     p.window.imgExit_Click(11);
     p.Audit("German week 2, planning");
     p.PlanningWindows("German week 2");
+
+    std::cout << p.audit.states.size() << " states audited, " << p.audit.findings.size() << " findings\n";
+    EXPECT_TRUE(Open(p.audit.findings).empty()) << Report(Open(p.audit.findings));
+}
+
+// The campaign status screen and its chart in a middle week and at the campaign's end, for both
+// sides, and the planning windows of that middle week: a campaign the computer plays on both
+// sides, headless, leaves its autosave of the middle week and its final game, which the player
+// then loads from the set-up window.
+TEST(WindowAudit, TheCampaignInItsMiddleWeekAndAtItsEnd)
+{
+    constexpr int kMiddleWeek = 22;
+    PlayedGame p;
+    Game& g = p.game;
+    const QString saved = p.folder.Path("Saved Games");
+    QTemporaryDir out;
+    kav::tools::CampaignOptions campaign;
+    campaign.seed = 1943;
+    campaign.installationFolder = KAV_STAGE_DIR;
+    campaign.outputFolder = out.path().toStdString();
+    campaign.scratchFolder = out.path().toStdString();
+    campaign.afterWeek = [&](const Game& played) {
+        if (played.Week != kMiddleWeek) return;
+        const QString autosave = QString::fromStdString(played.services.platform->InstallationFolder()) +
+                                 "/Saved Games/AutoSave2.btl";
+        ASSERT_TRUE(QFile::copy(autosave, saved + "/Middle.btl"));
+    };
+    const kav::tools::CampaignOutcome outcome = kav::tools::RunCampaign(campaign);
+    ASSERT_TRUE(outcome.ok) << outcome.message;
+    ASSERT_TRUE(QFile::copy(out.filePath("final.btl"), saved + "/Final.btl"));
+
+    p.window.Form_Load();
+    p.window.CloseTitle();
+    for (int side : {kav::SideCode::British, kav::SideCode::German}) {
+        const std::string name = side == kav::SideCode::British ? "British" : "German";
+        const std::string middle = name + " week " + std::to_string(kMiddleWeek);
+        p.LoadFromSetUp(side, "Middle.btl", "set-up, " + middle);
+        ASSERT_EQ(g.Week, kMiddleWeek);
+        p.Audit(middle + ", planning");
+        p.PlanningWindows(middle);
+        p.window.imgMMenu_Click(13);
+
+        p.LoadFromSetUp(side, "Final.btl", "set-up, " + name + " campaign's end");
+        ASSERT_GT(g.Week, 44);
+        p.Audit(name + " campaign's end");
+        kav::imgChange_Click(g, 1);
+        p.Audit(name + " campaign's end, the next raid's result");
+        p.window.imgMMenu_Click(13);
+    }
 
     std::cout << p.audit.states.size() << " states audited, " << p.audit.findings.size() << " findings\n";
     EXPECT_TRUE(Open(p.audit.findings).empty()) << Report(Open(p.audit.findings));
