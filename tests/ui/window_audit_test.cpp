@@ -63,7 +63,9 @@
 #include "windows/dialogs/game_setup.h"
 #include "windows/main/situation_display.h"
 #include "windows/panels/campaign_chart.h"
+#include "rules/reports/event_clips.h"
 #include "windows/panels/game_panels.h"
+#include "windows/panels/info_window.h"
 
 namespace {
 
@@ -96,12 +98,15 @@ const IntendedOverlap kIntendedOverlaps[] = {
     {"Label3", "picInterceptors"},
     {"lblLanding", "picInterceptors"},
     {"lblTDistance", "picInterceptors"},
+    // A German player's event clip plays at the top, over the operations panel.
+    {"picOpns/*", "picVFrame"},
     // The raid planner opens over the planning menu.
     {"picPlanning/*", "picBMission"},
     // The cover picture lies over the planning menu's buttons while the menu is closed.
     {"imgPButton", "imgMenuOff"},
-    // Close, help and size marks lie on their title strips; an enlarge and a reduce mark share
-    // one place, the one that acts in front.
+    // Close, help and size marks lie on their title strips, clear of the strip's text (a mark
+    // over the text is found all the same); an enlarge and a reduce mark share one place, the
+    // one that acts in front.
     {"lblMenu", "imgExit"},
     {"lblHeader", "imgExit"},
     {"lblPlanning", "imgExit"},
@@ -189,11 +194,15 @@ struct PendingMend {
     const char* window;
     const char* control;  // with its index, as the findings name it
     const char* check;
+    const char* what;     // a part of the finding's text; empty: any
     const char* fault;
 };
 const PendingMend kMendedOnOtherBranches[] = {
-    {"frmKAVOptions", "Label1(4)", "text fit", "the options window's \"Display Gruppe Range\" caption is cut"},
-    {"frmKAVOptions", "Label1(5)", "text fit",
+    {"frmKAV", "lblHeader", "overlap", "imgExit(8) over 11x11 at 108,122",
+     "the \"?\" help button over the column titles of the lists and the weather forecast's title, where the "
+     "unit list has not placed it yet"},
+    {"frmKAVOptions", "Label1(4)", "text fit", "", "the options window's \"Display Gruppe Range\" caption is cut"},
+    {"frmKAVOptions", "Label1(5)", "text fit", "",
      "the options window's captions are wider than their boxes in the shipped lettering, as the Gruppe range one"},
 };
 
@@ -316,6 +325,8 @@ bool Named(const QWidget* w, const char* pattern)
 
 class WindowAudit {
 public:
+    explicit WindowAudit(const Game& g) : game_(g) {}
+
     std::vector<Finding> findings;
     std::vector<std::string> states;
 
@@ -358,6 +369,8 @@ private:
         picture.save(QDir(out).filePath(QString("%1-%2.png").arg(++pictures_, 3, 10, QChar('0')).arg(name)));
     }
     int pictures_ = 0;
+
+    const Game& game_;
 
     void Add(const std::string& state, const std::string& window, const QWidget* w, const char* check,
              const std::string& what)
@@ -492,6 +505,53 @@ private:
         return false;
     }
 
+    static bool IsMark(const QWidget* w)
+    {
+        return (w->objectName() == "imgExit" || w->objectName() == "picExit") && w->width() <= 27;
+    }
+
+    // Where a label's text stands, in the window's pixels: the information lists' header draws
+    // its column titles at their columns in the titles' lettering; any other label its text,
+    // without the blanks around it, as it aligns it.
+    std::vector<QRect> TextRects(const QLabel* label, const QWidget* top) const
+    {
+        std::vector<QRect> rects;
+        const QPoint at = label->mapTo(top, QPoint(0, 0));
+        const QString text = label->text();
+        if (text.trimmed().isEmpty() || !label->pixmap().isNull()) return rects;
+        const std::vector<kav::HeaderTitle> titles = kav::Header_Titles(game_.InfoListKind);
+        if (label->objectName() == "lblHeader" && !titles.empty()) {
+            const auto* mask = label->parentWidget()->findChild<QLabel*>("lblMask");
+            const QFontMetrics fm(mask ? mask->font() : label->font());
+            for (const kav::HeaderTitle& t : titles) {
+                const int width = fm.horizontalAdvance(QString::fromLatin1(t.caption.data(), qsizetype(t.caption.size())).trimmed());
+                rects.emplace_back(at.x() + t.left, at.y(), width, label->height());
+            }
+            return rects;
+        }
+        const QFontMetrics fm(label->font());
+        const QString trimmed = text.trimmed();
+        QRect r = fm.boundingRect(label->contentsRect(), int(label->alignment()), trimmed);
+        if (label->alignment() & Qt::AlignLeft) {
+            const int lead = static_cast<int>(text.indexOf(trimmed.at(0)));
+            r.moveLeft(label->contentsRect().left() + label->margin() + std::max(0, label->indent()) +
+                       fm.horizontalAdvance(text.left(lead)));
+        }
+        rects.push_back(r.translated(at));
+        return rects;
+    }
+
+    // A mark that lies on its title strip over the strip's text.
+    bool OverText(const QWidget* covered, const QWidget* covering, const QWidget* top) const
+    {
+        auto* label = qobject_cast<const QLabel*>(covered);
+        if (label == nullptr || !IsMark(covering)) return false;
+        const QRect mark = SeenRect(covering, top);
+        for (const QRect& text : TextRects(label, top))
+            if (text.intersects(mark)) return true;
+        return false;
+    }
+
     // b lies over a when, below their nearest common container, b's branch is stacked above a's.
     static bool Above(const QWidget* b, const QWidget* a, const QWidget** bBranch)
     {
@@ -528,7 +588,8 @@ private:
                 const QRect over = ra & SeenRect(b, top);
                 // The layout's lines of text stand 16 pixels apart in boxes 17 high, and some
                 // boxes meet their neighbours' edges: a shared row or column hides nothing.
-                if (over.width() <= 1 || over.height() <= 1 || Intended(a, b)) continue;
+                if (over.width() <= 1 || over.height() <= 1) continue;
+                if (Intended(a, b) && !OverText(a, b, top)) continue;
                 std::ostringstream s;
                 s << "covered by " << ControlName(b) << " over " << over.width() << "x" << over.height() << " at "
                   << over.x() << "," << over.y();
@@ -548,7 +609,10 @@ public:
     {
         now_ += static_cast<int64_t>(ms);
         QCoreApplication::processEvents();
+        if (onWait) onWait();
     }
+    // Runs after each wait: how a test looks at what a loop that waits (a replay) shows.
+    std::function<void()> onWait;
     int64_t NowMs() override { return now_; }
     // One day and hour every run, so that the dice the start-up seeds from it play the same game.
     kav::LocalDateTime Now() override { return {2026, 1, 15, 20, 0, 0, 0}; }
@@ -663,7 +727,7 @@ struct PlayedGame {
     kav::test::InstallationCopy folder;
     Game game;
     kav::ui::frmKAV window{game};
-    WindowAudit audit;
+    WindowAudit audit{game};
     AdvancedClock clock;
     kav::SituationDisplay display;
     kav::GamePanels panels;
@@ -699,14 +763,17 @@ struct PlayedGame {
     kav::ui::frmPlayerSide& SetUp() { return *dialogs.OpenPlayerSide(); }
 
     // A saved game of the Saved Games folder loaded from the set-up window for `side`, through
-    // the file window (the scenario settings follow, read only after week 1).
-    void LoadFromSetUp(int side, const std::string& file, const std::string& state)
+    // the file window (the scenario settings follow, read only after week 1). The German e-mail
+    // player goes from his side straight to the file window.
+    void LoadFromSetUp(int side, const std::string& file, const std::string& state,
+                       int16_t type = kav::GameTypeCode::SinglePlayer)
     {
         dialogs.fileName = file;
         dialogs.state = state;
-        kav::PlayerSide_GameType(game, SetUp(), kav::GameTypeCode::SinglePlayer);
+        kav::PlayerSide_GameType(game, SetUp(), type);
         kav::PlayerSide_Side(game, SetUp(), side);
-        kav::PlayerSide_NewOrSaved(game, SetUp(), 1);
+        if (type != kav::GameTypeCode::PlayByEmail || side == kav::SideCode::British)
+            kav::PlayerSide_NewOrSaved(game, SetUp(), 1);
         QCoreApplication::processEvents();
     }
 
@@ -724,20 +791,28 @@ struct PlayedGame {
         dialogs.OpenAbout()->close();
     }
 
-    // A new game against the computer from the set-up window.
-    void NewGame(int side)
+    // A new game against the computer, or by e-mail, from the set-up window.
+    void NewGame(int side, int16_t type = kav::GameTypeCode::SinglePlayer)
     {
         ASSERT_NE(dialogs.OpenPlayerSide(), nullptr);
-        kav::PlayerSide_GameType(game, SetUp(), kav::GameTypeCode::SinglePlayer);
+        kav::PlayerSide_GameType(game, SetUp(), type);
         kav::PlayerSide_Side(game, SetUp(), side);
         Audit(std::string("set-up, ") + (side == kav::SideCode::British ? "British" : "German") + " side chosen");
         kav::PlayerSide_NewOrSaved(game, SetUp(), 0);
         QCoreApplication::processEvents();
     }
 
+    // An event clip plays for a few seconds: by the next pulse, eight seconds on, or by the next
+    // planning week it has ended as its player ends it.
+    void ClipEnds()
+    {
+        if (Find(kav::frmKAV::picVFrame)->isVisible()) kav::MMControl1_Done(game);
+    }
+
     // One firing of the game timer, as its event runs it.
     void Pulse()
     {
+        ClipEnds();
         kav::testing::FireGameTimer(game);
         if (auto* t = qobject_cast<QTimer*>(window.FindControl(kav::frmKAV::tmrGame))) t->stop();
         QCoreApplication::processEvents();
@@ -799,6 +874,22 @@ struct PlayedGame {
         }
     }
 
+    // In the open raid planner: a new raid of the first kind on the first target with the first
+    // squadron available.
+    void PlanARaid()
+    {
+        Click(kav::frmKAV::imgNewM);
+        ASSERT_EQ(game.SelectedMission, 31);
+        auto* kind = static_cast<QComboBox*>(Find(kav::frmKAV::CboMissionT));
+        kind->activated(0);
+        auto* targets = static_cast<QComboBox*>(Find(kav::frmKAV::cboTargets));
+        ASSERT_GT(targets->count(), 0);
+        targets->activated(0);
+        auto* available = static_cast<QListWidget*>(Find(kav::frmKAV::lstAvailableU));
+        ASSERT_GT(available->count(), 0);
+        available->itemClicked(available->item(0));
+    }
+
     // The night at these pulses after its first.
     void NightAt(const std::string& side, std::initializer_list<int> pulses)
     {
@@ -815,13 +906,14 @@ struct PlayedGame {
     void RunOutTheNight()
     {
         for (int guard = 0; guard < 2000 && NightRuns(); ++guard) Pulse();
+        ClipEnds();
     }
 };
 
 bool MendedElsewhere(const Finding& f)
 {
     return std::any_of(std::begin(kMendedOnOtherBranches), std::end(kMendedOnOtherBranches), [&](const PendingMend& m) {
-        return f.window == m.window && f.control == m.control && f.check == m.check;
+        return f.window == m.window && f.control == m.control && f.check == m.check && f.what.find(m.what) != std::string::npos;
     });
 }
 
@@ -858,16 +950,7 @@ TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
     p.PlanningWindows("British week 1");
     p.window.imgPButton_Click(2);
     p.Audit("British week 1, raid planner open");
-    p.Click(kav::frmKAV::imgNewM);
-    ASSERT_EQ(g.SelectedMission, 31);
-    auto* kind = static_cast<QComboBox*>(p.Find(kav::frmKAV::CboMissionT));
-    kind->activated(0);
-    auto* targets = static_cast<QComboBox*>(p.Find(kav::frmKAV::cboTargets));
-    ASSERT_GT(targets->count(), 0);
-    targets->activated(0);
-    auto* available = static_cast<QListWidget*>(p.Find(kav::frmKAV::lstAvailableU));
-    ASSERT_GT(available->count(), 0);
-    available->itemClicked(available->item(0));
+    p.PlanARaid();
     p.Audit("British week 1, raid planned");
     p.Shoot("british-raid-planned-overview");
     p.window.imgMMenu_Click(2);
@@ -957,6 +1040,57 @@ TEST(WindowAudit, TheCampaignInItsMiddleWeekAndAtItsEnd)
         p.Audit(name + " campaign's end, the next raid's result");
         p.window.imgMMenu_Click(13);
     }
+
+    std::cout << p.audit.states.size() << " states audited, " << p.audit.findings.size() << " findings\n";
+    EXPECT_TRUE(Open(p.audit.findings).empty()) << Report(Open(p.audit.findings));
+}
+
+// A game by e-mail: the British week 1 planned and its turn file saved, the German player's load
+// of it, his night and his turn file, and the British player's load of that with the night
+// played back; the file windows in their e-mail form at each step.
+TEST(WindowAudit, ThePlayByEmailTurns)
+{
+    PlayedGame p;
+    Game& g = p.game;
+    p.window.Form_Load();
+    p.window.CloseTitle();
+
+    p.NewGame(kav::SideCode::British, kav::GameTypeCode::PlayByEmail);
+    p.Audit("British e-mail week 1, planning");
+    p.window.imgPButton_Click(2);
+    p.PlanARaid();
+    p.window.imgExit_Click(6);
+    p.dialogs.fileName = "Mail.raf";
+    p.dialogs.state = "British e-mail week 1, end of planning";
+    p.window.imgPButton_Click(6);
+    ASSERT_TRUE(QFile::exists(p.folder.Path("Saved Games/Mail.raf")));
+    p.Audit("set-up after the British turn file");
+
+    p.LoadFromSetUp(kav::SideCode::German, "Mail.raf", "set-up, German e-mail", kav::GameTypeCode::PlayByEmail);
+    ASSERT_EQ(g.PlayerSide, kav::SideCode::German);
+    p.Audit("German e-mail week 1, planning");
+    p.window.imgPButton_Click(6);
+    ASSERT_TRUE(p.NightRuns());
+    p.NightAt("German e-mail week 1", {0, 20});
+    p.dialogs.fileName = "Mail.njg";
+    p.dialogs.state = "German e-mail, end of the night";
+    p.RunOutTheNight();
+    ASSERT_TRUE(QFile::exists(p.folder.Path("Saved Games/Mail.njg")));
+    p.Audit("set-up after the German turn file");
+
+    // The replay waits between the recorded ticks; the audit looks at it at some of them.
+    int waits = 0;
+    p.clock.onWait = [&] {
+        if (g.ReplayActive != -1) return;
+        ++waits;
+        if (waits == 40 || waits == 200) p.Audit("British e-mail replay, wait " + std::to_string(waits));
+    };
+    p.LoadFromSetUp(kav::SideCode::British, "Mail.njg", "set-up, British e-mail", kav::GameTypeCode::PlayByEmail);
+    p.clock.onWait = nullptr;
+    p.ClipEnds();
+    EXPECT_GT(waits, 200);
+    EXPECT_EQ(g.Week, 2);
+    p.Audit("British e-mail week 2, after the replay");
 
     std::cout << p.audit.states.size() << " states audited, " << p.audit.findings.size() << " findings\n";
     EXPECT_TRUE(Open(p.audit.findings).empty()) << Report(Open(p.audit.findings));
