@@ -50,6 +50,8 @@
 #include "rules/week/game_tick.h"
 #include "tests/support/game_timer.h"
 #include "tests/ui/catalogue_lookup.h"
+#include "tests/ui/manual_clock_in_use.h"
+#include "tests/ui/net/loopback_session.h"
 #include "tests/ui/started_window.h"
 #include "tools/campaign/campaign_runner.h"
 #include "ui/controls/lines_and_shapes.h"
@@ -58,6 +60,11 @@
 #include "ui/dialogs/frmKAVReport.h"
 #include "ui/dialogs/game_dialogs.h"
 #include "ui/main/frmKAV.h"
+#include "ui/net/frmKAVCommo.h"
+#include "ui/net/frmKAVHost.h"
+#include "ui/net/frmKAVJoin.h"
+#include "ui/net/net_windows.h"
+#include "ui/net/tcp_session.h"
 #include "ui/platform.h"
 #include "windows/dialogs/file_window.h"
 #include "windows/dialogs/game_setup.h"
@@ -111,6 +118,8 @@ const IntendedOverlap kIntendedOverlaps[] = {
     {"lblHeader", "imgExit"},
     {"lblPlanning", "imgExit"},
     {"lblTopic", "picExit"},
+    {"Label9", "imgButton"},
+    {"Label7", "imgButton"},
     {"imgExit", "imgExit"},
     // The information window opens over the map and, enlarged, over the title strip, the
     // picture strip, the command bar and the event clip, which come back when it closes.
@@ -131,9 +140,6 @@ const IntendedOverlap kIntendedOverlaps[] = {
     // The message panel's size marks on its header, at the list's top right corner.
     {"Label1", "imgExit"},
     {"lstMessages", "imgExit"},
-    // The planning assistant opens over the map.
-    {"PicParent2/*", "frmPopUp"},
-    {"picParent/*", "frmPopUp"},
     // The information window's cards and panels share its place: the one shown lies in front
     // (the list, the forecast card, the special-events card, the airfield and flak panels).
     {"picIntel/*", "lstInfo"},
@@ -182,6 +188,14 @@ const IntendedOverlap kIntendedOverlaps[] = {
     {"lblDate2", "lblDate"},
     {"Label19", "Label23"},
     {"lblLight", "lblLight"},
+    // The host and join windows' title strips carry their titles in a label of their own.
+    {"Label9", "Label10"},
+    {"Label7", "Label10"},
+    // The host window's first step runs 39 pixels below the top of the second, where it holds
+    // nothing.
+    {"PicHost1", "PicHost2"},
+    // The status window's message box lies under its status lines; nothing writes into it.
+    {"txtMsg", "List1"},
     // The research window's two side panels share one place; the player's side's panel lies in
     // front of the other.
     {"picLuftwaffe/*", "picRAF"},
@@ -345,6 +359,8 @@ public:
         std::vector<QWidget*> seen;
         for (QWidget* w : top->findChildren<QWidget*>()) {
             if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
+            // A window the main window owns (a box, the network windows) is a window of its own.
+            if (w->window() != top) continue;
             if (SeenRect(w, top).isEmpty()) continue;
             seen.push_back(w);
             CheckPicture(state, window, w);
@@ -507,7 +523,8 @@ private:
 
     static bool IsMark(const QWidget* w)
     {
-        return (w->objectName() == "imgExit" || w->objectName() == "picExit") && w->width() <= 27;
+        const QString n = w->objectName();
+        return (n == "imgExit" || n == "picExit" || n == "imgButton") && w->width() <= 27;
     }
 
     // Where a label's text stands, in the window's pixels: the information lists' header draws
@@ -608,6 +625,8 @@ public:
     void Wait_Ms(double ms) override
     {
         now_ += static_cast<int64_t>(ms);
+        // Where the windows' timers run on a clock the test moves, a wait moves it too.
+        if (kav::ui::ManualClock* manual = kav::ui::TheManualClock()) manual->Advance(static_cast<int64_t>(ms));
         QCoreApplication::processEvents();
         if (onWait) onWait();
     }
@@ -1091,6 +1110,64 @@ TEST(WindowAudit, ThePlayByEmailTurns)
     EXPECT_GT(waits, 200);
     EXPECT_EQ(g.Week, 2);
     p.Audit("British e-mail week 2, after the replay");
+
+    std::cout << p.audit.states.size() << " states audited, " << p.audit.findings.size() << " findings\n";
+    EXPECT_TRUE(Open(p.audit.findings).empty()) << Report(Open(p.audit.findings));
+}
+
+// The network windows of one computer: the host window before and after it opens its session
+// (and its refusal of a campaign without a second player), the chat bar shown from the command
+// bar with a line typed into it, the status window, and the join window. The session listens on
+// this machine only; no second player comes, so nothing waits for the network.
+TEST(WindowAudit, TheNetworkWindows)
+{
+    kav::test::ManualClockInUse manual;
+    PlayedGame p;
+    Game& g = p.game;
+    kav::ui::TcpSession session(kav::testing::LoopbackPorts());
+    kav::session::SessionKey key{};
+    key.fill(7);
+    g.services.network = &session;
+    p.dialogs.SetSession(&session, key);
+    p.window.Form_Load();
+    p.window.CloseTitle();
+
+    p.dialogs.state = "host";
+    kav::PlayerSide_GameType(g, p.SetUp(), kav::GameTypeCode::NetworkHost);
+    manual.Advance(10);  // the main window's one-shot timer opens the host window
+    kav::ui::frmKAVHost* host = p.dialogs.HostWindow();
+    ASSERT_NE(host, nullptr);
+    p.Audit("host window, the session's details");
+    host->StartSession();
+    ASSERT_TRUE(g.InSession);
+    p.Audit("host window, waiting for the second player");
+    host->CampaignClick(1);  // refused: one player only
+
+    p.window.imgMMenu_Click(3);  // the chat bar
+    kav::ui::frmKAVCommo* chat = p.dialogs.Net().Chat();
+    ASSERT_NE(chat, nullptr);
+    ASSERT_TRUE(chat->isVisible());
+    p.Audit("host, the chat bar");
+    QTest::mouseClick(chat->Input(), Qt::LeftButton, {}, {5, 5});
+    QTest::keyClicks(chat->Input(), "Night fighters are up, good hunting.");
+    QTest::keyClick(chat->Input(), Qt::Key_Return);
+    p.Audit("host, a chat line sent");
+    p.dialogs.ShowStatus();
+    p.Audit("host, the status window");
+
+    p.dialogs.state = "host, quitting";
+    host->CloseClicked();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(g.InSession);
+
+    p.dialogs.state = "join";
+    kav::PlayerSide_GameType(g, p.SetUp(), kav::GameTypeCode::NetworkClient);
+    manual.Advance(10);
+    kav::ui::frmKAVJoin* join = p.dialogs.JoinWindow();
+    ASSERT_NE(join, nullptr);
+    p.Audit("join window, the player's details");
+    p.dialogs.state = "join, quitting";
+    join->CloseClicked();
 
     std::cout << p.audit.states.size() << " states audited, " << p.audit.findings.size() << " findings\n";
     EXPECT_TRUE(Open(p.audit.findings).empty()) << Report(Open(p.audit.findings));
