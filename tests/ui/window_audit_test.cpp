@@ -34,6 +34,7 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -226,33 +227,199 @@ const char* const kWithoutPicture[] = {
     "Image2",      // the flak panel's picture, which the layout leaves empty
 };
 
-// Places, colours and type of the main window's layout that hold in every state where the control
-// is seen. Positions are inside the control's container.
+// Places, colours and type of the windows' layouts that hold in every state where the control is
+// seen. Positions are inside the control's container; kAny leaves a coordinate or a size
+// unchecked. A line without a control name stands for the window itself (its size).
+constexpr int kAny = std::numeric_limits<int>::min();
 struct LayoutLine {
     const char* window;
     const char* name;
     int index;
-    QRect geometry;   // empty: not checked
-    QRgb text = 0;    // 0: not checked
-    QRgb base = 0;    // a list's background; 0: not checked
+    int x = kAny, y = kAny, width = kAny, height = kAny;
+    QRgb text = 0;      // 0: not checked
+    QRgb base = 0;      // a list's or a box's background; 0: not checked
     int pixelSize = 0;  // 0: not checked
+    QRgb back = 0;      // a label's or a strip's own background; 0: not checked
 };
+constexpr QRgb kNeutral = qRgb(155, 176, 180);
+constexpr QRgb kBlack = qRgb(0, 0, 0);  // opaque: told apart from 0, "not checked"
+constexpr QRgb kYellow = qRgb(255, 255, 0);
+constexpr QRgb kGreen = qRgb(0, 255, 0);
 const LayoutLine kLayout[] = {
-    {"frmKAV", "picParent", kNoIndex, {190, 70, 805, 690}},
-    {"frmKAV", "PicParent2", kNoIndex, {190, 70, 805, 690}},
-    {"frmKAV", "picOpns", kNoIndex, {20, 0, 156, 0}},  // height by phase
-    {"frmKAV", "lblRaidNumber", kNoIndex, {10, 25, 73, 17}, qRgb(255, 255, 0), 0, 11},
-    {"frmKAV", "imgRaid", kNoIndex, {128, 14, 35, 35}},
-    {"frmKAV", "lblMType", kNoIndex, {10, 56, 145, 17}, 0, 0, 11},
-    {"frmKAV", "lblMAircraftN", kNoIndex, {10, 72, 147, 17}, 0, 0, 11},
-    {"frmKAV", "lblMHeading", kNoIndex, {10, 88, 121, 17}, 0, 0, 11},
-    {"frmKAV", "lblMTarget", kNoIndex, {10, 104, 121, 17}, 0, 0, 11},
-    {"frmKAV", "picInterceptors", kNoIndex, {0, 104, 153, 161}},
-    {"frmKAV", "lblInterceptors", kNoIndex, {10, 0, 132, 17}, 0, 0, 11},
-    {"frmKAV", "lstInterceptors", kNoIndex, {10, 18, 140, 28}, 0, qRgb(0x40, 0x40, 0x40)},
-    {"frmKAV", "imgNewM", kNoIndex, {120, 21, 29, 24}},
-    {"frmKAV", "lstAvailableU", kNoIndex, {10, 336, 137, 56}},
-    {"frmKAV", "lstAssignedU", kNoIndex, {10, 421, 137, 56}},
+    // The main window: the panels where the start-up and the phases put them.
+    {"frmKAV", "", kNoIndex, kAny, kAny, 1024, kAny},
+    {"frmKAV", "picParent", kNoIndex, 190, 70, 805, 690},
+    {"frmKAV", "PicParent2", kNoIndex, 190, 70, 805, 690},
+    {"frmKAV", "picMap2", kNoIndex, -80, -40, 920, 760},
+    {"frmKAV", "picOpns", kNoIndex, 20, 0, 156, kAny},  // height by phase
+    {"frmKAV", "lblCPoints", kNoIndex, 20, 100},
+    {"frmKAV", "picPlanning", kNoIndex, 20, 120, 163, 279},
+    {"frmKAV", "picBMission", kNoIndex, 20, 120, 164, 623},
+    {"frmKAV", "picRaids", kNoIndex, 20, 193, 165},  // height by phase and side
+    {"frmKAV", "picTarget", kNoIndex, 20, 665, 165, 68},
+    {"frmKAV", "picMessages", kNoIndex, 187, -1},  // height reduced or enlarged
+    {"frmKAV", "lblGameT", kNoIndex, 190, 52, 290},
+    {"frmKAV", "picMainMenu", kNoIndex, 770, 5, 216, 27},
+    {"frmKAV", "picVStatus", kNoIndex, 0, 0, 1024, 768},
+    // The raid panel and the raid planner.
+    {"frmKAV", "lblRaidNumber", kNoIndex, 10, 25, 73, 17, qRgb(255, 255, 0), 0, 11},
+    {"frmKAV", "imgRaid", kNoIndex, 128, 14, 35, 35},
+    {"frmKAV", "lblMType", kNoIndex, 10, 56, 145, 17, 0, 0, 11},
+    {"frmKAV", "lblMAircraftN", kNoIndex, 10, 72, 147, 17, 0, 0, 11},
+    {"frmKAV", "lblMHeading", kNoIndex, 10, 88, 121, 17, 0, 0, 11},
+    {"frmKAV", "lblMTarget", kNoIndex, 10, 104, 121, 17, 0, 0, 11},
+    {"frmKAV", "picInterceptors", kNoIndex, 0, 104, 153, 161},
+    {"frmKAV", "lblInterceptors", kNoIndex, 10, 0, 132, 17, 0, 0, 11},
+    {"frmKAV", "lstInterceptors", kNoIndex, 10, 18, 140, 28, 0, qRgb(0x40, 0x40, 0x40)},
+    {"frmKAV", "imgNewM", kNoIndex, 120, 21, 29, 24},
+    {"frmKAV", "lstAvailableU", kNoIndex, 10, 336, 137, 56},
+    {"frmKAV", "lstAssignedU", kNoIndex, 10, 421, 137, 56},
+
+    // The game-setup window.
+    {"frmPlayerSide", "picGtype", kNoIndex, 409, 275, 200, 225},
+    {"frmPlayerSide", "picSide", kNoIndex, 390, 270, 250, 230},
+    {"frmPlayerSide", "picNgame", kNoIndex, 323, 273, 376, 225},
+    {"frmPlayerSide", "imgMMenu", 15, 906, 5, 27, 27},
+    {"frmPlayerSide", "imgMMenu", 17, 933, 5, 27, 27},
+    {"frmPlayerSide", "imgMMenu", 21, 960, 5, 27, 27},
+    {"frmPlayerSide", "imgExit", kNoIndex, 990, 5, 27, 27},
+
+    // The scenario settings.
+    {"frmGLevel", "", kNoIndex, kAny, kAny, 390, 252},
+    {"frmGLevel", "lblTopic", kNoIndex, 0, 0, 390, 15, kBlack, 0, 0, kNeutral},
+    {"frmGLevel", "cboHandicap", 0, 224, 40, 113, 21},
+    {"frmGLevel", "cboHandicap", 1, 224, 64, 113, 21},
+    {"frmGLevel", "cboHandicap", 2, 224, 88, 113, 21},
+    {"frmGLevel", "cboHandicap", 3, 224, 112, 113, 21},
+    {"frmGLevel", "cboHandicap", 4, 224, 136, 113, 21},
+    {"frmGLevel", "cboHandicap", 5, 224, 160, 113, 21},
+    {"frmGLevel", "imgButton", 0, 158, 208, 75, 28},
+
+    // The options window.
+    {"frmKAVOptions", "", kNoIndex, kAny, kAny, 253, 184},
+    {"frmKAVOptions", "lblTopic", kNoIndex, 0, 0, 253, 15, kBlack, 0, 0, kNeutral},
+    {"frmKAVOptions", "picExit", kNoIndex, 240, 2, 11, 11},
+    {"frmKAVOptions", "chkOptions", 2, 56, 32, 15, 17},
+    {"frmKAVOptions", "chkOptions", 3, 56, 52, 15, 17},
+    {"frmKAVOptions", "chkOptions", 0, 56, 72, 15, 17},
+    {"frmKAVOptions", "chkOptions", 4, 56, 92, 15, 17},
+    {"frmKAVOptions", "chkOptions", 5, 56, 112, 15, 17},
+    {"frmKAVOptions", "Label1", 2, 80, 35, 140, 17},
+    {"frmKAVOptions", "Label1", 3, 80, 55, 140, 17},
+    {"frmKAVOptions", "Label1", 0, 80, 75, 140, 17},
+    {"frmKAVOptions", "Label1", 4, 80, 95, 140, 17},
+    {"frmKAVOptions", "Label1", 5, 80, 115, 140, 17},
+    {"frmKAVOptions", "imgButton", kNoIndex, 64, 144, 121, 28},
+
+    // The research window; the rows of each side's panel at label tops 29, 61, 93, 125 and
+    // button tops 24, 56, 88, 120.
+    {"frmKAVCP", "", kNoIndex, kAny, kAny, 346, 258},
+    {"frmKAVCP", "lblHeader", kNoIndex, 0, 0, 346, 15},
+    {"frmKAVCP", "imgExit", 0, 333, 2, 11, 11},
+    {"frmKAVCP", "imgExit", 8, 319, 2, 11, 11},
+    {"frmKAVCP", "Label2", kNoIndex, 109, 29, 121, 17, qRgb(255, 255, 255)},
+    {"frmKAVCP", "lblResults", kNoIndex, 8, 29, 329, 17},
+    {"frmKAVCP", "picLuftwaffe", kNoIndex, 20, 56, 320, 144},
+    {"frmKAVCP", "picRAF", kNoIndex, 20, 56, 320, 144},
+    {"frmKAVCP", "imgButton", 0, 80, 216, 75, 28},
+    {"frmKAVCP", "imgButton", 2, 136, 216, 75, 28},
+    {"frmKAVCP", "imgButton", 1, 192, 216, 75, 28},
+    {"frmKAVCP", "lblValue", 11, 192, 29, 20, 17}, {"frmKAVCP", "lblValue", 14, 192, 125, 20, 17},
+    {"frmKAVCP", "lblValue", 41, 192, 29, 20, 17}, {"frmKAVCP", "lblValue", 44, 192, 125, 20, 17},
+    {"frmKAVCP", "lblValue", 1, 216, 29, 20, 17},  {"frmKAVCP", "lblValue", 3, 216, 93, 20, 17},
+    {"frmKAVCP", "lblValue", 31, 216, 29, 20, 17}, {"frmKAVCP", "lblValue", 33, 216, 93, 20, 17},
+    {"frmKAVCP", "lblValue", 21, 288, 29, 20, 17}, {"frmKAVCP", "lblValue", 24, 288, 125, 20, 17},
+    {"frmKAVCP", "lblValue", 51, 288, 29, 20, 17}, {"frmKAVCP", "lblValue", 54, 288, 125, 20, 17},
+    {"frmKAVCP", "imgLess", 0, 244, 24, 19, 21},   {"frmKAVCP", "imgMore", 3, 264, 120, 19, 21},
+    {"frmKAVCP", "imgLess", 4, 244, 24, 19, 21},   {"frmKAVCP", "imgMore", 7, 264, 120, 19, 21},
+
+    // The question box (its message and buttons move down for a longer text) and the notice.
+    {"frmAnswer", "", kNoIndex, kAny, kAny, 389},
+    {"frmAnswer", "lblTopic", kNoIndex, 0, 0, 389, 15},
+    {"frmAnswer", "picExit", kNoIndex, 375, 2, 11, 11},
+    {"frmAnswer", "lblMsg", kNoIndex, 16, 32, 353},
+    {"frmAMessage", "", kNoIndex, kAny, kAny, 370},
+    {"frmAMessage", "lblTopic", kNoIndex, 0, 0, 495, 15},
+    {"frmAMessage", "picExit", kNoIndex, 357, 2, 11, 11},
+    {"frmAMessage", "lblMsg", kNoIndex, 0, 32, 369, 17},
+    {"frmAMessage", "List1", kNoIndex, 96, 60, 161, 30},
+
+    // The new-aircraft notice, the war diary, the About box and the planning assistant.
+    {"frmNAircraft", "", kNoIndex, kAny, kAny, 292, 103},
+    {"frmNAircraft", "picExit", kNoIndex, 279, 2, 11, 11},
+    {"frmNAircraft", "lblMsg", kNoIndex, -40, 32, 369, 17},
+    {"frmNAircraft", "List1", kNoIndex, 72, 56, 145, 30},
+    {"frmKAVReport", "", kNoIndex, kAny, kAny, 464, 461},
+    {"frmKAVReport", "lblHeader", kNoIndex, 0, 0, 673, 15},
+    {"frmKAVReport", "imgExit", 1, 437, 2, 11, 11},
+    {"frmKAVReport", "imgExit", 0, 451, 2, 11, 11},
+    {"frmKAVReport", "RichTextBox1", kNoIndex, 3, 16, 457, 441},
+    {"frmKAVAbout", "", kNoIndex, kAny, kAny, 390, 235},
+    {"frmKAVAbout", "lblTopic", kNoIndex, 0, 0, 423, 15, kBlack, 0, 0, kNeutral},
+    {"frmKAVAbout", "picExit", kNoIndex, 376, 2, 11, 11},
+    {"frmKAVAbout", "picIcon", kNoIndex, 60, 24, 262, 46},
+    {"frmKAVAbout", "lblVersion", kNoIndex, 72, 96, 235, 15, qRgb(255, 255, 255)},
+    {"frmKAVAbout", "imgButton", 1, 104, 192, 75, 28},
+    {"frmKAVAbout", "imgButton", 0, 208, 192, 75, 28},
+    {"frmPopUp", "", kNoIndex, kAny, kAny, 300, 110},
+    {"frmPopUp", "lblHeader", kNoIndex, 0, 0, 673, 15},
+    {"frmPopUp", "imgExit", 0, 284, 2, 11, 11},
+    {"frmPopUp", "RichTextBox1", kNoIndex, 4, 16, 290, 89},
+
+    // The chat bar and the status window of a network game.
+    {"frmKAVCommo", "", kNoIndex, kAny, kAny, 734, 72},
+    {"frmKAVCommo", "Label9", kNoIndex, 0, 0, 771, 15, 0, 0, 0, kBlack},
+    {"frmKAVCommo", "imgButton", 0, 720, 2, 11, 11},
+    {"frmKAVCommo", "txtOMsg", kNoIndex, 2, 16, 729, 21},
+    {"frmKAVCommo", "lstIMsg", kNoIndex, 2, 40, 729, 30},
+    {"frmKAVCommo", "imgButton", 1, 744, 16, 60, 11},
+    {"frmKAVLobby", "", kNoIndex, kAny, kAny, 572},
+    {"frmKAVLobby", "lstPlayers", kNoIndex, 0, 0, 193, 54, 0, qRgb(64, 64, 64)},
+    {"frmKAVLobby", "List1", kNoIndex, 192, 0, 377, 56},
+    {"frmKAVLobby", "txtMsg", kNoIndex, 200, 24, 369, 57},
+
+    // The host window: its steps' panels, captions (yellow steps, green fields) and buttons.
+    {"frmKAVHost", "", kNoIndex, kAny, kAny, 190, 333},
+    {"frmKAVHost", "Label9", kNoIndex, 0, 0, 190, 15, 0, 0, 0, kNeutral},
+    {"frmKAVHost", "Label10", kNoIndex, 7, 0},
+    {"frmKAVHost", "imgButton", 0, 177, 2, 11, 11},
+    {"frmKAVHost", "PicHost1", kNoIndex, 10, 16, 175, 199},
+    {"frmKAVHost", "Label3", kNoIndex, 0, 8, kAny, kAny, kYellow},
+    {"frmKAVHost", "lblHostNick", kNoIndex, 0, 48, kAny, kAny, kGreen},
+    {"frmKAVHost", "txtHostNick", kNoIndex, 0, 64, 169, 19, 0, qRgb(64, 64, 64)},
+    {"frmKAVHost", "imgButton", 1, 14, 104, 143, 28},
+    {"frmKAVHost", "Label1", kNoIndex, 0, 88, kAny, kAny, kGreen},
+    {"frmKAVHost", "lstPlayers", kNoIndex, 0, 104, 169, 41},
+    {"frmKAVHost", "PicHost2", kNoIndex, 10, 176, 172, 143},
+    {"frmKAVHost", "Label4", kNoIndex, 0, 0, kAny, kAny, kYellow},
+    {"frmKAVHost", "imgScenario", 2, 22, 32, 51, 28},
+    {"frmKAVHost", "imgScenario", 1, 94, 32, 51, 28},
+    {"frmKAVHost", "File1", kNoIndex, 0, 24, 169, 54},
+    {"frmKAVHost", "lblAdvice", kNoIndex, 0, 88, kAny, kAny, kYellow},
+    {"frmKAVHost", "imgButton", 3, 14, 112, 143, 28},
+
+    // The join window.
+    {"frmKAVJoin", "", kNoIndex, kAny, kAny, 195, 493},
+    {"frmKAVJoin", "Label7", kNoIndex, 0, 0, 195, 15, 0, 0, 0, kNeutral},
+    {"frmKAVJoin", "Label10", kNoIndex, 8, 0},
+    {"frmKAVJoin", "imgButton", 0, 182, 2, 11, 11},
+    {"frmKAVJoin", "picJoin1", kNoIndex, 16, 16, 169, 209},
+    {"frmKAVJoin", "Label4", kNoIndex, 0, 16, kAny, kAny, kYellow},
+    {"frmKAVJoin", "lblNickName", kNoIndex, 4, 40, kAny, kAny, kGreen},
+    {"frmKAVJoin", "txtNickName", kNoIndex, 4, 56, 153, 19, 0, qRgb(64, 64, 64)},
+    {"frmKAVJoin", "Label3", kNoIndex, 4, 80, kAny, kAny, kGreen},
+    {"frmKAVJoin", "lblIP", kNoIndex, 0, 96, kAny, kAny, kGreen},
+    {"frmKAVJoin", "txtIP", kNoIndex, 4, 112, 153, 19, 0, qRgb(64, 64, 64)},
+    {"frmKAVJoin", "Label5", kNoIndex, 0, 144, kAny, kAny, kYellow},
+    {"frmKAVJoin", "imgButton", 1, 8, 168, 143, 28},
+    {"frmKAVJoin", "Picture1", kNoIndex, 16, 224, 169, 249},
+    {"frmKAVJoin", "Label2", kNoIndex, 0, 8, kAny, kAny, kYellow},
+    {"frmKAVJoin", "lblSessions", kNoIndex, 4, 32, kAny, kAny, kGreen},
+    {"frmKAVJoin", "lstSessions", kNoIndex, 4, 48, 153, 41, 0, qRgb(64, 64, 64)},
+    {"frmKAVJoin", "imgButton", 2, 8, 120, 143, 28},
+    {"frmKAVJoin", "Label1", kNoIndex, 4, 160, kAny, kAny, kYellow},
+    {"frmKAVJoin", "lstPlayers", kNoIndex, 4, 176, 153, 28},
+    {"frmKAVJoin", "Label8", kNoIndex, 0, 216, kAny, kAny, kYellow},
 };
 
 // --- The checks ---
@@ -355,6 +522,7 @@ public:
     {
         const std::string window = top->objectName().isEmpty() ? top->metaObject()->className() : ControlName(top);
         Picture(state, window, top);
+        CheckWindowSize(state, window, top);
         CheckText(state, window, top, top->windowTitle(), "title");
         std::vector<QWidget*> seen;
         for (QWidget* w : top->findChildren<QWidget*>()) {
@@ -485,24 +653,46 @@ private:
         if (!w->toolTip().isEmpty()) CheckText(state, window, w, w->toolTip(), "tool tip");
     }
 
+    // The window's own size against the lines without a control name.
+    void CheckWindowSize(const std::string& state, const std::string& window, const QWidget* top)
+    {
+        for (const LayoutLine& l : kLayout) {
+            if (window != l.window || *l.name != '\0') continue;
+            if ((l.width != kAny && top->width() != l.width) || (l.height != kAny && top->height() != l.height)) {
+                std::ostringstream s;
+                s << "window " << top->width() << "x" << top->height() << ", layout " << Coordinate(l.width) << "x"
+                  << Coordinate(l.height);
+                Add(state, window, top, "layout", s.str());
+            }
+        }
+    }
+
+    static std::string Coordinate(int v) { return v == kAny ? "any" : std::to_string(v); }
+
+    static bool Differs(QRgb seen, QRgb layout) { return layout != 0 && (seen & 0xFFFFFF) != (layout & 0xFFFFFF); }
+
     void CheckLayout(const std::string& state, const std::string& window, const QWidget* w)
     {
         for (const LayoutLine& l : kLayout) {
-            if (window != l.window) continue;
+            if (window != l.window || w->objectName() != l.name) continue;
             const QVariant index = w->property("index");
-            if (w->objectName() != l.name || (index.isValid() ? index.toInt() : kNoIndex) != l.index) continue;
+            if ((index.isValid() ? index.toInt() : kNoIndex) != l.index) continue;
             std::ostringstream s;
             const QRect g = w->geometry();
-            if (!l.geometry.isNull() &&
-                (g.topLeft() != l.geometry.topLeft() || g.width() != l.geometry.width() ||
-                 (l.geometry.height() > 0 && g.height() != l.geometry.height())))
+            const auto off = [](int seen, int layout) { return layout != kAny && seen != layout; };
+            if (off(g.x(), l.x) || off(g.y(), l.y) || off(g.width(), l.width) || off(g.height(), l.height))
                 s << "at " << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << ", layout "
-                  << l.geometry.x() << "," << l.geometry.y() << " " << l.geometry.width() << "x"
-                  << l.geometry.height() << "; ";
-            if (l.text && (w->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF) != (l.text & 0xFFFFFF))
-                s << "text colour " << std::hex << w->palette().color(QPalette::WindowText).rgb() << std::dec << "; ";
-            if (l.base && (w->palette().color(QPalette::Base).rgb() & 0xFFFFFF) != (l.base & 0xFFFFFF))
-                s << "background " << std::hex << w->palette().color(QPalette::Base).rgb() << std::dec << "; ";
+                  << Coordinate(l.x) << "," << Coordinate(l.y) << " " << Coordinate(l.width) << "x"
+                  << Coordinate(l.height) << "; ";
+            // The colours of the layout are those of a control in use; a step not yet open is
+            // drawn dimmed.
+            const auto colour = [&](QPalette::ColorRole role) { return w->palette().color(QPalette::Active, role).rgb(); };
+            if (Differs(colour(QPalette::WindowText), l.text))
+                s << "text colour " << std::hex << colour(QPalette::WindowText) << std::dec << "; ";
+            if (Differs(colour(QPalette::Base), l.base))
+                s << "background " << std::hex << colour(QPalette::Base) << std::dec << "; ";
+            if (Differs(colour(QPalette::Window), l.back))
+                s << "strip colour " << std::hex << colour(QPalette::Window) << std::dec << "; ";
             if (l.pixelSize && QFontInfo(w->font()).pixelSize() != l.pixelSize)
                 s << "type " << QFontInfo(w->font()).pixelSize() << " px; ";
             if (!s.str().empty()) Add(state, window, w, "layout", s.str());
