@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -142,14 +143,15 @@ const IntendedOverlap kIntendedOverlaps[] = {
     {"Label1", "imgExit"},
     {"lstMessages", "imgExit"},
     // The information window's cards and panels share its place: the one shown lies in front
-    // (the list, the forecast card, the special-events card, the airfield and flak panels).
+    // (the list, the forecast card, the special-events card, the airfield and flak panels; what
+    // the panel behind holds must not show around the one in front).
     {"picIntel/*", "lstInfo"},
     {"picCPoints/*", "lstInfo"},
     {"picFlak/*", "lstInfo"},
     {"picAirfield/*", "lstInfo"},
     {"picIntel/*", "picCPoints"},
     {"picCPoints/*", "picIntel"},
-    {"picFlak/*", "picAirfield"},
+    {"picFlak", "picAirfield"},
     // The forecast card's lines stand 14 pixels apart in boxes 17 high; the text of each fits
     // its 14 pixels.
     {"lblWX", "lblWX"},
@@ -216,6 +218,15 @@ const PendingMend kMendedOnOtherBranches[] = {
     {"frmKAV", "lblHeader", "overlap", "imgExit(8) over 11x11 at 108,122",
      "the \"?\" help button over the column titles of the lists and the weather forecast's title, where the "
      "unit list has not placed it yet"},
+    {"frmKAV", "lstInfo", "list", "its foot cut",
+     "the enlarged Gruppen list's last row cut and no scroll bar: the unit list runs 11 px below the information "
+     "window (German 210 in 214, British enlarged 758 in 762, both from 15 down)"},
+    {"frmKAV", "lblFlak", "overlap", "covered by picAirfield", "the German airfield list's REPAIR button over \"City Flak\""},
+    {"frmKAV", "LblFlakR", "overlap", "covered by picAirfield", "the German airfield list's REPAIR button over \"City Flak\""},
+    {"frmKAV", "Image2", "overlap", "covered by picAirfield", "the German airfield list's REPAIR button over \"City Flak\""},
+    {"frmKAV", "Label19", "text fit", "", "the status screen's Label19, whose \"Summary of Last Week's Missions\" is cut"},
+    {"frmKAVFile", "Dir1", "list", "does not name the folder",
+     "the file window's \"/\" path and a folder list that shows only \"..\""},
     {"frmKAVOptions", "Label1(4)", "text fit", "", "the options window's \"Display Gruppe Range\" caption is cut"},
     {"frmKAVOptions", "Label1(5)", "text fit", "",
      "the options window's captions are wider than their boxes in the shipped lettering, as the Gruppe range one"},
@@ -535,8 +546,10 @@ public:
             CheckLabel(state, window, top, w);
             CheckTexts(state, window, w);
             CheckLayout(state, window, w);
+            CheckList(state, window, top, w);
         }
         CheckOverlaps(state, window, top, seen);
+        if (window == "frmKAVFile") CheckFileWindow(state, window, top);
     }
 
 private:
@@ -609,7 +622,10 @@ private:
             if (need.height() > room.height() + 1)
                 s << "\"" << text.toStdString() << "\" needs " << need.height() << " px down, has " << room.height();
         } else {
-            const int width = fm.horizontalAdvance(text.trimmed());
+            // Blanks before the text take room as they are drawn; blanks after it do not show.
+            QString drawn = text;
+            while (!drawn.isEmpty() && drawn.back().isSpace()) drawn.chop(1);
+            const int width = fm.horizontalAdvance(drawn);
             if (width > room.width())
                 s << "\"" << text.toStdString() << "\" needs " << width << " px, has " << room.width();
             else if (fm.ascent() + fm.descent() > room.height() + 2)
@@ -665,6 +681,39 @@ private:
                 Add(state, window, top, "layout", s.str());
             }
         }
+    }
+
+    // A list is seen whole (its last row and its scroll bar are not cut by what holds it), and a
+    // list whose rows do not all fit shows its scroll bar.
+    void CheckList(const std::string& state, const std::string& window, const QWidget* top, const QWidget* w)
+    {
+        auto* list = qobject_cast<const QListWidget*>(w);
+        if (list == nullptr) return;
+        const int seen = SeenRect(w, top).height();
+        std::ostringstream s;
+        if (seen < w->height() - 1) s << "its foot cut: " << seen << " of " << w->height() << " px seen";
+        const int row = list->count() > 0 ? list->sizeHintForRow(0) : 0;
+        if (row > 0 && row * list->count() > list->viewport()->height() && !list->verticalScrollBar()->isVisible())
+            s << list->count() << " rows of " << row << " px in " << list->viewport()->height() << " px, and no scroll bar";
+        if (!s.str().empty()) Add(state, window, w, "list", s.str());
+    }
+
+    // The file window: its lists' heights by mode (shorter to make room for the file name or the
+    // password), and a folder list that shows the folder it looks in.
+    void CheckFileWindow(const std::string& state, const std::string& window, const QWidget* top)
+    {
+        const bool shorter = game_.GameType == kav::GameTypeCode::PlayByEmail || game_.FileDialogMode == kav::FileWindowMode::Save;
+        const std::pair<kav::ControlId, int> heights[] = {{kav::frmKAVFile::Dir1, shorter ? 96 : 156},
+                                                          {kav::frmKAVFile::File1, shorter ? 123 : 175}};
+        for (const auto& [control, height] : heights) {
+            QWidget* list = kav::test::FindChildControl<QWidget>(*top, control);
+            if (list == nullptr || list->height() == height) continue;
+            Add(state, window, list, "layout", "height " + std::to_string(list->height()) + ", layout " + std::to_string(height));
+        }
+        auto* folders = kav::test::FindChildControl<QListWidget>(*top, kav::frmKAVFile::Dir1);
+        const QString folder = QDir(QString::fromStdString(game_.SavedGamesFolder)).dirName();
+        if (folders != nullptr && folders->findItems(folder, Qt::MatchContains).isEmpty())
+            Add(state, window, folders, "list", "the folder list does not name the folder \"" + folder.toStdString() + "\"");
     }
 
     static std::string Coordinate(int v) { return v == kAny ? "any" : std::to_string(v); }
@@ -1209,7 +1258,7 @@ TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
 // sides, and the planning windows of that middle week: a campaign the computer plays on both
 // sides, headless, leaves its autosave of the middle week and its final game, which the player
 // then loads from the set-up window.
-TEST(WindowAudit, TheCampaignInItsMiddleWeekAndAtItsEnd)
+TEST(WindowAuditOfTheCampaign, InItsMiddleWeekAndAtItsEnd)
 {
     constexpr int kMiddleWeek = 22;
     PlayedGame p;
@@ -1257,7 +1306,7 @@ TEST(WindowAudit, TheCampaignInItsMiddleWeekAndAtItsEnd)
 // A game by e-mail: the British week 1 planned and its turn file saved, the German player's load
 // of it, his night and his turn file, and the British player's load of that with the night
 // played back; the file windows in their e-mail form at each step.
-TEST(WindowAudit, ThePlayByEmailTurns)
+TEST(WindowAuditByEmail, BothTurnFilesAndTheReplay)
 {
     PlayedGame p;
     Game& g = p.game;
@@ -1309,7 +1358,7 @@ TEST(WindowAudit, ThePlayByEmailTurns)
 // (and its refusal of a campaign without a second player), the chat bar shown from the command
 // bar with a line typed into it, the status window, and the join window. The session listens on
 // this machine only; no second player comes, so nothing waits for the network.
-TEST(WindowAudit, TheNetworkWindows)
+TEST(WindowAuditOfNetworkPlay, HostJoinChatAndStatusWindows)
 {
     kav::test::ManualClockInUse manual;
     PlayedGame p;
