@@ -75,6 +75,7 @@
 #include "rules/reports/event_clips.h"
 #include "windows/panels/game_panels.h"
 #include "windows/panels/info_window.h"
+#include "windows/panels/unit_commands.h"
 
 namespace {
 
@@ -191,6 +192,13 @@ const IntendedOverlap kIntendedOverlaps[] = {
     {"lblDate2", "lblDate"},
     {"Label19", "Label23"},
     {"lblLight", "lblLight"},
+    // The unit panel's choosers share one place; the one opened last lies in front.
+    {"cboAirfield", "cboUStatus"},
+    {"cboUStatus", "cboAirfield"},
+    // The airplane data window opens over the map and the information window.
+    {"picParent/*", "picPlaneData"},
+    {"PicParent2/*", "picPlaneData"},
+    {"picInfo/*", "picPlaneData"},
     // The host and join windows' title strips carry their titles in a label of their own.
     {"Label9", "Label10"},
     {"Label7", "Label10"},
@@ -225,6 +233,11 @@ const PendingMend kMendedOnOtherBranches[] = {
     {"frmKAV", "LblFlakR", "overlap", "covered by picAirfield", "the German airfield list's REPAIR button over \"City Flak\""},
     {"frmKAV", "Image2", "overlap", "covered by picAirfield", "the German airfield list's REPAIR button over \"City Flak\""},
     {"frmKAV", "Label19", "text fit", "", "the status screen's Label19, whose \"Summary of Last Week's Missions\" is cut"},
+    {"frmKAV", "lblReplaceA(1)", "text fit", "", "the upgrade panel's pool caption (\"Available Lancaster III:\") is cut"},
+    {"frmKAV", "lblReplaceA(1)", "overlap", "covered by cboReplaceA",
+     "the upgrade panel's pool caption lies under the aircraft-type list"},
+    {"frmKAV", "imgRAc", "overlap", "covered by lblReplaceA(0)",
+     "the upgrade panel's pool count, 30 wide at 140, runs 4 px under the assign button at 144"},
     {"frmKAVFile", "Dir1", "list", "does not name the folder",
      "the file window's \"/\" path and a folder list that shows only \"..\""},
     {"frmKAVOptions", "Label1(4)", "text fit", "", "the options window's \"Display Gruppe Range\" caption is cut"},
@@ -966,12 +979,19 @@ private:
         QTest::mouseRelease(button, Qt::LeftButton, {}, {5, 5});
     }
 
-    void WhenOpen(const std::string& what, std::function<void(QWidget*)> answer)
+    // Once the modal window is open (it opens as the caller's wait begins), it is audited and
+    // answered. A window opened from inside another's answer is looked for until it is up.
+    void WhenOpen(const std::string& what, std::function<void(QWidget*)> answer, int looks = 0)
     {
         const std::string now = state + " / " + what;
-        QTimer::singleShot(0, [this, now, answer] {
+        QTimer::singleShot(0, [this, now, what, answer, looks] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal) return;
+            if (modal == nullptr || modal->property("audited").toBool()) {
+                ASSERT_LT(looks, 1000) << "no modal window opened for " << now;
+                WhenOpen(what, answer, looks + 1);
+                return;
+            }
+            modal->setProperty("audited", true);
             audit_.AuditWindow(now, modal);
             answer(modal);
         });
@@ -1105,9 +1125,11 @@ struct PlayedGame {
         };
         for (const Window& w : {Window{0, 11, "weather forecast"}, {1, 11, "target status"}, {3, 11, "airfield status"},
                                 {5, 7, "unit status"}, {4, 12, "campaign status"}}) {
+            dialogs.state = week + ", " + w.name;
             window.imgPButton_Click(w.button);
             Audit(week + ", " + w.name);
             BothSizes(week + ", " + w.name);
+            if (w.button == 5) UnitCommands(week + ", " + w.name);
             if (w.button == 4 && game.Week > 1) {
                 kav::imgChange_Click(game, 1);
                 Audit(week + ", campaign status, the next raid's result");
@@ -1119,6 +1141,31 @@ struct PlayedGame {
         dialogs.state = week + ", planning";
         window.imgPButton_Click(7);
         window.imgMMenu_Click(15);
+    }
+
+    // The unit command panel's choosers, each opened by its button (the Gruppe transfer for the
+    // German player), and the airplane data window of the first Staffel, opened by its right
+    // button and closed again. A transfer left pending is cancelled by a right click on the map.
+    void UnitCommands(const std::string& state)
+    {
+        struct Command {
+            int button;
+            const char* name;
+        };
+        const bool german = game.PlayerSide == kav::SideCode::German;
+        for (const Command& c : {Command{1, "the transfer chooser"}, {2, "the status chooser"}, {3, "replacements"},
+                                 {4, "re-equipment"}}) {
+            if (c.button == 1 && !german) continue;
+            kav::imgUnitS_Click(game, c.button);
+            Audit(state + ", " + c.name);
+        }
+        if (game.MapClickMode != 0) {
+            QWidget* map = Find(game.MapShown == 0 ? kav::frmKAV::picMap2 : kav::frmKAV::picMap);
+            QTest::mouseClick(map, Qt::RightButton, {}, {400, 300});
+        }
+        kav::imgAirplane_MouseDown(game, 1, kav::MouseButton::Right);
+        Audit(state + ", airplane data");
+        window.imgExit_Click(13);
     }
 
     // The information window reduced and enlarged by its size marks, where it shows them.
@@ -1161,6 +1208,16 @@ struct PlayedGame {
             Shoot(shot);
         }
     }
+    // The night's message list reduced and enlarged by its size marks.
+    void MessageListSizes(const std::string& state)
+    {
+        if (!NightRuns()) return;
+        window.imgExit_Click(5);
+        Audit(state + ", the message list reduced");
+        window.imgExit_Click(4);
+        Audit(state + ", the message list enlarged");
+    }
+
     void RunOutTheNight()
     {
         for (int guard = 0; guard < 2000 && NightRuns(); ++guard) Pulse();
@@ -1219,6 +1276,7 @@ TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
     p.window.imgPButton_Click(6);
     ASSERT_TRUE(p.NightRuns());
     p.NightAt("British week 1", {0, 8, 20, 40});
+    p.MessageListSizes("British week 1 night");
     p.RunOutTheNight();
     ASSERT_EQ(g.Week, 2);
     p.Audit("British week 2, weekly turn");
@@ -1243,6 +1301,7 @@ TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
     p.window.imgPButton_Click(6);
     ASSERT_TRUE(p.NightRuns());
     p.NightAt("German week 1", {0, 3, 10, 25, 40, 60});
+    p.MessageListSizes("German week 1 night");
     p.RunOutTheNight();
     p.Audit("German week 2, weekly turn");
     p.BothSizes("German week 2, special events");
@@ -1260,7 +1319,9 @@ TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
 // then loads from the set-up window.
 TEST(WindowAuditOfTheCampaign, InItsMiddleWeekAndAtItsEnd)
 {
-    constexpr int kMiddleWeek = 22;
+    // A week in which a German aircraft type enters service: the German unit list shows the
+    // new-aircraft notice.
+    constexpr int kMiddleWeek = 23;
     PlayedGame p;
     Game& g = p.game;
     const QString saved = p.folder.Path("Saved Games");
@@ -1289,6 +1350,14 @@ TEST(WindowAuditOfTheCampaign, InItsMiddleWeekAndAtItsEnd)
         ASSERT_EQ(g.Week, kMiddleWeek);
         p.Audit(middle + ", planning");
         p.PlanningWindows(middle);
+        if (side == kav::SideCode::German) {
+            // Every Gruppe sent to training by the status key: the unit list will not close.
+            p.window.imgPButton_Click(5);
+            static_cast<QListWidget*>(p.Find(kav::frmKAV::lstInfo))->selectAll();
+            p.window.Form_KeyDown('2', 0);
+            p.dialogs.state = middle + ", every Gruppe in training";
+            p.window.imgExit_Click(7);
+        }
         p.window.imgMMenu_Click(13);
 
         p.LoadFromSetUp(side, "Final.btl", "set-up, " + name + " campaign's end");
