@@ -238,6 +238,8 @@ const PendingMend kMendedOnOtherBranches[] = {
      "the upgrade panel's pool caption lies under the aircraft-type list"},
     {"frmKAV", "imgRAc", "overlap", "covered by lblReplaceA(0)",
      "the upgrade panel's pool count, 30 wide at 140, runs 4 px under the assign button at 144"},
+    {"frmKAV", "lstMessages", "list", "reports is out of view",
+     "the report window scrolled to its first line after \"Reduce Report Window\""},
     {"frmKAVFile", "Dir1", "list", "does not name the folder",
      "the file window's \"/\" path and a folder list that shows only \"..\""},
     {"frmKAVOptions", "Label1(4)", "text fit", "", "the options window's \"Display Gruppe Range\" caption is cut"},
@@ -708,6 +710,10 @@ private:
         const int row = list->count() > 0 ? list->sizeHintForRow(0) : 0;
         if (row > 0 && row * list->count() > list->viewport()->height() && !list->verticalScrollBar()->isVisible())
             s << list->count() << " rows of " << row << " px in " << list->viewport()->height() << " px, and no scroll bar";
+        // The night's reports come in at the foot of their list, which keeps the newest in view.
+        if (list->objectName() == "lstMessages" && list->count() > 0 &&
+            !list->viewport()->rect().intersects(list->visualItemRect(list->item(list->count() - 1))))
+            s << "the newest of " << list->count() << " reports is out of view";
         if (!s.str().empty()) Add(state, window, w, "list", s.str());
     }
 
@@ -1208,6 +1214,18 @@ struct PlayedGame {
             Shoot(shot);
         }
     }
+    // The night on the large map, and paused, each by its command-bar button and back.
+    void LargeMapAndPause(const std::string& state)
+    {
+        if (!NightRuns()) return;
+        window.imgMMenu_Click(2);
+        Audit(state + ", the large map");
+        window.imgMMenu_Click(2);
+        window.imgMMenu_Click(16);
+        Audit(state + ", paused");
+        window.imgMMenu_Click(16);
+    }
+
     // The night's message list reduced and enlarged by its size marks.
     void MessageListSizes(const std::string& state)
     {
@@ -1275,8 +1293,10 @@ TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
     p.Audit("British week 1, planning, a raid planned");
     p.window.imgPButton_Click(6);
     ASSERT_TRUE(p.NightRuns());
-    p.NightAt("British week 1", {0, 8, 20, 40});
+    p.NightAt("British week 1", {0, 8});
     p.MessageListSizes("British week 1 night");
+    p.LargeMapAndPause("British week 1 night");
+    p.NightAt("British week 1", {12, 32});
     p.RunOutTheNight();
     ASSERT_EQ(g.Week, 2);
     p.Audit("British week 2, weekly turn");
@@ -1300,14 +1320,24 @@ TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
     p.PlanningWindows("German week 1");
     p.window.imgPButton_Click(6);
     ASSERT_TRUE(p.NightRuns());
-    p.NightAt("German week 1", {0, 3, 10, 25, 40, 60});
+    p.NightAt("German week 1", {0, 3, 10});
     p.MessageListSizes("German week 1 night");
+    p.LargeMapAndPause("German week 1 night");
+    p.NightAt("German week 1", {15, 30, 50});
     p.RunOutTheNight();
     p.Audit("German week 2, weekly turn");
     p.BothSizes("German week 2, special events");
     p.window.imgExit_Click(11);
     p.Audit("German week 2, planning");
     p.PlanningWindows("German week 2");
+
+    // The end of the program from the set-up window: its question, then the closing screen.
+    p.dialogs.state = "German week 2, quitting";
+    p.window.imgMMenu_Click(13);
+    p.dialogs.state = "set-up, the end of the program";
+    kav::PlayerSide_Exit(g);
+    QCoreApplication::processEvents();
+    p.Audit("the closing screen");
 
     std::cout << p.audit.states.size() << " states audited, " << p.audit.findings.size() << " findings\n";
     EXPECT_TRUE(Open(p.audit.findings).empty()) << Report(Open(p.audit.findings));
