@@ -52,6 +52,7 @@
 #include "rules/week/game_tick.h"
 #include "tests/support/game_timer.h"
 #include "tests/ui/catalogue_lookup.h"
+#include "tests/rules/net/network_pair_fixture.h"
 #include "tests/ui/manual_clock_in_use.h"
 #include "tests/ui/net/loopback_session.h"
 #include "tests/ui/started_window.h"
@@ -72,6 +73,8 @@
 #include "windows/dialogs/game_setup.h"
 #include "windows/main/situation_display.h"
 #include "windows/panels/campaign_chart.h"
+#include "rules/net/chat.h"
+#include "rules/protocol/receive.h"
 #include "rules/reports/event_clips.h"
 #include "windows/panels/game_panels.h"
 #include "windows/panels/info_window.h"
@@ -205,6 +208,8 @@ const IntendedOverlap kIntendedOverlaps[] = {
     // The host window's first step runs 39 pixels below the top of the second, where it holds
     // nothing.
     {"PicHost1", "PicHost2"},
+    // The host window's list of saved games opens in front of the two campaign buttons.
+    {"imgScenario", "File1"},
     // The status window's message box lies under its status lines; nothing writes into it.
     {"txtMsg", "List1"},
     // The research window's two side panels share one place; the player's side's panel lies in
@@ -1506,6 +1511,91 @@ TEST(WindowAuditOfNetworkPlay, HostJoinChatAndStatusWindows)
     p.Audit("join window, the player's details");
     p.dialogs.state = "join, quitting";
     join->CloseClicked();
+
+    std::cout << p.audit.states.size() << " states audited, " << p.audit.findings.size() << " findings\n";
+    EXPECT_TRUE(Open(p.audit.findings).empty()) << Report(Open(p.audit.findings));
+}
+
+// The network windows of two computers in one process over a real session on this machine: the
+// join window with the host's session found and then joined, the host window with both players
+// and its list of saved games, its scenario settings and the game ready to start, and a chat line
+// arriving at the host. The session's sockets bring what the other computer sent as events, so
+// this test waits for them (CTest label realtime).
+TEST(WindowAuditOverTcp, TheHostAndJoinWindowsOfTwoComputers)
+{
+    kav::test::ManualClockInUse manual;
+    PlayedGame p;
+    Game& g = p.game;
+    kav::ui::TcpSession hostSession(kav::testing::LoopbackPorts());
+    kav::session::SessionKey key{};
+    key.fill(7);
+    g.services.network = &hostSession;
+    p.dialogs.SetSession(&hostSession, key);
+    p.window.Form_Load();
+    p.window.CloseTitle();
+    kav::PlayerSide_GameType(g, p.SetUp(), kav::GameTypeCode::NetworkHost);
+    manual.Advance(10);
+    kav::ui::frmKAVHost* host = p.dialogs.HostWindow();
+    ASSERT_NE(host, nullptr);
+    host->StartSession();
+    ASSERT_TRUE(g.InSession);
+
+    // The other computer: the game's core with recording windows, and the real join window.
+    kav::testing::PeerComputer client("client", kav::GameTypeCode::NetworkClient, hostSession);
+    client.fakes.platform.computerName = "BRAVO";
+    kav::ui::TcpSession clientSession(kav::testing::LoopbackPorts(hostSession.SearchPort()));
+    client.g->services.network = &clientSession;
+    kav::ui::frmKAVJoin join(*client.g, clientSession, key);
+    join.show();
+    const auto pump = [&] {
+        QCoreApplication::processEvents();
+        while (kav::Receive_Net_Message(g)) {}
+        client.ReceiveAll();
+    };
+    const auto until = [&](const std::function<bool()>& done) {
+        return kav::testing::UntilEvents([&] {
+            pump();
+            return done();
+        });
+    };
+    const auto auditJoin = [&](const std::string& state) {
+        QCoreApplication::processEvents();
+        p.audit.AuditWindow(state, &join);
+    };
+
+    join.Connect();
+    ASSERT_TRUE(until([&] { return !clientSession.FoundSessions().empty(); }));
+    manual.Advance(kav::ui::frmKAVJoin::kSecondRequestMs);
+    manual.Advance(kav::ui::frmKAVJoin::kAnswersMs);
+    ASSERT_TRUE(until([&] { return join.Control(kav::frmKAVJoin::imgButton[2])->isEnabled(); }));
+    auditJoin("join window, the host's session found");
+    join.Join();
+    ASSERT_TRUE(until([&] {
+        host->TimerTick();
+        join.TimerTick();
+        return client.g->InSession && g.PlayerCount == 2;
+    }));
+    auditJoin("join window, joined");
+    p.Audit("host window, both players in the session");
+
+    p.dialogs.state = "host window, a saved game";
+    host->CampaignClick(2);
+    p.Audit("host window, the saved games listed");
+    p.dialogs.state = "host window, a new campaign";
+    host->CampaignClick(1);
+    p.Audit("host window, ready to start");
+
+    kav::SendChatLine(*client.g, "Bombers crossing the coast near Egmond, 1920 hrs.");
+    ASSERT_TRUE(until([&] {
+        const kav::ui::frmKAVCommo* chat = p.dialogs.Net().Chat();
+        return chat != nullptr && chat->isVisible() && chat->Incoming()->count() > 0 &&
+               chat->Incoming()->item(0)->text().contains("Egmond");
+    }));
+    p.Audit("host, a chat line received");
+
+    p.dialogs.state = "host, quitting";
+    host->CloseClicked();
+    pump();
 
     std::cout << p.audit.states.size() << " states audited, " << p.audit.findings.size() << " findings\n";
     EXPECT_TRUE(Open(p.audit.findings).empty()) << Report(Open(p.audit.findings));
