@@ -1,19 +1,35 @@
-// The window audit: the real main window and the windows it opens, put through a fixed set of
-// game states reached by play (the calls the player's clicks make, the night run by its own
-// timer handler, real saves and loads), and in each state every control the player can see is
-// checked the way the player would look at it:
+// The window audit: the real main window and every window and panel it can show, put through the
+// game states that change what they show, each reached by play (the calls the player's clicks
+// make, the night run by its own timer handler, real saves and loads, real turn files, a real
+// network session). Each window is drawn as the screen would draw it, and then every control the
+// player can see is checked the way the player would look at it:
 //   - a picture control has a picture and shows it whole;
 //   - a label's text fits its label in its font, and its container does not cut it;
 //   - no other control lies over it, unless the layout lays them over each other on purpose
-//     (kIntendedOverlaps below);
-//   - its place, colour and type are those of the window's layout (kLayout below);
+//     (kIntendedOverlaps below), and a mark on a title strip stays clear of the strip's text;
+//   - a list is seen whole and shows its scroll bar when its rows do not fit; the night's
+//     reports keep the newest in view; the file window's folder list shows its folder;
+//   - its place, size, colour and type, and its window's size, are those of the window's layout
+//     (kLayout below);
 //   - its text is of the game's Windows-1252 character set.
 // Every finding names the state, the window and the control. The test fails on any finding.
 //
-// One process plays both sides: the British week 1 with a raid planned, its night at several
-// pulses, the weekly turn with its windows, week 2, a save and its load; then the German week 1
-// and its night against a detected and an unseen raid. The game's waits run on a clock the test
-// advances; the night's pulses are the game timer's own handler, called one after another.
+// The states, one process a test:
+//   - the title, the set-up with its options and About box; the British week 1 with every
+//     planning window (the information window's lists at both sizes, the unit commands'
+//     choosers, the airplane data windows, the campaign status, the research window worked
+//     through, the options), a raid planned with the planning assistant, its night at several
+//     pulses, on the large map, paused and with its message list at both sizes; the weekly turn
+//     and week 2 with the war diary; a save and its load; the same for the German side; the
+//     closing screen;
+//   - a campaign the computer plays on both sides, headless, loaded in a middle week and at its
+//     end for either side (the status screen and its chart, the new-aircraft notice, a notice);
+//   - a game by e-mail through both turn files and the British player's replay of the night;
+//   - the host, join, chat and status windows of one computer, and of two computers over a
+//     session on this machine (CTest label realtime).
+// The game's waits run on a clock the test advances; the night's pulses are the game timer's own
+// handler, called one after another. With KAV_SCREENSHOT_DIR set, a picture of every window
+// audited is written there.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -1051,6 +1067,24 @@ struct PlayedGame {
 
     kav::ui::frmPlayerSide& SetUp() { return *dialogs.OpenPlayerSide(); }
 
+    // The host of a network game over `session`, started from the set-up window: the main
+    // window's one-shot timer opens the host window (on the test's clock).
+    static constexpr kav::session::SessionKey kSessionKey = [] {
+        kav::session::SessionKey key{};
+        for (auto& b : key) b = 7;
+        return key;
+    }();
+    kav::ui::frmKAVHost* HostOver(kav::ui::TcpSession& session, kav::test::ManualClockInUse& manual)
+    {
+        game.services.network = &session;
+        dialogs.SetSession(&session, kSessionKey);
+        window.Form_Load();
+        window.CloseTitle();
+        kav::PlayerSide_GameType(game, SetUp(), kav::GameTypeCode::NetworkHost);
+        manual.Advance(10);
+        return dialogs.HostWindow();
+    }
+
     // A saved game of the Saved Games folder loaded from the set-up window for `side`, through
     // the file window (the scenario settings follow, read only after week 1). The German e-mail
     // player goes from his side straight to the file window.
@@ -1271,6 +1305,13 @@ std::string Report(const std::vector<Finding>& findings)
     return s.str();
 }
 
+// Every finding fails the audit, but those whose mends are on other branches.
+void ExpectNoOpenFindings(const WindowAudit& audit)
+{
+    std::cout << audit.states.size() << " states audited, " << audit.findings.size() << " findings\n";
+    EXPECT_TRUE(Open(audit.findings).empty()) << Report(Open(audit.findings));
+}
+
 TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
 {
     PlayedGame p;
@@ -1344,8 +1385,7 @@ TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
     QCoreApplication::processEvents();
     p.Audit("the closing screen");
 
-    std::cout << p.audit.states.size() << " states audited, " << p.audit.findings.size() << " findings\n";
-    EXPECT_TRUE(Open(p.audit.findings).empty()) << Report(Open(p.audit.findings));
+    ExpectNoOpenFindings(p.audit);
 }
 
 // The campaign status screen and its chart in a middle week and at the campaign's end, for both
@@ -1403,8 +1443,7 @@ TEST(WindowAuditOfTheCampaign, InItsMiddleWeekAndAtItsEnd)
         p.window.imgMMenu_Click(13);
     }
 
-    std::cout << p.audit.states.size() << " states audited, " << p.audit.findings.size() << " findings\n";
-    EXPECT_TRUE(Open(p.audit.findings).empty()) << Report(Open(p.audit.findings));
+    ExpectNoOpenFindings(p.audit);
 }
 
 // A game by e-mail: the British week 1 planned and its turn file saved, the German player's load
@@ -1454,8 +1493,7 @@ TEST(WindowAuditByEmail, BothTurnFilesAndTheReplay)
     EXPECT_EQ(g.Week, 2);
     p.Audit("British e-mail week 2, after the replay");
 
-    std::cout << p.audit.states.size() << " states audited, " << p.audit.findings.size() << " findings\n";
-    EXPECT_TRUE(Open(p.audit.findings).empty()) << Report(Open(p.audit.findings));
+    ExpectNoOpenFindings(p.audit);
 }
 
 // The network windows of one computer: the host window before and after it opens its session
@@ -1468,17 +1506,8 @@ TEST(WindowAuditOfNetworkPlay, HostJoinChatAndStatusWindows)
     PlayedGame p;
     Game& g = p.game;
     kav::ui::TcpSession session(kav::testing::LoopbackPorts());
-    kav::session::SessionKey key{};
-    key.fill(7);
-    g.services.network = &session;
-    p.dialogs.SetSession(&session, key);
-    p.window.Form_Load();
-    p.window.CloseTitle();
-
     p.dialogs.state = "host";
-    kav::PlayerSide_GameType(g, p.SetUp(), kav::GameTypeCode::NetworkHost);
-    manual.Advance(10);  // the main window's one-shot timer opens the host window
-    kav::ui::frmKAVHost* host = p.dialogs.HostWindow();
+    kav::ui::frmKAVHost* host = p.HostOver(session, manual);
     ASSERT_NE(host, nullptr);
     p.Audit("host window, the session's details");
     host->StartSession();
@@ -1512,8 +1541,7 @@ TEST(WindowAuditOfNetworkPlay, HostJoinChatAndStatusWindows)
     p.dialogs.state = "join, quitting";
     join->CloseClicked();
 
-    std::cout << p.audit.states.size() << " states audited, " << p.audit.findings.size() << " findings\n";
-    EXPECT_TRUE(Open(p.audit.findings).empty()) << Report(Open(p.audit.findings));
+    ExpectNoOpenFindings(p.audit);
 }
 
 // The network windows of two computers in one process over a real session on this machine: the
@@ -1527,15 +1555,7 @@ TEST(WindowAuditOverTcp, TheHostAndJoinWindowsOfTwoComputers)
     PlayedGame p;
     Game& g = p.game;
     kav::ui::TcpSession hostSession(kav::testing::LoopbackPorts());
-    kav::session::SessionKey key{};
-    key.fill(7);
-    g.services.network = &hostSession;
-    p.dialogs.SetSession(&hostSession, key);
-    p.window.Form_Load();
-    p.window.CloseTitle();
-    kav::PlayerSide_GameType(g, p.SetUp(), kav::GameTypeCode::NetworkHost);
-    manual.Advance(10);
-    kav::ui::frmKAVHost* host = p.dialogs.HostWindow();
+    kav::ui::frmKAVHost* host = p.HostOver(hostSession, manual);
     ASSERT_NE(host, nullptr);
     host->StartSession();
     ASSERT_TRUE(g.InSession);
@@ -1545,7 +1565,7 @@ TEST(WindowAuditOverTcp, TheHostAndJoinWindowsOfTwoComputers)
     client.fakes.platform.computerName = "BRAVO";
     kav::ui::TcpSession clientSession(kav::testing::LoopbackPorts(hostSession.SearchPort()));
     client.g->services.network = &clientSession;
-    kav::ui::frmKAVJoin join(*client.g, clientSession, key);
+    kav::ui::frmKAVJoin join(*client.g, clientSession, PlayedGame::kSessionKey);
     join.show();
     const auto pump = [&] {
         QCoreApplication::processEvents();
@@ -1597,8 +1617,7 @@ TEST(WindowAuditOverTcp, TheHostAndJoinWindowsOfTwoComputers)
     host->CloseClicked();
     pump();
 
-    std::cout << p.audit.states.size() << " states audited, " << p.audit.findings.size() << " findings\n";
-    EXPECT_TRUE(Open(p.audit.findings).empty()) << Report(Open(p.audit.findings));
+    ExpectNoOpenFindings(p.audit);
 }
 
 }  // namespace
