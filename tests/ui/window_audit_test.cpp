@@ -253,6 +253,7 @@ const PendingMend kMendedOnOtherBranches[] = {
     {"frmKAV", "lblFlak", "overlap", "covered by picAirfield", "the German airfield list's REPAIR button over \"City Flak\""},
     {"frmKAV", "LblFlakR", "overlap", "covered by picAirfield", "the German airfield list's REPAIR button over \"City Flak\""},
     {"frmKAV", "Image2", "overlap", "covered by picAirfield", "the German airfield list's REPAIR button over \"City Flak\""},
+    {"frmKAV", "picRandD", "picture", "", "the status screen's research pictures 628/629, squeezed into their box"},
     {"frmKAV", "Label19", "text fit", "", "the status screen's Label19, whose \"Summary of Last Week's Missions\" is cut"},
     {"frmKAV", "lblReplaceA(1)", "text fit", "", "the upgrade panel's pool caption (\"Available Lancaster III:\") is cut"},
     {"frmKAV", "lblReplaceA(1)", "overlap", "covered by cboReplaceA",
@@ -633,7 +634,21 @@ private:
             std::ostringstream s;
             s << "picture " << size.width() << "x" << size.height() << " cut to " << room.width() << "x" << room.height();
             Add(state, window, w, "picture", s.str());
+        } else if (size != room && HoldsControls(w)) {
+            // The controls laid on a picture stand where the picture's figures are drawn at
+            // the box's size.
+            std::ostringstream s;
+            s << "picture " << size.width() << "x" << size.height() << " in its " << room.width() << "x" << room.height()
+              << " box, under the controls laid on it";
+            Add(state, window, w, "picture", s.str());
         }
+    }
+
+    static bool HoldsControls(const QWidget* w)
+    {
+        for (const QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && !child->objectName().isEmpty() && !child->objectName().startsWith("qt_")) return true;
+        return false;
     }
 
     void CheckLabel(const std::string& state, const std::string& window, const QWidget* top, const QWidget* w)
