@@ -1245,10 +1245,13 @@ struct PlayedGame {
     {
         Click(kav::frmKAV::imgNewM);
         ASSERT_EQ(game.SelectedMission, 31);
+        // A choice in a list shows the item chosen, then tells the window.
         auto* kind = static_cast<QComboBox*>(Find(kav::frmKAV::CboMissionT));
+        kind->setCurrentIndex(0);
         kind->activated(0);
         auto* targets = static_cast<QComboBox*>(Find(kav::frmKAV::cboTargets));
         ASSERT_GT(targets->count(), 0);
+        targets->setCurrentIndex(0);
         targets->activated(0);
         auto* available = static_cast<QListWidget*>(Find(kav::frmKAV::lstAvailableU));
         ASSERT_GT(available->count(), 0);
@@ -1350,6 +1353,10 @@ TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
     p.window.imgMMenu_Click(2);
     p.Shoot("british-raid-planned-large-map");
     p.window.imgMMenu_Click(2);
+    // A second raid begun and left without squadrons: the planner's exit asks, and cancels it.
+    p.Click(kav::frmKAV::imgNewM);
+    p.Audit("British week 1, a second raid begun");
+    p.dialogs.state = "British week 1, leaving the raid planner";
     p.window.imgExit_Click(6);
     p.Audit("British week 1, planning, a raid planned");
     p.window.imgPButton_Click(6);
