@@ -1044,6 +1044,9 @@ private:
 };
 
 struct PlayedGame {
+    // The windows' timers run on the test's clock, which the game's waits move on: what a timer
+    // does happens where the game's time lets it, however loaded the machine.
+    kav::test::ManualClockInUse manual;
     kav::test::InstallationCopy folder;
     Game game;
     kav::ui::frmKAV window{game};
@@ -1064,9 +1067,12 @@ struct PlayedGame {
         window.SetProcessEnd([] {});
     }
 
+    // A moment passes before the player looks: what the windows left to a timer of their own
+    // (the way back to the set-up, a change after the current event) has happened.
     void Audit(const std::string& state)
     {
         dialogs.state = state;
+        manual.Advance(1);
         QCoreApplication::processEvents();
         audit.Audit(state);
     }
@@ -1089,7 +1095,7 @@ struct PlayedGame {
         for (auto& b : key) b = 7;
         return key;
     }();
-    kav::ui::frmKAVHost* HostOver(kav::ui::TcpSession& session, kav::test::ManualClockInUse& manual)
+    kav::ui::frmKAVHost* HostOver(kav::ui::TcpSession& session)
     {
         game.services.network = &session;
         dialogs.SetSession(&session, kSessionKey);
@@ -1152,7 +1158,11 @@ struct PlayedGame {
     {
         ClipEnds();
         kav::testing::FireGameTimer(game);
-        if (auto* t = qobject_cast<QTimer*>(window.FindControl(kav::frmKAV::tmrGame))) t->stop();
+        // The test fires the timer itself: it does not run on between the firings.
+        if (auto* t = qobject_cast<QTimer*>(window.FindControl(kav::frmKAV::tmrGame))) {
+            t->stop();
+            manual.clock.Stop(t);
+        }
         QCoreApplication::processEvents();
         if (!burstShot && Find(kav::frmKAV::imgBombing2)->x() > kav::kParked) {
             burstShot = true;
@@ -1524,12 +1534,11 @@ TEST(WindowAuditByEmail, BothTurnFilesAndTheReplay)
 // this machine only; no second player comes, so nothing waits for the network.
 TEST(WindowAuditOfNetworkPlay, HostJoinChatAndStatusWindows)
 {
-    kav::test::ManualClockInUse manual;
     PlayedGame p;
     Game& g = p.game;
     kav::ui::TcpSession session(kav::testing::LoopbackPorts());
     p.dialogs.state = "host";
-    kav::ui::frmKAVHost* host = p.HostOver(session, manual);
+    kav::ui::frmKAVHost* host = p.HostOver(session);
     ASSERT_NE(host, nullptr);
     p.Audit("host window, the session's details");
     host->StartSession();
@@ -1556,7 +1565,7 @@ TEST(WindowAuditOfNetworkPlay, HostJoinChatAndStatusWindows)
 
     p.dialogs.state = "join";
     kav::PlayerSide_GameType(g, p.SetUp(), kav::GameTypeCode::NetworkClient);
-    manual.Advance(10);
+    p.manual.Advance(10);
     kav::ui::frmKAVJoin* join = p.dialogs.JoinWindow();
     ASSERT_NE(join, nullptr);
     p.Audit("join window, the player's details");
@@ -1573,11 +1582,10 @@ TEST(WindowAuditOfNetworkPlay, HostJoinChatAndStatusWindows)
 // this test waits for them (CTest label realtime).
 TEST(WindowAuditOverTcp, TheHostAndJoinWindowsOfTwoComputers)
 {
-    kav::test::ManualClockInUse manual;
     PlayedGame p;
     Game& g = p.game;
     kav::ui::TcpSession hostSession(kav::testing::LoopbackPorts());
-    kav::ui::frmKAVHost* host = p.HostOver(hostSession, manual);
+    kav::ui::frmKAVHost* host = p.HostOver(hostSession);
     ASSERT_NE(host, nullptr);
     host->StartSession();
     ASSERT_TRUE(g.InSession);
@@ -1607,8 +1615,8 @@ TEST(WindowAuditOverTcp, TheHostAndJoinWindowsOfTwoComputers)
 
     join.Connect();
     ASSERT_TRUE(until([&] { return !clientSession.FoundSessions().empty(); }));
-    manual.Advance(kav::ui::frmKAVJoin::kSecondRequestMs);
-    manual.Advance(kav::ui::frmKAVJoin::kAnswersMs);
+    p.manual.Advance(kav::ui::frmKAVJoin::kSecondRequestMs);
+    p.manual.Advance(kav::ui::frmKAVJoin::kAnswersMs);
     ASSERT_TRUE(until([&] { return join.Control(kav::frmKAVJoin::imgButton[2])->isEnabled(); }));
     auditJoin("join window, the host's session found");
     join.Join();
