@@ -157,6 +157,10 @@ void Initialize_Game_Data(Game& g)
     window.SetPicture(frmKAV::imgMMenu[18], Picture::SpeedGreyed);
     window.SetEnabled(frmKAV::imgMMenu[18], false);
 
+    // A fresh campaign shows nothing of the last one: the status screen, left open by the
+    // final status of a campaign that was over, would lie under the next game's panels.
+    window.SetVisible(frmKAV::picVStatus, false);
+
     for (int slot : g.Missions.Indices()) Clear_Mission(g, slot);
     Reset_Messages_And_Speed(g);
     // One route display serves every raid, so hiding it for the first raid slot hides it.

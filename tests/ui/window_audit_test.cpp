@@ -1,35 +1,57 @@
-// The window audit: the real main window and the windows it opens, put through a fixed set of
-// game states reached by play (the calls the player's clicks make, the night run by its own
-// timer handler, real saves and loads), and in each state every control the player can see is
-// checked the way the player would look at it:
+// The window audit: the real main window and every window and panel it can show, put through the
+// game states that change what they show, each reached by play (the calls the player's clicks
+// make, the night run by its own timer handler, real saves and loads, real turn files, a real
+// network session). Each window is drawn as the screen would draw it, and then every control the
+// player can see is checked the way the player would look at it:
 //   - a picture control has a picture and shows it whole;
 //   - a label's text fits its label in its font, and its container does not cut it;
 //   - no other control lies over it, unless the layout lays them over each other on purpose
-//     (kIntendedOverlaps below);
-//   - its place, colour and type are those of the window's layout (kLayout below);
+//     (kIntendedOverlaps below), and a mark on a title strip stays clear of the strip's text;
+//   - a list is seen whole and shows its scroll bar when its rows do not fit; the night's
+//     reports keep the newest in view; the file window's folder list shows its folder;
+//   - its place, size, colour and type, and its window's size, are those of the window's layout
+//     (kLayout below);
 //   - its text is of the game's Windows-1252 character set.
 // Every finding names the state, the window and the control. The test fails on any finding.
 //
-// One process plays both sides: the British week 1 with a raid planned, its night at several
-// pulses, the weekly turn with its windows, week 2, a save and its load; then the German week 1
-// and its night against a detected and an unseen raid. The game's waits run on a clock the test
-// advances; the night's pulses are the game timer's own handler, called one after another.
+// The states, one process a test:
+//   - the title, the set-up with its options and About box; the British week 1 with every
+//     planning window (the information window's lists at both sizes, the unit commands'
+//     choosers, the airplane data windows, the campaign status, the research window worked
+//     through, the options), a raid planned with the planning assistant, its night at several
+//     pulses, on the large map, paused and with its message list at both sizes; the weekly turn
+//     and week 2 with the war diary; a save and its load; the same for the German side; the
+//     closing screen;
+//   - a campaign the computer plays on both sides, headless, loaded in a middle week and at its
+//     end for either side (the status screen and its chart, the new-aircraft notice, a notice);
+//   - a game by e-mail through both turn files and the British player's replay of the night;
+//   - the host, join, chat and status windows of one computer, and of two computers over a
+//     session on this machine (CTest label realtime).
+// The game's waits run on a clock the test advances; the night's pulses are the game timer's own
+// handler, called one after another. With KAV_SCREENSHOT_DIR set, a picture of every window
+// audited is written there.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -37,22 +59,42 @@
 #include <vector>
 
 #include "opponent/computer_opponent.h"
+#include "ports/controls/frmKAVCP_controls.h"
 #include "ports/controls/frmKAV_controls.h"
+#include "ports/controls/net_windows_controls.h"
+#include "ports/controls/session_windows_controls.h"
 #include "ports/controls/setup_windows_controls.h"
 #include "ports/game.h"
 #include "rules/week/game_tick.h"
 #include "tests/support/game_timer.h"
 #include "tests/ui/catalogue_lookup.h"
+#include "tests/rules/net/network_pair_fixture.h"
+#include "tests/ui/manual_clock_in_use.h"
+#include "tests/ui/net/loopback_session.h"
 #include "tests/ui/started_window.h"
+#include "tools/campaign/campaign_runner.h"
 #include "ui/controls/lines_and_shapes.h"
 #include "ui/dialogs/frmPlayerSide.h"
+#include "ui/dialogs/frmKAVAbout.h"
+#include "ui/dialogs/frmKAVReport.h"
 #include "ui/dialogs/game_dialogs.h"
 #include "ui/main/frmKAV.h"
+#include "ui/net/frmKAVCommo.h"
+#include "ui/net/frmKAVHost.h"
+#include "ui/net/frmKAVJoin.h"
+#include "ui/net/net_windows.h"
+#include "ui/net/tcp_session.h"
 #include "ui/platform.h"
 #include "windows/dialogs/file_window.h"
 #include "windows/dialogs/game_setup.h"
 #include "windows/main/situation_display.h"
+#include "windows/panels/campaign_chart.h"
+#include "rules/net/chat.h"
+#include "rules/protocol/receive.h"
+#include "rules/reports/event_clips.h"
 #include "windows/panels/game_panels.h"
+#include "windows/panels/info_window.h"
+#include "windows/panels/unit_commands.h"
 
 namespace {
 
@@ -85,16 +127,21 @@ const IntendedOverlap kIntendedOverlaps[] = {
     {"Label3", "picInterceptors"},
     {"lblLanding", "picInterceptors"},
     {"lblTDistance", "picInterceptors"},
+    // A German player's event clip plays at the top, over the operations panel.
+    {"picOpns/*", "picVFrame"},
     // The raid planner opens over the planning menu.
     {"picPlanning/*", "picBMission"},
     // The cover picture lies over the planning menu's buttons while the menu is closed.
     {"imgPButton", "imgMenuOff"},
-    // Close, help and size marks lie on their title strips; an enlarge and a reduce mark share
-    // one place, the one that acts in front.
+    // Close, help and size marks lie on their title strips, clear of the strip's text (a mark
+    // over the text is found all the same); an enlarge and a reduce mark share one place, the
+    // one that acts in front.
     {"lblMenu", "imgExit"},
     {"lblHeader", "imgExit"},
     {"lblPlanning", "imgExit"},
     {"lblTopic", "picExit"},
+    {"Label9", "imgButton"},
+    {"Label7", "imgButton"},
     {"imgExit", "imgExit"},
     // The information window opens over the map and, enlarged, over the title strip, the
     // picture strip, the command bar and the event clip, which come back when it closes.
@@ -115,18 +162,20 @@ const IntendedOverlap kIntendedOverlaps[] = {
     // The message panel's size marks on its header, at the list's top right corner.
     {"Label1", "imgExit"},
     {"lstMessages", "imgExit"},
-    // The planning assistant opens over the map.
-    {"PicParent2/*", "frmPopUp"},
-    {"picParent/*", "frmPopUp"},
     // The information window's cards and panels share its place: the one shown lies in front
-    // (the list, the forecast card, the special-events card, the airfield and flak panels).
+    // (the list, the forecast card, the special-events card, the airfield and flak panels; what
+    // the panel behind holds must not show around the one in front).
     {"picIntel/*", "lstInfo"},
     {"picCPoints/*", "lstInfo"},
     {"picFlak/*", "lstInfo"},
     {"picAirfield/*", "lstInfo"},
     {"picIntel/*", "picCPoints"},
     {"picCPoints/*", "picIntel"},
+    // The repair panel is opaque and hides the whole flak panel left under it.
     {"picFlak/*", "picAirfield"},
+    // The type box of a change of type opens over the pool caption, which then lies wholly
+    // under it.
+    {"lblReplaceA", "cboReplaceA"},
     // The forecast card's lines stand 14 pixels apart in boxes 17 high; the text of each fits
     // its 14 pixels.
     {"lblWX", "lblWX"},
@@ -166,6 +215,27 @@ const IntendedOverlap kIntendedOverlaps[] = {
     {"lblDate2", "lblDate"},
     {"Label19", "Label23"},
     {"lblLight", "lblLight"},
+    // The unit panel's choosers share one place; the one opened last lies in front.
+    {"cboAirfield", "cboUStatus"},
+    {"cboUStatus", "cboAirfield"},
+    // The airplane data window opens over the map and the information window.
+    {"picParent/*", "picPlaneData"},
+    {"PicParent2/*", "picPlaneData"},
+    {"picInfo/*", "picPlaneData"},
+    // The host and join windows' title strips carry their titles in a label of their own.
+    {"Label9", "Label10"},
+    {"Label7", "Label10"},
+    // The host window's first step runs 39 pixels below the top of the second, where it holds
+    // nothing.
+    {"PicHost1", "PicHost2"},
+    // The host window's list of saved games opens in front of the two campaign buttons.
+    {"imgScenario", "File1"},
+    // The status window's message box lies under its status lines; nothing writes into it.
+    {"txtMsg", "List1"},
+    // The research window's two side panels share one place; the player's side's panel lies in
+    // front of the other.
+    {"picLuftwaffe/*", "picRAF"},
+    {"picRAF/*", "picLuftwaffe"},
 };
 
 // Picture controls the layout shows without a picture.
@@ -178,32 +248,199 @@ const char* const kWithoutPicture[] = {
 // shows the left 241 pixels of its 320-pixel research rows.
 const char* const kPartlyShown[] = {"picRandD"};
 
-// Places, colours and type of the main window's layout that hold in every state where the control
-// is seen. Positions are inside the control's container.
+// Places, colours and type of the windows' layouts that hold in every state where the control is
+// seen. Positions are inside the control's container; kAny leaves a coordinate or a size
+// unchecked. A line without a control name stands for the window itself (its size).
+constexpr int kAny = std::numeric_limits<int>::min();
 struct LayoutLine {
+    const char* window;
     const char* name;
     int index;
-    QRect geometry;   // empty: not checked
-    QRgb text = 0;    // 0: not checked
-    QRgb base = 0;    // a list's background; 0: not checked
+    int x = kAny, y = kAny, width = kAny, height = kAny;
+    QRgb text = 0;      // 0: not checked
+    QRgb base = 0;      // a list's or a box's background; 0: not checked
     int pixelSize = 0;  // 0: not checked
+    QRgb back = 0;      // a label's or a strip's own background; 0: not checked
 };
+constexpr QRgb kNeutral = qRgb(155, 176, 180);
+constexpr QRgb kBlack = qRgb(0, 0, 0);  // opaque: told apart from 0, "not checked"
+constexpr QRgb kYellow = qRgb(255, 255, 0);
+constexpr QRgb kGreen = qRgb(0, 255, 0);
 const LayoutLine kLayout[] = {
-    {"picParent", kNoIndex, {190, 70, 805, 690}},
-    {"PicParent2", kNoIndex, {190, 70, 805, 690}},
-    {"picOpns", kNoIndex, {20, 0, 156, 0}},  // height by phase
-    {"lblRaidNumber", kNoIndex, {10, 25, 73, 17}, qRgb(255, 255, 0), 0, 11},
-    {"imgRaid", kNoIndex, {128, 14, 35, 35}},
-    {"lblMType", kNoIndex, {10, 56, 145, 17}, 0, 0, 11},
-    {"lblMAircraftN", kNoIndex, {10, 72, 147, 17}, 0, 0, 11},
-    {"lblMHeading", kNoIndex, {10, 88, 121, 17}, 0, 0, 11},
-    {"lblMTarget", kNoIndex, {10, 104, 121, 17}, 0, 0, 11},
-    {"picInterceptors", kNoIndex, {0, 104, 153, 161}},
-    {"lblInterceptors", kNoIndex, {10, 0, 132, 17}, 0, 0, 11},
-    {"lstInterceptors", kNoIndex, {10, 18, 140, 28}, 0, qRgb(0x40, 0x40, 0x40)},
-    {"imgNewM", kNoIndex, {120, 21, 29, 24}},
-    {"lstAvailableU", kNoIndex, {10, 336, 137, 56}},
-    {"lstAssignedU", kNoIndex, {10, 421, 137, 56}},
+    // The main window: the panels where the start-up and the phases put them.
+    {"frmKAV", "", kNoIndex, kAny, kAny, 1024, kAny},
+    {"frmKAV", "picParent", kNoIndex, 190, 70, 805, 690},
+    {"frmKAV", "PicParent2", kNoIndex, 190, 70, 805, 690},
+    {"frmKAV", "picMap2", kNoIndex, -80, -40, 920, 760},
+    {"frmKAV", "picOpns", kNoIndex, 20, 0, 156, kAny},  // height by phase
+    {"frmKAV", "lblCPoints", kNoIndex, 20, 100},
+    {"frmKAV", "picPlanning", kNoIndex, 20, 120, 163, 279},
+    {"frmKAV", "picBMission", kNoIndex, 20, 120, 164, 623},
+    {"frmKAV", "picRaids", kNoIndex, 20, 193, 165},  // height by phase and side
+    {"frmKAV", "picTarget", kNoIndex, 20, 665, 165, 68},
+    {"frmKAV", "picMessages", kNoIndex, 187, -1},  // height reduced or enlarged
+    {"frmKAV", "lblGameT", kNoIndex, 190, 52, 290},
+    {"frmKAV", "picMainMenu", kNoIndex, 770, 5, 216, 27},
+    {"frmKAV", "picVStatus", kNoIndex, 0, 0, 1024, 768},
+    // The raid panel and the raid planner.
+    {"frmKAV", "lblRaidNumber", kNoIndex, 10, 25, 73, 17, qRgb(255, 255, 0), 0, 11},
+    {"frmKAV", "imgRaid", kNoIndex, 128, 14, 35, 35},
+    {"frmKAV", "lblMType", kNoIndex, 10, 56, 145, 17, 0, 0, 11},
+    {"frmKAV", "lblMAircraftN", kNoIndex, 10, 72, 147, 17, 0, 0, 11},
+    {"frmKAV", "lblMHeading", kNoIndex, 10, 88, 121, 17, 0, 0, 11},
+    {"frmKAV", "lblMTarget", kNoIndex, 10, 104, 121, 17, 0, 0, 11},
+    {"frmKAV", "picInterceptors", kNoIndex, 0, 104, 153, 161},
+    {"frmKAV", "lblInterceptors", kNoIndex, 10, 0, 132, 17, 0, 0, 11},
+    {"frmKAV", "lstInterceptors", kNoIndex, 10, 18, 140, 28, 0, qRgb(0x40, 0x40, 0x40)},
+    {"frmKAV", "imgNewM", kNoIndex, 120, 21, 29, 24},
+    {"frmKAV", "lstAvailableU", kNoIndex, 10, 336, 137, 56},
+    {"frmKAV", "lstAssignedU", kNoIndex, 10, 421, 137, 56},
+
+    // The game-setup window.
+    {"frmPlayerSide", "picGtype", kNoIndex, 409, 275, 200, 225},
+    {"frmPlayerSide", "picSide", kNoIndex, 390, 270, 250, 230},
+    {"frmPlayerSide", "picNgame", kNoIndex, 323, 273, 376, 225},
+    {"frmPlayerSide", "imgMMenu", 15, 906, 5, 27, 27},
+    {"frmPlayerSide", "imgMMenu", 17, 933, 5, 27, 27},
+    {"frmPlayerSide", "imgMMenu", 21, 960, 5, 27, 27},
+    {"frmPlayerSide", "imgExit", kNoIndex, 990, 5, 27, 27},
+
+    // The scenario settings.
+    {"frmGLevel", "", kNoIndex, kAny, kAny, 390, 252},
+    {"frmGLevel", "lblTopic", kNoIndex, 0, 0, 390, 15, kBlack, 0, 0, kNeutral},
+    {"frmGLevel", "cboHandicap", 0, 224, 40, 113, 21},
+    {"frmGLevel", "cboHandicap", 1, 224, 64, 113, 21},
+    {"frmGLevel", "cboHandicap", 2, 224, 88, 113, 21},
+    {"frmGLevel", "cboHandicap", 3, 224, 112, 113, 21},
+    {"frmGLevel", "cboHandicap", 4, 224, 136, 113, 21},
+    {"frmGLevel", "cboHandicap", 5, 224, 160, 113, 21},
+    {"frmGLevel", "imgButton", 0, 158, 208, 75, 28},
+
+    // The options window.
+    {"frmKAVOptions", "", kNoIndex, kAny, kAny, 253, 184},
+    {"frmKAVOptions", "lblTopic", kNoIndex, 0, 0, 253, 15, kBlack, 0, 0, kNeutral},
+    {"frmKAVOptions", "picExit", kNoIndex, 240, 2, 11, 11},
+    {"frmKAVOptions", "chkOptions", 2, 56, 32, 15, 17},
+    {"frmKAVOptions", "chkOptions", 3, 56, 52, 15, 17},
+    {"frmKAVOptions", "chkOptions", 0, 56, 72, 15, 17},
+    {"frmKAVOptions", "chkOptions", 4, 56, 92, 15, 17},
+    {"frmKAVOptions", "chkOptions", 5, 56, 112, 15, 17},
+    {"frmKAVOptions", "Label1", 2, 80, 35, 140, 17},
+    {"frmKAVOptions", "Label1", 3, 80, 55, 140, 17},
+    {"frmKAVOptions", "Label1", 0, 80, 75, 140, 17},
+    {"frmKAVOptions", "Label1", 4, 80, 95, 140, 17},
+    {"frmKAVOptions", "Label1", 5, 80, 115, 140, 17},
+    {"frmKAVOptions", "imgButton", kNoIndex, 64, 144, 121, 28},
+
+    // The research window; the rows of each side's panel at label tops 29, 61, 93, 125 and
+    // button tops 24, 56, 88, 120.
+    {"frmKAVCP", "", kNoIndex, kAny, kAny, 346, 258},
+    {"frmKAVCP", "lblHeader", kNoIndex, 0, 0, 346, 15},
+    {"frmKAVCP", "imgExit", 0, 333, 2, 11, 11},
+    {"frmKAVCP", "imgExit", 8, 319, 2, 11, 11},
+    {"frmKAVCP", "Label2", kNoIndex, 109, 29, 121, 17, qRgb(255, 255, 255)},
+    {"frmKAVCP", "lblResults", kNoIndex, 8, 29, 329, 17},
+    {"frmKAVCP", "picLuftwaffe", kNoIndex, 20, 56, 320, 144},
+    {"frmKAVCP", "picRAF", kNoIndex, 20, 56, 320, 144},
+    {"frmKAVCP", "imgButton", 0, 80, 216, 75, 28},
+    {"frmKAVCP", "imgButton", 2, 136, 216, 75, 28},
+    {"frmKAVCP", "imgButton", 1, 192, 216, 75, 28},
+    {"frmKAVCP", "lblValue", 11, 192, 29, 20, 17}, {"frmKAVCP", "lblValue", 14, 192, 125, 20, 17},
+    {"frmKAVCP", "lblValue", 41, 192, 29, 20, 17}, {"frmKAVCP", "lblValue", 44, 192, 125, 20, 17},
+    {"frmKAVCP", "lblValue", 1, 216, 29, 20, 17},  {"frmKAVCP", "lblValue", 3, 216, 93, 20, 17},
+    {"frmKAVCP", "lblValue", 31, 216, 29, 20, 17}, {"frmKAVCP", "lblValue", 33, 216, 93, 20, 17},
+    {"frmKAVCP", "lblValue", 21, 288, 29, 20, 17}, {"frmKAVCP", "lblValue", 24, 288, 125, 20, 17},
+    {"frmKAVCP", "lblValue", 51, 288, 29, 20, 17}, {"frmKAVCP", "lblValue", 54, 288, 125, 20, 17},
+    {"frmKAVCP", "imgLess", 0, 244, 24, 19, 21},   {"frmKAVCP", "imgMore", 3, 264, 120, 19, 21},
+    {"frmKAVCP", "imgLess", 4, 244, 24, 19, 21},   {"frmKAVCP", "imgMore", 7, 264, 120, 19, 21},
+
+    // The question box (its message and buttons move down for a longer text) and the notice.
+    {"frmAnswer", "", kNoIndex, kAny, kAny, 389},
+    {"frmAnswer", "lblTopic", kNoIndex, 0, 0, 389, 15},
+    {"frmAnswer", "picExit", kNoIndex, 375, 2, 11, 11},
+    {"frmAnswer", "lblMsg", kNoIndex, 16, 32, 353},
+    {"frmAMessage", "", kNoIndex, kAny, kAny, 370},
+    {"frmAMessage", "lblTopic", kNoIndex, 0, 0, 495, 15},
+    {"frmAMessage", "picExit", kNoIndex, 357, 2, 11, 11},
+    {"frmAMessage", "lblMsg", kNoIndex, 0, 32, 369, 17},
+    {"frmAMessage", "List1", kNoIndex, 96, 60, 161, 30},
+
+    // The new-aircraft notice, the war diary, the About box and the planning assistant.
+    {"frmNAircraft", "", kNoIndex, kAny, kAny, 292, 103},
+    {"frmNAircraft", "picExit", kNoIndex, 279, 2, 11, 11},
+    {"frmNAircraft", "lblMsg", kNoIndex, -40, 32, 369, 17},
+    {"frmNAircraft", "List1", kNoIndex, 72, 56, 145, 30},
+    {"frmKAVReport", "", kNoIndex, kAny, kAny, 464, 461},
+    {"frmKAVReport", "lblHeader", kNoIndex, 0, 0, 673, 15},
+    {"frmKAVReport", "imgExit", 1, 437, 2, 11, 11},
+    {"frmKAVReport", "imgExit", 0, 451, 2, 11, 11},
+    {"frmKAVReport", "RichTextBox1", kNoIndex, 3, 16, 457, 441},
+    {"frmKAVAbout", "", kNoIndex, kAny, kAny, 390, 235},
+    {"frmKAVAbout", "lblTopic", kNoIndex, 0, 0, 423, 15, kBlack, 0, 0, kNeutral},
+    {"frmKAVAbout", "picExit", kNoIndex, 376, 2, 11, 11},
+    {"frmKAVAbout", "picIcon", kNoIndex, 60, 24, 262, 46},
+    {"frmKAVAbout", "lblVersion", kNoIndex, 72, 96, 235, 15, qRgb(255, 255, 255)},
+    {"frmKAVAbout", "imgButton", 1, 104, 192, 75, 28},
+    {"frmKAVAbout", "imgButton", 0, 208, 192, 75, 28},
+    {"frmPopUp", "", kNoIndex, kAny, kAny, 300, 110},
+    {"frmPopUp", "lblHeader", kNoIndex, 0, 0, 673, 15},
+    {"frmPopUp", "imgExit", 0, 284, 2, 11, 11},
+    {"frmPopUp", "RichTextBox1", kNoIndex, 4, 16, 290, 89},
+
+    // The chat bar and the status window of a network game.
+    {"frmKAVCommo", "", kNoIndex, kAny, kAny, 734, 72},
+    {"frmKAVCommo", "Label9", kNoIndex, 0, 0, 771, 15, 0, 0, 0, kBlack},
+    {"frmKAVCommo", "imgButton", 0, 720, 2, 11, 11},
+    {"frmKAVCommo", "txtOMsg", kNoIndex, 2, 16, 729, 21},
+    {"frmKAVCommo", "lstIMsg", kNoIndex, 2, 40, 729, 30},
+    {"frmKAVCommo", "imgButton", 1, 744, 16, 60, 11},
+    {"frmKAVLobby", "", kNoIndex, kAny, kAny, 572},
+    {"frmKAVLobby", "lstPlayers", kNoIndex, 0, 0, 193, 54, 0, qRgb(64, 64, 64)},
+    {"frmKAVLobby", "List1", kNoIndex, 192, 0, 377, 56},
+    {"frmKAVLobby", "txtMsg", kNoIndex, 200, 24, 369, 57},
+
+    // The host window: its steps' panels, captions (yellow steps, green fields) and buttons.
+    {"frmKAVHost", "", kNoIndex, kAny, kAny, 190, 333},
+    {"frmKAVHost", "Label9", kNoIndex, 0, 0, 190, 15, 0, 0, 0, kNeutral},
+    {"frmKAVHost", "Label10", kNoIndex, 7, 0},
+    {"frmKAVHost", "imgButton", 0, 177, 2, 11, 11},
+    {"frmKAVHost", "PicHost1", kNoIndex, 10, 16, 175, 199},
+    {"frmKAVHost", "Label3", kNoIndex, 0, 8, kAny, kAny, kYellow},
+    {"frmKAVHost", "lblHostNick", kNoIndex, 0, 48, kAny, kAny, kGreen},
+    {"frmKAVHost", "txtHostNick", kNoIndex, 0, 64, 169, 19, 0, qRgb(64, 64, 64)},
+    {"frmKAVHost", "imgButton", 1, 14, 104, 143, 28},
+    {"frmKAVHost", "Label1", kNoIndex, 0, 88, kAny, kAny, kGreen},
+    {"frmKAVHost", "lstPlayers", kNoIndex, 0, 104, 169, 41},
+    {"frmKAVHost", "PicHost2", kNoIndex, 10, 176, 172, 143},
+    {"frmKAVHost", "Label4", kNoIndex, 0, 0, kAny, kAny, kYellow},
+    {"frmKAVHost", "imgScenario", 2, 22, 32, 51, 28},
+    {"frmKAVHost", "imgScenario", 1, 94, 32, 51, 28},
+    {"frmKAVHost", "File1", kNoIndex, 0, 24, 169, 54},
+    {"frmKAVHost", "lblAdvice", kNoIndex, 0, 88, kAny, kAny, kYellow},
+    {"frmKAVHost", "imgButton", 3, 14, 112, 143, 28},
+
+    // The join window.
+    {"frmKAVJoin", "", kNoIndex, kAny, kAny, 195, 493},
+    {"frmKAVJoin", "Label7", kNoIndex, 0, 0, 195, 15, 0, 0, 0, kNeutral},
+    {"frmKAVJoin", "Label10", kNoIndex, 8, 0},
+    {"frmKAVJoin", "imgButton", 0, 182, 2, 11, 11},
+    {"frmKAVJoin", "picJoin1", kNoIndex, 16, 16, 169, 209},
+    {"frmKAVJoin", "Label4", kNoIndex, 0, 16, kAny, kAny, kYellow},
+    {"frmKAVJoin", "lblNickName", kNoIndex, 4, 40, kAny, kAny, kGreen},
+    {"frmKAVJoin", "txtNickName", kNoIndex, 4, 56, 153, 19, 0, qRgb(64, 64, 64)},
+    {"frmKAVJoin", "Label3", kNoIndex, 4, 80, kAny, kAny, kGreen},
+    {"frmKAVJoin", "lblIP", kNoIndex, 0, 96, kAny, kAny, kGreen},
+    {"frmKAVJoin", "txtIP", kNoIndex, 4, 112, 153, 19, 0, qRgb(64, 64, 64)},
+    {"frmKAVJoin", "Label5", kNoIndex, 0, 144, kAny, kAny, kYellow},
+    {"frmKAVJoin", "imgButton", 1, 8, 168, 143, 28},
+    {"frmKAVJoin", "Picture1", kNoIndex, 16, 224, 169, 249},
+    {"frmKAVJoin", "Label2", kNoIndex, 0, 8, kAny, kAny, kYellow},
+    {"frmKAVJoin", "lblSessions", kNoIndex, 4, 32, kAny, kAny, kGreen},
+    {"frmKAVJoin", "lstSessions", kNoIndex, 4, 48, 153, 41, 0, qRgb(64, 64, 64)},
+    {"frmKAVJoin", "imgButton", 2, 8, 120, 143, 28},
+    {"frmKAVJoin", "Label1", kNoIndex, 4, 160, kAny, kAny, kYellow},
+    {"frmKAVJoin", "lstPlayers", kNoIndex, 4, 176, 153, 28},
+    {"frmKAVJoin", "Label8", kNoIndex, 0, 216, kAny, kAny, kYellow},
 };
 
 // --- The checks ---
@@ -222,6 +459,27 @@ std::string ControlName(const QWidget* w)
     const QVariant index = w->property("index");
     if (index.isValid()) name += "(" + std::to_string(index.toInt()) + ")";
     return name;
+}
+
+// The catalogue entry of a window's control, where the window keeps a catalogue.
+const kav::CatalogueEntry* CatalogueEntryOf(const std::string& window, const std::string& control)
+{
+    static const std::map<std::string, kav::Catalogue> catalogues = {
+        {"frmKAV", kav::frmKAV::AllControls()},
+        {"frmKAVTitle", kav::frmKAVTitle::AllControls()},
+        {"frmPlayerSide", kav::frmPlayerSide::AllControls()},
+        {"frmGLevel", kav::frmGLevel::AllControls()},
+        {"frmKAVOptions", kav::frmKAVOptions::AllControls()},
+        {"frmNAircraft", kav::frmNAircraft::AllControls()},
+        {"frmKAVFile", kav::frmKAVFile::AllControls()},
+        {"frmKAVCP", kav::frmKAVCP::AllControls()},
+        {"frmKAVCommo", kav::frmKAVCommo::AllControls()},
+        {"frmKAVLobby", kav::frmKAVLobby::AllControls()},
+        {"frmKAVHost", kav::frmKAVHost::AllControls()},
+        {"frmKAVJoin", kav::frmKAVJoin::AllControls()},
+    };
+    const auto it = catalogues.find(window);
+    return it == catalogues.end() ? nullptr : it->second.Find(control);
 }
 
 bool InWindows1252(QChar c)
@@ -269,6 +527,8 @@ bool Named(const QWidget* w, const char* pattern)
 
 class WindowAudit {
 public:
+    explicit WindowAudit(const Game& g) : game_(g) {}
+
     std::vector<Finding> findings;
     std::vector<std::string> states;
 
@@ -282,21 +542,43 @@ public:
     void AuditWindow(const std::string& state, QWidget* top)
     {
         const std::string window = top->objectName().isEmpty() ? top->metaObject()->className() : ControlName(top);
+        Picture(state, window, top);
+        CheckWindowSize(state, window, top);
         CheckText(state, window, top, top->windowTitle(), "title");
         std::vector<QWidget*> seen;
         for (QWidget* w : top->findChildren<QWidget*>()) {
             if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
+            // A window the main window owns (a box, the network windows) is a window of its own.
+            if (w->window() != top) continue;
             if (SeenRect(w, top).isEmpty()) continue;
             seen.push_back(w);
             CheckPicture(state, window, w);
             CheckLabel(state, window, top, w);
             CheckTexts(state, window, w);
             CheckLayout(state, window, w);
+            CheckList(state, window, top, w);
         }
         CheckOverlaps(state, window, top, seen);
+        if (window == "frmKAVFile") CheckFileWindow(state, window, top);
     }
 
 private:
+    // With KAV_SCREENSHOT_DIR set, a picture of each window audited (for looking at, not checked).
+    void Picture(const std::string& state, const std::string& window, QWidget* top)
+    {
+        // The window is drawn whether or not the picture is kept: drawing it polishes its
+        // controls and lays them out as the screen shows them, which the checks must see.
+        const QPixmap picture = top->grab();
+        const QString out = qEnvironmentVariable("KAV_SCREENSHOT_DIR");
+        if (out.isEmpty()) return;
+        QString name = QString::fromStdString(state + " - " + window);
+        name.replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
+        picture.save(QDir(out).filePath(QString("%1-%2.png").arg(++pictures_, 3, 10, QChar('0')).arg(name)));
+    }
+    int pictures_ = 0;
+
+    const Game& game_;
+
     void Add(const std::string& state, const std::string& window, const QWidget* w, const char* check,
              const std::string& what)
     {
@@ -310,7 +592,7 @@ private:
     {
         auto* label = qobject_cast<const QLabel*>(w);
         if (!label) return;
-        const kav::CatalogueEntry* entry = window == "frmKAV" ? kav::frmKAV::AllControls().Find(w->objectName().toStdString()) : nullptr;
+        const kav::CatalogueEntry* entry = CatalogueEntryOf(window, w->objectName().toStdString());
         const QPixmap picture = label->pixmap();
         const bool mayBeEmpty = std::any_of(std::begin(kWithoutPicture), std::end(kWithoutPicture),
                                             [&](const char* n) { return w->objectName() == n; });
@@ -328,7 +610,21 @@ private:
             std::ostringstream s;
             s << "picture " << size.width() << "x" << size.height() << " cut to " << room.width() << "x" << room.height();
             Add(state, window, w, "picture", s.str());
+        } else if (size != room && HoldsControls(w)) {
+            // The controls laid on a picture stand where the picture's figures are drawn at
+            // the box's size.
+            std::ostringstream s;
+            s << "picture " << size.width() << "x" << size.height() << " in its " << room.width() << "x" << room.height()
+              << " box, under the controls laid on it";
+            Add(state, window, w, "picture", s.str());
         }
+    }
+
+    static bool HoldsControls(const QWidget* w)
+    {
+        for (const QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && !child->objectName().isEmpty() && !child->objectName().startsWith("qt_")) return true;
+        return false;
     }
 
     void CheckLabel(const std::string& state, const std::string& window, const QWidget* top, const QWidget* w)
@@ -353,12 +649,10 @@ private:
             if (need.height() > room.height() + 1)
                 s << "\"" << text.toStdString() << "\" needs " << need.height() << " px down, has " << room.height();
         } else {
-            // A left-aligned caption's leading blanks take their room like its letters.
-            const bool leftAligned = (label->alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft ||
-                                     (label->alignment() & Qt::AlignHorizontal_Mask) == 0;
-            QString shown = text;
-            while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
-            const int width = fm.horizontalAdvance(leftAligned ? shown : text.trimmed());
+            // Blanks before the text take room as they are drawn; blanks after it do not show.
+            QString drawn = text;
+            while (!drawn.isEmpty() && drawn.back().isSpace()) drawn.chop(1);
+            const int width = fm.horizontalAdvance(drawn);
             if (width > room.width())
                 s << "\"" << text.toStdString() << "\" needs " << width << " px, has " << room.width();
             else if (fm.ascent() + fm.descent() > room.height() + 2)
@@ -402,24 +696,83 @@ private:
         if (!w->toolTip().isEmpty()) CheckText(state, window, w, w->toolTip(), "tool tip");
     }
 
+    // The window's own size against the lines without a control name.
+    void CheckWindowSize(const std::string& state, const std::string& window, const QWidget* top)
+    {
+        for (const LayoutLine& l : kLayout) {
+            if (window != l.window || *l.name != '\0') continue;
+            if ((l.width != kAny && top->width() != l.width) || (l.height != kAny && top->height() != l.height)) {
+                std::ostringstream s;
+                s << "window " << top->width() << "x" << top->height() << ", layout " << Coordinate(l.width) << "x"
+                  << Coordinate(l.height);
+                Add(state, window, top, "layout", s.str());
+            }
+        }
+    }
+
+    // A list is seen whole (its last row and its scroll bar are not cut by what holds it), and a
+    // list whose rows do not all fit shows its scroll bar.
+    void CheckList(const std::string& state, const std::string& window, const QWidget* top, const QWidget* w)
+    {
+        auto* list = qobject_cast<const QListWidget*>(w);
+        if (list == nullptr) return;
+        const int seen = SeenRect(w, top).height();
+        std::ostringstream s;
+        if (seen < w->height() - 1) s << "its foot cut: " << seen << " of " << w->height() << " px seen";
+        const int row = list->count() > 0 ? list->sizeHintForRow(0) : 0;
+        if (row > 0 && row * list->count() > list->viewport()->height() && !list->verticalScrollBar()->isVisible())
+            s << list->count() << " rows of " << row << " px in " << list->viewport()->height() << " px, and no scroll bar";
+        // The night's reports come in at the foot of their list, which keeps the newest in view.
+        if (list->objectName() == "lstMessages" && list->count() > 0 &&
+            !list->viewport()->rect().intersects(list->visualItemRect(list->item(list->count() - 1))))
+            s << "the newest of " << list->count() << " reports is out of view";
+        if (!s.str().empty()) Add(state, window, w, "list", s.str());
+    }
+
+    // The file window: its lists' heights by mode (shorter to make room for the file name or the
+    // password), and a folder list that shows the folder it looks in.
+    void CheckFileWindow(const std::string& state, const std::string& window, const QWidget* top)
+    {
+        const bool shorter = game_.GameType == kav::GameTypeCode::PlayByEmail || game_.FileDialogMode == kav::FileWindowMode::Save;
+        const std::pair<kav::ControlId, int> heights[] = {{kav::frmKAVFile::Dir1, shorter ? 96 : 156},
+                                                          {kav::frmKAVFile::File1, shorter ? 123 : 175}};
+        for (const auto& [control, height] : heights) {
+            QWidget* list = kav::test::FindChildControl<QWidget>(*top, control);
+            if (list == nullptr || list->height() == height) continue;
+            Add(state, window, list, "layout", "height " + std::to_string(list->height()) + ", layout " + std::to_string(height));
+        }
+        auto* folders = kav::test::FindChildControl<QListWidget>(*top, kav::frmKAVFile::Dir1);
+        const QString folder = QDir(QString::fromStdString(game_.SavedGamesFolder)).dirName();
+        if (folders != nullptr && folders->findItems(folder, Qt::MatchContains).isEmpty())
+            Add(state, window, folders, "list", "the folder list does not name the folder \"" + folder.toStdString() + "\"");
+    }
+
+    static std::string Coordinate(int v) { return v == kAny ? "any" : std::to_string(v); }
+
+    static bool Differs(QRgb seen, QRgb layout) { return layout != 0 && (seen & 0xFFFFFF) != (layout & 0xFFFFFF); }
+
     void CheckLayout(const std::string& state, const std::string& window, const QWidget* w)
     {
-        if (window != "frmKAV") return;
         for (const LayoutLine& l : kLayout) {
+            if (window != l.window || w->objectName() != l.name) continue;
             const QVariant index = w->property("index");
-            if (w->objectName() != l.name || (index.isValid() ? index.toInt() : kNoIndex) != l.index) continue;
+            if ((index.isValid() ? index.toInt() : kNoIndex) != l.index) continue;
             std::ostringstream s;
             const QRect g = w->geometry();
-            if (!l.geometry.isNull() &&
-                (g.topLeft() != l.geometry.topLeft() || g.width() != l.geometry.width() ||
-                 (l.geometry.height() > 0 && g.height() != l.geometry.height())))
+            const auto off = [](int seen, int layout) { return layout != kAny && seen != layout; };
+            if (off(g.x(), l.x) || off(g.y(), l.y) || off(g.width(), l.width) || off(g.height(), l.height))
                 s << "at " << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << ", layout "
-                  << l.geometry.x() << "," << l.geometry.y() << " " << l.geometry.width() << "x"
-                  << l.geometry.height() << "; ";
-            if (l.text && (w->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF) != (l.text & 0xFFFFFF))
-                s << "text colour " << std::hex << w->palette().color(QPalette::WindowText).rgb() << std::dec << "; ";
-            if (l.base && (w->palette().color(QPalette::Base).rgb() & 0xFFFFFF) != (l.base & 0xFFFFFF))
-                s << "background " << std::hex << w->palette().color(QPalette::Base).rgb() << std::dec << "; ";
+                  << Coordinate(l.x) << "," << Coordinate(l.y) << " " << Coordinate(l.width) << "x"
+                  << Coordinate(l.height) << "; ";
+            // The colours of the layout are those of a control in use; a step not yet open is
+            // drawn dimmed.
+            const auto colour = [&](QPalette::ColorRole role) { return w->palette().color(QPalette::Active, role).rgb(); };
+            if (Differs(colour(QPalette::WindowText), l.text))
+                s << "text colour " << std::hex << colour(QPalette::WindowText) << std::dec << "; ";
+            if (Differs(colour(QPalette::Base), l.base))
+                s << "background " << std::hex << colour(QPalette::Base) << std::dec << "; ";
+            if (Differs(colour(QPalette::Window), l.back))
+                s << "strip colour " << std::hex << colour(QPalette::Window) << std::dec << "; ";
             if (l.pixelSize && QFontInfo(w->font()).pixelSize() != l.pixelSize)
                 s << "type " << QFontInfo(w->font()).pixelSize() << " px; ";
             if (!s.str().empty()) Add(state, window, w, "layout", s.str());
@@ -435,6 +788,54 @@ private:
     {
         for (const IntendedOverlap& o : kIntendedOverlaps)
             if (Named(covered, o.covered) && Named(covering, o.covering)) return true;
+        return false;
+    }
+
+    static bool IsMark(const QWidget* w)
+    {
+        const QString n = w->objectName();
+        return (n == "imgExit" || n == "picExit" || n == "imgButton") && w->width() <= 27;
+    }
+
+    // Where a label's text stands, in the window's pixels: the information lists' header draws
+    // its column titles at their columns in the titles' lettering; any other label its text,
+    // without the blanks around it, as it aligns it.
+    std::vector<QRect> TextRects(const QLabel* label, const QWidget* top) const
+    {
+        std::vector<QRect> rects;
+        const QPoint at = label->mapTo(top, QPoint(0, 0));
+        const QString text = label->text();
+        if (text.trimmed().isEmpty() || !label->pixmap().isNull()) return rects;
+        const std::vector<kav::HeaderTitle> titles = kav::Header_Titles(game_.InfoListKind);
+        if (label->objectName() == "lblHeader" && !titles.empty()) {
+            const auto* mask = label->parentWidget()->findChild<QLabel*>("lblMask");
+            const QFontMetrics fm(mask ? mask->font() : label->font());
+            for (const kav::HeaderTitle& t : titles) {
+                const int width = fm.horizontalAdvance(QString::fromLatin1(t.caption.data(), qsizetype(t.caption.size())).trimmed());
+                rects.emplace_back(at.x() + t.left, at.y(), width, label->height());
+            }
+            return rects;
+        }
+        const QFontMetrics fm(label->font());
+        const QString trimmed = text.trimmed();
+        QRect r = fm.boundingRect(label->contentsRect(), int(label->alignment()), trimmed);
+        if (label->alignment() & Qt::AlignLeft) {
+            const int lead = static_cast<int>(text.indexOf(trimmed.at(0)));
+            r.moveLeft(label->contentsRect().left() + label->margin() + std::max(0, label->indent()) +
+                       fm.horizontalAdvance(text.left(lead)));
+        }
+        rects.push_back(r.translated(at));
+        return rects;
+    }
+
+    // A mark that lies on its title strip over the strip's text.
+    bool OverText(const QWidget* covered, const QWidget* covering, const QWidget* top) const
+    {
+        auto* label = qobject_cast<const QLabel*>(covered);
+        if (label == nullptr || !IsMark(covering)) return false;
+        const QRect mark = SeenRect(covering, top);
+        for (const QRect& text : TextRects(label, top))
+            if (text.intersects(mark)) return true;
         return false;
     }
 
@@ -474,7 +875,8 @@ private:
                 const QRect over = ra & SeenRect(b, top);
                 // The layout's lines of text stand 16 pixels apart in boxes 17 high, and some
                 // boxes meet their neighbours' edges: a shared row or column hides nothing.
-                if (over.width() <= 1 || over.height() <= 1 || Intended(a, b)) continue;
+                if (over.width() <= 1 || over.height() <= 1) continue;
+                if (Intended(a, b) && !OverText(a, b, top)) continue;
                 std::ostringstream s;
                 s << "covered by " << ControlName(b) << " over " << over.width() << "x" << over.height() << " at "
                   << over.x() << "," << over.y();
@@ -493,8 +895,13 @@ public:
     void Wait_Ms(double ms) override
     {
         now_ += static_cast<int64_t>(ms);
+        // Where the windows' timers run on a clock the test moves, a wait moves it too.
+        if (kav::ui::ManualClock* manual = kav::ui::TheManualClock()) manual->Advance(static_cast<int64_t>(ms));
         QCoreApplication::processEvents();
+        if (onWait) onWait();
     }
+    // Runs after each wait: how a test looks at what a loop that waits (a replay) shows.
+    std::function<void()> onWait;
     int64_t NowMs() override { return now_; }
     // One day and hour every run, so that the dice the start-up seeds from it play the same game.
     kav::LocalDateTime Now() override { return {2026, 1, 15, 20, 0, 0, 0}; }
@@ -538,6 +945,36 @@ public:
         });
         GameDialogs::ShowScenario();
     }
+    void ShowOptions() override
+    {
+        WhenOpen("options", [](QWidget* w) { w->close(); });
+        GameDialogs::ShowOptions();
+    }
+    // The research window as the player works it: a point placed on the first area of his side,
+    // the research completed, the window left by its exit button.
+    void ShowResearch() override
+    {
+        const std::string now = state + " / research";
+        WhenOpen("research", [this, now](QWidget* w) {
+            const bool british = g_.PlayerSide == kav::SideCode::British;
+            Press(w, kav::frmKAVCP::imgMore[british ? 4 : 0]);
+            audit_.AuditWindow(now + ", a point placed", w);
+            Press(w, kav::frmKAVCP::imgButton[0]);
+            audit_.AuditWindow(now + ", completed", w);
+            Press(w, kav::frmKAVCP::imgButton[2]);
+            if (w->isVisible()) w->close();
+        });
+        GameDialogs::ShowResearch();
+    }
+    void ShowWarDiary(const std::string& path) override
+    {
+        GameDialogs::ShowWarDiary(path);
+        QCoreApplication::processEvents();
+        if (QWidget* diary = OpenWarDiary()) {
+            audit_.AuditWindow(state + " / war diary", diary);
+            diary->close();
+        }
+    }
     bool ShowFileWindow(bool saveMode) override
     {
         WhenOpen(saveMode ? "file window, save" : "file window, load", [this, saveMode](QWidget* w) {
@@ -551,12 +988,28 @@ public:
     }
 
 private:
-    void WhenOpen(const std::string& what, std::function<void(QWidget*)> answer)
+    // A press and release of a window's picture button, as the player's click.
+    static void Press(QWidget* window, kav::ControlId control)
+    {
+        QWidget* button = kav::test::FindChildControl<QWidget>(*window, control);
+        ASSERT_NE(button, nullptr) << control.name;
+        QTest::mousePress(button, Qt::LeftButton, {}, {5, 5});
+        QTest::mouseRelease(button, Qt::LeftButton, {}, {5, 5});
+    }
+
+    // Once the modal window is open (it opens as the caller's wait begins), it is audited and
+    // answered. A window opened from inside another's answer is looked for until it is up.
+    void WhenOpen(const std::string& what, std::function<void(QWidget*)> answer, int looks = 0)
     {
         const std::string now = state + " / " + what;
-        QTimer::singleShot(0, [this, now, answer] {
+        QTimer::singleShot(0, [this, now, what, answer, looks] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal) return;
+            if (modal == nullptr || modal->property("audited").toBool()) {
+                ASSERT_LT(looks, 1000) << "no modal window opened for " << now;
+                WhenOpen(what, answer, looks + 1);
+                return;
+            }
+            modal->setProperty("audited", true);
             audit_.AuditWindow(now, modal);
             answer(modal);
         });
@@ -567,10 +1020,13 @@ private:
 };
 
 struct PlayedGame {
+    // The windows' timers run on the test's clock, which the game's waits move on: what a timer
+    // does happens where the game's time lets it, however loaded the machine.
+    kav::test::ManualClockInUse manual;
     kav::test::InstallationCopy folder;
     Game game;
     kav::ui::frmKAV window{game};
-    WindowAudit audit;
+    WindowAudit audit{game};
     AdvancedClock clock;
     kav::SituationDisplay display;
     kav::GamePanels panels;
@@ -587,9 +1043,12 @@ struct PlayedGame {
         window.SetProcessEnd([] {});
     }
 
+    // A moment passes before the player looks: what the windows left to a timer of their own
+    // (the way back to the set-up, a change after the current event) has happened.
     void Audit(const std::string& state)
     {
         dialogs.state = state;
+        manual.Advance(1);
         QCoreApplication::processEvents();
         audit.Audit(state);
     }
@@ -605,22 +1064,81 @@ struct PlayedGame {
 
     kav::ui::frmPlayerSide& SetUp() { return *dialogs.OpenPlayerSide(); }
 
-    // A new game against the computer from the set-up window.
-    void NewGame(int side)
+    // The host of a network game over `session`, started from the set-up window: the main
+    // window's one-shot timer opens the host window (on the test's clock).
+    static constexpr kav::session::SessionKey kSessionKey = [] {
+        kav::session::SessionKey key{};
+        for (auto& b : key) b = 7;
+        return key;
+    }();
+    kav::ui::frmKAVHost* HostOver(kav::ui::TcpSession& session)
+    {
+        game.services.network = &session;
+        dialogs.SetSession(&session, kSessionKey);
+        window.Form_Load();
+        window.CloseTitle();
+        kav::PlayerSide_GameType(game, SetUp(), kav::GameTypeCode::NetworkHost);
+        manual.Advance(10);
+        return dialogs.HostWindow();
+    }
+
+    // A saved game of the Saved Games folder loaded from the set-up window for `side`, through
+    // the file window (the scenario settings follow, read only after week 1). The German e-mail
+    // player goes from his side straight to the file window.
+    void LoadFromSetUp(int side, const std::string& file, const std::string& state,
+                       int16_t type = kav::GameTypeCode::SinglePlayer)
+    {
+        dialogs.fileName = file;
+        dialogs.state = state;
+        kav::PlayerSide_GameType(game, SetUp(), type);
+        kav::PlayerSide_Side(game, SetUp(), side);
+        if (type != kav::GameTypeCode::PlayByEmail || side == kav::SideCode::British)
+            kav::PlayerSide_NewOrSaved(game, SetUp(), 1);
+        QCoreApplication::processEvents();
+    }
+
+    // The set-up window's options and About box, opened by their buttons and closed again.
+    void SetUpMenu(const std::string& state)
+    {
+        dialogs.state = state;
+        for (int button : {15, 21}) {
+            QWidget* b = kav::test::FindChildControl<QWidget>(SetUp(), kav::frmPlayerSide::imgMMenu[button]);
+            ASSERT_NE(b, nullptr);
+            QTest::mouseClick(b, Qt::LeftButton, {}, {5, 5});
+        }
+        ASSERT_NE(dialogs.OpenAbout(), nullptr);
+        Audit(state + ", About box");
+        dialogs.OpenAbout()->close();
+    }
+
+    // A new game against the computer, or by e-mail, from the set-up window.
+    void NewGame(int side, int16_t type = kav::GameTypeCode::SinglePlayer)
     {
         ASSERT_NE(dialogs.OpenPlayerSide(), nullptr);
-        kav::PlayerSide_GameType(game, SetUp(), kav::GameTypeCode::SinglePlayer);
+        kav::PlayerSide_GameType(game, SetUp(), type);
         kav::PlayerSide_Side(game, SetUp(), side);
         Audit(std::string("set-up, ") + (side == kav::SideCode::British ? "British" : "German") + " side chosen");
         kav::PlayerSide_NewOrSaved(game, SetUp(), 0);
         QCoreApplication::processEvents();
     }
 
+    // An event clip plays for a few seconds: by the next pulse, eight seconds on, or by the next
+    // planning week it has ended as its player ends it.
+    void ClipEnds()
+    {
+        if (Find(kav::frmKAV::picVFrame)->isVisible()) kav::MMControl1_Done(game);
+    }
+
     // One firing of the game timer, as its event runs it.
     void Pulse()
     {
+        ClipEnds();
         kav::testing::FireGameTimer(game);
-        if (auto* t = qobject_cast<QTimer*>(window.FindControl(kav::frmKAV::tmrGame))) t->stop();
+        // The test fires the timer itself: it does not run on between the firings.
+        if (auto* t = qobject_cast<QTimer*>(window.FindControl(kav::frmKAV::tmrGame))) {
+            t->stop();
+            manual.clock.Stop(t);
+        }
         QCoreApplication::processEvents();
         if (!burstShot && Find(kav::frmKAV::imgBombing2)->x() > kav::kParked) {
             burstShot = true;
@@ -641,7 +1159,9 @@ struct PlayedGame {
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
     }
 
-    // The planning menu's windows, each opened and closed by its buttons.
+    // The planning menu's windows, each opened and closed by its buttons; the information
+    // window at both its sizes, the campaign status with the last night's raids stepped through
+    // and its war diary; then the research window and the options.
     void PlanningWindows(const std::string& week)
     {
         struct Window {
@@ -651,10 +1171,77 @@ struct PlayedGame {
         };
         for (const Window& w : {Window{0, 11, "weather forecast"}, {1, 11, "target status"}, {3, 11, "airfield status"},
                                 {5, 7, "unit status"}, {4, 12, "campaign status"}}) {
+            dialogs.state = week + ", " + w.name;
             window.imgPButton_Click(w.button);
             Audit(week + ", " + w.name);
+            BothSizes(week + ", " + w.name);
+            if (w.button == 5) UnitCommands(week + ", " + w.name);
+            if (w.button == 4 && game.Week > 1) {
+                kav::imgChange_Click(game, 1);
+                Audit(week + ", campaign status, the next raid's result");
+                dialogs.state = week + ", campaign status";
+                kav::imgChange_Click(game, 2);
+            }
             window.imgExit_Click(w.close);
         }
+        dialogs.state = week + ", planning";
+        window.imgPButton_Click(7);
+        window.imgMMenu_Click(15);
+    }
+
+    // The unit command panel's choosers, each opened by its button (the Gruppe transfer for the
+    // German player), and the airplane data window of the first Staffel, opened by its right
+    // button and closed again. A transfer left pending is cancelled by a right click on the map.
+    void UnitCommands(const std::string& state)
+    {
+        struct Command {
+            int button;
+            const char* name;
+        };
+        const bool german = game.PlayerSide == kav::SideCode::German;
+        for (const Command& c : {Command{1, "the transfer chooser"}, {2, "the status chooser"}, {3, "replacements"},
+                                 {4, "re-equipment"}}) {
+            if (c.button == 1 && !german) continue;
+            kav::imgUnitS_Click(game, c.button);
+            Audit(state + ", " + c.name);
+        }
+        if (game.MapClickMode != 0) {
+            QWidget* map = Find(game.MapShown == 0 ? kav::frmKAV::picMap2 : kav::frmKAV::picMap);
+            QTest::mouseClick(map, Qt::RightButton, {}, {400, 300});
+        }
+        kav::imgAirplane_MouseDown(game, 1, kav::MouseButton::Right);
+        Audit(state + ", airplane data");
+        window.imgExit_Click(13);
+    }
+
+    // The information window reduced and enlarged by its size marks, where it shows them.
+    void BothSizes(const std::string& what)
+    {
+        for (int mark : {10, 9}) {
+            QWidget* w = Find(kav::frmKAV::imgExit[mark]);
+            if (w == nullptr || !w->isVisible()) continue;
+            window.imgExit_Click(mark);
+            Audit(what + (mark == 10 ? ", reduced" : ", enlarged"));
+        }
+    }
+
+    // In the open raid planner: a new raid of the first kind on the first target with the first
+    // squadron available.
+    void PlanARaid()
+    {
+        Click(kav::frmKAV::imgNewM);
+        ASSERT_EQ(game.SelectedMission, 31);
+        // A choice in a list shows the item chosen, then tells the window.
+        auto* kind = static_cast<QComboBox*>(Find(kav::frmKAV::CboMissionT));
+        kind->setCurrentIndex(0);
+        kind->activated(0);
+        auto* targets = static_cast<QComboBox*>(Find(kav::frmKAV::cboTargets));
+        ASSERT_GT(targets->count(), 0);
+        targets->setCurrentIndex(0);
+        targets->activated(0);
+        auto* available = static_cast<QListWidget*>(Find(kav::frmKAV::lstAvailableU));
+        ASSERT_GT(available->count(), 0);
+        available->itemClicked(available->item(0));
     }
 
     // The night at these pulses after its first.
@@ -670,9 +1257,32 @@ struct PlayedGame {
             Shoot(shot);
         }
     }
+    // The night on the large map, and paused, each by its command-bar button and back.
+    void LargeMapAndPause(const std::string& state)
+    {
+        if (!NightRuns()) return;
+        window.imgMMenu_Click(2);
+        Audit(state + ", the large map");
+        window.imgMMenu_Click(2);
+        window.imgMMenu_Click(16);
+        Audit(state + ", paused");
+        window.imgMMenu_Click(16);
+    }
+
+    // The night's message list reduced and enlarged by its size marks.
+    void MessageListSizes(const std::string& state)
+    {
+        if (!NightRuns()) return;
+        window.imgExit_Click(5);
+        Audit(state + ", the message list reduced");
+        window.imgExit_Click(4);
+        Audit(state + ", the message list enlarged");
+    }
+
     void RunOutTheNight()
     {
         for (int guard = 0; guard < 2000 && NightRuns(); ++guard) Pulse();
+        ClipEnds();
     }
 };
 
@@ -684,6 +1294,13 @@ std::string Report(const std::vector<Finding>& findings)
     return s.str();
 }
 
+// Every finding fails the audit, but those whose mends are on other branches.
+void ExpectNoOpenFindings(const WindowAudit& audit)
+{
+    std::cout << audit.states.size() << " states audited, " << audit.findings.size() << " findings\n";
+    EXPECT_TRUE(audit.findings.empty()) << Report(audit.findings);
+}
+
 TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
 {
     PlayedGame p;
@@ -692,6 +1309,7 @@ TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
     p.Audit("title");
     p.window.CloseTitle();
     p.Audit("set-up");
+    p.SetUpMenu("set-up");
 
     // The British week 1: the planning menu's windows, a raid planned, the night.
     p.NewGame(kav::SideCode::British);
@@ -700,29 +1318,28 @@ TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
     p.PlanningWindows("British week 1");
     p.window.imgPButton_Click(2);
     p.Audit("British week 1, raid planner open");
-    p.Click(kav::frmKAV::imgNewM);
-    ASSERT_EQ(g.SelectedMission, 31);
-    auto* kind = static_cast<QComboBox*>(p.Find(kav::frmKAV::CboMissionT));
-    kind->activated(0);
-    auto* targets = static_cast<QComboBox*>(p.Find(kav::frmKAV::cboTargets));
-    ASSERT_GT(targets->count(), 0);
-    targets->activated(0);
-    auto* available = static_cast<QListWidget*>(p.Find(kav::frmKAV::lstAvailableU));
-    ASSERT_GT(available->count(), 0);
-    available->itemClicked(available->item(0));
+    p.PlanARaid();
     p.Audit("British week 1, raid planned");
     p.Shoot("british-raid-planned-overview");
     p.window.imgMMenu_Click(2);
     p.Shoot("british-raid-planned-large-map");
     p.window.imgMMenu_Click(2);
+    // A second raid begun and left without squadrons: the planner's exit asks, and cancels it.
+    p.Click(kav::frmKAV::imgNewM);
+    p.Audit("British week 1, a second raid begun");
+    p.dialogs.state = "British week 1, leaving the raid planner";
     p.window.imgExit_Click(6);
     p.Audit("British week 1, planning, a raid planned");
     p.window.imgPButton_Click(6);
     ASSERT_TRUE(p.NightRuns());
-    p.NightAt("British week 1", {0, 8, 20, 40});
+    p.NightAt("British week 1", {0, 8});
+    p.MessageListSizes("British week 1 night");
+    p.LargeMapAndPause("British week 1 night");
+    p.NightAt("British week 1", {12, 32});
     p.RunOutTheNight();
     ASSERT_EQ(g.Week, 2);
     p.Audit("British week 2, weekly turn");
+    p.BothSizes("British week 2, special events");
     p.window.imgExit_Click(11);  // the special events
     p.Audit("British week 2, planning");
     p.PlanningWindows("British week 2");
@@ -731,9 +1348,7 @@ TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
     p.window.imgMMenu_Click(1);
     p.window.imgMMenu_Click(13);  // quit this game: back to the set-up
     p.Audit("set-up after quitting");
-    kav::PlayerSide_GameType(g, p.SetUp(), kav::GameTypeCode::SinglePlayer);
-    kav::PlayerSide_Side(g, p.SetUp(), kav::SideCode::British);
-    kav::PlayerSide_NewOrSaved(g, p.SetUp(), 1);
+    p.LoadFromSetUp(kav::SideCode::British, "Audit.btl", "set-up after quitting");
     EXPECT_EQ(g.Week, 2);
     p.Audit("British week 2, saved game loaded");
 
@@ -744,14 +1359,256 @@ TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
     p.PlanningWindows("German week 1");
     p.window.imgPButton_Click(6);
     ASSERT_TRUE(p.NightRuns());
-    p.NightAt("German week 1", {0, 3, 10, 25, 40, 60});
+    p.NightAt("German week 1", {0, 3, 10});
+    p.MessageListSizes("German week 1 night");
+    p.LargeMapAndPause("German week 1 night");
+    p.NightAt("German week 1", {15, 30, 50});
     p.RunOutTheNight();
     p.Audit("German week 2, weekly turn");
+    p.BothSizes("German week 2, special events");
     p.window.imgExit_Click(11);
     p.Audit("German week 2, planning");
+    p.PlanningWindows("German week 2");
 
-    std::cout << p.audit.states.size() << " states audited, " << p.audit.findings.size() << " findings\n";
-    EXPECT_TRUE(p.audit.findings.empty()) << Report(p.audit.findings);
+    // The end of the program from the set-up window: its question, then the closing screen.
+    p.dialogs.state = "German week 2, quitting";
+    p.window.imgMMenu_Click(13);
+    p.dialogs.state = "set-up, the end of the program";
+    kav::PlayerSide_Exit(g);
+    QCoreApplication::processEvents();
+    p.Audit("the closing screen");
+
+    ExpectNoOpenFindings(p.audit);
+}
+
+// The campaign status screen and its chart in a middle week and at the campaign's end, for both
+// sides, and the planning windows of that middle week: a campaign the computer plays on both
+// sides, headless, leaves its autosave of the middle week and its final game, which the player
+// then loads from the set-up window.
+TEST(WindowAuditOfTheCampaign, InItsMiddleWeekAndAtItsEnd)
+{
+    // A week in which a German aircraft type enters service: the German unit list shows the
+    // new-aircraft notice.
+    constexpr int kMiddleWeek = 23;
+    PlayedGame p;
+    Game& g = p.game;
+    const QString saved = p.folder.Path("Saved Games");
+    QTemporaryDir out;
+    kav::tools::CampaignOptions campaign;
+    campaign.seed = 1943;
+    campaign.installationFolder = KAV_STAGE_DIR;
+    campaign.outputFolder = out.path().toStdString();
+    campaign.scratchFolder = out.path().toStdString();
+    campaign.afterWeek = [&](const Game& played) {
+        if (played.Week != kMiddleWeek) return;
+        const QString autosave = QString::fromStdString(played.services.platform->InstallationFolder()) +
+                                 "/Saved Games/AutoSave2.btl";
+        ASSERT_TRUE(QFile::copy(autosave, saved + "/Middle.btl"));
+    };
+    const kav::tools::CampaignOutcome outcome = kav::tools::RunCampaign(campaign);
+    ASSERT_TRUE(outcome.ok) << outcome.message;
+    ASSERT_TRUE(QFile::copy(out.filePath("final.btl"), saved + "/Final.btl"));
+
+    p.window.Form_Load();
+    p.window.CloseTitle();
+    for (int side : {kav::SideCode::British, kav::SideCode::German}) {
+        const std::string name = side == kav::SideCode::British ? "British" : "German";
+        const std::string middle = name + " week " + std::to_string(kMiddleWeek);
+        p.LoadFromSetUp(side, "Middle.btl", "set-up, " + middle);
+        ASSERT_EQ(g.Week, kMiddleWeek);
+        p.Audit(middle + ", planning");
+        p.PlanningWindows(middle);
+        if (side == kav::SideCode::German) {
+            // Every Gruppe sent to training by the status key: the unit list will not close.
+            p.window.imgPButton_Click(5);
+            static_cast<QListWidget*>(p.Find(kav::frmKAV::lstInfo))->selectAll();
+            p.window.Form_KeyDown('2', 0);
+            p.dialogs.state = middle + ", every Gruppe in training";
+            p.window.imgExit_Click(7);
+        }
+        p.window.imgMMenu_Click(13);
+
+        p.LoadFromSetUp(side, "Final.btl", "set-up, " + name + " campaign's end");
+        ASSERT_GT(g.Week, 44);
+        p.Audit(name + " campaign's end");
+        kav::imgChange_Click(g, 1);
+        p.Audit(name + " campaign's end, the next raid's result");
+        p.window.imgMMenu_Click(13);
+    }
+
+    ExpectNoOpenFindings(p.audit);
+}
+
+// A game by e-mail: the British week 1 planned and its turn file saved, the German player's load
+// of it, his night and his turn file, and the British player's load of that with the night
+// played back; the file windows in their e-mail form at each step.
+TEST(WindowAuditByEmail, BothTurnFilesAndTheReplay)
+{
+    PlayedGame p;
+    Game& g = p.game;
+    p.window.Form_Load();
+    p.window.CloseTitle();
+
+    p.NewGame(kav::SideCode::British, kav::GameTypeCode::PlayByEmail);
+    p.Audit("British e-mail week 1, planning");
+    p.window.imgPButton_Click(2);
+    p.PlanARaid();
+    p.window.imgExit_Click(6);
+    p.dialogs.fileName = "Mail.raf";
+    p.dialogs.state = "British e-mail week 1, end of planning";
+    p.window.imgPButton_Click(6);
+    ASSERT_TRUE(QFile::exists(p.folder.Path("Saved Games/Mail.raf")));
+    p.Audit("set-up after the British turn file");
+
+    p.LoadFromSetUp(kav::SideCode::German, "Mail.raf", "set-up, German e-mail", kav::GameTypeCode::PlayByEmail);
+    ASSERT_EQ(g.PlayerSide, kav::SideCode::German);
+    p.Audit("German e-mail week 1, planning");
+    p.window.imgPButton_Click(6);
+    ASSERT_TRUE(p.NightRuns());
+    p.NightAt("German e-mail week 1", {0, 20});
+    p.dialogs.fileName = "Mail.njg";
+    p.dialogs.state = "German e-mail, end of the night";
+    p.RunOutTheNight();
+    ASSERT_TRUE(QFile::exists(p.folder.Path("Saved Games/Mail.njg")));
+    p.Audit("set-up after the German turn file");
+
+    // The replay waits between the recorded ticks; the audit looks at it at some of them.
+    int waits = 0;
+    p.clock.onWait = [&] {
+        if (g.ReplayActive != -1) return;
+        ++waits;
+        if (waits == 40 || waits == 200) p.Audit("British e-mail replay, wait " + std::to_string(waits));
+    };
+    p.LoadFromSetUp(kav::SideCode::British, "Mail.njg", "set-up, British e-mail", kav::GameTypeCode::PlayByEmail);
+    p.clock.onWait = nullptr;
+    p.ClipEnds();
+    EXPECT_GT(waits, 200);
+    EXPECT_EQ(g.Week, 2);
+    p.Audit("British e-mail week 2, after the replay");
+
+    ExpectNoOpenFindings(p.audit);
+}
+
+// The network windows of one computer: the host window before and after it opens its session
+// (and its refusal of a campaign without a second player), the chat bar shown from the command
+// bar with a line typed into it, the status window, and the join window. The session listens on
+// this machine only; no second player comes, so nothing waits for the network.
+TEST(WindowAuditOfNetworkPlay, HostJoinChatAndStatusWindows)
+{
+    PlayedGame p;
+    Game& g = p.game;
+    kav::ui::TcpSession session(kav::testing::LoopbackPorts());
+    p.dialogs.state = "host";
+    kav::ui::frmKAVHost* host = p.HostOver(session);
+    ASSERT_NE(host, nullptr);
+    p.Audit("host window, the session's details");
+    host->StartSession();
+    ASSERT_TRUE(g.InSession);
+    p.Audit("host window, waiting for the second player");
+    host->CampaignClick(1);  // refused: one player only
+
+    p.window.imgMMenu_Click(3);  // the chat bar
+    kav::ui::frmKAVCommo* chat = p.dialogs.Net().Chat();
+    ASSERT_NE(chat, nullptr);
+    ASSERT_TRUE(chat->isVisible());
+    p.Audit("host, the chat bar");
+    QTest::mouseClick(chat->Input(), Qt::LeftButton, {}, {5, 5});
+    QTest::keyClicks(chat->Input(), "Night fighters are up, good hunting.");
+    QTest::keyClick(chat->Input(), Qt::Key_Return);
+    p.Audit("host, a chat line sent");
+    p.dialogs.ShowStatus();
+    p.Audit("host, the status window");
+
+    p.dialogs.state = "host, quitting";
+    host->CloseClicked();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(g.InSession);
+
+    p.dialogs.state = "join";
+    kav::PlayerSide_GameType(g, p.SetUp(), kav::GameTypeCode::NetworkClient);
+    p.manual.Advance(10);
+    kav::ui::frmKAVJoin* join = p.dialogs.JoinWindow();
+    ASSERT_NE(join, nullptr);
+    p.Audit("join window, the player's details");
+    p.dialogs.state = "join, quitting";
+    join->CloseClicked();
+
+    ExpectNoOpenFindings(p.audit);
+}
+
+// The network windows of two computers in one process over a real session on this machine: the
+// join window with the host's session found and then joined, the host window with both players
+// and its list of saved games, its scenario settings and the game ready to start, and a chat line
+// arriving at the host. The session's sockets bring what the other computer sent as events, so
+// this test waits for them (CTest label realtime).
+TEST(WindowAuditOverTcp, TheHostAndJoinWindowsOfTwoComputers)
+{
+    PlayedGame p;
+    Game& g = p.game;
+    kav::ui::TcpSession hostSession(kav::testing::LoopbackPorts());
+    kav::ui::frmKAVHost* host = p.HostOver(hostSession);
+    ASSERT_NE(host, nullptr);
+    host->StartSession();
+    ASSERT_TRUE(g.InSession);
+
+    // The other computer: the game's core with recording windows, and the real join window.
+    kav::testing::PeerComputer client("client", kav::GameTypeCode::NetworkClient, hostSession);
+    client.fakes.platform.computerName = "BRAVO";
+    kav::ui::TcpSession clientSession(kav::testing::LoopbackPorts(hostSession.SearchPort()));
+    client.g->services.network = &clientSession;
+    kav::ui::frmKAVJoin join(*client.g, clientSession, PlayedGame::kSessionKey);
+    join.show();
+    const auto pump = [&] {
+        QCoreApplication::processEvents();
+        while (kav::Receive_Net_Message(g)) {}
+        client.ReceiveAll();
+    };
+    const auto until = [&](const std::function<bool()>& done) {
+        return kav::testing::UntilEvents([&] {
+            pump();
+            return done();
+        });
+    };
+    const auto auditJoin = [&](const std::string& state) {
+        QCoreApplication::processEvents();
+        p.audit.AuditWindow(state, &join);
+    };
+
+    join.Connect();
+    ASSERT_TRUE(until([&] { return !clientSession.FoundSessions().empty(); }));
+    p.manual.Advance(kav::ui::frmKAVJoin::kSecondRequestMs);
+    p.manual.Advance(kav::ui::frmKAVJoin::kAnswersMs);
+    ASSERT_TRUE(until([&] { return join.Control(kav::frmKAVJoin::imgButton[2])->isEnabled(); }));
+    auditJoin("join window, the host's session found");
+    join.Join();
+    ASSERT_TRUE(until([&] {
+        host->TimerTick();
+        join.TimerTick();
+        return client.g->InSession && g.PlayerCount == 2;
+    }));
+    auditJoin("join window, joined");
+    p.Audit("host window, both players in the session");
+
+    p.dialogs.state = "host window, a saved game";
+    host->CampaignClick(2);
+    p.Audit("host window, the saved games listed");
+    p.dialogs.state = "host window, a new campaign";
+    host->CampaignClick(1);
+    p.Audit("host window, ready to start");
+
+    kav::SendChatLine(*client.g, "Bombers crossing the coast near Egmond, 1920 hrs.");
+    ASSERT_TRUE(until([&] {
+        const kav::ui::frmKAVCommo* chat = p.dialogs.Net().Chat();
+        return chat != nullptr && chat->isVisible() && chat->Incoming()->count() > 0 &&
+               chat->Incoming()->item(0)->text().contains("Egmond");
+    }));
+    p.Audit("host, a chat line received");
+
+    p.dialogs.state = "host, quitting";
+    host->CloseClicked();
+    pump();
+
+    ExpectNoOpenFindings(p.audit);
 }
 
 }  // namespace

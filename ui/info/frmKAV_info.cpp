@@ -275,7 +275,9 @@ void frmKAV::BuildInfoControls()
                 imgRAc_Click(game_);
             });
     });
-    QLabel* count = label(unitPanel, "lblReplaceA", 0, {140, 36, 30, 15});
+    // The count ends where the "Assign One Replacement" button begins, so that the button takes
+    // every click on it.
+    QLabel* count = label(unitPanel, "lblReplaceA", 0, {140, 36, 26, 15});
     // The pool caption ("Available Lancaster III:") stands left of its count in the condensed
     // face. The type box of a change of type opens over it, 110 wide from 4: the caption, placed
     // at 7, then ends under the box, so that it shows whole or not at all.

@@ -75,6 +75,12 @@ void Plane_Data(Game& g, int mode)
     window.SetSize(Shape6[1], width - 4, kHeight - 17);
     FillColumn(g, window, g.PlaneDataType, kLeftLines);
     FillColumn(g, window, g.PlaneDataProposedType, kRightLines);
+    // The single window shows the left type only. Its right column, filled all the same, starts
+    // 8 pixels inside the narrow window and would show the first letters of its lines there.
+    if (mode == 1 || mode == 2) {
+        for (int line : kRightLines) window.SetVisible(lblPData[line], mode == 2);
+        window.SetVisible(imgPData[2], mode == 2);
+    }
 }
 
 }  // namespace kav

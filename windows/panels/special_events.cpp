@@ -40,6 +40,9 @@ void LayOutCard(WindowControls& window)
     window.BringOut(frmKAV::picInfo);
     window.Move(frmKAV::imgExit[11], 382, kInfoCloseTop);
     window.BringOut(frmKAV::imgExit[11]);
+    // The card has only its close mark: the lists' help and size marks, where no list has
+    // moved them yet, would lie over its title.
+    for (int mark : {8, 9, 10}) window.SetVisible(frmKAV::imgExit[mark], false);
     window.Move(frmKAV::picCPoints, 1, 15);
     window.BringOut(frmKAV::picCPoints);
     window.SetCaption(frmKAV::lblHeader, "  Special Events");
