@@ -213,7 +213,7 @@ constexpr MessageHandler kSetupHandlers[] = {
     {static_cast<int>(MessageCode::PeerFileCommand), CheckPeerFileCommand, PeerFileCommand},
     {static_cast<int>(MessageCode::ScenarioSync), nullptr, ScenarioSync},
     {static_cast<int>(MessageCode::VideoOption), nullptr, VideoOption},
-    {static_cast<int>(MessageCode::PlayerQuit), nullptr, PlayerQuit},
+    {static_cast<int>(MessageCode::PlayerQuit), CheckPeerQuit, PlayerQuit},
 };
 
 }  // namespace
