@@ -90,6 +90,21 @@ TEST_F(MessagePhasesTest, BothPlannedStartsTheHostsNightOnlyWhileTheHostWaitsAnd
     EXPECT_EQ(host.g->GamePhase, GamePhaseCode::Planning);
 }
 
+// The two players end their planning at the same moment: the host's end and the client's cross
+// on the way, and neither computer sends "both planned". The host, waiting already, starts the
+// night on the client's end, instead of both waiting for each other for ever.
+TEST_F(MessagePhasesTest, WhenBothEndTheirPlanningAtOnceTheHostStartsTheNight)
+{
+    host.g->PlanningHandover = 2;
+    client.g->PlanningHandover = 1;
+    Send_Net_Message(*host.g, kLiveMessage, Control(SessionControlCode::HostPlanningDone));
+    Send_Net_Message(*client.g, kLiveMessage, Control(SessionControlCode::ClientPlanningDone));
+    EXPECT_EQ(host.ReceiveAll(), 1);
+    EXPECT_NE(host.g->GamePhase, GamePhaseCode::Planning) << "the host's night runs";
+    client.ReceiveAll();
+    EXPECT_EQ(client.g->GamePhase, host.g->GamePhase) << "and the client follows it";
+}
+
 // During the night a "both planned" would open the night again, and the weather with it would be
 // drawn anew: the German player could roll the weather again until it suited him.
 TEST_F(MessagePhasesTest, BothPlannedDuringTheNightLeavesTheNightAndItsWeatherAlone)
