@@ -1,6 +1,8 @@
 // Feeds arbitrary messages to the dispatcher, on a small campaign in a temporary installation
 // folder: live on a client or a host, or as the lines of a recorded night. The first byte picks
-// the computer; the rest is one message per line. A refused message must change and write
+// the computer: 'h' the host and 'c' the client while they plan, 'H' and 'C' the same in the
+// night (a network game takes each code only in its phases), 'r' the replay; the rest is one
+// message per line. A refused message must change and write
 // nothing; an accepted one may write only in the saved-games folder and the war diary, and must
 // leave a campaign that saves and loads again. Nothing may crash, leak or read out of bounds.
 #include <unistd.h>
@@ -85,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     kav::Game& g = *game;
     g.services.platform = &platform;
     kav::sample::FillCampaign(g, 1, 2, 6);
-    if (computer == 'h') {
+    if (computer == 'h' || computer == 'H') {
         g.GameType = kav::GameTypeCode::NetworkHost;
         g.PlayerSide = kav::SideCode::German;
     } else if (computer == 'r') {
@@ -97,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         g.GameType = kav::GameTypeCode::NetworkClient;
         g.PlayerSide = kav::SideCode::British;
     }
+    if (computer == 'H' || computer == 'C') g.GamePhase = kav::GamePhaseCode::BetweenPulses;
 
     const auto protectedFiles = ProtectedFiles();
     int messages = 0;

@@ -40,6 +40,9 @@ struct NetworkSession {
     bool InSession = false;
     // The players counted by the latest listing.
     int16_t PlayerCount = 0;
+    // The player has been told that the other computer is gone (its quit notice, or its lost
+    // connection); he is told once for each computer that joins.
+    bool PeerGoneTold = false;
     HostWeekDraw weekDraw;
     // By point: end of planning, end of the night, after the roll-over.
     std::array<SentDigest, 3> sentDigests{};

@@ -52,7 +52,17 @@ void PlanningDone(Game& g, const std::string& caption, int16_t handover)
     Play_Sound(g, Sound::Bell);
 }
 
-void ClientPlanningDone(Game& g, const ReceivedFields&) { PlanningDone(g, "Client is Ready...", 1); }
+void ClientPlanningDone(Game& g, const ReceivedFields&)
+{
+    // Both players ended their planning at the same moment: the host's end crossed the client's
+    // on the way, so no "both planned" will come and each would wait for the other for ever. The
+    // host, which waits already, starts the night.
+    if (g.GameType == GameTypeCode::NetworkHost && g.PlanningHandover == 2) {
+        g.services.panels->Start_Execution(g);
+        return;
+    }
+    PlanningDone(g, "Client is Ready...", 1);
+}
 void HostPlanningDone(Game& g, const ReceivedFields&) { PlanningDone(g, "Host is Ready...", 2); }
 void BothPlanningDone(Game& g, const ReceivedFields&) { g.services.panels->Start_Execution(g); }
 
@@ -213,7 +223,7 @@ constexpr MessageHandler kSetupHandlers[] = {
     {static_cast<int>(MessageCode::PeerFileCommand), CheckPeerFileCommand, PeerFileCommand},
     {static_cast<int>(MessageCode::ScenarioSync), nullptr, ScenarioSync},
     {static_cast<int>(MessageCode::VideoOption), nullptr, VideoOption},
-    {static_cast<int>(MessageCode::PlayerQuit), nullptr, PlayerQuit},
+    {static_cast<int>(MessageCode::PlayerQuit), CheckPeerQuit, PlayerQuit},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/message_handlers.h"
 #include "rules/protocol/message_parse.h"
+#include "rules/protocol/message_phases.h"
 
 namespace kav {
 
@@ -103,6 +104,17 @@ std::string Carry(Game& g, const MessageHandler& handler, const ReceivedFields& 
     return {};
 }
 
+// A message that comes out of its phase is refused; one the German player gave in the last
+// moments of the night that reaches the host after it is taken and does nothing.
+std::string CarryInPhase(Game& g, const MessageHandler& handler, const ParsedNetMessage& m, const MessageLayout& layout,
+                         std::string_view name)
+{
+    const PhaseCheck phase = CheckMessagePhase(g, m.code, m.numbers[1], name);
+    if (phase.verdict == PhaseVerdict::Refuse) return phase.refusal;
+    if (phase.verdict == PhaseVerdict::TooLate) return {};
+    return Carry(g, handler, ReceivedFields(m, &layout));
+}
+
 }  // namespace
 
 const MessageHandler* FindMessageHandler(int code)
@@ -142,14 +154,14 @@ std::string Process_Net_Message(Game& g, const std::string& text)
         const MessageHandler* handler = sub ? FindHandler(SessionControlHandlers(), sub->sub) : nullptr;
         if (handler == nullptr) return {};  // nor does an unknown sub-code
         if (std::string refusal = CheckSender(g, sub->senders, sub->name); !refusal.empty()) return refusal;
-        return Carry(g, *handler, ReceivedFields(m, layout));
+        return CarryInPhase(g, *handler, m, *layout, sub->name);
     }
 
     const MessageHandler* handler = FindMessageHandler(m.code);
     if (handler == nullptr) return {};  // a code carried out elsewhere, or by nothing yet
     if (std::string refusal = CheckSender(g, layout->senders, layout->name); !refusal.empty()) return refusal;
     if (std::string refusal = CheckDeclaredRanges(m, *layout); !refusal.empty()) return refusal;
-    return Carry(g, *handler, ReceivedFields(m, layout));
+    return CarryInPhase(g, *handler, m, *layout, layout->name);
 }
 
 }  // namespace kav

@@ -2,8 +2,9 @@
 //
 // Every message is checked whole before its first step: the parse, the 16-bit rule of its number
 // fields, the side it may come from (declared with its code in kMessageTable), the range of
-// every field its steps read, and what those steps would read (a transfer that is open, a Gruppe
-// with an airfield). A refused message changes, writes and sends nothing, and says why.
+// every field its steps read, in a network game the phase in which it comes (kMessagePhases),
+// and what those steps would read (a transfer that is open, a Gruppe with an airfield). A
+// refused message changes, writes and sends nothing, and says why.
 #pragma once
 
 #include <string>

@@ -16,9 +16,17 @@ void Exit_Network(Game& g)
 
 void ShowPeerQuitBox(Game& g)
 {
+    if (g.PeerGoneTold) return;
+    // Noted before the box opens: the box is modal and its loop must not tell it again.
+    g.PeerGoneTold = true;
     const std::string text =
         g.GameType == GameTypeCode::NetworkHost ? "The other player has quit the game!" : "The host has quit the game!";
     ShowAnswerBox(g, "  Kavrolund Multiplayer", text, "OK", 1);
+}
+
+std::string CheckPeerQuit(const Game& g, const ReceivedFields&)
+{
+    return g.PeerGoneTold ? "PlayerQuit: the player was told already that the other computer is gone" : std::string();
 }
 
 }  // namespace kav

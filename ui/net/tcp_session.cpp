@@ -52,6 +52,7 @@ void LetGo(QTcpSocket* socket, QObject* context, bool flush)
 
 struct TcpSession::Incoming {
     QTcpSocket* socket;
+    QHostAddress address;  // where it came from, as it was accepted
     session::HostConnection connection;
 };
 
@@ -99,11 +100,20 @@ bool TcpSession::HasRoom() const { return peer_ == nullptr; }
 
 std::size_t TcpSession::PendingConnections() const { return incoming_.size() - (peer_ != nullptr ? 1 : 0); }
 
+std::size_t TcpSession::PendingConnectionsFrom(const QHostAddress& address) const
+{
+    return static_cast<std::size_t>(std::count_if(incoming_.begin(), incoming_.end(), [&](const std::unique_ptr<Incoming>& in) {
+        return in.get() != peer_ && in->address.isEqual(address, QHostAddress::TolerantConversion);
+    }));
+}
+
 void TcpSession::AcceptConnections()
 {
     while (server_ && server_->hasPendingConnections()) {
         QTcpSocket* socket = server_->nextPendingConnection();
-        if (PendingConnections() >= limits_.pendingConnections) {
+        const QHostAddress from = socket->peerAddress();
+        if (PendingConnections() >= limits_.pendingConnections ||
+            PendingConnectionsFrom(from) >= limits_.pendingPerAddress) {
             // Refused before it may send anything: a computer that tries to join hears that
             // the session has no room for it now.
             Write(socket, session::RefuseFrame(session::RefuseReason::SessionFull));
@@ -112,7 +122,7 @@ void TcpSession::AcceptConnections()
         }
         socket->setReadBufferSize(limits_.readBufferBytes);
         auto in = std::make_unique<Incoming>(
-            Incoming{socket, session::HostConnection(*hostKey_, self_, [this] { return HasRoom(); })});
+            Incoming{socket, from, session::HostConnection(*hostKey_, self_, [this] { return HasRoom(); })});
         Incoming* raw = in.get();
         incoming_.push_back(std::move(in));
         QObject::connect(socket, &QTcpSocket::readyRead, &context_, [this, raw] { ReadIncoming(raw); });
@@ -175,6 +185,28 @@ void TcpSession::DropIncoming(Incoming* in, bool lost)
 void TcpSession::SendPlayerList()
 {
     if (peer_ != nullptr) Write(peer_->socket, session::HostConnection::PlayerListFrame(Players()));
+}
+
+void TcpSession::WriteToPeer(QTcpSocket* socket, const std::string& frame)
+{
+    Write(socket, frame);
+    if (socket->bytesToWrite() > limits_.unsentBytes) DropJoinedPeer();
+}
+
+// The joined peer goes as a cut connection goes: what it sent before stays for the game, which
+// is told that the connection was lost; what waited to go out to it is thrown away.
+void TcpSession::DropJoinedPeer()
+{
+    if (server_ != nullptr && peer_ != nullptr) {
+        Incoming* in = std::exchange(peer_, nullptr);
+        PeerDelivery notice{0, kPlayerLeftNotice, {}, {}};
+        notice.connectionLost = true;
+        inbox_.Arrive(notice);
+        LetGo(in->socket, &context_, false);
+        std::erase_if(incoming_, [in](const std::unique_ptr<Incoming>& p) { return p.get() == in; });
+    } else if (host_ != nullptr) {
+        HostLost();
+    }
 }
 
 void TcpSession::AnswerSearches()
@@ -343,8 +375,8 @@ void TcpSession::Send(int kind, const std::string& text)
 {
     if (!session::IsMessageKind(static_cast<uint32_t>(kind)) || text.size() > session::kMaxFrameBody) return;
     const std::string frame = session::EncodeFrame(static_cast<uint32_t>(kind), text);
-    if (server_ != nullptr && peer_ != nullptr) Write(peer_->socket, frame);
-    else if (host_ != nullptr && state_ == JoinState::Joined) Write(host_, frame);
+    if (server_ != nullptr && peer_ != nullptr) WriteToPeer(peer_->socket, frame);
+    else if (host_ != nullptr && state_ == JoinState::Joined) WriteToPeer(host_, frame);
 }
 
 void TcpSession::Leave()

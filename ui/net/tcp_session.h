@@ -6,7 +6,8 @@
 // Exactly two players: a further connection is refused as a full session, frames are taken only
 // from the joined peer and only after its proof, and a peer that breaks the framing is dropped.
 // What a connection can make the host hold is bounded (SessionLimits): a handful of connections
-// in their handshake, each for a few seconds, and the peer's messages that wait for the game.
+// in their handshake, a couple from any one address, each for a few seconds; the peer's messages
+// that wait for the game; and what waits to go out to a peer that does not read.
 #pragma once
 
 #include <QHostAddress>
@@ -44,13 +45,21 @@ struct SessionPorts {
 struct SessionLimits {
     // A connection that has not joined within this time is closed.
     int handshakeMs = 5000;
-    // Connections still in their handshake held at once; a further one is refused at once.
+    // Connections still in their handshake held at once, in all and from one address; a further
+    // one is refused at once. A computer that opens connection after connection without the
+    // password holds no more than its own share, so a player from another address still joins.
+    // Two from one address leave room for a join tried again while the first is still going.
     std::size_t pendingConnections = 4;
+    std::size_t pendingPerAddress = 2;
     // The peer's messages that wait for the game; a peer that passes them is dropped.
     InboxLimits inbox;
     // The most bytes read from one socket at a time, so that one read never makes more
     // messages than a few frames' worth.
     qint64 readBufferBytes = 256 * 1024;
+    // What may wait to go out to the peer: a peer that stops reading is dropped like a lost
+    // connection once its unsent data passes this. As much as the peer may make this computer
+    // hold of its own messages, far above a transfer of the largest game file in one go.
+    qint64 unsentBytes = qint64{16} << 20;
 };
 
 // A session that a search found.
@@ -77,8 +86,9 @@ public:
     // The TCP and search ports in use (the settings' ones, or the system's choice for port 0).
     quint16 TcpPort() const;
     quint16 SearchPort() const;
-    // Connections the host holds that have not joined.
+    // Connections the host holds that have not joined: all of them, and those from `address`.
     std::size_t PendingConnections() const;
+    std::size_t PendingConnectionsFrom(const QHostAddress& address) const;
 
     // --- The joining computer ---
     // Asks for sessions: an empty address asks the local network, a typed one that host alone.
@@ -99,6 +109,8 @@ public:
 
     void Send(int kind, const std::string& text) override;
     std::optional<PeerDelivery> Receive() override { return inbox_.Take(); }
+    // The messages and notices that arrived and wait for the game.
+    std::size_t MessagesWaiting() const { return inbox_.Size(); }
     std::vector<std::string> PlayerNames() const override;
     void Leave() override;
 
@@ -116,6 +128,10 @@ private:
     void HostLost();
     void SendPlayerList();
     bool HasRoom() const;
+    // Writes a frame to the joined peer (the host's client, or the client's host); a peer whose
+    // unsent data passes the limit is dropped like a lost connection.
+    void WriteToPeer(QTcpSocket* socket, const std::string& frame);
+    void DropJoinedPeer();
 
     SessionPorts ports_;
     SessionLimits limits_;

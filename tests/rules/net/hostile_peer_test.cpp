@@ -255,6 +255,27 @@ TEST_F(HostilePeer, ThroughTheReceiveLoopARefusedMessageLeavesOnlyItsLineInTheLi
     EXPECT_EQ(client.g->peerStatusLines.back(), text);
 }
 
+// The quit notice tells the player once that the other computer is gone. A peer that sends a
+// thousand of them and then leaves opened a thousand boxes, one after the other, long after it
+// had gone; the later ones are refused. A computer that joins afterwards is told of again.
+TEST_F(HostilePeer, AThousandQuitNoticesOpenOneBox)
+{
+    host.g->InSession = true;
+    const std::string quit = NetMessage(MessageCode::PlayerQuit).Finish();
+    for (int i = 0; i < 1000; ++i) Send_Net_Message(*client.g, kLiveMessage, quit);
+    pair.client.Leave();
+    EXPECT_EQ(host.ReceiveAll(), 1001);
+    ASSERT_EQ(host.fakes.dialogs.answerBoxes.size(), 1u);
+    EXPECT_EQ(host.fakes.dialogs.answerBoxes[0].text, "The other player has quit the game!");
+    EXPECT_NE(host.Receive(quit), "");
+
+    InMemoryNetwork::Connect(pair.host, pair.client);
+    host.ReceiveAll();
+    Send_Net_Message(*client.g, kLiveMessage, quit);
+    host.ReceiveAll();
+    EXPECT_EQ(host.fakes.dialogs.answerBoxes.size(), 2u) << "the new peer's quit is told";
+}
+
 TEST_F(HostilePeer, PlanningAndWeekMessagesThatWouldBreakARecordAreRefusedWhole)
 {
     struct Case {
@@ -295,7 +316,11 @@ TEST_F(HostilePeer, PlanningAndWeekMessagesThatWouldBreakARecordAreRefusedWhole)
              }
          },
          NetMessage(MessageCode::RaidTarget).Number(31).Number(20).Finish(), "overflow"},
-        {"German bonus points beyond 16 bits", false, [](Game& g) { g.GermanBonusPoints = INT16_MAX; },
+        {"German bonus points beyond 16 bits", false,
+         [](Game& g) {
+             g.GermanBonusPoints = INT16_MAX;
+             g.GamePhase = GamePhaseCode::BetweenPulses;  // the results come at the night's end
+         },
          NetMessage(MessageCode::WeekResults)
              .Number(100).Number(5).Number(10).Number(3).Number(1).Number(50).Number(0).Number(0).Number(0).Number(0)
              .Number(41).Number(1).Text("T1").Text("T2").Number(0).Number(0).Finish(),

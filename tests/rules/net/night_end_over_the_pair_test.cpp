@@ -38,6 +38,8 @@ protected:
         }
         WholeLosses(*host.g);
         ShareHostsCampaign(host, client, SideCode::German);
+        // The night's last pulse is over on both.
+        for (PeerComputer* c : {&host, &client}) c->g->GamePhase = GamePhaseCode::BetweenPulses;
         for (PeerComputer* c : {&host, &client}) ScriptDiceThen(*c->g, {}, 0.5);
         while (pair.client.Receive() || pair.host.Receive()) {
         }

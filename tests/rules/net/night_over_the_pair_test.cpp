@@ -124,6 +124,7 @@ TEST_F(NightOverThePair, AnAirfieldsDamageLeavesItsSize)
     airfield.Kind = KindCode::Airfield;
     airfield.CurrentSize = 100;
     airfield.Condition = 50;
+    client.g->GamePhase = GamePhaseCode::PulseResolving;
     EXPECT_EQ(client.Receive("130\xA6 60\xA6" "0\xA6 10\xA6 31\xA6 40\xA6"), "");
     EXPECT_EQ(airfield.CurrentSize, 100);
     EXPECT_EQ(airfield.Condition, 10);

@@ -8,6 +8,7 @@
 #include "rules/protocol/dispatcher.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/message_handlers.h"
+#include "rules/protocol/message_phases.h"
 #include "rules/savegame/campaign_digest.h"
 #include "tests/rules/net/hostile_rows.h"
 #include "tests/rules/net/network_pair_fixture.h"
@@ -63,6 +64,12 @@ TEST(OnePath, EveryMirroredCodeLeavesTheSameCampaignOnBothComputers)
             ShareHostsCampaign(host, client, SideCode::German);
             while (pair.client.Receive() || pair.host.Receive()) {
             }
+            // Both computers in a phase in which the receiver takes the code: the night for the
+            // codes of the night.
+            const MessagePhases* phases = FindMessagePhases(static_cast<int>(layout.code), 0);
+            ASSERT_NE(phases, nullptr);
+            if (((fromHost ? phases->atClient : phases->atHost) & NetPhase::Planning) == 0)
+                for (PeerComputer* c : {&host, &client}) c->g->GamePhase = GamePhaseCode::BetweenPulses;
             PeerComputer& sender = fromHost ? host : client;
             PeerComputer& receiver = fromHost ? client : host;
             InMemoryNetwork& inbox = fromHost ? pair.client : pair.host;

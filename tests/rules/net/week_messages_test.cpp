@@ -21,6 +21,8 @@ protected:
         for (PeerComputer* c : {&host, &client}) sample::FillCampaign(*c->g, 12, 0, 0);
         host.g->PlayerSide = SideCode::German;
         client.g->PlayerSide = SideCode::British;
+        // The host tells the night's end while the client is still in the night.
+        client.g->GamePhase = GamePhaseCode::BetweenPulses;
     }
 
     Game& C() { return *client.g; }

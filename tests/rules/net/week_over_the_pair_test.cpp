@@ -80,6 +80,13 @@ protected:
         }
     }
 
+    // The host ends its night after the last pulse, and the client is still in the night.
+    void EndNight()
+    {
+        for (PeerComputer* c : {&host, &client}) c->g->GamePhase = GamePhaseCode::BetweenPulses;
+        New_Turn(*host.g);
+    }
+
     int Boxes(const PeerComputer& c) const { return static_cast<int>(c.fakes.dialogs.answerBoxes.size()); }
 
     void ExpectSameCampaign()
@@ -109,7 +116,7 @@ TEST_F(WeekOverThePair, AQuietNightIsRolledOnceAndBothComputersAgree)
 {
     Start(13, 0);
     for (PeerComputer* c : {&host, &client}) c->g->LowActivityState = 1;
-    New_Turn(*host.g);
+    EndNight();
     Exchange();
     EXPECT_EQ(client.g->Week, 14);
     EXPECT_EQ(host.g->WeekSummaries[13].Illumination, 55);
@@ -133,7 +140,7 @@ TEST_F(WeekOverThePair, AQuietNightIsRolledOnceAndBothComputersAgree)
 TEST_F(WeekOverThePair, TheLastWeeksNightEndsTheCampaignOnBothComputers)
 {
     Start(44, 0);
-    New_Turn(*host.g);
+    EndNight();
     Exchange();
     EXPECT_EQ(host.g->Week, 45);
     EXPECT_EQ(client.g->Week, 45);
@@ -155,7 +162,7 @@ TEST_F(WeekOverThePair, TheWeeksWithdrawalAndArrivalsAreDrawnByTheHost)
         if (host.g->Targets[t].StationedUnit == 5) host.g->Targets[t].StationedUnit = 0;
     client.g->Units[5] = host.g->Units[5];
     client.g->Targets = host.g->Targets;
-    New_Turn(*host.g);
+    EndNight();
     Exchange();
     EXPECT_EQ(client.g->Week, 5);
     EXPECT_NE(host.g->Units[5].BaseAirfield, 0);

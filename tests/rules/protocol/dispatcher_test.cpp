@@ -119,6 +119,8 @@ TEST_F(Dispatching, MissionPositionTakesWholeMapPixels)
 
 TEST_F(Dispatching, DiaryLinesOfTheOtherSideAreNotWritten)
 {
+    // The host's opening of the night: the client enters it, then the record starts.
+    ASSERT_EQ(client.Receive(Control(SessionControlCode::NightEnter)), "");
     ASSERT_EQ(client.Receive(Text(NetMessage(MessageCode::NightStart))), "");
     EXPECT_EQ(client.Receive(Text(NetMessage(MessageCode::DiaryLine).Number(2).Text("German only"))), "");
     EXPECT_EQ(client.Receive(Text(NetMessage(MessageCode::DiaryLine).Number(0).Text("For both"))), "");
@@ -175,6 +177,7 @@ TEST_F(Dispatching, SpeedButtonByPlayerAndGame)
         client.g->GameType = c.gameType;
         client.g->PlayerSide = c.side;
         client.g->ReplayActive = c.gameType == GameTypeCode::PlayByEmail ? -1 : 0;
+        client.g->GamePhase = GamePhaseCode::PulseResolving;  // the night's first pulse sends it
         ASSERT_EQ(client.Receive(Text(NetMessage(MessageCode::SpeedButton))), "");
         EXPECT_EQ(client.fakes.mainWindow.Picture(frmKAV::imgMMenu[18]), std::to_string(c.picture));
         EXPECT_EQ(client.fakes.mainWindow.Enabled(frmKAV::imgMMenu[18]), c.enabled);
@@ -206,6 +209,7 @@ TEST_F(Dispatching, PauseAndResumeOnTheClient)
 {
     Game& g = *client.g;
     g.TickInterval = 200;
+    g.GamePhase = GamePhaseCode::BetweenPulses;
     ASSERT_EQ(client.Receive("12\xA6 1\xA6"), "");
     EXPECT_EQ(g.Running, 0);
     EXPECT_EQ(client.fakes.mainWindow.Enabled(frmKAV::picMap), false) << "a British player's maps are shut";

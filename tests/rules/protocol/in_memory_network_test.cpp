@@ -99,8 +99,9 @@ TEST_F(OverThePair, TheStatusListNeverHoldsMoreThanAHundredAndOneLines)
 
 // The quit notice opens the box on the client, and the host goes on sending while the player
 // leaves it open. Nothing is taken meanwhile, yet the client never holds more than its limits:
-// the message that would pass one drops the host, whose messages go with it, and both players
-// get the box of a lost connection once they are free.
+// the message that would pass one drops the host, whose messages go with it. The host's player
+// gets the box of a lost connection once he is free; the client's player, told already that the
+// host has quit, is not told again.
 TEST_F(OverThePair, APeerThatPassesTheQueuesLimitsWhileTheQuitBoxIsOpenIsDroppedAsALostConnection)
 {
     const InboxLimits limits;
@@ -144,9 +145,8 @@ TEST_F(OverThePair, APeerThatPassesTheQueuesLimitsWhileTheQuitBoxIsOpenIsDropped
 
         EXPECT_EQ(sent, flood.fits + 1) << "dropped by the first message past the limit";
         EXPECT_EQ(client.Transcript(), std::vector<std::string>{"500\xA6"}) << "nothing of the flood is carried out";
-        ASSERT_EQ(client.fakes.dialogs.answerBoxes.size(), 2u);
+        ASSERT_EQ(client.fakes.dialogs.answerBoxes.size(), 1u);
         EXPECT_EQ(client.fakes.dialogs.answerBoxes[0].text, "The host has quit the game!");
-        EXPECT_EQ(client.fakes.dialogs.answerBoxes[1].text, "The host has quit the game!");
         EXPECT_TRUE(pair.client.Inbox().Empty());
         EXPECT_EQ(host.ReceiveAll(), 1);
         ASSERT_EQ(host.fakes.dialogs.answerBoxes.size(), 1u);

@@ -10,6 +10,8 @@
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <iostream>
+#include <iterator>
 
 #include "rules/protocol/dispatcher.h"
 #include "rules/protocol/message_codec.h"
@@ -243,30 +245,43 @@ TEST_F(TcpSessionTest, HostileConnectionsAreClosedAndTheSessionGoesOn)
     }
 }
 
+// A raw connection to the host from `address`, one of the loopback addresses 127.x.y.z, which
+// Linux gives to this machine alike: the host sees a computer of its own for each.
+std::unique_ptr<QTcpSocket> ConnectFrom(const char* address, const TcpSession& host)
+{
+    auto socket = std::make_unique<QTcpSocket>();
+    if (!socket->bind(QHostAddress(QString::fromLatin1(address)))) return nullptr;
+    socket->connectToHost(QHostAddress::LocalHost, host.TcpPort());
+    return socket->waitForConnected(kWaitMs) ? std::move(socket) : nullptr;
+}
+
+bool Closed(const QTcpSocket& s) { return s.state() == QAbstractSocket::UnconnectedState; }
+
 // Connections that never finish the join: at most a handful are held at once, and a further one
 // is refused at once, with the reason a joining computer shows, whatever time is left to those
-// held (a long handshake time here, so that none runs out meanwhile).
+// held (a long handshake time here, so that none runs out meanwhile). Each comes from a computer
+// of its own, so that only the limit in all is met.
 TEST(TcpSessionLimits, OnlyAHandfulOfConnectionsInTheirHandshakeAreHeld)
 {
     ui::SessionLimits limits;
     limits.handshakeMs = 60'000;
     TcpSession host(LoopbackPorts(), limits);
     ASSERT_TRUE(host.Create("ALPHA", KeyOf(1), "Alpha", "Host", 4));
+    const char* const strangers[] = {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"};
+    ASSERT_EQ(std::size(strangers), limits.pendingConnections);
     std::vector<std::unique_ptr<QTcpSocket>> held;
-    for (std::size_t i = 0; i < limits.pendingConnections; ++i) {
-        held.push_back(std::make_unique<QTcpSocket>());
-        held.back()->connectToHost(QHostAddress::LocalHost, host.TcpPort());
-        ASSERT_TRUE(held.back()->waitForConnected(kWaitMs));
+    for (const char* from : strangers) {
+        held.push_back(ConnectFrom(from, host));
+        ASSERT_TRUE(held.back()) << from;
     }
     ASSERT_TRUE(UntilEvents([&] { return host.PendingConnections() == limits.pendingConnections; }, kWaitMs));
 
-    QTcpSocket refused;
-    refused.connectToHost(QHostAddress::LocalHost, host.TcpPort());
-    ASSERT_TRUE(refused.waitForConnected(kWaitMs));
+    std::unique_ptr<QTcpSocket> refused = ConnectFrom("127.0.0.6", host);
+    ASSERT_TRUE(refused);
     QByteArray answer;
     EXPECT_TRUE(UntilEvents([&] {
-        answer += refused.readAll();
-        return refused.state() == QAbstractSocket::UnconnectedState;
+        answer += refused->readAll();
+        return Closed(*refused);
     }, kWaitMs));
     EXPECT_EQ(answer.toStdString(), session::RefuseFrame(session::RefuseReason::SessionFull));
     TcpSession player(LoopbackPorts(host.SearchPort()));
@@ -275,8 +290,7 @@ TEST(TcpSessionLimits, OnlyAHandfulOfConnectionsInTheirHandshakeAreHeld)
     EXPECT_EQ(player.State(), TcpSession::JoinState::Refused);
     EXPECT_EQ(player.RefusedFor(), session::RefuseReason::SessionFull);
     EXPECT_EQ(host.PendingConnections(), limits.pendingConnections);
-    EXPECT_TRUE(std::all_of(held.begin(), held.end(),
-                            [](const auto& s) { return s->state() == QAbstractSocket::ConnectedState; }));
+    EXPECT_TRUE(std::all_of(held.begin(), held.end(), [](const auto& s) { return !Closed(*s); }));
 
     // Once one of them goes, the next join finds room.
     held.front()->abort();
@@ -284,6 +298,82 @@ TEST(TcpSessionLimits, OnlyAHandfulOfConnectionsInTheirHandshakeAreHeld)
     player.Join({QHostAddress::LocalHost, {"ALPHA", 0, 1, 4, host.TcpPort()}}, KeyOf(1), "Bravo", "Player");
     ASSERT_TRUE(UntilEvents([&] { return player.State() != TcpSession::JoinState::Connecting; }, kWaitMs));
     EXPECT_EQ(player.State(), TcpSession::JoinState::Joined);
+}
+
+// A stranger without the password opens a connection every tenth of a second from one address
+// and never says a word on any of them, for twenty seconds of the host's clock (a clock the test
+// moves on, so that each connection is taken in, and each step of the join answered, before the
+// next tenth begins). Its connections are held only up to its own share; the rest are refused at
+// once. A player from another address joins in the middle of it, and his messages reach the game.
+TEST(TcpSessionLimits, AStrangerOpeningConnectionAfterConnectionCannotKeepAPlayerOut)
+{
+    test::ManualClockInUse clock;
+    const ui::SessionLimits limits;
+    TcpSession host(LoopbackPorts(), limits);
+    ASSERT_TRUE(host.Create("ALPHA", KeyOf(1), "Alpha", "Host", 4));
+    const QHostAddress strangerAddress(QStringLiteral("127.0.0.1"));
+    constexpr int kEveryMs = 100;
+    constexpr int kForMs = 20'000;
+    constexpr int kJoinAtMs = 10'000;
+
+    std::vector<std::unique_ptr<QTcpSocket>> stranger;
+    int opened = 0, refused = 0;
+    std::size_t mostHeld = 0;
+    std::unique_ptr<QTcpSocket> player;
+    session::ClientConnection join(KeyOf(1), {0, "Bravo", "Player"});
+    session::RefuseReason playerRefused = session::RefuseReason::None;
+    int joinedAtMs = -1;
+    for (int now = 0; now < kForMs; now += kEveryMs) {
+        // The stranger's next connection, taken in by the host: held, or refused and closed.
+        const std::size_t heldBefore = host.PendingConnectionsFrom(strangerAddress);
+        stranger.push_back(ConnectFrom("127.0.0.1", host));
+        ASSERT_TRUE(stranger.back());
+        ++opened;
+        QTcpSocket& latest = *stranger.back();
+        ASSERT_TRUE(UntilEvents([&] {
+            return Closed(latest) || host.PendingConnectionsFrom(strangerAddress) > heldBefore;
+        }, kWaitMs));
+        if (Closed(latest)) ++refused;
+        mostHeld = std::max(mostHeld, host.PendingConnectionsFrom(strangerAddress));
+
+        // The player's join: one exchange with the host in each tenth.
+        if (now == kJoinAtMs) {
+            // Taken in by the host right after the stranger's latest, in the same tenth.
+            player = ConnectFrom("127.0.0.2", host);
+            ASSERT_TRUE(player);
+            const QHostAddress playerAddress(QStringLiteral("127.0.0.2"));
+            ASSERT_TRUE(UntilEvents([&] { return host.PendingConnectionsFrom(playerAddress) == 1 || Closed(*player); }, kWaitMs));
+            const std::string hello = join.Hello();
+            player->write(hello.data(), static_cast<qint64>(hello.size()));
+        } else if (player && !join.Joined() && playerRefused == session::RefuseReason::None) {
+            ASSERT_TRUE(UntilEvents([&] { return player->bytesAvailable() > 0 || Closed(*player); }, kWaitMs));
+            const QByteArray bytes = player->readAll();
+            const session::ConnectionStep step = join.Feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            player->write(step.reply.data(), static_cast<qint64>(step.reply.size()));
+            playerRefused = step.refused;
+            if (join.Joined()) joinedAtMs = now;
+        }
+        std::erase_if(stranger, [](const auto& s) { return Closed(*s); });
+        clock.Advance(kEveryMs);
+    }
+    std::cout << "stranger: " << opened << " connections in " << kForMs / 1000 << " s, " << refused
+              << " refused at once, at most " << mostHeld << " held; the player joined "
+              << (joinedAtMs - kJoinAtMs) << " ms after he began\n";
+
+    EXPECT_EQ(playerRefused, session::RefuseReason::None);
+    ASSERT_TRUE(join.Joined()) << "the player was kept out";
+    EXPECT_EQ(host.PlayerNames(), (std::vector<std::string>{"Alpha", "Bravo"}));
+    EXPECT_LE(mostHeld, limits.pendingPerAddress);
+    EXPECT_GT(refused, opened / 2) << "the stranger's connections are refused, not held";
+    // The player stayed joined through the stranger's second half, and his messages come.
+    const std::string frame = session::EncodeFrame(FrameKind::Live, "7\xA6");
+    player->write(frame.data(), static_cast<qint64>(frame.size()));
+    std::vector<PeerDelivery> got;
+    ASSERT_TRUE(UntilEvents([&] {
+        for (const PeerDelivery& m : Drain(host)) got.push_back(m);
+        return !got.empty() && got.back().text == "7\xA6";
+    }, kWaitMs));
+    EXPECT_EQ(got.back().senderName, "Bravo");
 }
 
 // A connection that has not joined when its handshake's time runs out (the program's five
@@ -297,10 +387,9 @@ TEST(TcpSessionLimits, AConnectionThatDoesNotJoinInTimeIsClosed)
     TcpSession host(LoopbackPorts(), limits);
     ASSERT_TRUE(host.Create("ALPHA", KeyOf(1), "Alpha", "Host", 4));
     std::vector<std::unique_ptr<QTcpSocket>> held;
-    for (int i = 0; i < 2; ++i) {
-        held.push_back(std::make_unique<QTcpSocket>());
-        held.back()->connectToHost(QHostAddress::LocalHost, host.TcpPort());
-        ASSERT_TRUE(held.back()->waitForConnected(kWaitMs));
+    for (const char* from : {"127.0.0.2", "127.0.0.3"}) {
+        held.push_back(ConnectFrom(from, host));
+        ASSERT_TRUE(held.back()) << from;
     }
     const std::string hello = HelloOf("Mallory");
     held.back()->write(hello.data(), static_cast<qint64>(hello.size()));
@@ -313,16 +402,52 @@ TEST(TcpSessionLimits, AConnectionThatDoesNotJoinInTimeIsClosed)
     clock.Advance(limits.handshakeMs - 1);
     EXPECT_EQ(host.PendingConnections(), held.size()) << "not before their time";
     clock.Advance(1);
-    EXPECT_TRUE(UntilEvents([&] {
-        return std::all_of(held.begin(), held.end(),
-                           [](const auto& s) { return s->state() == QAbstractSocket::UnconnectedState; });
-    }));
+    EXPECT_TRUE(UntilEvents([&] { return std::all_of(held.begin(), held.end(), [](const auto& s) { return Closed(*s); }); }));
     EXPECT_EQ(host.PendingConnections(), 0u);
     EXPECT_EQ(player.State(), TcpSession::JoinState::Joined);
     EXPECT_EQ(host.PlayerNames(), (std::vector<std::string>{"Alpha", "Bravo"}));
     const std::vector<PeerDelivery> got = Drain(host);
     ASSERT_EQ(got.size(), 1u) << "only the player's join";
     EXPECT_EQ(got[0].kind, kPlayerJoinedNotice);
+}
+
+// A joined peer that stops reading: what the host sends it waits, and once more than the limit
+// waits the peer is dropped as a lost connection instead of being written to without end. Its
+// messages that came before stay for the game. (The peer's socket takes in a few bytes only, so
+// the system's buffers fill first; then the host's own grows.)
+TEST(TcpSessionLimits, APeerThatStopsReadingIsDroppedOnceItsUnsentDataPassesTheLimit)
+{
+    ui::SessionLimits limits;
+    limits.unsentBytes = qint64{1} << 20;
+    TcpSession host(LoopbackPorts(), limits);
+    ASSERT_TRUE(host.Create("ALPHA", KeyOf(1), "Alpha", "Host", 4));
+    std::unique_ptr<QTcpSocket> peer = RawJoin(host, KeyOf(1));
+    ASSERT_TRUE(peer);
+    const std::string frame = session::EncodeFrame(FrameKind::Live, "7\xA6");
+    peer->write(frame.data(), static_cast<qint64>(frame.size()));
+    ASSERT_TRUE(UntilEvents([&] { return host.MessagesWaiting() == 2; }, kWaitMs)) << "the join and the message";
+    peer->setReadBufferSize(4096);
+
+    const std::string text(60'000, 'x');
+    const qint64 most = qint64{256} << 20;  // far beyond what the system's buffers take
+    qint64 sent = 0;
+    while (host.PlayerNames().size() == 2 && sent < most) {
+        host.Send(kLiveMessage, text);
+        sent += static_cast<qint64>(text.size());
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(host.PlayerNames().size(), 1u) << "the host went on writing " << sent << " bytes to a peer that reads none";
+    const std::vector<PeerDelivery> got = Drain(host);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[1].text, "7\xA6");
+    EXPECT_EQ(got[2].kind, kPlayerLeftNotice);
+    EXPECT_TRUE(got[2].connectionLost);
+    // The peer, reading again, finds its connection cut.
+    peer->setReadBufferSize(0);
+    EXPECT_TRUE(UntilEvents([&] {
+        peer->readAll();
+        return Closed(*peer);
+    }, kWaitMs));
 }
 
 // Two games over TCP: the dispatcher's hostile-peer rows, sent over a real connection, are
