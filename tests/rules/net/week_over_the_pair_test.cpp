@@ -184,7 +184,7 @@ TEST_F(WeekOverThePair, AnArrivingGruppeLeavesTheAirfieldItNamedAlikeOnBothCompu
         g.Targets[49].StationedUnit = 0;
         g.Targets[45].StationedUnit = 9;
     }
-    New_Turn(*host.g);
+    EndNight();
     Exchange();
     EXPECT_NE(host.g->Units[5].BaseAirfield, 45);
     EXPECT_EQ(host.g->Targets[host.g->Units[5].BaseAirfield].StationedUnit, 5);
@@ -198,7 +198,7 @@ TEST_F(WeekOverThePair, TheOneTimeResearchEventIsHeldOnBothComputersFromItsDraw)
     Start(13, 0);
     for (PeerComputer* c : {&host, &client}) c->g->ResearchEventUsed = 0;
     ScriptDiceThen(*host.g, {}, 6.5 / 15);  // every d15 shows 7
-    New_Turn(*host.g);
+    EndNight();
     Exchange();
     ASSERT_EQ(host.g->CurrentEvent, EventCode::ResearchBreakthrough);
     EXPECT_EQ(host.g->ResearchEventUsed, 1);
