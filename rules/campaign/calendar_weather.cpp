@@ -238,6 +238,11 @@ void WeeklySunTimes(Game& g)
         g.NightLength = row->NightLength;
         g.SunsetPulse = row->SunsetPulse;
     }
+    Show_Sun_Times(g);
+}
+
+void Show_Sun_Times(Game& g)
+{
     MainWindow(g).SetCaption(frmKAV::lblSunset, "Sunset: " + g.SunsetText);
     MainWindow(g).SetCaption(frmKAV::lblSunrise, "Sunrise: " + g.SunriseText);
 }
@@ -326,6 +331,8 @@ void Draw_Weather_Panel(Game& g)
     window.BringToFront(frmKAV::ImgLClouds);
     if (cloudsKnown[0]) window.SetCaption(frmKAV::lblCloud, HighCloudText(g.HighCloud));
     if (cloudsKnown[1]) window.SetCaption(frmKAV::lblLowClouds, LowCloudText(g.LowCloud));
+    // The sun times belong to the panel too: a loaded campaign shows its own week's here.
+    Show_Sun_Times(g);
 }
 
 void Tell_Peer_Weather(Game& g)

@@ -34,6 +34,8 @@ void Weekly_Weather(Game& g);
 // The calendar part of the week's weather alone: the sun times, the night's length and the
 // earliest take-off. A network client takes these from the calendar and its weather from the host.
 void WeeklySunTimes(Game& g);
+// Writes the week's sunset and sunrise into the weather panel of the main window.
+void Show_Sun_Times(Game& g);
 // Lets the clouds drift at the first pulse of the night and posts the night's weather report.
 void Change_Weather(Game& g);
 // Draws the weather panel of the main window; a network host sends the weather to the client.

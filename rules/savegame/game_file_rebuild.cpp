@@ -8,6 +8,7 @@
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
+#include "rules/campaign/calendar_weather.h"
 #include "rules/campaign/victory_status.h"
 #include "rules/night/clock.h"
 #include "rules/reports/messages.h"
@@ -164,6 +165,14 @@ bool RebuildAfterLoad(Game& g)
         if (IsOnTheMaps(g.Targets[i])) RebuildTarget(g, i);
     }
     SetGermanMissionTypes(g);
+    // The file holds the week but not its night: the length of the dark and the earliest
+    // take-off come from the calendar, as the weekly turn sets them. Without this a campaign
+    // loaded over another kept that one's night, so a winter week loaded at start-up planned
+    // its raids on the first week's summer night.
+    if (const CalendarWeek* row = CalendarRow(g.Week)) {
+        g.NightLength = row->NightLength;
+        g.SunsetPulse = row->SunsetPulse;
+    }
     const bool dayOrNightTurned = Set_Clock_Texts(g);
     Reset_Message_Lines_And_Speed(g);
     Victory_Status(g);

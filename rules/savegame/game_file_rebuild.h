@@ -29,7 +29,8 @@ bool IsOnTheMaps(const Target& t);
 
 // Base command points of 0 become 10 and 7, the airfields, cities and flak sites get the
 // stationed units and flak values they derive, the German sorties get their mission types from
-// their units' aircraft, then the clock's texts, the night's message lines and speed, and the
+// their units' aircraft, the week's night length and earliest take-off come from the calendar,
+// then the clock's texts, the night's message lines and speed, and the
 // victory status are brought up to date. True when the loaded clock turned day to night or back.
 bool RebuildAfterLoad(Game& g);
 

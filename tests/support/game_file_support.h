@@ -125,7 +125,8 @@ inline std::string WithoutTranscriptCodes(const std::string& bytes, const std::v
 }
 
 // The saved campaign of `actual` is that of `expected`, field by field; what the loader
-// computes afresh (score, day or night) is taken from `actual`. On a difference the first
+// computes afresh (score, day or night, the week's night from the calendar) is taken from
+// `actual`. On a difference the first
 // game-file line that differs is shown.
 inline void ExpectSameSavedCampaign(const GameState& expected, const GameState& actual)
 {
@@ -133,6 +134,8 @@ inline void ExpectSameSavedCampaign(const GameState& expected, const GameState& 
     e->VictoryPoints = actual.VictoryPoints;
     e->VictoryLevel = actual.VictoryLevel;
     e->DayNightText = actual.DayNightText;
+    e->NightLength = actual.NightLength;
+    e->SunsetPulse = actual.SunsetPulse;
     bool same = static_cast<const CampaignRecords&>(*e) == actual &&
                 static_cast<const NightAndWeekRecords&>(*e) == actual &&
                 static_cast<const CampaignState&>(*e) == actual &&

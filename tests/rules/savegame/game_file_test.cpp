@@ -8,6 +8,7 @@
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
+#include "rules/campaign/calendar_weather.h"
 #include "rules/campaign/victory_status.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/savegame/game_file.h"
@@ -313,7 +314,6 @@ TEST(GameFileLoad, KeepsWhatTheFileDoesNotHold)
     l.Targets[9].TimesBombed = 2;
     l.Missions[33].TimeOverTarget = "2210 hrs";
     l.Missions[33].ResultIndex = 2;
-    l.NightLength = 48;
     l.CurrentEvent = 7;
     ASSERT_TRUE(LoadCampaignFromGameFile(l, Saved(*g)));
     EXPECT_EQ(l.Units[4].Damaged2, 5);
@@ -321,10 +321,32 @@ TEST(GameFileLoad, KeepsWhatTheFileDoesNotHold)
     EXPECT_EQ(l.Targets[9].TimesBombed, 2);
     EXPECT_EQ(l.Missions[33].TimeOverTarget, "2210 hrs");
     EXPECT_EQ(l.Missions[33].ResultIndex, 2);
-    EXPECT_EQ(l.NightLength, 48);
     EXPECT_EQ(l.CurrentEvent, 7);
     // The path is the one stored in the file, under which it was last saved.
     EXPECT_EQ(l.GameFilePath.Trimmed(), "/games/Kavrolund/Saved Games/Week 12.btl");
+}
+
+// The file holds the week but not its night. A campaign loaded over another (at start-up, over
+// the fresh first week) takes the night of its own week from the calendar: the earliest take-off
+// and the night's length that the planner and the computer's raids go by; and the weather panel,
+// drawn again when the night starts, shows its own week's sun times.
+TEST(GameFileLoad, TakesTheNightOfItsOwnWeek)
+{
+    struct Case { int week; int16_t sunsetPulse; int16_t nightLength; const char* sunset; };
+    for (const Case& c : {Case{3, 21, 54, "1926"}, Case{14, 4, 85, "1635"}}) {
+        SCOPED_TRACE(c.week);
+        auto g = SampleGame(c.week);
+        g->SunsetText = c.sunset;
+        FakedGame loaded;
+        Game& l = loaded.g();
+        l.SunsetPulse = 24;  // the first week's, as a fresh campaign holds them
+        l.NightLength = 50;
+        ASSERT_TRUE(LoadAndShow(l, Saved(*g)));
+        EXPECT_EQ(l.SunsetPulse, c.sunsetPulse);
+        EXPECT_EQ(l.NightLength, c.nightLength);
+        Draw_Weather_Panel(l);
+        EXPECT_EQ(loaded.fakes.mainWindow.Caption(frmKAV::lblSunset), std::string("Sunset: ") + c.sunset);
+    }
 }
 
 TEST(GameFileLoad, PlacesAirfieldsCitiesAndFlakSitesOnBothMaps)
