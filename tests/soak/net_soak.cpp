@@ -663,6 +663,10 @@ std::optional<Options> ReadOptions(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
     std::optional<Options> read = ReadOptions(argc, argv);
     if (!read) {
         std::cerr << kUsage;
