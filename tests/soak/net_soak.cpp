@@ -394,8 +394,12 @@ int RunHost(const Options& o, int portPipe)
     for (int week = 1; week <= o.weeks; ++week) {
         const std::string weekText = ", week " + std::to_string(week);
         if (week == TransferWeek(o)) {
+            // As the host window sends a saved game: chosen from the list, loaded, then sent, so
+            // that both computers hold the campaign as the file loads (a city's highest flak is
+            // its present flak after a load).
             const std::string file = "Soak Transfer.btl";
-            if (!c.headless_->SaveGameFile(c.folder_ / "Saved Games" / file)) c.Fail("the transfer file");
+            const fs::path path = c.folder_ / "Saved Games" / file;
+            if (!c.headless_->SaveGameFile(path) || !c.headless_->LoadGameFile(path)) c.Fail("the transfer file");
             Send_Game_Data(g, file);
             SendToPeer(g, kLiveMessage, NetMessage(MessageCode::LoadReceivedFile).Number(g.PlayerSide));
         }
