@@ -4,7 +4,7 @@
 // gives the German night fighters' orders, on the host as its own or on the client at the end of
 // each pulse of the host's night, from where they travel as a player's orders do. The campaign
 // starts with a Random German set-up, one week's night flies no raid, and in the middle the host
-// sends its saved game, which the client loads. At every point where the host sends the
+// loads and sends a saved game, which the client loads. At every point where the host sends the
 // campaign's digest, each process writes the digest it holds; the run passes when both lists are
 // the same, no message was refused, no box said the computers disagree, and every night flew
 // what the British side planned for it (something when it planned a raid, nothing otherwise).

@@ -19,6 +19,7 @@
 #include "rules/campaign/scenario_settings.h"
 #include "rules/protocol/dispatcher.h"
 #include "rules/protocol/local_changes.h"
+#include "rules/protocol/session_layer.h"
 #include "rules/savegame/campaign_digest.h"
 #include "rules/savegame/game_file.h"
 #include "rules/week/weekly_turn.h"
@@ -321,6 +322,20 @@ TEST_F(WeekOverThePair, AClientThatDisagreedWaitsForTheHostsCopy)
     EXPECT_EQ(Boxes(host), 1);
     EXPECT_EQ(Boxes(client), 1);
     ExpectSameCampaign();
+}
+
+// A client that leaves the session while it waits for the host's copy waits no longer: nothing
+// can come, and whatever game it plays next takes its changes again.
+TEST_F(WeekOverThePair, LeavingTheSessionEndsTheWaitForTheHostsCopy)
+{
+    Start(7, 0);
+    client.g->GermanCP = static_cast<int16_t>(host.g->GermanCP + 3);
+    Send_Campaign_Digest(*host.g, DigestPoint::EndOfPlanning);
+    while (std::optional<PeerDelivery> m = pair.client.Receive()) EXPECT_EQ(Process_Net_Message(*client.g, m->text), "");
+    const NetMessage spend = NetMessage(MessageCode::CommandPointsSpent).Number(SideCode::British).Number(1);
+    ASSERT_NE(Carry_Local_Change(*client.g, spend, kLiveMessage), "");
+    Exit_Network(*client.g);
+    EXPECT_EQ(Carry_Local_Change(*client.g, spend, kLiveMessage), "");
 }
 
 }  // namespace
