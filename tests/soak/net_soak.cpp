@@ -583,6 +583,9 @@ std::optional<std::vector<std::string>> PlayCampaign(const Options& o)
     waitpid(child, &clientStatus, 0);
     const bool passed = WIFEXITED(hostStatus) && WEXITSTATUS(hostStatus) == 0 && WIFEXITED(clientStatus) &&
                         WEXITSTATUS(clientStatus) == 0;
+    // A computer that did not end by itself (a crash, a kill) could not say why.
+    for (const auto& [computer, status] : {std::pair{"host", hostStatus}, std::pair{"client", clientStatus}})
+        if (WIFSIGNALED(status)) std::cerr << "the " << computer << " was ended by signal " << WTERMSIG(status) << "\n";
 
     const std::vector<std::string> hostLog = Lines(o.out / "host.log");
     const std::vector<std::string> clientLog = Lines(o.out / "client.log");
