@@ -31,7 +31,6 @@ NetMessage Framed(MessageCode code, int zeroFields)
 // Builds the lines of the transfer, one line of the file at a time.
 class TransferLines {
 public:
-
     void Section(int section)
     {
         section_ = section;
