@@ -2,6 +2,7 @@
 // and kinds of raids, and each raid's making, timing, route and squadrons.
 #include "opponent/raid_planning.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -373,7 +374,9 @@ void AI_Mission_Planning(Game& g)
     SetCounts(g, Split(raids, d10, verdict, g.RafNightfighterSquadrons > 0));
     AdjustForDemandAndPrimary(g);
 
-    Night night{g.SunsetPulse, g.NightLength, std::nullopt};
+    // No raid takes off before pulse 1, the night's first, however early the sun sets: a raid
+    // given pulse 0 would never leave the ground (the player's planner stops at pulse 1 too).
+    Night night{std::max<int>(g.SunsetPulse, 1), g.NightLength, std::nullopt};
     g.RaidOrdinal = 0;
     for (int pass = 1; pass <= raids; ++pass) {
         ++g.RaidOrdinal;

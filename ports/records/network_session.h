@@ -46,6 +46,10 @@ struct NetworkSession {
     HostWeekDraw weekDraw;
     // By point: end of planning, end of the night, after the roll-over.
     std::array<SentDigest, 3> sentDigests{};
+    // A client whose digest differed from the host's waits for the host's copy of the campaign:
+    // until it has loaded it, it makes no change of its own (the load would undo it here while
+    // the host kept it) and compares no further digest (each would differ for the same cause).
+    bool AwaitingHostCopy = false;
 
     bool operator==(const NetworkSession&) const = default;
 };

@@ -405,10 +405,10 @@ void Assess_Loss(Game& g, int M, int V, int S, int cause, int pool, int v, int M
     Check_Unit_Limits(g, V);
     StandDownWhenEmpty(g, V);
 
-    if (g.Missions[M].Aircraft > 0) {
-        if (g.GameType == GameTypeCode::NetworkHost) SendMissionStrength(g, M);
-        return;
-    }
+    // The client follows the strength down to the last aircraft: a raid left with none may fly
+    // on, not wound up, while a squadron of it still has aircraft in repair.
+    if (g.GameType == GameTypeCode::NetworkHost) SendMissionStrength(g, M);
+    if (g.Missions[M].Aircraft > 0) return;
     WindUp(g, M);
 }
 

@@ -126,6 +126,8 @@ const MessageHandler* FindMessageHandler(int code)
 
 std::string Carry_Local_Change(Game& g, const NetMessage& message, int kind)
 {
+    if (g.AwaitingHostCopy && g.GameType == GameTypeCode::NetworkClient)
+        return "the host's copy of the campaign is on its way";
     const std::string text = message.Finish();
     const NetParseResult parsed = ParseNetMessage(text);
     if (!parsed.message) return parsed.error;

@@ -9,6 +9,8 @@ namespace kav {
 void Exit_Network(Game& g)
 {
     g.InSession = false;
+    // No copy of the host's campaign can come any more.
+    g.AwaitingHostCopy = false;
     g.services.mainWindow->Load_Cursor(2);
     g.services.network->Leave();
     g.services.mainWindow->Load_Cursor(1);

@@ -9,6 +9,7 @@
 #include "ports/game.h"
 #include "ports/records/mission.h"
 #include "ports/records/unit.h"
+#include "ports/services/situation_display_service.h"
 #include "rules/files/file_io.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/savegame/file_transfer.h"
@@ -55,6 +56,23 @@ std::string SaveOwnCopy(Game& g, int week, int point, std::optional<std::string>
     return path;
 }
 
+// The host's mend: its campaign as it is now goes to the client, which loads it, and the host
+// loads the very same file, since a load works some values out afresh (a city's highest flak
+// becomes its present flak) and the campaign in memory may hold others. Both then go on from
+// one campaign, taken at the same point of the host's messages. The digests sent before are
+// answered from the client's campaign before the mend; their answers are no longer compared.
+void GoOnFromThisCopy(Game& g, const std::string& name)
+{
+    const std::optional<std::string> file = TransferredGameFile(g);
+    if (!file) return;
+    Send_Game_Data(g, name);
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::LoadReceivedFile).Number(g.PlayerSide));
+    LoadedGame loaded;
+    if (LoadCampaignFromGameFile(g, *file, nullptr, nullptr, &loaded))
+        g.services.display->Show_Loaded_Game(g, loaded.dayOrNightTurned);
+    g.sentDigests = {};
+}
+
 void Disagree(Game& g, int week, int point, std::optional<std::string> atPoint = std::nullopt)
 {
     const bool host = IsNetworkHost(g);
@@ -62,9 +80,9 @@ void Disagree(Game& g, int week, int point, std::optional<std::string> atPoint =
     const std::string other = DisagreementCopyName(week, point, !host);
     if (host) {
         // The client goes on from the host's copy: it streams there before the box waits here.
-        const std::string copy = DisagreementCopyName(week, point, true);
-        Send_Game_Data(g, copy);
-        SendToPeer(g, kLiveMessage, NetMessage(MessageCode::LoadReceivedFile).Number(g.PlayerSide));
+        GoOnFromThisCopy(g, DisagreementCopyName(week, point, true));
+    } else {
+        g.AwaitingHostCopy = true;
     }
     std::string text = "The two computers no longer agree about the campaign (week " + std::to_string(week) + ", " +
                        PointName(point) + "). ";
@@ -146,6 +164,8 @@ void CampaignDigestReceived(Game& g, const ReceivedFields& f)
     }
     const uint64_t own = Campaign_Digest(g);
     SendDigest(g, point, week, own);
+    // While the host's copy is on its way, every digest would differ again for the same cause.
+    if (g.AwaitingHostCopy) return;
     if (own != received || week != g.Week) Disagree(g, week, point);
 }
 

@@ -143,6 +143,7 @@ void LoadReceivedFile(Game& g, const ReceivedFields&)
     WindowControls window = MainWindow(g);
     SetGameFilePath(g, SavedGamePath(g, g.GameFileName));
     if (const std::optional<LoadedGame> loaded = Load_Game_File(g)) {
+        g.AwaitingHostCopy = false;
         g.services.display->Show_Loaded_Game(g, loaded->dayOrNightTurned);
         Tell_Peer_Loaded_Game(g, *loaded);
     }

@@ -2,6 +2,9 @@
 // section descriptions; only the form of the items differs from a saved file.
 #include "rules/savegame/game_transfer.h"
 
+#include <optional>
+#include <vector>
+
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "ports/numbers/numeric.h"
@@ -25,11 +28,9 @@ NetMessage Framed(MessageCode code, int zeroFields)
     return message;
 }
 
-// Builds one line of the file at a time and sends it as a FileLine when the line ends.
-class TransferLineSender {
+// Builds the lines of the transfer, one line of the file at a time.
+class TransferLines {
 public:
-    explicit TransferLineSender(Game& g) : g_(g) {}
-
     void Section(int section)
     {
         section_ = section;
@@ -63,15 +64,20 @@ public:
 
     void EndLine()
     {
-        const std::string line = Trim(line_);
+        std::string line = Trim(line_);
         line_.clear();
         started_ = false;
         // A transcript line holds separators of its own and goes in the long form, where the
         // line runs to the end of the message; so does any other line that happens to hold one.
         const bool longForm = section_ == 9 || line.find(kFieldSeparator) != std::string::npos;
-        SendToPeer(g_, kLiveMessage,
-                   Framed(MessageCode::FileLine, longForm ? kZeroFieldsLong : kZeroFieldsShort).Text(line));
+        lines.push_back({std::move(line), longForm});
     }
+
+    struct Line {
+        std::string text;
+        bool longForm = false;
+    };
+    std::vector<Line> lines;
 
 private:
     void Number(int64_t v) { Add(blankBeforeNumbers_ ? Str(v) : std::to_string(v)); }
@@ -82,24 +88,46 @@ private:
         line_ += item;
     }
 
-    Game& g_;
     int section_ = 0;
     bool blankBeforeNumbers_ = true;
     bool started_ = false;
     std::string line_;
 };
 
+// The lines of the campaign's transfer; none when its counts promise more records than it holds.
+std::optional<std::vector<TransferLines::Line>> BuildLines(const GameState& g)
+{
+    TransferLines lines;
+    if (!game_file::SizeLists(lines, g)) return std::nullopt;
+    game_file::CampaignItems(lines, g);
+    return std::move(lines.lines);
+}
+
 }  // namespace
 
 void Send_Game_Data(Game& g, const std::string& name)
 {
-    TransferLineSender lines(g);
     // Counts that promise more records than the lists hold are a fault of this computer: better
     // no file at all on the other one than a broken one.
-    if (!game_file::SizeLists(lines, g)) return;
+    const std::optional<std::vector<TransferLines::Line>> lines = BuildLines(g);
+    if (!lines) return;
     SendToPeer(g, kLiveMessage, Framed(MessageCode::FileBegin, kZeroFieldsShort).Text(Trim(name)));
-    game_file::CampaignItems(lines, static_cast<const GameState&>(g));
+    for (const TransferLines::Line& line : *lines)
+        SendToPeer(g, kLiveMessage,
+                   Framed(MessageCode::FileLine, line.longForm ? kZeroFieldsLong : kZeroFieldsShort).Text(line.text));
     SendToPeer(g, kLiveMessage, NetMessage(MessageCode::FileEnd));
+}
+
+std::optional<std::string> TransferredGameFile(const GameState& g)
+{
+    const std::optional<std::vector<TransferLines::Line>> lines = BuildLines(g);
+    if (!lines) return std::nullopt;
+    std::string bytes;
+    for (const TransferLines::Line& line : *lines) {
+        bytes += line.text;
+        bytes += "\r\n";
+    }
+    return bytes;
 }
 
 }  // namespace kav

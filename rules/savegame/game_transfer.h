@@ -3,11 +3,13 @@
 // loads it when told to, so both computers play the same campaign.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace kav {
 
 struct Game;
+struct GameState;
 
 // Sends FileBegin with the bare name, every line of the game file's eleven sections built from
 // the campaign in memory, and FileEnd, each as a live message. Texts travel in double quotes and
@@ -15,5 +17,10 @@ struct Game;
 // sections 4-8), transcript lines in the long form. Outside a network game nothing leaves the
 // computer. A campaign whose counts promise more records than it holds sends nothing.
 void Send_Game_Data(Game& g, const std::string& name);
+
+// The game file the peer writes from Send_Game_Data's lines, each ended by CR LF: what a
+// computer that sends its campaign loads itself, so that both go on from the same file. No value
+// when the campaign would send nothing.
+std::optional<std::string> TransferredGameFile(const GameState& g);
 
 }  // namespace kav

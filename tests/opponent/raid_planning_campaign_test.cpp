@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -119,7 +120,7 @@ TEST_F(CampaignNight, EveryRaidWithATargetIsRoutedTimedAndMannedByItsKind)
                 if (m.Target == 0) continue;  // an intruder with no airfield to go to
 
                 ++raidsWithTarget;
-                EXPECT_GE(m.TakeoffPulse, g.SunsetPulse) << label << " slot " << slot;
+                EXPECT_GE(m.TakeoffPulse, std::max<int>(g.SunsetPulse, 1)) << label << " slot " << slot;
                 EXPECT_LE(m.TakeoffPulse, g.NightLength) << label << " slot " << slot;
                 EXPECT_GT(m.Endurance, 0) << label << " slot " << slot;
                 // A later raid on the same target (a spoof on the primary) may have timed it since.

@@ -392,6 +392,23 @@ TEST_F(RaidPlanning, NightFightersLeaveWithinFivePulsesOfSunsetForTheSecondIntru
     }
 }
 
+// Round midwinter the sun sets before the night's first pulse (the sunset pulse is 0). The night
+// never flies pulse 0, so a raid given it would never leave the ground: every raid leaves at
+// pulse 1 at the earliest.
+TEST_F(RaidPlanning, InMidwinterNoRaidIsGivenThePulseBeforeTheNightsFirst)
+{
+    g.SunsetPulse = 0;
+    g.LowCloud = 4;
+    g.RaidPoints = 4;
+    g.RafNightfighterSquadrons = 1;
+    Squadron(40, Beaufighter, 12);
+    Dice({D8(8), D10(5)}, 0.0);  // a spoof and a night-fighter raid, each as early as it can
+    AI_Mission_Planning(g);
+    ASSERT_EQ(KindsMade(), (std::vector<int>{TypeCode::Spoof, TypeCode::RafNightfighter}));
+    EXPECT_EQ(g.Missions[31].TakeoffPulse, 1);
+    EXPECT_EQ(g.Missions[32].TakeoffPulse, 1);
+}
+
 TEST_F(RaidPlanning, IntrudersWithoutAnAirfieldAreMadeOnEveryPassLeftAndFlyNowhere)
 {
     g.LowCloud = 4;  // reduced, four raids, d10 1: two spoofs, two intruders

@@ -1,16 +1,29 @@
 // Network play over TCP between two processes on 127.0.0.1, week after week: the host plays the
 // German side and the client the British one (or, with --host-side british, the other way round),
 // each planned by the computer opponent's planning from its own seed; the computer opponent also
-// gives the German night fighters' orders, on the host as its own or on the client at each pulse
-// of the host's night, from where they travel as a player's orders do. The campaign starts with a Random German set-up, one week's night flies no
-// raid, and in the middle the host sends its saved game, which the client loads. At every point
-// where the host sends the campaign's digest, each process writes the digest it holds; the run
-// passes when both lists are the same, no message was refused and no box said the computers
-// disagree, and raids flew on every planned night. With --planning off neither side plans and
-// every night is quiet. A run that fails prints, for each point that differs, the lines of the
-// two copies of the campaign that differ there.
+// gives the German night fighters' orders, on the host as its own or on the client at the end of
+// each pulse of the host's night, from where they travel as a player's orders do. The campaign
+// starts with a Random German set-up, one week's night flies no raid, and in the middle the host
+// loads and sends a saved game, which the client loads. At every point where the host sends the
+// campaign's digest, each process writes the digest it holds; the run passes when both lists are
+// the same, no message was refused, no box said the computers disagree, and every night flew
+// what the British side planned for it (something when it planned a raid, nothing otherwise).
+// With --planning off neither side plans and every night is quiet. A run that fails prints, for
+// each point that differs, the lines of the two copies of the campaign that differ there; when
+// one computer fails, it tells the other, which ends at once with that reason.
 //
-//     kav_net_soak --install <staged folder> [--weeks <n>] [--seed <n>] [--host-side british] [--out <folder>] [--planning off]
+// The run is the same on every machine: the two computers wait for each other at fixed points,
+// so every message arrives at the same step of the other's play. The host plans first and says
+// so; the client plans on that; the host waits for the client's answer to each digest before it
+// goes on, and, when the client flies the German night fighters, for its orders at the end of
+// every pulse. With --jitter <ms> the run waits at none of these points and holds every message
+// it receives a random time up to that many milliseconds, as two players on a slow network
+// would; a seed of its own (--jitter-seed, chosen by the clock when left out, and printed)
+// draws the delays. With --runs <n> the whole campaign is played n times and every run must
+// give the same digests.
+//
+//     kav_net_soak --install <staged folder> [--weeks <n>] [--seed <n>] [--host-side british|german]
+//                  [--out <folder>] [--planning on|off] [--jitter <ms>] [--jitter-seed <n>] [--runs <n>]
 //
 // Prints "week point digest" lines, the host's and the client's side by side.
 #include <sys/types.h>
@@ -22,22 +35,35 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <charconv>
+#include <climits>
+#include <cstdint>
+#include <type_traits>
+#include <chrono>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ports/game.h"
+#include "ports/records/mission.h"
+#include "ports/records/network_session.h"
+#include "ports/records/record_slots.h"
+#include "ports/services/network_service.h"
 #include "rules/campaign/demand_checks.h"
 #include "rules/campaign/scenario_settings.h"
+#include "rules/net/chat.h"
 #include "rules/night/clock.h"
 #include "rules/protocol/dispatcher.h"
 #include "rules/protocol/message_codec.h"
+#include "rules/protocol/message_parse.h"
 #include "rules/savegame/campaign_digest.h"
 #include "rules/savegame/game_file.h"
 #include "rules/savegame/game_transfer.h"
@@ -62,6 +88,8 @@ using namespace kav;
 constexpr int kQuietWeek = 3;     // the British side plans no raid for this night
 constexpr int kWaitMs = 60000;    // the longest the run waits for the peer at any one point
 constexpr int kPulseLimit = 8 * 200;
+// What a failing computer tells the other before it leaves, ahead of its reason.
+const std::string kFailureLine = "kav_net_soak failed: ";
 
 struct Options {
     fs::path installation;
@@ -70,6 +98,9 @@ struct Options {
     uint32_t seed = 1943;  // the host's dice; the client's are the next seed
     bool planning = true;  // --planning off leaves every week unplanned
     int16_t hostSide = SideCode::German;  // --host-side british: the host plays the British side
+    int jitterMs = 0;      // the longest random hold of a received message; 0 holds none
+    uint32_t jitterSeed = 0;
+    int runs = 1;
 };
 
 // Where a computer keeps its copy of the campaign at one digest point.
@@ -81,11 +112,67 @@ fs::path CopyPath(const fs::path& folder, int week, int point)
 // The host sends its saved game before this week's planning, in the middle of the run.
 int TransferWeek(const Options& o) { return o.weeks / 2 + 1; }
 
+std::optional<ParsedNetMessage> Parsed(const std::string& text) { return ParseNetMessage(text).message; }
+
+bool IsControl(const ParsedNetMessage& m, int subCode)
+{
+    return m.code == static_cast<int16_t>(MessageCode::SessionControl) && m.numbers[1] == subCode;
+}
+
+// The session as the game sees it: it counts the pulses the host's night ends, and with jitter
+// it holds each received message until a random moment, keeping their order.
+class SoakNetwork : public NetworkService {
+public:
+    SoakNetwork(ui::TcpSession& session, int jitterMs, uint32_t jitterSeed)
+        : session_(session), jitterMs_(jitterMs), random_(jitterSeed)
+    {
+        clock_.start();
+    }
+
+    void Send(int kind, const std::string& text) override
+    {
+        if (const auto m = Parsed(text);
+            m && m->code == static_cast<int16_t>(MessageCode::PhaseChange) && m->numbers[1] == GamePhaseCode::BetweenPulses)
+            ++pulsesEnded;
+        session_.Send(kind, text);
+    }
+    std::optional<PeerDelivery> Receive() override
+    {
+        while (std::optional<PeerDelivery> m = session_.Receive()) {
+            qint64 at = clock_.elapsed();
+            if (jitterMs_ > 0) at += std::uniform_int_distribution<int>(0, jitterMs_)(random_);
+            lastRelease_ = std::max(lastRelease_, at);
+            held_.push_back({lastRelease_, std::move(*m)});
+        }
+        if (held_.empty() || held_.front().at > clock_.elapsed()) return std::nullopt;
+        PeerDelivery m = std::move(held_.front().message);
+        held_.pop_front();
+        return m;
+    }
+    std::vector<std::string> PlayerNames() const override { return session_.PlayerNames(); }
+    void Leave() override { session_.Leave(); }
+
+    int pulsesEnded = 0;  // the pulses whose end this computer has sent
+
+private:
+    struct Held {
+        qint64 at;
+        PeerDelivery message;
+    };
+    ui::TcpSession& session_;
+    int jitterMs_;
+    std::mt19937 random_;
+    QElapsedTimer clock_;
+    qint64 lastRelease_ = 0;
+    std::deque<Held> held_;
+};
+
 // One computer of the run: its own installation, game, session and log of digests.
 class Computer {
 public:
     Computer(bool host, const Options& o, uint32_t seed)
-        : host_(host), folder_(o.out / (host ? "host" : "client")), log_(o.out / (host ? "host.log" : "client.log"))
+        : host_(host), folder_(o.out / (host ? "host" : "client")), log_(o.out / (host ? "host.log" : "client.log")),
+          network_(session_, o.jitterMs, o.jitterSeed + (host ? 0 : 1))
     {
         std::string error;
         fs::remove_all(folder_);
@@ -94,7 +181,7 @@ public:
         Game& g = game();
         g.dice.Seed(seed);
         g.GameType = host ? GameTypeCode::NetworkHost : GameTypeCode::NetworkClient;
-        g.services.network = &session_;
+        g.services.network = &network_;
         // The panels as the game's window runs them: the week's special event is carried out
         // when its card shows.
         g.services.panels = &panels_;
@@ -103,9 +190,19 @@ public:
     Game& game() { return headless_->game(); }
     ui::TcpSession& session() { return session_; }
 
+    // Ends this process: the reason goes to stderr and, as a chat line, to the other computer,
+    // which leaves at once with it instead of waiting in vain.
     [[noreturn]] void Fail(const std::string& what)
     {
+        std::cout.flush();
         std::cerr << (host_ ? "host: " : "client: ") << what << "\n" << boxes_.str();
+        if (headless_ && network_.PlayerNames().size() >= 2 && !peerGone_) {
+            SendChatLine(game(), kFailureLine + what);
+            session_.Leave();
+            QElapsedTimer timer;
+            timer.start();
+            while (timer.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
         std::_Exit(1);
     }
 
@@ -116,9 +213,14 @@ public:
         timer.start();
         for (;;) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            while (std::optional<PeerDelivery> m = session_.Receive()) Take(*m);
-            if (afterMessages) afterMessages();
+            while (std::optional<PeerDelivery> m = network_.Receive()) {
+                Take(*m);
+                if (afterMessage) afterMessage();
+            }
             if (until()) return;
+            if (peerGone_ && !leaveExpected)
+                Fail(std::string(host_ ? "the client" : "the host") + " left while this computer waited for " + what +
+                     (peerReason_.empty() ? "" : " (" + peerReason_ + ")"));
             if (timer.elapsed() > kWaitMs) Fail("waited in vain for " + what);
             // Sleeps until an event comes, at most 5 ms (a time limit alone would not sleep).
             QTimer wake;
@@ -131,27 +233,50 @@ public:
 
     void Take(const PeerDelivery& m)
     {
+        if (m.sender == 0) {
+            if (m.kind == kPlayerLeftNotice) peerGone_ = true;
+            return;
+        }
         if (m.kind != kLiveMessage && m.kind != kRecordedMessage) return;
         Game& g = game();
         const std::string refusal = Process_Net_Message(g, m.text);
         if (!refusal.empty()) Fail("refused " + m.text + ": " + refusal);
-        if (m.text.rfind("170\xA6", 0) == 0 && !host_) LogDigest(m.text);
-        if (m.text.rfind(std::to_string(static_cast<int>(MessageCode::ScenarioSync)) + "\xA6", 0) == 0)
-            scenarioCame_ = true;
-        if (m.text.rfind("0\xA6" "2\xA6", 0) == 0) clientPlanned_ = true;
-        if (m.text.rfind("4\xA6", 0) == 0) loaded_ = true;
         ++taken_;
+        const std::optional<ParsedNetMessage> parsed = Parsed(m.text);
+        if (!parsed) return;
+        const ParsedNetMessage& p = *parsed;
+        switch (static_cast<MessageCode>(p.code)) {
+        case MessageCode::CampaignDigest:
+            if (host_) answered_.push_back({p.numbers[2], p.numbers[1]});
+            else LogDigest(p.numbers[2], p.numbers[1]);
+            break;
+        case MessageCode::ScenarioSync: scenarioCame_ = true; break;
+        case MessageCode::LoadReceivedFile: loaded_ = true; break;
+        case MessageCode::WeatherRequest: ++ordersDone_; break;
+        case MessageCode::ChatMessage:
+            if (p.text.rfind(kFailureLine, 0) == 0) peerReason_ = p.text.substr(kFailureLine.size());
+            break;
+        case MessageCode::PhaseChange:
+            if (p.numbers[1] == GamePhaseCode::BetweenPulses && atPulseEnd) atPulseEnd();
+            break;
+        case MessageCode::SessionControl:
+            if (IsControl(p, SessionControlCode::ClientPlanningDone)) clientPlanned_ = true;
+            if (IsControl(p, SessionControlCode::HostPlanningDone)) hostPlanned_ = true;
+            break;
+        default: break;
+        }
+    }
+
+    // Whether the client has answered the digest of this week's point.
+    bool Answered(int week, int point) const
+    {
+        return std::find(answered_.begin(), answered_.end(), std::pair<int, int>{week, point}) != answered_.end();
     }
 
     // The client writes the digest it worked out when the host's came; the host the one it sent.
-    void LogDigest(const std::string& text)
+    void LogDigest(int week, int point)
     {
-        std::istringstream fields(text);
-        std::string code, point, week;
-        std::getline(fields, code, '\xA6');
-        std::getline(fields, point, '\xA6');
-        std::getline(fields, week, '\xA6');
-        Write(std::stoi(week), std::stoi(point), Campaign_Digest(game()), CampaignToGameFile(game()).value_or(""));
+        Write(week, point, Campaign_Digest(game()), CampaignToGameFile(game()).value_or(""));
     }
     void Write(int week, int point, uint64_t digest, const std::string& copy)
     {
@@ -173,13 +298,23 @@ public:
     fs::path log_;
     std::ostringstream boxes_;
     ui::TcpSession session_{testing::LoopbackPorts()};
+    SoakNetwork network_;
     std::unique_ptr<tools::HeadlessGame> headless_;
     GamePanels panels_;
-    // Run after each batch of messages taken (the German client's orders in the night).
-    std::function<void()> afterMessages;
+    // Run after each message taken (the German client's orders in a night with jitter).
+    std::function<void()> afterMessage;
+    // Run when a pulse of the host's night has ended here (the German client's orders).
+    std::function<void()> atPulseEnd;
+    // The other computer may leave: the run is over.
+    bool leaveExpected = false;
     bool scenarioCame_ = false;
     bool clientPlanned_ = false;
+    bool hostPlanned_ = false;
     bool loaded_ = false;
+    bool peerGone_ = false;
+    std::string peerReason_;
+    std::vector<std::pair<int, int>> answered_;  // the host's: the client's answers, week and point
+    int ordersDone_ = 0;  // the host's: the pulses whose orders the client has sent
     int taken_ = 0;
     int digests_ = 0;
 };
@@ -206,6 +341,15 @@ void PlanWeek(Game& g, const Options& o, int16_t side, int week)
     }
 }
 
+// The raids the British side has planned for the night: those with aircraft to fly.
+int PlannedRaids(const Game& g)
+{
+    int raids = 0;
+    for (int n = FirstRaidSlot; n <= LastRaidSlot; ++n)
+        if (g.Missions[n].MissionType != 0 && g.Missions[n].Aircraft > 0) ++raids;
+    return raids;
+}
+
 int16_t OtherSide(int16_t side) { return side == SideCode::German ? SideCode::British : SideCode::German; }
 
 session::SessionKey SoakKey()
@@ -223,6 +367,7 @@ int RunHost(const Options& o, int portPipe)
     QCoreApplication app(argc, argv);
     Computer c(true, o, o.seed);
     Game& g = c.game();
+    const bool holdAtPoints = o.jitterMs == 0;
     if (!c.session().Create("SOAK", SoakKey(), "Host", "Host", 2)) c.Fail("the session cannot be opened");
     const quint16 ports[2] = {c.session().TcpPort(), c.session().SearchPort()};
     if (write(portPipe, ports, sizeof ports) != static_cast<ssize_t>(sizeof ports)) c.Fail("the ports cannot be told");
@@ -243,39 +388,68 @@ int RunHost(const Options& o, int portPipe)
                    .Number(g.GermanSetup).Number(g.BritishNFAvailability).Number(g.GruppeComposition)
                    .Number(g.InterceptionHandicap).Number(g.BombingHandicap));
 
+    // The German client orders its night fighters at the end of every pulse; the host's next
+    // pulse waits for those orders.
+    const bool clientOrders = o.planning && o.hostSide == SideCode::British;
     for (int week = 1; week <= o.weeks; ++week) {
+        const std::string weekText = ", week " + std::to_string(week);
         if (week == TransferWeek(o)) {
+            // As the host window sends a saved game: chosen from the list, loaded, then sent, so
+            // that both computers hold the campaign as the file loads (a city's highest flak is
+            // its present flak after a load).
             const std::string file = "Soak Transfer.btl";
-            if (!c.headless_->SaveGameFile(c.folder_ / "Saved Games" / file)) c.Fail("the transfer file");
+            const fs::path path = c.folder_ / "Saved Games" / file;
+            if (!c.headless_->SaveGameFile(path) || !c.headless_->LoadGameFile(path)) c.Fail("the transfer file");
             Send_Game_Data(g, file);
             SendToPeer(g, kLiveMessage, NetMessage(MessageCode::LoadReceivedFile).Number(g.PlayerSide));
         }
         PlanWeek(g, o, o.hostSide, week);
-        c.PumpUntil([&] { return c.clientPlanned_; }, "the client's planning, week " + std::to_string(week));
+        if (holdAtPoints) SendToPeer(g, kLiveMessage, NetMessage(MessageCode::SessionControl).BareNumber(SessionControlCode::HostPlanningDone));
+        c.PumpUntil([&] { return c.clientPlanned_; }, "the client's planning" + weekText);
         c.clientPlanned_ = false;
+        const int planned = PlannedRaids(g);
         StartNight(g);
         c.LogSent(DigestPoint::EndOfPlanning);
+        if (holdAtPoints) c.PumpUntil([&] { return c.Answered(week, DigestPoint::EndOfPlanning); }, "the answer to the digest at the end of planning" + weekText);
         // The computer opponent flies the German night fighters on the host when it is German.
         if (o.planning && o.hostSide == SideCode::German) g.ComputerSide = ComputerSideCode::German;
         int ticks = 0;
         while (c.headless_->GameTimerOn() && g.Week == week) {
             kav::testing::FireGameTimer(g);
-            if (++ticks > kPulseLimit) c.Fail("the night runs on, week " + std::to_string(week));
-            c.Flush();
+            if (++ticks > kPulseLimit) c.Fail("the night runs on" + weekText);
+            if (holdAtPoints && clientOrders) {
+                // Only once a pulse has ended: a pulse's messages then leave in one piece and the
+                // client's answer carries the acknowledgement, instead of every tick's few bytes
+                // waiting for one the client delays.
+                if (c.ordersDone_ < c.network_.pulsesEnded)
+                    c.PumpUntil([&] { return c.ordersDone_ >= c.network_.pulsesEnded; }, "the client's orders" + weekText);
+            } else {
+                c.Flush();
+            }
         }
         g.ComputerSide = ComputerSideCode::None;
-        if (g.Week != week + 1) c.Fail("the week did not roll over, week " + std::to_string(week));
-        // Raids flew every planned night, none on the quiet one.
+        if (g.Week != week + 1) c.Fail("the week did not roll over" + weekText);
+        // Every night flies what the British side planned for it: something when it planned a
+        // raid (never on the quiet week), nothing when it planned none.
         const int sorties = g.WeekSummaries[week].Sorties;
-        std::cout << "week " << week << ": " << sorties << " sorties\n";
-        if (o.planning && (week == kQuietWeek) != (sorties == 0))
-            c.Fail("week " + std::to_string(week) + " flew " + std::to_string(sorties) + " sorties");
+        std::cout << "week " << week << ": " << planned << " raids planned, " << sorties << " sorties\n";
+        if (o.planning && week == kQuietWeek && planned != 0)
+            c.Fail("the British side planned " + std::to_string(planned) + " raids on the quiet night" + weekText);
+        if ((planned > 0) != (sorties > 0))
+            c.Fail(std::to_string(planned) + " raids planned and " + std::to_string(sorties) + " sorties flown" + weekText);
         c.LogSent(DigestPoint::EndOfNight);
         c.LogSent(DigestPoint::AfterRollOver);
-        // The client's answers to the three digests.
-        c.Flush();
+        // The client's answers to the night's two digests (the one after the roll-over is of the new
+        // week), after which it has rolled over too.
+        if (holdAtPoints) {
+            c.PumpUntil([&] { return c.Answered(week, DigestPoint::EndOfNight) && c.Answered(week + 1, DigestPoint::AfterRollOver); },
+                        "the answers to the digests of the night's end" + weekText);
+        } else {
+            c.Flush();
+        }
     }
     // The last answers, then the client's goodbye.
+    c.leaveExpected = true;
     c.PumpUntil([&] { return c.session().PlayerNames().size() < 2; }, "the client to leave");
     if (c.Disagreed()) {
         std::cerr << "host: the computers disagreed\n";
@@ -297,21 +471,17 @@ int RunClient(const Options& o, int portPipe)
     close(portPipe);
     Computer c(false, o, o.seed + 1);
     Game& g = c.game();
+    const bool holdAtPoints = o.jitterMs == 0;
     c.session().Join({QHostAddress::LocalHost, {"SOAK", 0, 1, 2, ports[0]}}, SoakKey(), "Client", "Player");
     c.PumpUntil([&] { return c.session().State() == ui::TcpSession::JoinState::Joined; }, "the join");
 
     c.PumpUntil([&] { return c.scenarioCame_; }, "the scenario");
     // The client's player closes his scenario window.
     ScenarioSettings_OK(g, [] {});
-    // A German client's night fighters: the computer opponent gives his orders at every pulse
+    // A German client's night fighters: the computer opponent gives his orders in every pulse
     // of the host's night, and they travel to the host as a player's would.
-    int orderedAt = -1;  // the clock of the pulse last ordered in
     if (o.planning && o.hostSide == SideCode::British) {
-        c.afterMessages = [&g, &orderedAt] {
-            const int clock = g.ClockHour * 100 + g.ClockMinute;
-            const bool night = g.GamePhase == GamePhaseCode::PulseResolving || g.GamePhase == GamePhaseCode::BetweenPulses;
-            if (!night || clock == orderedAt) return;
-            orderedAt = clock;
+        auto order = [&g] {
             // The client keeps the night's clock, not its pulse count, which the computer's orders read.
             const int hours = g.ClockHour >= 16 ? g.ClockHour - 16 : g.ClockHour + 8;
             g.Pulse = static_cast<int16_t>((hours * 60 + g.ClockMinute) / 10);
@@ -319,16 +489,35 @@ int RunClient(const Options& o, int portPipe)
             g.services.opponent->AI_Control_Fighters(g);
             g.ComputerSide = ComputerSideCode::None;
         };
+        if (holdAtPoints) {
+            // At the end of each pulse, after which the host waits for the orders.
+            c.atPulseEnd = [&g, order] {
+                order();
+                SendToPeer(g, kLiveMessage, NetMessage(MessageCode::WeatherRequest));
+            };
+        } else {
+            // Whenever the clock has moved on since the last orders, as messages happen to come.
+            c.afterMessage = [&g, order, orderedAt = -1]() mutable {
+                const int clock = g.ClockHour * 100 + g.ClockMinute;
+                const bool night = g.GamePhase == GamePhaseCode::PulseResolving || g.GamePhase == GamePhaseCode::BetweenPulses;
+                if (!night || clock == orderedAt) return;
+                orderedAt = clock;
+                order();
+            };
+        }
     }
     for (int week = 1; week <= o.weeks; ++week) {
-        if (week == TransferWeek(o)) {
-            c.PumpUntil([&] { return c.loaded_; }, "the transferred game");
+        const std::string weekText = ", week " + std::to_string(week);
+        if (week == TransferWeek(o)) c.PumpUntil([&] { return c.loaded_; }, "the transferred game");
+        if (holdAtPoints) {
+            c.PumpUntil([&] { return c.hostPlanned_; }, "the host's planning" + weekText);
+            c.hostPlanned_ = false;
         }
         PlanWeek(g, o, OtherSide(o.hostSide), week);
         SendToPeer(g, kLiveMessage, NetMessage(MessageCode::SessionControl).BareNumber(SessionControlCode::ClientPlanningDone));
         const int digestsBefore = c.digests_;
-        c.PumpUntil([&] { return c.digests_ >= digestsBefore + 3; }, "the week's digests, week " + std::to_string(week));
-        if (g.Week != week + 1) c.Fail("the week did not roll over, week " + std::to_string(week));
+        c.PumpUntil([&] { return c.digests_ >= digestsBefore + 3; }, "the week's digests" + weekText);
+        if (g.Week != week + 1) c.Fail("the week did not roll over" + weekText);
     }
     c.Flush();
     c.session().Leave();
@@ -348,12 +537,12 @@ std::vector<std::string> Lines(const fs::path& file)
 
 // The lines in which the two copies of one point differ, as the digest reads them (each copy
 // loaded into a game of its own), the host's first.
-void PrintDifference(const Options& o, const std::string& week, const std::string& point)
+void PrintDifference(const fs::path& out, const std::string& week, const std::string& point)
 {
     std::ostringstream ignored;
     auto load = [&](const char* computer) {
-        auto scratch = std::make_unique<tools::HeadlessGame>(o.out / computer, ignored);
-        std::ifstream in(CopyPath(o.out / computer, std::stoi(week), std::stoi(point)), std::ios::binary);
+        auto scratch = std::make_unique<tools::HeadlessGame>(out / computer, ignored);
+        std::ifstream in(CopyPath(out / computer, std::stoi(week), std::stoi(point)), std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (!LoadCampaignFromGameFile(scratch->game(), bytes)) std::cerr << "  the " << computer << "'s copy does not load\n";
         return scratch;
@@ -363,61 +552,146 @@ void PrintDifference(const Options& o, const std::string& week, const std::strin
     std::cerr << testing::CampaignDifference(host->game(), client->game(), 12);
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// One campaign between two processes; the host's digests when both computers passed and agree.
+std::optional<std::vector<std::string>> PlayCampaign(const Options& o)
 {
-    Options o;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string flag = argv[i];
-        if (flag == "--install") o.installation = argv[i + 1];
-        else if (flag == "--out") o.out = argv[i + 1];
-        else if (flag == "--weeks") o.weeks = std::stoi(argv[i + 1]);
-        else if (flag == "--seed") o.seed = static_cast<uint32_t>(std::stoul(argv[i + 1]));
-        else if (flag == "--host-side") o.hostSide = std::string(argv[i + 1]) == "british" ? SideCode::British : SideCode::German;
-        else if (flag == "--planning") o.planning = std::string(argv[i + 1]) != "off";
-    }
-    if (o.installation.empty()) {
-        std::cerr << "usage: kav_net_soak --install <staged folder> [--weeks <n>] [--seed <n>] [--host-side british] [--out <folder>] [--planning off]\n";
-        return 2;
-    }
-    if (o.out.empty()) o.out = fs::temp_directory_path() / ("kav_net_soak_" + std::to_string(getpid()));
     fs::remove_all(o.out);
     fs::create_directories(o.out);
-
+    std::cout.flush();
     int pipeFds[2];
-    if (pipe(pipeFds) != 0) return 1;
+    if (pipe(pipeFds) != 0) return std::nullopt;
     const pid_t child = fork();
-    if (child < 0) return 1;
+    if (child < 0) return std::nullopt;
     if (child == 0) {
         close(pipeFds[1]);
-        std::_Exit(RunClient(o, pipeFds[0]));
+        const int result = RunClient(o, pipeFds[0]);
+        std::cout.flush();
+        std::_Exit(result);
     }
     close(pipeFds[0]);
-    const int hostResult = RunHost(o, pipeFds[1]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    const int clientResult = WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    const pid_t host = fork();
+    if (host < 0) return std::nullopt;
+    if (host == 0) {
+        const int result = RunHost(o, pipeFds[1]);
+        std::cout.flush();
+        std::_Exit(result);
+    }
+    close(pipeFds[1]);
+    int hostStatus = 0;
+    int clientStatus = 0;
+    waitpid(host, &hostStatus, 0);
+    waitpid(child, &clientStatus, 0);
+    const bool passed = WIFEXITED(hostStatus) && WEXITSTATUS(hostStatus) == 0 && WIFEXITED(clientStatus) &&
+                        WEXITSTATUS(clientStatus) == 0;
+    // A computer that did not end by itself (a crash, a kill) could not say why.
+    for (const auto& [computer, status] : {std::pair{"host", hostStatus}, std::pair{"client", clientStatus}})
+        if (WIFSIGNALED(status)) std::cerr << "the " << computer << " was ended by signal " << WTERMSIG(status) << "\n";
 
-    const std::vector<std::string> host = Lines(o.out / "host.log");
-    const std::vector<std::string> client = Lines(o.out / "client.log");
+    const std::vector<std::string> hostLog = Lines(o.out / "host.log");
+    const std::vector<std::string> clientLog = Lines(o.out / "client.log");
     std::cout << "week point host-digest | client-digest\n";
-    for (std::size_t n = 0; n < std::max(host.size(), client.size()); ++n)
-        std::cout << (n < host.size() ? host[n] : "-") << " | " << (n < client.size() ? client[n] : "-") << "\n";
-    const bool same = host == client && host.size() >= static_cast<std::size_t>(3 * o.weeks);
+    for (std::size_t n = 0; n < std::max(hostLog.size(), clientLog.size()); ++n)
+        std::cout << (n < hostLog.size() ? hostLog[n] : "-") << " | " << (n < clientLog.size() ? clientLog[n] : "-") << "\n";
+    const bool same = hostLog == clientLog && hostLog.size() >= static_cast<std::size_t>(3 * o.weeks);
     if (!same) {
         std::cerr << "the digests differ or are missing\n";
         // Each point at which they differ, field by field (after a difference the client goes
         // on from the host's copy, so each is a difference of its own).
-        for (std::size_t n = 0; n < std::min(host.size(), client.size()); ++n) {
-            if (host[n] == client[n]) continue;
-            std::istringstream fields(host[n]);
+        for (std::size_t n = 0; n < std::min(hostLog.size(), clientLog.size()); ++n) {
+            if (hostLog[n] == clientLog[n]) continue;
+            std::istringstream fields(hostLog[n]);
             std::string week, point;
             fields >> week >> point;
             std::cerr << "week " << week << " point " << point << " differs:\n";
-            PrintDifference(o, week, point);
+            PrintDifference(o.out, week, point);
         }
     }
-    if (hostResult == 0 && clientResult == 0 && same) fs::remove_all(o.out);
-    return hostResult == 0 && clientResult == 0 && same ? 0 : 1;
+    if (!passed || !same) return std::nullopt;
+    fs::remove_all(o.out);
+    return hostLog;
+}
+
+// A whole number from an option's value; nothing when the value is not one whole, from `low` up.
+template <typename T>
+std::optional<T> WholeNumber(const std::string& text, T low)
+{
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < low) return std::nullopt;
+    return value;
+}
+
+constexpr const char* kUsage =
+    "usage: kav_net_soak --install <staged folder> [--weeks <n>] [--seed <n>] [--host-side british|german]\n"
+    "                    [--out <folder>] [--planning on|off] [--jitter <ms>] [--jitter-seed <n>] [--runs <n>]\n";
+
+// The options, or nothing (after saying why) when one is unknown, lacks its value or has a
+// value it cannot take.
+std::optional<Options> ReadOptions(int argc, char** argv)
+{
+    Options o;
+    bool jitterSeedGiven = false;
+    for (int i = 1; i < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (i + 1 >= argc) {
+            std::cerr << flag << " needs a value\n";
+            return std::nullopt;
+        }
+        const std::string value = argv[i + 1];
+        bool good = true;
+        // A whole number from `low` to `high` into `into`.
+        auto number = [&good, &value](auto& into, auto low, auto high) {
+            const auto read = WholeNumber<std::remove_reference_t<decltype(into)>>(value, low);
+            good = read && *read <= high;
+            if (good) into = *read;
+        };
+        if (flag == "--install") o.installation = value;
+        else if (flag == "--out") o.out = value;
+        else if (flag == "--weeks") number(o.weeks, 1, 44);
+        else if (flag == "--seed") number(o.seed, 0u, UINT32_MAX);
+        else if (flag == "--jitter") number(o.jitterMs, 0, 60000);
+        else if (flag == "--jitter-seed") number(o.jitterSeed, 0u, UINT32_MAX), jitterSeedGiven = true;
+        else if (flag == "--runs") number(o.runs, 1, 1000);
+        else if (flag == "--host-side" && (value == "british" || value == "german"))
+            o.hostSide = value == "british" ? SideCode::British : SideCode::German;
+        else if (flag == "--planning" && (value == "on" || value == "off")) o.planning = value == "on";
+        else good = false;
+        if (!good) {
+            std::cerr << "cannot take " << flag << " " << value << "\n";
+            return std::nullopt;
+        }
+    }
+    if (o.installation.empty()) return std::nullopt;
+    if (!jitterSeedGiven) o.jitterSeed = static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
+    std::optional<Options> read = ReadOptions(argc, argv);
+    if (!read) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    Options o = *read;
+    if (o.out.empty()) o.out = fs::temp_directory_path() / ("kav_net_soak_" + std::to_string(getpid()));
+    if (o.jitterMs > 0) std::cout << "jitter up to " << o.jitterMs << " ms, jitter seed " << o.jitterSeed << "\n";
+    std::optional<std::vector<std::string>> first;
+    for (int run = 1; run <= o.runs; ++run) {
+        if (o.runs > 1) std::cout << "run " << run << "\n";
+        const std::optional<std::vector<std::string>> digests = PlayCampaign(o);
+        if (!digests) return 1;
+        if (!first) first = digests;
+        else if (*digests != *first) {
+            std::cerr << "run " << run << " gave other digests than run 1\n";
+            return 1;
+        }
+    }
+    return 0;
 }

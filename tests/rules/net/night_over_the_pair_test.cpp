@@ -4,6 +4,8 @@
 
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
+#include "ports/records/unit.h"
+#include "rules/night/loss_assessment.h"
 #include "rules/night/raid_selection.h"
 #include "rules/night/raid_timing.h"
 #include "rules/protocol/dispatcher.h"
@@ -114,6 +116,42 @@ TEST_F(NightOverThePair, TheClientFollowsTheWholeNightAndAnswersNothing)
     // The night and the roll-over leave the same campaign on both.
     EXPECT_EQ(client.g->Week, g->Week);
     EXPECT_EQ(Campaign_Digest(*g), Campaign_Digest(*client.g)) << CampaignDifference(*g, *client.g);
+}
+
+// A raid that loses its last aircraft: the client must hear that it has none, whether the raid
+// is wound up (its squadron has nothing left) or flies on empty (its squadron still has an
+// aircraft in repair and a damaged one). It once kept the last one, and the two campaigns
+// differed from that night on.
+TEST_F(NightOverThePair, TheClientHearsARaidLoseItsLastAircraft)
+{
+    struct Case {
+        const char* what;
+        int16_t repair;
+        int16_t damaged;
+        int16_t activityAfter;
+    };
+    const Case cases[] = {
+        {"wound up", 0, 0, ActivityCode::Landed},
+        {"flying on empty", 1, 1, ActivityCode::Flying},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (Game* game : {g.get(), client.g.get()}) {
+            game->Missions[31].Activity = ActivityCode::Flying;
+            game->Missions[31].Aircraft = 1;
+            Unit& squadron = game->Units[40];
+            squadron.Mission = 31;
+            squadron.Ready1 = 1;
+            squadron.Repair1 = c.repair;
+            squadron.Damaged1 = c.damaged;
+            squadron.TotalAircraft = static_cast<int16_t>(1 + c.repair + c.damaged);
+        }
+        Assess_Loss(*g, 31, 40, 1, kCauseFlak, kPoolReadyDestroyed, 0, 0, 0, 0, 0, false);
+        ClientTakesAll();
+        ASSERT_EQ(g->Missions[31].Aircraft, 0);
+        EXPECT_EQ(g->Missions[31].Activity, c.activityAfter);
+        EXPECT_EQ(client.g->Missions[31].Aircraft, 0);
+    }
 }
 
 // An airfield's damage message holds no size: the client keeps the airfield's size and takes its

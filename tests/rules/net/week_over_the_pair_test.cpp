@@ -19,6 +19,7 @@
 #include "rules/campaign/scenario_settings.h"
 #include "rules/protocol/dispatcher.h"
 #include "rules/protocol/local_changes.h"
+#include "rules/protocol/session_layer.h"
 #include "rules/savegame/campaign_digest.h"
 #include "rules/savegame/game_file.h"
 #include "rules/savegame/same_campaign.h"
@@ -321,10 +322,20 @@ TEST_F(WeekOverThePair, TheHostSavesItsCopyAsItStoodAtThePoint)
 }
 
 // A client that holds another campaign: both players are told, each copy is saved, and the client
-// goes on from the host's copy, after which the digests agree again.
+// goes on from the host's copy, after which the digests agree again. A city has lost flak: a load
+// makes its present flak its highest, so the host loads the file it sends too and both go on from
+// the same campaign (the host once went on from its memory, and every later point disagreed).
 TEST_F(WeekOverThePair, ADisagreementIsToldOnBothAndMendedFromTheHostsCopy)
 {
     Start(7, 0);
+    int city = 0;
+    for (int t : host.g->Targets.Indices())
+        if (city == 0 && host.g->Targets[t].Kind == KindCode::City) city = t;
+    ASSERT_NE(city, 0);
+    for (PeerComputer* c : {&host, &client}) {
+        c->g->Targets[city].FlakMax = 8;
+        c->g->Targets[city].Flak = 5;
+    }
     client.g->GermanCP = static_cast<int16_t>(host.g->GermanCP + 3);
     Send_Campaign_Digest(*host.g, DigestPoint::EndOfPlanning);
     Exchange();
@@ -345,13 +356,63 @@ TEST_F(WeekOverThePair, ADisagreementIsToldOnBothAndMendedFromTheHostsCopy)
     // The client loaded the host's copy, sent to it under the host's name.
     EXPECT_TRUE(std::filesystem::exists(client.SavedGames() / hostCopy));
     EXPECT_EQ(client.g->GermanCP, host.g->GermanCP);
-    EXPECT_EQ(Campaign_Digest(*client.g), Campaign_Digest(*host.g));
+    EXPECT_EQ(client.g->Targets[city].FlakMax, 5);
+    EXPECT_EQ(host.g->Targets[city].FlakMax, 5);
+    ExpectSameCampaign();
 
     // The next point agrees: no further box.
     Send_Campaign_Digest(*host.g, DigestPoint::EndOfNight);
     Exchange();
     EXPECT_EQ(Boxes(host), 1);
     EXPECT_EQ(Boxes(client), 1);
+}
+
+// The host hears of a disagreement at the night's end only after its roll-over has gone on and
+// sent the next digest. The client, which disagreed first, waits for the host's copy: it compares
+// no further digest and makes no change of its own until it has loaded that copy (the load would
+// undo the change here while the host kept it). One box on each computer, then both agree.
+TEST_F(WeekOverThePair, AClientThatDisagreedWaitsForTheHostsCopy)
+{
+    Start(7, 0);
+    client.g->GermanCP = static_cast<int16_t>(host.g->GermanCP + 3);
+    Send_Campaign_Digest(*host.g, DigestPoint::EndOfNight);
+    // The roll-over goes on on the host before the client's answer is taken.
+    host.g->BritishCP = static_cast<int16_t>(host.g->BritishCP + 5);
+    Send_Campaign_Digest(*host.g, DigestPoint::AfterRollOver);
+    while (std::optional<PeerDelivery> m = pair.client.Receive()) EXPECT_EQ(Process_Net_Message(*client.g, m->text), "");
+    ASSERT_EQ(Boxes(client), 1);
+    const NetMessage spend = NetMessage(MessageCode::CommandPointsSpent).Number(SideCode::British).Number(1);
+    const int16_t britishPoints = client.g->BritishCP;
+    EXPECT_NE(Carry_Local_Change(*client.g, spend, kLiveMessage), "");
+    EXPECT_EQ(client.g->BritishCP, britishPoints);
+
+    Exchange();
+    EXPECT_EQ(Boxes(host), 1);
+    EXPECT_EQ(Boxes(client), 1);
+    EXPECT_EQ(client.g->BritishCP, host.g->BritishCP);
+    ExpectSameCampaign();
+    // Loaded, the client plans again, and the next point agrees.
+    EXPECT_EQ(Carry_Local_Change(*client.g, spend, kLiveMessage), "");
+    Exchange();
+    Send_Campaign_Digest(*host.g, DigestPoint::EndOfPlanning);
+    Exchange();
+    EXPECT_EQ(Boxes(host), 1);
+    EXPECT_EQ(Boxes(client), 1);
+    ExpectSameCampaign();
+}
+
+// A client that leaves the session while it waits for the host's copy waits no longer: nothing
+// can come, and whatever game it plays next takes its changes again.
+TEST_F(WeekOverThePair, LeavingTheSessionEndsTheWaitForTheHostsCopy)
+{
+    Start(7, 0);
+    client.g->GermanCP = static_cast<int16_t>(host.g->GermanCP + 3);
+    Send_Campaign_Digest(*host.g, DigestPoint::EndOfPlanning);
+    while (std::optional<PeerDelivery> m = pair.client.Receive()) EXPECT_EQ(Process_Net_Message(*client.g, m->text), "");
+    const NetMessage spend = NetMessage(MessageCode::CommandPointsSpent).Number(SideCode::British).Number(1);
+    ASSERT_NE(Carry_Local_Change(*client.g, spend, kLiveMessage), "");
+    Exit_Network(*client.g);
+    EXPECT_EQ(Carry_Local_Change(*client.g, spend, kLiveMessage), "");
 }
 
 }  // namespace

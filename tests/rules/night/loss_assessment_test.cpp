@@ -4,6 +4,8 @@
 #include "rules/night/loss_assessment.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "ports/numbers/random_sources.h"
 #include "ports/records/mission.h"
@@ -398,7 +400,12 @@ TEST_F(RaidWipedOut, NotWhileASquadronStillHasAircraftInRepair)
     EXPECT_EQ(DiaryLines(), Lines{"All No. 97 Sqn planes have been destroyed!"});
     EXPECT_EQ(g->Missions[kRaid].Activity, 5);
     EXPECT_EQ(g->Missions[kGruppe].TargetRaid, kRaid);
-    for (const auto& m : fakes.network.Texts(5)) EXPECT_NE(m.rfind("112", 0), 0u) << "no strength message";
+    // The raid flies on with no aircraft, and the peer hears that it has none (it once heard
+    // nothing and kept the last one).
+    std::vector<std::string> strengths;
+    for (const auto& m : fakes.network.Texts(5))
+        if (m.rfind("112", 0) == 0) strengths.push_back(m);
+    EXPECT_EQ(strengths, (std::vector<std::string>{"112\xA6 " + std::to_string(kRaid) + "\xA6 0\xA6"}));
 }
 
 TEST_F(LossAssessment, TheHostTellsThePeerTheFormationsNewStrength)
