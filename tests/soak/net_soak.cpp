@@ -90,6 +90,9 @@ constexpr int kWaitMs = 60000;    // the longest the run waits for the peer at a
 constexpr int kPulseLimit = 8 * 200;
 // What a failing computer tells the other before it leaves, ahead of its reason.
 const std::string kFailureLine = "kav_net_soak failed: ";
+// The line a German client sends when it has given its orders of a pulse: a chat line, which
+// either computer takes in any phase.
+const std::string kOrdersLine = "kav_net_soak orders given";
 
 struct Options {
     fs::path installation;
@@ -252,9 +255,9 @@ public:
             break;
         case MessageCode::ScenarioSync: scenarioCame_ = true; break;
         case MessageCode::LoadReceivedFile: loaded_ = true; break;
-        case MessageCode::WeatherRequest: ++ordersDone_; break;
         case MessageCode::ChatMessage:
             if (p.text.rfind(kFailureLine, 0) == 0) peerReason_ = p.text.substr(kFailureLine.size());
+            if (p.text == kOrdersLine) ++ordersDone_;
             break;
         case MessageCode::PhaseChange:
             if (p.numbers[1] == GamePhaseCode::BetweenPulses && atPulseEnd) atPulseEnd();
@@ -493,7 +496,7 @@ int RunClient(const Options& o, int portPipe)
             // At the end of each pulse, after which the host waits for the orders.
             c.atPulseEnd = [&g, order] {
                 order();
-                SendToPeer(g, kLiveMessage, NetMessage(MessageCode::WeatherRequest));
+                SendChatLine(g, kOrdersLine);
             };
         } else {
             // Whenever the clock has moved on since the last orders, as messages happen to come.

@@ -121,6 +121,9 @@ void TcpSession::AcceptConnections()
             continue;
         }
         socket->setReadBufferSize(limits_.readBufferBytes);
+        // The game's messages are small and each is waited for: sent at once, not held back to
+        // be gathered with the next.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         auto in = std::make_unique<Incoming>(
             Incoming{socket, from, session::HostConnection(*hostKey_, self_, [this] { return HasRoom(); })});
         Incoming* raw = in.get();
@@ -281,7 +284,10 @@ void TcpSession::Join(const FoundSession& found, const session::SessionKey& key,
     host_ = new QTcpSocket(&context_);
     host_->setReadBufferSize(limits_.readBufferBytes);
     QTcpSocket* socket = host_;
-    QObject::connect(socket, &QTcpSocket::connected, &context_, [this, socket] { Write(socket, client_->Hello()); });
+    QObject::connect(socket, &QTcpSocket::connected, &context_, [this, socket] {
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        Write(socket, client_->Hello());
+    });
     QObject::connect(socket, &QTcpSocket::readyRead, &context_, [this] { ReadFromHost(); });
     QObject::connect(socket, &QTcpSocket::disconnected, &context_, [this] { HostLost(); });
     QObject::connect(socket, &QTcpSocket::errorOccurred, &context_, [this](QAbstractSocket::SocketError) {

@@ -145,6 +145,7 @@ TEST_F(NightOverThePair, TheClientHearsARaidLoseItsLastAircraft)
             squadron.Repair1 = c.repair;
             squadron.Damaged1 = c.damaged;
             squadron.TotalAircraft = static_cast<int16_t>(1 + c.repair + c.damaged);
+            game->GamePhase = GamePhaseCode::PulseResolving;
         }
         Assess_Loss(*g, 31, 40, 1, kCauseFlak, kPoolReadyDestroyed, 0, 0, 0, 0, 0, false);
         ClientTakesAll();
