@@ -126,6 +126,12 @@ TEST_F(MissionPanels, IconBySideKindActivitySelectionContactAndIdentification)
          nullptr, true},
         {"a fighter seen on the British computer", british, 8, german, TypeCode::WildeSau, 11, 0, 0, false,
          "\\icons\\sepatrol1.ico", false},
+        // The week's roll-over leaves SelectedUnit at 1 on both computers; the British player's
+        // selection is one of his squadrons all the same, so Gruppe 1 never shows as selected.
+        {"the British computer's SelectedUnit naming a flying Gruppe", british, 1, german, TypeCode::GermanNightfighter, 6, 0,
+         0, true, "\\icons\\te1.ico", false},
+        {"the same Gruppe patrolling", british, 1, german, TypeCode::GermanNightfighter, 11, 0, 0, true,
+         "\\icons\\tepatrol1.ico", false},
     };
     for (const IconCase& c : cases) {
         fakes::FakeServices fresh;
