@@ -84,6 +84,36 @@ TEST(StagedPictures, ButtonFacesDifferAndNoPictureIsBlank) {
     }
 }
 
+// The campaign chart's background under what the game draws on it: week g's column centred at
+// x 117 + 15 g, the header rows above the plot's frame line at y 44, the illumination row clear
+// for the figures the game writes at y 32, and the plot's top, where the highest values are
+// drawn, clear of every header mark.
+TEST(StagedPictures, TheChartsHeaderRowsStandAboveItsPlot) {
+    const QImage chart = QImage(StagedPath("bitmaps/chart.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(chart.size(), QSize(788, 460));
+    auto weekX = [](int week) { return 117 + 15 * week; };
+    for (int x = weekX(0) + 4; x <= weekX(44) + 7; ++x) EXPECT_LT(qGray(chart.pixel(x, 44)), 100) << "frame at x " << x;
+
+    for (int week = 1; week <= 44; ++week) {
+        SCOPED_TRACE(week);
+        const int centre = weekX(week);
+        // The illumination row is one ground colour, which the header's marks are not.
+        const QRgb ground = chart.pixel(centre, 36);
+        int markedIllumination = 0, headerMarks = 0, markedPlotTop = 0;
+        for (int x = centre - 5; x <= centre + 5; ++x) {
+            for (int y = 31; y <= 43; ++y) markedIllumination += chart.pixel(x, y) != ground ? 1 : 0;
+            for (int y = 0; y < 30; ++y) headerMarks += chart.pixel(x, y) != ground ? 1 : 0;
+            // From week 6 to 28 the plot's top lies wholly in the highest victory wedge: nothing
+            // but the wedge stands between the frame and the top of the scales.
+            if (week < 6 || week > 28) continue;
+            for (int y = 45; y <= 56; ++y) markedPlotTop += chart.pixel(x, y) != chart.pixel(x, 120) ? 1 : 0;
+        }
+        EXPECT_EQ(markedIllumination, 0) << "pixels marked in the illumination row";
+        EXPECT_GE(headerMarks, 20) << "the week's moon above its illumination";
+        EXPECT_EQ(markedPlotTop, 0) << "pixels marked at the plot's top";
+    }
+}
+
 TEST(StagedPictures, EveryBadgeAndAircraftPictureOfTheContentExists) {
     const CampaignSource source = ReadCampaignSource(Content);
     std::set<int> badges, aircraft;
