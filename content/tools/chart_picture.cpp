@@ -19,10 +19,13 @@ constexpr double kZeroY = 397;
 constexpr double kFrameY = 44;
 constexpr double kPlotLeft = 120;
 constexpr double kPlotRight = 786;
-// The header rows' tops: months, moons, illumination; the plot's frame closes the last.
-constexpr double kMonthRowY = 4;
-constexpr double kMoonRowY = 17;
-constexpr double kIlluminationRowY = 30;
+// The header rows' tops: months, moons, illumination; the plot's frame closes the last. The
+// status screen's "Campaign Summary" bar lies over the picture's rows 5 to 21, so the rows begin
+// under it, in the chart's small type; the game writes each week's illumination at y 32 in
+// labels 11 high, whose figures stand from row 33 down.
+constexpr double kMonthRowY = 22;
+constexpr double kMoonRowY = 28;
+constexpr double kIlluminationRowY = 33;
 
 double WeekX(int week) { return 117 + 15.0 * week; }
 
@@ -94,24 +97,22 @@ void HeaderRows(QPainter& p)
     static const char* const kMonths[] = {"Aug", "Sep", "Oct", "Nov", "Dec", "Jan", "Feb", "Mar", "Apr", "May"};
     // First week of each month in the campaign's calendar (1 August .. 29 May, weekly).
     static const int kMonthFirstWeek[] = {1, 6, 10, 14, 19, 23, 27, 31, 36, 40, 45};
-    const QRectF captions(2, 0, 114, 0);
-    Text(p, QRectF(captions.left(), kMonthRowY, captions.width(), kMoonRowY - kMonthRowY), "Month", kInk, 8,
-         Qt::AlignRight | Qt::AlignVCenter, true);
-    Text(p, QRectF(captions.left(), kMoonRowY, captions.width(), kIlluminationRowY - kMoonRowY), "Moon State", kInk, 8,
-         Qt::AlignRight | Qt::AlignVCenter, true);
-    Text(p, QRectF(captions.left(), kIlluminationRowY, captions.width(), kFrameY - kIlluminationRowY), "Illumination (%)",
-         kInk, 8, Qt::AlignRight | Qt::AlignVCenter, true);
+    const double rows[] = {kMonthRowY, kMoonRowY, kIlluminationRowY, kFrameY};
+    const char* const captions[] = {"Month", "Moon State", "Illumination (%)"};
+    for (int r = 0; r < 3; ++r)
+        Text(p, QRectF(2, rows[r], 114, rows[r + 1] - rows[r]), captions[r], kInk, 6.5,
+             Qt::AlignRight | Qt::AlignVCenter, true);
     for (int m = 0; m < 10; ++m) {
         const double left = WeekX(kMonthFirstWeek[m]) - 7.5;
         const double right = WeekX(kMonthFirstWeek[m + 1]) - 7.5;
         p.setPen(QPen(kGridLine, 1));
-        p.drawLine(QPointF(left, kMonthRowY), QPointF(left, kIlluminationRowY));
-        Text(p, QRectF(left, kMonthRowY, right - left, kMoonRowY - kMonthRowY), kMonths[m], kInk, 8);
+        p.drawLine(QPointF(left, kMonthRowY), QPointF(left, kMoonRowY));
+        Text(p, QRectF(left, kMonthRowY, right - left, kMoonRowY - kMonthRowY), kMonths[m], kInk, 6.5);
     }
     p.setPen(QPen(kGridLine, 1));
-    for (double y : {kMoonRowY, kIlluminationRowY}) p.drawLine(QPointF(kPlotLeft, y), QPointF(kPlotRight, y));
-    const double moonY = (kMoonRowY + kIlluminationRowY) / 2;
-    for (int week = 1; week <= 44; ++week) Moon(p, QPointF(WeekX(week), moonY), 4, week % 4 + 1);
+    p.drawLine(QPointF(kPlotLeft, kMoonRowY), QPointF(kPlotRight, kMoonRowY));
+    const double moonY = (kMoonRowY + kIlluminationRowY) / 2 - 0.5;
+    for (int week = 1; week <= 44; ++week) Moon(p, QPointF(WeekX(week), moonY), 2, week % 4 + 1);
 }
 
 // The seven victory levels as wedges from the zero point of week 0: the lines of 22, 26, 30,
