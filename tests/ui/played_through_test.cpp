@@ -850,6 +850,7 @@ TEST(PlayedThrough, AGameQuitInAPausedNightLeavesTheNextGameUnpaused)
         p.CloseOtherWindows();
     }
     ASSERT_TRUE(nightRuns()) << "the British night did not start";
+    p.Shoot("british-night-start.png");
     p.Click(kav::frmKAV::imgMMenu[16]);
     ASSERT_EQ(g.Running, 0) << "the pause";
     p.Click(kav::frmKAV::imgMMenu[13]);
