@@ -19,7 +19,13 @@ constexpr double kZeroY = 397;
 constexpr double kFrameY = 44;
 constexpr double kPlotLeft = 120;
 constexpr double kPlotRight = 786;
-constexpr double kIlluminationRowY = 30;
+// The header rows' tops: months, moons, illumination; the plot's frame closes the last. The
+// status screen's "Campaign Summary" bar lies over the picture's rows 5 to 21, so the rows begin
+// under it, in the chart's small type; the game writes each week's illumination at y 32 in
+// labels 11 high, whose figures stand from row 33 down.
+constexpr double kMonthRowY = 22;
+constexpr double kMoonRowY = 28;
+constexpr double kIlluminationRowY = 33;
 
 double WeekX(int week) { return 117 + 15.0 * week; }
 
@@ -83,26 +89,30 @@ void Moon(QPainter& p, QPointF c, double radius, int phase)
     p.restore();
 }
 
-// Rows over the week columns: the months, the moon of each week (the moon waxes one quarter a
-// week from a crescent in week 1), and the illumination the game writes in at y 32.
+// The three header rows over the week columns, above the plot's frame: the months, the moon of
+// each week (the moon waxes one quarter a week from a crescent in week 1), and the illumination,
+// which the game writes into its row at y 32.
 void HeaderRows(QPainter& p)
 {
     static const char* const kMonths[] = {"Aug", "Sep", "Oct", "Nov", "Dec", "Jan", "Feb", "Mar", "Apr", "May"};
     // First week of each month in the campaign's calendar (1 August .. 29 May, weekly).
     static const int kMonthFirstWeek[] = {1, 6, 10, 14, 19, 23, 27, 31, 36, 40, 45};
-    Text(p, QRectF(2, 20, 114, 10), "Month", kInk, 8, Qt::AlignRight | Qt::AlignVCenter, true);
-    Text(p, QRectF(2, kIlluminationRowY, 114, 13), "Illumination (%)", kInk, 8, Qt::AlignRight | Qt::AlignVCenter, true);
-    Text(p, QRectF(2, kFrameY + 1, 114, 8), "Moon State", kInk, 7, Qt::AlignRight | Qt::AlignVCenter, true);
+    const double rows[] = {kMonthRowY, kMoonRowY, kIlluminationRowY, kFrameY};
+    const char* const captions[] = {"Month", "Moon State", "Illumination (%)"};
+    for (int r = 0; r < 3; ++r)
+        Text(p, QRectF(2, rows[r], 114, rows[r + 1] - rows[r]), captions[r], kInk, 6.5,
+             Qt::AlignRight | Qt::AlignVCenter, true);
     for (int m = 0; m < 10; ++m) {
         const double left = WeekX(kMonthFirstWeek[m]) - 7.5;
         const double right = WeekX(kMonthFirstWeek[m + 1]) - 7.5;
         p.setPen(QPen(kGridLine, 1));
-        p.drawLine(QPointF(left, 20), QPointF(left, kIlluminationRowY));
-        Text(p, QRectF(left, 20, right - left, 10), kMonths[m], kInk, 8);
+        p.drawLine(QPointF(left, kMonthRowY), QPointF(left, kMoonRowY));
+        Text(p, QRectF(left, kMonthRowY, right - left, kMoonRowY - kMonthRowY), kMonths[m], kInk, 6.5);
     }
     p.setPen(QPen(kGridLine, 1));
-    p.drawLine(QPointF(kPlotLeft, kIlluminationRowY), QPointF(kPlotRight, kIlluminationRowY));
-    for (int week = 1; week <= 44; ++week) Moon(p, QPointF(WeekX(week), kFrameY + 4.5), 3.2, week % 4 + 1);
+    p.drawLine(QPointF(kPlotLeft, kMoonRowY), QPointF(kPlotRight, kMoonRowY));
+    const double moonY = (kMoonRowY + kIlluminationRowY) / 2 - 0.5;
+    for (int week = 1; week <= 44; ++week) Moon(p, QPointF(WeekX(week), moonY), 2, week % 4 + 1);
 }
 
 // The seven victory levels as wedges from the zero point of week 0: the lines of 22, 26, 30,

@@ -140,6 +140,15 @@ void Tell_Peer_Clock(Game& g, bool dayOrNightTurned)
     if (dayOrNightTurned) Tell_Peer_Weather(g);
 }
 
+void Enable_Maps_And_Panels(Game& g, bool enabled)
+{
+    WindowControls window = MainWindow(g);
+    window.SetEnabled(frmKAV::picMap, enabled);
+    window.SetEnabled(frmKAV::picMap2, enabled);
+    window.SetEnabled(frmKAV::picUnitData, enabled);
+    window.SetEnabled(frmKAV::PicUnitData2, enabled);
+}
+
 void Initialize_Game_Data(Game& g)
 {
     g.warDiary->Close();
@@ -154,12 +163,18 @@ void Initialize_Game_Data(Game& g)
     // Pause and speed buttons greyed until a night runs.
     window.SetPicture(frmKAV::imgMMenu[16], Picture::PauseGreyed);
     window.SetEnabled(frmKAV::imgMMenu[16], false);
+    window.SetToolTip(frmKAV::imgMMenu[16], "Pause Game (Click or Press \"SPC\")");
     window.SetPicture(frmKAV::imgMMenu[18], Picture::SpeedGreyed);
     window.SetEnabled(frmKAV::imgMMenu[18], false);
 
     // A fresh campaign shows nothing of the last one: the status screen, left open by the
     // final status of a campaign that was over, would lie under the next game's panels.
     window.SetVisible(frmKAV::picVStatus, false);
+    // Nor anything of a pause the last game was left in: the next game's maps and unit panels
+    // take clicks, and no "Game Paused" flashes over them.
+    Enable_Maps_And_Panels(g, true);
+    window.SetTimerEnabled(frmKAV::tmrMPStatus, false);
+    window.SetVisible(frmKAV::lblMPStatus, false);
 
     for (int slot : g.Missions.Indices()) Clear_Mission(g, slot);
     Reset_Messages_And_Speed(g);

@@ -27,6 +27,9 @@ void Tell_Peer_Clock(Game& g, bool dayOrNightTurned);
 // A four-digit clock text read as a number, "0420" as 420; what is not a number gives 0.
 int ClockTextValue(std::string_view text);
 
+// The two maps and the two unit-data panels take clicks, or (in a pause) do not.
+void Enable_Maps_And_Panels(Game& g, bool enabled);
+
 // Resets the night's machinery before a new or loaded campaign and when a game is left.
 void Initialize_Game_Data(Game& g);
 

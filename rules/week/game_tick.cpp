@@ -7,6 +7,7 @@
 #include "ports/controls/pictures.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
+#include "rules/night/clock.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/wait.h"
 #include "rules/reports/sounds_and_clips.h"
@@ -65,16 +66,6 @@ void MoveTickHand(Game& g)
     window.BringToFront(frmKAV::linHour2);
 }
 
-// The two maps and the two unit-data panels take clicks or not.
-void EnableMapsAndPanels(Game& g, bool enabled)
-{
-    WindowControls window = MainWindow(g);
-    window.SetEnabled(frmKAV::picMap, enabled);
-    window.SetEnabled(frmKAV::picMap2, enabled);
-    window.SetEnabled(frmKAV::picUnitData, enabled);
-    window.SetEnabled(frmKAV::PicUnitData2, enabled);
-}
-
 }  // namespace
 
 void ShowPausedStatus(Game& g)
@@ -90,7 +81,7 @@ void PauseNight(Game& g, bool tellPeer)
     g.Running = kPaused;
     if (g.SoundOn != 0) g.services.media->StopBuffer(kNightBackgroundBuffer);
     // A German player with the German pause feature may still study the maps and his units.
-    if (!(g.PlayerSide == SideCode::German && g.GermanPause != 0)) EnableMapsAndPanels(g, false);
+    if (!(g.PlayerSide == SideCode::German && g.GermanPause != 0)) Enable_Maps_And_Panels(g, false);
     if (tellPeer) SendPauseState(g, kPauseField);
     window.SetToolTip(frmKAV::imgMMenu[16], "Resume Game");
     window.SetPicture(frmKAV::imgMMenu[16], Picture::ResumeButton);
@@ -115,7 +106,7 @@ void ResumeNight(Game& g, bool tellPeer)
     WindowControls window = MainWindow(g);
     g.Running = kRunning;
     if (g.SoundOn != 0) g.services.media->Play_SoundBuffer(kNightBackgroundBuffer, true, true);
-    EnableMapsAndPanels(g, true);
+    Enable_Maps_And_Panels(g, true);
     if (tellPeer) SendPauseState(g, kResumeField);
     window.SetToolTip(frmKAV::imgMMenu[16], "Pause Game");
     window.SetPicture(frmKAV::imgMMenu[16], Picture::PauseButton);

@@ -84,6 +84,41 @@ TEST(StagedPictures, ButtonFacesDifferAndNoPictureIsBlank) {
     }
 }
 
+// The campaign chart's background under what the game puts on and over it: week g's column
+// centred at x 117 + 15 g; the status screen's "Campaign Summary" bar over rows 5 to 21 (from
+// x 15 to 772), which must hide nothing; the header rows under the bar and above the plot's frame
+// line at y 44, with the rows where the game writes each week's illumination (labels at y 32,
+// 11 high) left clear; and the plot's top, where the highest values are drawn, clear of every
+// header mark.
+TEST(StagedPictures, TheChartsHeaderRowsStandBetweenTheBarAndThePlot) {
+    const QImage chart = QImage(StagedPath("bitmaps/chart.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(chart.size(), QSize(788, 460));
+    auto weekX = [](int week) { return 117 + 15 * week; };
+    for (int x = weekX(0) + 4; x <= weekX(44) + 7; ++x) EXPECT_LT(qGray(chart.pixel(x, 44)), 100) << "frame at x " << x;
+    int underTheBar = 0;
+    for (int y = 5; y <= 21; ++y)
+        for (int x = 15; x <= 772; ++x) underTheBar += chart.pixel(x, y) != chart.pixel(400, 12) ? 1 : 0;
+    EXPECT_EQ(underTheBar, 0) << "pixels drawn where the bar hides them";
+
+    for (int week = 1; week <= 44; ++week) {
+        SCOPED_TRACE(week);
+        const int centre = weekX(week);
+        const QRgb ground = chart.pixel(centre, 38);
+        int markedFigures = 0, headerMarks = 0, markedPlotTop = 0;
+        for (int x = centre - 5; x <= centre + 5; ++x) {
+            for (int y = 33; y <= 43; ++y) markedFigures += chart.pixel(x, y) != ground ? 1 : 0;
+            for (int y = 22; y <= 32; ++y) headerMarks += chart.pixel(x, y) != ground ? 1 : 0;
+            // From week 6 to 28 the plot's top lies wholly in the highest victory wedge: nothing
+            // but the wedge stands between the frame and the top of the scales.
+            if (week < 6 || week > 28) continue;
+            for (int y = 45; y <= 56; ++y) markedPlotTop += chart.pixel(x, y) != chart.pixel(x, 120) ? 1 : 0;
+        }
+        EXPECT_EQ(markedFigures, 0) << "pixels marked where the week's illumination is written";
+        EXPECT_GE(headerMarks, 8) << "the week's moon, under the bar";
+        EXPECT_EQ(markedPlotTop, 0) << "pixels marked at the plot's top";
+    }
+}
+
 TEST(StagedPictures, EveryBadgeAndAircraftPictureOfTheContentExists) {
     const CampaignSource source = ReadCampaignSource(Content);
     std::set<int> badges, aircraft;

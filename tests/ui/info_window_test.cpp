@@ -16,6 +16,7 @@
 #include "ports/records/unit.h"
 #include "tests/ui/manual_clock_in_use.h"
 #include "ui/main/frmKAV.h"
+#include "windows/display/panel_layout.h"
 #include "windows/panels/info_window.h"
 #include "windows/panels/unit_commands.h"
 
@@ -138,6 +139,25 @@ TEST_F(InfoWindowOnScreen, TheYellowSortTitleLiesExactlyOverItsColumnTitle)
         // Whole: the title under it ends inside it.
         for (int y = 0; y < plain.height(); ++y)
             EXPECT_FALSE(lit(plain.pixel(mask->geometry().right() + 1, y))) << "the yellow \"" << caption << "\" is cut";
+    }
+}
+
+// The white frame marks the selected Staffel: round its picture and inside the unit panel, from
+// the opening of the list on, and never over the unit's status lines.
+TEST_F(InfoWindowOnScreen, TheStaffelFrameSurroundsTheSelectedStaffelsPicture)
+{
+    kav::Setup_GUI(game);  // the German planning layout: the unit panel holds four Staffeln
+    QWidget* frame = Find(kav::frmKAV::shpStaffel);
+    QWidget* panel = Find(kav::frmKAV::PicUnitData2);
+    EXPECT_TRUE(frame->isVisibleTo(panel));
+    for (int staffel : {1, 2, 4}) {
+        SCOPED_TRACE(staffel);
+        if (staffel != 1) QTest::mouseClick(Find(kav::frmKAV::imgAirplane[staffel]), Qt::LeftButton);
+        const QRect picture = Find(kav::frmKAV::imgAirplane[staffel])->geometry();
+        EXPECT_EQ(frame->geometry(), picture.adjusted(-2, -2, 2, 2));
+        EXPECT_TRUE(panel->rect().contains(frame->geometry())) << "the frame runs out of the panel";
+        for (kav::ControlId line : {kav::frmKAV::lblFuel, kav::frmKAV::lblAirfield, kav::frmKAV::lblNSorties})
+            EXPECT_FALSE(frame->geometry().intersects(Find(line)->geometry())) << line.name;
     }
 }
 

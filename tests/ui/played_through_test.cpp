@@ -828,6 +828,74 @@ TEST(PlayedThrough, ThreeWeeksOfTheGermanSide)
     EXPECT_EQ(p.processEnds, 0);
 }
 
+// A British night paused and the game quit in the pause; the next game, a German one, is played
+// as any new game: its maps and its Gruppe panel take clicks in the planning and in the night,
+// no "Game Paused" flashes over it, and its night runs and can be paused.
+TEST(PlayedThrough, AGameQuitInAPausedNightLeavesTheNextGameUnpaused)
+{
+    Player p;
+    Game& g = p.game;
+    StartNewGame(p, SideCode::British);
+    p.Click(kav::frmKAV::imgPButton[2]);
+    PlanARaid(p, 3);
+    p.CloseOtherWindows();
+    p.Click(kav::frmKAV::imgExit[6]);
+    p.Click(kav::frmKAV::imgPButton[6]);
+    auto nightRuns = [&] {
+        return (g.GamePhase == GamePhaseCode::PulseResolving || g.GamePhase == GamePhaseCode::BetweenPulses) &&
+               p.Shown(kav::frmKAV::imgMMenu[16]) && p.Control(kav::frmKAV::imgMMenu[16])->isEnabled();
+    };
+    for (int step = 0; step < 40 && !nightRuns(); ++step) {
+        p.Wait(250);
+        p.CloseOtherWindows();
+    }
+    ASSERT_TRUE(nightRuns()) << "the British night did not start";
+    p.Shoot("british-night-start.png");
+    p.Click(kav::frmKAV::imgMMenu[16]);
+    ASSERT_EQ(g.Running, 0) << "the pause";
+    p.Click(kav::frmKAV::imgMMenu[13]);
+
+    ui::frmPlayerSide* setup = p.dialogs.OpenPlayerSide();
+    ASSERT_TRUE(setup != nullptr && setup->isVisible()) << "no set-up after Quit This Game";
+    p.Click(setup->Control(kav::frmPlayerSide::imgPOption[1]));
+    p.Click(setup->Control(kav::frmPlayerSide::imgside[SideCode::German]));
+    p.Click(setup->Control(kav::frmPlayerSide::imgNGame[0]));
+    ASSERT_TRUE(p.window.isVisible());
+    ASSERT_EQ(g.PlayerSide, SideCode::German);
+
+    auto expectUsable = [&](const char* when) {
+        EXPECT_EQ(g.Running, -1) << when;
+        for (ControlId c : {ControlId(kav::frmKAV::picMap), ControlId(kav::frmKAV::picMap2),
+                            ControlId(kav::frmKAV::picUnitData), ControlId(kav::frmKAV::PicUnitData2)})
+            EXPECT_TRUE(p.Control(c)->isEnabled()) << c.name << " greyed " << when;
+        // The status label would blink on the blink timer; nothing shows in a few seconds.
+        for (int k = 0; k < 8; ++k) {
+            p.Wait(500);
+            EXPECT_FALSE(p.Shown(kav::frmKAV::lblMPStatus)) << p.Control<QLabel>(kav::frmKAV::lblMPStatus)->text().toStdString()
+                                                             << " " << when;
+        }
+    };
+    expectUsable("in the next game's planning");
+    p.Click(kav::frmKAV::imgPButton[5]);  // the Gruppen list with the unit panel
+    EXPECT_TRUE(p.Shown(kav::frmKAV::PicUnitData2));
+    EXPECT_TRUE(p.Control(kav::frmKAV::PicUnitData2)->isEnabled()) << "the Gruppe panel in the planning";
+    p.Click(kav::frmKAV::imgExit[11]);
+    p.CloseOtherWindows();
+
+    p.Click(kav::frmKAV::imgPButton[6]);
+    for (int step = 0; step < 40 && !nightRuns(); ++step) {
+        p.Wait(250);
+        p.CloseOtherWindows();
+    }
+    ASSERT_TRUE(nightRuns()) << "the German night did not start";
+    p.CloseOtherWindows();
+    expectUsable("in the next game's night");
+    p.Shoot("next-game-night-after-a-quit-in-the-pause.png");
+    p.Click(kav::frmKAV::imgMMenu[16]);
+    EXPECT_EQ(g.Running, 0) << "the next night's pause";
+    EXPECT_EQ(p.processEnds, 0);
+}
+
 // A German night played with the German pause feature on: the Gruppe counters clicked to choose
 // what Next and Previous Gruppe step through (after a patrol order has left them on the one
 // committed Gruppe), Next clicked twice in quick succession, and an intercept ordered while the

@@ -82,9 +82,11 @@ void frmKAV::BuildDisplayControls()
         }
     }
     if (QWidget* body = FindWidget("PicUnitData2")) {
+        // The selected Staffel's frame: two pixels round its 120 x 32 picture, the first Staffel's
+        // until the player picks another (the selection moves it, keeping its size).
         Add<ShapeItem>(body, "shpStaffel", kNoIndex, ShapeItem::Form::Rectangle, QColor(Qt::white), 1, QColor(),
                        Qt::NoBrush)
-            ->setGeometry(2, 60, 161, 40);
+            ->setGeometry(14, 146, 124, 36);
         // The unit's lines, then the Staffeln with their aircraft pictures.
         struct Line {
             const char* name;

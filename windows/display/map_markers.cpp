@@ -96,10 +96,8 @@ void Draw_SUnits(Game& g)
 void Draw_RangeRing(Game& g, int unit)
 {
     if (g.PlayerSide == SideCode::British) return;
+    Clear_RangeRing(g);
     WindowControls window = MainWindow(g);
-    window.ClearDrawing(frmKAV::picMap);
-    window.ClearDrawing(frmKAV::picMap2);
-    Draw_Range_Circles(g);
 
     // Only a Gruppe has a ring (and its flight flies in the mission slot of its own number).
     if (unit < FirstGermanUnit || unit > LastGermanUnit) return;
@@ -118,6 +116,14 @@ void Draw_RangeRing(Game& g, int unit)
         DrawRing(window, flight.X, flight.Y, PulsesAt(flight.Endurance, 270.0) - PulsesAt(flight.PulsesFlown, 270.0),
                  kAirborneRing);
     }
+}
+
+void Clear_RangeRing(Game& g)
+{
+    WindowControls window = MainWindow(g);
+    window.ClearDrawing(frmKAV::picMap);
+    window.ClearDrawing(frmKAV::picMap2);
+    Draw_Range_Circles(g);
 }
 
 }  // namespace kav

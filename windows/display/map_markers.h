@@ -42,5 +42,7 @@ void Draw_SUnits(Game& g);
 // one about its flight while it is out, of the endurance left; half size on the overview.
 // Nothing for the British player.
 void Draw_RangeRing(Game& g, int unit);
+// Takes any range ring off both maps, leaving the fixed arcs.
+void Clear_RangeRing(Game& g);
 
 }  // namespace kav

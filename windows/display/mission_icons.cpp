@@ -31,7 +31,7 @@ std::optional<std::string> RaidIconName(const Game& g, const Mission& m, bool se
 }
 
 // A German sortie: the same picture on both computers; the selected form only where the Gruppe
-// is the selected unit.
+// is the German player's selected unit.
 std::optional<std::string> FighterIconName(const Mission& m, bool selected)
 {
     std::string stem;
@@ -52,7 +52,10 @@ void Set_Mission_Icon(Game& g, int n)
     if (!g.Missions.IsValid(n)) return;
     const Mission& m = g.Missions[n];
     const bool raid = m.Side == SideCode::British;
-    const bool selected = n == (raid ? g.SelectedMission : g.SelectedUnit);
+    // A sortie is selected only on the German player's computer: the British player's selection
+    // is one of his squadrons, even where SelectedUnit still holds a Gruppe's number (the week's
+    // roll-over sets it to 1 on both computers).
+    const bool selected = raid ? n == g.SelectedMission : g.PlayerSide != SideCode::British && n == g.SelectedUnit;
     const std::optional<std::string> name = raid ? RaidIconName(g, m, selected) : FighterIconName(m, selected);
     WindowControls window = MainWindow(g);
     if (name) {

@@ -7,6 +7,7 @@
 #include "ports/records/unit.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/night/raid_route_display.h"
+#include "windows/display/map_markers.h"
 #include "windows/display/map_views.h"
 
 namespace kav {
@@ -83,7 +84,12 @@ void Select_Side(Game& g)
 {
     const bool british = g.PlayerSide == SideCode::British;
     const bool german = g.PlayerSide == SideCode::German;
-    if (british) ApplyLook(g, kBritishLook);
+    if (british) {
+        ApplyLook(g, kBritishLook);
+        // A British player never sees a Gruppe's reach; a ring still on the maps was drawn for the
+        // German side this window played before (a game or a host's session left for this one).
+        Clear_RangeRing(g);
+    }
     if (german) ApplyLook(g, kGermanLook);
 
     g.services.display->Setup_GUI(g);

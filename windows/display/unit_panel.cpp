@@ -9,6 +9,7 @@
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "ports/records/aircraft_type.h"
+#include "ports/records/info_window_state.h"
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
@@ -304,9 +305,14 @@ void Get_Unit(Game& g, int unit)
     Guarded([&] {
         if (!germanGruppe) {
             window.Park(shpID);
-        } else if (g.Targets.IsValid(shown.BaseAirfield)) {
-            Show_Airfield(g, shown.BaseAirfield);
+            return;
         }
+        const bool hasAirfield = g.Targets.IsValid(shown.BaseAirfield);
+        if (hasAirfield) Show_Airfield(g, shown.BaseAirfield);
+        // Beside the unit list the airfield panel is the Gruppe's airfield; a Gruppe not yet
+        // placed (the first week of a German set-up the player directs) has no panel there, so
+        // the airfield of the Gruppe shown before does not pass for its own.
+        if (g.InfoListKind == InfoList::Units) window.SetVisible(picTarget, hasAirfield);
     });
     Guarded([&] {
         if (germanGruppe) ShowOrderButtons(g, window, unit);

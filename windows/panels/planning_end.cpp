@@ -5,6 +5,7 @@
 #include "ports/records/mission.h"
 #include "ports/records/unit.h"
 #include "rules/campaign/unit_rules.h"
+#include "rules/night/raid_timing.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/reports/messages.h"
 #include "rules/week/night_start.h"
@@ -112,7 +113,12 @@ void Start_Execution(Game& g)
     }
     g.PreviousMission = g.SelectedMission;
     g.SelectedMission = FirstRaidSlot;
-    if (g.Missions[FirstRaidSlot].MissionType >= 1) g.services.display->Get_Raid(g, FirstRaidSlot);
+    if (g.Missions[FirstRaidSlot].MissionType < 1) return;
+    g.services.display->Get_Raid(g, FirstRaidSlot);
+    // The panel's times are the raid's own, as the stepping and the pulses show them, not those
+    // of the raid the British player timed last in the planner. The German player's panel never
+    // carries a raid's times.
+    if (g.PlayerSide == SideCode::British) Show_Raid_Times(g, FirstRaidSlot);
 }
 
 }  // namespace kav

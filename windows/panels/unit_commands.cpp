@@ -217,6 +217,7 @@ int Set_Selected_Status(Game& g, int status, const std::vector<int>& selectedRow
     window.Service().Load_Cursor(11);
     const bool validStatus = status >= StatusCode::Alert && status <= StatusCode::Rest;
     int lastChanged = 0;  // list index of the last changed row; the first row when none changed
+    bool changed = false;
     for (int r = 1; r <= g.UnitListCount && validStatus; ++r) {
         bool selected = false;
         for (int index : selectedRows) selected = selected || index == r - 1;
@@ -227,7 +228,11 @@ int Set_Selected_Status(Game& g, int status, const std::vector<int>& selectedRow
         Set_Unit_Status(g, u, status);
         window.ListSetItem(lstInfo, r - 1, Get_UnitString(g, u));
         lastChanged = r - 1;
+        changed = true;
     }
+    // The unit panel (and the German player's range ring) shows the last changed unit with its
+    // new status, not the status it had.
+    if (changed) Get_Unit(g, g.SelectedUnit);
     Wait_Ms(g, 100);
     Guarded([&] { SelectListRow(window, lastChanged + 1, g.UnitListCount); });
     window.Service().Load_Cursor(0);

@@ -12,6 +12,7 @@
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "ports/records/aircraft_type.h"
+#include "ports/records/info_window_state.h"
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
@@ -126,6 +127,12 @@ TEST_F(MissionPanels, IconBySideKindActivitySelectionContactAndIdentification)
          nullptr, true},
         {"a fighter seen on the British computer", british, 8, german, TypeCode::WildeSau, 11, 0, 0, false,
          "\\icons\\sepatrol1.ico", false},
+        // The week's roll-over leaves SelectedUnit at 1 on both computers; the British player's
+        // selection is one of his squadrons all the same, so Gruppe 1 never shows as selected.
+        {"the British computer's SelectedUnit naming a flying Gruppe", british, 1, german, TypeCode::GermanNightfighter, 6, 0,
+         0, true, "\\icons\\te1.ico", false},
+        {"the same Gruppe patrolling", british, 1, german, TypeCode::GermanNightfighter, 11, 0, 0, true,
+         "\\icons\\tepatrol1.ico", false},
     };
     for (const IconCase& c : cases) {
         fakes::FakeServices fresh;
@@ -354,6 +361,43 @@ TEST_F(MissionPanels, GermanLinesFollowTheSortie)
     EXPECT_TRUE(fakes.mainWindow.IsParked(imgD));
     EXPECT_EQ(Caption(lblAC[1]), " 10 x Bf 110G out of 12");
     EXPECT_EQ(g.UnitFilter, 0);
+}
+
+// Beside the German unit list the airfield panel shows the Gruppe's airfield. A Gruppe not yet
+// placed (the first week of a German set-up the player directs) has no airfield panel, nor a
+// frame on the map: the panel does not go on showing the airfield of the Gruppe shown before.
+TEST_F(MissionPanels, AGruppeWithoutAnAirfieldHasNoAirfieldPanel)
+{
+    g.GamePhase = GamePhaseCode::Planning;
+    g.InfoListKind = InfoList::Units;
+    g.Units[5].BaseAirfield = kAirfield;
+    g.Units[6].BaseAirfield = 0;
+    WindowControls(fakes.mainWindow).SetVisible(picTarget, true);  // as the unit list opens it
+
+    struct Step {
+        int gruppe;
+        bool panel;
+    };
+    for (const Step s : {Step{5, true}, Step{6, false}, Step{5, true}}) {
+        SCOPED_TRACE(s.gruppe);
+        g.SelectedUnit = static_cast<int16_t>(s.gruppe);
+        Get_Unit(g, s.gruppe);
+        EXPECT_EQ(fakes.mainWindow.Visible(picTarget), s.panel);
+        EXPECT_EQ(Caption(lblAirfield), s.panel ? "Airfield: Venlo" : "Airfield: None");
+        if (s.panel) {
+            EXPECT_EQ(Caption(lblTName), "Venlo");
+            EXPECT_FALSE(fakes.mainWindow.IsParked(shpID));
+        } else {
+            EXPECT_TRUE(fakes.mainWindow.IsParked(shpID));
+        }
+    }
+
+    // Without the unit list (at night) the panel stays hidden as the layout left it.
+    g.InfoListKind = InfoList::Weather;
+    g.GamePhase = GamePhaseCode::BetweenPulses;
+    WindowControls(fakes.mainWindow).SetVisible(picTarget, false);
+    Get_Unit(g, 5);
+    EXPECT_EQ(fakes.mainWindow.Visible(picTarget), false);
 }
 
 TEST_F(MissionPanels, BadgesByGruppe)

@@ -3,6 +3,8 @@
 #include "ports/controls/frmKAV_controls.h"
 #include "windows/display/side_look.h"
 
+#include <variant>
+
 #include "ports/records/mission.h"
 #include "ports/records/unit.h"
 #include "tests/windows/main/window_fixture.h"
@@ -93,6 +95,39 @@ TEST_F(SideLookTest, NoGruppeQualifyingLeavesTheSelectionEmpty)
     EXPECT_EQ(g.SelectedUnit, 0);
     EXPECT_EQ(g.SelectedMission, 31);
     EXPECT_FALSE(fakes.mainWindow.Caption(lblRaidNumber).has_value());  // raid 31 holds no raid
+}
+
+// A window that showed the German side (a game, or a host's session the player closed) and now
+// shows the British one keeps no Gruppe's range ring on either map; the fixed arcs stay. The
+// German side keeps its ring until its unit panel draws the next.
+TEST_F(SideLookTest, TheBritishSideTakesTheLastGermanRangeRingOffTheMaps)
+{
+    struct Case {
+        int16_t side;
+        bool ringLeft;
+    };
+    for (const Case c : {Case{SideCode::British, false}, Case{SideCode::German, true}}) {
+        SCOPED_TRACE(c.side);
+        fakes::FakeServices fresh;
+        g.services = fresh.AsServices();
+        g.services.display = &display;
+        WindowControls(fresh.mainWindow).Draw(picMap, Circle{900, 600, 350, Rgb(0, 255, 0), 7, std::nullopt});
+        WindowControls(fresh.mainWindow).Draw(picMap2, Circle{450, 300, 175, Rgb(0, 255, 0), 3, std::nullopt});
+        g.PlayerSide = c.side;
+        Select_Side(g);
+        for (ControlId map : {ControlId(picMap), ControlId(picMap2)}) {
+            int rings = 0;
+            int arcs = 0;
+            for (const Figure& f : fresh.mainWindow.State(map).drawing) {
+                rings += std::holds_alternative<Circle>(f) ? 1 : 0;
+                arcs += std::holds_alternative<Arc>(f) ? 1 : 0;
+            }
+            EXPECT_EQ(rings, c.ringLeft ? 1 : 0) << map.name;
+            if (!c.ringLeft) {
+                EXPECT_GT(arcs, 0) << map.name << ": the fixed arcs are drawn again";
+            }
+        }
+    }
 }
 
 TEST_F(SideLookTest, RaidSlot31IsShownWhenItHoldsARaid)

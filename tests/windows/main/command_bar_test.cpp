@@ -217,6 +217,46 @@ TEST_F(QuitTest, QuitFromTheNetworkLeavesTheRaidPlannerToo)
     ExpectFreshCampaignAtTheSetUp();
 }
 
+// A game left while its night is paused, by this player or by the peer's quit, leaves nothing of
+// the pause to the next game: its maps and unit panels take clicks, "Game Paused" no longer
+// flashes, and the pause button does not offer to resume a night that is gone.
+TEST_F(QuitTest, AGameQuitInAPauseLeavesTheNextGameUnpaused)
+{
+    struct Case {
+        const char* name;
+        int16_t gameType;
+        int16_t side;
+        int16_t germanPause;  // the German pause feature leaves the maps usable in the pause
+        CommandOrigin origin;
+    };
+    const Case cases[] = {
+        {"single player, British", GameTypeCode::SinglePlayer, SideCode::British, 0, CommandOrigin::Player},
+        {"single player, German", GameTypeCode::SinglePlayer, SideCode::German, 0, CommandOrigin::Player},
+        {"network host, quit by the peer", GameTypeCode::NetworkHost, SideCode::German, 0, CommandOrigin::Network},
+        {"network client", GameTypeCode::NetworkClient, SideCode::British, 0, CommandOrigin::Player},
+        {"German pause feature on", GameTypeCode::SinglePlayer, SideCode::German, -1, CommandOrigin::Player},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.GameType = c.gameType;
+        g.PlayerSide = c.side;
+        g.GermanPause = c.germanPause;
+        g.GamePhase = GamePhaseCode::BetweenPulses;
+        g.Running = -1;
+        imgMMenu_Click(g, 16);
+        ASSERT_EQ(g.Running, 0);
+        fakes.dialogs.answers = {"Yes"};
+        imgMMenu_Click(g, 13, c.origin);
+        ExpectFreshCampaignAtTheSetUp();
+        EXPECT_EQ(g.Running, -1);
+        for (ControlId panel : {ControlId(picMap), ControlId(picMap2), ControlId(picUnitData), ControlId(PicUnitData2)})
+            EXPECT_EQ(fakes.mainWindow.Enabled(panel), true) << panel.name;
+        EXPECT_EQ(fakes.mainWindow.Timer(tmrMPStatus).enabled, false);
+        EXPECT_EQ(fakes.mainWindow.Visible(lblMPStatus), false);
+        EXPECT_EQ(fakes.mainWindow.State(imgMMenu[16]).toolTip, "Pause Game (Click or Press \"SPC\")");
+    }
+}
+
 TEST_F(CommandBarTest, SpeedTogglesBetweenNormalAndAccelerated)
 {
     struct Case {

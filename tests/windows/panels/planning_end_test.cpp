@@ -4,6 +4,7 @@
 // that starts from the planner.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
+#include "rules/night/raid_selection.h"
+#include "rules/night/raid_timing.h"
 #include "rules/protocol/message_codec.h"
 #include "tests/support/planning_week.h"
 #include "tests/rules/night/pulse_fixture.h"
@@ -181,6 +184,45 @@ TEST_F(PlanningEnd, AfterTheStartEachPlayerSeesHisFirstSelection)
         Start_Execution(*g);
         EXPECT_EQ(g->SelectedUnit, c.expected);
         EXPECT_EQ(fakes.calls.Contains("Get_Unit 3 0"), c.expected == 3);
+    }
+}
+
+// The night opens on raid 31 with its own times, not with those of the raid the British player
+// planned last (which the planner left in the panel); the German player's panel is not written.
+TEST_F(PlanningEnd, TheNightOpensOnTheFirstRaidWithItsOwnTimes)
+{
+    const ControlId times[] = {lblTakeoff, lblTOT, lblLanding, lblTDistance};
+    auto shown = [&] {
+        std::vector<std::optional<std::string>> captions;
+        for (ControlId c : times) captions.push_back(fakes.mainWindow.Caption(c));
+        return captions;
+    };
+    for (const int16_t side : {SideCode::British, SideCode::German}) {
+        SCOPED_TRACE(side);
+        g->PlayerSide = side;
+        g->ComputerSide = side == SideCode::British ? ComputerSideCode::German : ComputerSideCode::British;
+        g->GamePhase = GamePhaseCode::Planning;
+        AddRaid(31, 40, 50, 20);
+        Mission& last = AddRaid(32, 22, 51, 20);
+        last.Waypoints[3] = Waypoint{420, 100};  // a longer way out than raid 31's
+        g->SelectedMission = 32;
+        Show_Raid_Times(*g, 32);  // the planner's last timing
+        const auto lastPlanned = shown();
+
+        Start_Execution(*g);
+
+        ASSERT_EQ(g->SelectedMission, 31);
+        if (side == SideCode::German) {
+            EXPECT_EQ(shown(), lastPlanned);
+            continue;
+        }
+        EXPECT_EQ(fakes.mainWindow.Caption(lblTakeoff), "2240 hrs");
+        const auto atTheStart = shown();
+        Next_Raid(*g);
+        Previous_Raid(*g);  // stepping back onto raid 31 times it
+        ASSERT_EQ(g->SelectedMission, 31);
+        EXPECT_EQ(atTheStart, shown());
+        EXPECT_NE(atTheStart[1], lastPlanned[1]);
     }
 }
 

@@ -134,6 +134,35 @@ TEST_F(UnitCommands, EverySelectedRowChangesAndTheLastStaysSelected)
     EXPECT_NE(fakes.mainWindow.State(lstInfo).listItems[1].find("\tTraining"), std::string::npos);
 }
 
+// The unit panel follows the change: it shows the last changed unit with its new status, and
+// the German player's range ring is drawn again for it (a Gruppe sent to training has none).
+TEST_F(UnitCommands, TheUnitPanelShowsTheNewStatusAtOnce)
+{
+    g.PlayerSide = SideCode::German;
+    Gruppe(2);
+    OpenUnitList();
+    ASSERT_EQ(fakes.mainWindow.Caption(lblStatus), "Status: Alert");
+
+    struct Case {
+        int16_t status;
+        std::vector<int> rows;
+        const char* line;
+    };
+    const Case cases[] = {{StatusCode::Training, {0}, "Status: Training"},
+                          {StatusCode::Rest, {0, 1}, "Status: Rest"},
+                          {StatusCode::Alert, {1}, "Status: Alert"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        fakes.mainWindow.calls.Clear();
+        cboUStatus_Click(g, c.status, c.rows);
+        const int last = g.UnitListMap.At(c.rows.back() + 1);
+        EXPECT_EQ(g.SelectedUnit, last);
+        EXPECT_EQ(fakes.mainWindow.Caption(lblUName), g.Units[last].Name.Trimmed());
+        EXPECT_EQ(fakes.mainWindow.Caption(lblStatus), c.line);
+        EXPECT_TRUE(fakes.mainWindow.calls.Contains("Draw_RangeRing " + std::to_string(last)));
+    }
+}
+
 // --- Points ---
 
 TEST_F(UnitCommands, WithoutPointsEffectivenessAndUpgradeAreRefusedButStatusWorks)
