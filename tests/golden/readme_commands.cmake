@@ -3,7 +3,8 @@
 # sources', every headless runner's line (build/tools/...) is run exactly as written and must
 # exit 0; every other command's program must be there. Run by CTest with -DREADME=<README.md>
 # -DSOURCE=<source folder> -DBUILD=<build folder> -DWORK=<scratch folder> -DGAME_BUILT=ON|OFF (a
-# build without the front end, as the sanitizer build, has no build/stage/kavrolund).
+# build without the front end, as the sanitizer build, has no build/stage/kavrolund and no network
+# soak).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -41,7 +42,8 @@ foreach(line IN LISTS lines)
   string(STRIP "${command}" command)
   separate_arguments(words UNIX_COMMAND "${command}")
   list(GET words 0 program)
-  if(NOT GAME_BUILT AND program MATCHES "^build/stage/")
+  # Of the build, a build without the front end has only the headless runners.
+  if(NOT GAME_BUILT AND program MATCHES "^build/" AND NOT program MATCHES "^build/tools/")
     continue()
   endif()
   if(NOT EXISTS ${WORK}/${program})
