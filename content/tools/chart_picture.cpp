@@ -6,6 +6,7 @@
 // projection).
 #include "content/tools/chart_picture.h"
 
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <cmath>
@@ -44,6 +45,24 @@ void Text(QPainter& p, const QRectF& box, const QString& text, const QColor& col
     p.setFont(art::PlainFont(size, bold));
     p.setPen(colour);
     p.drawText(box, static_cast<int>(align), text);
+}
+
+// A caption centred in a narrow box, pressed together sideways when its letters would run out
+// of the box, so that it keeps its height and leaves a pixel clear at either side.
+void NarrowText(QPainter& p, const QRectF& box, const QString& text, const QColor& colour, double size)
+{
+    p.save();
+    p.setFont(art::PlainFont(size));
+    const double needs = QFontMetricsF(p.font()).horizontalAdvance(text);
+    const double room = box.width() - 4;
+    if (needs > room) {
+        p.translate(box.center().x(), 0);
+        p.scale(room / needs, 1);
+        p.translate(-box.center().x(), 0);
+    }
+    p.setPen(colour);
+    p.drawText(box, static_cast<int>(Qt::AlignCenter), text);
+    p.restore();
 }
 
 // A bomb seen from the side, nose down, in the box.
@@ -125,15 +144,20 @@ void VictoryFan(QPainter& p)
         const double week = (kPlotRight - 117) / 15.0;
         return QPointF(kPlotRight, kZeroY - 0.2 * pointsPerWeek * week);
     };
-    const double bounds[] = {0, 22, 26, 30, 32, 36, 40, 400};
+    const double bounds[] = {0, 22, 26, 30, 32, 36, 40};
     p.save();
     p.setClipRect(QRectF(kPlotLeft, kFrameY, kPlotRight - kPlotLeft, kZeroY - kFrameY));
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
     for (int wedge = 0; wedge < 7; ++wedge) {
         const bool grey = wedge == 1 || wedge == 3 || wedge == 5;
-        p.setPen(Qt::NoPen);
         p.setBrush(grey ? QColor(208, 204, 192) : QColor(244, 242, 232));
-        p.drawPolygon(QPolygonF({origin, edge(bounds[wedge]), edge(bounds[wedge + 1])}));
+        // The highest level has no upper line: its wedge fills the plot above 40 points a week
+        // up to the frame, over the first weeks as well.
+        const QPolygonF area = wedge < 6 ? QPolygonF({origin, edge(bounds[wedge]), edge(bounds[wedge + 1])})
+                                         : QPolygonF({origin, edge(bounds[wedge]), QPointF(kPlotRight, kFrameY),
+                                                      QPointF(origin.x(), kFrameY)});
+        p.drawPolygon(area);
     }
     p.setPen(QPen(QColor(150, 146, 130), 1));
     for (int b = 1; b <= 6; ++b) p.drawLine(origin, edge(bounds[b]));
@@ -180,8 +204,8 @@ void ScaleColumns(QPainter& p)
             else mark = step == 0 ? "0" : QString::number(step) + ",000";
             Text(p, QRectF(left, y - 5, 25, 10), mark, columns[c].colour.darker(120), 6.5, Qt::AlignRight | Qt::AlignVCenter);
         }
-        Text(p, QRectF(left, kZeroY + 2, 30, 8), columns[c].caption[0], columns[c].colour.darker(120), 5.5);
-        Text(p, QRectF(left, kZeroY + 9, 30, 8), columns[c].caption[1], columns[c].colour.darker(120), 5.5);
+        NarrowText(p, QRectF(left, kZeroY + 2, 30, 8), columns[c].caption[0], columns[c].colour.darker(120), 5.5);
+        NarrowText(p, QRectF(left, kZeroY + 9, 30, 8), columns[c].caption[1], columns[c].colour.darker(120), 5.5);
     }
 }
 

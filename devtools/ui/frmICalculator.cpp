@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,7 +79,12 @@ frmICalculator::frmICalculator(Game& g)
     Add<QLabel>("lblPlane", 1, {64, 37, 92, 17})->setText("Defending Plane");
     for (int row = 1; row <= kModifierBoxCount; ++row) {
         const int top = 64 + 24 * (row - 1);
-        Add<QLabel>("lblModifier", row, {24, top, RowCaptionWidth(row), 17})->setText(kRowCaptions[row - 1]);
+        auto* caption = Add<QLabel>("lblModifier", row, {24, top, RowCaptionWidth(row), 17});
+        caption->setText(kRowCaptions[row - 1]);
+        // The shipped face is wider than the design's: a caption that would run under the list
+        // beside it ("2.  Illumination") takes the condensed face at the same size.
+        if (QFontMetrics(caption->font()).horizontalAdvance(caption->text()) > caption->width())
+            caption->setFont(DesignFont("Small Fonts", 8.25));
         auto* box = Add<QLineEdit>("txt1", row - 1, {296, top - 3, 25, 19});
         box->setAlignment(Qt::AlignCenter);
         box->setTextMargins(0, 0, 0, 0);

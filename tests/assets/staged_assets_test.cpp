@@ -108,14 +108,28 @@ TEST(StagedPictures, TheChartsHeaderRowsStandBetweenTheBarAndThePlot) {
         for (int x = centre - 5; x <= centre + 5; ++x) {
             for (int y = 33; y <= 43; ++y) markedFigures += chart.pixel(x, y) != ground ? 1 : 0;
             for (int y = 22; y <= 32; ++y) headerMarks += chart.pixel(x, y) != ground ? 1 : 0;
-            // From week 6 to 28 the plot's top lies wholly in the highest victory wedge: nothing
-            // but the wedge stands between the frame and the top of the scales.
-            if (week < 6 || week > 28) continue;
+            // Up to week 28 the plot's top lies wholly in the highest victory wedge: nothing but
+            // the wedge stands between the frame and the top of the scales.
+            if (week > 28) continue;
             for (int y = 45; y <= 56; ++y) markedPlotTop += chart.pixel(x, y) != chart.pixel(x, 120) ? 1 : 0;
         }
         EXPECT_EQ(markedFigures, 0) << "pixels marked where the week's illumination is written";
         EXPECT_GE(headerMarks, 8) << "the week's moon, under the bar";
         EXPECT_EQ(markedPlotTop, 0) << "pixels marked at the plot's top";
+    }
+}
+
+// The four scale columns' captions under the zero line each stay inside their own 30 pixels:
+// no caption is cut at the chart's left edge or runs into the next one.
+TEST(StagedPictures, EachScaleCaptionStaysInsideItsColumn) {
+    const QImage chart = QImage(StagedPath("bitmaps/chart.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(chart.size(), QSize(788, 460));
+    for (int column = 0; column < 4; ++column) {
+        for (const int x : {30 * column, 30 * column + 29}) {
+            int marked = 0;
+            for (int y = 399; y <= 415; ++y) marked += chart.pixel(x, y) != chart.pixel(x, 399) ? 1 : 0;
+            EXPECT_EQ(marked, 0) << "caption pixels at x " << x;
+        }
     }
 }
 

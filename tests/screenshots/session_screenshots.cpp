@@ -4,17 +4,22 @@
 //     xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/kav_session_screenshots docs/screenshots
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
 #include "ports/game.h"
+#include "rules/night/clock.h"
 #include "rules/protocol/receive.h"
+#include "rules/week/new_game.h"
 #include "tests/fakes/recording_services.h"
 #include "tests/ui/net/loopback_session.h"
 #include "ui/application.h"
 #include "ui/net/frmKAVHost.h"
 #include "ui/net/frmKAVJoin.h"
 #include "ui/net/tcp_session.h"
+#include "windows/dialogs/file_window.h"
 #include "windows/dialogs/scenario_window.h"
 
 namespace {
@@ -33,6 +38,35 @@ void Shoot(QWidget& window, const QString& name)
     std::printf("%s %s\n", window.grab().save(file) ? "wrote" : "could not write", qPrintable(file));
 }
 
+
+// An installation of the host's own: the staged game's folders linked, and a Saved Games
+// folder that holds only the games saved here, so that the host's list of saved games shows the
+// same on every run, whatever other plays have left in the staged folder.
+class HostInstallation {
+public:
+    HostInstallation()
+    {
+        const QDir stage(KAV_STAGE_DIR);
+        QDir root(dir_.path());
+        for (const QString& entry : stage.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            if (entry != "Saved Games") QFile::link(stage.filePath(entry), root.filePath(entry));
+        root.mkpath("Saved Games");
+        fakes::FakeServices fakes;
+        fakes.platform.installationFolder = KAV_STAGE_DIR;
+        Game g;
+        g.services = fakes.AsServices();
+        Initialize_Game_Data(g);
+        New_Game(g);
+        g.GameType = GameTypeCode::SinglePlayer;
+        g.FileDialogMode = FileWindowMode::Save;
+        const std::string saved = root.filePath("Saved Games").toStdString();
+        for (const char* name : {"Week 1 start", "Hamburg raid"}) FileWindow_SaveOk(g, saved, "/", name, "");
+    }
+    std::string Path() const { return dir_.path().toStdString(); }
+
+private:
+    QTemporaryDir dir_;
+};
 
 struct Computer {
     explicit Computer(const char* name, int16_t type)
@@ -64,7 +98,9 @@ int main(int argc, char** argv)
     session::SessionKey key{};
     key.fill(5);
 
+    HostInstallation installation;
     Computer host("ALPHA", GameTypeCode::NetworkHost);
+    host.fakes.platform.installationFolder = installation.Path();
     Computer client("BRAVO", GameTypeCode::NetworkClient);
     TcpSession hostSession(LoopbackPorts(0));
     host.g.services.network = &hostSession;

@@ -96,8 +96,12 @@ int main(int argc, char** argv)
     }
     setup.hide();
 
-    g.GameType = GameTypeCode::SinglePlayer;
     for (int side : {1, 2}) {
+        // Each side's new campaign as the set-up gives it: a fresh one from the start file, so
+        // that the German picture shows none of the British player's choice of difficulty.
+        Initialize_Game_Data(g);
+        New_Game(g);
+        g.GameType = GameTypeCode::SinglePlayer;
         g.PlayerSide = static_cast<int16_t>(side);
         frmGLevel scenario(g);
         scenario.show();

@@ -12,6 +12,8 @@
 #include "devtools/ui/developer_tools.h"
 #include "devtools/ui/frmTarget.h"
 #include "devtools/ui/frmUBuilder.h"
+#include "ports/controls/controls.h"
+#include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
@@ -76,6 +78,11 @@ int main(int argc, char** argv)
             game.PlayerSide = kav::SideCode::German;
             game.ComputerSide = kav::ComputerSideCode::British;
             game.GamePhase = kav::GamePhaseCode::Planning;
+            // The command bar where the game set-up leaves it when it hands over to the game.
+            kav::WindowControls bar(window);
+            bar.Move(kav::frmKAV::picMainMenu, 770, 5);
+            bar.SetSize(kav::frmKAV::picMainMenu, 216, 27);
+            bar.BringToFront(kav::frmKAV::picMainMenu);
             kav::Select_Side(game);
         });
         window.show();

@@ -378,6 +378,11 @@ int main(int argc, char** argv)
             p.CloseInformationWindow();
         }
         p.Shoot("german_week4_planning");
+        // The week's notices read, the player closes them before he looks at his lists.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* notice = qobject_cast<ui::frmAMessage*>(top); notice && notice->isVisible())
+                ClickMiddle(notice->CloseMark());
+        Settle(300);
         ShootPlanningWeek(p, "german", "week4");
         ShootWarDiary(p, "campaign_status_german_week4_results", "war_diary_german_week3");
 

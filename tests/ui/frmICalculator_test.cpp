@@ -4,6 +4,7 @@
 // window staying usable beneath it.
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,6 +93,29 @@ TEST_F(CalculatorOnScreen, OpensCentredInFrontWithEveryControlAtItsPlace)
     EXPECT_EQ(List(8)->currentText(), "No");
     EXPECT_EQ(Box(3)->text().toStdString(), Str(Type(12).EW1));
     EXPECT_EQ(Box(4)->text(), "90");
+}
+
+// Every caption shows whole: each row's caption ends before the list or box to its right, and
+// the two plane captions before their lists.
+TEST_F(CalculatorOnScreen, EveryCaptionEndsBeforeTheControlBesideIt)
+{
+    ASSERT_NE(calc, nullptr);
+    QList<const QLabel*> captions;
+    for (int row = 1; row <= 11; ++row)
+        captions.push_back(qobject_cast<QLabel*>(calc->Control(kav::frmICalculator::lblModifier[row])));
+    for (int i = 0; i <= 1; ++i)
+        captions.push_back(qobject_cast<QLabel*>(calc->Control(kav::frmICalculator::lblPlane[i])));
+    for (const QLabel* caption : captions) {
+        const int ends = caption->x() + QFontMetrics(caption->font()).horizontalAdvance(caption->text());
+        for (const QWidget* control : calc->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (control == caption || !control->isVisible() || qobject_cast<const QLabel*>(control)) continue;
+            const QRect place = control->geometry();
+            if (place.top() > caption->geometry().bottom() || place.bottom() < caption->y()) continue;
+            if (place.left() < caption->x()) continue;
+            EXPECT_LE(ends, place.left()) << caption->text().toStdString() << " runs under "
+                                          << control->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(CalculatorOnScreen, ChoicesFillTheSpeedAndRadarBoxesWhileTheMainWindowStaysUsable)

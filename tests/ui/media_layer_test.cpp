@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QPointer>
@@ -21,6 +22,7 @@
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "ports/records/mission.h"
+#include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "tests/ui/manual_clock_in_use.h"
@@ -243,6 +245,31 @@ protected:
     // A folder with no clips in it.
     VideoPanelWithoutClips() : VideoPanel(QDir::tempPath() + "/kav-no-such-installation") {}
 };
+
+// Every caption of a clip shows whole inside the frame, whose right edge cuts the caption strip:
+// the longest fixed caption, a Gruppe's call and a long city's name.
+TEST_F(VideoPanelWithoutClips, EveryCaptionShowsWholeInsideTheFrame)
+{
+    g->Units[9].Name = "III./NJG 101";
+    g->Targets[40].Name = "Friedrichshafen";
+    const struct {
+        int clip, side, index;
+        const char* caption;
+    } cases[] = {{20, 2, 0, "Radar Detects a New Raid!"},
+                 {25, 2, 0, "Fighter Control Center"},
+                 {35, 0, 9, "III./NJG 101: Pauke-Pauke!"},
+                 {60, 0, 40, "Friedrichshafen"}};
+    for (const auto& c : cases) {
+        g->VideoPlaying = 0;
+        kav::Play_Video(*g, c.clip, c.side, 0, c.index);
+        ASSERT_EQ(Caption(), c.caption);
+        auto* caption = static_cast<QLabel*>(window.FindWidget(kav::frmKAV::lblVideo));
+        const int needs = QFontMetrics(caption->font()).horizontalAdvance(caption->text());
+        // The text stands centred in its strip; its right end must lie inside the frame.
+        EXPECT_LE(caption->x() + (caption->width() + needs) / 2, Frame()->width()) << c.caption;
+        EXPECT_GE(caption->width(), needs) << c.caption;
+    }
+}
 
 TEST_F(VideoPanelWithoutClips, AMissingClipShowsItsNumberAndTheTimerStillEndsIt)
 {

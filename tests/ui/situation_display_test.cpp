@@ -169,6 +169,37 @@ TEST_F(SituationOnWindow, PanelsByPhaseAndSideOnTheRealWindow)
     EXPECT_FALSE(window->FindWidget(kav::frmKAV::picUnitData)->isVisible());
 }
 
+// The unit panel heads the Staffel lines with its fixed yellow heading, for either side and in
+// the planning and the night, between the kills line and the first Staffel's picture.
+TEST_F(SituationOnWindow, TheStaffelLinesStandUnderTheirHeading)
+{
+    StartCampaign();
+    const struct {
+        int16_t side;
+        int16_t phase;
+        int unit;
+    } cases[] = {{kav::SideCode::German, kav::GamePhaseCode::Planning, 1},
+                 {kav::SideCode::German, kav::GamePhaseCode::BetweenPulses, 1},
+                 {kav::SideCode::British, kav::GamePhaseCode::Planning, 31}};
+    for (const auto& c : cases) {
+        g.PlayerSide = c.side;
+        g.GamePhase = c.phase;
+        kav::Setup_GUI(g);
+        kav::Get_Unit(g, c.unit);
+        QWidget* body = window->FindWidget(kav::frmKAV::PicUnitData2);
+        body->show();
+        auto* heading = static_cast<QLabel*>(window->FindWidget(kav::frmKAV::lblNAircraft));
+        auto* kills = static_cast<QLabel*>(window->FindWidget(kav::frmKAV::lblNkills));
+        QWidget* firstStaffel = window->FindWidget(kav::frmKAV::imgAirplane[1]);
+        const std::string what = "side " + std::to_string(c.side) + ", phase " + std::to_string(c.phase);
+        EXPECT_EQ(heading->text(), "Available Aircraft:") << what;
+        EXPECT_TRUE(heading->isVisibleTo(body)) << what;
+        EXPECT_EQ(heading->palette().color(QPalette::WindowText), QColor(Qt::yellow)) << what;
+        EXPECT_GE(heading->y(), kills->y() + 16) << what;
+        EXPECT_LE(heading->geometry().bottom(), firstStaffel->y()) << what;
+    }
+}
+
 // The window in a real campaign: planning and night for both sides, on the day and the night
 // map. Written only when KAV_SCREENSHOT_DIR names a folder.
 TEST_F(SituationOnWindow, Screenshots)

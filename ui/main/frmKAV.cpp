@@ -263,10 +263,10 @@ void frmKAV::BuildVideoPanel()
     auto* caption = Add<QLabel>(frame, "lblVideo", kNoIndex);
     caption->setGeometry(0, 8, 169, 17);
     caption->setAlignment(Qt::AlignCenter);
-    QFont bold = caption->font();
-    bold.setBold(true);
-    bold.setPixelSize(11);
-    caption->setFont(bold);
+    // The design's bold Tahoma is narrower than the faces the game ships: the caption takes the
+    // condensed face at the design's size, in which "Radar Detects a New Raid!" and a Gruppe's
+    // "Pauke-Pauke!" call end inside the frame that cuts the strip's right edge.
+    caption->setFont(DesignFont("Small Fonts", 8.25, true));
     QPalette p = caption->palette();
     p.setColor(QPalette::WindowText, palette().color(QPalette::HighlightedText));
     caption->setPalette(p);

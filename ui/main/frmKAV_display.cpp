@@ -98,6 +98,8 @@ void frmKAV::BuildDisplayControls()
                               {"lblNLosses", {10, 96, 148, 17}}, {"lblNkills", {10, 112, 148, 17}},
                               {"lblNAircraft", {10, 128, 121, 17}}})
             label(body, l.name, kNoIndex, l.geometry);
+        // The fixed heading of the Staffel lines; nothing rewrites it.
+        static_cast<QLabel*>(FindWidget("lblNAircraft"))->setText("Available Aircraft:");
         yellowText(FindWidget("lblNAircraft"));
         const int pictureTops[] = {148, 198, 248, 298};
         const int lineTops[] = {182, 232, 281, 331};
