@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QImage>
 #include <algorithm>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "ports/records/unit.h"
 #include "tests/ui/manual_clock_in_use.h"
 #include "ui/main/frmKAV.h"
+#include "windows/display/mission_panels.h"
 #include "windows/display/panel_layout.h"
 #include "windows/panels/info_window.h"
 #include "windows/panels/unit_commands.h"
@@ -158,6 +160,33 @@ TEST_F(InfoWindowOnScreen, TheStaffelFrameSurroundsTheSelectedStaffelsPicture)
         EXPECT_TRUE(panel->rect().contains(frame->geometry())) << "the frame runs out of the panel";
         for (kav::ControlId line : {kav::frmKAV::lblFuel, kav::frmKAV::lblAirfield, kav::frmKAV::lblNSorties})
             EXPECT_FALSE(frame->geometry().intersects(Find(line)->geometry())) << line.name;
+    }
+}
+
+// A Staffel's line under its picture names its ready aircraft, the type and, in the planning,
+// its whole strength: with the longest type names the numbers at both ends must still show.
+TEST_F(InfoWindowOnScreen, AStaffelLineShowsItsNumbersWithTheLongestTypeNames)
+{
+    game.PlayerSide = kav::SideCode::British;
+    kav::Setup_GUI(game);
+    kav::AircraftType& beaufighter = game.AircraftTypes.Writable()[8];
+    beaufighter.NAME = "Beaufighter VIF NF";
+    beaufighter.IMAGE = "208";
+    kav::Unit& squadron = game.Units[31];
+    squadron.Side = kav::SideCode::British;
+    squadron.Active = 1;
+    squadron.Name = "No. 141 Squadron";
+    squadron.SlotType1 = 8;
+    squadron.Ready1 = 12;
+    squadron.Repair1 = 2;
+    for (int16_t phase : {kav::GamePhaseCode::Planning, kav::GamePhaseCode::PulseResolving}) {
+        SCOPED_TRACE(phase);
+        game.GamePhase = phase;
+        kav::Get_Unit(game, 31);
+        auto* line = Find<QLabel>(kav::frmKAV::lblAC[1]);
+        ASSERT_TRUE(line->text().trimmed().startsWith("12 x Beaufighter VIF NF")) << line->text().toStdString();
+        EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->text()), line->contentsRect().width())
+            << "\"" << line->text().toStdString() << "\" is cut at both ends";
     }
 }
 

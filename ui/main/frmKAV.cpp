@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -428,6 +429,10 @@ void frmKAV::SetCaption(std::string_view control, int index, const std::string& 
     // repeats.
     if (control == "lblMask") l->resize(l->sizeHint().width(), l->height());
     if (control == "Label19") FitBlankSpacedCaption(l);
+    // A Staffel's line names the longest aircraft types in full, with the ready count before the
+    // name and, in the planning, the whole strength after it: centred in its label, a line wider
+    // than the label lost both numbers.
+    if (control == "lblAC") FitCaptionToWidth(l);
 }
 
 // The status screen's upper bar places its two headings with runs of blanks, counted for the
@@ -441,6 +446,22 @@ void frmKAV::FitBlankSpacedCaption(QLabel* label)
     for (int percent = 100; percent >= 90; --percent) {
         font.setLetterSpacing(QFont::PercentageSpacing, percent);
         if (QFontMetrics(font).horizontalAdvance(label->text()) <= room) break;
+    }
+    label->setFont(font);
+}
+
+void frmKAV::FitCaptionToWidth(QLabel* label)
+{
+    static const char* const kOwnFont = "kavOwnFont";
+    if (!label->property(kOwnFont).isValid()) label->setProperty(kOwnFont, label->font());
+    QFont font = label->property(kOwnFont).value<QFont>();
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    const auto fits = [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(label->text()) <= room; };
+    if (!fits(font)) {
+        const int own = QFontInfo(font).pixelSize();
+        font.setFamily("DejaVu Sans Condensed");
+        font.setPixelSize(own);
+        while (!fits(font) && font.pixelSize() > 8) font.setPixelSize(font.pixelSize() - 1);
     }
     label->setFont(font);
 }

@@ -169,6 +169,10 @@ private:
     static void KeepCloseMarksOnTop(QWidget* panel);
     // A caption spaced out with blanks, its lettering tightened until it fits its label.
     static void FitBlankSpacedCaption(QLabel* label);
+    // A caption too long for its label in the label's own face, set in the condensed face and,
+    // where that is not enough, smaller, so that both of its ends show; a caption that fits
+    // keeps the label's own face.
+    static void FitCaptionToWidth(QLabel* label);
 
     std::unique_ptr<Game> ownGame_;
     Game& game_;
