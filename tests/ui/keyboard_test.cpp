@@ -172,6 +172,24 @@ TEST_F(KeysOnTheUnitList, LettersAndSpaceLeaveTheChosenRow)
     EXPECT_NE(g.Units[RowUnit(3)].Status, kav::StatusCode::Rest);
 }
 
+// Home, End and the page keys leave the list where the player chose: the row highlighted stays
+// the row of the unit the panel shows, on which the commands act.
+TEST_F(KeysOnTheUnitList, HomeEndAndThePageKeysLeaveTheShownRow)
+{
+    ASSERT_EQ(list->count(), 3);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    ASSERT_EQ(g.SelectedUnit, RowUnit(2));
+    for (Qt::Key pressed : {Qt::Key_End, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_PageUp}) {
+        for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+            QTest::keyClick(list, pressed, m);
+            EXPECT_EQ(list->currentRow(), 1) << pressed;
+            EXPECT_EQ(list->selectedItems().size(), 1) << pressed;
+            EXPECT_TRUE(list->item(1)->isSelected()) << pressed;
+            EXPECT_EQ(g.SelectedUnit, RowUnit(2)) << pressed;
+        }
+    }
+}
+
 TEST_F(KeysOnWindow, AOnAWildeSauGruppeAtNightGivesNoOrder)
 {
     g.GamePhase = kav::GamePhaseCode::BetweenPulses;

@@ -99,7 +99,9 @@ private:
 // In a list of the window, the letters, digits and Space are the window's command keys and
 // nothing else: a list left to itself would jump its selection to the next row starting with
 // the letter, or toggle its current row on Space, so that the next status key or order acted on
-// a row the player never chose.
+// a row the player never chose. Only Up and Down step a list, and the window shows the unit of
+// the row they reach; Home, End and the page keys would move the list's highlight away from the
+// unit the panel shows, and the next command would act on one and the status keys on the other.
 class CommandKeysOnly : public QObject {
 public:
     using QObject::QObject;
@@ -109,6 +111,13 @@ protected:
     {
         if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<const QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown: return true;
+        default: break;
+        }
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
         const QString text = key->text();
         return !text.isEmpty() && text.at(0).isPrint();
