@@ -203,7 +203,7 @@ SpecialEventTable ReadEvents(const std::string& dir)
         SpecialEvent& e = table[n];
         e.SIDE = Side(row);
         e.VALUE = row.Number("Points", -20, 20);
-        e.TYPE = row.Number("Effect", 1, 8);
+        e.TYPE = row.Number("Effect", 0, 8);
         const std::string& text = row.Text("Text");
         if (text.size() > 150) row.Fail("text longer than 150 characters");
         e.MSG = text;

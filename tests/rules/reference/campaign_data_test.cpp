@@ -501,7 +501,7 @@ TEST_F(ShippedCampaign, SpecialEventsHaveTheirFixedRoles)
     for (int e = 1; e <= 15; ++e) {
         const SpecialEvent& x = g.SpecialEvents[e];
         SCOPED_TRACE("event " + std::to_string(e));
-        EXPECT_GE(x.TYPE, 1);
+        EXPECT_GE(x.TYPE, 0);
         EXPECT_LE(x.TYPE, 8);
         EXPECT_FALSE(x.MSG.Trimmed().empty());
         EXPECT_EQ(x.MSG.Text().find('"'), std::string::npos);
@@ -509,7 +509,14 @@ TEST_F(ShippedCampaign, SpecialEventsHaveTheirFixedRoles)
         if (e != 8) { EXPECT_NE(x.TYPE, 8) << "only event 8 is the demand"; }
         // The daylight losses are the German player's, whose side alone sees the text.
         if (x.TYPE == 1 || x.TYPE == 2) { EXPECT_EQ(x.SIDE, SideCode::German); }
+        // A week without "Increase Effectiveness" or without replacements is told to the side
+        // it stops, which alone sees the text.
+        if (x.TYPE == 3 || x.TYPE == 5) { EXPECT_EQ(x.SIDE, SideCode::British); }
+        if (x.TYPE == 4 || x.TYPE == 7) { EXPECT_EQ(x.SIDE, SideCode::German); }
     }
+    // Event 1 is the first week's, whose card nobody sees, and stands in for every withdrawn
+    // draw: it stops nothing.
+    EXPECT_EQ(g.SpecialEvents[1].TYPE, 0);
 }
 
 // ---- Map pictures ----
