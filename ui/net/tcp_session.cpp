@@ -48,6 +48,14 @@ void LetGo(QTcpSocket* socket, QObject* context, bool flush)
     socket->deleteLater();
 }
 
+// The notice that tells the game the other player is gone: lost with his connection, or left.
+PeerDelivery PlayerLeft(bool connectionLost)
+{
+    PeerDelivery notice{0, kPlayerLeftNotice, {}, {}};
+    notice.connectionLost = connectionLost;
+    return notice;
+}
+
 }  // namespace
 
 struct TcpSession::Incoming {
@@ -173,15 +181,13 @@ void TcpSession::ReadIncoming(Incoming* in)
     if (step.close) DropIncoming(in, !step.left);
 }
 
-void TcpSession::DropIncoming(Incoming* in, bool lost)
+void TcpSession::DropIncoming(Incoming* in, bool lost, bool flush)
 {
     if (in == peer_) {
         peer_ = nullptr;
-        PeerDelivery notice{0, kPlayerLeftNotice, {}, {}};
-        notice.connectionLost = lost;
-        inbox_.Arrive(notice);
+        inbox_.Arrive(PlayerLeft(lost));
     }
-    LetGo(in->socket, &context_, true);
+    LetGo(in->socket, &context_, flush);
     std::erase_if(incoming_, [in](const std::unique_ptr<Incoming>& p) { return p.get() == in; });
 }
 
@@ -201,12 +207,7 @@ void TcpSession::WriteToPeer(QTcpSocket* socket, const std::string& frame)
 void TcpSession::DropJoinedPeer()
 {
     if (server_ != nullptr && peer_ != nullptr) {
-        Incoming* in = std::exchange(peer_, nullptr);
-        PeerDelivery notice{0, kPlayerLeftNotice, {}, {}};
-        notice.connectionLost = true;
-        inbox_.Arrive(notice);
-        LetGo(in->socket, &context_, false);
-        std::erase_if(incoming_, [in](const std::unique_ptr<Incoming>& p) { return p.get() == in; });
+        DropIncoming(peer_, true, false);
     } else if (host_ != nullptr) {
         HostLost();
     }
@@ -328,9 +329,7 @@ void TcpSession::ReadFromHost()
     LetGo(host_, &context_, true);
     host_ = nullptr;
     if (wasJoined) {
-        PeerDelivery notice{0, kPlayerLeftNotice, {}, {}};
-        notice.connectionLost = !step.left;
-        inbox_.Arrive(notice);
+        inbox_.Arrive(PlayerLeft(!step.left));
         state_ = JoinState::Idle;
         playerId_ = 0;
     } else if (state_ != JoinState::Refused) {
@@ -345,9 +344,7 @@ void TcpSession::HostLost()
     LetGo(host_, &context_, false);
     host_ = nullptr;
     if (wasJoined) {
-        PeerDelivery notice{0, kPlayerLeftNotice, {}, {}};
-        notice.connectionLost = true;
-        inbox_.Arrive(notice);
+        inbox_.Arrive(PlayerLeft(true));
         state_ = JoinState::Idle;
         playerId_ = 0;
     } else if (state_ == JoinState::Connecting) {

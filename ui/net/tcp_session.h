@@ -121,7 +121,8 @@ private:
     // Hands the peer's messages to the inbox; false when the inbox could not take them all.
     bool Deliver(const std::vector<PeerDelivery>& messages);
     void ReadIncoming(Incoming* in);
-    void DropIncoming(Incoming* in, bool lost);
+    // `flush`: what waits to go out to it is sent first; a peer that does not read gets none.
+    void DropIncoming(Incoming* in, bool lost, bool flush = true);
     void AnswerSearches();
     void ReadAnswers();
     void ReadFromHost();

@@ -76,6 +76,14 @@ bool CheckTurnPassword(Game& g, const std::string& password)
     return false;
 }
 
+// Asks whether a turn file the player did not expect is loaded all the same; No refuses it.
+bool AskToLoadAnyway(Game& g, const std::string& question)
+{
+    if (ShowAnswerBox(g, "  Kavrolund", question, "Yes/No", 1) == "Yes") return true;
+    RefuseLoadedTurn(g);
+    return false;
+}
+
 // In a game by e-mail a turn file of a campaign that none of the player's own turns noted beside
 // it belongs to is loaded only when the player says so: another campaign's reply would replace
 // his campaign, and the week it rolls over into would be saved over his own automatic saves.
@@ -86,9 +94,7 @@ bool CheckTurnCampaign(Game& g, const EmailTurnCheck& check)
         "This turn file belongs to another campaign than your turns saved in this folder "
         "(it is of week " +
         std::to_string(g.Week) + "). Load it anyway?";
-    if (ShowAnswerBox(g, "  Kavrolund", question, "Yes/No", 1) == "Yes") return true;
-    RefuseLoadedTurn(g);
-    return false;
+    return AskToLoadAnyway(g, question);
 }
 
 // In a game by e-mail the opponent's turn file should answer the player's own last turn of that
@@ -99,9 +105,7 @@ bool CheckTurnWeek(Game& g, const EmailTurnCheck& check)
     const std::string question = "This turn file is from week " + std::to_string(g.Week) +
                                  "; your campaign is at week " + std::to_string(*check.expectedWeek) +
                                  ". Load it anyway?";
-    if (ShowAnswerBox(g, "  Kavrolund", question, "Yes/No", 1) == "Yes") return true;
-    RefuseLoadedTurn(g);
-    return false;
+    return AskToLoadAnyway(g, question);
 }
 
 // Loads the chosen file and, by e-mail, checks its campaign, its password and its week; the war
