@@ -173,6 +173,25 @@ public:
     void ShowUnitEditor(Game&) override {}
 };
 
+class DoNothingNotifications : public NotificationService {
+public:
+    // --- Shared by the rules of every kind ---
+    void WaitBegan(Game&) override {}
+    void WaitEnded(Game&) override {}
+
+    // --- The clock, the tick and the pulse ---
+
+    // --- The week: a new game, the weekly turn, the night's opening and end ---
+
+    // --- The calendar and weather, the command points, messages, clips and sounds ---
+
+    // --- Raids and missions: planning, routes, timing, movement, combat ---
+
+    // --- The network session's steps ---
+
+    // --- The special events and the campaign's other steps ---
+};
+
 // One shared do-nothing instance of a service.
 template <class Service>
 Service* DoNothing()

@@ -19,6 +19,10 @@ inline constexpr int kNoIndex = -1;
 // Where the engine parks a control it takes off the visible maps.
 inline constexpr int kParked = -300;
 
+// The mouse pointers of Load_Cursor: the default pointer (0 is the same) and the hourglass.
+inline constexpr int kDefaultPointer = 1;
+inline constexpr int kHourglass = 2;
+
 // A colour as the window layout writes it, from its red, green and blue parts.
 constexpr uint32_t Rgb(uint32_t red, uint32_t green, uint32_t blue) { return red | (green << 8) | (blue << 16); }
 

@@ -14,7 +14,8 @@ Services::Services()
       network(DoNothing<DoNothingNetwork>()),
       media(DoNothing<DoNothingMedia>()),
       platform(DoNothing<DoNothingPlatform>()),
-      developerTools(DoNothing<DoNothingDeveloperTools>())
+      developerTools(DoNothing<DoNothingDeveloperTools>()),
+      notifications(DoNothing<DoNothingNotifications>())
 {
 }
 

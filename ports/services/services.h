@@ -14,6 +14,7 @@
 #include "ports/services/main_window_service.h"
 #include "ports/services/media_service.h"
 #include "ports/services/network_service.h"
+#include "ports/services/notification_service.h"
 #include "ports/services/opponent_service.h"
 #include "ports/services/panels_service.h"
 #include "ports/services/platform_service.h"
@@ -34,6 +35,7 @@ struct Services {
     MediaService* media;
     PlatformService* platform;
     DeveloperToolsService* developerTools;
+    NotificationService* notifications;
 };
 
 }  // namespace kav

@@ -24,8 +24,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kHourglass = 2;
-constexpr int kDefaultPointer = 1;
 constexpr int16_t kIntercepting = 10;
 constexpr int16_t kAssembled = 5;
 

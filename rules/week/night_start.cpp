@@ -17,7 +17,6 @@ namespace kav {
 namespace {
 
 constexpr int kPhasePointer = 1;
-constexpr int kHourglass = 2;
 
 // A player who directs the German set-up may leave Gruppen without an airfield; they are
 // stationed before the first night is saved, so no Gruppe flies the campaign unbased. The host's

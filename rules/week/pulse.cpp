@@ -38,9 +38,6 @@ constexpr int kMainForceFlyingClip = 11;
 constexpr int kMainForceFlyingClip2 = 12;
 constexpr int kIntruderFlyingClip = 13;
 
-constexpr int kDefaultPointer = 1;
-constexpr int kHourglass = 2;
-
 // The speed the replay of a recorded night passes the run-up's clock messages at.
 constexpr int kRunUpTickMs = 2;
 constexpr int kNormalTickMs = 1000;

@@ -345,6 +345,7 @@ Services FakeServices::AsServices()
     s.media = &media;
     s.platform = &platform;
     s.developerTools = &developerTools;
+    s.notifications = &notifications;
     return s;
 }
 
@@ -356,5 +357,34 @@ void FakeDeveloperTools::ShowTargetEditor(Game& g, bool modal)
 void FakeDeveloperTools::Get_Target(Game&, int index) { Record("Get_Target " + std::to_string(index)); }
 
 void FakeDeveloperTools::ShowUnitEditor(Game&) { Record("ShowUnitEditor"); }
+
+}  // namespace kav::fakes
+
+namespace kav::fakes {
+
+// --- Shared by the rules of every kind ---
+void FakeNotifications::WaitBegan(Game& g)
+{
+    Record("WaitBegan");
+    if (showOnWindows) windows.WaitBegan(g);
+}
+
+void FakeNotifications::WaitEnded(Game& g)
+{
+    Record("WaitEnded");
+    if (showOnWindows) windows.WaitEnded(g);
+}
+
+// --- The clock, the tick and the pulse ---
+
+// --- The week: a new game, the weekly turn, the night's opening and end ---
+
+// --- The calendar and weather, the command points, messages, clips and sounds ---
+
+// --- Raids and missions: planning, routes, timing, movement, combat ---
+
+// --- The network session's steps ---
+
+// --- The special events and the campaign's other steps ---
 
 }  // namespace kav::fakes

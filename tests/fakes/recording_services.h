@@ -15,6 +15,7 @@
 #include "ports/services/services.h"
 #include "tests/fakes/call_log.h"
 #include "tests/fakes/fake_main_window.h"
+#include "windows/main/window_notifications.h"
 
 namespace kav::fakes {
 
@@ -214,6 +215,32 @@ public:
     void ShowUnitEditor(Game& g) override;
 };
 
+// Records each notification in its own log (`calls`, never the bundle's shared log) and, while
+// `showOnWindows` is set, passes it on to the window layer's own WindowNotifications, so a test of
+// a window sees its controls set as on screen. A test of a rule clears `showOnWindows` and checks
+// the notifications, not the controls.
+class FakeNotifications : public NotificationService, public RecordingFake {
+public:
+    bool showOnWindows = true;
+    WindowNotifications windows;
+
+    // --- Shared by the rules of every kind ---
+    void WaitBegan(Game& g) override;
+    void WaitEnded(Game& g) override;
+
+    // --- The clock, the tick and the pulse ---
+
+    // --- The week: a new game, the weekly turn, the night's opening and end ---
+
+    // --- The calendar and weather, the command points, messages, clips and sounds ---
+
+    // --- Raids and missions: planning, routes, timing, movement, combat ---
+
+    // --- The network session's steps ---
+
+    // --- The special events and the campaign's other steps ---
+};
+
 // One fake of each service. `calls` holds every fake's log lines in the order they came.
 class FakeServices {
 public:
@@ -234,6 +261,7 @@ public:
     FakeMedia media;
     FakePlatform platform;
     FakeDeveloperTools developerTools;
+    FakeNotifications notifications;
 };
 
 }  // namespace kav::fakes

@@ -44,6 +44,8 @@ frmKAV::frmKAV(Game& game, QWidget* parent, bool ownsGame)
     setFixedSize(LayoutWidth, LayoutHeight);
     SetBackground(this, QColor(kBackground));
     game_.services.mainWindow = this;
+    // The window shows what the rules tell it, unless a test listens to them first.
+    if (game_.services.notifications == DoNothing<DoNothingNotifications>()) game_.services.notifications = &notifications_;
     game_.services.platform = &ThePlatform();
     BuildControls();
     BuildCommandBar();
@@ -60,6 +62,8 @@ frmKAV::~frmKAV()
 {
     delete title_;
     if (game_.services.mainWindow == this) game_.services.mainWindow = DoNothing<DoNothingMainWindow>();
+    if (game_.services.notifications == &notifications_)
+        game_.services.notifications = DoNothing<DoNothingNotifications>();
 }
 
 QWidget* frmKAV::Panel(QWidget* container, const char* name, QRect geometry, bool visible)

@@ -22,6 +22,7 @@
 #include "ports/services/main_window_service.h"
 #include "ui/assets.h"
 #include "ui/controls/named_controls.h"
+#include "windows/main/window_notifications.h"
 
 class QLabel;
 class QComboBox;
@@ -176,6 +177,7 @@ private:
 
     std::unique_ptr<Game> ownGame_;
     Game& game_;
+    WindowNotifications notifications_;
     // The top left corner of the game's 1024 x 768 screen.
     QPoint screenCorner_{0, 0};
     int rafBaseX_ = 0;
