@@ -20,6 +20,7 @@
 #include "ui/core_entry.h"
 #include "ui/game_text.h"
 #include "ui/main/frmKAV.h"
+#include "windows/main/week_windows.h"
 
 namespace kav::ui {
 

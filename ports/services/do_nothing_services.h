@@ -182,6 +182,22 @@ public:
     // --- The clock, the tick and the pulse ---
 
     // --- The week: a new game, the weekly turn, the night's opening and end ---
+    void NightStopped(Game&) override {}
+    void UnitFilterCleared(Game&) override {}
+    void TurnFileReady(Game&) override {}
+    void NightDiaryClosed(Game&) override {}
+    void RaidSlotsCleared(Game&) override {}
+    void PhaseChanged(Game&) override {}
+    void WeekWeatherSet(Game&) override {}
+    void CampaignEnded(Game&) override {}
+    void NewGameBegan(Game&) override {}
+    void GameLoaded(Game&, bool) override {}
+    void WeekSummariesCleared(Game&) override {}
+    void NewGameReady(Game&) override {}
+    void NightClockStarted(Game&) override {}
+    void ReplayGivenUp(Game&) override {}
+    void TestNightDue(Game&) override {}
+    void TestGameDue(Game&) override {}
 
     // --- The calendar and weather, the command points, messages, clips and sounds ---
 

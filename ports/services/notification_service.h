@@ -29,6 +29,42 @@ public:
 
     // --- The week: a new game, the weekly turn, the night's opening and end ---
 
+    // The night's play stopped at its end: its timers and blinking status stop and the units
+    // are drawn as the night left them.
+    virtual void NightStopped(Game& g) = 0;
+    // The unit list's filter went back to the units available (UnitFilter 0).
+    virtual void UnitFilterCleared(Game& g) = 0;
+    // The German e-mail player's turn is done and its file is to be saved; the rule reads
+    // gameFilesSaved afterwards to learn whether it was.
+    virtual void TurnFileReady(Game& g) = 0;
+    // The night's war diary was closed, for the player to read.
+    virtual void NightDiaryClosed(Game& g) = 0;
+    // The week rolled over and every raid slot was cleared.
+    virtual void RaidSlotsCleared(Game& g) = 0;
+    // The game's phase changed (GamePhase): planning, the night, a replay.
+    virtual void PhaseChanged(Game& g) = 0;
+    // The new week's weather, moon and sun times are set.
+    virtual void WeekWeatherSet(Game& g) = 0;
+    // The campaign's last week is over.
+    virtual void CampaignEnded(Game& g) = 0;
+    // A new campaign begins: the night's real-time count stops.
+    virtual void NewGameBegan(Game& g) = 0;
+    // A game was loaded (a file or the start campaign); `dayOrNightTurned` when its clock
+    // turned day to night or back.
+    virtual void GameLoaded(Game& g, bool dayOrNightTurned) = 0;
+    // The weekly summaries of the campaign's history were emptied.
+    virtual void WeekSummariesCleared(Game& g) = 0;
+    // The new campaign's first week is set up.
+    virtual void NewGameReady(Game& g) = 0;
+    // The night's real-time count (NightSeconds) started.
+    virtual void NightClockStarted(Game& g) = 0;
+    // A recorded night could not be replayed; a fresh campaign is to follow.
+    virtual void ReplayGivenUp(Game& g) = 0;
+    // The developers' test series: the next night is due in a few seconds.
+    virtual void TestNightDue(Game& g) = 0;
+    // The developers' test series: the next game is due in a second.
+    virtual void TestGameDue(Game& g) = 0;
+
     // --- The calendar and weather, the command points, messages, clips and sounds ---
 
     // --- Raids and missions: planning, routes, timing, movement, combat ---

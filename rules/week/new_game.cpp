@@ -3,7 +3,6 @@
 
 #include <optional>
 
-#include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "ports/records/opponent_state.h"
 #include "ports/records/target.h"
@@ -18,22 +17,6 @@ namespace kav {
 
 namespace {
 
-// --- What the windows are told ---
-
-void ShowOverviewMap(Game& g)
-{
-    if (g.services.display->IsLargeMapShown(g)) g.services.display->Switch_Maps(g);
-    MainWindow(g).SetTimerEnabled(frmKAV::tmrTime, false);
-}
-
-void SelectAvailableUnitList(Game& g) { g.services.mainWindow->lblAlert_Click(0); }
-
-void DrawFreshCampaign(Game& g)
-{
-    g.services.display->Load_Map(g);
-    g.services.display->Draw_Range_Circles(g);
-}
-
 // --- The steps ---
 
 bool LoadStartFile(Game& g)
@@ -41,7 +24,7 @@ bool LoadStartFile(Game& g)
     SetGameFilePath(g, g.services.platform->InstallationFolder() + "/start.kav");
     const std::optional<LoadedGame> loaded = Load_Game_File(g);
     if (!loaded) return false;
-    g.services.display->Show_Loaded_Game(g, loaded->dayOrNightTurned);
+    g.services.notifications->GameLoaded(g, loaded->dayOrNightTurned);
     Tell_Peer_Loaded_Game(g, *loaded);
     g.StartHandicaps = ScenarioHandicaps{g.InterceptionHandicap, g.BombingHandicap};
     return true;
@@ -127,7 +110,7 @@ void New_Game(Game& g)
     g.EmailCampaign = 0;
     g.Running = -1;
     g.ReplayActive = 0;
-    ShowOverviewMap(g);
+    g.services.notifications->NewGameBegan(g);
 
     if (!LoadStartFile(g)) return;
     RestoreAirfields(g);
@@ -141,14 +124,14 @@ void New_Game(Game& g)
     ZeroResearch(g);
     ZeroNightCounters(g);
     SetFirstWeek(g);
-    SelectAvailableUnitList(g);
+    g.services.notifications->UnitFilterCleared(g);
 
     g.WeekSummaries.Fill(WeekSummary{});
-    g.services.display->Clear_History_Chart(g);
+    g.services.notifications->WeekSummariesCleared(g);
     Update_Clock(g);
     if (g.GameType != GameTypeCode::NetworkClient) Weekly_Weather(g);
 
-    DrawFreshCampaign(g);
+    g.services.notifications->NewGameReady(g);
     Victory_Status(g);
     Calculate_Command_Points(g);
     Weekly_Replacements(g);

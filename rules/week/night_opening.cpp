@@ -4,7 +4,6 @@
 #include <exception>
 #include <functional>
 
-#include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "ports/records/war_diary_file.h"
@@ -77,7 +76,7 @@ void OpenNight(Game& g, const NightOpeningSteps& steps)
     Step([&] { SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::NightStart)); });
     Step([&] {
         g.NightSeconds = 0;
-        MainWindow(g).SetTimerEnabled(frmKAV::tmrTime, true);
+        g.services.notifications->NightClockStarted(g);
     });
     if (steps.afterTimers) Step([&] { steps.afterTimers(g); });
     for (const auto& step : steps.beforeNightPhase)
@@ -86,7 +85,7 @@ void OpenNight(Game& g, const NightOpeningSteps& steps)
         g.PlanningHandover = 0;
         g.GamePhase = GamePhaseCode::PulseResolving;
     });
-    Step([&] { g.services.display->Setup_GUI(g); });
+    Step([&] { g.services.notifications->PhaseChanged(g); });
     Step([&] { StartNightBackground(g); });
     Step([&] {
         g.ClockHour = 16;

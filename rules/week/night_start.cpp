@@ -16,8 +16,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kPhasePointer = 1;
-
 // A player who directs the German set-up may leave Gruppen without an airfield; they are
 // stationed before the first night is saved, so no Gruppe flies the campaign unbased. The host's
 // peer hears of each from the stationing itself.
@@ -32,16 +30,16 @@ void BaseUnplacedGruppen(Game& g)
 
 void SaveNightAutosave(Game& g)
 {
-    g.services.mainWindow->Load_Cursor(kHourglass);
+    g.services.notifications->WaitBegan(g);
     SetGameFilePath(g, g.services.platform->InstallationFolder() + NightAutosaveFile);
     Game_File(g, GameFileMode::Save);
-    g.services.mainWindow->Load_Cursor(kPhasePointer);
+    g.services.notifications->WaitEnded(g);
 }
 
 void ComputerPlans(Game& g)
 {
     if (g.GameType != GameTypeCode::SinglePlayer) return;
-    g.services.mainWindow->Load_Cursor(kHourglass);
+    g.services.notifications->WaitBegan(g);
     OpponentService& opponent = *g.services.opponent;
     switch (g.ComputerSide) {
     case ComputerSideCode::British:

@@ -12,11 +12,10 @@ void EndOfSpecialEvents(Game& g)
     New_Aircraft_Check(g);
     // Week 1's campaign is the start file itself; there is nothing of the player's to keep yet.
     if (g.Week <= 1) return;
-    MainWindowService& window = *g.services.mainWindow;
-    window.Load_Cursor(2);
+    g.services.notifications->WaitBegan(g);
     SetGameFilePath(g, g.services.platform->InstallationFolder() + "/Saved Games/AutoSave2.btl");
     Game_File(g, GameFileMode::Save);
-    window.Load_Cursor(0);
+    g.services.notifications->WaitEnded(g);
 }
 
 }  // namespace kav

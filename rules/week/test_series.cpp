@@ -1,7 +1,6 @@
 // The developers' computer-against-computer test series (see test_series.h).
 #include "rules/week/test_series.h"
 
-#include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/savegame/game_file.h"
@@ -18,13 +17,6 @@ bool SeriesRuns(const Game& g)
     return g.LogLevel == LogLevelCode::Developer && g.ComputerSide == ComputerSideCode::Both;
 }
 
-void Arm(Game& g, Control<ControlKind::Timer> timer, int intervalMs)
-{
-    WindowControls window = MainWindow(g);
-    window.SetTimerInterval(timer, intervalMs);
-    window.SetTimerEnabled(timer, true);
-}
-
 }  // namespace
 
 std::string TestGameFilePath(Game& g, int n)
@@ -36,7 +28,7 @@ void Test_Series_Roll_Over(Game& g)
 {
     if (!SeriesRuns(g)) return;
     if (g.Week < kFirstWeekAfterCampaign) {
-        Arm(g, frmKAV::tmrTest, kTestNightDelayMs);
+        g.services.notifications->TestNightDue(g);
         return;
     }
     ++g.TestGamesPlayed;
@@ -44,13 +36,7 @@ void Test_Series_Roll_Over(Game& g)
     Game_File(g, GameFileMode::Save);
     Program_Log(g, "Test game" + Str(g.TestGamesPlayed) + " of" + Str(g.TestGamesWanted) + " saved: " +
                        TestGameFilePath(g, g.TestGamesPlayed));
-    if (g.TestGamesPlayed < g.TestGamesWanted) Arm(g, frmKAV::tmrNewGame, kTestNewGameDelayMs);
-}
-
-void tmrTest_Timer(Game& g)
-{
-    MainWindow(g).SetTimerEnabled(frmKAV::tmrTest, false);
-    g.services.panels->Start_Execution(g);
+    if (g.TestGamesPlayed < g.TestGamesWanted) g.services.notifications->TestGameDue(g);
 }
 
 }  // namespace kav

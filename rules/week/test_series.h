@@ -14,12 +14,10 @@ struct Game;
 inline constexpr int kTestNightDelayMs = 5000;
 inline constexpr int kTestNewGameDelayMs = 1000;
 
-// The weekly turn's last step: arms tmrTest below week 45; at the end of the campaign saves the
-// final file, counts the game and arms tmrNewGame while more games are wanted.
+// The weekly turn's last step: below week 45 the next night is due (TestNightDue); at the end
+// of the campaign saves the final file, counts the game and, while more games are wanted, the
+// next game is due (TestGameDue). The windows' timers wait the delays above.
 void Test_Series_Roll_Over(Game& g);
-
-// tmrTest: one shot; the next night starts.
-void tmrTest_Timer(Game& g);
 
 // The final game file of test game `n` under the installation folder.
 std::string TestGameFilePath(Game& g, int n);

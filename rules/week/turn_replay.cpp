@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "ports/controls/answer_box.h"
-#include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "ports/records/handler_gate.h"
@@ -52,13 +50,6 @@ std::string CarryOut(Game& g, const RecordedMessageHandler& handler, const std::
     } catch (...) {
         return "error";
     }
-}
-
-// The player is told, and Timer1 takes him back to the game setup with a fresh campaign.
-void GiveUpReplay(Game& g)
-{
-    ShowAnswerBox(g, "  Kavrolund PBEM", "The recorded night could not be replayed.", "OK");
-    MainWindow(g).SetTimerEnabled(frmKAV::Timer1, true);
 }
 
 // The turn file holds the clock and the date as the night left them (the hand-off puts the
@@ -152,7 +143,7 @@ void Replay_Recorded_Turn(Game& g, const RecordedMessageHandler& handler)
     if (g.TranscriptCount <= 0) return;
 
     g.GamePhase = GamePhaseCode::Replay;
-    g.services.display->Setup_GUI(g);
+    g.services.notifications->PhaseChanged(g);
     g.ReplayActive = -1;
     StartNightBackground(g);
     SetNightStartClock(g);
@@ -166,7 +157,8 @@ void Replay_Recorded_Turn(Game& g, const RecordedMessageHandler& handler)
         // A copy: the handler may change the transcript it came from.
         const std::string entry = g.TurnTranscript[static_cast<std::size_t>(i)];
         if (!CarryOut(g, handler, entry).empty()) {
-            GiveUpReplay(g);
+            // The player is told; the windows take him back to the game setup with a fresh campaign.
+            g.services.notifications->ReplayGivenUp(g);
             return;
         }
         if (ReplayLeft(g)) return;

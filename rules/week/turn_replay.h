@@ -21,7 +21,7 @@ bool IsRecordedNightCode(int code);
 // Plays the turn transcript back through Process_Net_Message and then runs New_Turn. An empty
 // transcript does nothing else than bring the loss rate up to date. An entry that cannot be
 // carried out (a code outside the recorded night's, a refusal, an error) stops the replay: the
-// player is told, the main window's Timer1 takes him back to the game setup, ReplayActive stays
+// player is told and taken back to the game setup (ReplayGivenUp), ReplayActive stays
 // set and the week is not rolled over. Nothing is recorded while the replay runs.
 void Replay_Recorded_Turn(Game& g);
 // The same with another handler in place of Process_Net_Message.

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "ports/controls/answer_box.h"
-#include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "ports/numbers/random_sources.h"
@@ -43,8 +42,6 @@ constexpr int16_t kMoraleCheckFailed = 1;
 // RAF losses of a night above this give the Germans a point each.
 constexpr int kBonusLossThreshold = 40;
 constexpr int16_t kFirstWeekAfterCampaign = CampaignWeeks + 1;
-// The normal mouse pointer (Load_Cursor).
-constexpr int kNormalPointer = 1;
 
 bool IsNetworkHost(const Game& g) { return g.GameType == GameTypeCode::NetworkHost; }
 bool IsNetworkClient(const Game& g) { return g.GameType == GameTypeCode::NetworkClient; }
@@ -95,19 +92,12 @@ void SendNextPlanning(Game& g)
 
 // --- What the windows are told ---
 
-void StopNightWindows(Game& g)
+void StopNight(Game& g)
 {
-    WindowControls window = MainWindow(g);
-    for (auto timer : {frmKAV::tmrGame, frmKAV::tmrGSpeed, frmKAV::tmrTime, frmKAV::tmrMPStatus}) {
-        window.SetTimerEnabled(timer, false);
-    }
-    window.SetVisible(frmKAV::lblMPStatus, false);
+    g.services.notifications->NightStopped(g);
     g.services.media->StopBuffer(kNightBackgroundBuffer);
-    window.Service().Draw_SUnits();
     g.services.media->Stop_All_Sounds();
 }
-
-void SelectAvailableUnitList(Game& g) { g.services.mainWindow->lblAlert_Click(0); }
 
 // The German player's turn file goes through the save window. Closing the window unsaved
 // would lose the night he has just played, so he is asked first; "No" opens it again.
@@ -115,7 +105,7 @@ void SaveGermanTurnFile(Game& g)
 {
     for (;;) {
         const int32_t savedBefore = g.gameFilesSaved;
-        g.services.mainWindow->imgMMenu_Click(1);
+        g.services.notifications->TurnFileReady(g);
         if (g.gameFilesSaved != savedBefore) return;
         if (ShowAnswerBox(g, "  Kavrolund", "The turn file has not been saved. Discard this turn?", "Yes/No", 0) ==
             "Yes")
@@ -128,7 +118,7 @@ void ShowGameSetup(Game& g) { g.services.dialogs->ShowPlayerSide(); }
 void ShowClosedWarDiary(Game& g)
 {
     g.warDiary->Close();
-    g.services.dialogs->ShowWarDiary(WarDiaryPath(g).string());
+    g.services.notifications->NightDiaryClosed(g);
 }
 
 // --- The night's bookkeeping ---
@@ -297,15 +287,15 @@ void RollOver(Game& g)
     ResetForNewWeek(g);
     Next_Week_Date(g);
     for (int slot = 1; slot <= LastRaidSlot; ++slot) Clear_Mission(g, slot);
-    g.services.display->Update_Airfield_Icons(g);
+    g.services.notifications->RaidSlotsCleared(g);
     // A client's diary entry arrives line by line from the host.
     if (IsNetworkClient(g)) g.warDiary->Close();
     else Record_Victory_Status(g);
-    g.services.display->Setup_GUI(g);
+    g.services.notifications->PhaseChanged(g);
     // The client's clouds and moon come from the host; its calendar is its own.
     if (!IsNetworkClient(g)) Weekly_Weather(g);
     else WeeklySunTimes(g);
-    g.services.display->Load_Map(g);
+    g.services.notifications->WeekWeatherSet(g);
     Update_Clock(g);
     Victory_Status(g);
     Update_Tech_Balance(g);
@@ -322,7 +312,7 @@ void RollOver(Game& g)
     } else {
         // The client rolls over into the campaign's end too, and shows it to its player.
         if (!IsNetworkClient(g)) SendNextPlanning(g);
-        g.services.panels->EndofGame(g);
+        g.services.notifications->CampaignEnded(g);
     }
     Test_Series_Roll_Over(g);
 }
@@ -342,7 +332,7 @@ void New_Turn(Game& g)
 {
     std::optional<DiceOfTheReply> replyDice;
     if (IsEmailPlayer(g, SideCode::British)) replyDice.emplace(g);
-    StopNightWindows(g);
+    StopNight(g);
     Reset_Messages_And_Speed(g);
 
     if (g.MissionResultCount >= 1) {
@@ -367,7 +357,7 @@ void New_Turn(Game& g)
     Clear_Raid_Panel(g);
     g.GamePhase = GamePhaseCode::Planning;
     g.UnitFilter = 0;
-    SelectAvailableUnitList(g);
+    g.services.notifications->UnitFilterCleared(g);
 
     if (IsEmailPlayer(g, SideCode::German)) {
         HandOverGermanEmailTurn(g);
@@ -380,7 +370,7 @@ void New_Turn(Game& g)
 void Turn_After_Night(Game& g)
 {
     New_Turn(g);
-    g.services.mainWindow->Load_Cursor(kNormalPointer);
+    g.services.notifications->WaitEnded(g);
 }
 
 }  // namespace kav

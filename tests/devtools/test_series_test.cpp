@@ -11,6 +11,7 @@
 #include "ports/controls/frmKAV_controls.h"
 #include "rules/week/weekly_turn.h"
 #include "tests/devtools/developer_run.h"
+#include "windows/main/week_windows.h"
 
 namespace kav {
 namespace {

@@ -379,6 +379,102 @@ void FakeNotifications::WaitEnded(Game& g)
 
 // --- The week: a new game, the weekly turn, the night's opening and end ---
 
+void FakeNotifications::NightStopped(Game& g)
+{
+    Record("NightStopped");
+    if (showOnWindows) windows.NightStopped(g);
+}
+
+void FakeNotifications::UnitFilterCleared(Game& g)
+{
+    Record("UnitFilterCleared");
+    if (showOnWindows) windows.UnitFilterCleared(g);
+}
+
+void FakeNotifications::TurnFileReady(Game& g)
+{
+    Record("TurnFileReady");
+    if (showOnWindows) windows.TurnFileReady(g);
+}
+
+void FakeNotifications::NightDiaryClosed(Game& g)
+{
+    Record("NightDiaryClosed");
+    if (showOnWindows) windows.NightDiaryClosed(g);
+}
+
+void FakeNotifications::RaidSlotsCleared(Game& g)
+{
+    Record("RaidSlotsCleared");
+    if (showOnWindows) windows.RaidSlotsCleared(g);
+}
+
+void FakeNotifications::PhaseChanged(Game& g)
+{
+    Record("PhaseChanged");
+    if (showOnWindows) windows.PhaseChanged(g);
+}
+
+void FakeNotifications::WeekWeatherSet(Game& g)
+{
+    Record("WeekWeatherSet");
+    if (showOnWindows) windows.WeekWeatherSet(g);
+}
+
+void FakeNotifications::CampaignEnded(Game& g)
+{
+    Record("CampaignEnded");
+    if (showOnWindows) windows.CampaignEnded(g);
+}
+
+void FakeNotifications::NewGameBegan(Game& g)
+{
+    Record("NewGameBegan");
+    if (showOnWindows) windows.NewGameBegan(g);
+}
+
+void FakeNotifications::GameLoaded(Game& g, bool dayOrNightTurned)
+{
+    Record("GameLoaded " + std::to_string(dayOrNightTurned ? 1 : 0));
+    if (showOnWindows) windows.GameLoaded(g, dayOrNightTurned);
+}
+
+void FakeNotifications::WeekSummariesCleared(Game& g)
+{
+    Record("WeekSummariesCleared");
+    if (showOnWindows) windows.WeekSummariesCleared(g);
+}
+
+void FakeNotifications::NewGameReady(Game& g)
+{
+    Record("NewGameReady");
+    if (showOnWindows) windows.NewGameReady(g);
+}
+
+void FakeNotifications::NightClockStarted(Game& g)
+{
+    Record("NightClockStarted");
+    if (showOnWindows) windows.NightClockStarted(g);
+}
+
+void FakeNotifications::ReplayGivenUp(Game& g)
+{
+    Record("ReplayGivenUp");
+    if (showOnWindows) windows.ReplayGivenUp(g);
+}
+
+void FakeNotifications::TestNightDue(Game& g)
+{
+    Record("TestNightDue");
+    if (showOnWindows) windows.TestNightDue(g);
+}
+
+void FakeNotifications::TestGameDue(Game& g)
+{
+    Record("TestGameDue");
+    if (showOnWindows) windows.TestGameDue(g);
+}
+
 // --- The calendar and weather, the command points, messages, clips and sounds ---
 
 // --- Raids and missions: planning, routes, timing, movement, combat ---

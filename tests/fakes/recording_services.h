@@ -231,6 +231,22 @@ public:
     // --- The clock, the tick and the pulse ---
 
     // --- The week: a new game, the weekly turn, the night's opening and end ---
+    void NightStopped(Game& g) override;
+    void UnitFilterCleared(Game& g) override;
+    void TurnFileReady(Game& g) override;
+    void NightDiaryClosed(Game& g) override;
+    void RaidSlotsCleared(Game& g) override;
+    void PhaseChanged(Game& g) override;
+    void WeekWeatherSet(Game& g) override;
+    void CampaignEnded(Game& g) override;
+    void NewGameBegan(Game& g) override;
+    void GameLoaded(Game& g, bool dayOrNightTurned) override;
+    void WeekSummariesCleared(Game& g) override;
+    void NewGameReady(Game& g) override;
+    void NightClockStarted(Game& g) override;
+    void ReplayGivenUp(Game& g) override;
+    void TestNightDue(Game& g) override;
+    void TestGameDue(Game& g) override;
 
     // --- The calendar and weather, the command points, messages, clips and sounds ---
 

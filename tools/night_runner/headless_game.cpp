@@ -109,6 +109,7 @@ HeadlessGame::HeadlessGame(const fs::path& installation, std::ostream& messages,
     g.services.platform = &platform_;
     g.services.dialogs = &dialogs_;
     g.services.display = &display_;
+    g.services.notifications = &notifications_;
     StartUpPreferences(g);
     StartUpReferenceData(g);
     g.SoundOn = 0;
@@ -151,6 +152,7 @@ bool HeadlessGame::GameTimerOn() const
 void HeadlessGame::ForgetCalls()
 {
     mainWindow_.calls.Clear();
+    notifications_.calls.Clear();
     platform_.calls.Clear();
 }
 

@@ -16,7 +16,8 @@
 //
 // The services: the computer opponent (kav_opponent), the recording fakes of tests/fakes where
 // the engine reads state back (the platform's installation folder and virtual clock, on which
-// every wait passes at once; the main window, whose timers drive the night), a dialog service
+// every wait passes at once; the main window, whose timers drive the night; the notifications,
+// which reach the main window as in the game), a dialog service
 // that writes every box to an error stream and answers it with its first button, a display that
 // only shows a loaded game, and the do-nothing services for the rest. Sound and videos are off.
 #pragma once
@@ -131,6 +132,8 @@ private:
     HeadlessMainWindow mainWindow_;
     SilentMainWindow silentWindow_;
     fakes::LoadedGameDisplay display_;
+    // What the rules tell the windows reaches the main window above, as in the game.
+    fakes::FakeNotifications notifications_;
     WindowCalls calls_;
     fakes::FakePlatform platform_;
     StreamDialogs dialogs_;

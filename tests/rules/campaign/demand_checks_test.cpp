@@ -168,8 +168,8 @@ TEST_F(DemandChecks, TheComputersBritishSideIsCheckedOnItsOwnRaids)
         ScriptDiceThen(*g, {Face(1, 4)}, 0.5);
         // What the night opens with; a night without flights ends at once and settles it.
         int16_t opened = -1;
-        fakes.display.onCall = [&](const std::string& call) {
-            if (call == "Setup_GUI" && opened < 0) opened = g->LowActivityState;
+        fakes.notifications.onCall = [&](const std::string& call) {
+            if (call == "PhaseChanged" && opened < 0) opened = g->LowActivityState;
         };
         StartNight(*g);
         EXPECT_EQ(opened, c.lowActivity);

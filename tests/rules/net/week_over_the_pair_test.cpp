@@ -145,8 +145,8 @@ TEST_F(WeekOverThePair, TheLastWeeksNightEndsTheCampaignOnBothComputers)
     Exchange();
     EXPECT_EQ(host.g->Week, 45);
     EXPECT_EQ(client.g->Week, 45);
-    EXPECT_TRUE(host.fakes.calls.Contains("EndofGame"));
-    EXPECT_TRUE(client.fakes.calls.Contains("EndofGame"));
+    EXPECT_TRUE(host.fakes.notifications.calls.Contains("CampaignEnded"));
+    EXPECT_TRUE(client.fakes.notifications.calls.Contains("CampaignEnded"));
     ExpectSameCampaign();
     EXPECT_EQ(Boxes(host), 0);
     EXPECT_EQ(Boxes(client), 0);

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ports/game.h"
 #include "ports/records/target.h"
@@ -26,6 +28,9 @@ protected:
     {
         fakes.platform.installationFolder = Stage;
         g.services = fakes.AsServices();
+        // What the windows are told, in order with the other services' calls.
+        fakes.notifications.showOnWindows = false;
+        fakes.notifications.ShareLog(&fakes.calls);
         g.AircraftFilePath = Stage + "/data/aircraft.dat";
         Binary_Data_Files(g, BinaryDataOperation::LoadAircraft);
         Binary_Data_Files(g, BinaryDataOperation::LoadEvents);
@@ -53,7 +58,6 @@ TEST_F(NewCampaign, LeavesThePlanningOfWeekOne)
     g.ResearchProgress[5] = 4;
     g.VideoPlayed[12] = 1;
     g.BritishPassword = "secret";
-    fakes.display.largeMapShown = true;
 
     New_Game(g);
 
@@ -94,18 +98,19 @@ TEST_F(NewCampaign, LeavesThePlanningOfWeekOne)
     ASSERT_TRUE(g.StartHandicaps.has_value());
     EXPECT_EQ(g.StartHandicaps->InterceptionHandicap, g.InterceptionHandicap);
 
-    EXPECT_EQ(fakes.calls.CountStartingWith("Clear_History_Chart"), 1);
+    EXPECT_EQ(fakes.calls.CountStartingWith("WeekSummariesCleared"), 1);
     EXPECT_EQ(fakes.calls.CountStartingWith("Set_Target_Routes"), 1);
-    EXPECT_EQ(fakes.calls.CountStartingWith("Switch_Maps"), 1);
-    EXPECT_FALSE(fakes.display.largeMapShown);
-    EXPECT_TRUE(fakes.calls.Contains("lblAlert_Click 0"));
-    EXPECT_LT(fakes.calls.IndexOf("Set_Target_Routes"), fakes.calls.IndexOf("Clear_History_Chart"));
-}
-
-TEST_F(NewCampaign, OnTheOverviewMapTheMapsAreNotSwitched)
-{
-    New_Game(g);
-    EXPECT_EQ(fakes.calls.CountStartingWith("Switch_Maps"), 0);
+    EXPECT_LT(fakes.calls.IndexOf("Set_Target_Routes"), fakes.calls.IndexOf("WeekSummariesCleared"));
+    // The windows follow the new campaign step by step: begun, the start file loaded, the unit
+    // list's filter back to the available units, the chart emptied, the first week drawn.
+    const std::vector<std::string> told = {"NewGameBegan", "GameLoaded", "UnitFilterCleared", "WeekSummariesCleared",
+                                           "NewGameReady"};
+    std::vector<std::string> seen;
+    for (const std::string& call : fakes.calls.Entries()) {
+        const std::string name = call.substr(0, call.find(' '));
+        if (std::find(told.begin(), told.end(), name) != told.end()) seen.push_back(name);
+    }
+    EXPECT_EQ(seen, told);
 }
 
 TEST_F(NewCampaign, AMissingStartFileShowsItsBoxAndLeavesTheCampaign)
@@ -121,7 +126,9 @@ TEST_F(NewCampaign, AMissingStartFileShowsItsBoxAndLeavesTheCampaign)
     EXPECT_EQ(g.AreaDestroyed, 5000);
     EXPECT_EQ(g.WeekSummaries[3].Acres, 40);
     EXPECT_EQ(fakes.calls.CountStartingWith("Set_Target_Routes"), 0);
-    EXPECT_EQ(fakes.calls.CountStartingWith("Clear_History_Chart"), 0);
+    EXPECT_EQ(fakes.calls.CountStartingWith("WeekSummariesCleared"), 0);
+    EXPECT_TRUE(fakes.calls.Contains("NewGameBegan"));
+    EXPECT_EQ(fakes.calls.CountStartingWith("GameLoaded"), 0);
 }
 
 // The whole campaign with no raid ever flown: every week's summary is written, and after the
@@ -140,7 +147,7 @@ TEST_F(NewCampaign, ASkeletonCampaignRunsToItsEnd)
         EXPECT_EQ(g.WeekSummaries[night].Illumination, illumination) << "week " << night;
     }
     EXPECT_EQ(g.Week, 45);
-    EXPECT_EQ(fakes.calls.CountStartingWith("EndofGame"), 1);
+    EXPECT_EQ(fakes.calls.CountStartingWith("CampaignEnded"), 1);
     EXPECT_EQ(g.GamePhase, 10);
 }
 

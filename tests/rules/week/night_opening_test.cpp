@@ -29,16 +29,23 @@ TEST_F(NightOpeningTest, StepsRunInOrderOnTheHost)
     g->TranscriptCount = 1;
     ResizeMissionResults(*g, 2);
     AddRaid(31, 3, 40, 5);
+    fakes.notifications.showOnWindows = false;
+    fakes.notifications.ShareLog(&fakes.calls);
+    int16_t phaseShown = 0;
+    fakes.notifications.onCall = [&](const std::string& line) {
+        if (line == "PhaseChanged") phaseShown = g->GamePhase;
+    };
 
     OpenNight(*g);
 
+    EXPECT_EQ(phaseShown, GamePhaseCode::PulseResolving);
     const std::vector<std::string> steps = {
         Sent(5, Net("0", "5")),
         Sent(5, Net("0", "10")),
         Sent(5, Net("0", "100")),
         Sent(6, Net("5")),
-        "SetTimerEnabled tmrTime on",
-        "Setup_GUI",
+        "NightClockStarted",
+        "PhaseChanged",
         "SetBufferVolume 25 -3000",
         "Play_SoundBuffer 25 restart loop",
         fakes::FakeMainWindow::Entry("SetCaption", frmKAV::lblTime, "\"1600 hrs\""),
@@ -83,8 +90,9 @@ TEST_F(NightOpeningTest, FailingStepsDoNotStopTheOpening)
 {
     std::filesystem::create_directories(folder / "data" / "Radio.txt.part");
     bool failed = false;
-    fakes.display.onCall = [&](const std::string& line) {
-        if (line == "Setup_GUI" && !failed) {
+    fakes.notifications.showOnWindows = false;
+    fakes.notifications.onCall = [&](const std::string& line) {
+        if (line == "PhaseChanged" && !failed) {
             failed = true;
             throw std::runtime_error("the window failed");
         }

@@ -21,6 +21,13 @@ namespace {
 
 class NightStartTest : public PulseFixture {
 protected:
+    NightStartTest()
+    {
+        // What the windows are told, in order with the other services' calls.
+        fakes.notifications.showOnWindows = false;
+        fakes.notifications.ShareLog(&fakes.calls);
+    }
+
     std::filesystem::path Autosave() const { return folder / "Saved Games" / "AutoSave1.btl"; }
 
     std::unique_ptr<Game> LoadAutosave()
@@ -50,8 +57,16 @@ TEST_F(NightStartTest, WithTheComputerOnBothSidesTheBritishPlanFirstAfterTheAuto
     EXPECT_EQ(g->ComputerSide, ComputerSideCode::Both);
     // The planning comes before the night is opened, and the autosave holds the campaign as the
     // planning found it.
-    EXPECT_LT(fakes.calls.IndexOf("AI_Game_Turn 2"), fakes.calls.IndexOf("Setup_GUI"));
+    EXPECT_LT(fakes.calls.IndexOf("AI_Game_Turn 2"), fakes.calls.IndexOf("PhaseChanged"));
     EXPECT_EQ(LoadAutosave()->BritishCP, 17);
+    // The player waits through the autosave, and again through the computer's planning.
+    const std::vector<std::string>& calls = fakes.calls.Entries();
+    std::vector<std::string> waits;
+    for (const std::string& call : calls)
+        if (call == "WaitBegan" || call == "WaitEnded" || call.rfind("AI_Game_Turn", 0) == 0) waits.push_back(call);
+    ASSERT_GE(waits.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(waits.begin(), waits.begin() + 5),
+              (std::vector<std::string>{"WaitBegan", "WaitEnded", "WaitBegan", "AI_Game_Turn 1", "AI_Game_Turn 2"}));
 }
 
 TEST_F(NightStartTest, TheComputerPlansOnlyInAGameAgainstIt)
@@ -114,8 +129,8 @@ TEST_F(NightStartTest, TheNightFliesWithTheTechnologyBalanceOfTheResearchDone)
     // The German pass researched ground radar two levels past the British countermeasures.
     fakes.opponent.onGameTurn = [](Game& game) { game.GermanGroundRadar = 3; game.BritishGroundRadarCM = 1; };
     int16_t balanceAtFirstPulse = -99;
-    fakes.display.onCall = [&](const std::string& call) {
-        if (call == "Setup_GUI" && balanceAtFirstPulse == -99) balanceAtFirstPulse = g->GroundRadarBalance;
+    fakes.notifications.onCall = [&](const std::string& call) {
+        if (call == "PhaseChanged" && balanceAtFirstPulse == -99) balanceAtFirstPulse = g->GroundRadarBalance;
     };
 
     StartNight(*g);

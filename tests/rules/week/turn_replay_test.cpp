@@ -42,6 +42,11 @@ protected:
         g->ClockHour = 16;
         g->ClockMinute = 0;
         WatchForNewTurn();
+        // What the windows are told, not the controls.
+        fakes.notifications.showOnWindows = false;
+        fakes.notifications.onCall = [this](const std::string& line) {
+            if (line == "PhaseChanged" && phaseShown == 0) phaseShown = g->GamePhase;
+        };
     }
 
     void Record(const std::vector<std::string>& entries)
@@ -93,6 +98,8 @@ protected:
         int16_t replayActive;
     };
     std::vector<Applied> applied;
+    // The phase the windows were first told of.
+    int16_t phaseShown = 0;
 };
 
 TEST_F(TurnReplayTest, RunUpPassesAtTwoMillisecondsThenEachTickCostsOneInterval)
@@ -125,8 +132,8 @@ TEST_F(TurnReplayTest, RunUpPassesAtTwoMillisecondsThenEachTickCostsOneInterval)
     const std::vector<std::string> diary = DiaryLines();
     EXPECT_NE(std::find(diary.begin(), diary.end(), "Raid A crosses the coast"), diary.end());
     EXPECT_NE(std::find(diary.begin(), diary.end(), "     Flak over the target"), diary.end());
-    EXPECT_FALSE(TimerOn(frmKAV::Timer1));
-    EXPECT_TRUE(fakes.display.calls.Contains("Setup_GUI"));
+    EXPECT_FALSE(fakes.notifications.calls.Contains("ReplayGivenUp"));
+    EXPECT_EQ(phaseShown, GamePhaseCode::Replay);
 }
 
 // The German turn file holds the clock as the hand-off left it (1550) and, after a night past
@@ -288,17 +295,13 @@ TEST_F(TurnReplayTest, EntryThatCannotBeCarriedOutStopsTheReplay)
         g->ReplayActive = 0;
         g->Running = -1;
         applied.clear();
-        fakes.dialogs.answerBoxes.clear();
-        WindowControls(fakes.mainWindow).SetTimerEnabled(frmKAV::Timer1, false);
+        fakes.notifications.calls.Clear();
         atNewTurn.reset();
         Record({Net("230", " 1"), c.bad, Net("230", " 2")});
 
         Replay();
 
-        ASSERT_EQ(fakes.dialogs.answerBoxes.size(), 1u);
-        EXPECT_EQ(fakes.dialogs.answerBoxes[0].title, "  Kavrolund PBEM");
-        EXPECT_EQ(fakes.dialogs.answerBoxes[0].text, "The recorded night could not be replayed.");
-        EXPECT_TRUE(TimerOn(frmKAV::Timer1));
+        EXPECT_EQ(fakes.notifications.calls.CountStartingWith("ReplayGivenUp"), 1);
         EXPECT_FALSE(atNewTurn.has_value());
         EXPECT_EQ(g->ReplayActive, -1);
         for (const Applied& a : applied) EXPECT_NE(a.text, Net("230", " 2"));

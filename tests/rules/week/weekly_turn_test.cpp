@@ -88,6 +88,9 @@ protected:
     WeeklyTurn()
     {
         g.services = fakes.AsServices();
+        // What the windows are told, in order with the other services' calls.
+        fakes.notifications.showOnWindows = false;
+        fakes.notifications.ShareLog(&fakes.calls);
         g.GameType = 2;  // a host: what goes to the peer can be read
         g.PlayerSide = SideCode::British;
         g.Week = 10;
@@ -338,11 +341,42 @@ TEST_F(WeeklyTurn, WeekFortyFourEndsTheCampaign)
     g.Week = 44;
     New_Turn(g);
     EXPECT_EQ(g.Week, 45);
-    EXPECT_EQ(fakes.calls.CountStartingWith("EndofGame"), 1);
+    EXPECT_EQ(fakes.calls.CountStartingWith("CampaignEnded"), 1);
     // A client rolls over into the campaign's end with its host.
     EXPECT_EQ(SentStartingWith("100").size(), 1u);
     EXPECT_EQ(SentStartingWith("101").size(), 1u);
     EXPECT_FALSE(fakes.calls.Contains("View_Info"));  // no week's event any more
+}
+
+// The windows hear of the week's turn step by step, each once the game has changed: the night
+// stopped before its sound, the unit filter cleared, the raid slots emptied, the planning phase
+// of the next week, its weather, and the wait over.
+TEST_F(WeeklyTurn, TheWindowsFollowTheWeeksTurnInOrder)
+{
+    int16_t filterShown = -1;
+    int16_t phaseShown = 0;
+    int16_t weekShown = 0;
+    fakes.notifications.onCall = [&](const std::string& line) {
+        if (line == "UnitFilterCleared") filterShown = g.UnitFilter;
+        if (line == "PhaseChanged") phaseShown = g.GamePhase, weekShown = g.Week;
+    };
+    g.UnitFilter = 2;
+    Raid(31, 24, 100, 1);
+
+    Turn_After_Night(g);
+
+    const std::vector<std::string> told = {"NightStopped",     "StopBuffer 25",  "UnitFilterCleared", "RaidSlotsCleared",
+                                           "PhaseChanged",     "WeekWeatherSet", "WaitEnded"};
+    int last = -1;
+    for (const std::string& step : told) {
+        const int at = fakes.calls.IndexOf(step);
+        EXPECT_GT(at, last) << step;
+        last = at;
+    }
+    EXPECT_EQ(filterShown, 0);
+    EXPECT_EQ(phaseShown, GamePhaseCode::Planning);
+    EXPECT_EQ(weekShown, 11);
+    EXPECT_FALSE(fakes.calls.Contains("CampaignEnded"));
 }
 
 TEST_F(WeeklyTurn, AWeekBeyondTheCampaignInAFileWritesNoSummary)
@@ -399,8 +433,8 @@ protected:
         g.GameType = 4;
         g.PlayerSide = SideCode::German;
         turnFile = folder.File("turn.njg");
-        fakes.mainWindow.onCall = [this](const std::string& call) {
-            if (call != "imgMMenu_Click 1") return;
+        fakes.notifications.onCall = [this](const std::string& call) {
+            if (call != "TurnFileReady") return;
             if (savesLeft-- <= 0) return;
             SetGameFilePath(g, turnFile);
             Game_File(g, GameFileMode::Save);
@@ -429,9 +463,11 @@ TEST_F(GermanEmailHandOver, SavesTheTurnWithItsWeekAndStartsAFreshCampaign)
     EXPECT_EQ(g.GamePhase, 10);
     EXPECT_EQ(g.MissionResultCount, 0);
     EXPECT_TRUE(fakes.calls.Contains("ShowPlayerSide"));
-    EXPECT_EQ(fakes.calls.CountStartingWith("ShowWarDiary"), 1);
+    EXPECT_EQ(fakes.calls.CountStartingWith("NightDiaryClosed"), 1);
+    EXPECT_LT(fakes.calls.IndexOf("TurnFileReady"), fakes.calls.IndexOf("ShowPlayerSide"));
+    EXPECT_LT(fakes.calls.IndexOf("ShowPlayerSide"), fakes.calls.IndexOf("NightDiaryClosed"));
     EXPECT_TRUE(fakes.dialogs.answerBoxes.empty());
-    EXPECT_EQ(fakes.calls.CountStartingWith("EndofGame"), 0);
+    EXPECT_EQ(fakes.calls.CountStartingWith("CampaignEnded"), 0);
 }
 
 TEST_F(GermanEmailHandOver, AnUnsavedTurnIsOnlyDiscardedWhenThePlayerSaysSo)
@@ -439,7 +475,7 @@ TEST_F(GermanEmailHandOver, AnUnsavedTurnIsOnlyDiscardedWhenThePlayerSaysSo)
     savesLeft = 0;
     fakes.dialogs.answers = {"No", "No", "Yes"};
     New_Turn(g);
-    EXPECT_EQ(fakes.calls.CountStartingWith("imgMMenu_Click 1"), 3);
+    EXPECT_EQ(fakes.calls.CountStartingWith("TurnFileReady"), 3);
     ASSERT_EQ(fakes.dialogs.answerBoxes.size(), 3u);
     EXPECT_EQ(fakes.dialogs.answerBoxes[0].title, "  Kavrolund");
     EXPECT_EQ(fakes.dialogs.answerBoxes[0].text, "The turn file has not been saved. Discard this turn?");
@@ -451,8 +487,8 @@ TEST_F(GermanEmailHandOver, SavedOnTheSecondOpening)
 {
     savesLeft = 0;
     fakes.dialogs.answers = {"No"};
-    fakes.mainWindow.onCall = [this](const std::string& call) {
-        if (call != "imgMMenu_Click 1") return;
+    fakes.notifications.onCall = [this](const std::string& call) {
+        if (call != "TurnFileReady") return;
         if (++savesLeft < 2) return;
         SetGameFilePath(g, turnFile);
         Game_File(g, GameFileMode::Save);

@@ -231,7 +231,8 @@ TEST_F(SpecialEventsClose, FromWeekTwoTheSecondAutosaveLoadsBackToTheSameCampaig
     imgExit_Click(g, 7);
     EXPECT_EQ(fakes.dialogs.newAircraftLists.size(), 1u);
     ASSERT_TRUE(std::filesystem::exists(AutoSave()));
-    EXPECT_EQ(fakes.mainWindow.Cursor(), 0);
+    // The wait over, the planning's default pointer.
+    EXPECT_EQ(fakes.mainWindow.Cursor(), kDefaultPointer);
 
     // Loaded and saved again elsewhere, it gives the same file back but for the path it holds.
     testing::FakedGame loaded;

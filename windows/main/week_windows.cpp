@@ -1,0 +1,60 @@
+// The main window's side of the week's steps (see week_windows.h).
+#include "windows/main/week_windows.h"
+
+#include "ports/controls/answer_box.h"
+#include "ports/controls/main_window.h"
+#include "ports/game.h"
+#include "rules/week/test_series.h"
+
+namespace kav {
+
+namespace {
+
+void Arm(Game& g, Control<ControlKind::Timer> timer, int intervalMs)
+{
+    WindowControls window = MainWindow(g);
+    window.SetTimerInterval(timer, intervalMs);
+    window.SetTimerEnabled(timer, true);
+}
+
+}  // namespace
+
+void StopNightOnWindow(Game& g)
+{
+    WindowControls window = MainWindow(g);
+    for (auto timer : {frmKAV::tmrGame, frmKAV::tmrGSpeed, frmKAV::tmrTime, frmKAV::tmrMPStatus}) {
+        window.SetTimerEnabled(timer, false);
+    }
+    window.SetVisible(frmKAV::lblMPStatus, false);
+    window.Service().Draw_SUnits();
+}
+
+void ShowNewGameOnOverview(Game& g)
+{
+    if (g.services.display->IsLargeMapShown(g)) g.services.display->Switch_Maps(g);
+    MainWindow(g).SetTimerEnabled(frmKAV::tmrTime, false);
+}
+
+void ShowNewGameMaps(Game& g)
+{
+    g.services.display->Load_Map(g);
+    g.services.display->Draw_Range_Circles(g);
+}
+
+void ShowReplayGivenUp(Game& g)
+{
+    ShowAnswerBox(g, "  Kavrolund PBEM", "The recorded night could not be replayed.", "OK");
+    MainWindow(g).SetTimerEnabled(frmKAV::Timer1, true);
+}
+
+void ArmTestNight(Game& g) { Arm(g, frmKAV::tmrTest, kTestNightDelayMs); }
+
+void ArmTestGame(Game& g) { Arm(g, frmKAV::tmrNewGame, kTestNewGameDelayMs); }
+
+void tmrTest_Timer(Game& g)
+{
+    MainWindow(g).SetTimerEnabled(frmKAV::tmrTest, false);
+    g.services.panels->Start_Execution(g);
+}
+
+}  // namespace kav
