@@ -27,8 +27,6 @@ namespace {
 using namespace frmKAV;
 
 constexpr const char* kTitle = "  Kavrolund";
-constexpr int kNormalTickMs = 1000;
-constexpr int kFastTickMs = 200;
 constexpr int kQuitGameCode = 12;  // the session message's sub-code for a quit game
 
 // Pointer kinds (Load_Cursor).
