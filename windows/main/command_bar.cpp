@@ -102,6 +102,7 @@ void QuitThisGame(Game& g)
     window.SetTimerEnabled(tmrGame, false);
     window.SetTimerEnabled(tmrGSpeed, false);
     window.SetTimerEnabled(tmrTime, false);
+    g.GameTimerRuns = false;
     g.Running = 0;
     g.services.media->Stop_All_Sounds();
     g.services.mainWindow->Load_Cursor(kDefaultPointer);
