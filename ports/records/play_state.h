@@ -59,6 +59,9 @@ struct PlayState {
     int16_t TickStep = 0;      // 1..8; the pulse runs on tick 1
     int16_t TickInterval = 0;  // milliseconds per tick
     int16_t Running = 0;       // -1 the night runs, 0 paused
+    // The game timer fires the night's ticks every TickInterval ms: set when a pulse closes with
+    // the night going on, cleared while a pulse resolves, when the night ends and on a reset.
+    bool GameTimerRuns = false;
     int16_t ReplayActive = 0;  // -1 while a recorded night is replayed
 
     // The selection and the pending map order.

@@ -180,6 +180,22 @@ public:
     void WaitEnded(Game&) override {}
 
     // --- The clock, the tick and the pulse ---
+    void ClockAdvanced(Game&) override {}
+    void ClockChanged(Game&, bool) override {}
+    void ClockTicked(Game&) override {}
+    void NightMachineryReset(Game&) override {}
+    void NightPaused(Game&, bool) override {}
+    void NightResumed(Game&) override {}
+    void NightPauseConfirmed(Game&) override {}
+    void NightAtNormalSpeed(Game&, bool) override {}
+    void PulseBegan(Game&) override {}
+    void TakeoffSpeedSet(Game&) override {}
+    void FirstPulseOpened(Game&) override {}
+    void NightMessagesOpened(Game&) override {}
+    void MissionNotFlying(Game&, int) override {}
+    void SelectedUnitRefreshed(Game&) override {}
+    void SelectedRaidRefreshed(Game&) override {}
+    void PulseEnded(Game&) override {}
 
     // --- The week: a new game, the weekly turn, the night's opening and end ---
     void NightStopped(Game&) override {}

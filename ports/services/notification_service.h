@@ -26,6 +26,45 @@ public:
     virtual void WaitEnded(Game& g) = 0;
 
     // --- The clock, the tick and the pulse ---
+    // The clock moved on a pulse's ten minutes (ClockHour, ClockMinute, the date); the tick
+    // round starts again from the top. ClockChanged follows with the new time.
+    virtual void ClockAdvanced(Game& g) = 0;
+    // ClockText, the date and the clock's hands are as the game now holds them; on a turn from
+    // day to night or back the maps take their other pictures (the weather panel is the rules'
+    // next step).
+    virtual void ClockChanged(Game& g, bool dayOrNightTurned) = 0;
+    // One tick of the night: TickStep moved on (1..8).
+    virtual void ClockTicked(Game& g) = 0;
+    // The night's machinery is reset for a new or loaded campaign or a game left: the game timer
+    // stopped at TickInterval, no pause, nothing of the last game's pause or status screen.
+    virtual void NightMachineryReset(Game& g) = 0;
+    // The night paused on this computer (Running 0); the maps and unit panels stay open to clicks
+    // when `mapsStayOpen` (the German player's own pause feature).
+    virtual void NightPaused(Game& g, bool mapsStayOpen) = 0;
+    // The night resumed on this computer (Running -1).
+    virtual void NightResumed(Game& g) = 0;
+    // The night is paused and stays so: on every tick of a paused night, and when the network
+    // peer has followed the pause.
+    virtual void NightPauseConfirmed(Game& g) = 0;
+    // The night runs at normal speed; `playerMayChange` is false for the British player of a
+    // network game, who may not change the speed.
+    virtual void NightAtNormalSpeed(Game& g, bool playerMayChange) = 0;
+    // A pulse began: the game timer stopped (GameTimerRuns false) while it resolves.
+    virtual void PulseBegan(Game& g) = 0;
+    // The first take-off set the night back to normal speed (TickInterval).
+    virtual void TakeoffSpeedSet(Game& g) = 0;
+    // The night's first pulse opened, before its weather is rolled.
+    virtual void FirstPulseOpened(Game& g) = 0;
+    // The first pulse's weather is set: the night's messages follow.
+    virtual void NightMessagesOpened(Game& g) = 0;
+    // Raid `slot` is neither at its base nor in the air this pulse (waiting, landed or done).
+    virtual void MissionNotFlying(Game& g, int slot) = 0;
+    // The pulse closes: the German player's selected Gruppe (SelectedUnit) as it now stands, and
+    // the selected raid (SelectedMission) as the player may see it.
+    virtual void SelectedUnitRefreshed(Game& g) = 0;
+    virtual void SelectedRaidRefreshed(Game& g) = 0;
+    // A pulse ended with the night going on: the game timer runs again (GameTimerRuns true).
+    virtual void PulseEnded(Game& g) = 0;
 
     // --- The week: a new game, the weekly turn, the night's opening and end ---
 

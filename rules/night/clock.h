@@ -10,15 +10,20 @@ namespace kav {
 
 struct Game;
 
+// The night's two speeds, in milliseconds a tick of the game timer (TickInterval): normal, and
+// the accelerated speed the player may choose.
+inline constexpr int kNormalTickMs = 1000;
+inline constexpr int kFastTickMs = 200;
+
 // Moves the clock on ten minutes, once per pulse; writes the time line into the war diary.
 void Advance_Clock(Game& g);
 
-// Rebuilds ClockText, the clock labels and hands and the day-or-night state from the clock. A
-// turn from day to night or back loads the maps' pictures anew and shows the weather (which a
-// network host sends to the client).
+// Rebuilds ClockText and the day-or-night state from the clock and tells the windows (the clock
+// changed). A turn from day to night or back shows the weather anew (which a network host sends
+// to the client).
 void Update_Clock(Game& g);
 // Its three steps. ClockText and DayNightText from the clock, true when day turned to night or
-// back; the labels and hands, and on a turn the maps' pictures and the weather panel; and the
+// back; the windows told that the clock changed, and on a turn the weather panel; and the
 // weather told to the client on a turn.
 bool Set_Clock_Texts(Game& g);
 void Show_Clock(Game& g, bool dayOrNightTurned);
@@ -27,10 +32,9 @@ void Tell_Peer_Clock(Game& g, bool dayOrNightTurned);
 // A four-digit clock text read as a number, "0420" as 420; what is not a number gives 0.
 int ClockTextValue(std::string_view text);
 
-// The two maps and the two unit-data panels take clicks, or (in a pause) do not.
-void Enable_Maps_And_Panels(Game& g, bool enabled);
-
-// Resets the night's machinery before a new or loaded campaign and when a game is left.
+// Resets the night's machinery before a new or loaded campaign and when a game is left: the
+// game timer stopped at normal speed, the missions, messages, route display and raid panel
+// cleared.
 void Initialize_Game_Data(Game& g);
 
 }  // namespace kav

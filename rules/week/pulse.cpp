@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "ports/controls/main_window.h"
-#include "ports/controls/pictures.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
@@ -40,7 +38,6 @@ constexpr int kIntruderFlyingClip = 13;
 
 // The speed the replay of a recorded night passes the run-up's clock messages at.
 constexpr int kRunUpTickMs = 2;
-constexpr int kNormalTickMs = 1000;
 // Tonight's RAF night-fighter raids may patrol this many pulses.
 constexpr int16_t kRafNightfighterPatrol = 12;
 
@@ -63,14 +60,13 @@ void SendSpeed(Game& g, int interval)
     SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::GameSpeed).Number(interval));
 }
 
-void Pointer(Game& g, int kind) { g.services.mainWindow->Load_Cursor(kind); }
-
 // --- Step 1: entry ---
 
 void EnterPulse(Game& g)
 {
-    MainWindow(g).SetTimerEnabled(frmKAV::tmrGame, false);
-    g.services.display->Update_Alert_Counts(g);
+    // No tick may begin another pulse while this one resolves.
+    g.GameTimerRuns = false;
+    g.services.notifications->PulseBegan(g);
     Play_Sound(g, Sound::ClockTick);
     g.GamePhase = GamePhaseCode::PulseResolving;
     SendPhase(g, GamePhaseCode::PulseResolving);
@@ -108,19 +104,16 @@ void CountPulse(Game& g)
     if (g.Pulse != g.FirstTakeoffPulse) return;
     g.TickInterval = kNormalTickMs;
     SendSpeed(g, g.TickInterval);
-    WindowControls window = MainWindow(g);
-    window.SetTimerInterval(frmKAV::tmrGame, g.TickInterval);
-    window.SetTimerEnabled(frmKAV::tmrGSpeed, false);
-    Pointer(g, kDefaultPointer);
+    g.services.notifications->TakeoffSpeedSet(g);
+    g.services.notifications->WaitEnded(g);
 }
 
 // --- Step 4 at pulse 1: the night's opening ---
 
 void OpenFirstPulse(Game& g)
 {
-    g.services.display->Setup_GUI(g);
-    g.services.mainWindow->Show_Cities(0);
-    Pointer(g, kDefaultPointer);
+    g.services.notifications->FirstPulseOpened(g);
+    g.services.notifications->WaitEnded(g);
 
     Change_Weather(g);
     if (!IsClient(g)) {
@@ -128,7 +121,7 @@ void OpenFirstPulse(Game& g)
                    NetMessage(MessageCode::Weather)
                        .Number(g.Illumination).Number(g.HighCloud).Number(g.LowCloud).Number(g.MoonPhase));
     }
-    MainWindow(g).BringOut(frmKAV::picMessages);
+    g.services.notifications->NightMessagesOpened(g);
 
     // The run-up: only the clock moves, up to the first take-off. A replay passes its clock
     // messages quickly between the two speed messages.
@@ -166,10 +159,10 @@ void EndQuietNight(Game& g)
         Post_Message(g, "All air units have landed!");
         Wait_Ms(g, 1000);
     }
-    Pointer(g, kHourglass);
+    g.services.notifications->WaitBegan(g);
     SetGameFilePath(g, g.services.platform->InstallationFolder() + "/Saved Games/AAR.btl");
     Game_File(g, GameFileMode::Save);
-    Pointer(g, kDefaultPointer);
+    g.services.notifications->WaitEnded(g);
     Play_Sound(g, Sound::StopBomberStream);
 }
 
@@ -282,12 +275,7 @@ void MoveRaidByActivity(Game& g, int slot)
     case ActivityCode::Flying:
     case ActivityCode::Bombing:
     case ActivityCode::Returning: FlyRaid(g, slot); break;
-    default: {
-        WindowControls window = MainWindow(g);
-        window.Park(frmKAV::imgMission[slot]);
-        window.Park(frmKAV::imgMission2[slot]);
-        break;
-    }
+    default: g.services.notifications->MissionNotFlying(g, slot); break;
     }
 }
 
@@ -358,7 +346,7 @@ void BritishRaids(Game& g)
 void RefreshSelection(Game& g)
 {
     const bool german = g.PlayerSide == SideCode::German;
-    if (g.SelectedUnit > 0 && german) g.services.display->Get_Unit(g, g.SelectedUnit, 0);
+    if (g.SelectedUnit > 0 && german) g.services.notifications->SelectedUnitRefreshed(g);
 
     if (g.SelectedMission < FirstRaidSlot || g.SelectedMission > LastRaidSlot) {
         g.SelectedMission = LastRaidSlot;
@@ -368,10 +356,10 @@ void RefreshSelection(Game& g)
     const Mission& m = g.Missions[g.SelectedMission];
     if (m.MissionType <= 0) return;
     if (!german) {
-        g.services.display->Get_Raid(g, g.SelectedMission);
+        g.services.notifications->SelectedRaidRefreshed(g);
         Show_Raid_Times(g, g.SelectedMission);
     } else if (m.Detected > 0) {
-        g.services.display->Get_Raid(g, g.SelectedMission);
+        g.services.notifications->SelectedRaidRefreshed(g);
     }
 }
 
@@ -382,19 +370,18 @@ void ClosePulse(Game& g)
     g.GamePhase = GamePhaseCode::BetweenPulses;
     SendPhase(g, GamePhaseCode::BetweenPulses);
     RefreshSelection(g);
-    g.services.mainWindow->Draw_SUnits();
     // The only place the night's game timer starts: no pulse can begin inside another.
-    MainWindow(g).SetTimerEnabled(frmKAV::tmrGame, true);
+    g.GameTimerRuns = true;
+    g.services.notifications->PulseEnded(g);
 }
 
 }  // namespace
 
 void ShowNormalSpeedButton(Game& g)
 {
-    WindowControls window = MainWindow(g);
+    // The host sets a network night's speed.
     const bool locked = g.PlayerSide == SideCode::British && g.IsNetworkGame();
-    window.SetPicture(frmKAV::imgMMenu[18], locked ? Picture::SpeedGreyed : Picture::SpeedNormal);
-    window.SetEnabled(frmKAV::imgMMenu[18], !locked);
+    g.services.notifications->NightAtNormalSpeed(g, !locked);
 }
 
 TickOutcome Run_Pulse(Game& g)

@@ -29,13 +29,13 @@ enum class TickOutcome {
 // and gives NightOver; otherwise PulseDone.
 [[nodiscard]] TickOutcome Run_Pulse(Game& g);
 
-// The panels of the selection as each pulse leaves them: the German player's selected Gruppe, and
-// the selected raid (the first raid when none is selected) with its times and route for the
-// British player, only once detected for the German one.
+// The selection as each pulse leaves it, told to the windows: the German player's selected
+// Gruppe, and the selected raid (the first raid when none is selected) with its times and route
+// for the British player, only once detected for the German one.
 void RefreshSelection(Game& g);
 
-// The speed button at normal speed for this player: the British player of a network game may
-// not change the speed (greyed, disabled); everyone else gets the normal picture, enabled.
+// The night at normal speed, told to the windows with whether this player may change the speed:
+// the British player of a network game may not (the speed button greyed); everyone else may.
 void ShowNormalSpeedButton(Game& g);
 
 }  // namespace kav

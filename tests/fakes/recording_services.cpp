@@ -377,6 +377,103 @@ void FakeNotifications::WaitEnded(Game& g)
 
 // --- The clock, the tick and the pulse ---
 
+void FakeNotifications::ClockAdvanced(Game& g)
+{
+    Record("ClockAdvanced");
+    if (showOnWindows) windows.ClockAdvanced(g);
+}
+
+void FakeNotifications::ClockChanged(Game& g, bool dayOrNightTurned)
+{
+    Record("ClockChanged" + std::string(dayOrNightTurned ? " yes" : " no"));
+    if (showOnWindows) windows.ClockChanged(g, dayOrNightTurned);
+}
+
+void FakeNotifications::ClockTicked(Game& g)
+{
+    Record("ClockTicked");
+    if (showOnWindows) windows.ClockTicked(g);
+}
+
+void FakeNotifications::NightMachineryReset(Game& g)
+{
+    Record("NightMachineryReset");
+    if (showOnWindows) windows.NightMachineryReset(g);
+}
+
+void FakeNotifications::NightPaused(Game& g, bool mapsStayOpen)
+{
+    Record("NightPaused" + std::string(mapsStayOpen ? " yes" : " no"));
+    if (showOnWindows) windows.NightPaused(g, mapsStayOpen);
+}
+
+void FakeNotifications::NightResumed(Game& g)
+{
+    Record("NightResumed");
+    if (showOnWindows) windows.NightResumed(g);
+}
+
+void FakeNotifications::NightPauseConfirmed(Game& g)
+{
+    Record("NightPauseConfirmed");
+    if (showOnWindows) windows.NightPauseConfirmed(g);
+}
+
+void FakeNotifications::NightAtNormalSpeed(Game& g, bool playerMayChange)
+{
+    Record("NightAtNormalSpeed" + std::string(playerMayChange ? " yes" : " no"));
+    if (showOnWindows) windows.NightAtNormalSpeed(g, playerMayChange);
+}
+
+void FakeNotifications::PulseBegan(Game& g)
+{
+    Record("PulseBegan");
+    if (showOnWindows) windows.PulseBegan(g);
+}
+
+void FakeNotifications::TakeoffSpeedSet(Game& g)
+{
+    Record("TakeoffSpeedSet");
+    if (showOnWindows) windows.TakeoffSpeedSet(g);
+}
+
+void FakeNotifications::FirstPulseOpened(Game& g)
+{
+    Record("FirstPulseOpened");
+    if (showOnWindows) windows.FirstPulseOpened(g);
+}
+
+void FakeNotifications::NightMessagesOpened(Game& g)
+{
+    Record("NightMessagesOpened");
+    if (showOnWindows) windows.NightMessagesOpened(g);
+}
+
+void FakeNotifications::MissionNotFlying(Game& g, int slot)
+{
+    Record("MissionNotFlying " + std::to_string(slot));
+    if (showOnWindows) windows.MissionNotFlying(g, slot);
+}
+
+void FakeNotifications::SelectedUnitRefreshed(Game& g)
+{
+    Record("SelectedUnitRefreshed");
+    if (showOnWindows) windows.SelectedUnitRefreshed(g);
+}
+
+void FakeNotifications::SelectedRaidRefreshed(Game& g)
+{
+    Record("SelectedRaidRefreshed");
+    if (showOnWindows) windows.SelectedRaidRefreshed(g);
+}
+
+void FakeNotifications::PulseEnded(Game& g)
+{
+    Record("PulseEnded");
+    if (showOnWindows) windows.PulseEnded(g);
+}
+
+
 // --- The week: a new game, the weekly turn, the night's opening and end ---
 
 void FakeNotifications::NightStopped(Game& g)

@@ -145,8 +145,8 @@ bool HeadlessGame::SaveGameFile(const fs::path& file)
 
 bool HeadlessGame::GameTimerOn() const
 {
-    if (calls_ == WindowCalls::Silent) return silentWindow_.TimerOn(frmKAV::tmrGame.name);
-    return mainWindow_.Timer(frmKAV::tmrGame).enabled.value_or(false);
+    // The game holds whether its timer runs; the window only shows it.
+    return game_->GameTimerRuns;
 }
 
 void HeadlessGame::ForgetCalls()

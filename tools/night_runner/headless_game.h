@@ -119,7 +119,7 @@ public:
     // the save failed (its "  File Error!" box was shown).
     bool SaveGameFile(const std::filesystem::path& file);
 
-    // Whether the main window's game timer runs.
+    // Whether the game timer runs, as the game holds it (GameTimerRuns).
     bool GameTimerOn() const;
 
     // Forgets the fakes' logs of calls, so that a long run does not keep them all.

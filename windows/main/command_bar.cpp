@@ -27,8 +27,6 @@ namespace {
 using namespace frmKAV;
 
 constexpr const char* kTitle = "  Kavrolund";
-constexpr int kNormalTickMs = 1000;
-constexpr int kFastTickMs = 200;
 constexpr int kQuitGameCode = 12;  // the session message's sub-code for a quit game
 
 // Pointer kinds (Load_Cursor).
@@ -104,6 +102,7 @@ void QuitThisGame(Game& g)
     window.SetTimerEnabled(tmrGame, false);
     window.SetTimerEnabled(tmrGSpeed, false);
     window.SetTimerEnabled(tmrTime, false);
+    g.GameTimerRuns = false;
     g.Running = 0;
     g.services.media->Stop_All_Sounds();
     g.services.mainWindow->Load_Cursor(kDefaultPointer);

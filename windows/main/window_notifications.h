@@ -15,6 +15,22 @@ public:
     void WaitEnded(Game& g) override;
 
     // --- The clock, the tick and the pulse ---
+    void ClockAdvanced(Game& g) override;
+    void ClockChanged(Game& g, bool dayOrNightTurned) override;
+    void ClockTicked(Game& g) override;
+    void NightMachineryReset(Game& g) override;
+    void NightPaused(Game& g, bool mapsStayOpen) override;
+    void NightResumed(Game& g) override;
+    void NightPauseConfirmed(Game& g) override;
+    void NightAtNormalSpeed(Game& g, bool playerMayChange) override;
+    void PulseBegan(Game& g) override;
+    void TakeoffSpeedSet(Game& g) override;
+    void FirstPulseOpened(Game& g) override;
+    void NightMessagesOpened(Game& g) override;
+    void MissionNotFlying(Game& g, int slot) override;
+    void SelectedUnitRefreshed(Game& g) override;
+    void SelectedRaidRefreshed(Game& g) override;
+    void PulseEnded(Game& g) override;
 
     // --- The week: a new game, the weekly turn, the night's opening and end ---
     void NightStopped(Game& g) override;

@@ -1,5 +1,6 @@
 // The game clock: ten minutes a pulse, the date at midnight, day and night against the week's
-// sun times, the hands of the clock face, the time lines of the war diary and the paced wait.
+// sun times, what the windows are told, the time lines of the war diary and the paced wait. The
+// clock face itself is tested with the window (tests/windows/display/clock_face_test.cpp).
 #include "rules/night/clock.h"
 #include "rules/protocol/wait.h"
 #include "rules/reports/messages.h"
@@ -13,6 +14,8 @@ namespace {
 
 class Clock : public NightFixture {
 protected:
+    Clock() { fakes.notifications.showOnWindows = false; }
+
     void SetClock(int hour, int minute, int day, const char* month, int week)
     {
         g->ClockHour = static_cast<int16_t>(hour);
@@ -46,15 +49,16 @@ TEST_F(Clock, AdvancingAcrossMidnightMovesTheDateOnce)
     for (const Case& c : cases) {
         SetClock(c.hour, c.minute, c.day, c.month, c.week);
         for (const Step& s : c.steps) {
+            g->DayNightText = "Night";  // no turn of day or night in these steps
+            fakes.notifications.calls.Clear();
             Advance_Clock(*g);
             SCOPED_TRACE(::testing::Message() << "week " << c.week << " at " << s.clock);
             EXPECT_EQ(g->ClockText, s.clock);
             EXPECT_EQ(g->DayOfMonth, s.day);
             EXPECT_EQ(g->MonthName, s.month);
-            EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblTime), std::string(s.clock) + " hrs");
-            EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblTime2), std::string(s.clock) + " hrs");
-            EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblDay), std::to_string(s.day));
-            EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblMonth), s.month);
+            // The windows hear of the move once the clock has moved, then of the new time.
+            EXPECT_EQ(fakes.notifications.calls.Entries(),
+                      (std::vector<std::string>{"ClockAdvanced", "ClockChanged no"}));
         }
     }
 }
@@ -70,8 +74,7 @@ TEST_F(Clock, EachAdvanceWritesTheTimeLineAndIsRecorded)
                                 "", "-----------------Time: 1610 -----------------------",
                                 "", "-----------------Time: 1620 -----------------------"}));
     EXPECT_EQ(Transcript(), (std::vector<std::string>{"231\xA6", "231\xA6"}));
-    EXPECT_EQ(fakes.mainWindow.Line(frmKAV::linTimer2), (fakes::LineEnds{12, 12, 12, 4}))
-        << "the tick hand starts the pulse from the top";
+    EXPECT_EQ(fakes.notifications.calls.CountStartingWith("ClockAdvanced"), 2);
 }
 
 TEST_F(Clock, ANetworkClientFollowsTheHostsClockWithoutSending)
@@ -109,58 +112,38 @@ TEST_F(Clock, DayLastsFromSunriseUpToSunset)
 
 TEST_F(Clock, OnlyAChangeBetweenDayAndNightReloadsTheMapsAndTheWeather)
 {
+    // The weather panel is the calendar's drawing: it is checked as the player sees it.
+    fakes.notifications.showOnWindows = true;
     g->SunriseText = "0651";
     g->SunsetText = "1635";
     g->DayNightText = "Day";
     g->ClockHour = 16;
     g->ClockMinute = 20;
     Update_Clock(*g);
-    EXPECT_EQ(fakes.display.calls.CountStartingWith("Load_Map"), 0);
+    EXPECT_EQ(fakes.notifications.calls.CountStartingWith("ClockChanged yes"), 0);
     Advance_Clock(*g);  // 1630: still day
-    EXPECT_EQ(fakes.display.calls.CountStartingWith("Load_Map"), 0);
+    EXPECT_EQ(fakes.notifications.calls.CountStartingWith("ClockChanged yes"), 0);
     Advance_Clock(*g);  // 1640: dusk
     EXPECT_EQ(g->DayNightText, "Night");
+    EXPECT_EQ(fakes.notifications.calls.CountStartingWith("ClockChanged yes"), 1);
     EXPECT_EQ(fakes.display.calls.CountStartingWith("Load_Map"), 1);
     EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgMoon), std::nullopt) << "moon phase 0 has no picture";
     EXPECT_EQ(fakes.mainWindow.State(frmKAV::shpWorld).borderColour, 0x000080FFu)
         << "the night's weather panel was drawn";
     Advance_Clock(*g);
-    EXPECT_EQ(fakes.display.calls.CountStartingWith("Load_Map"), 1);
+    EXPECT_EQ(fakes.notifications.calls.CountStartingWith("ClockChanged yes"), 1);
 }
 
-TEST_F(Clock, TheHandsFollowTheClock)
+TEST_F(Clock, AClockOffTheFaceIsStillWritten)
 {
-    struct Case {
-        int hour, minute;
-        fakes::LineEnds minuteHand, hourHand;
-    } cases[] = {
-        {16, 0, {12, 12, 12, 3}, {12, 12, 18, 15}},   // 4 o'clock
-        {16, 30, {12, 12, 12, 21}, {12, 12, 18, 15}},  // up to half past: the first position
-        {16, 40, {12, 12, 4, 16}, {12, 12, 16, 17}},   // after half past
-        {24, 0, {12, 12, 12, 3}, {12, 12, 12, 5}},     // midnight counts as 0
-        {0, 50, {12, 12, 5, 8}, {12, 12, 14, 6}},
-        {12, 10, {12, 12, 19, 8}, {12, 12, 12, 5}},
-        {23, 20, {12, 12, 20, 16}, {12, 12, 9, 6}},
-        {9, 10, {12, 12, 19, 8}, {12, 12, 5, 12}},
-    };
-    for (const Case& c : cases) {
-        g->ClockHour = static_cast<int16_t>(c.hour);
-        g->ClockMinute = static_cast<int16_t>(c.minute);
-        Update_Clock(*g);
-        EXPECT_EQ(fakes.mainWindow.Line(frmKAV::linMinute2), c.minuteHand) << g->ClockText;
-        EXPECT_EQ(fakes.mainWindow.Line(frmKAV::linHour2), c.hourHand) << g->ClockText;
-    }
-}
-
-TEST_F(Clock, AClockOffTheFaceLeavesTheHandsAlone)
-{
-    // Values that only a damaged game file gives: the text is still written, no hand moves.
+    // Values that only a damaged game file gives: the text is written and the windows told (the
+    // face leaves its hands alone).
     g->ClockHour = 31;
     g->ClockMinute = 15;
     Update_Clock(*g);
     EXPECT_EQ(g->ClockText, "3115");
-    EXPECT_EQ(fakes.mainWindow.Line(frmKAV::linMinute2), std::nullopt);
-    EXPECT_EQ(fakes.mainWindow.Line(frmKAV::linHour2), std::nullopt);
+    EXPECT_EQ(fakes.notifications.calls.Entries(), std::vector<std::string>{"ClockChanged yes"})
+        << "from no day-or-night state yet to night";
 }
 
 TEST(ClockText, ReadsAsANumber)
@@ -199,9 +182,13 @@ TEST_F(Clock, WaitMsIsThePlatformsWait)
 
 TEST_F(Clock, ResettingTheGameDataStopsTheNightsMachinery)
 {
+    // The message list, route display and raid panel are other rules' drawing: they are checked
+    // as the player sees them.
+    fakes.notifications.showOnWindows = true;
     OpenDiary();
     g->warDiary->WriteLine("the night so far");
     g->TickInterval = 200;
+    g->GameTimerRuns = true;
     g->Missions[1].Activity = 5;
     g->Missions[45].Activity = 3;
     g->Missions[45].TargetX = 400;
@@ -217,14 +204,8 @@ TEST_F(Clock, ResettingTheGameDataStopsTheNightsMachinery)
     EXPECT_EQ(g->MessageLines[1], MessageLine{}) << "the message lines are emptied";
     EXPECT_TRUE(fakes.mainWindow.State(frmKAV::lstMessages).listItems.empty()) << "and so is the list box";
     EXPECT_EQ(g->TickInterval, 1000);
-    EXPECT_EQ(fakes.mainWindow.Timer(frmKAV::tmrGame).intervalMs, 1000);
-    EXPECT_EQ(fakes.mainWindow.Timer(frmKAV::tmrGame).enabled, false);
-    EXPECT_EQ(fakes.mainWindow.Timer(frmKAV::tmrGSpeed).enabled, false);
-    EXPECT_EQ(fakes.mainWindow.Timer(frmKAV::tmrTime).enabled, false);
-    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgMMenu[16]), "591");
-    EXPECT_EQ(fakes.mainWindow.Enabled(frmKAV::imgMMenu[16]), false);
-    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgMMenu[18]), "609");
-    EXPECT_EQ(fakes.mainWindow.Enabled(frmKAV::imgMMenu[18]), false);
+    EXPECT_FALSE(g->GameTimerRuns);
+    EXPECT_TRUE(fakes.notifications.calls.Contains("NightMachineryReset"));
     EXPECT_EQ(g->Missions[1].Activity, 0);
     EXPECT_EQ(g->Missions[45].Activity, 0);
     EXPECT_EQ(g->Missions[45].TargetX, 0);

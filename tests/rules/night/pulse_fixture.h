@@ -109,7 +109,7 @@ protected:
     int TickThroughTheNight()
     {
         int ticks = 0;
-        while (TimerOn(frmKAV::tmrGame) && ticks < 8 * 100) {
+        while (g->GameTimerRuns && ticks < 8 * 100) {
             FireGameTimer(*g);
             ++ticks;
         }

@@ -1,5 +1,6 @@
-// The game tick and the pause: who runs the pulse and who hears of the tick, the hand of the
-// clock face, the replay's pacing, and every control the pause and the resume set.
+// The game tick and the pause: who runs the pulse and who hears of the tick, what the windows
+// are told, the replay's pacing, and the pause and resume with their sound and peer messages.
+// The controls they set are tested with the window (tests/windows/display/clock_face_test.cpp).
 #include "rules/week/game_tick.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,11 @@
 namespace kav::testing {
 namespace {
 
-using GameTickTest = PulseFixture;
+class GameTickTest : public PulseFixture {
+protected:
+    GameTickTest() { fakes.notifications.showOnWindows = false; }
+    const fakes::CallLog& Told() const { return fakes.notifications.calls; }
+};
 
 struct TickCase {
     const char* name;
@@ -42,6 +47,7 @@ TEST_F(GameTickTest, EighthTickIsFollowedByTheFirstAndThePulseRunsWhereTheNightI
         auto game = std::make_unique<Game>();
         Game& h = *game;
         h.services = f.AsServices();
+        f.notifications.showOnWindows = false;
         h.GameType = c.gameType;
         h.PlayerSide = c.playerSide;
         h.TickInterval = 200;
@@ -57,7 +63,8 @@ TEST_F(GameTickTest, EighthTickIsFollowedByTheFirstAndThePulseRunsWhereTheNightI
 
         EXPECT_EQ(h.TickStep, 1);
         EXPECT_EQ(h.Pulse, c.runsPulse ? 6 : 5);
-        EXPECT_EQ(f.calls.Contains("Update_Alert_Counts"), c.runsPulse);
+        EXPECT_EQ(f.notifications.calls.Contains("PulseBegan"), c.runsPulse);
+        EXPECT_EQ(h.GameTimerRuns, c.runsPulse) << "a pulse that ran starts the game timer again";
         const std::string tick = Net("230", " 1");
         const auto live = f.network.Texts(kLiveMessage);
         EXPECT_EQ(std::find(live.begin(), live.end(), tick) != live.end(), c.sent);
@@ -67,22 +74,14 @@ TEST_F(GameTickTest, EighthTickIsFollowedByTheFirstAndThePulseRunsWhereTheNightI
     }
 }
 
-TEST_F(GameTickTest, HandGoesRoundOncePerPulse)
+TEST_F(GameTickTest, EveryTickIsToldOnceRoundThePulse)
 {
     g->GameType = GameTypeCode::NetworkClient;  // ticks without pulses
-    const fakes::LineEnds hand[] = {{12, 12, 12, 4},  {12, 12, 17, 7},  {12, 12, 20, 12}, {12, 12, 17, 17},
-                                    {12, 12, 12, 20}, {12, 12, 6, 17},  {12, 12, 4, 12},  {12, 12, 7, 7}};
     for (int tick = 1; tick <= 9; ++tick) {
-        fakes.calls.Clear();
+        fakes.notifications.calls.Clear();
         EXPECT_EQ(Game_Tick(*g), TickOutcome::Nothing);
-        const int step = (tick - 1) % 8 + 1;
-        EXPECT_EQ(g->TickStep, step);
-        EXPECT_EQ(fakes.mainWindow.Line(frmKAV::linTimer2), hand[step - 1]) << tick;
-        EXPECT_LT(fakes.calls.IndexOf(fakes::FakeMainWindow::Entry("SetLine", frmKAV::linTimer2, "12 12 " +
-                                                                       std::to_string(hand[step - 1].x2) + " " +
-                                                                       std::to_string(hand[step - 1].y2))),
-                  fakes.calls.IndexOf(fakes::FakeMainWindow::Entry("BringToFront", frmKAV::linHour2)));
-        EXPECT_TRUE(fakes.calls.Contains(fakes::FakeMainWindow::Entry("BringToFront", frmKAV::linMinute2)));
+        EXPECT_EQ(g->TickStep, (tick - 1) % 8 + 1);
+        EXPECT_EQ(Told().Entries(), std::vector<std::string>{"ClockTicked"}) << tick;
     }
 }
 
@@ -96,49 +95,30 @@ TEST_F(GameTickTest, PausedTimerOnlyRepeatsThePausedState)
 
     EXPECT_EQ(g->TickStep, 3);
     EXPECT_EQ(fakes.network.Texts(), std::vector<std::string>{Net("12", "2")});
-    EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblMPStatus), "Game Paused");
-    EXPECT_EQ(fakes.mainWindow.State(frmKAV::lblMPStatus).backColour, 0x000000FFu);
+    EXPECT_EQ(Told().Entries(), std::vector<std::string>{"NightPauseConfirmed"});
 }
 
 TEST_F(GameTickTest, PauseAtAcceleratedSpeedStopsTheBlinkAndResumeRestartsIt)
 {
     g->GameType = GameTypeCode::NetworkHost;
     g->TickInterval = 200;
-    auto& window = fakes.mainWindow;
 
     Toggle_Pause(*g);
 
     EXPECT_EQ(g->Running, 0);
+    EXPECT_EQ(g->TickInterval, 200) << "the pause keeps the speed to resume at";
     EXPECT_TRUE(fakes.calls.Contains("StopBuffer 25"));
-    for (ControlId c : {ControlId(frmKAV::picMap), ControlId(frmKAV::picMap2), ControlId(frmKAV::picUnitData),
-                        ControlId(frmKAV::PicUnitData2), ControlId(frmKAV::imgMMenu[18])})
-        EXPECT_EQ(window.Enabled(c), false) << c.name;
-    EXPECT_EQ(window.Picture(frmKAV::imgMMenu[16]), "543");
-    EXPECT_EQ(window.State(frmKAV::imgMMenu[16]).toolTip, "Resume Game");
-    EXPECT_EQ(window.Picture(frmKAV::imgMMenu[18]), "609");
-    EXPECT_FALSE(TimerOn(frmKAV::tmrGSpeed));
-    EXPECT_EQ(window.Caption(frmKAV::lblMPStatus), "Pausing Game...");
-    EXPECT_EQ(window.State(frmKAV::lblMPStatus).backColour, 0x0080FFFFu);
-    EXPECT_EQ(window.PositionOf(frmKAV::lblMPStatus), (fakes::Position{800, 40}));
-    EXPECT_EQ(window.Visible(frmKAV::lblMPStatus), false);
-    EXPECT_TRUE(TimerOn(frmKAV::tmrMPStatus));
+    EXPECT_EQ(Told().Entries(), std::vector<std::string>{"NightPaused no"});
     EXPECT_EQ(fakes.network.Texts(kLiveMessage), std::vector<std::string>{Net("12", "1")});
 
     fakes.calls.Clear();
+    fakes.notifications.calls.Clear();
     fakes.network.sent.clear();
     Toggle_Pause(*g);
 
     EXPECT_EQ(g->Running, -1);
     EXPECT_TRUE(fakes.calls.Contains("Play_SoundBuffer 25 restart loop"));
-    for (ControlId c : {ControlId(frmKAV::picMap), ControlId(frmKAV::picMap2), ControlId(frmKAV::picUnitData),
-                        ControlId(frmKAV::PicUnitData2), ControlId(frmKAV::imgMMenu[18])})
-        EXPECT_EQ(window.Enabled(c), true) << c.name;
-    EXPECT_EQ(window.Picture(frmKAV::imgMMenu[16]), "544");
-    EXPECT_EQ(window.State(frmKAV::imgMMenu[16]).toolTip, "Pause Game");
-    EXPECT_EQ(window.Picture(frmKAV::imgMMenu[18]), "612");
-    EXPECT_TRUE(TimerOn(frmKAV::tmrGSpeed));
-    EXPECT_FALSE(TimerOn(frmKAV::tmrMPStatus));
-    EXPECT_EQ(window.Visible(frmKAV::lblMPStatus), false);
+    EXPECT_EQ(Told().Entries(), std::vector<std::string>{"NightResumed"});
     EXPECT_EQ(fakes.network.Texts(kLiveMessage), std::vector<std::string>{Net("12", "0")});
     // Both end with the command beep (sound 100 plays in buffer 7) and a second's wait.
     const int beep = fakes.calls.IndexOf("Play_SoundBuffer 7 restart once");
@@ -152,12 +132,12 @@ TEST_F(GameTickTest, PauseOfASinglePlayerAtNormalSpeed)
         const char* name;
         int16_t side;
         int16_t germanPause;
-        bool mapsShut;
+        const char* told;
     };
     const Case cases[] = {
-        {"British player", SideCode::British, -1, true},
-        {"German player", SideCode::German, 0, true},
-        {"German player with the German pause", SideCode::German, -1, false},
+        {"British player", SideCode::British, -1, "NightPaused no"},
+        {"German player", SideCode::German, 0, "NightPaused no"},
+        {"German player with the German pause", SideCode::German, -1, "NightPaused yes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,6 +145,7 @@ TEST_F(GameTickTest, PauseOfASinglePlayerAtNormalSpeed)
         auto game = std::make_unique<Game>();
         Game& h = *game;
         h.services = f.AsServices();
+        f.notifications.showOnWindows = false;
         h.GameType = GameTypeCode::SinglePlayer;
         h.PlayerSide = c.side;
         h.GermanPause = c.germanPause;
@@ -173,11 +154,9 @@ TEST_F(GameTickTest, PauseOfASinglePlayerAtNormalSpeed)
 
         Toggle_Pause(h);
 
-        EXPECT_EQ(f.mainWindow.Enabled(frmKAV::picMap), c.mapsShut ? std::optional<bool>(false) : std::nullopt);
-        EXPECT_EQ(f.mainWindow.Caption(frmKAV::lblMPStatus), "Game Paused");
-        EXPECT_EQ(f.mainWindow.State(frmKAV::lblMPStatus).backColour, 0x000000FFu);
-        EXPECT_FALSE(f.mainWindow.Timer(frmKAV::tmrGSpeed).enabled.has_value());
-        EXPECT_EQ(f.mainWindow.Enabled(frmKAV::imgMMenu[18]), false);
+        EXPECT_EQ(h.Running, 0);
+        EXPECT_EQ(f.notifications.calls.Entries(), std::vector<std::string>{c.told});
+        EXPECT_TRUE(f.network.Texts().empty()) << "a single player tells no peer";
     }
 }
 
@@ -186,6 +165,7 @@ TEST_F(GameTickTest, PauseDoesNothingForAnotherRunningValue)
     g->Running = 1;
     Toggle_Pause(*g);
     EXPECT_TRUE(fakes.calls.Entries().empty());
+    EXPECT_TRUE(Told().Entries().empty());
     EXPECT_EQ(g->Running, 1);
 }
 

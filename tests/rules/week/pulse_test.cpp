@@ -38,8 +38,7 @@ TEST_F(PulseTest, FirstTakeoffOnPulseOneSkipsTheRunUpAndSetsNormalSpeed)
     EXPECT_EQ(g->PatrolStartPulse, 7);
     EXPECT_EQ(g->ClockText, "1610");
     EXPECT_EQ(g->TickInterval, 1000);
-    EXPECT_EQ(fakes.mainWindow.Timer(frmKAV::tmrGame).intervalMs, 1000);
-    EXPECT_FALSE(TimerOn(frmKAV::tmrGSpeed));
+    EXPECT_EQ(fakes.notifications.calls.CountStartingWith("TakeoffSpeedSet"), 1);
     EXPECT_EQ(Recorded(kTakeoffSpeed), 1);
     EXPECT_EQ(Recorded(kRunUpSpeed), 0);
     // The speed message of the take-off comes before the weather of the night.
@@ -51,10 +50,16 @@ TEST_F(PulseTest, FirstTakeoffOnPulseOneSkipsTheRunUpAndSetsNormalSpeed)
     EXPECT_EQ(Recorded(Net("270")), 1);
     EXPECT_EQ(Recorded(Net("240", " 40")), 0);
     EXPECT_EQ(g->Missions[31].Activity, 2);
-    EXPECT_TRUE(TimerOn(frmKAV::tmrGame));
+    EXPECT_TRUE(g->GameTimerRuns);
     EXPECT_EQ(g->GamePhase, GamePhaseCode::BetweenPulses);
-    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgMMenu[18]), "610");
-    EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::picMessages), true);
+    // The opening as the windows hear it, in the order the player sees it.
+    const auto& told = fakes.notifications.calls;
+    EXPECT_LT(told.IndexOf("PulseBegan"), told.IndexOf("TakeoffSpeedSet"));
+    EXPECT_LT(told.IndexOf("TakeoffSpeedSet"), told.IndexOf("FirstPulseOpened"));
+    EXPECT_LT(told.IndexOf("FirstPulseOpened"), told.IndexOf("NightMessagesOpened"));
+    EXPECT_LT(told.IndexOf("NightMessagesOpened"), told.IndexOf("NightAtNormalSpeed yes"));
+    EXPECT_LT(told.IndexOf("NightAtNormalSpeed yes"), told.IndexOf("ClockAdvanced"));
+    EXPECT_LT(told.IndexOf("ClockAdvanced"), told.IndexOf("PulseEnded"));
 
     RunPulse();
     EXPECT_EQ(Recorded(Net("250", "0", "RAF prepares for tonight's raids")), 1);
@@ -100,6 +105,7 @@ TEST_F(PulseTest, SlotWithoutMissionTypeNeverFliesAndTheNightEndsAtPulseTwo)
     EXPECT_EQ(g->Missions[33].Activity, ActivityCode::None);
     EXPECT_EQ(g->MissionResultCount, 0);
     fakes.calls.Clear();
+    fakes.notifications.calls.Clear();
     fakes.network.sent.clear();
 
     EXPECT_EQ(RunPulse(), TickOutcome::NightOver);
@@ -119,7 +125,8 @@ TEST_F(PulseTest, SlotWithoutMissionTypeNeverFliesAndTheNightEndsAtPulseTwo)
     const auto live = fakes.network.Texts(kLiveMessage);
     EXPECT_NE(std::find(live.begin(), live.end(), Net("100", " 20")), live.end());
     EXPECT_EQ(std::find(live.begin(), live.end(), Net("100", " 30")), live.end());
-    EXPECT_EQ(calls.CountStartingWith("SetTimerEnabled tmrGame on"), 0);
+    EXPECT_FALSE(g->GameTimerRuns);
+    EXPECT_EQ(fakes.notifications.calls.CountStartingWith("PulseEnded"), 0);
 }
 
 // Squadrons with no ready aircraft: the raid takes off with none, keeps its result with none
@@ -255,7 +262,8 @@ TEST_F(PulseTest, NightStillBusyAtPulseNinetySevenIsLandedAtOnce)
     EXPECT_EQ(at.Units[44].Morale, 50);
     EXPECT_EQ(Recorded(Net("250", "0", "Raid A has landed!")), 1);
     EXPECT_FALSE(std::filesystem::exists(folder / "Saved Games" / "AAR.btl"));
-    EXPECT_EQ(fakes.calls.CountStartingWith("SetTimerEnabled tmrGame on"), 0);
+    EXPECT_FALSE(g->GameTimerRuns);
+    EXPECT_EQ(fakes.notifications.calls.CountStartingWith("PulseEnded"), 0);
 
     const auto diary = DiaryLines();
     const auto landed = std::find(diary.begin(), diary.end(), "II./NJG 1 has landed.");
@@ -291,7 +299,8 @@ TEST_F(PulseTest, NightWithoutRaidsEndsAtOnce)
     EXPECT_EQ(Recorded(Net("250", "0", "No raids took place last week.")), 1);
     EXPECT_EQ(Recorded(Net("231")), 0);
     EXPECT_FALSE(std::filesystem::exists(folder / "Saved Games" / "AAR.btl"));
-    EXPECT_EQ(fakes.calls.CountStartingWith("SetTimerEnabled tmrGame on"), 0);
+    EXPECT_FALSE(g->GameTimerRuns);
+    EXPECT_EQ(fakes.notifications.calls.CountStartingWith("PulseEnded"), 0);
 }
 
 // A whole planned night on the game timer: eight ticks a pulse until the raid is home and the

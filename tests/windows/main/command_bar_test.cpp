@@ -170,6 +170,7 @@ protected:
         g.AircraftFilePath = std::string(KAV_STAGE_DIR) + "/data/aircraft.dat";
         for (const auto timer : {frmKAV::tmrGame, frmKAV::tmrGSpeed, frmKAV::tmrTime})
             WindowControls(fakes.mainWindow).SetTimerEnabled(timer, true);
+        g.GameTimerRuns = true;
     }
 
     // A network game leaves its session last, which ends on the normal pointer (kind 1).
@@ -185,6 +186,7 @@ protected:
             EXPECT_FALSE(g.InSession);
         }
         for (auto timer : {tmrGame, tmrGSpeed, tmrTime}) EXPECT_EQ(fakes.mainWindow.Timer(timer).enabled, false);
+        EXPECT_FALSE(g.GameTimerRuns);
     }
 };
 
