@@ -94,6 +94,7 @@ void SendNextPlanning(Game& g)
 
 void StopNight(Game& g)
 {
+    g.GameTimerRuns = false;
     g.services.notifications->NightStopped(g);
     g.services.media->StopBuffer(kNightBackgroundBuffer);
     g.services.media->Stop_All_Sounds();

@@ -48,9 +48,8 @@ TEST_F(NightOpeningTest, StepsRunInOrderOnTheHost)
         "PhaseChanged",
         "SetBufferVolume 25 -3000",
         "Play_SoundBuffer 25 restart loop",
-        fakes::FakeMainWindow::Entry("SetCaption", frmKAV::lblTime, "\"1600 hrs\""),
-        "SetTimerEnabled tmrGame off",  // the first pulse begins
-        "Update_Alert_Counts",
+        "ClockChanged yes",  // the clock at 1600, turned to night
+        "PulseBegan",        // the first pulse begins
         Sent(5, Net("100", " 20")),
     };
     int last = -1;
