@@ -111,5 +111,18 @@ TEST_F(RaidDisplay, TheSelectedGruppesFuelShowsInMinutes)
     EXPECT_EQ(window.Caption(frmKAV::lblFuel), "Fuel:  100 min");
 }
 
+TEST_F(RaidDisplay, OnlyTheGermanPlayersRaidPanelShowsARaidHisRadarFoundOrAHunterLeft)
+{
+    g.SelectedMission = 31;
+    for (int16_t side : {SideCode::British, SideCode::German}) {
+        g.PlayerSide = side;
+        fakes.calls.Clear();
+        windows.RaidDetected(g, 31);
+        windows.RaidHunterLeft(g, 31);
+        windows.RaidHunterLeft(g, 32);  // not the raid on show
+        EXPECT_EQ(fakes.calls.CountStartingWith("Get_Raid"), side == SideCode::German ? 2 : 0) << side;
+    }
+}
+
 }  // namespace
 }  // namespace kav::testing
