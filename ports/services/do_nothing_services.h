@@ -218,6 +218,26 @@ public:
     // --- The calendar and weather, the command points, messages, clips and sounds ---
 
     // --- Raids and missions: planning, routes, timing, movement, combat ---
+    void RaidCreated(Game&, int) override {}
+    void RaidRouteChanged(Game&, int) override {}
+    void RaidRouteCleared(Game&, int) override {}
+    void RaidChoiceCleared(Game&) override {}
+    void RoutePointPlaced(Game&, int, int) override {}
+    void RaidTimed(Game&, int, const std::string&, const std::string&, const std::string&, int64_t) override {}
+    void RaidChosen(Game&, int) override {}
+    void RaidDetected(Game&, int) override {}
+    void RaidHunterLeft(Game&, int) override {}
+    void SortieLaunched(Game&, int) override {}
+    void AirUnitOrdered(Game&, int) override {}
+    void SortieOnGround(Game&, int) override {}
+    void SortieFuelChanged(Game&, int) override {}
+    void MissionMoved(Game&, int) override {}
+    void MissionLeftMaps(Game&, int) override {}
+    void MissionIconChanged(Game&, int) override {}
+    void RaidContactsReset(Game&) override {}
+    void TargetBombed(Game&, int) override {}
+    void CityDamaged(Game&, int) override {}
+    void AirfieldDamaged(Game&, int) override {}
 
     // --- The network session's steps ---
 

@@ -31,10 +31,7 @@ std::optional<int> EstimateRaidSize(Game& g, int raid)
     return g.services.opponent->Estimate_Raid_Size(g, raid);
 }
 
-void RefreshMissionIcons(Game& g, int mission)
-{
-    g.services.display->Set_Mission_Icon(g, mission);
-}
+void RefreshMissionIcons(Game& g, int mission) { g.services.notifications->MissionIconChanged(g, mission); }
 
 void Post(Game& g, const std::string& text)
 {

@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "ports/controls/main_window.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
@@ -17,7 +16,6 @@
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
-#include "ports/services/situation_display_service.h"
 #include "rules/campaign/target_destroyed.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/protocol/send.h"
@@ -77,12 +75,6 @@ void SendTargetDamage(Game& g, int target, std::optional<int> standing, int cond
     SendToPeer(g, kLiveMessage, message.Number(condition).Number(raid).Number(result));
 }
 
-void ShowTargetIcons(Game& g, int target, const std::string& large, const std::string& overview)
-{
-    WindowControls window = MainWindow(g);
-    window.LoadPicture(frmKAV::imgTarget[target], large);
-    window.LoadPicture(frmKAV::imgTarget2[target], overview);
-}
 
 // ---- Raid helpers ----
 
@@ -351,7 +343,7 @@ void BombCity(Game& g, int raid, Tons tons, int roll)
 
     SendTargetDamage(g, target, t.CurrentSize, t.Condition, raid, acres);
     Diary(g, kSeparator);
-    ShowTargetIcons(g, target, "\\icons\\city5.bmp", "\\icons\\smallcity5.bmp");
+    g.services.notifications->CityDamaged(g, target);
 }
 
 // ---- An airfield ----
@@ -378,7 +370,7 @@ void BombAirfield(Game& g, int raid, Tons tons)
 
     SendTargetDamage(g, target, std::nullopt, t.Condition, raid, percent);
     Diary(g, kSeparator);
-    ShowTargetIcons(g, target, "\\icons\\airfield4.ico", "\\icons\\airfield4.ico");
+    g.services.notifications->AirfieldDamaged(g, target);
 }
 
 }  // namespace
@@ -442,7 +434,7 @@ void Bombing_Results(Game& g, int raid)
 
     SendBombsDropped(g, target);
     Play_Video(g, kClipBombRun, 0, 0, target);
-    g.services.display->Show_Bomb_Burst(g, g.Targets[target].X, g.Targets[target].Y);
+    g.services.notifications->TargetBombed(g, target);
 
     const int roll = g.dice.Roll(6);
     if (m.MissionType == TypeCode::MainForce) {

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "ports/numbers/numeric.h"
@@ -72,7 +71,7 @@ void Hunt(Game& g, int slot)
     raid.Detected = 1;
     raid.ContactCount = Saturate16(int64_t{raid.ContactCount} + 1);
     if (g.GroundRadarBalance == 2) raid.Identified = 1;
-    g.services.display->Set_Mission_Icon(g, T);
+    g.services.notifications->MissionIconChanged(g, T);
     Air_Combat(g, T, slot, slot);
     Mission& m = g.Missions[slot];
     // A Wilde Sau sortie the fight left without aircraft stays wound up, landed.
@@ -129,23 +128,18 @@ bool InDaylightReach(int activity)
 void ComputerFighterControl(Game& g)
 {
     if (!ComputerPlaysGermans(g)) return;
-    g.services.mainWindow->Load_Cursor(kHourglass);
+    g.services.notifications->WaitBegan(g);
     g.services.opponent->AI_Control_Fighters(g);
-    g.services.mainWindow->Load_Cursor(kDefaultPointer);
+    g.services.notifications->WaitEnded(g);
 }
 
 void ResetRaidContacts(Game& g)
 {
-    WindowControls window = MainWindow(g);
     for (int slot = FirstGermanSlot; slot <= LastRaidSlot; ++slot) {
         Mission& m = g.Missions[slot];
-        if (m.Side != SideCode::British) continue;
-        m.ContactCount = 0;
-        if (m.Detected == 1) {
-            window.BringToFront(frmKAV::imgMission[slot]);
-            window.BringToFront(frmKAV::imgMission2[slot]);
-        }
+        if (m.Side == SideCode::British) m.ContactCount = 0;
     }
+    g.services.notifications->RaidContactsReset(g);
 }
 
 void FireFlakZones(Game& g)

@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "ports/controls/main_window.h"
-#include "ports/controls/pictures.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
@@ -24,14 +22,6 @@
 namespace kav {
 
 namespace {
-
-// Icon pictures of a German sortie on the large map and the overview map.
-struct SortiePictures {
-    int large;
-    int overview;
-};
-constexpr SortiePictures kNightfighterPictures{Picture::NightfighterIcon, Picture::NightfighterIcon2};
-constexpr SortiePictures kWildeSauPictures{Picture::WildeSauIcon, Picture::WildeSauIcon2};
 
 // The activity an order to hunt a raid gives a sortie already in the air.
 constexpr int16_t kHuntingActivity = 10;
@@ -57,14 +47,6 @@ bool ByMessage(Game& g, const NetMessage& message)
     return true;
 }
 
-void ShowSortieIcons(Game& g, int unit, SortiePictures pictures)
-{
-    WindowControls window = MainWindow(g);
-    window.SetPicture(frmKAV::imgMission[unit], pictures.large);
-    window.SetPicture(frmKAV::imgMission2[unit], pictures.overview);
-    g.services.display->Update_Airfield_Icons(g);
-}
-
 // A hunter that was chasing the raid on show drops it, and the German player's raid panel
 // stops listing it among the interceptors.
 void DropSelectedRaid(Game& g, int unit)
@@ -72,7 +54,7 @@ void DropSelectedRaid(Game& g, int unit)
     Mission& m = g.Missions[unit];
     if (m.TargetRaid != g.SelectedMission) return;
     m.TargetRaid = 0;
-    if (g.PlayerSide != SideCode::British) g.services.display->Get_Raid(g, g.SelectedMission);
+    g.services.notifications->RaidHunterLeft(g, g.SelectedMission);
 }
 
 // The fields every new sortie shares; the caller sets its kind, name, target and order.
@@ -119,7 +101,7 @@ void Scramble_Fighters(Game& g, int unit, int raid)
 {
     if (!IsGermanUnit(unit) || !IsRaidSlot(raid)) return;
     g.MapClickMode = 0;
-    g.services.mainWindow->Load_Cursor(1);
+    g.services.notifications->WaitEnded(g);
     // A Gruppe that has no airfield has nowhere to take off from.
     const std::optional<Waypoint> airfield = UnitAirfield(g, unit);
     if (!airfield) return;
@@ -142,7 +124,7 @@ void Launch_Sortie(Game& g, int unit, float x, float y, int raid, int order, int
     m.TargetRaid = static_cast<int16_t>(IsRaidSlot(raid) ? raid : 0);
     m.Order = static_cast<int16_t>(order);
     m.Endurance = wildeSau ? WildeSauEndurance(g, unit) : Unit_Range(g, unit);
-    ShowSortieIcons(g, unit, wildeSau ? kWildeSauPictures : kNightfighterPictures);
+    g.services.notifications->SortieLaunched(g, unit);
 }
 
 void Redirect_Sortie(Game& g, int unit, float x, float y, int16_t kind)
@@ -210,7 +192,7 @@ void Order_Air_Unit(Game& g, int unit, float x, float y, int mode)
         }
     }
 
-    g.services.display->Get_Unit(g, unit, 0);
+    g.services.notifications->AirUnitOrdered(g, unit);
     if (g.ComputerSide != ComputerSideCode::German)
         Play_Sound(g, Has_Wilde_Sau_Aircraft(g, unit) ? Sound::MorseR : Sound::MorseK);
 }

@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "ports/controls/main_window.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
@@ -77,9 +76,7 @@ void FlySortie(Game& g, int slot)
         m.Endurance = Saturate16(int64_t{m.Endurance} - 1);
         Fuel_Check(g, slot);
     } else {
-        WindowControls window = MainWindow(g);
-        window.Park(frmKAV::imgMission[slot]);
-        window.Park(frmKAV::imgMission2[slot]);
+        g.services.notifications->SortieOnGround(g, slot);
     }
     // It starts moving in the next pulse.
     if (m.TakeoffPulse == g.Pulse) TakeOff(g, slot);

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "ports/controls/main_window.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
@@ -21,6 +20,49 @@
 #include "rules/reports/sounds_and_clips.h"
 
 namespace kav {
+
+namespace {
+
+// ---- After every move ----
+
+constexpr int kFirstMapArea = 1;
+constexpr int kLastMapArea = 7;
+
+// Map areas 1..7 each tested; where areas overlap the last one holding the point wins.
+void RecordMapArea(Game& g, int slot)
+{
+    const Mission& m = g.Missions[slot];
+    const int x = Store32(m.X);
+    const int y = Store32(m.Y);
+    for (int area = kFirstMapArea; area <= kLastMapArea; ++area) {
+        if (!g.services.opponent->PointInMapArea(area, x, y)) continue;
+        if (m.Side == SideCode::British) g.Missions[slot].MapArea = static_cast<int16_t>(area);
+        else g.Units[slot].MapArea = static_cast<int16_t>(area);
+    }
+}
+
+// Message 110, recorded: where the formation is and what the German side knows of it.
+void SendPosition(Game& g, int slot)
+{
+    const Mission& m = g.Missions[slot];
+    SendToPeer(g, kRecordedMessage,
+               NetMessage(MessageCode::MissionPosition)
+                   .Number(slot).Number(m.X).Number(m.Y).Number(m.DestX).Number(m.DestY)
+                   .Number(m.Activity).Number(m.Detected).Number(m.Side).Number(m.Identified)
+                   .Number(m.ContactCount).Number(m.MissionType));
+}
+
+}  // namespace
+
+void Update_Mission(Game& g, int slot)
+{
+    if (!g.Missions.IsValid(slot)) return;
+    Mission& m = g.Missions[slot];
+    if (m.X > 0 && m.Y > 0 && m.Activity > 2 && m.Activity < ActivityCode::Landed) RecordMapArea(g, slot);
+    if (g.GameType != GameTypeCode::NetworkClient) SendPosition(g, slot);
+    if (m.Activity > 1 && m.Activity < ActivityCode::Landed) m.Heading = Store16(Get_Bearing(m.X, m.Y, m.DestX, m.DestY));
+    g.services.notifications->MissionMoved(g, slot);
+}
 
 namespace {
 
@@ -270,13 +312,11 @@ void GermanFuelCheck(Game& g, int slot)
         if (g.dice.Roll(6) <= 2) Play_Sound(g, Sound::MorseSOS);
         const int hunted = m.TargetRaid;
         SendHome(g, slot);
-        if (hunted == g.SelectedMission && g.PlayerSide != SideCode::British) g.services.display->Get_Raid(g, hunted);
+        if (IsRaidSlot(hunted)) g.services.notifications->RaidHunterLeft(g, hunted);
         g.MessageText = g.Units[slot].Name.Trimmed() + " is low on fuel and turns back to base!";
         Post_Message(g);
     }
-    // Endurance counts pulses of ten minutes.
-    if (slot == g.SelectedUnit)
-        MainWindow(g).SetCaption(frmKAV::lblFuel, "Fuel: " + Str(static_cast<int64_t>(m.Endurance) * 10) + " min");
+    g.services.notifications->SortieFuelChanged(g, slot);
 }
 
 }  // namespace

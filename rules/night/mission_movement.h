@@ -19,23 +19,12 @@ inline constexpr double kBritishAirspaceRadius = 320.0;
 // arriving at a point. Other slots do nothing.
 void Move_Mission(Game& g, int slot);
 
-// Records the formation's map area, tells the peer where it is, points its heading line, places
-// its icons on both maps and chooses what the player sees of it.
+// Records the formation's map area, points its heading, tells the peer where it is and tells the
+// windows that it moved.
 void Update_Mission(Game& g, int slot);
 
-// The display codes of a formation: shown, hidden from this player, taken off the maps.
-namespace DisplayCode {
-inline constexpr int Shown = 1;
-inline constexpr int Hidden = 2;
-inline constexpr int Parked = 3;
-}  // namespace DisplayCode
-
-// Shows, hides or parks the formation's icons and heading lines by `code`; a formation that is
-// not flying (or is landing) never shows a heading line.
-void Set_Mission_Visibility(Game& g, int slot, int code);
-
 // Turns a German fighter back when the fuel left is no more than the way home needs, or an RAF
-// night fighter whose patrol time is used up; shows the selected Gruppe's fuel.
+// night fighter whose patrol time is used up; tells the windows a German sortie's fuel left.
 void Fuel_Check(Game& g, int slot);
 
 }  // namespace kav

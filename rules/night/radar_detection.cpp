@@ -75,7 +75,7 @@ bool SiteDetects(Game& g, Mission& m)
 void Announce(Game& g, int slot)
 {
     if (g.ComputerSide != ComputerSideCode::German) Play_Sound(g, Sound::RadarPickUp);
-    if (g.PlayerSide != SideCode::British) g.services.display->Get_Raid(g, slot);
+    g.services.notifications->RaidDetected(g, slot);
     const int clip = g.dice.Roll(10) <= 5 ? kRadarClipA : kRadarClipB;
     Play_Video(g, clip, SideCode::German, 0, 0);
     g.Missions[slot].DetectionAnnounced = 1;

@@ -4,13 +4,11 @@
 
 #include <string>
 
-#include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "ports/records/aircraft_type.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
-#include "rules/night/raid_route_display.h"
 #include "rules/night/raid_timing.h"
 #include "rules/protocol/dispatcher.h"
 #include "rules/protocol/message_codec.h"
@@ -21,11 +19,6 @@ namespace {
 
 // The return track runs this many map units east of the outbound one.
 constexpr float kReturnTrackOffset = 21.0f;
-
-constexpr const char* kRaidIcon = "\\icons\\rafraid1.ico";
-
-// A route point's marker is centred on the point.
-constexpr int kMarkerOffset = 7;
 
 }  // namespace
 
@@ -44,9 +37,7 @@ void New_Raid(Game& g, int slot)
     m.TakeoffPulse = 1;
     m.Speed = kRaidSpeed;
     m.Aircraft = 0;
-    WindowControls window = MainWindow(g);
-    window.LoadPicture(frmKAV::imgMission[slot], kRaidIcon);
-    window.LoadPicture(frmKAV::imgMission2[slot], kRaidIcon);
+    g.services.notifications->RaidCreated(g, slot);
 }
 
 void Plot_Initial_Route(Game& g, int slot, int target)
@@ -80,7 +71,7 @@ void Plot_Initial_Route(Game& g, int slot, int target)
     m.Waypoints[R2] = returning(W2);
     m.Waypoints[R3] = returning(W1);
 
-    Draw_Raid_Route(g, slot, kShowRoute);
+    g.services.notifications->RaidRouteChanged(g, slot);
 }
 
 void Set_Waypoint(Game& g, int slot, int point, float x, float y)
@@ -104,13 +95,7 @@ void Place_Route_Point(Game& g, int slot, int point, float x, float y)
     const int w = WaypointIndex(point);
     if (!IsRaidSlot(slot) || w == 0) return;
     g.Missions[slot].Waypoints[w] = Waypoint{x, y};
-    // The German player never sees a British route (see Draw_Raid_Route): his markers stay parked.
-    if (g.PlayerSide != SideCode::German) {
-        WindowControls window = MainWindow(g);
-        window.Move(frmKAV::imgCP[w], static_cast<int>(x) - kMarkerOffset,
-                    static_cast<int>(y) - kMarkerOffset);
-        window.SetVisible(frmKAV::imgCP[w], true);
-    }
+    g.services.notifications->RoutePointPlaced(g, slot, point);
     Calculate_Raid_Times(g, slot);
     Drop_Squadrons_Out_Of_Range(g, slot);
 }
@@ -172,13 +157,6 @@ void Clear_Mission(Game& g, int slot)
     ParkMissionIcons(g, slot);
 }
 
-void ParkMissionIcons(Game& g, int slot)
-{
-    WindowControls window = MainWindow(g);
-    window.Park(frmKAV::imgMission[slot]);
-    window.Park(frmKAV::imgMission2[slot]);
-    window.ParkLine(frmKAV::linFacing[slot]);
-    window.ParkLine(frmKAV::linFacing2[slot]);
-}
+void ParkMissionIcons(Game& g, int slot) { g.services.notifications->MissionLeftMaps(g, slot); }
 
 }  // namespace kav

@@ -18,7 +18,7 @@ inline constexpr int RaidCommandPoints = 2;
 // refused.
 void New_Raid(Game& g, int slot);
 
-// Aims the raid at a target (1..100) and gives it its default route, then shows the route.
+// Aims the raid at a target (1..100) and gives it its default route, then tells the windows.
 // A target outside 1..100 changes nothing.
 void Plot_Initial_Route(Game& g, int slot, int target);
 
@@ -51,7 +51,7 @@ bool Drop_Squadrons_Out_Of_Range(Game& g, int slot);
 // heading lines taken off the maps. Other slots are refused.
 void Clear_Mission(Game& g, int slot);
 
-// Takes a mission's icons and heading lines on both maps off the visible maps.
+// Tells the windows that the mission in `slot` is off the maps (its icons and heading lines go).
 void ParkMissionIcons(Game& g, int slot);
 
 }  // namespace kav

@@ -1,6 +1,6 @@
-// What the maps and the raid panel show of a British raid beyond its icon: its route on the two
-// maps, which the German player never sees (on his computer every request hides it), and the raid
-// panel's own texts for when no raid is shown.
+// Telling the windows about the route of the raid on show and the raid panel: the route changed
+// or is to be shown, no route is to be shown, no raid is chosen. What the maps draw of it is the
+// window layer's (windows/display/raid_route_display.h).
 #pragma once
 
 namespace kav {
@@ -11,13 +11,12 @@ struct Game;
 inline constexpr int kShowRoute = -1;
 inline constexpr int kHideRoute = 0;
 
-// Shows (mode kShowRoute, -1) or hides (mode kHideRoute, 0) the route of the raid in slot 31..45 on both maps; any
-// other slot or mode does nothing. While the player is German every request hides the route.
+// Tells that the route of the raid in slot 31..45 is to be shown (mode kShowRoute, -1) or that no
+// route is (mode kHideRoute, 0); any other slot or mode tells nothing.
 void Draw_Raid_Route(Game& g, int slot, int mode);
 
-// The raid panel's texts as the window's design has them, before any raid is shown. A game
-// loaded or begun and every night after the week's roll-over start from them, so nothing of a
-// raid that is gone stays in the panel.
+// Tells that no raid is chosen any more: a game loaded or begun and every night after the week's
+// roll-over start with none, so nothing of a raid that is gone stays on show.
 void Clear_Raid_Panel(Game& g);
 
 }  // namespace kav

@@ -3,7 +3,6 @@
 
 #include "ports/game.h"
 #include "rules/night/raid_route.h"
-#include "rules/night/raid_route_display.h"
 #include "rules/night/raid_timing.h"
 
 namespace kav {
@@ -27,13 +26,13 @@ void StepRaid(Game& g, int direction)
         const Mission& m = g.Missions[slot];
         if (m.Side <= SideCode::None) continue;
         if (g.PlayerSide == SideCode::British) {
-            g.services.display->Get_Raid(g, slot);
+            g.services.notifications->RaidChosen(g, slot);
             Show_Raid_Times(g, slot);
-            Draw_Raid_Route(g, slot, kShowRoute);
+            g.services.notifications->RaidRouteChanged(g, slot);
             return;
         }
         if (m.Detected > 0) {
-            g.services.display->Get_Raid(g, slot);
+            g.services.notifications->RaidChosen(g, slot);
             return;
         }
     }

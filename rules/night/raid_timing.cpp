@@ -5,14 +5,11 @@
 #include <array>
 #include <cmath>
 
-#include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "ports/records/target.h"
-#include "ports/services/panels_service.h"
 #include "rules/night/geometry.h"
 #include "rules/night/raid_route.h"
-#include "rules/night/raid_route_display.h"
 
 namespace kav {
 
@@ -89,32 +86,6 @@ RaidTimes TimeRaid(const Game& g, Mission& m, int slot)
     return t;
 }
 
-// The four labels of a panel that show a raid's times, and the texts they show.
-using LabelControl = Control<ControlKind::Label>;
-struct TimeLabels {
-    LabelControl takeoff;
-    LabelControl overTarget;
-    LabelControl landing;
-    LabelControl distance;
-};
-constexpr TimeLabels kPlannerLabels{frmKAV::lblTakeOffP, frmKAV::lblTOTP, frmKAV::lblLandingP, frmKAV::lblTDistanceP};
-constexpr TimeLabels kRaidInfoLabels{frmKAV::lblTakeoff, frmKAV::lblTOT, frmKAV::lblLanding, frmKAV::lblTDistance};
-
-struct TimeTexts {
-    std::string takeoff;
-    std::string overTarget;
-    std::string landing;
-    std::string distance;
-};
-
-void ShowTimes(WindowControls& window, const TimeLabels& labels, const TimeTexts& texts)
-{
-    window.SetCaption(labels.takeoff, texts.takeoff + " hrs");
-    window.SetCaption(labels.overTarget, texts.overTarget + " hrs");
-    window.SetCaption(labels.landing, texts.landing + " hrs");
-    window.SetCaption(labels.distance, texts.distance);
-}
-
 }  // namespace
 
 std::string Pulse_To_Clock(int pulse)
@@ -138,24 +109,13 @@ std::string Pulse_To_Clock(int pulse)
 
 namespace {
 
-// The raid's times on the planner (while the British player plans) and the raid panel, and its
-// route and squadrons.
-void ShowRaidTimes(Game& g, int slot, TimeTexts& texts, const RaidTimes& t)
+// The raid keeps its time over the target as a clock text, and the windows are told its times.
+void ShowRaidTimes(Game& g, int slot, const std::string& takeoff, const RaidTimes& t)
 {
-    Mission& m = g.Missions[slot];
-    texts.overTarget = Pulse_To_Clock(t.overTargetPulse);
-    texts.landing = Pulse_To_Clock(t.landingPulse);
+    const std::string overTarget = Pulse_To_Clock(t.overTargetPulse);
     const int64_t miles = Int(t.routeDistance / 60.0 * 25.0);
-    texts.distance = "Distance: " + Str(miles) + " miles";
-
-    WindowControls window = MainWindow(g);
-    const bool britishPlanning = g.PlayerSide == SideCode::British && g.GamePhase == GamePhaseCode::RaidPlanner;
-    if (britishPlanning) ShowTimes(window, kPlannerLabels, texts);
-    m.TimeOverTarget = texts.overTarget + " hrs";
-    ShowTimes(window, kRaidInfoLabels, texts);
-    Draw_Raid_Route(g, slot, kShowRoute);
-    // A longer route can drop squadrons whose aircraft cannot fly it.
-    if (britishPlanning) g.services.panels->Get_Available_Units(g, slot);
+    g.Missions[slot].TimeOverTarget = overTarget + " hrs";
+    g.services.notifications->RaidTimed(g, slot, takeoff, overTarget, Pulse_To_Clock(t.landingPulse), miles);
 }
 
 // How a raid's times are worked out: for its plan, which the raid and its target keep, or only
@@ -168,14 +128,13 @@ void WorkOutRaidTimes(Game& g, int slot, RaidTimesUse use)
     Mission& m = g.Missions[slot];
     if (m.Side != SideCode::British) return;
 
-    TimeTexts texts;
-    texts.takeoff = Pulse_To_Clock(m.TakeoffPulse);
+    const std::string takeoff = Pulse_To_Clock(m.TakeoffPulse);
     if (use == RaidTimesUse::ShowOnly) {
         // Worked out on a copy: looking at a raid changes neither its speed nor its endurance, nor
         // the flight time its target keeps (another raid's plan may have set it).
         Mission shown = m;
         const RaidTimes t = TimeRaid(g, shown, slot);
-        ShowRaidTimes(g, slot, texts, t);
+        ShowRaidTimes(g, slot, takeoff, t);
         return;
     }
     const RaidTimes t = TimeRaid(g, m, slot);
@@ -184,7 +143,7 @@ void WorkOutRaidTimes(Game& g, int slot, RaidTimesUse use)
     // The computer opponent can leave a raid on its route without a target; there is then no
     // target to note the flight time against.
     if (g.Targets.IsValid(m.Target)) g.Targets[m.Target].PulsesToTarget = m.Endurance;
-    ShowRaidTimes(g, slot, texts, t);
+    ShowRaidTimes(g, slot, takeoff, t);
 }
 
 }  // namespace

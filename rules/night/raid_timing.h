@@ -14,11 +14,11 @@ struct Game;
 std::string Pulse_To_Clock(int pulse);
 
 // Times a British raid (slot 31..45, Side 1) from its route, take-off pulse and kind, writes the
-// times into the raid, its target and the raid panels, and shows its route. Other slots and
+// times into the raid and its target, and tells the windows the raid's times. Other slots and
 // raids without a route are left alone.
 void Calculate_Raid_Times(Game& g, int slot);
-// The same times and route shown for a raid the player looks at (stepping through the raids, the
-// night's pulses), worked out without changing the raid or its target.
+// The same times told to the windows for a raid the player looks at (stepping through the raids,
+// the night's pulses), worked out without changing the raid's plan or its target.
 void Show_Raid_Times(Game& g, int slot);
 
 // Whether the raid's route, with route point `point` (10..15) moved to (x, y), is short enough

@@ -576,6 +576,126 @@ void FakeNotifications::TestGameDue(Game& g)
 
 // --- Raids and missions: planning, routes, timing, movement, combat ---
 
+void FakeNotifications::RaidCreated(Game& g, int slot)
+{
+    Record(fmt::format("RaidCreated {}", slot));
+    if (showOnWindows) windows.RaidCreated(g, slot);
+}
+
+void FakeNotifications::RaidRouteChanged(Game& g, int slot)
+{
+    Record(fmt::format("RaidRouteChanged {}", slot));
+    if (showOnWindows) windows.RaidRouteChanged(g, slot);
+}
+
+void FakeNotifications::RaidRouteCleared(Game& g, int slot)
+{
+    Record(fmt::format("RaidRouteCleared {}", slot));
+    if (showOnWindows) windows.RaidRouteCleared(g, slot);
+}
+
+void FakeNotifications::RaidChoiceCleared(Game& g)
+{
+    Record("RaidChoiceCleared");
+    if (showOnWindows) windows.RaidChoiceCleared(g);
+}
+
+void FakeNotifications::RoutePointPlaced(Game& g, int slot, int point)
+{
+    Record(fmt::format("RoutePointPlaced {} {}", slot, point));
+    if (showOnWindows) windows.RoutePointPlaced(g, slot, point);
+}
+
+void FakeNotifications::RaidTimed(Game& g, int slot, const std::string& takeoff, const std::string& overTarget, const std::string& landing, int64_t miles)
+{
+    Record(fmt::format("RaidTimed {} {} {} {} {}", slot, takeoff, overTarget, landing, miles));
+    if (showOnWindows) windows.RaidTimed(g, slot, takeoff, overTarget, landing, miles);
+}
+
+void FakeNotifications::RaidChosen(Game& g, int slot)
+{
+    Record(fmt::format("RaidChosen {}", slot));
+    if (showOnWindows) windows.RaidChosen(g, slot);
+}
+
+void FakeNotifications::RaidDetected(Game& g, int slot)
+{
+    Record(fmt::format("RaidDetected {}", slot));
+    if (showOnWindows) windows.RaidDetected(g, slot);
+}
+
+void FakeNotifications::RaidHunterLeft(Game& g, int raid)
+{
+    Record(fmt::format("RaidHunterLeft {}", raid));
+    if (showOnWindows) windows.RaidHunterLeft(g, raid);
+}
+
+void FakeNotifications::SortieLaunched(Game& g, int unit)
+{
+    Record(fmt::format("SortieLaunched {}", unit));
+    if (showOnWindows) windows.SortieLaunched(g, unit);
+}
+
+void FakeNotifications::AirUnitOrdered(Game& g, int unit)
+{
+    Record(fmt::format("AirUnitOrdered {}", unit));
+    if (showOnWindows) windows.AirUnitOrdered(g, unit);
+}
+
+void FakeNotifications::SortieOnGround(Game& g, int slot)
+{
+    Record(fmt::format("SortieOnGround {}", slot));
+    if (showOnWindows) windows.SortieOnGround(g, slot);
+}
+
+void FakeNotifications::SortieFuelChanged(Game& g, int slot)
+{
+    Record(fmt::format("SortieFuelChanged {}", slot));
+    if (showOnWindows) windows.SortieFuelChanged(g, slot);
+}
+
+void FakeNotifications::MissionMoved(Game& g, int slot)
+{
+    Record(fmt::format("MissionMoved {}", slot));
+    if (showOnWindows) windows.MissionMoved(g, slot);
+}
+
+void FakeNotifications::MissionLeftMaps(Game& g, int slot)
+{
+    Record(fmt::format("MissionLeftMaps {}", slot));
+    if (showOnWindows) windows.MissionLeftMaps(g, slot);
+}
+
+void FakeNotifications::MissionIconChanged(Game& g, int slot)
+{
+    Record(fmt::format("MissionIconChanged {}", slot));
+    if (showOnWindows) windows.MissionIconChanged(g, slot);
+}
+
+void FakeNotifications::RaidContactsReset(Game& g)
+{
+    Record("RaidContactsReset");
+    if (showOnWindows) windows.RaidContactsReset(g);
+}
+
+void FakeNotifications::TargetBombed(Game& g, int target)
+{
+    Record(fmt::format("TargetBombed {}", target));
+    if (showOnWindows) windows.TargetBombed(g, target);
+}
+
+void FakeNotifications::CityDamaged(Game& g, int target)
+{
+    Record(fmt::format("CityDamaged {}", target));
+    if (showOnWindows) windows.CityDamaged(g, target);
+}
+
+void FakeNotifications::AirfieldDamaged(Game& g, int target)
+{
+    Record(fmt::format("AirfieldDamaged {}", target));
+    if (showOnWindows) windows.AirfieldDamaged(g, target);
+}
+
 // --- The network session's steps ---
 
 // --- The special events and the campaign's other steps ---

@@ -21,7 +21,7 @@
 #include "ports/controls/window_layout.h"
 #include "ports/game.h"
 #include "ports/services/do_nothing_services.h"
-#include "rules/night/raid_route_display.h"
+#include "windows/display/raid_route_display.h"
 #include "ui/application.h"
 #include "ui/controls/lines_and_shapes.h"
 #include "ui/game_text.h"
@@ -53,7 +53,7 @@ frmKAV::frmKAV(Game& game, QWidget* parent, bool ownsGame)
     ConnectMapViews();
     ConnectKeyboard();
     ConnectRouteMarkers();
-    Clear_Raid_Panel(game_);  // the raid panel's design texts
+    Show_No_Raid(game_);  // the raid panel's design texts
     // The planning menu's title is made with the command bar, after the menu's close mark.
     KeepCloseMarksOnTop(picPlanning());
 }

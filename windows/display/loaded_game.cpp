@@ -11,7 +11,7 @@
 #include "ports/numbers/numeric.h"
 #include "ports/records/target.h"
 #include "rules/night/clock.h"
-#include "rules/night/raid_route_display.h"
+#include "windows/display/raid_route_display.h"
 #include "rules/reports/messages.h"
 #include "rules/savegame/game_file.h"
 #include "rules/savegame/game_file_rebuild.h"
@@ -104,7 +104,7 @@ void Show_Loaded_Game(Game& g, bool dayOrNightTurned)
     }
     Show_Clock(g, dayOrNightTurned);
     Show_Messages_And_Speed_Reset(g);
-    Clear_Raid_Panel(g);
+    Show_No_Raid(g);
 }
 
 bool Load_And_Show_Game_File(Game& g)

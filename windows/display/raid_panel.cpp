@@ -7,7 +7,7 @@
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
-#include "rules/night/raid_route_display.h"
+#include "windows/display/raid_route_display.h"
 #include "windows/display/map_views.h"
 #include "windows/display/mission_panels.h"
 
@@ -40,9 +40,9 @@ void ShowBritishView(Game& g, WindowControls& window, int n)
     if (previous != n && previous >= FirstRaidSlot) {
         Set_Mission_Icon(g, previous);
         if (previous <= LastRaidSlot && g.Missions[previous].Side > SideCode::None)
-            Draw_Raid_Route(g, previous, kHideRoute);
+            Draw_Route_On_Maps(g, previous, kHideRoute);
     }
-    Draw_Raid_Route(g, n, kShowRoute);
+    Draw_Route_On_Maps(g, n, kShowRoute);
     const Mission& m = g.Missions[n];
     window.SetCaption(lblRaidNumber, "Raid " + m.Name);
     window.SetCaption(lblMType, "Raid Type: " + std::string(Mission_Type_Text(m.MissionType)));

@@ -6,7 +6,7 @@
 #include "ports/records/mission.h"
 #include "ports/records/unit.h"
 #include "rules/campaign/unit_rules.h"
-#include "rules/night/raid_route_display.h"
+#include "windows/display/raid_route_display.h"
 #include "windows/display/map_markers.h"
 #include "windows/display/map_views.h"
 
@@ -48,7 +48,7 @@ void ApplyLook(Game& g, const SideLook& look)
     window.SetPicture(imgPoster, look.poster);
     // The German player never sees a British route.
     if (g.PlayerSide == SideCode::German && g.SelectedMission >= 1 && g.SelectedMission <= 45)
-        Draw_Raid_Route(g, g.SelectedMission, kHideRoute);
+        Draw_Route_On_Maps(g, g.SelectedMission, kHideRoute);
     Show_City_Labels(g, 0);
     Show_Airfield_Labels(g, 0);
     window.SetEnabled(imgPButton[2], look.raidPlanner);

@@ -15,7 +15,7 @@
 #include "ports/records/target.h"
 #include "rules/campaign/command_points.h"
 #include "rules/night/raid_planning.h"
-#include "rules/night/raid_route_display.h"
+#include "windows/display/raid_route_display.h"
 #include "rules/night/raid_selection.h"
 #include "rules/night/raid_timing.h"
 #include "rules/protocol/local_changes.h"
@@ -201,7 +201,7 @@ void End_MissionPlanning(Game& g)
     g.MapClickMode = 0;
     g.GamePhase = GamePhaseCode::Planning;
     if (g.Week == 1) g.services.dialogs->ClosePlanningAssistant();
-    Draw_Raid_Route(g, g.SelectedMission, kHideRoute);
+    Draw_Route_On_Maps(g, g.SelectedMission, kHideRoute);
     Show_Airfield_Labels(g, 0);
     Show_City_Labels(g, 0);
     g.services.mainWindow->Show_Cities(0);
@@ -218,7 +218,7 @@ void imgNewM_Click(Game& g)
     WindowControls window = MainWindow(g);
     const int selected = g.SelectedMission;
     if (IsRaidSlot(selected)) {
-        Draw_Raid_Route(g, selected, kHideRoute);
+        Draw_Route_On_Maps(g, selected, kHideRoute);
         if (g.Missions[selected].Aircraft != 0) {
             g.RaidPlanComplete = -1;
         } else {

@@ -1,6 +1,5 @@
 // Bombing: the bomb load over a route, the tonnage chain and its report lines, the acres and
 // airfield tables with their dice, firestorms, morale, and what the campaign and the peer learn.
-#include "ports/controls/frmKAV_controls.h"
 #include "rules/night/bombing.h"
 
 #include <algorithm>
@@ -239,7 +238,7 @@ TEST_F(Bombing, AMainForceBombingReportsEveryStepInOrder)
 
     EXPECT_EQ(fakes.network.Texts(kRecordedMessage)[12], "242\xA6 7\xA6") << "after the Pathfinder line";
     EXPECT_EQ(fakes.network.Texts(kLiveMessage), std::vector<std::string>{"130\xA6 7\xA6 750\xA6 25\xA6 31\xA6 50\xA6"});
-    EXPECT_TRUE(fakes.calls.Contains("Show_Bomb_Burst 400 220"));
+    EXPECT_TRUE(fakes.notifications.calls.Contains("TargetBombed 7"));
 
     const Target& city = g->Targets[kCity];
     EXPECT_EQ(city.CurrentSize, 750);
@@ -251,8 +250,7 @@ TEST_F(Bombing, AMainForceBombingReportsEveryStepInOrder)
     EXPECT_EQ(g->MainForceDieCount, 1);
     EXPECT_EQ(g->Units[31].Morale, 85);
     EXPECT_EQ(g->Units[94].Morale, 100);
-    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgTarget[kCity]), "\\icons\\city5.bmp");
-    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgTarget2[kCity]), "\\icons\\smallcity5.bmp");
+    EXPECT_GT(fakes.notifications.calls.IndexOf("CityDamaged 7"), fakes.notifications.calls.IndexOf("TargetBombed 7"));
 
     const Mission& m = Raid();
     EXPECT_EQ(m.BombResult, 50);
@@ -600,8 +598,7 @@ TEST_F(Bombing, AnAirfieldReportsItsStateAndGoesNoLowerThanNothing)
                         kPlusLine,
                     }));
     EXPECT_EQ(fakes.network.Texts(kLiveMessage), std::vector<std::string>{"130\xA6 60\xA6" "0\xA6 0\xA6 31\xA6 40\xA6"});
-    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgTarget[kAirfield]), "\\icons\\airfield4.ico");
-    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgTarget2[kAirfield]), "\\icons\\airfield4.ico");
+    EXPECT_TRUE(fakes.notifications.calls.Contains("AirfieldDamaged " + std::to_string(kAirfield)));
     EXPECT_EQ(Raid().PerceivedType, TypeCode::Intruder);
     EXPECT_EQ(Raid().PerceivedTarget, kAirfield);
 }

@@ -51,11 +51,15 @@ TEST_F(Engagement, TheComputersFighterControlRunsUnderTheHourglassWhenItPlaysThe
                  {ComputerSideCode::German, true},
                  {ComputerSideCode::Both, true}};
     for (const auto& c : cases) {
+        fakes.notifications.showOnWindows = false;
         fakes.calls.Clear();
+        fakes.notifications.calls.Clear();
         g->ComputerSide = c.computerSide;
         ComputerFighterControl(*g);
-        const Lines expected = c.runs ? Lines{"Load_Cursor 2", "AI_Control_Fighters", "Load_Cursor 1"} : Lines{};
-        EXPECT_EQ(fakes.calls.Entries(), expected) << "computer side " << c.computerSide;
+        // The player waits (the hourglass) while the computer orders its fighters.
+        EXPECT_EQ(fakes.calls.Entries(), c.runs ? Lines{"AI_Control_Fighters"} : Lines{}) << "computer side " << c.computerSide;
+        EXPECT_EQ(fakes.notifications.calls.Entries(), c.runs ? (Lines{"WaitBegan", "WaitEnded"}) : Lines{})
+            << "computer side " << c.computerSide;
     }
 }
 
@@ -114,7 +118,7 @@ TEST_F(Engagement, AHunterInContactMarksTheRaidAndFightsIt)
     EXPECT_EQ(Raid().ContactCount, 2);
     EXPECT_EQ(Raid().Identified, 1);
     EXPECT_EQ(Messages(), Lines{"II./NJG 1 attacks Raid F"});
-    EXPECT_EQ(fakes.display.calls.IndexOf("Set_Mission_Icon 31"), 0);
+    EXPECT_EQ(fakes.notifications.calls.IndexOf("MissionIconChanged 31"), 0);
     EXPECT_EQ(Flight().Activity, 10);
 
     // A Wilde Sau sortie goes back to free hunting after its fight.

@@ -25,8 +25,9 @@ protected:
         g->Units[kGruppe].Mission = 0;
         g->Units[kGruppe].TotalSorties = 100;
         g->MapClickMode = 4;
-        fakes.mainWindow.Load_Cursor(3);
+        fakes.notifications.showOnWindows = false;
         Forget();
+        fakes.notifications.calls.Clear();
     }
 };
 
@@ -68,11 +69,10 @@ TEST_F(FighterOrders, AScrambleLaunchesTheGruppeAgainstTheRaid)
     EXPECT_EQ(u.Mission, kGruppe);
     EXPECT_EQ(u.TotalSorties, 108);
     EXPECT_EQ(u.Status, 3);
-    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgMission[kGruppe]), "123");
-    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgMission2[kGruppe]), "122");
-    EXPECT_TRUE(fakes.calls.Contains("Update_Airfield_Icons"));
     EXPECT_EQ(g->MapClickMode, 0);
-    EXPECT_EQ(fakes.mainWindow.Cursor(), 1);
+    // The pointer is back to normal before the sortie is launched and its icons shown.
+    EXPECT_EQ(fakes.notifications.calls.IndexOf("WaitEnded"), 0);
+    EXPECT_GT(fakes.notifications.calls.IndexOf("SortieLaunched 3"), 0);
     EXPECT_TRUE(Sounds().empty());
 }
 
@@ -82,7 +82,7 @@ TEST_F(FighterOrders, AScrambleDropsTheRaidOnShowFromTheGermanPanel)
     g->SelectedMission = 33;
     g->Missions[kGruppe].TargetRaid = 33;
     Scramble_Fighters(*g, kGruppe, kRaid);
-    EXPECT_TRUE(fakes.calls.Contains("Get_Raid 33"));
+    EXPECT_TRUE(fakes.notifications.calls.Contains("RaidHunterLeft 33"));
     EXPECT_EQ(g->Missions[kGruppe].TargetRaid, kRaid);
 }
 
@@ -102,8 +102,8 @@ TEST_F(FighterOrders, ANewPatrolSortieFliesToThePointWithItsNameAsStored)
     EXPECT_EQ(m.Endurance, 12);
     EXPECT_EQ(g->Units[kGruppe].Status, 3);
     EXPECT_EQ(g->Units[kGruppe].TotalSorties, 108);
-    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgMission[kGruppe]), "123");
-    EXPECT_TRUE(fakes.calls.Contains("Get_Unit 3 0"));
+    EXPECT_TRUE(fakes.notifications.calls.Contains("SortieLaunched 3"));
+    EXPECT_GT(fakes.notifications.calls.IndexOf("AirUnitOrdered 3"), fakes.notifications.calls.IndexOf("SortieLaunched 3"));
     EXPECT_EQ(Sounds(), (std::vector<int>{22}));
 }
 
@@ -118,8 +118,7 @@ TEST_F(FighterOrders, AWildeSauSortieTakesTheRangeOfItsFirstStaffel)
     EXPECT_EQ(m.MissionType, 16);
     EXPECT_EQ(m.Endurance, 7);
     EXPECT_EQ(m.Order, 2);
-    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgMission[kGruppe]), "125");
-    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgMission2[kGruppe]), "124");
+    EXPECT_TRUE(fakes.notifications.calls.Contains("SortieLaunched 3"));
     EXPECT_EQ(Sounds(), (std::vector<int>{10}));
 }
 
@@ -172,7 +171,7 @@ TEST_F(FighterOrders, AnotherModeOnlyRefreshesThePanelAndSounds)
     EXPECT_TRUE(g->Missions[kGruppe] == sortie);
     EXPECT_TRUE(g->Units[kGruppe] == gruppe);
     EXPECT_TRUE(Sent(kLiveMessage).empty());
-    EXPECT_TRUE(fakes.calls.Contains("Get_Unit 3 0"));
+    EXPECT_TRUE(fakes.notifications.calls.Contains("AirUnitOrdered 3"));
     EXPECT_EQ(Sounds(), (std::vector<int>{22}));
 }
 

@@ -192,13 +192,12 @@ TEST_F(RadarDetection, AFirstDetectionIsAnnouncedOnceToTheGermanSide)
         int16_t computerSide;
         int16_t playerSide;
         bool sound;
-        bool rafPanel;
     };
     const Case cases[] = {
-        {ComputerSideCode::British, SideCode::German, true, true},
-        {ComputerSideCode::German, SideCode::British, false, false},
-        {ComputerSideCode::Both, SideCode::British, true, false},
-        {ComputerSideCode::None, SideCode::German, true, true},
+        {ComputerSideCode::British, SideCode::German, true},
+        {ComputerSideCode::German, SideCode::British, false},
+        {ComputerSideCode::Both, SideCode::British, true},
+        {ComputerSideCode::None, SideCode::German, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("computer side " + std::to_string(c.computerSide));
@@ -206,7 +205,8 @@ TEST_F(RadarDetection, AFirstDetectionIsAnnouncedOnceToTheGermanSide)
         g->PlayerSide = c.playerSide;
         g->PatrolStartPulse = 14;
         ResizeTurnTranscript(*g, 0);
-        fakes.display.calls.Clear();
+        fakes.notifications.showOnWindows = false;
+        fakes.notifications.calls.Clear();
         Mission& m = RaidAt(10);
         m.Detected = 0;
         m.DetectionAnnounced = 0;
@@ -219,7 +219,8 @@ TEST_F(RadarDetection, AFirstDetectionIsAnnouncedOnceToTheGermanSide)
         EXPECT_EQ(g->PatrolStartPulse, 0);
         EXPECT_EQ(RecordedSounds(), c.sound ? std::vector<std::string>{std::string("240") + kBar + " 18" + kBar}
                                             : std::vector<std::string>{});
-        EXPECT_EQ(fakes.display.calls.Contains("Get_Raid 31"), c.rafPanel);
+        // The windows are told; the German player's raid panel shows it (tested with the windows).
+        EXPECT_TRUE(fakes.notifications.calls.Contains("RaidDetected 31"));
         EXPECT_EQ(dice->Remaining(), 0u);
 
         // The next pulse finds it again in silence: no sound, no clip draw.
@@ -228,6 +229,7 @@ TEST_F(RadarDetection, AFirstDetectionIsAnnouncedOnceToTheGermanSide)
         Radar_Detection(*g);
         EXPECT_EQ(m.Detected, 1);
         EXPECT_TRUE(RecordedSounds().empty());
+        EXPECT_EQ(fakes.notifications.calls.CountStartingWith("RaidDetected"), 1);
     }
 }
 

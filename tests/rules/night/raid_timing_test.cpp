@@ -2,6 +2,10 @@
 // written where, and the time at each point of the route.
 #include "rules/night/raid_timing.h"
 
+#include <fmt/format.h>
+
+#include <string>
+
 #include "ports/records/target.h"
 #include "tests/rules/night/raid_fixture.h"
 
@@ -20,6 +24,18 @@ TEST(Pulse_To_Clock, CountsTenMinutesAPulseFromFourInTheAfternoonAcrossMidnight)
 
 class RaidTiming : public RaidTest {
 protected:
+    RaidTiming() { fakes.notifications.showOnWindows = false; }
+
+    // The times the windows were last told for the raid in `slot` ("" when none).
+    std::string Told(int slot = 31) const
+    {
+        const std::string prefix = "RaidTimed " + std::to_string(slot) + " ";
+        const auto& entries = fakes.notifications.calls.Entries();
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+            if (it->rfind(prefix, 0) == 0) return it->substr(prefix.size());
+        return "";
+    }
+
     // The raid of the default route to target 7, taking off at pulse 6.
     Mission& PlannedRaid(int slot = 31)
     {
@@ -37,19 +53,8 @@ TEST_F(RaidTiming, TheDefaultRouteToTargetSevenInThePlanner)
     EXPECT_EQ(m.Endurance, 15);
     EXPECT_EQ(m.TimeOverTarget, "1830 hrs");
     EXPECT_EQ(g.Targets[7].PulsesToTarget, 15);
-    using Label = Control<ControlKind::Label>;
-    struct Panel { Label takeoff, overTarget, landing, distance; };
-    for (const Panel& p : {Panel{frmKAV::lblTakeoff, frmKAV::lblTOT, frmKAV::lblLanding, frmKAV::lblTDistance},
-                           Panel{frmKAV::lblTakeOffP, frmKAV::lblTOTP, frmKAV::lblLandingP, frmKAV::lblTDistanceP}}) {
-        EXPECT_EQ(window.Caption(p.takeoff), "1700 hrs");
-        EXPECT_EQ(window.Caption(p.overTarget), "1830 hrs");
-        EXPECT_EQ(window.Caption(p.landing), "1930 hrs");
-        EXPECT_EQ(window.Caption(p.distance), "Distance:  326 miles");
-    }
-    // The route is drawn, then the planner's squadron lists are rebuilt for the new time.
-    const int drawn = fakes.calls.IndexOf(fakes::FakeMainWindow::Entry("SetLine", frmKAV::linRaid[1], "100 300 150 275"));
-    ASSERT_GE(drawn, 0);
-    EXPECT_GT(fakes.calls.IndexOf("Get_Available_Units 31"), drawn);
+    // Take-off, over the target, landing, and the route's miles.
+    EXPECT_EQ(Told(), "1700 1830 1930 326");
 }
 
 TEST_F(RaidTiming, ANightfighterRaidLandsAfterItsPatrolWithTheSameEndurance)
@@ -57,8 +62,7 @@ TEST_F(RaidTiming, ANightfighterRaidLandsAfterItsPatrolWithTheSameEndurance)
     Mission& m = PlannedRaid();
     m.MissionType = TypeCode::RafNightfighter;
     Calculate_Raid_Times(g, 31);
-    EXPECT_EQ(window.Caption(frmKAV::lblLanding), "2130 hrs");
-    EXPECT_EQ(window.Caption(frmKAV::lblTOT), "1830 hrs");
+    EXPECT_EQ(Told(), "1700 1830 2130 326");
     EXPECT_EQ(m.Endurance, 15);
     EXPECT_EQ(g.Targets[7].PulsesToTarget, 15);
 }
@@ -72,11 +76,11 @@ TEST_F(RaidTiming, AStartedPulseCountsWholeAndAssemblyIsAddedOnlyOnTheWayOut)
         int endurance;
         const char* overTarget;
         const char* landing;
-        const char* distance;
+        const char* miles;
     } cases[] = {
-        {236, 7, "1750", "1810", "Distance:  113 miles"},  // 136 units: 2 + 3 out, 2 back
-        {237, 9, "1800", "1830", "Distance:  114 miles"},  // 137 units: 3 + 3 out, 3 back
-        {100, 3, "1730", "1730", "Distance:  0 miles"},    // nowhere to fly: assembly alone
+        {236, 7, "1750", "1810", "113"},  // 136 units: 2 + 3 out, 2 back
+        {237, 9, "1800", "1830", "114"},  // 137 units: 3 + 3 out, 3 back
+        {100, 3, "1730", "1730", "0"},    // nowhere to fly: assembly alone
     };
     for (auto c : cases) {
         const Waypoint base{100, 300}, target{c.targetX, 300};
@@ -85,9 +89,7 @@ TEST_F(RaidTiming, AStartedPulseCountsWholeAndAssemblyIsAddedOnlyOnTheWayOut)
         g.Missions[31].TakeoffPulse = 6;
         Calculate_Raid_Times(g, 31);
         EXPECT_EQ(g.Missions[31].Endurance, c.endurance) << c.targetX;
-        EXPECT_EQ(window.Caption(frmKAV::lblTOT), std::string(c.overTarget) + " hrs") << c.targetX;
-        EXPECT_EQ(window.Caption(frmKAV::lblLanding), std::string(c.landing) + " hrs") << c.targetX;
-        EXPECT_EQ(window.Caption(frmKAV::lblTDistance), c.distance) << c.targetX;
+        EXPECT_EQ(Told(), fmt::format("1700 {} {} {}", c.overTarget, c.landing, c.miles)) << c.targetX;
     }
 }
 
@@ -126,25 +128,6 @@ TEST_F(RaidTiming, EveryTimingSetsTheRaidBackToItsOwnSpeed)
     EXPECT_EQ(m.Speed, 170);
 }
 
-TEST_F(RaidTiming, ThePlannerLabelsAndSquadronListsAreOnlyForTheBritishPlayerInThePlanner)
-{
-    struct Case { int playerSide; int phase; bool planner; } cases[] = {
-        {1, 13, true}, {1, 20, false}, {1, 10, false}, {2, 13, false}, {2, 20, false},
-    };
-    for (auto c : cases) {
-        PlannedRaid();
-        WindowControls(window).SetCaption(frmKAV::lblTOTP, "");
-        WindowControls(window).SetCaption(frmKAV::lblTOT, "");
-        fakes.calls.Clear();
-        g.PlayerSide = static_cast<int16_t>(c.playerSide);
-        g.GamePhase = static_cast<int16_t>(c.phase);
-        Calculate_Raid_Times(g, 31);
-        EXPECT_EQ(window.Caption(frmKAV::lblTOT), "1830 hrs") << c.playerSide << "/" << c.phase;
-        EXPECT_EQ(window.Caption(frmKAV::lblTOTP), c.planner ? "1830 hrs" : "") << c.playerSide << "/" << c.phase;
-        EXPECT_EQ(fakes.calls.Contains("Get_Available_Units 31"), c.planner) << c.playerSide << "/" << c.phase;
-    }
-}
-
 TEST_F(RaidTiming, ARaidWithoutATargetIsTimedButNoTargetIsWritten)
 {
     // The computer opponent can leave a routed raid with no target when it finds none.
@@ -155,7 +138,7 @@ TEST_F(RaidTiming, ARaidWithoutATargetIsTimedButNoTargetIsWritten)
         Calculate_Raid_Times(g, 31);
         EXPECT_EQ(g.Targets, targets) << target;
         EXPECT_EQ(m.Endurance, 15) << target;
-        EXPECT_EQ(window.Caption(frmKAV::lblTOT), "1830 hrs") << target;
+        EXPECT_EQ(Told(), "1700 1830 1930 326") << target;
     }
 }
 
@@ -166,10 +149,12 @@ TEST_F(RaidTiming, SlotsWithoutARoutedRaidAreLeftAlone)
     g.Missions[34].Side = 2;
     g.Missions[5].Side = 1;   // not a raid slot, whatever it holds
     const GameState before = g;
+    fakes.notifications.calls.Clear();
     for (int slot : {0, 5, 33, 34, 46, -1, 32767}) Calculate_Raid_Times(g, slot);
     for (int slot : {-1, 5, 46}) EXPECT_EQ(Raid_Time_At_Point(g, slot, 7), std::nullopt) << slot;
     EXPECT_TRUE(SameState(g, before));
     EXPECT_TRUE(fakes.calls.Entries().empty());
+    EXPECT_TRUE(fakes.notifications.calls.Entries().empty());
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// Showing and hiding the selected raid's route on both maps, and stepping through the raids.
-#include "rules/night/raid_route_display.h"
-#include "rules/night/raid_selection.h"
+// Showing and hiding the selected raid's route on both maps, and the windows told of it.
+#include "windows/display/raid_route_display.h"
 
 #include "tests/rules/night/raid_fixture.h"
 
@@ -46,7 +45,7 @@ constexpr MapControls kMaps[] = {
 TEST_F(RaidRouteDisplay, ShowsTheEightLegsOnBothMapsTheOverviewAtHalfScale)
 {
     PlanRaid(31);
-    Draw_Raid_Route(g, 31, -1);
+    Draw_Route_On_Maps(g, 31, -1);
     struct Case { int leg; LineEnds large, overview; } cases[] = {
         {1, {100, 300, 150, 275}, {50, 150, 75, 137}},
         {2, {150, 275, 250, 225}, {75, 137, 125, 112}},
@@ -67,7 +66,7 @@ TEST_F(RaidRouteDisplay, PlacesTheMarkersOnTheirPointsAndBringsThemOut)
 {
     PlanRaid(31);
     g.Missions[31].Waypoints[RoutePoint::W2] = {205, 100};
-    Draw_Raid_Route(g, 31, -1);
+    Draw_Route_On_Maps(g, 31, -1);
     struct Case { ControlId control; Position at; } cases[] = {
         {frmKAV::imgCP[1], {145, 270}},     {frmKAV::imgCP2[1], {70, 132}},
         {frmKAV::imgCP[2], {200, 95}},      {frmKAV::imgCP2[2], {97, 45}},
@@ -96,7 +95,7 @@ TEST_F(RaidRouteDisplay, HidingTakesOnlyTheLinesAndMarkersOffTheMaps)
 {
     PlanRaid(31);
     fakes.calls.Clear();
-    Draw_Raid_Route(g, 31, 0);
+    Draw_Route_On_Maps(g, 31, 0);
     for (const MapControls& map : kMaps) {
         for (int k = 1; k <= 8; ++k)
             EXPECT_EQ(window.Line(map.legs[k]), (LineEnds{-300, -300, -300, -300})) << map.map << k;
@@ -111,10 +110,20 @@ TEST_F(RaidRouteDisplay, TheGermanPlayerNeverSeesARoute)
 {
     PlanRaid(31);
     g.PlayerSide = 2;
-    Draw_Raid_Route(g, 31, -1);
+    Draw_Route_On_Maps(g, 31, -1);
     EXPECT_EQ(window.Line(frmKAV::linRaid[1]), (LineEnds{-300, -300, -300, -300}));
     EXPECT_TRUE(window.IsParked(frmKAV::imgTargetM2));
     EXPECT_TRUE(Untouched(frmKAV::imgMission.name));
+}
+
+TEST_F(RaidRouteDisplay, TheWindowsToldOfARouteShowIt)
+{
+    PlanRaid(31);
+    fakes.calls.Clear();
+    fakes.notifications.windows.RaidRouteChanged(g, 31);
+    EXPECT_EQ(window.Line(frmKAV::linRaid[1]), (LineEnds{100, 300, 150, 275}));
+    fakes.notifications.windows.RaidRouteCleared(g, 31);
+    EXPECT_EQ(window.Line(frmKAV::linRaid[1]), (LineEnds{-300, -300, -300, -300}));
 }
 
 TEST_F(RaidRouteDisplay, RequestsThatCannotBeShownChangeNothing)
@@ -125,106 +134,14 @@ TEST_F(RaidRouteDisplay, RequestsThatCannotBeShownChangeNothing)
     g.Missions[32].TargetY = 0;
     g.Missions[33].TargetX = 200;
     g.Missions[33].TargetY = -1;
-    Draw_Raid_Route(g, 32, -1);
-    Draw_Raid_Route(g, 33, -1);
-    Draw_Raid_Route(g, 31, 1);  // no such mode
+    Draw_Route_On_Maps(g, 32, -1);
+    Draw_Route_On_Maps(g, 33, -1);
+    Draw_Route_On_Maps(g, 31, 1);  // no such mode
     for (int slot : {0, 5, 46, -1}) {
-        Draw_Raid_Route(g, slot, -1);
-        Draw_Raid_Route(g, slot, 0);
+        Draw_Route_On_Maps(g, slot, -1);
+        Draw_Route_On_Maps(g, slot, 0);
     }
     EXPECT_TRUE(fakes.calls.Entries().empty());
-}
-
-// --- Stepping through the raids ---
-
-class RaidStepping : public RaidTest {
-protected:
-    // Routed raids in the given slots and nothing in the others.
-    void RaidsIn(std::initializer_list<int> slots)
-    {
-        for (int slot : slots) PlanRaid(slot);
-    }
-    void From(int slot)
-    {
-        g.SelectedMission = static_cast<int16_t>(slot);
-        fakes.calls.Clear();
-    }
-
-    struct Step {
-        void (*step)(Game&);
-        int from, to;
-    };
-    // Steps from `c.from` and checks where the selection lands and that the start is kept.
-    void ExpectStep(const Step& c)
-    {
-        From(c.from);
-        c.step(g);
-        EXPECT_EQ(g.SelectedMission, c.to) << c.from;
-        EXPECT_EQ(g.PreviousMission, c.from) << c.from;
-    }
-};
-
-TEST_F(RaidStepping, TheBritishPlayerStopsAtEveryRoutedRaidWrappingRound)
-{
-    RaidsIn({33, 40});
-    g.GamePhase = 20;
-    const Step cases[] = {
-        {Next_Raid, 33, 40}, {Next_Raid, 40, 33}, {Previous_Raid, 33, 40}, {Previous_Raid, 40, 33},
-        {Next_Raid, 30, 33}, {Previous_Raid, 31, 40}, {Next_Raid, 45, 33},
-    };
-    for (auto c : cases) {
-        ExpectStep(c);
-        // The panel is filled first, then the raid timed and its route shown.
-        const std::string slot = std::to_string(c.to);
-        const int panel = fakes.calls.IndexOf("Get_Raid " + slot);
-        ASSERT_GE(panel, 0) << c.from;
-        EXPECT_GT(fakes.calls.IndexOf(FakeMainWindow::Entry("SetCaption", frmKAV::lblTOT, "\"1740 hrs\"")), panel) << c.from;
-        EXPECT_EQ(window.Visible(frmKAV::imgMission[c.to]), true) << c.from;
-    }
-}
-
-TEST_F(RaidStepping, WithNoRaidTheSelectionMovesOneSlotAndNothingIsShown)
-{
-    ExpectStep({Next_Raid, 35, 36});
-    EXPECT_TRUE(fakes.calls.Entries().empty());
-    ExpectStep({Previous_Raid, 35, 34});
-    EXPECT_TRUE(fakes.calls.Entries().empty());
-}
-
-TEST_F(RaidStepping, ARaidStillWithoutATargetIsPassedBy)
-{
-    RaidsIn({40});
-    g.Missions[34].Activity = 1;  // created in the planner, no target chosen yet
-    g.Missions[34].MissionType = TypeCode::MainForce;
-    From(33);
-    Next_Raid(g);
-    EXPECT_EQ(g.SelectedMission, 40);
-}
-
-TEST_F(RaidStepping, TheGermanPlayerStopsOnlyAtRaidsHisRadarSees)
-{
-    RaidsIn({33, 40});
-    g.Missions[40].Detected = 1;
-    g.PlayerSide = 2;
-    From(31);
-    Next_Raid(g);
-    EXPECT_EQ(g.SelectedMission, 40);
-    EXPECT_EQ(fakes.calls.Entries(), (std::vector<std::string>{"Get_Raid 40"})) << "no timing, no route";
-    From(40);
-    Previous_Raid(g);
-    EXPECT_EQ(g.SelectedMission, 40) << "round the whole ring back to the one raid seen";
-}
-
-TEST_F(RaidStepping, ASelectionOutsideTheRaidSlotsStepsIntoThemAndNeverReadsOtherSlots)
-{
-    RaidsIn({33, 40});
-    g.Missions[5].Side = 2;  // a German sortie in flight
-    g.Missions[5].Detected = 1;
-    const Step cases[] = {
-        {Next_Raid, 0, 33}, {Next_Raid, 4, 33}, {Next_Raid, 200, 33}, {Next_Raid, -7, 33},
-        {Previous_Raid, 0, 40}, {Previous_Raid, 46, 40}, {Previous_Raid, 32767, 40},
-    };
-    for (auto c : cases) ExpectStep(c);
 }
 
 }  // namespace

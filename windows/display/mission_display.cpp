@@ -1,25 +1,20 @@
-// After every move: the formation's map area, its state for the peer, its heading lines and
-// icons on both maps, and what this player is allowed to see of it.
-#include "rules/night/mission_movement.h"
+// After every move: the formation's heading lines and icons on both maps, and what this player
+// is allowed to see of it.
+#include "windows/display/mission_display.h"
 
 #include <cmath>
-#include <string>
+#include <cstdint>
 
 #include "ports/controls/main_window.h"
 #include "ports/controls/window_layout.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
-#include "ports/records/unit.h"
-#include "rules/night/geometry.h"
-#include "rules/night/raid_planning.h"
-#include "rules/protocol/message_codec.h"
+#include "ports/records/mission.h"
 
 namespace kav {
 
 namespace {
 
-constexpr int kFirstMapArea = 1;
-constexpr int kLastMapArea = 7;
 constexpr int kHeadingLineLength = 30;
 
 constexpr uint32_t kRafHeadingColour = 0x00FF00;     // green
@@ -34,30 +29,6 @@ struct MapControls {
 constexpr MapControls kLargeMap{frmKAV::imgMission, frmKAV::linFacing};
 constexpr MapControls kOverviewMap{frmKAV::imgMission2, frmKAV::linFacing2};
 constexpr MapControls kMaps[] = {kLargeMap, kOverviewMap};
-
-// Map areas 1..7 each tested; where areas overlap the last one holding the point wins.
-void RecordMapArea(Game& g, int slot)
-{
-    const Mission& m = g.Missions[slot];
-    const int x = Store32(m.X);
-    const int y = Store32(m.Y);
-    for (int area = kFirstMapArea; area <= kLastMapArea; ++area) {
-        if (!g.services.opponent->PointInMapArea(area, x, y)) continue;
-        if (m.Side == SideCode::British) g.Missions[slot].MapArea = static_cast<int16_t>(area);
-        else g.Units[slot].MapArea = static_cast<int16_t>(area);
-    }
-}
-
-// Message 110, recorded: where the formation is and what the German side knows of it.
-void SendPosition(Game& g, int slot)
-{
-    const Mission& m = g.Missions[slot];
-    SendToPeer(g, kRecordedMessage,
-               NetMessage(MessageCode::MissionPosition)
-                   .Number(slot).Number(m.X).Number(m.Y).Number(m.DestX).Number(m.DestY)
-                   .Number(m.Activity).Number(m.Detected).Number(m.Side).Number(m.Identified)
-                   .Number(m.ContactCount).Number(m.MissionType));
-}
 
 // The heading line from (x, y) and the icon centred on it.
 void PlaceOnMap(Game& g, int slot, MapControls map, double x, double y, uint32_t colour)
@@ -87,16 +58,12 @@ bool ShowsNoHeading(int activity)
 
 }  // namespace
 
-void Update_Mission(Game& g, int slot)
+void Show_Mission_On_Maps(Game& g, int slot)
 {
     if (!g.Missions.IsValid(slot)) return;
-    Mission& m = g.Missions[slot];
-    if (m.X > 0 && m.Y > 0 && m.Activity > 2 && m.Activity < ActivityCode::Landed) RecordMapArea(g, slot);
-    if (g.GameType != GameTypeCode::NetworkClient) SendPosition(g, slot);
-
+    const Mission& m = g.Missions[slot];
     int code = DisplayCode::Parked;
     if (m.Activity > 1 && m.Activity < ActivityCode::Landed) {
-        m.Heading = Store16(Get_Bearing(m.X, m.Y, m.DestX, m.DestY));
         const uint32_t colour = m.Side == SideCode::British ? kRafHeadingColour : kGermanHeadingColour;
         PlaceOnMap(g, slot, kLargeMap, m.X, m.Y, colour);
         PlaceOnMap(g, slot, kOverviewMap, Half_Scale(m.X), Half_Scale(m.Y), colour);
@@ -131,11 +98,28 @@ void Set_Mission_Visibility(Game& g, int slot, int code)
             window.SetVisible(map.line[slot], false);
         }
     } else if (code == DisplayCode::Parked) {
-        ParkMissionIcons(g, slot);
+        Park_Mission_On_Maps(g, slot);
     }
     if (ShowsNoHeading(m.Activity)) {
         for (const MapControls& map : kMaps) window.SetVisible(map.line[slot], false);
     }
+}
+
+void Park_Mission_On_Maps(Game& g, int slot)
+{
+    if (!g.Missions.IsValid(slot)) return;
+    Park_Mission_Icons_Only(g, slot);
+    WindowControls window = MainWindow(g);
+    window.ParkLine(frmKAV::linFacing[slot]);
+    window.ParkLine(frmKAV::linFacing2[slot]);
+}
+
+void Park_Mission_Icons_Only(Game& g, int slot)
+{
+    if (!g.Missions.IsValid(slot)) return;
+    WindowControls window = MainWindow(g);
+    window.Park(frmKAV::imgMission[slot]);
+    window.Park(frmKAV::imgMission2[slot]);
 }
 
 }  // namespace kav
