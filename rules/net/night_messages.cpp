@@ -41,9 +41,9 @@ void NightStart(Game& g, const ReceivedFields&)
     MainWindow(g).SetTimerEnabled(frmKAV::tmrTime, true);
 }
 
-void PauseState(Game& g, const ReceivedFields& f)
+void PauseState(Game& g, const Received<MessageCode::PauseState>& f)
 {
-    switch (f(1)) {
+    switch (f.Pause()) {
     case 0:  // resume
         ResumeNight(g, false);
         Play_Sound(g, Sound::Teleprinter);
@@ -61,16 +61,18 @@ void PauseState(Game& g, const ReceivedFields& f)
     }
 }
 
-int16_t Coordinate(const ReceivedFields& f, int field) { return static_cast<int16_t>(f(field)); }
+int16_t Coordinate(int value) { return static_cast<int16_t>(value); }
 
 int64_t ReadyAircraft(const Unit& u) { return int64_t{u.Ready1} + u.Ready2 + u.Ready3 + u.Ready4; }
 
-std::string CheckFighterLaunch(const Game& g, const ReceivedFields& f)
+std::string CheckFighterLaunch(const Game& g, const Received<MessageCode::FighterLaunch>& f)
 {
     // Sortie slot n always belongs to Gruppe n.
-    if (f(1) != f(5)) return "FighterLaunch: mission " + std::to_string(f(1)) + " is not the slot of unit " + std::to_string(f(5));
-    if (ReadyAircraft(g.Units[f(5)]) > INT16_MAX)
-        return "FighterLaunch: the aircraft of unit " + std::to_string(f(5)) + " overflow a sortie's count";
+    if (f.Mission() != f.Unit())
+        return "FighterLaunch: mission " + std::to_string(f.Mission()) + " is not the slot of unit " +
+               std::to_string(f.Unit());
+    if (ReadyAircraft(g.Units[f.Unit()]) > INT16_MAX)
+        return "FighterLaunch: the aircraft of unit " + std::to_string(f.Unit()) + " overflow a sortie's count";
     return {};
 }
 
@@ -85,57 +87,57 @@ bool NightRuns(const Game& g)
     return g.GamePhase == GamePhaseCode::PulseResolving || g.GamePhase == GamePhaseCode::BetweenPulses;
 }
 
-void FighterLaunch(Game& g, const ReceivedFields& f)
+void FighterLaunch(Game& g, const Received<MessageCode::FighterLaunch>& f)
 {
     if (!NightRuns(g)) return;
-    Launch_Sortie(g, f(5), Coordinate(f, 2), Coordinate(f, 3), f(4), f(6), SortieKind(f(7)));
+    Launch_Sortie(g, f.Unit(), Coordinate(f.X()), Coordinate(f.Y()), f.Raid(), f.Order(), SortieKind(f.Kind()));
 }
 
-void FighterIntercept(Game& g, const ReceivedFields& f)
+void FighterIntercept(Game& g, const Received<MessageCode::FighterIntercept>& f)
 {
-    if (NightRuns(g)) Hunt_Raid(g, f(1), f(4));
+    if (NightRuns(g)) Hunt_Raid(g, f.Mission(), f.Raid());
 }
 
-void FighterMove(Game& g, const ReceivedFields& f)
+void FighterMove(Game& g, const Received<MessageCode::FighterMove>& f)
 {
     if (!NightRuns(g)) return;
-    Redirect_Sortie(g, f(1), Coordinate(f, 2), Coordinate(f, 3), SortieKind(f(4)));
+    Redirect_Sortie(g, f.Mission(), Coordinate(f.X()), Coordinate(f.Y()), SortieKind(f.Kind()));
 }
 
-std::string CheckFighterReturn(const Game& g, const ReceivedFields& f)
+std::string CheckFighterReturn(const Game& g, const Received<MessageCode::FighterReturn>& f)
 {
-    const int base = g.Units[f(1)].BaseAirfield;
+    const int base = g.Units[f.Mission()].BaseAirfield;
     if (!g.Targets.IsValid(base) || base == 0)
-        return "FighterReturn: unit " + std::to_string(f(1)) + " has no airfield to return to";
+        return "FighterReturn: unit " + std::to_string(f.Mission()) + " has no airfield to return to";
     return {};
 }
 
-void FighterReturn(Game& g, const ReceivedFields& f)
+void FighterReturn(Game& g, const Received<MessageCode::FighterReturn>& f)
 {
-    if (NightRuns(g)) Return_Sortie(g, f(1));
+    if (NightRuns(g)) Return_Sortie(g, f.Mission());
 }
 
-void PhaseChange(Game& g, const ReceivedFields& f)
+void PhaseChange(Game& g, const Received<MessageCode::PhaseChange>& f)
 {
-    g.GamePhase = static_cast<int16_t>(f(1));
+    g.GamePhase = static_cast<int16_t>(f.Phase());
     g.services.display->Setup_GUI(g);
     g.services.mainWindow->Draw_SUnits();
 }
 
-void MissionPosition(Game& g, const ReceivedFields& f)
+void MissionPosition(Game& g, const Received<MessageCode::MissionPosition>& f)
 {
-    const int slot = f(1);
+    const int slot = f.Mission();
     Mission& m = g.Missions[slot];
-    m.X = Coordinate(f, 2);
-    m.Y = Coordinate(f, 3);
-    m.DestX = Coordinate(f, 4);
-    m.DestY = Coordinate(f, 5);
-    m.Activity = static_cast<int16_t>(f(6));
-    m.Detected = static_cast<int16_t>(f(7));
-    m.Side = static_cast<int16_t>(f(8));
-    m.Identified = static_cast<int16_t>(f(9));
-    m.ContactCount = static_cast<int16_t>(f(10));
-    m.MissionType = static_cast<int16_t>(f(11));
+    m.X = Coordinate(f.X());
+    m.Y = Coordinate(f.Y());
+    m.DestX = Coordinate(f.DestX());
+    m.DestY = Coordinate(f.DestY());
+    m.Activity = static_cast<int16_t>(f.Activity());
+    m.Detected = static_cast<int16_t>(f.Detected());
+    m.Side = static_cast<int16_t>(f.Side());
+    m.Identified = static_cast<int16_t>(f.Identified());
+    m.ContactCount = static_cast<int16_t>(f.Contacts());
+    m.MissionType = static_cast<int16_t>(f.MissionType());
     Update_Mission(g, slot);
     WindowControls window = MainWindow(g);
     for (int raid = FirstRaidSlot; raid <= LastRaidSlot; ++raid) {
@@ -147,46 +149,49 @@ void MissionPosition(Game& g, const ReceivedFields& f)
     g.services.mainWindow->Draw_SUnits();
 }
 
-void MissionLeg(Game& g, const ReceivedFields& f) { g.Missions[f(1)].Leg = static_cast<int16_t>(f(2)); }
+void MissionLeg(Game& g, const Received<MessageCode::MissionLeg>& f)
+{
+    g.Missions[f.Raid()].Leg = static_cast<int16_t>(f.Leg());
+}
 
 void SortiesGrounded(Game& g, const ReceivedFields&)
 {
     for (int slot = FirstGermanSlot; slot <= LastGermanSlot; ++slot) Clear_Mission(g, slot);
 }
 
-void MissionIcon(Game& g, const ReceivedFields& f)
+void MissionIcon(Game& g, const Received<MessageCode::MissionIcon>& f)
 {
-    Mission& m = g.Missions[f(1)];
-    m.Side = static_cast<int16_t>(f(2));
-    m.ContactCount = static_cast<int16_t>(f(3));
-    m.Identified = static_cast<int16_t>(f(4));
-    g.services.display->Set_Mission_Icon(g, f(1));
+    Mission& m = g.Missions[f.Mission()];
+    m.Side = static_cast<int16_t>(f.Side());
+    m.ContactCount = static_cast<int16_t>(f.Contacts());
+    m.Identified = static_cast<int16_t>(f.Identified());
+    g.services.display->Set_Mission_Icon(g, f.Mission());
 }
 
-void MissionStrength(Game& g, const ReceivedFields& f)
+void MissionStrength(Game& g, const Received<MessageCode::MissionStrength>& f)
 {
-    g.Missions[f(1)].Aircraft = static_cast<int16_t>(f(2));
-    if (f(1) == g.SelectedMission) g.services.display->Get_Raid(g, f(1));
+    g.Missions[f.Mission()].Aircraft = static_cast<int16_t>(f.Aircraft());
+    if (f.Mission() == g.SelectedMission) g.services.display->Get_Raid(g, f.Mission());
 }
 
-void TargetDamage(Game& g, const ReceivedFields& f)
+void TargetDamage(Game& g, const Received<MessageCode::TargetDamage>& f)
 {
-    Target& t = g.Targets[f(1)];
+    Target& t = g.Targets[f.Target()];
     // An airfield's message holds no size in its place (a bare 0): its size stays as it is.
-    if (t.Kind != KindCode::Airfield) t.CurrentSize = static_cast<int16_t>(f(2));
-    t.Condition = static_cast<int16_t>(f(3));
-    Mission& raid = g.Missions[f(4)];
-    raid.BombResult = static_cast<int16_t>(f(5));
+    if (t.Kind != KindCode::Airfield) t.CurrentSize = static_cast<int16_t>(f.Acres());
+    t.Condition = static_cast<int16_t>(f.Condition());
+    Mission& raid = g.Missions[f.Raid()];
+    raid.BombResult = static_cast<int16_t>(f.Damage());
     raid.HasBombed = 1;
     raid.Identified = 1;
 }
 
-void Weather(Game& g, const ReceivedFields& f)
+void Weather(Game& g, const Received<MessageCode::Weather>& f)
 {
-    g.Illumination = static_cast<int16_t>(f(1));
-    g.HighCloud = static_cast<int16_t>(f(2));
-    g.LowCloud = static_cast<int16_t>(f(3));
-    g.MoonPhase = static_cast<int16_t>(f(4));
+    g.Illumination = static_cast<int16_t>(f.Illumination());
+    g.HighCloud = static_cast<int16_t>(f.HighCloud());
+    g.LowCloud = static_cast<int16_t>(f.LowCloud());
+    g.MoonPhase = static_cast<int16_t>(f.Moon());
     Set_Weather_Effects(g);
     Show_Weather(g);
 }
@@ -208,10 +213,10 @@ void ClockAdvance(Game& g, const ReceivedFields&)
     TakeTick(g);
 }
 
-void GameSpeed(Game& g, const ReceivedFields& f)
+void GameSpeed(Game& g, const Received<MessageCode::GameSpeed>& f)
 {
     WindowControls window = MainWindow(g);
-    const int interval = f(1);
+    const int interval = f.Interval();
     g.TickInterval = static_cast<int16_t>(interval);
     window.SetTimerInterval(frmKAV::tmrGame, interval);
     if (interval == 0 || interval == 100 || interval == 200) {
@@ -223,24 +228,28 @@ void GameSpeed(Game& g, const ReceivedFields& f)
     }
 }
 
-void SoundEcho(Game& g, const ReceivedFields& f) { Play_Sound(g, f(1)); }
+void SoundEcho(Game& g, const Received<MessageCode::SoundEcho>& f) { Play_Sound(g, f.Sound()); }
 
-void BombBurst(Game& g, const ReceivedFields& f)
+void BombBurst(Game& g, const Received<MessageCode::BombBurst>& f)
 {
-    const Target& t = g.Targets[f(1)];
+    const Target& t = g.Targets[f.Target()];
     g.services.display->Show_Bomb_Burst(g, t.X, t.Y);
 }
 
-std::string CheckVideoClip(const Game&, const ReceivedFields& f)
+std::string CheckVideoClip(const Game&, const Received<MessageCode::VideoClip>& f)
 {
-    const auto records = ClipCaptionRecords(f(1));
-    if (records && (f(4) < records->first || f(4) > records->second))
-        return "VideoClip field 4: " + std::to_string(f(4)) + " is outside " + std::to_string(records->first) + ".." +
-               std::to_string(records->second) + ", the records clip " + std::to_string(f(1)) + " names";
+    const auto records = ClipCaptionRecords(f.Clip());
+    if (records && (f.Record() < records->first || f.Record() > records->second))
+        return "VideoClip field 4: " + std::to_string(f.Record()) + " is outside " +
+               std::to_string(records->first) + ".." + std::to_string(records->second) +
+               ", the records clip " + std::to_string(f.Clip()) + " names";
     return {};
 }
 
-void VideoClip(Game& g, const ReceivedFields& f) { Play_Video(g, f(1), f(2), f(3), f(4)); }
+void VideoClip(Game& g, const Received<MessageCode::VideoClip>& f)
+{
+    Play_Video(g, f.Clip(), f.Side(), f.Unused(), f.Record());
+}
 
 void NightMessage(Game& g, const ReceivedFields& f)
 {
@@ -248,10 +257,10 @@ void NightMessage(Game& g, const ReceivedFields& f)
     Post_Message(g);
 }
 
-void DiaryLine(Game& g, const ReceivedFields& f)
+void DiaryLine(Game& g, const Received<MessageCode::DiaryLine>& f)
 {
     // Each computer keeps its own side's lines and the common ones.
-    if (f(1) != 0 && f(1) != g.PlayerSide) return;
+    if (f.Side() != 0 && f.Side() != g.PlayerSide) return;
     g.MessageText = f.Text();
     g.warDiary->WriteLine(f.Text());
 }
@@ -264,33 +273,31 @@ void SpeedButton(Game& g, const ReceivedFields&)
     window.SetEnabled(frmKAV::imgMMenu[18], !britishOnNetwork);
 }
 
-#define KAV_CODE(name) static_cast<int>(MessageCode::name)
 constexpr MessageHandler kNightHandlers[] = {
-    {KAV_CODE(NightStart), nullptr, NightStart},
-    {KAV_CODE(PauseState), nullptr, PauseState},
-    {KAV_CODE(FighterLaunch), CheckFighterLaunch, FighterLaunch},
-    {KAV_CODE(FighterIntercept), nullptr, FighterIntercept},
-    {KAV_CODE(FighterMove), nullptr, FighterMove},
-    {KAV_CODE(FighterReturn), CheckFighterReturn, FighterReturn},
-    {KAV_CODE(PhaseChange), nullptr, PhaseChange},
-    {KAV_CODE(MissionPosition), nullptr, MissionPosition},
-    {KAV_CODE(MissionIcon), nullptr, MissionIcon},
-    {KAV_CODE(MissionLeg), nullptr, MissionLeg},
-    {KAV_CODE(SortiesGrounded), nullptr, SortiesGrounded},
-    {KAV_CODE(MissionStrength), nullptr, MissionStrength},
-    {KAV_CODE(TargetDamage), nullptr, TargetDamage},
-    {KAV_CODE(Weather), nullptr, Weather},
-    {KAV_CODE(ClockTick), nullptr, ClockTick},
-    {KAV_CODE(ClockAdvance), nullptr, ClockAdvance},
-    {KAV_CODE(GameSpeed), nullptr, GameSpeed},
-    {KAV_CODE(SoundEcho), nullptr, SoundEcho},
-    {KAV_CODE(BombBurst), nullptr, BombBurst},
-    {KAV_CODE(VideoClip), CheckVideoClip, VideoClip},
-    {KAV_CODE(NightMessage), nullptr, NightMessage},
-    {KAV_CODE(DiaryLine), nullptr, DiaryLine},
-    {KAV_CODE(SpeedButton), nullptr, SpeedButton},
+    StepsOf<MessageCode::NightStart, nullptr, NightStart>(),
+    StepsOf<MessageCode::PauseState, nullptr, PauseState>(),
+    StepsOf<MessageCode::FighterLaunch, CheckFighterLaunch, FighterLaunch>(),
+    StepsOf<MessageCode::FighterIntercept, nullptr, FighterIntercept>(),
+    StepsOf<MessageCode::FighterMove, nullptr, FighterMove>(),
+    StepsOf<MessageCode::FighterReturn, CheckFighterReturn, FighterReturn>(),
+    StepsOf<MessageCode::PhaseChange, nullptr, PhaseChange>(),
+    StepsOf<MessageCode::MissionPosition, nullptr, MissionPosition>(),
+    StepsOf<MessageCode::MissionIcon, nullptr, MissionIcon>(),
+    StepsOf<MessageCode::MissionLeg, nullptr, MissionLeg>(),
+    StepsOf<MessageCode::SortiesGrounded, nullptr, SortiesGrounded>(),
+    StepsOf<MessageCode::MissionStrength, nullptr, MissionStrength>(),
+    StepsOf<MessageCode::TargetDamage, nullptr, TargetDamage>(),
+    StepsOf<MessageCode::Weather, nullptr, Weather>(),
+    StepsOf<MessageCode::ClockTick, nullptr, ClockTick>(),
+    StepsOf<MessageCode::ClockAdvance, nullptr, ClockAdvance>(),
+    StepsOf<MessageCode::GameSpeed, nullptr, GameSpeed>(),
+    StepsOf<MessageCode::SoundEcho, nullptr, SoundEcho>(),
+    StepsOf<MessageCode::BombBurst, nullptr, BombBurst>(),
+    StepsOf<MessageCode::VideoClip, CheckVideoClip, VideoClip>(),
+    StepsOf<MessageCode::NightMessage, nullptr, NightMessage>(),
+    StepsOf<MessageCode::DiaryLine, nullptr, DiaryLine>(),
+    StepsOf<MessageCode::SpeedButton, nullptr, SpeedButton>(),
 };
-#undef KAV_CODE
 
 }  // namespace
 

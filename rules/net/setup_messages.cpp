@@ -148,24 +148,24 @@ void NewCampaign(Game& g, const ReceivedFields&)
     WaitOnHost(g);
 }
 
-void AssignSide(Game& g, const ReceivedFields& f)
+void AssignSide(Game& g, const Received<MessageCode::AssignSide>& f)
 {
-    g.PlayerSide = static_cast<int16_t>(f(1));
+    g.PlayerSide = static_cast<int16_t>(f.Side());
     SelectPlayerSide(g);
 }
 
-std::string CheckPeerFileCommand(const Game&, const ReceivedFields& f)
+std::string CheckPeerFileCommand(const Game&, const Received<MessageCode::PeerFileCommand>& f)
 {
     std::string refusal;
-    if (f(1) == 2 && ReceivedFileName(f.Text(), &refusal).empty()) return "PeerFileCommand: " + refusal;
+    if (f.Command() == 2 && ReceivedFileName(f.Text(), &refusal).empty()) return "PeerFileCommand: " + refusal;
     return {};
 }
 
-void PeerFileCommand(Game& g, const ReceivedFields& f)
+void PeerFileCommand(Game& g, const Received<MessageCode::PeerFileCommand>& f)
 {
     // Only the save is ever sent. A load would put any saved game in place of the campaign in
     // the middle of a session, so it is ignored.
-    if (f(1) != 2) return;
+    if (f.Command() != 2) return;
     // Kept like a received file: never in place of a saved game of that name, nor through a link.
     const std::string asked = ReceivedFileName(f.Text(), nullptr);
     g.services.mainWindow->Load_Cursor(2);
@@ -174,26 +174,26 @@ void PeerFileCommand(Game& g, const ReceivedFields& f)
     if (!kept.empty()) TellKeptName(g, asked, kept, "This game saved");
 }
 
-void ScenarioSync(Game& g, const ReceivedFields& f)
+void ScenarioSync(Game& g, const Received<MessageCode::ScenarioSync>& f)
 {
-    g.GermanDifficulty = static_cast<int16_t>(f(1));
-    g.BritishDifficulty = static_cast<int16_t>(f(2));
-    g.He219Availability = static_cast<int16_t>(f(3));
-    g.GermanSetup = static_cast<int16_t>(f(4));
-    g.BritishNFAvailability = static_cast<int16_t>(f(5));
-    g.GruppeComposition = static_cast<int16_t>(f(6));
-    g.InterceptionHandicap = static_cast<int16_t>(f(7));
-    g.BombingHandicap = static_cast<int16_t>(f(8));
+    g.GermanDifficulty = static_cast<int16_t>(f.GermanDifficulty());
+    g.BritishDifficulty = static_cast<int16_t>(f.BritishDifficulty());
+    g.He219Availability = static_cast<int16_t>(f.He219());
+    g.GermanSetup = static_cast<int16_t>(f.GermanSetup());
+    g.BritishNFAvailability = static_cast<int16_t>(f.BritishNightFighters());
+    g.GruppeComposition = static_cast<int16_t>(f.Composition());
+    g.InterceptionHandicap = static_cast<int16_t>(f.InterceptionHandicap());
+    g.BombingHandicap = static_cast<int16_t>(f.BombingHandicap());
     // The host's handicaps are already scaled by the difficulties: the client keeps them as
     // they came, also when its own scenario window applies the settings again.
     g.ScenarioFromHost = true;
     Apply_Scenario_Settings(g);
 }
 
-void VideoOption(Game& g, const ReceivedFields& f)
+void VideoOption(Game& g, const Received<MessageCode::VideoOption>& f)
 {
-    if (f(1) == 0) g.VideosOn = 0;
-    if (f(1) == 1) g.VideosOn = -1;
+    if (f.Videos() == 0) g.VideosOn = 0;
+    if (f.Videos() == 1) g.VideosOn = -1;
 }
 
 void PlayerQuit(Game& g, const ReceivedFields&) { ShowPeerQuitBox(g); }
@@ -213,17 +213,17 @@ constexpr MessageHandler kSessionControlHandlers[] = {
 };
 
 constexpr MessageHandler kSetupHandlers[] = {
-    {static_cast<int>(MessageCode::FileBegin), CheckFileBegin, FileBegin},
-    {static_cast<int>(MessageCode::FileLine), CheckTransferOpen, FileLine},
-    {static_cast<int>(MessageCode::FileEnd), CheckTransferOpen, FileEnd},
-    {static_cast<int>(MessageCode::LoadReceivedFile), CheckLoadReceivedFile, LoadReceivedFile},
-    {static_cast<int>(MessageCode::ChatMessage), nullptr, ChatMessage},
-    {static_cast<int>(MessageCode::NewCampaign), nullptr, NewCampaign},
-    {static_cast<int>(MessageCode::AssignSide), nullptr, AssignSide},
-    {static_cast<int>(MessageCode::PeerFileCommand), CheckPeerFileCommand, PeerFileCommand},
-    {static_cast<int>(MessageCode::ScenarioSync), nullptr, ScenarioSync},
-    {static_cast<int>(MessageCode::VideoOption), nullptr, VideoOption},
-    {static_cast<int>(MessageCode::PlayerQuit), CheckPeerQuit, PlayerQuit},
+    StepsOf<MessageCode::FileBegin, CheckFileBegin, FileBegin>(),
+    StepsOf<MessageCode::FileLine, CheckTransferOpen, FileLine>(),
+    StepsOf<MessageCode::FileEnd, CheckTransferOpen, FileEnd>(),
+    StepsOf<MessageCode::LoadReceivedFile, CheckLoadReceivedFile, LoadReceivedFile>(),
+    StepsOf<MessageCode::ChatMessage, nullptr, ChatMessage>(),
+    StepsOf<MessageCode::NewCampaign, nullptr, NewCampaign>(),
+    StepsOf<MessageCode::AssignSide, nullptr, AssignSide>(),
+    StepsOf<MessageCode::PeerFileCommand, CheckPeerFileCommand, PeerFileCommand>(),
+    StepsOf<MessageCode::ScenarioSync, nullptr, ScenarioSync>(),
+    StepsOf<MessageCode::VideoOption, nullptr, VideoOption>(),
+    StepsOf<MessageCode::PlayerQuit, CheckPeerQuit, PlayerQuit>(),
 };
 
 }  // namespace

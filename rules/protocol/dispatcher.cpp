@@ -13,13 +13,6 @@
 
 namespace kav {
 
-int ReceivedFields::operator()(int field) const
-{
-    if (layout_ == nullptr || field < 1 || field > kLastNumberField || !layout_->ranges[static_cast<std::size_t>(field)].Declared())
-        throw std::logic_error("a handler read field " + std::to_string(field) + ", which its code does not declare");
-    return m_.numbers[static_cast<std::size_t>(field)];
-}
-
 namespace {
 
 const MessageHandler* FindHandler(std::span<const MessageHandler> handlers, int code)
@@ -106,13 +99,12 @@ std::string Carry(Game& g, const MessageHandler& handler, const ReceivedFields& 
 
 // A message that comes out of its phase is refused; one the German player gave in the last
 // moments of the night that reaches the host after it is taken and does nothing.
-std::string CarryInPhase(Game& g, const MessageHandler& handler, const ParsedNetMessage& m, const MessageLayout& layout,
-                         std::string_view name)
+std::string CarryInPhase(Game& g, const MessageHandler& handler, const ParsedNetMessage& m, std::string_view name)
 {
     const PhaseCheck phase = CheckMessagePhase(g, m.code, m.numbers[1], name);
     if (phase.verdict == PhaseVerdict::Refuse) return phase.refusal;
     if (phase.verdict == PhaseVerdict::TooLate) return {};
-    return Carry(g, handler, ReceivedFields(m, &layout));
+    return Carry(g, handler, ReceivedFields(m));
 }
 
 }  // namespace
@@ -136,7 +128,7 @@ std::string Carry_Local_Change(Game& g, const NetMessage& message, int kind)
     const MessageHandler* handler = FindMessageHandler(m.code);
     if (layout == nullptr || handler == nullptr) throw std::logic_error("no steps carry out message " + text);
     if (std::string refusal = CheckDeclaredRanges(m, *layout); !refusal.empty()) return refusal;
-    if (std::string refusal = Carry(g, *handler, ReceivedFields(m, layout)); !refusal.empty()) return refusal;
+    if (std::string refusal = Carry(g, *handler, ReceivedFields(m)); !refusal.empty()) return refusal;
     if (g.IsNetworkGame() || kind == kRecordedMessage) SendToPeer(g, kind, message);
     return {};
 }
@@ -156,14 +148,14 @@ std::string Process_Net_Message(Game& g, const std::string& text)
         const MessageHandler* handler = sub ? FindHandler(SessionControlHandlers(), sub->sub) : nullptr;
         if (handler == nullptr) return {};  // nor does an unknown sub-code
         if (std::string refusal = CheckSender(g, sub->senders, sub->name); !refusal.empty()) return refusal;
-        return CarryInPhase(g, *handler, m, *layout, sub->name);
+        return CarryInPhase(g, *handler, m, sub->name);
     }
 
     const MessageHandler* handler = FindMessageHandler(m.code);
     if (handler == nullptr) return {};  // a code carried out elsewhere, or by nothing yet
     if (std::string refusal = CheckSender(g, layout->senders, layout->name); !refusal.empty()) return refusal;
     if (std::string refusal = CheckDeclaredRanges(m, *layout); !refusal.empty()) return refusal;
-    return CarryInPhase(g, *handler, m, *layout, layout->name);
+    return CarryInPhase(g, *handler, m, layout->name);
 }
 
 }  // namespace kav

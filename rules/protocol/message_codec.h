@@ -10,11 +10,14 @@
 // NetMessage checks the fields against the table below as they are added: a wrong number of
 // fields, or a number where the table wants a text, throws std::logic_error in the first test
 // that sends the message. Adding a code: one enumerator in MessageCode and one row in
-// kMessageTable (code, fields after the code, which of them are texts). The parser of received
-// messages reads the same table.
+// kMessageTable (code, fields after the code, which of them are texts, and the name and range of
+// each number field its receiver reads; a name no row had yet goes into KAV_FIELD_NAMES). The
+// parser of received messages and the receivers' named fields (message_handlers.h) read the
+// same table.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -180,11 +183,48 @@ inline constexpr uint8_t Either = Host | Client;
 inline constexpr uint8_t Recorded = 4;
 }  // namespace Sender
 
+// The names of the number fields a receiver reads: what the field means to the message it is
+// in, so one message's two map coordinates are X and Y, and a unit and the target it goes for
+// are Unit and Target. A row of the table below gives each field it declares one of these names;
+// the receiving steps read a field by its name (message_handlers.h), never by its place.
+// clang-format off
+#define KAV_FIELD_NAMES(X_)                                                                        \
+    X_(Aces) X_(Acres) X_(AcresKeyTargets) X_(AcresTarget3) X_(AcresTarget31) X_(Activity)        \
+    X_(Added) X_(Aircraft) X_(Airfield) X_(Area) X_(AreaDestroyed) X_(Bombers)                    \
+    X_(BombingHandicap) X_(BritishDifficulty) X_(BritishLosses) X_(BritishNightFighters)          \
+    X_(BritishSorties) X_(City) X_(Clip) X_(Command) X_(CommandPoints) X_(Composition)            \
+    X_(Condition) X_(Contacts) X_(Damage) X_(DestX) X_(DestY) X_(Detected) X_(Dispatched)         \
+    X_(Effectiveness) X_(Entry) X_(Event) X_(Experience) X_(Failed) X_(GermanDamaged)             \
+    X_(GermanDifficulty) X_(GermanLost) X_(GermanLosses) X_(GermanLossesToday) X_(GermanSetup)    \
+    X_(He219) X_(High) X_(HighCloud) X_(Identified) X_(Illumination) X_(InterceptionHandicap)     \
+    X_(Interval) X_(Kept) X_(Kills) X_(Kind) X_(Leg) X_(Level) X_(Losses) X_(Low) X_(LowActivity) \
+    X_(LowCloud) X_(LostTonight) X_(MainForceCount) X_(MainForceSum) X_(Mission) X_(MissionType)  \
+    X_(Moon) X_(Morale) X_(NewType) X_(OldPool) X_(Order) X_(OtherCount) X_(OtherSum) X_(Pause)   \
+    X_(PenaltyPoints) X_(Phase) X_(Point) X_(Points) X_(Pool) X_(Progress) X_(Pulse) X_(RafDamaged) \
+    X_(RafLossesToday) X_(RafLost) X_(Raid) X_(Raid31Target) X_(Raid32Target) X_(Raid33Target)    \
+    X_(Ready1) X_(Ready2) X_(Ready3) X_(Ready4) X_(Record) X_(Repair1) X_(Repair2) X_(Repair3)     \
+    X_(Repair4) X_(ResearchPoints) X_(Side) X_(Slot) X_(Sorties) X_(Sound) X_(Status) X_(SubCode) \
+    X_(Target) X_(Unit) X_(Unused) X_(VictoryPoints) X_(Videos) X_(Week) X_(X) X_(Y)
+// clang-format on
+
+#define KAV_FIELD_NAME_ENUMERATOR(name) name,
+enum class FieldName : uint8_t { None, KAV_FIELD_NAMES(KAV_FIELD_NAME_ENUMERATOR) };
+#undef KAV_FIELD_NAME_ENUMERATOR
+
+// A field of a row: its name and the range its value must lie in. A field without a name is not
+// declared: no receiver reads it, and its value is not checked beyond 16 bits.
+struct NamedField : FieldRange {
+    FieldName name = FieldName::None;
+
+    constexpr NamedField() = default;
+    constexpr NamedField(FieldName fieldName, FieldRange range) : FieldRange(range), name(fieldName) {}
+};
+
 // One row of the table: how many fields follow the code, and which of them (bit n for field n)
 // are texts; every other field is a number. A message whose sub-code decides its length names
 // the fewest fields it may have in `minFields`; 0 means exactly `fields`.
-// A code that a receiver carries out also declares who sends it and the range of every number
-// field it reads (index 1..16; undeclared fields are not read).
+// A code that a receiver carries out also declares who sends it and the name and range of every
+// number field it reads (index 1..16; undeclared fields are not read).
 struct MessageLayout {
     MessageCode code;
     std::string_view name;
@@ -192,7 +232,7 @@ struct MessageLayout {
     uint32_t textFields = 0;
     int minFields = 0;
     uint8_t senders = 0;
-    std::array<FieldRange, 17> ranges{};
+    std::array<NamedField, 17> ranges{};
 };
 
 constexpr uint32_t TextField(int n) { return 1u << n; }
@@ -211,66 +251,91 @@ inline constexpr MessageLayout kMessageTable[] = {
     // 1, then 0 in fields 2..12; the line in field 13 and the sender's nick in field 14.
     {MessageCode::ChatMessage,      "ChatMessage",      14, TextField(13) | TextField(14), 0, Sender::Either},
     {MessageCode::NewCampaign,      "NewCampaign",      0, 0, 0, Sender::Host},
-    {MessageCode::AssignSide,       "AssignSide",       1, 0, 0, Sender::Host, {{{}, Field::PlayerSide}}},
+    {MessageCode::AssignSide,       "AssignSide",       1, 0, 0, Sender::Host,
+     {{{}, {FieldName::Side, Field::PlayerSide}}}},
     // 1 load (never sent, and ignored), 2 save; the file name in field 13.
-    {MessageCode::PeerFileCommand,  "PeerFileCommand",  13, TextField(13), 0, Sender::Either, {{{}, Field::Any16}}},
+    {MessageCode::PeerFileCommand,  "PeerFileCommand",  13, TextField(13), 0, Sender::Either,
+     {{{}, {FieldName::Command, Field::Any16}}}},
     // German and British difficulty, He 219, German set-up, British night fighters, Gruppe
     // composition, interception and bombing handicap.
     {MessageCode::ScenarioSync,     "ScenarioSync",     8, 0, 0, Sender::Host,
-     {{{}, Field::Difficulty, Field::Difficulty, Field::Availability, Field::Availability, Field::Availability,
-       Field::Composition, Field::Any16, Field::Any16}}},
-    {MessageCode::PauseState,       "PauseState",       1, 0, 0, Sender::Either, {{{}, Field::Any16}}},  // 0 resume, 1 pause, 2 still paused
-    {MessageCode::VideoOption,      "VideoOption",      1, 0, 0, Sender::Either, {{{}, Field::Any16}}},  // 1 on, 0 off
+     {{{}, {FieldName::GermanDifficulty, Field::Difficulty}, {FieldName::BritishDifficulty, Field::Difficulty},
+       {FieldName::He219, Field::Availability}, {FieldName::GermanSetup, Field::Availability},
+       {FieldName::BritishNightFighters, Field::Availability}, {FieldName::Composition, Field::Composition},
+       {FieldName::InterceptionHandicap, Field::Any16}, {FieldName::BombingHandicap, Field::Any16}}}},
+    {MessageCode::PauseState,       "PauseState",       1, 0, 0, Sender::Either,  // 0 resume, 1 pause, 2 still paused
+     {{{}, {FieldName::Pause, Field::Any16}}}},
+    {MessageCode::VideoOption,      "VideoOption",      1, 0, 0, Sender::Either,  // 1 on, 0 off
+     {{{}, {FieldName::Videos, Field::Any16}}}},
     // The planning messages: each change a player makes on his computer, repeated on the other.
     // Both players plan, so either computer sends them. Each row gives the field order the
     // senders keep.
-    {MessageCode::FlakAdd,          "FlakAdd",          1, 0, 0, Sender::Either, {{{}, Field::Target}}},   // city given a flak point
-    {MessageCode::FlakRemove,       "FlakRemove",       1, 0, 0, Sender::Either, {{{}, Field::Target}}},   // city giving a point into transit
-    {MessageCode::UnitEffectiveness, "UnitEffectiveness", 1, 0, 0, Sender::Either, {{{}, Field::Unit}}},  // unit whose effectiveness is raised
-    {MessageCode::UnitStatus,       "UnitStatus",       2, 0, 0, Sender::Either, {{{}, Field::Unit, Field::Status}}},  // unit, its new status
+    {MessageCode::FlakAdd,          "FlakAdd",          1, 0, 0, Sender::Either,  // city given a flak point
+     {{{}, {FieldName::City, Field::Target}}}},
+    {MessageCode::FlakRemove,       "FlakRemove",       1, 0, 0, Sender::Either,  // city giving a point into transit
+     {{{}, {FieldName::City, Field::Target}}}},
+    // The unit whose effectiveness is raised.
+    {MessageCode::UnitEffectiveness, "UnitEffectiveness", 1, 0, 0, Sender::Either,
+     {{{}, {FieldName::Unit, Field::Unit}}}},
+    {MessageCode::UnitStatus,       "UnitStatus",       2, 0, 0, Sender::Either,  // unit, its new status
+     {{{}, {FieldName::Unit, Field::Unit}, {FieldName::Status, Field::Status}}}},
     // Sub-code 1, Gruppe, airfield: the Gruppe is based there; sub-code 2, Gruppe: it has none.
     {MessageCode::AirfieldAssign,   "AirfieldAssign",   3, 0, 2, Sender::Either,
-     {{{}, Field::AirfieldSubCode, Field::Unit, Field::TargetOrNone}}},
+     {{{}, {FieldName::SubCode, Field::AirfieldSubCode}, {FieldName::Unit, Field::Unit},
+       {FieldName::Airfield, Field::TargetOrNone}}}},
     // Unit, slot 1..4, new type (0: the slot keeps its type), pool the aircraft come from,
     // experience, morale, pool of the slot's old type, aircraft added.
     {MessageCode::UnitReplacement,  "UnitReplacement",  8, 0, 0, Sender::Either,
-     {{{}, Field::Unit, Field::Slot, Field::AircraftType, Field::PoolClass, Field::Percent, Field::Percent,
-       Field::PoolClass, Field::Count}}},
-    {MessageCode::UnitDeparture,    "UnitDeparture",    2, 0, 0, Sender::Either, {{{}, Field::Unit, Field::WeekOrNone}}},  // unit, departure week
+     {{{}, {FieldName::Unit, Field::Unit}, {FieldName::Slot, Field::Slot}, {FieldName::NewType, Field::AircraftType},
+       {FieldName::Pool, Field::PoolClass}, {FieldName::Experience, Field::Percent},
+       {FieldName::Morale, Field::Percent}, {FieldName::OldPool, Field::PoolClass}, {FieldName::Added, Field::Count}}}},
+    {MessageCode::UnitDeparture,    "UnitDeparture",    2, 0, 0, Sender::Either,  // unit, departure week
+     {{{}, {FieldName::Unit, Field::Unit}, {FieldName::Week, Field::WeekOrNone}}}},
     // Raid slot, mission type, 0 in fields 3..12, the raid's name in field 13.
-    {MessageCode::RaidKind,         "RaidKind",         13, TextField(13), 0, Sender::Either, {{{}, Field::Raid, Field::MissionType}}},
-    {MessageCode::RaidTarget,       "RaidTarget",       2, 0, 0, Sender::Either, {{{}, Field::Raid, Field::TargetOrNone}}},  // raid slot, target (0: none)
-    {MessageCode::RaidTakeoff,      "RaidTakeoff",      4, 0, 0, Sender::Either,   // raid slot, 0, 0, take-off pulse
-     {{{}, Field::Raid, {}, {}, Field::Count}}},
-    {MessageCode::RaidWaypoint,     "RaidWaypoint",     4, 0, 0, Sender::Either,   // point 10..15, x, y, raid slot
-     {{{}, Field::RoutePoint, Field::Coordinate, Field::Coordinate, Field::Raid}}},
-    {MessageCode::RaidAddUnit,      "RaidAddUnit",      4, 0, 0, Sender::Either,   // raid slot, 0, 0, squadron
-     {{{}, Field::Raid, {}, {}, Field::Unit}}},
-    {MessageCode::RaidRemoveUnit,   "RaidRemoveUnit",   4, 0, 0, Sender::Either,   // raid slot, 0, 0, squadron
-     {{{}, Field::Raid, {}, {}, Field::Unit}}},
-    {MessageCode::RaidCancel,       "RaidCancel",       1, 0, 0, Sender::Either, {{{}, Field::Raid}}},  // raid slot
-    {MessageCode::CityDemand,       "CityDemand",       2, 0, 0, Sender::Either,   // demanded target (0 none), bombers
-     {{{}, Field::TargetOrNone, Field::Count}}},
+    {MessageCode::RaidKind,         "RaidKind",         13, TextField(13), 0, Sender::Either,
+     {{{}, {FieldName::Raid, Field::Raid}, {FieldName::MissionType, Field::MissionType}}}},
+    {MessageCode::RaidTarget,       "RaidTarget",       2, 0, 0, Sender::Either,  // raid slot, target (0: none)
+     {{{}, {FieldName::Raid, Field::Raid}, {FieldName::Target, Field::TargetOrNone}}}},
+    {MessageCode::RaidTakeoff,      "RaidTakeoff",      4, 0, 0, Sender::Either,  // raid slot, 0, 0, take-off pulse
+     {{{}, {FieldName::Raid, Field::Raid}, {}, {}, {FieldName::Pulse, Field::Count}}}},
+    {MessageCode::RaidWaypoint,     "RaidWaypoint",     4, 0, 0, Sender::Either,  // point 10..15, x, y, raid slot
+     {{{}, {FieldName::Point, Field::RoutePoint}, {FieldName::X, Field::Coordinate}, {FieldName::Y, Field::Coordinate},
+       {FieldName::Raid, Field::Raid}}}},
+    {MessageCode::RaidAddUnit,      "RaidAddUnit",      4, 0, 0, Sender::Either,  // raid slot, 0, 0, squadron
+     {{{}, {FieldName::Raid, Field::Raid}, {}, {}, {FieldName::Unit, Field::Unit}}}},
+    {MessageCode::RaidRemoveUnit,   "RaidRemoveUnit",   4, 0, 0, Sender::Either,  // raid slot, 0, 0, squadron
+     {{{}, {FieldName::Raid, Field::Raid}, {}, {}, {FieldName::Unit, Field::Unit}}}},
+    {MessageCode::RaidCancel,       "RaidCancel",       1, 0, 0, Sender::Either,  // raid slot
+     {{{}, {FieldName::Raid, Field::Raid}}}},
+    {MessageCode::CityDemand,       "CityDemand",       2, 0, 0, Sender::Either,  // demanded target (0 none), bombers
+     {{{}, {FieldName::Target, Field::TargetOrNone}, {FieldName::Bombers, Field::Count}}}},
     {MessageCode::ResearchEventDone, "ResearchEventDone", 0, 0, 0, Sender::Either | Sender::Recorded},
     // BritishCP; no computer of ours sends it any more, and either computer takes it alike.
-    {MessageCode::BritishCommandPoints, "BritishCommandPoints", 1, 0, 0, Sender::Either, {{{}, Field::Count}}},
+    {MessageCode::BritishCommandPoints, "BritishCommandPoints", 1, 0, 0, Sender::Either,
+     {{{}, {FieldName::Points, Field::Count}}}},
     // Gruppe and its mission slot, x, y, raid (0 a patrol), the Gruppe again, order, and the
     // sortie's kind (night fighter or Wilde Sau; a message without it launches a night fighter).
     {MessageCode::FighterLaunch,    "FighterLaunch",    7, 0, 6, Sender::Either,
-     {{{}, Field::Gruppe, Field::Coordinate, Field::Coordinate, Field::RaidOrNone, Field::Gruppe, Field::Order,
-       Field::MissionType}}},
-    {MessageCode::FighterIntercept, "FighterIntercept", 4, 0, 0, Sender::Either,   // mission, 0, 0, raid
-     {{{}, Field::Gruppe, {}, {}, Field::Raid}}},
-    {MessageCode::FighterMove,      "FighterMove",      4, 0, 3, Sender::Either,   // mission, x, y, the order's kind
-     {{{}, Field::Gruppe, Field::Coordinate, Field::Coordinate, Field::MissionType}}},
-    {MessageCode::FighterReturn,    "FighterReturn",    1, 0, 0, Sender::Either, {{{}, Field::Gruppe}}},  // mission
-    {MessageCode::ResearchLevel,    "ResearchLevel",    3, 0, 0, Sender::Either,   // area 1..8, its level, its progress
-     {{{}, Field::ResearchArea, Field::Count, Field::Count}}},
+     {{{}, {FieldName::Mission, Field::Gruppe}, {FieldName::X, Field::Coordinate}, {FieldName::Y, Field::Coordinate},
+       {FieldName::Raid, Field::RaidOrNone}, {FieldName::Unit, Field::Gruppe}, {FieldName::Order, Field::Order},
+       {FieldName::Kind, Field::MissionType}}}},
+    {MessageCode::FighterIntercept, "FighterIntercept", 4, 0, 0, Sender::Either,  // mission, 0, 0, raid
+     {{{}, {FieldName::Mission, Field::Gruppe}, {}, {}, {FieldName::Raid, Field::Raid}}}},
+    {MessageCode::FighterMove,      "FighterMove",      4, 0, 3, Sender::Either,  // mission, x, y, the order's kind
+     {{{}, {FieldName::Mission, Field::Gruppe}, {FieldName::X, Field::Coordinate}, {FieldName::Y, Field::Coordinate},
+       {FieldName::Kind, Field::MissionType}}}},
+    {MessageCode::FighterReturn,    "FighterReturn",    1, 0, 0, Sender::Either,  // mission
+     {{{}, {FieldName::Mission, Field::Gruppe}}}},
+    {MessageCode::ResearchLevel,    "ResearchLevel",    3, 0, 0, Sender::Either,  // area 1..8, its level, its progress
+     {{{}, {FieldName::Area, Field::ResearchArea}, {FieldName::Level, Field::Count},
+       {FieldName::Progress, Field::Count}}}},
     // Side, the research points it has spent this week, the command points its research left it
     // (below 0 too: the computer opponent's research may spend more than the side has).
     {MessageCode::ResearchSpending, "ResearchSpending", 3, 0, 0, Sender::Either,
-     {{{}, Field::PlayerSide, Field::Count, Field::Any16}}},
-    {MessageCode::PhaseChange,      "PhaseChange",      1, 0, 0, Sender::Host, {{{}, Field::Phase}}},  // game phase
+     {{{}, {FieldName::Side, Field::PlayerSide}, {FieldName::ResearchPoints, Field::Count},
+       {FieldName::CommandPoints, Field::Any16}}}},
+    {MessageCode::PhaseChange,      "PhaseChange",      1, 0, 0, Sender::Host,  // game phase
+     {{{}, {FieldName::Phase, Field::Phase}}}},
     // The end of the night on the host: the results, then the client's own roll-over.
     {MessageCode::EndOfNight,       "EndOfNight",       0, 0, 0, Sender::Host},
     // Result index, mission, dispatched, mission type, target, damage, German damaged and lost,
@@ -278,89 +343,156 @@ inline constexpr MessageLayout kMessageTable[] = {
     // A raid's damaged tallies can fall below 0 when a damaged aircraft is later destroyed (the
     // night takes the damage back from the night fighters' tally first): fields 7 and 9 hold them.
     {MessageCode::MissionResultRecord, "MissionResultRecord", 10, 0, 0, Sender::Host,
-     {{{}, Field::ResultEntry, Field::Raid, Field::Count, Field::MissionType, Field::TargetOrNone, Field::Any16,
-       Field::Any16, Field::Count, Field::Any16, Field::Count}}},
+     {{{}, {FieldName::Entry, Field::ResultEntry}, {FieldName::Mission, Field::Raid},
+       {FieldName::Dispatched, Field::Count}, {FieldName::MissionType, Field::MissionType},
+       {FieldName::Target, Field::TargetOrNone}, {FieldName::Damage, Field::Any16},
+       {FieldName::GermanDamaged, Field::Any16}, {FieldName::GermanLost, Field::Count},
+       {FieldName::RafDamaged, Field::Any16}, {FieldName::RafLost, Field::Count}}}},
     // Mission, x, y, destination x and y, activity, detected, side, identified, contacts, type.
     {MessageCode::MissionPosition,  "MissionPosition",  11, 0, 0, Sender::Host | Sender::Recorded,
-     {{{}, Field::Mission, Field::Coordinate, Field::Coordinate, Field::Coordinate, Field::Coordinate,
-       Field::Activity, Field::Any16, Field::Side, Field::Any16, Field::Any16, Field::MissionType}}},
+     {{{}, {FieldName::Mission, Field::Mission}, {FieldName::X, Field::Coordinate}, {FieldName::Y, Field::Coordinate},
+       {FieldName::DestX, Field::Coordinate}, {FieldName::DestY, Field::Coordinate},
+       {FieldName::Activity, Field::Activity}, {FieldName::Detected, Field::Any16}, {FieldName::Side, Field::Side},
+       {FieldName::Identified, Field::Any16}, {FieldName::Contacts, Field::Any16},
+       {FieldName::MissionType, Field::MissionType}}}},
     // A raid's leg of its route, as the host's night moves it on (the positions above do not
     // carry it): the raid and its leg.
-    {MessageCode::MissionLeg,       "MissionLeg",       2, 0, 0, Sender::Host, {{{}, Field::Raid, Field::RouteLeg}}},
+    {MessageCode::MissionLeg,       "MissionLeg",       2, 0, 0, Sender::Host,
+     {{{}, {FieldName::Raid, Field::Raid}, {FieldName::Leg, Field::RouteLeg}}}},
     // The night is over: every German sortie's slot is emptied on both computers before the
     // night's campaigns are compared (the roll-over empties them anyway).
     {MessageCode::SortiesGrounded,  "SortiesGrounded",  0, 0, 0, Sender::Host},
     {MessageCode::MissionIcon,      "MissionIcon",      4, 0, 0, Sender::Host | Sender::Recorded,  // mission, side, contacts, identified
-     {{{}, Field::Mission, Field::Side, Field::Any16, Field::Any16}}},
+     {{{}, {FieldName::Mission, Field::Mission}, {FieldName::Side, Field::Side}, {FieldName::Contacts, Field::Any16},
+       {FieldName::Identified, Field::Any16}}}},
     {MessageCode::MissionStrength,  "MissionStrength",  2, 0, 0, Sender::Host,  // mission, aircraft
-     {{{}, Field::Mission, Field::Any16}}},
-    {MessageCode::UnitAircraft,     "UnitAircraft",     9, 0, 0, Sender::Host,   // unit, Ready and Repair of slots 1..4
-     {{{}, Field::Unit, Field::Count, Field::Count, Field::Count, Field::Count, Field::Count, Field::Count,
-       Field::Count, Field::Count}}},
+     {{{}, {FieldName::Mission, Field::Mission}, {FieldName::Aircraft, Field::Any16}}}},
+    {MessageCode::UnitAircraft,     "UnitAircraft",     9, 0, 0, Sender::Host,  // unit, Ready and Repair of slots 1..4
+     {{{}, {FieldName::Unit, Field::Unit}, {FieldName::Ready1, Field::Count}, {FieldName::Repair1, Field::Count},
+       {FieldName::Ready2, Field::Count}, {FieldName::Repair2, Field::Count}, {FieldName::Ready3, Field::Count},
+       {FieldName::Repair3, Field::Count}, {FieldName::Ready4, Field::Count}, {FieldName::Repair4, Field::Count}}}},
     // Unit, experience, morale, aces, total kills, losses, sorties, aircraft, effectiveness, status.
     {MessageCode::UnitRecord,       "UnitRecord",       10, 0, 0, Sender::Host,
-     {{{}, Field::Unit, Field::Percent, Field::Percent, Field::Count, Field::Count, Field::Count, Field::Count,
-       Field::Count, Field::Percent, Field::Status}}},
-    {MessageCode::UnitRecovered,    "UnitRecovered",    1, 0, 0, Sender::Host, {{{}, Field::Unit}}},   // unit
-    {MessageCode::UnitAces,         "UnitAces",         2, 0, 0, Sender::Host, {{{}, Field::Unit, Field::Count}}},  // unit, aces
-    {MessageCode::DaylightLosses,   "DaylightLosses",   2, 0, 0, Sender::Either,   // Gruppe, percent of it kept
-     {{{}, Field::Unit, Field::Percent}}},
+     {{{}, {FieldName::Unit, Field::Unit}, {FieldName::Experience, Field::Percent}, {FieldName::Morale, Field::Percent},
+       {FieldName::Aces, Field::Count}, {FieldName::Kills, Field::Count}, {FieldName::Losses, Field::Count},
+       {FieldName::Sorties, Field::Count}, {FieldName::Aircraft, Field::Count},
+       {FieldName::Effectiveness, Field::Percent}, {FieldName::Status, Field::Status}}}},
+    {MessageCode::UnitRecovered,    "UnitRecovered",    1, 0, 0, Sender::Host,  // unit
+     {{{}, {FieldName::Unit, Field::Unit}}}},
+    {MessageCode::UnitAces,         "UnitAces",         2, 0, 0, Sender::Host,  // unit, aces
+     {{{}, {FieldName::Unit, Field::Unit}, {FieldName::Aces, Field::Count}}}},
+    {MessageCode::DaylightLosses,   "DaylightLosses",   2, 0, 0, Sender::Either,  // Gruppe, percent of it kept
+     {{{}, {FieldName::Unit, Field::Unit}, {FieldName::Kept, Field::Percent}}}},
     {MessageCode::AirfieldRepair,   "AirfieldRepair",   2, 0, 0, Sender::Either | Sender::Recorded,  // airfield, its new condition
-     {{{}, Field::Target, Field::Percent}}},
+     {{{}, {FieldName::Airfield, Field::Target}, {FieldName::Condition, Field::Percent}}}},
     {MessageCode::TargetDamage,     "TargetDamage",     5, 0, 0, Sender::Host,  // target, acres, condition, raid, damage
-     {{{}, Field::Target, Field::Any16, Field::Any16, Field::Raid, Field::Any16}}},
-    {MessageCode::MoraleCheck,      "MoraleCheck",      1, 0, 0, Sender::Either, {{{}, Field::LowActivity}}},  // LowActivityState
-    {MessageCode::DemandStatus,     "DemandStatus",     1, 0, 0, Sender::Either, {{{}, Field::Flag}}},  // 1: the demanded raid is too weak
+     {{{}, {FieldName::Target, Field::Target}, {FieldName::Acres, Field::Any16}, {FieldName::Condition, Field::Any16},
+       {FieldName::Raid, Field::Raid}, {FieldName::Damage, Field::Any16}}}},
+    {MessageCode::MoraleCheck,      "MoraleCheck",      1, 0, 0, Sender::Either,  // LowActivityState
+     {{{}, {FieldName::LowActivity, Field::LowActivity}}}},
+    {MessageCode::DemandStatus,     "DemandStatus",     1, 0, 0, Sender::Either,  // 1: the demanded raid is too weak
+     {{{}, {FieldName::Failed, Field::Flag}}}},
     // British sorties, losses, acres destroyed and German losses to date, week, aircraft
     // dispatched tonight, victory points, acres of target 3 and of target 31, German losses
     // today, RAF losses today, British aircraft lost tonight, the texts "T1" and "T2", acres of
     // the key targets, penalty points. The 32-bit tallies travel whole.
     {MessageCode::WeekResults,      "WeekResults",      16, TextField(13) | TextField(14), 0, Sender::Host,
-     {{{}, Field::Tally, Field::Tally, Field::Tally, Field::Tally, Field::Week, Field::Count, Field::Any16,
-       Field::Tally, Field::Tally, Field::Tally, Field::Count, Field::Count, {}, {}, Field::Tally, Field::Any16}}},
-    {MessageCode::WeekRaidTargets,  "WeekRaidTargets",  4, 0, 0, Sender::Host,   // week, targets of raids 31, 32, 33
-     {{{}, Field::Week, Field::TargetOrNone, Field::TargetOrNone, Field::TargetOrNone}}},
+     {{{}, {FieldName::BritishSorties, Field::Tally}, {FieldName::BritishLosses, Field::Tally},
+       {FieldName::AreaDestroyed, Field::Tally}, {FieldName::GermanLosses, Field::Tally},
+       {FieldName::Week, Field::Week}, {FieldName::Dispatched, Field::Count}, {FieldName::VictoryPoints, Field::Any16},
+       {FieldName::AcresTarget3, Field::Tally}, {FieldName::AcresTarget31, Field::Tally},
+       {FieldName::GermanLossesToday, Field::Tally}, {FieldName::RafLossesToday, Field::Count},
+       {FieldName::LostTonight, Field::Count}, {}, {}, {FieldName::AcresKeyTargets, Field::Tally},
+       {FieldName::PenaltyPoints, Field::Any16}}}},
+    {MessageCode::WeekRaidTargets,  "WeekRaidTargets",  4, 0, 0, Sender::Host,  // week, targets of raids 31, 32, 33
+     {{{}, {FieldName::Week, Field::Week}, {FieldName::Raid31Target, Field::TargetOrNone},
+       {FieldName::Raid32Target, Field::TargetOrNone}, {FieldName::Raid33Target, Field::TargetOrNone}}}},
     // The week's special event and the demand it made (target 0 none, bombers), drawn by the host.
     {MessageCode::WeekDraw,         "WeekDraw",         3, 0, 0, Sender::Host,
-     {{{}, Field::Event, Field::TargetOrNone, Field::Count}}},
+     {{{}, {FieldName::Event, Field::Event}, {FieldName::Target, Field::TargetOrNone},
+       {FieldName::Bombers, Field::Count}}}},
     // Command points a side spent while planning (a negative amount gives them back): the side
     // and the amount, carried out on both computers by the same steps (Spend_Command_Points).
     {MessageCode::CommandPointsSpent, "CommandPointsSpent", 2, 0, 0, Sender::Either,
-     {{{}, Field::PlayerSide, Field::Any16}}},
+     {{{}, {FieldName::Side, Field::PlayerSide}, {FieldName::Points, Field::Any16}}}},
     {MessageCode::BombingDieTallies, "BombingDieTallies", 4, 0, 0, Sender::Host,  // main force count, sum; others
-     {{{}, Field::Count, Field::Count, Field::Count, Field::Count}}},
+     {{{}, {FieldName::MainForceCount, Field::Count}, {FieldName::MainForceSum, Field::Count},
+       {FieldName::OtherCount, Field::Count}, {FieldName::OtherSum, Field::Count}}}},
     // The week and its special event as the British computer drew them at the roll-over. Only
     // recorded, by e-mail: it travels in the British turn file, where the German computer reads
     // it (rules/campaign/email_week.h); no computer carries it out as a message.
-    {MessageCode::WeekEvent,        "WeekEvent",        2, 0, 0, 0, {{{}, Field::Week, Field::SpecialEvent}}},
+    {MessageCode::WeekEvent,        "WeekEvent",        2, 0, 0, 0,
+     {{{}, {FieldName::Week, Field::Week}, {FieldName::Event, Field::SpecialEvent}}}},
     // Two lines a game file writes ahead of the night's transcript, never sent nor recorded
     // (rules/campaign/email_week.h): the mark of a campaign played by e-mail, and the seed of the
     // British computer's roll-over that the German computer draws into its turn file. Each is a
     // 60-bit number in two 30-bit halves, high half first.
-    {MessageCode::CampaignMark,     "CampaignMark",     2, 0, 0, 0, {{{}, Field::HalfOf60Bits, Field::HalfOf60Bits}}},
-    {MessageCode::RollOverSeed,     "RollOverSeed",     2, 0, 0, 0, {{{}, Field::HalfOf60Bits, Field::HalfOf60Bits}}},
+    {MessageCode::CampaignMark,     "CampaignMark",     2, 0, 0, 0,
+     {{{}, {FieldName::High, Field::HalfOf60Bits}, {FieldName::Low, Field::HalfOf60Bits}}}},
+    {MessageCode::RollOverSeed,     "RollOverSeed",     2, 0, 0, 0,
+     {{{}, {FieldName::High, Field::HalfOf60Bits}, {FieldName::Low, Field::HalfOf60Bits}}}},
     // Where the game stands (1 end of planning, 2 end of the night, 3 after the roll-over), its
     // week, and the digest of the campaign there in two 30-bit halves, high half first.
     {MessageCode::CampaignDigest,   "CampaignDigest",   4, 0, 0, Sender::Either,
-     {{{}, Field::DigestPoint, Field::DigestWeek, Field::DigestPart, Field::DigestPart}}},
+     {{{}, {FieldName::Point, Field::DigestPoint}, {FieldName::Week, Field::DigestWeek},
+       {FieldName::High, Field::DigestPart}, {FieldName::Low, Field::DigestPart}}}},
     {MessageCode::Weather,          "Weather",          4, 0, 0, Sender::Host | Sender::Recorded,  // illumination, high, low cloud, moon
-     {{{}, Field::Illumination, Field::Cloud, Field::Cloud, Field::Moon}}},
+     {{{}, {FieldName::Illumination, Field::Illumination}, {FieldName::HighCloud, Field::Cloud},
+       {FieldName::LowCloud, Field::Cloud}, {FieldName::Moon, Field::Moon}}}},
     {MessageCode::WeatherRequest,   "WeatherRequest",   0, 0, 0, Sender::Client},  // asks nothing of the host
     {MessageCode::ClockTick,        "ClockTick",        1, 0, 0, Sender::Host | Sender::Recorded},  // tick 1..8, not read
     {MessageCode::ClockAdvance,     "ClockAdvance",     0, 0, 0, Sender::Host | Sender::Recorded},
     {MessageCode::GameSpeed,        "GameSpeed",        1, 0, 0, Sender::Either | Sender::Recorded,  // tick interval in ms
-     {{{}, Field::TickInterval}}},
-    {MessageCode::SoundEcho,        "SoundEcho",        1, 0, 0, Sender::Host | Sender::Recorded, {{{}, Field::Any16}}},  // sound number
-    {MessageCode::BombBurst,        "BombBurst",        1, 0, 0, Sender::Host | Sender::Recorded, {{{}, Field::Target}}},
+     {{{}, {FieldName::Interval, Field::TickInterval}}}},
+    {MessageCode::SoundEcho,        "SoundEcho",        1, 0, 0, Sender::Host | Sender::Recorded,  // sound number
+     {{{}, {FieldName::Sound, Field::Any16}}}},
+    {MessageCode::BombBurst,        "BombBurst",        1, 0, 0, Sender::Host | Sender::Recorded,
+     {{{}, {FieldName::Target, Field::Target}}}},
     // Clip, side, 0, the mission, unit or target its caption names (checked by the clip).
     {MessageCode::VideoClip,        "VideoClip",        4, 0, 0, Sender::Host | Sender::Recorded,
-     {{{}, Field::Clip, Field::Side, Field::Any16, Field::Any16}}},
+     {{{}, {FieldName::Clip, Field::Clip}, {FieldName::Side, Field::Side}, {FieldName::Unused, Field::Any16},
+       {FieldName::Record, Field::Any16}}}},
     {MessageCode::NightMessage,     "NightMessage",     2, TextField(2), 0, Sender::Host | Sender::Recorded},  // 0, the message
-    {MessageCode::DiaryLine,        "DiaryLine",        2, TextField(2), 0, Sender::Host | Sender::Recorded,   // side (0 both), the line
-     {{{}, Field::Side}}},
+    // The side (0 both), the line.
+    {MessageCode::DiaryLine,        "DiaryLine",        2, TextField(2), 0, Sender::Host | Sender::Recorded,
+     {{{}, {FieldName::Side, Field::Side}}}},
     {MessageCode::SpeedButton,      "SpeedButton",      0, 0, 0, Sender::Host | Sender::Recorded},
     {MessageCode::PlayerQuit,       "PlayerQuit",       0, 0, 0, Sender::Either},
 };
+
+// The row of a code, at compile time; a code without a row does not compile.
+constexpr const MessageLayout& LayoutOf(MessageCode code)
+{
+    for (const MessageLayout& row : kMessageTable)
+        if (row.code == code) return row;
+    throw "the code has no row in kMessageTable";
+}
+
+// Where the field `name` stands in the message `code`: 1..16, or 0 when the code's row has no
+// field of that name.
+constexpr int FieldPosition(MessageCode code, FieldName name)
+{
+    const MessageLayout& row = LayoutOf(code);
+    for (int field = 1; field < static_cast<int>(row.ranges.size()); ++field)
+        if (row.ranges[static_cast<std::size_t>(field)].name == name) return field;
+    return 0;
+}
+
+// Every declared field has a name, every name a range, and no row names two fields alike, so a
+// name finds exactly one field.
+constexpr bool FieldsNamedOnce()
+{
+    for (const MessageLayout& row : kMessageTable) {
+        for (std::size_t field = 1; field < row.ranges.size(); ++field) {
+            const NamedField& f = row.ranges[field];
+            if ((f.name == FieldName::None) == f.Declared()) return false;
+            for (std::size_t other = field + 1; other < row.ranges.size(); ++other)
+                if (f.name != FieldName::None && row.ranges[other].name == f.name) return false;
+        }
+    }
+    return true;
+}
+static_assert(FieldsNamedOnce(), "a row of kMessageTable declares a field without a name, or names two fields alike");
 
 // The sub-codes of SessionControl (code 0) and who sends each.
 struct SessionControlLayout {

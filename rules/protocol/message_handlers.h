@@ -2,9 +2,12 @@
 // has an optional check of what its steps will read, run before any step, and the steps.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/message_parse.h"
@@ -13,36 +16,85 @@ namespace kav {
 
 struct Game;
 
-// The fields of a message whose declared ranges have been checked. A handler reads only the
-// fields its code declares; reading another is a fault of the handler, not of the peer.
+// "<code> field <n> (<value>)", the start of a refusal that names the field.
+inline std::string FieldText(std::string_view code, int field, int value)
+{
+    return std::string(code) + " field " + std::to_string(field) + " (" + std::to_string(value) + ")";
+}
+
+// The fields of a message whose declared ranges have been checked, as every code's steps take
+// them: the texts of fields 13 and 14. The number fields are read by name through Received.
 class ReceivedFields {
 public:
-    ReceivedFields(const ParsedNetMessage& message, const MessageLayout* layout) : m_(message), layout_(layout) {}
+    explicit ReceivedFields(const ParsedNetMessage& message) : m_(&message) {}
 
-    int operator()(int field) const;
-    const std::string& Text() const { return m_.text; }
-    const std::string& Text2() const { return m_.text2; }
+    const std::string& Text() const { return m_->text; }
+    const std::string& Text2() const { return m_->text2; }
+
+protected:
+    template <int Field>
+    int Number() const
+    {
+        static_assert(Field >= 1 && Field <= kLastNumberField);
+        return m_->numbers[static_cast<std::size_t>(Field)];
+    }
 
 private:
-    const ParsedNetMessage& m_;
-    const MessageLayout* layout_;
+    const ParsedNetMessage* m_;
+};
+
+// The fields of a message of `Code`, read by the names its row in kMessageTable gives them:
+// f.Unit(), f.Airfield(), f.X() ... Each finds its place in the row at compile time, so a step
+// that asks for a field its code's row does not name does not compile, and a read costs no
+// more than an array's element.
+template <MessageCode Code>
+class Received : public ReceivedFields {
+public:
+    explicit Received(const ReceivedFields& fields) : ReceivedFields(fields) {}
+
+    static constexpr bool Names(FieldName name) { return FieldPosition(Code, name) > 0; }
+
+#define KAV_NAMED_FIELD(name)                                                                      \
+    int name() const                                                                               \
+        requires(Names(FieldName::name))                                                           \
+    {                                                                                              \
+        return Number<FieldPosition(Code, FieldName::name)>();                                     \
+    }
+    KAV_FIELD_NAMES(KAV_NAMED_FIELD)
+#undef KAV_NAMED_FIELD
+
+    // "<code> field <n> (<value>)" of the field `Name`, the start of a refusal that names it.
+    template <FieldName Name>
+        requires(Names(Name))
+    std::string Described() const
+    {
+        constexpr int field = FieldPosition(Code, Name);
+        return FieldText(LayoutOf(Code).name, field, Number<field>());
+    }
 };
 
 // Whether a value the steps would store fits a 16-bit field: a sum that would overflow refuses
 // the message before any step.
 constexpr bool Fits16(int64_t v) { return v >= INT16_MIN && v <= INT16_MAX; }
 
-// "<code> field <n> (<value>)", the start of a refusal that names the field.
-inline std::string FieldText(const char* code, int field, int value)
-{
-    return std::string(code) + " field " + std::to_string(field) + " (" + std::to_string(value) + ")";
-}
-
 struct MessageHandler {
     int code;  // the message code, or the sub-code of SessionControl
     std::string (*check)(const Game&, const ReceivedFields&);  // why the steps cannot run; may be null
     void (*run)(Game&, const ReceivedFields&);
 };
+
+// The handler of `Code`: its check (or nullptr) and its steps, each taking the fields either by
+// name (const Received<Code>&) or not at all (const ReceivedFields&). A step that takes the
+// fields of another code does not compile.
+template <MessageCode Code, auto Check, auto Run>
+constexpr MessageHandler StepsOf()
+{
+    MessageHandler handler{static_cast<int>(Code), nullptr,
+                           [](Game& g, const ReceivedFields& f) { Run(g, Received<Code>(f)); }};
+    if constexpr (!std::is_null_pointer_v<decltype(Check)>)
+        handler.check = [](const Game& g, const ReceivedFields& f) { return Check(g, Received<Code>(f)); };
+    return handler;
+}
 
 // Shows the look of the player's side on the main window.
 // The main window takes the player's side.

@@ -147,11 +147,11 @@ void Send_Campaign_Digest(Game& g, int16_t point)
     SendDigest(g, point, g.Week, digest);
 }
 
-void CampaignDigestReceived(Game& g, const ReceivedFields& f)
+void CampaignDigestReceived(Game& g, const Received<MessageCode::CampaignDigest>& f)
 {
-    const int16_t point = static_cast<int16_t>(f(1));
-    const int16_t week = static_cast<int16_t>(f(2));
-    const uint64_t received = (static_cast<uint64_t>(f(3)) << kHalfBits) | static_cast<uint64_t>(f(4));
+    const int16_t point = static_cast<int16_t>(f.Point());
+    const int16_t week = static_cast<int16_t>(f.Week());
+    const uint64_t received = (static_cast<uint64_t>(f.High()) << kHalfBits) | static_cast<uint64_t>(f.Low());
     if (IsNetworkHost(g)) {
         // The client's answer to a digest this host sent; an answer to none is nothing to compare.
         const SentDigest& sent = g.sentDigests[static_cast<std::size_t>(point - 1)];

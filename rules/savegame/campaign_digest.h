@@ -40,6 +40,6 @@ void Send_Campaign_Digest(Game& g, int16_t point);
 std::string DisagreementCopyName(int week, int point, bool host);
 
 // The step of CampaignDigest, on either computer.
-void CampaignDigestReceived(Game& g, const ReceivedFields& f);
+void CampaignDigestReceived(Game& g, const Received<MessageCode::CampaignDigest>& f);
 
 }  // namespace kav
