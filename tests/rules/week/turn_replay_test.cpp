@@ -253,12 +253,13 @@ TEST_F(TurnReplayTest, EachRecordedPulseShowsTheSelectedRaid)
     Replay();
 
     EXPECT_EQ(g->SelectedMission, 31);
-    EXPECT_TRUE(fakes.display.calls.Contains("Get_Raid 31"));
-    EXPECT_EQ(fakes.mainWindow.State(frmKAV::lblTakeoff).caption, "1630 hrs");
-    const std::optional<std::string> distance = fakes.mainWindow.State(frmKAV::lblTDistance).caption;
-    ASSERT_TRUE(distance.has_value());
-    EXPECT_NE(*distance, "Distance:  0 miles");
-    EXPECT_EQ(distance->rfind("Distance: ", 0), 0u);
+    const fakes::CallLog& told = fakes.notifications.calls;
+    EXPECT_TRUE(told.Contains("RaidChosen 31"));
+    std::string timed;
+    for (const std::string& e : told.Entries())
+        if (e.starts_with("RaidTimed 31 ")) timed = e;
+    EXPECT_TRUE(timed.starts_with("RaidTimed 31 1630 ")) << timed;
+    EXPECT_FALSE(timed.ends_with(" 0")) << "a distance flown: " << timed;
 }
 
 TEST_F(TurnReplayTest, EmptyTranscriptOnlyUpdatesTheLossRate)

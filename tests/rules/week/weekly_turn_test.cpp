@@ -392,35 +392,25 @@ TEST_F(WeeklyTurn, TheRouteDisplayIsHiddenThroughTheFirstRaidSlot)
     g.PlayerSide = SideCode::British;
     Raid(31, 24, 100, 1);
     New_Turn(g);
-    EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgTargetM));
+    EXPECT_TRUE(fakes.notifications.calls.Contains("RaidRouteCleared 31"));
 }
 
 // The week's roll-over clears the night's raids, and with them what the raid panel showed of
-// them: the next night begins with the panel's own texts, not with last night's raid type and
-// heading under a raid that nothing has detected yet.
+// them: the windows are told that no raid is chosen (the panel's own texts come back, see
+// tests/windows/display/raid_route_display_test.cpp), after the raids are gone.
 TEST_F(WeeklyTurn, TheRaidPanelBeginsTheNextNightEmpty)
 {
     g.GameType = GameTypeCode::SinglePlayer;
     g.PlayerSide = SideCode::German;
     Raid(31, 24, 100, 1);
-    struct Line {
-        decltype(frmKAV::lblMType) label;
-        const char* lastNight;
-        const char* nextNight;
+    int16_t raidKindShown = -1;
+    fakes.notifications.onCall = [&](const std::string& line) {
+        if (line == "RaidChoiceCleared") raidKindShown = g.Missions[31].MissionType;
     };
-    const Line lines[] = {{frmKAV::lblRaidNumber, "Raid C", "Unknown"},
-                          {frmKAV::lblMType, "Raid Type: Main Force", "Raid Type:"},
-                          {frmKAV::lblMHeading, "Heading:  237", "Heading:"},
-                          {frmKAV::lblMAircraftN, "Strength: Large", "Number of Bombers:"},
-                          {frmKAV::lblInterceptors, "Intercepting Units:", "Intercepting Air Units:"}};
-    WindowControls panel(fakes.mainWindow);
-    for (const Line& l : lines) panel.SetCaption(l.label, l.lastNight);
-    panel.ListAddItem(frmKAV::lstInterceptors, "II./NJG 3");
 
     New_Turn(g);
 
-    for (const Line& l : lines) EXPECT_EQ(fakes.mainWindow.Caption(l.label), l.nextNight) << l.label.name;
-    EXPECT_TRUE(fakes.mainWindow.State(frmKAV::lstInterceptors).listItems.empty());
+    EXPECT_EQ(raidKindShown, TypeCode::None);
 }
 
 // The German play-by-e-mail player saves his turn file and goes back to a fresh campaign; the

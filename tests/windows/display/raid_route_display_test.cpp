@@ -126,6 +126,29 @@ TEST_F(RaidRouteDisplay, TheWindowsToldOfARouteShowIt)
     EXPECT_EQ(window.Line(frmKAV::linRaid[1]), (LineEnds{-300, -300, -300, -300}));
 }
 
+// With no raid chosen the raid panel shows its own texts again, not the last raid's.
+TEST_F(RaidRouteDisplay, NoRaidChosenGivesTheRaidPanelItsOwnTexts)
+{
+    struct Line {
+        decltype(frmKAV::lblMType) label;
+        const char* lastNight;
+        const char* nextNight;
+    };
+    const Line lines[] = {{frmKAV::lblRaidNumber, "Raid C", "Unknown"},
+                          {frmKAV::lblMType, "Raid Type: Main Force", "Raid Type:"},
+                          {frmKAV::lblMHeading, "Heading:  237", "Heading:"},
+                          {frmKAV::lblMAircraftN, "Strength: Large", "Number of Bombers:"},
+                          {frmKAV::lblInterceptors, "Intercepting Units:", "Intercepting Air Units:"}};
+    WindowControls panel(window);
+    for (const Line& l : lines) panel.SetCaption(l.label, l.lastNight);
+    panel.ListAddItem(frmKAV::lstInterceptors, "II./NJG 3");
+
+    Show_No_Raid(g);
+
+    for (const Line& l : lines) EXPECT_EQ(window.Caption(l.label), l.nextNight) << l.label.name;
+    EXPECT_TRUE(window.State(frmKAV::lstInterceptors).listItems.empty());
+}
+
 TEST_F(RaidRouteDisplay, RequestsThatCannotBeShownChangeNothing)
 {
     PlanRaid(31);
