@@ -216,6 +216,23 @@ public:
     void TestGameDue(Game&) override {}
 
     // --- The calendar and weather, the command points, messages, clips and sounds ---
+    void SunTimesChanged(Game&) override {}
+    void WeatherChanged(Game&) override {}
+    void CommandPointsChanged(Game&, int) override {}
+    void CommandPointsSpent(Game&) override {}
+    void WeekEventDrawn(Game&) override {}
+    void NewAircraftEntered(Game&, const std::vector<std::string>&) override {}
+    void MessagePosted(Game&) override {}
+    void MessagesAndSpeedReset(Game&) override {}
+    void ClipDue(Game&) override {}
+    void ClipLoading(Game&, int) override {}
+    void ClipBegan(Game&, const std::string&) override {}
+    void ClipPlaying(Game&, int) override {}
+    void ClipTimeOver(Game&) override {}
+    void ClipEnded(Game&) override {}
+    void SoundFileMissing(Game&, const std::string&) override {}
+    void StatusListsChanged(Game&) override {}
+    void SessionPlayersListed(Game&, const std::vector<std::string>&) override {}
 
     // --- Raids and missions: planning, routes, timing, movement, combat ---
     void RaidCreated(Game&, int) override {}

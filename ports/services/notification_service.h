@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kav {
 
@@ -108,6 +109,42 @@ public:
     virtual void TestGameDue(Game& g) = 0;
 
     // --- The calendar and weather, the command points, messages, clips and sounds ---
+
+    // The week's sunset and sunrise were set (a new week, or a loaded campaign's week).
+    virtual void SunTimesChanged(Game& g) = 0;
+    // The weather as the player sees it changed: the week's or the night's clouds, moon and
+    // light, or day turned to night. The sun times belong to the same picture.
+    virtual void WeatherChanged(Game& g) = 0;
+    // The player's command points now stand at `points`.
+    virtual void CommandPointsChanged(Game& g, int points) = 0;
+    // The player spent command points: the count calls for his eye (the teleprinter sounds too).
+    virtual void CommandPointsSpent(Game& g) = 0;
+    // The week's special event was drawn (or, for a loaded campaign, stands): the player reads it.
+    virtual void WeekEventDrawn(Game& g) = 0;
+    // Types of aircraft entered the player's side's service this week, by name.
+    virtual void NewAircraftEntered(Game& g, const std::vector<std::string>& names) = 0;
+    // A message was posted to the night's list (the game's MessageLines hold it).
+    virtual void MessagePosted(Game& g) = 0;
+    // The night's messages were cleared and the game's speed set back to normal.
+    virtual void MessagesAndSpeedReset(Game& g) = 0;
+    // An event clip is due for this player; until one plays, the panel's label reads an error.
+    virtual void ClipDue(Game& g) = 0;
+    // Clip `clip` is being loaded for the player.
+    virtual void ClipLoading(Game& g, int clip) = 0;
+    // The clip began: its panel shows by the player's side with `caption` under it.
+    virtual void ClipBegan(Game& g, const std::string& caption) = 0;
+    // The clip plays for `playMs`; after it (and a grace) the next clip may play.
+    virtual void ClipPlaying(Game& g, int playMs) = 0;
+    // The clip's time is over: the next clip may play.
+    virtual void ClipTimeOver(Game& g) = 0;
+    // The clip ended (played out or stopped by the player): its panel goes.
+    virtual void ClipEnded(Game& g) = 0;
+    // A sound file the game needs is missing at `path`: the program cannot start.
+    virtual void SoundFileMissing(Game& g, const std::string& path) = 0;
+    // The session's status lists (players, received lines) changed.
+    virtual void StatusListsChanged(Game& g) = 0;
+    // The session's players were counted: `names` in the session's order.
+    virtual void SessionPlayersListed(Game& g, const std::vector<std::string>& names) = 0;
 
     // --- Raids and missions: planning, routes, timing, movement, combat ---
     // A British raid was made in raid slot `slot` (31..45): its icons become a raid's.

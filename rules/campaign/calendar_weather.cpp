@@ -5,8 +5,6 @@
 #include <array>
 #include <string>
 
-#include "ports/controls/main_window.h"
-#include "ports/controls/pictures.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/protocol/message_codec.h"
@@ -162,16 +160,6 @@ void SetBombingWeather(Game& g)
     g.BombingWeather = static_cast<int16_t>(Int(g.Illumination / 4.0) + BombingBase(g.LowCloud));
 }
 
-std::string HighCloudText(int cloud)
-{
-    return "High Clouds: " + std::string(CloudName(cloud));
-}
-
-std::string LowCloudText(int cloud)
-{
-    return "Low Clouds: " + std::string(CloudName(cloud));
-}
-
 }  // namespace
 
 const CalendarWeek* CalendarRow(int week)
@@ -200,6 +188,16 @@ std::string_view CloudName(int cloud)
     case 4: return "Overcast";
     default: return {};
     }
+}
+
+std::string HighCloudText(int cloud)
+{
+    return "High Clouds: " + std::string(CloudName(cloud));
+}
+
+std::string LowCloudText(int cloud)
+{
+    return "Low Clouds: " + std::string(CloudName(cloud));
 }
 
 std::string_view InterceptionRating(int illumination)
@@ -241,11 +239,7 @@ void WeeklySunTimes(Game& g)
     Show_Sun_Times(g);
 }
 
-void Show_Sun_Times(Game& g)
-{
-    MainWindow(g).SetCaption(frmKAV::lblSunset, "Sunset: " + g.SunsetText);
-    MainWindow(g).SetCaption(frmKAV::lblSunrise, "Sunrise: " + g.SunriseText);
-}
+void Show_Sun_Times(Game& g) { g.services.notifications->SunTimesChanged(g); }
 
 void Weekly_Weather(Game& g)
 {
@@ -300,40 +294,7 @@ void Show_Weather(Game& g)
     Tell_Peer_Weather(g);
 }
 
-void Draw_Weather_Panel(Game& g)
-{
-    WindowControls window = MainWindow(g);
-    const bool cloudsKnown[2] = {!CloudName(g.HighCloud).empty(), !CloudName(g.LowCloud).empty()};
-    const int lightHeight = window.Height(frmKAV::lblLight[1]);
-
-    if (g.DayNightText == "Day") {
-        window.SetPicture(frmKAV::imgMoon, Picture::DayMoon);
-        window.SetCaption(frmKAV::lblLowClouds, "Low Clouds: ");
-        window.SetCaption(frmKAV::lblIllumination, "Illumination: 100%");
-        window.SetSize(frmKAV::lblLight[1], 80, lightHeight);
-        if (cloudsKnown[0]) window.SetPicture(frmKAV::imgClouds, Picture::DayHighCloudBase + g.HighCloud);
-        if (cloudsKnown[1]) window.SetPicture(frmKAV::ImgLClouds, Picture::DayLowCloudBase + g.LowCloud);
-        window.SetBorderColour(frmKAV::shpWorld, g.PlayerSide == SideCode::British ? Rgb(107, 99, 74) : Rgb(0, 0, 0));
-    } else {
-        if (g.MoonPhase >= 1 && g.MoonPhase <= 4) window.SetPicture(frmKAV::imgMoon, Picture::NightMoonBase + g.MoonPhase);
-        if (cloudsKnown[0]) window.SetPicture(frmKAV::imgClouds, Picture::NightHighCloudBase + g.HighCloud);
-        if (cloudsKnown[1]) window.SetPicture(frmKAV::ImgLClouds, Picture::NightLowCloudBase + g.LowCloud);
-        window.SetVisible(frmKAV::imgClouds, true);
-        window.SetVisible(frmKAV::ImgLClouds, true);
-        window.SetVisible(frmKAV::imgMoon, true);
-        window.SetCaption(frmKAV::lblIllumination, "Illumination: " + Str(g.Illumination) + "%");
-        const int width = g.Illumination == 0 ? 0 : std::max<int>(0, Store16(g.Illumination * 0.8 - 2));
-        window.SetSize(frmKAV::lblLight[1], width, lightHeight);
-        window.SetBorderColour(frmKAV::shpWorld, Rgb(255, 128, 0));
-    }
-
-    window.BringToFront(frmKAV::imgClouds);
-    window.BringToFront(frmKAV::ImgLClouds);
-    if (cloudsKnown[0]) window.SetCaption(frmKAV::lblCloud, HighCloudText(g.HighCloud));
-    if (cloudsKnown[1]) window.SetCaption(frmKAV::lblLowClouds, LowCloudText(g.LowCloud));
-    // The sun times belong to the panel too: a loaded campaign shows its own week's here.
-    Show_Sun_Times(g);
-}
+void Draw_Weather_Panel(Game& g) { g.services.notifications->WeatherChanged(g); }
 
 void Tell_Peer_Weather(Game& g)
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "ports/records/night_week.h"
@@ -34,13 +35,14 @@ void Weekly_Weather(Game& g);
 // The calendar part of the week's weather alone: the sun times, the night's length and the
 // earliest take-off. A network client takes these from the calendar and its weather from the host.
 void WeeklySunTimes(Game& g);
-// Writes the week's sunset and sunrise into the weather panel of the main window.
+// Tells the windows the week's sunset and sunrise stand (SunTimesChanged).
 void Show_Sun_Times(Game& g);
 // Lets the clouds drift at the first pulse of the night and posts the night's weather report.
 void Change_Weather(Game& g);
-// Draws the weather panel of the main window; a network host sends the weather to the client.
+// Tells the windows the weather changed; a network host sends the weather to the client.
 void Show_Weather(Game& g);
-// Its two halves: the panel drawn, and the weather sent to the client by a network host.
+// Its two halves: the windows told (WeatherChanged), and the weather sent to the client by a
+// network host.
 void Draw_Weather_Panel(Game& g);
 void Tell_Peer_Weather(Game& g);
 // Sets the landing and bombing weather from the clouds and the illumination: after the host's
@@ -50,6 +52,8 @@ void Set_Weather_Effects(Game& g);
 // The figures of the weather, shared by the two weather operations and the panel.
 int16_t MoonBase(int moonPhase);                // -1 new, 3 half, 6 full moon
 std::string_view CloudName(int cloud);          // "Clear" .. "Overcast"; empty outside 1..4
+std::string HighCloudText(int cloud);           // "High Clouds: Scattered"
+std::string LowCloudText(int cloud);            // "Low Clouds: Overcast"
 std::string_view InterceptionRating(int illumination);
 std::string_view BombingRating(int bombingWeather);
 

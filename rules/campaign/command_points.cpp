@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "ports/controls/main_window.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
@@ -23,22 +22,15 @@ namespace {
 
 // --- What the week's calculation shows and tells the peer, each in one place ---
 
-void ShowCommandPoints(Game& g, int16_t points)
-{
-    MainWindow(g).SetCaption(frmKAV::lblCPoints, " Command Points: " + Str(points));
-}
+void ShowCommandPoints(Game& g, int16_t points) { g.services.notifications->CommandPointsChanged(g, points); }
 
 void FlashCommandPoints(Game& g)
 {
-    MainWindow(g).SetTimerEnabled(frmKAV::tmrFlash, true);
+    g.services.notifications->CommandPointsSpent(g);
     Play_Sound(g, Sound::Teleprinter);
 }
 
-void ShowSpecialEvents(Game& g)
-{
-    g.InfoListKind = 5;
-    g.services.panels->View_Info(g);
-}
+void ShowSpecialEvents(Game& g) { g.services.notifications->WeekEventDrawn(g); }
 
 // The one-time event has come: held from the draw on, by the step that holds it on the peer (and
 // in the recorded night, for the e-mail player's computer), not only once its card is shown.

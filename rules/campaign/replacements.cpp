@@ -26,7 +26,7 @@ constexpr int kLastAnnouncedType = 52;
 
 void ShowNewAircraft(Game& g, const std::vector<std::string>& names)
 {
-    g.services.dialogs->ShowNewAircraft(g.PlayerSide, names);
+    g.services.notifications->NewAircraftEntered(g, names);
 }
 
 // --- The month's replacements ---

@@ -11,9 +11,9 @@ void Exit_Network(Game& g)
     g.InSession = false;
     // No copy of the host's campaign can come any more.
     g.AwaitingHostCopy = false;
-    g.services.mainWindow->Load_Cursor(2);
+    g.services.notifications->WaitBegan(g);
     g.services.network->Leave();
-    g.services.mainWindow->Load_Cursor(1);
+    g.services.notifications->WaitEnded(g);
 }
 
 void ShowPeerQuitBox(Game& g)

@@ -1,8 +1,7 @@
 // The night's event clips: when a clip is shown and to whom, how the main window's video panel
-// is set for it, which sound stands in for a clip not shown, and the panel's three handlers.
+// is shown for it, which sound stands in for a clip not shown, and the panel's three handlers.
 #include <string>
 
-#include "ports/controls/main_window.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
@@ -19,11 +18,6 @@ namespace kav {
 namespace {
 
 constexpr int kNormalSpeedMs = 1000;
-// The video timer gives a clip this long beyond its play time before the next may play.
-constexpr int kClipGraceMs = 2000;
-// The caption strip in the British colours (red 107, green 99, blue 74), or black for the German.
-constexpr uint32_t kBritishCaption = 0x004A636B;
-constexpr uint32_t kGermanCaption = 0x00000000;
 
 // What a clip's caption names, by its index.
 enum class CaptionKind { Empty, Fixed, Raid, Unit, Target };
@@ -102,44 +96,25 @@ void SendClipEcho(Game& g, int clip, int side, int index)
                NetMessage(MessageCode::VideoClip).Number(clip).Number(side).BareNumber(0).Number(index));
 }
 
-// The frame sits by the player's side: low on the screen for the British player, at the top
-// for the German. With no side chosen it stays where and as it is.
-void PlaceFrame(Game& g, WindowControls& w)
-{
-    if (g.PlayerSide == SideCode::British) {
-        w.Move(frmKAV::picVFrame, 20, 400);
-        w.SetBackColour(frmKAV::lblVideo, kBritishCaption);
-    } else if (g.PlayerSide == SideCode::German) {
-        w.Move(frmKAV::picVFrame, 20, 5);
-        w.SetBackColour(frmKAV::lblVideo, kGermanCaption);
-    } else {
-        return;
-    }
-    w.BringOut(frmKAV::picVFrame);
-}
-
-// The clip in the panel: frame, caption, surface, the player, and the timer that lets the next
-// clip play. A file the player cannot open leaves the surface grey with its label showing;
-// the clip still counts as shown, and the timer still runs.
+// The clip in the panel: the clip's number on its label, a moment for the window, then the panel
+// with the caption, the player, and the time after which the next clip may play. A file the
+// player cannot open leaves the surface grey with its label showing; the clip still counts as
+// shown, and its time still runs.
 void ShowInPanel(Game& g, const Clip& clip, int index)
 {
-    WindowControls w = MainWindow(g);
-    w.SetCaption(frmKAV::Label2, "Video - " + Str(clip.number));
+    NotificationService& windows = *g.services.notifications;
+    windows.ClipLoading(g, clip.number);
     g.VideoPlaying = -1;
     Wait_Ms(g, 100.0f);
 
     g.VideoPath = clip.file;
-    PlaceFrame(g, w);
-    w.SetCaption(frmKAV::lblVideo, Caption(g, clip, index));
-    w.SetSize(frmKAV::picVideo, 164, 140);
-    w.BringOut(frmKAV::picVideo);
+    windows.ClipBegan(g, Caption(g, clip, index));
 
     MediaService& media = *g.services.media;
     media.OpenClip(RTrim(g.VideoPath));
     media.PlayClip();
 
-    w.SetTimerInterval(frmKAV::tmrVideo, clip.playMs + kClipGraceMs);
-    w.SetTimerEnabled(frmKAV::tmrVideo, true);
+    windows.ClipPlaying(g, clip.playMs);
 }
 
 }  // namespace
@@ -161,7 +136,7 @@ void Play_Video(Game& g, int clip, int side, int /*unused*/, int index)
     if (g.VideoPlaying == -1) return;
     if (side != SideCode::Both && side != g.PlayerSide) return;
 
-    MainWindow(g).SetCaption(frmKAV::Label2, "Video - Error");
+    g.services.notifications->ClipDue(g);
     if (g.VideosOn == 0) {
         Play_Combat_Sound(g, clip);
         return;
@@ -199,13 +174,13 @@ void Play_Combat_Sound(Game& g, int clip)
 
 void tmrVideo_Timer(Game& g)
 {
-    MainWindow(g).SetTimerEnabled(frmKAV::tmrVideo, false);
+    g.services.notifications->ClipTimeOver(g);
     g.VideoPlaying = 0;
 }
 
 void picVideo_Click(Game& g)
 {
-    MainWindow(g).SetVisible(frmKAV::picVFrame, false);
+    g.services.notifications->ClipEnded(g);
     g.services.media->StopClip();
     g.VideoPlaying = 0;
 }
@@ -213,7 +188,7 @@ void picVideo_Click(Game& g)
 void MMControl1_Done(Game& g)
 {
     g.services.media->CloseClip();
-    MainWindow(g).SetVisible(frmKAV::picVFrame, false);
+    g.services.notifications->ClipEnded(g);
 }
 
 std::optional<std::pair<int, int>> ClipCaptionRecords(int clip)

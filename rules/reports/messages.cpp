@@ -1,7 +1,6 @@
 // The night's message list and the war-diary lines.
 #include "rules/reports/messages.h"
 
-#include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
 #include "ports/records/war_diary_file.h"
@@ -31,19 +30,6 @@ void MoveListUp(MessageLineList& lines)
     lines[kOverflowLine] = MessageLine{};
 }
 
-void ShowMessageList(Game& g)
-{
-    WindowControls window = MainWindow(g);
-    window.ListClear(frmKAV::lstMessages);
-    int shown = 0;
-    for (int i : g.MessageLines.Indices()) {
-        if (g.MessageLines[i].InUse == 0) continue;
-        window.ListAddItem(frmKAV::lstMessages, Trim(g.MessageLines[i].Text));
-        ++shown;
-    }
-    if (shown > 0) window.ListSelect(frmKAV::lstMessages, shown - 1);
-}
-
 }  // namespace
 
 void ClearMessageLines(Game& g)
@@ -65,9 +51,7 @@ void Reset_Message_Lines_And_Speed(Game& g)
 
 void Show_Messages_And_Speed_Reset(Game& g)
 {
-    WindowControls window = MainWindow(g);
-    window.ListClear(frmKAV::lstMessages);
-    window.SetTimerInterval(frmKAV::tmrGame, g.TickInterval);
+    g.services.notifications->MessagesAndSpeedReset(g);
 }
 
 void Post_Message(Game& g)
@@ -84,7 +68,7 @@ void Post_Message(Game& g)
     g.LastMessageLine = static_cast<int16_t>(line);
     g.MessageLines[line] = MessageLine{1, g.MessageText};
     if (g.LastMessageLine == kOverflowLine) MoveListUp(g.MessageLines);
-    ShowMessageList(g);
+    g.services.notifications->MessagePosted(g);
 
     // The rhythm of the night's commentary at normal and accelerated speed; a replay's run-up
     // (any other interval) must not be slowed.

@@ -167,8 +167,7 @@ bool Init_DirectSound(Game& g)
     MediaService& media = *g.services.media;
     for (const std::string& file : EverySoundFile()) {
         if (media.SoundFileReadable(file)) continue;
-        g.services.dialogs->ShowAnswer(
-            {.title = "Kavrolund", .text = "Unable to find sound file: " + FullPath(g, file), .buttons = "OK"});
+        g.services.notifications->SoundFileMissing(g, FullPath(g, file));
         return false;
     }
     for (const StartUpFile& f : kStartUpFiles) media.LoadSoundFile(f.buffer, f.file);

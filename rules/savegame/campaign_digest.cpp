@@ -9,7 +9,6 @@
 #include "ports/game.h"
 #include "ports/records/mission.h"
 #include "ports/records/unit.h"
-#include "ports/services/situation_display_service.h"
 #include "rules/files/file_io.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/savegame/file_transfer.h"
@@ -69,7 +68,7 @@ void GoOnFromThisCopy(Game& g, const std::string& name)
     SendToPeer(g, kLiveMessage, NetMessage(MessageCode::LoadReceivedFile).Number(g.PlayerSide));
     LoadedGame loaded;
     if (LoadCampaignFromGameFile(g, *file, nullptr, nullptr, &loaded))
-        g.services.display->Show_Loaded_Game(g, loaded.dayOrNightTurned);
+        g.services.notifications->GameLoaded(g, loaded.dayOrNightTurned);
     g.sentDigests = {};
 }
 

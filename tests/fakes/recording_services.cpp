@@ -473,7 +473,6 @@ void FakeNotifications::PulseEnded(Game& g)
     if (showOnWindows) windows.PulseEnded(g);
 }
 
-
 // --- The week: a new game, the weekly turn, the night's opening and end ---
 
 void FakeNotifications::NightStopped(Game& g)
@@ -573,6 +572,112 @@ void FakeNotifications::TestGameDue(Game& g)
 }
 
 // --- The calendar and weather, the command points, messages, clips and sounds ---
+
+void FakeNotifications::SunTimesChanged(Game& g)
+{
+    Record("SunTimesChanged");
+    if (showOnWindows) windows.SunTimesChanged(g);
+}
+
+void FakeNotifications::WeatherChanged(Game& g)
+{
+    Record("WeatherChanged");
+    if (showOnWindows) windows.WeatherChanged(g);
+}
+
+void FakeNotifications::CommandPointsChanged(Game& g, int points)
+{
+    Record("CommandPointsChanged " + std::to_string(points));
+    if (showOnWindows) windows.CommandPointsChanged(g, points);
+}
+
+void FakeNotifications::CommandPointsSpent(Game& g)
+{
+    Record("CommandPointsSpent");
+    if (showOnWindows) windows.CommandPointsSpent(g);
+}
+
+void FakeNotifications::WeekEventDrawn(Game& g)
+{
+    Record("WeekEventDrawn");
+    if (showOnWindows) windows.WeekEventDrawn(g);
+}
+
+void FakeNotifications::NewAircraftEntered(Game& g, const std::vector<std::string>& names)
+{
+    std::string line = "NewAircraftEntered";
+    for (const std::string& name : names) line += " " + Quoted(name);
+    Record(line);
+    if (showOnWindows) windows.NewAircraftEntered(g, names);
+}
+
+void FakeNotifications::MessagePosted(Game& g)
+{
+    Record("MessagePosted");
+    if (showOnWindows) windows.MessagePosted(g);
+}
+
+void FakeNotifications::MessagesAndSpeedReset(Game& g)
+{
+    Record("MessagesAndSpeedReset");
+    if (showOnWindows) windows.MessagesAndSpeedReset(g);
+}
+
+void FakeNotifications::ClipDue(Game& g)
+{
+    Record("ClipDue");
+    if (showOnWindows) windows.ClipDue(g);
+}
+
+void FakeNotifications::ClipLoading(Game& g, int clip)
+{
+    Record("ClipLoading " + std::to_string(clip));
+    if (showOnWindows) windows.ClipLoading(g, clip);
+}
+
+void FakeNotifications::ClipBegan(Game& g, const std::string& caption)
+{
+    Record("ClipBegan " + Quoted(caption));
+    if (showOnWindows) windows.ClipBegan(g, caption);
+}
+
+void FakeNotifications::ClipPlaying(Game& g, int playMs)
+{
+    Record("ClipPlaying " + std::to_string(playMs));
+    if (showOnWindows) windows.ClipPlaying(g, playMs);
+}
+
+void FakeNotifications::ClipTimeOver(Game& g)
+{
+    Record("ClipTimeOver");
+    if (showOnWindows) windows.ClipTimeOver(g);
+}
+
+void FakeNotifications::ClipEnded(Game& g)
+{
+    Record("ClipEnded");
+    if (showOnWindows) windows.ClipEnded(g);
+}
+
+void FakeNotifications::SoundFileMissing(Game& g, const std::string& path)
+{
+    Record("SoundFileMissing " + Quoted(path));
+    if (showOnWindows) windows.SoundFileMissing(g, path);
+}
+
+void FakeNotifications::StatusListsChanged(Game& g)
+{
+    Record("StatusListsChanged");
+    if (showOnWindows) windows.StatusListsChanged(g);
+}
+
+void FakeNotifications::SessionPlayersListed(Game& g, const std::vector<std::string>& names)
+{
+    std::string line = "SessionPlayersListed";
+    for (const std::string& name : names) line += " " + Quoted(name);
+    Record(line);
+    if (showOnWindows) windows.SessionPlayersListed(g, names);
+}
 
 // --- Raids and missions: planning, routes, timing, movement, combat ---
 

@@ -265,6 +265,23 @@ public:
     void TestGameDue(Game& g) override;
 
     // --- The calendar and weather, the command points, messages, clips and sounds ---
+    void SunTimesChanged(Game& g) override;
+    void WeatherChanged(Game& g) override;
+    void CommandPointsChanged(Game& g, int points) override;
+    void CommandPointsSpent(Game& g) override;
+    void WeekEventDrawn(Game& g) override;
+    void NewAircraftEntered(Game& g, const std::vector<std::string>& names) override;
+    void MessagePosted(Game& g) override;
+    void MessagesAndSpeedReset(Game& g) override;
+    void ClipDue(Game& g) override;
+    void ClipLoading(Game& g, int clip) override;
+    void ClipBegan(Game& g, const std::string& caption) override;
+    void ClipPlaying(Game& g, int playMs) override;
+    void ClipTimeOver(Game& g) override;
+    void ClipEnded(Game& g) override;
+    void SoundFileMissing(Game& g, const std::string& path) override;
+    void StatusListsChanged(Game& g) override;
+    void SessionPlayersListed(Game& g, const std::vector<std::string>& names) override;
 
     // --- Raids and missions: planning, routes, timing, movement, combat ---
     void RaidCreated(Game& g, int slot) override;

@@ -36,6 +36,7 @@
 #include "windows/dialogs/game_setup.h"
 #include "windows/dialogs/title_window.h"
 #include "windows/main/command_bar.h"
+#include "windows/main/window_notifications.h"
 
 namespace kav::tools {
 namespace {
@@ -119,6 +120,8 @@ public:
         : headless(installation, messages), files(headless.game(), messages)
     {
         game().services.dialogs = &files;
+        // The message list is the window's: the rules tell it of each post.
+        game().services.notifications = &windows;
         Title_Unload(game());  // the title closes: the set-up with a fresh campaign
         game().SavedGamesFolder = SavedGames().string();
         headless.mainWindow().onCall = [this](const std::string& call) {
@@ -139,6 +142,7 @@ public:
     }
 
     HeadlessGame headless;
+    WindowNotifications windows;
     PlayerAtTheFileWindow files;
     NoSetupWindow setup;
     std::vector<std::string> messageList;

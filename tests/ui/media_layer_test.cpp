@@ -29,6 +29,7 @@
 #include "ui/main/frmKAV.h"
 #include "ui/main/media_layer.h"
 #include "ui/media/sound_buffers.h"
+#include "windows/main/window_notifications.h"
 
 namespace {
 
@@ -169,6 +170,8 @@ protected:
     explicit VideoPanel(const QString& folder = kStage)
     {
         g->services.mainWindow = &window;
+        // The clip panel is the window's: the rules tell it of each clip.
+        g->services.notifications = &notifications;
         media = std::make_unique<MediaLayer>(*g, window, folder);
         g->TickInterval = 1000;
         g->VideosOn = -1;
@@ -186,6 +189,7 @@ protected:
     // The video timer runs on it; the clips play in real time.
     kav::test::ManualClockInUse clock;
     std::unique_ptr<Game> g = std::make_unique<Game>();
+    kav::WindowNotifications notifications;
     frmKAV window;
     std::unique_ptr<MediaLayer> media;
 };

@@ -3,6 +3,8 @@
 #include "rules/campaign/calendar_weather.h"
 #include "rules/reports/messages.h"
 
+#include <algorithm>
+
 #include "tests/rules/night/night_fixture.h"
 
 namespace kav::testing {
@@ -14,8 +16,11 @@ double D10(int roll)
     return (roll - 0.5) / 10.0;
 }
 
+// The rules tell the windows when the sun times and the weather change; how the panel shows them
+// is the window's (tests/windows/display/calendar_panels_test.cpp).
 class Weather : public NightFixture {
 protected:
+    Weather() { fakes.notifications.showOnWindows = false; }
     // The texts posted since the list was last emptied, without their clock stamp.
     std::vector<std::string> Report() const
     {
@@ -58,6 +63,7 @@ TEST_F(Weather, CalendarRowsOfTheFirstTheMonthEndTheLastAndTheClosingWeek)
         g->DayOfMonth = 30;
         g->MonthName = "May";
         g->dice.Script({D10(1), D10(1)});
+        fakes.notifications.calls.Clear();
         Next_Week_Date(*g);
         Weekly_Weather(*g);
         SCOPED_TRACE(::testing::Message() << "week " << c.week);
@@ -68,8 +74,7 @@ TEST_F(Weather, CalendarRowsOfTheFirstTheMonthEndTheLastAndTheClosingWeek)
         EXPECT_EQ(g->SunsetText, c.sunset);
         EXPECT_EQ(g->NightLength, c.nightLength);
         EXPECT_EQ(g->SunsetPulse, c.sunsetPulse);
-        EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblSunrise), std::string("Sunrise: ") + c.sunrise);
-        EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblSunset), std::string("Sunset: ") + c.sunset);
+        EXPECT_TRUE(fakes.notifications.calls.Contains("SunTimesChanged"));
     }
 }
 
@@ -165,8 +170,10 @@ TEST_F(Weather, WeeklyWeatherSetsTheFiguresAndDrawsThePanel)
     EXPECT_EQ(g->Illumination, 90);
     EXPECT_EQ(g->LandingWeather, "Poor");
     EXPECT_EQ(g->BombingWeather, 62);
-    EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblCloud), "High Clouds: Scattered");
-    EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblLowClouds), "Low Clouds: Overcast");
+    // The sun times first, then the week's weather once all its figures are set.
+    const int sun = fakes.notifications.calls.IndexOf("SunTimesChanged");
+    ASSERT_GE(sun, 0);
+    EXPECT_GT(fakes.notifications.calls.IndexOf("WeatherChanged"), sun);
 }
 
 TEST(WeatherFigures, IlluminationAndInterceptionForEveryMoonAndHighCloud)
@@ -272,7 +279,11 @@ TEST_F(Weather, TheWholeReportWordForWord)
                                 "    Landing:       Good",
                             }));
     EXPECT_EQ(Transcript().at(1), "250\xA6" "0\xA6" "Tonight's Weather... \xA6");
-    EXPECT_EQ(fakes.mainWindow.State(frmKAV::lblLight[1]).size->first, 0) << "no light at all";
+    // The windows hear of each line as it is posted, and of the weather after the report.
+    const auto& told = fakes.notifications.calls.Entries();
+    ASSERT_EQ(told.size(), 10u);
+    EXPECT_EQ(std::count(told.begin(), told.end(), "MessagePosted"), 9);
+    EXPECT_EQ(told.back(), "WeatherChanged");
 }
 
 TEST_F(Weather, CloudsDriftByMonthAndStayBetweenClearAndOvercast)
@@ -315,63 +326,16 @@ TEST_F(Weather, CloudsThatLeaveTheLightAsItWasPostNoChangeButTheFullReport)
     EXPECT_EQ(report.front(), "1600:  Tonight's Weather... ");
 }
 
-TEST_F(Weather, ThePanelByDayAndByNight)
+TEST_F(Weather, ShowingTheWeatherTellsTheWindowsWhateverTheClouds)
 {
-    struct Case {
-        const char* dayNight;
-        int16_t playerSide;
-        int phase, high, low, illumination;
-        const char* moon;
-        const char* highPicture;
-        const char* lowPicture;
-        const char* illuminationText;
-        int light;
-        uint32_t frame;
-    } cases[] = {
-        {"Day", 1, 3, 1, 2, 100, "488", "450", "455", "Illumination: 100%", 80, 0x004A636B},
-        {"Day", 2, 1, 4, 4, 0, "488", "453", "457", "Illumination: 100%", 80, 0x00000000},
-        {"Night", 1, 1, 4, 1, 0, "458", "465", "466", "Illumination:  0%", 0, 0x000080FF},
-        {"Night", 2, 1, 3, 3, 10, "458", "464", "468", "Illumination:  10%", 6, 0x000080FF},
-        {"Night", 1, 4, 2, 2, 60, "461", "463", "467", "Illumination:  60%", 46, 0x000080FF},
-        {"Night", 1, 3, 1, 4, 100, "460", "462", "469", "Illumination:  100%", 78, 0x000080FF},
-    };
-    for (const Case& c : cases) {
-        g->DayNightText = c.dayNight;
-        g->PlayerSide = c.playerSide;
-        g->MoonPhase = static_cast<int16_t>(c.phase);
-        g->HighCloud = static_cast<int16_t>(c.high);
-        g->LowCloud = static_cast<int16_t>(c.low);
-        g->Illumination = static_cast<int16_t>(c.illumination);
+    // A cloud off the scale (a damaged game file) is the window's to leave as it was.
+    for (int high : {2, 0}) {
+        fakes.notifications.calls.Clear();
+        g->HighCloud = static_cast<int16_t>(high);
+        g->LowCloud = 7;
         Show_Weather(*g);
-        SCOPED_TRACE(::testing::Message() << c.dayNight << " moon " << c.phase << " clouds " << c.high
-                                          << "/" << c.low);
-        const auto& w = fakes.mainWindow;
-        EXPECT_EQ(w.Picture(frmKAV::imgMoon), c.moon);
-        EXPECT_EQ(w.Picture(frmKAV::imgClouds), c.highPicture);
-        EXPECT_EQ(w.Picture(frmKAV::ImgLClouds), c.lowPicture);
-        EXPECT_EQ(w.Caption(frmKAV::lblIllumination), c.illuminationText);
-        EXPECT_EQ(w.State(frmKAV::lblLight[1]).size->first, c.light);
-        EXPECT_EQ(w.State(frmKAV::shpWorld).borderColour, c.frame);
-        EXPECT_EQ(w.Caption(frmKAV::lblCloud), "High Clouds: " + std::string(CloudName(c.high)));
-        EXPECT_EQ(w.Caption(frmKAV::lblLowClouds), "Low Clouds: " + std::string(CloudName(c.low)));
-        EXPECT_GT(w.State(frmKAV::ImgLClouds).frontOrder, w.State(frmKAV::imgClouds).frontOrder);
+        EXPECT_EQ(fakes.notifications.calls.Entries(), (std::vector<std::string>{"WeatherChanged"}));
     }
-    EXPECT_TRUE(fakes.network.sent.empty());
-}
-
-TEST_F(Weather, ACloudOffTheScaleLeavesItsLabelAsItWas)
-{
-    g->DayNightText = "Night";
-    g->MoonPhase = 2;
-    g->HighCloud = 2;
-    g->LowCloud = 3;
-    Show_Weather(*g);
-    g->HighCloud = 0;
-    g->LowCloud = 7;
-    Show_Weather(*g);
-    EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblCloud), "High Clouds: Scattered");
-    EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblLowClouds), "Low Clouds: Broken");
-    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgClouds), "463");
 }
 
 TEST_F(Weather, OnlyANetworkHostSendsTheWeather)

@@ -30,6 +30,7 @@ protected:
     CommandPoints()
     {
         g->services = fakes.AsServices();
+        fakes.notifications.showOnWindows = false;
         g->GameType = 1;
         g->PlayerSide = SideCode::British;
         g->ComputerSide = 2;
@@ -75,7 +76,15 @@ protected:
         u.DepartureTurn = departure;
     }
 
-    std::optional<std::string> Label() const { return fakes.mainWindow.Caption(frmKAV::lblCPoints); }
+    // The points the windows were last told the player has; none when they were told nothing.
+    static std::optional<std::string> PointsTold(const fakes::FakeServices& f)
+    {
+        std::optional<std::string> last;
+        for (const auto& call : f.notifications.calls.Entries())
+            if (call.starts_with("CommandPointsChanged ")) last = call.substr(std::string("CommandPointsChanged ").size());
+        return last;
+    }
+    std::optional<std::string> Label() const { return PointsTold(fakes); }
 
     fakes::FakeServices fakes;
     std::unique_ptr<Game> g = std::make_unique<Game>();
@@ -89,36 +98,38 @@ TEST_F(CommandPoints, BritishPointsGrowInWeeks15And28AndWeekOneDrawsNothing)
         g->LowActivityState = 1;
         g->CurrentEvent = 0;
         fakes.calls.Clear();
+        fakes.notifications.calls.Clear();
         if (c.week > 1) g->dice.Script({D15(2)});  // week 1 draws nothing: no value to take
         Calculate_Command_Points(*g);
         EXPECT_EQ(g->BritishCP, c.british) << "week " << c.week;
         EXPECT_EQ(g->GermanCP, 7) << "week " << c.week;
-        EXPECT_EQ(Label(), " Command Points:  " + std::to_string(c.british)) << "week " << c.week;
+        EXPECT_EQ(Label(), std::to_string(c.british)) << "week " << c.week;
         bool week1 = c.week == 1;
         EXPECT_EQ(g->CurrentEvent, week1 ? 0 : 2) << "week " << c.week;
         EXPECT_EQ(g->LowActivityState, week1 ? 1 : 0) << "week " << c.week;
-        EXPECT_EQ(fakes.panels.calls.Contains("View_Info"), !week1) << "week " << c.week;
+        EXPECT_EQ(fakes.notifications.calls.Contains("WeekEventDrawn"), !week1) << "week " << c.week;
     }
 }
 
 TEST_F(CommandPoints, TheEventsPointsGoToItsSideAndTheLabelShowsThePlayersOwn)
 {
     struct Case { int event; int16_t playerSide; int british, german; std::optional<std::string> label; } cases[] = {
-        {2, 1, 12, 7, " Command Points:  12"},
-        {3, 1, 12, 5, " Command Points:  12"},
-        {3, 2, 12, 5, " Command Points:  5"},
-        {4, 1, 15, 7, " Command Points:  15"},
+        {2, 1, 12, 7, "12"},
+        {3, 1, 12, 5, "12"},
+        {3, 2, 12, 5, "5"},
+        {4, 1, 15, 7, "15"},
         {4, 0, 15, 7, std::nullopt},  // no side chosen: no label
     };
     for (const auto& c : cases) {
         fakes::FakeServices fresh;
+        fresh.notifications.showOnWindows = false;
         g->services = fresh.AsServices();
         g->PlayerSide = c.playerSide;
         g->dice.Script({D15(c.event)});
         Calculate_Command_Points(*g);
         EXPECT_EQ(g->BritishCP, c.british) << "event " << c.event;
         EXPECT_EQ(g->GermanCP, c.german) << "event " << c.event;
-        EXPECT_EQ(fresh.mainWindow.Caption(frmKAV::lblCPoints), c.label) << "event " << c.event << ", side " << c.playerSide;
+        EXPECT_EQ(PointsTold(fresh), c.label) << "event " << c.event << ", side " << c.playerSide;
     }
 }
 
@@ -278,9 +289,8 @@ TEST_F(CommandPoints, TheSpecialEventsListOpensAfterTheLabelEvenWhenTheComputerP
     g->ComputerSide = 3;
     g->dice.Script({D15(2)});
     Calculate_Command_Points(*g);
-    EXPECT_EQ(g->InfoListKind, 5);
-    int label = fakes.calls.IndexOf("SetCaption lblCPoints \" Command Points:  12\"");
-    int list = fakes.calls.IndexOf("View_Info");
+    int label = fakes.notifications.calls.IndexOf("CommandPointsChanged 12");
+    int list = fakes.notifications.calls.IndexOf("WeekEventDrawn");
     ASSERT_GE(label, 0);
     EXPECT_GT(list, label);
 }
@@ -307,17 +317,18 @@ TEST_F(CommandPoints, SpendingAndRefunding)
         bool clickModeCleared, flashes;
         std::optional<std::string> label;
     } cases[] = {
-        {"spending 3 with 2 left", 1, 3, 2, 0, true, true, " Command Points:  0"},
-        {"a refund of 2", 1, -2, 5, 7, false, false, " Command Points:  7"},
-        {"a German spend", 2, 1, 3, 2, false, true, " Command Points:  2"},
-        {"spending the last point", 2, 4, 4, 0, true, true, " Command Points:  0"},
-        {"spending nothing with nothing left", 1, 0, 0, 0, true, false, " Command Points:  0"},
-        {"a refund beyond the field's top", 1, -30000, 30000, 32767, false, false, " Command Points:  32767"},
+        {"spending 3 with 2 left", 1, 3, 2, 0, true, true, "0"},
+        {"a refund of 2", 1, -2, 5, 7, false, false, "7"},
+        {"a German spend", 2, 1, 3, 2, false, true, "2"},
+        {"spending the last point", 2, 4, 4, 0, true, true, "0"},
+        {"spending nothing with nothing left", 1, 0, 0, 0, true, false, "0"},
+        {"a refund beyond the field's top", 1, -30000, 30000, 32767, false, false, "32767"},
         {"no side", 0, 3, 2, 2, false, false, std::nullopt},
         {"both sides", 3, 3, 2, 2, false, false, std::nullopt},
     };
     for (const auto& c : cases) {
         fakes::FakeServices fresh;
+        fresh.notifications.showOnWindows = false;
         g->services = fresh.AsServices();
         g->BritishCP = c.side == 2 ? 9 : c.before;
         g->GermanCP = c.side == 2 ? c.before : 9;
@@ -326,11 +337,10 @@ TEST_F(CommandPoints, SpendingAndRefunding)
         EXPECT_EQ(g->BritishCP, c.side == 1 ? c.after : c.side == 2 ? 9 : c.before) << c.what;
         EXPECT_EQ(g->GermanCP, c.side == 2 ? c.after : 9) << c.what;
         EXPECT_EQ(g->MapClickMode, c.clickModeCleared ? 0 : 4) << c.what;
-        EXPECT_EQ(fresh.mainWindow.Timer(frmKAV::tmrFlash).enabled, c.flashes ? std::optional(true) : std::nullopt)
-            << c.what;
+        EXPECT_EQ(fresh.notifications.calls.Contains("CommandPointsSpent"), c.flashes) << c.what;
         // The acknowledgement sound 100 plays in buffer 7.
         EXPECT_EQ(fresh.media.calls.CountStartingWith("Play_SoundBuffer 7 "), c.flashes ? 1 : 0) << c.what;
-        EXPECT_EQ(fresh.mainWindow.Caption(frmKAV::lblCPoints), c.label) << c.what;
+        EXPECT_EQ(PointsTold(fresh), c.label) << c.what;
     }
 }
 

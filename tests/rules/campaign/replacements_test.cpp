@@ -223,19 +223,20 @@ TEST_F(Replacements, ThePlayerHearsOfHisSidesNewTypesBeforeProductionChanges)
     type(53, "Me 262 A-1a", SideCode::German, 24);  // beyond the announced ids
     g->Week = 24;
     std::array<int, 6> productionWhenShown{};
-    fakes.dialogs.onCall = [&](const std::string&) { productionWhenShown = Production(); };
+    fakes.notifications.showOnWindows = false;
+    fakes.notifications.onCall = [&](const std::string&) { productionWhenShown = Production(); };
 
     New_Aircraft_Check(*g);
 
-    ASSERT_EQ(fakes.dialogs.newAircraftLists.size(), 1u);
-    EXPECT_EQ(fakes.dialogs.newAircraftLists[0], (std::vector<std::string>{"He 219 A-2", "Bf 109 G-14"}));
+    EXPECT_EQ(fakes.notifications.calls.Entries(),
+              (std::vector<std::string>{"NewAircraftEntered \"He 219 A-2\" \"Bf 109 G-14\""}));
     EXPECT_EQ(productionWhenShown, (std::array<int, 6>{0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(Production(), (std::array<int, 6>{14, 31, 36, 39, 48, 50}));
 
     g->PlayerSide = SideCode::British;
     g->Week = 25;
     New_Aircraft_Check(*g);
-    EXPECT_EQ(fakes.dialogs.newAircraftLists.size(), 1u);  // nothing British enters service
+    EXPECT_EQ(fakes.notifications.calls.Entries().size(), 1u);  // nothing British enters service
 }
 
 }  // namespace

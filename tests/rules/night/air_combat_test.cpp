@@ -68,7 +68,7 @@ TEST_F(AirCombat, EveryReadyAircraftOfAGunArmedStaffelMakesOneRun)
     EXPECT_EQ(g->Missions[kGruppe].Endurance, 19);
     EXPECT_EQ(g->Missions[kGruppe].Activity, 10);
     EXPECT_EQ(g->Missions[kRaid].Identified, 0);
-    EXPECT_EQ(fakes.notifications.calls.Entries(), Lines{"MissionIconChanged 31"});
+    EXPECT_EQ(fakes.notifications.calls.Entries(), (Lines{"MessagePosted", "MessagePosted", "MissionIconChanged 31"}));
 }
 
 TEST_F(AirCombat, OutpacedRunsTellTheGermansOfMosquitos)

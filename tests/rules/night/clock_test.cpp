@@ -142,8 +142,8 @@ TEST_F(Clock, AClockOffTheFaceIsStillWritten)
     g->ClockMinute = 15;
     Update_Clock(*g);
     EXPECT_EQ(g->ClockText, "3115");
-    EXPECT_EQ(fakes.notifications.calls.Entries(), std::vector<std::string>{"ClockChanged yes"})
-        << "from no day-or-night state yet to night";
+    EXPECT_EQ(fakes.notifications.calls.Entries(), (std::vector<std::string>{"ClockChanged yes", "WeatherChanged"}))
+        << "from no day-or-night state yet to night, which redraws the weather";
 }
 
 TEST(ClockText, ReadsAsANumber)

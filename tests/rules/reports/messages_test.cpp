@@ -8,16 +8,21 @@
 namespace kav::testing {
 namespace {
 
+// The rules tell the windows of each post; how the list shows the lines is the window's
+// (tests/windows/display/calendar_panels_test.cpp).
 class Messages : public NightFixture {
 protected:
+    Messages() { fakes.notifications.showOnWindows = false; }
     void Post(const std::string& text)
     {
         g->MessageText = text;
         Post_Message(*g);
     }
-    const std::vector<std::string>& ListShown() const
+    int PostsTold() const
     {
-        return fakes.mainWindow.State(frmKAV::lstMessages).listItems;
+        int n = 0;
+        for (const auto& call : fakes.notifications.calls.Entries()) n += call == "MessagePosted" ? 1 : 0;
+        return n;
     }
 };
 
@@ -30,8 +35,7 @@ TEST_F(Messages, APostIsStampedListedWrittenToTheDiaryAndRecorded)
     EXPECT_EQ(g->MessageText, "2130:    Raid A bombs Kassel ");
     EXPECT_EQ(g->LastMessageLine, 1);
     EXPECT_EQ(g->MessageLines[1], (MessageLine{1, "2130:    Raid A bombs Kassel "}));
-    EXPECT_EQ(ListShown(), std::vector<std::string>{"2130:    Raid A bombs Kassel"});
-    EXPECT_EQ(fakes.mainWindow.State(frmKAV::lstMessages).selectedItem, 0);
+    EXPECT_EQ(PostsTold(), 1);
     EXPECT_EQ(Transcript(), std::vector<std::string>{"250\xA6" "0\xA6  Raid A bombs Kassel \xA6"});
     EXPECT_TRUE(fakes.network.sent.empty()) << "no network in a single-player game";
     EXPECT_EQ(DiaryLines(), std::vector<std::string>{"  Raid A bombs Kassel "});
@@ -44,22 +48,25 @@ TEST_F(Messages, TheFiftiethMessageDropsTheFirstAndTheListKeepsFortyNine)
     EXPECT_EQ(g->LastMessageLine, 49);
     EXPECT_EQ(g->MessageLines[49].Text, "1600:  message 49");
     EXPECT_EQ(g->MessageLines[50].InUse, 0);
-    EXPECT_EQ(ListShown().size(), 49u);
+    EXPECT_EQ(PostsTold(), 49);
 
+    bool movedUpWhenTold = false;
+    fakes.notifications.onCall = [&](const std::string&) {
+        movedUpWhenTold = g->MessageLines[50].InUse == 0 && g->MessageLines[49].Text == "1600:  message 50";
+    };
     Post("message 50");
+    fakes.notifications.onCall = nullptr;
+    EXPECT_TRUE(movedUpWhenTold) << "the windows hear of the post once the list has moved up";
     EXPECT_EQ(g->LastMessageLine, 50);
     EXPECT_EQ(g->MessageLines[1].Text, "1600:  message 2");
     EXPECT_EQ(g->MessageLines[49].Text, "1600:  message 50");
     EXPECT_EQ(g->MessageLines[50], MessageLine{});
-    ASSERT_EQ(ListShown().size(), 49u);
-    EXPECT_EQ(ListShown().front(), "1600:  message 2");
-    EXPECT_EQ(ListShown().back(), "1600:  message 50");
-    EXPECT_EQ(fakes.mainWindow.State(frmKAV::lstMessages).selectedItem, 48) << "the newest line is selected";
+    EXPECT_EQ(PostsTold(), 50);
 
     Post("message 51");
     EXPECT_EQ(g->MessageLines[1].Text, "1600:  message 3");
     EXPECT_EQ(g->MessageLines[49].Text, "1600:  message 51");
-    EXPECT_EQ(ListShown().size(), 49u);
+    EXPECT_EQ(g->MessageLines[50], MessageLine{});
 }
 
 TEST_F(Messages, WhoPassesAPostOnToThePeer)
@@ -128,7 +135,7 @@ TEST_F(Messages, ADiaryLineGoesToTheDiaryAndThePeerButNotToTheList)
               (std::vector<fakes::SentMessage>{{6, "260\xA6" "0\xA6     Bf 110 of II./NJG 1 attacks Raid C\xA6"}}));
     EXPECT_EQ(g->MessageText, "unchanged");
     EXPECT_EQ(g->LastMessageLine, 0);
-    EXPECT_TRUE(ListShown().empty());
+    EXPECT_EQ(PostsTold(), 0);
     EXPECT_EQ(DiaryLines(), std::vector<std::string>{"     Bf 110 of II./NJG 1 attacks Raid C"});
 }
 

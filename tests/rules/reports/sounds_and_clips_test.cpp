@@ -18,17 +18,13 @@ using Calls = std::vector<std::string>;
 
 class SoundsAndClips : public LossFixture {
 protected:
+    // The windows' part (the clip panel, the box of a missing file) is told, not shown: how the
+    // panel shows a clip is tested in tests/windows/display/calendar_panels_test.cpp.
     SoundsAndClips()
     {
+        fakes.notifications.showOnWindows = false;
         g->SoundOn = -1;
         g->Targets[12].Name = "Kassel";
-    }
-
-    // A main window the engine has not touched yet, still writing to the shared log.
-    void FreshMainWindow()
-    {
-        fakes.mainWindow = fakes::FakeMainWindow{};
-        fakes.mainWindow.ShareLog(&fakes.calls);
     }
 
     // What the media layer and the platform were asked to do, without the peer's part.
@@ -113,7 +109,7 @@ TEST_F(SoundsAndClips, PlayVideoShowsOnceANightToTheRightSideOrGivesTheClipsSoun
         bool echoed = true;
         std::string file = "-";     // "-": no clip opened
         std::string caption = "-";  // the caption strip's text
-        std::string label = "-";    // the surface's label, "-" untouched
+        bool due = false;           // the windows are told a clip is due for the player
         Calls sound = {};           // the substitute sound's buffer calls
         int diceRolled = 0;
         int16_t shownAfter = 0;
@@ -121,35 +117,35 @@ TEST_F(SoundsAndClips, PlayVideoShowsOnceANightToTheRightSideOrGivesTheClipsSoun
     const Calls crash15 = {"SetBufferVolume 22 0", "Play_SoundBuffer 22 restart once"};
     const Case cases[] = {
         {.what = "accelerated play: nothing, not even the echo", .tickInterval = 200, .echoed = false},
-        {.what = "shown", .file = "\\video\\RAFCrash.avi", .caption = "Raid F", .label = "Video -  45",
+        {.what = "shown", .file = "\\video\\RAFCrash.avi", .caption = "Raid F", .due = true,
          .shownAfter = 1},
         {.what = "a client shows it and echoes nothing", .gameType = 3, .echoed = false,
-         .file = "\\video\\RAFCrash.avi", .caption = "Raid F", .label = "Video -  45", .shownAfter = 1},
-        {.what = "videos off: the clip's sound by a d10", .videosOn = 0, .label = "Video - Error", .sound = crash15,
+         .file = "\\video\\RAFCrash.avi", .caption = "Raid F", .due = true, .shownAfter = 1},
+        {.what = "videos off: the clip's sound by a d10", .videosOn = 0, .due = true, .sound = crash15,
          .diceRolled = 1},
         {.what = "videos off, a clip without a sound still rolls", .videosOn = 0, .clip = 7, .index = 3,
-         .label = "Video - Error", .diceRolled = 1},
+         .due = true, .diceRolled = 1},
         {.what = "shown before: its sound, whichever side", .clip = 8, .side = 2, .shownBefore = 1,
          .sound = {"SetBufferVolume 27 0", "Play_SoundBuffer 27 restart once"}, .diceRolled = 1,
          .shownAfter = 1},
         {.what = "the other side's clip: neither clip nor sound", .clip = 20, .side = 2},
         {.what = "the player's side", .playerSide = 2, .clip = 20, .side = 2, .file = "\\video\\Radar.avi",
-         .caption = "Radar Detects a New Raid!", .label = "Video -  20", .shownAfter = 1},
+         .caption = "Radar Detects a New Raid!", .due = true, .shownAfter = 1},
         {.what = "another clip on show: dropped without sound", .videoPlaying = -1},
         {.what = "the bomb run is shown again", .clip = 50, .index = 12, .file = "\\video\\BombRun.avi",
-         .caption = "Kassel", .label = "Video -  50"},
+         .caption = "Kassel", .due = true},
         {.what = "a fighter's kill names the unit", .clip = 40, .index = 3, .file = "\\video\\GEKill.avi",
-         .caption = "II./NJG 1: Horrido!", .label = "Video -  40", .shownAfter = 1},
+         .caption = "II./NJG 1: Horrido!", .due = true, .shownAfter = 1},
         {.what = "an index from the peer that names nothing", .clip = 40, .index = 999,
-         .file = "\\video\\GEKill.avi", .caption = ": Horrido!", .label = "Video -  40", .shownAfter = 1},
+         .file = "\\video\\GEKill.avi", .caption = ": Horrido!", .due = true, .shownAfter = 1},
         {.what = "a clip number that names no clip", .clip = 99},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fakes.calls.Clear();
+        fakes.notifications.calls.Clear();
         fakes.media.clipFile.clear();
         fakes.media.clipPlaying = false;
-        FreshMainWindow();
         ResizeTurnTranscript(*g, 0);
         g->VideoPlayed.Fill(0);
         g->TickInterval = c.tickInterval;
@@ -171,8 +167,10 @@ TEST_F(SoundsAndClips, PlayVideoShowsOnceANightToTheRightSideOrGivesTheClipsSoun
         const bool shown = c.file != "-";
         EXPECT_EQ(fakes.media.clipFile, shown ? c.file : "");
         EXPECT_EQ(fakes.media.clipPlaying, shown);
-        EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblVideo), shown ? std::optional(c.caption) : std::nullopt);
-        EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::Label2), c.label == "-" ? std::nullopt : std::optional(c.label));
+        const fakes::CallLog& told = fakes.notifications.calls;
+        EXPECT_EQ(told.Contains("ClipDue"), c.due);
+        EXPECT_EQ(told.Contains("ClipLoading " + std::to_string(c.clip)), shown);
+        EXPECT_EQ(told.Contains("ClipBegan " + fakes::Quoted(c.caption)), shown);
         EXPECT_EQ(g->VideoPlaying, shown ? -1 : c.videoPlaying);
         Calls sound;
         for (const auto& call : MediaCalls())
@@ -185,57 +183,27 @@ TEST_F(SoundsAndClips, PlayVideoShowsOnceANightToTheRightSideOrGivesTheClipsSoun
     }
 }
 
-// The panel by the player's side, the surface, the wait that lets the window breathe, the
-// player's commands and the timer that lets the next clip in.
-TEST_F(SoundsAndClips, AShownClipSetsThePanelBySideAndArmsTheVideoTimer)
+// The clip's number is told before the wait that lets the window breathe, the panel after it, and
+// the clip's time once the player has its commands.
+TEST_F(SoundsAndClips, AShownClipIsToldAroundTheWaitAndThePlayer)
 {
-    struct Case {
-        int16_t playerSide;
-        std::optional<fakes::Position> frameAt;
-        std::optional<uint32_t> captionColour;
-    };
-    const Case cases[] = {
-        {1, fakes::Position{20, 400}, 0x004A636Bu},
-        {2, fakes::Position{20, 5}, 0x00000000u},
-        {0, std::nullopt, std::nullopt},  // no side chosen: the frame is neither moved nor shown
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.playerSide);
-        fakes.calls.Clear();
-        FreshMainWindow();
-        g->VideoPlayed.Fill(0);
-        g->VideoPlaying = 0;
-        g->TickInterval = 1000;
-        g->PlayerSide = c.playerSide;
+    fakes.notifications.ShareLog(&fakes.calls);
+    fakes.calls.Clear();
+    g->VideoPlayed.Fill(0);
+    g->VideoPlaying = 0;
+    g->TickInterval = 1000;
+    g->PlayerSide = SideCode::British;
 
-        Play_Video(*g, 70, 0, 0, 12);
+    Play_Video(*g, 70, 0, 0, 12);
 
-        const auto& w = fakes.mainWindow;
-        EXPECT_EQ(w.PositionOf(frmKAV::picVFrame), c.frameAt);
-        EXPECT_EQ(w.Visible(frmKAV::picVFrame), c.frameAt ? std::optional(true) : std::nullopt);
-        EXPECT_EQ(w.State(frmKAV::lblVideo).backColour, c.captionColour);
-        EXPECT_EQ(w.State(frmKAV::picVideo).size, (std::pair{164, 140}));
-        EXPECT_TRUE(w.Visible(frmKAV::picVideo).value_or(false));
-        EXPECT_GT(w.State(frmKAV::picVideo).frontOrder, w.State(frmKAV::picVFrame).frontOrder);
-        EXPECT_EQ(w.Timer(frmKAV::tmrVideo).intervalMs, 11100 + 2000);
-        EXPECT_EQ(w.Timer(frmKAV::tmrVideo).enabled, true);
-        EXPECT_EQ(g->VideoPath, "\\video\\Firestorm.avi");
-
-        // The label reads the clip's number before the wait, and the player is given its
-        // commands after the panel is set.
-        Calls order;
-        for (const auto& call : fakes.calls.Entries())
-            if (call.starts_with("Wait_Ms") || call.starts_with("OpenClip") || call.starts_with("PlayClip") ||
-                call.find(frmKAV::Label2.name) != std::string::npos ||
-                call.find(frmKAV::picVideo.name) != std::string::npos)
-                order.push_back(call);
-        ASSERT_EQ(order.size(), 8u);
-        EXPECT_NE(order[0].find("\"Video - Error\""), std::string::npos);
-        EXPECT_NE(order[1].find("\"Video -  70\""), std::string::npos);
-        EXPECT_EQ(order[2], "Wait_Ms 100");
-        EXPECT_EQ(order[6], "OpenClip \"\\video\\Firestorm.avi\"");
-        EXPECT_EQ(order[7], "PlayClip");
-    }
+    EXPECT_EQ(g->VideoPath, "\\video\\Firestorm.avi");
+    Calls order;
+    for (const auto& call : fakes.calls.Entries())
+        if (call.starts_with("Wait_Ms") || call.starts_with("OpenClip") || call.starts_with("PlayClip") ||
+            call.starts_with("Clip"))
+            order.push_back(call);
+    EXPECT_EQ(order, (Calls{"ClipDue", "ClipLoading 70", "Wait_Ms 100", "ClipBegan \"Kassel\"",
+                            "OpenClip \"\\video\\Firestorm.avi\"", "PlayClip", "ClipPlaying 11100"}));
 }
 
 // The timer only lets the next clip in; a click stops the clip and hides the panel at once;
@@ -252,25 +220,28 @@ TEST_F(SoundsAndClips, TheVideoPanelsHandlersEndTheClipEachInItsOwnWay)
         ASSERT_TRUE(fakes.media.clipPlaying);
     };
 
+    const fakes::CallLog& told = fakes.notifications.calls;
     start();
+    fakes.notifications.calls.Clear();
     tmrVideo_Timer(*g);
     EXPECT_EQ(g->VideoPlaying, 0);
-    EXPECT_EQ(fakes.mainWindow.Timer(frmKAV::tmrVideo).enabled, false);
-    EXPECT_TRUE(fakes.mainWindow.Visible(frmKAV::picVFrame).value_or(false)) << "the timer leaves the panel";
+    EXPECT_EQ(told.Entries(), (Calls{"ClipTimeOver"})) << "the timer leaves the panel";
     EXPECT_TRUE(fakes.media.clipPlaying);
 
     start();
+    fakes.notifications.calls.Clear();
     picVideo_Click(*g);
     EXPECT_EQ(g->VideoPlaying, 0);
-    EXPECT_FALSE(fakes.mainWindow.Visible(frmKAV::picVFrame).value_or(true));
+    EXPECT_EQ(told.Entries(), (Calls{"ClipEnded"}));
     EXPECT_FALSE(fakes.media.clipPlaying);
     Play_Video(*g, 25, 2, 0, 0);
     EXPECT_EQ(fakes.media.clipFile, "\\video\\Controllers1.avi") << "the next clip plays at once after a click";
 
     start();
+    fakes.notifications.calls.Clear();
     MMControl1_Done(*g);
     EXPECT_EQ(fakes.media.clipFile, "");
-    EXPECT_FALSE(fakes.mainWindow.Visible(frmKAV::picVFrame).value_or(true));
+    EXPECT_EQ(told.Entries(), (Calls{"ClipEnded"}));
     EXPECT_EQ(g->VideoPlaying, -1) << "only the timer or a click lets the next clip in";
     Play_Video(*g, 25, 2, 0, 0);
     EXPECT_EQ(fakes.media.clipFile, "");
@@ -306,18 +277,15 @@ TEST_F(SoundsAndClips, StartUpChecksEverySoundFileThenFillsTheBuffersInOrder)
     for (const auto& [n, b] : fakes.media.buffers) buffers.insert(n);
     EXPECT_EQ(buffers.size(), 32u);
     EXPECT_EQ(buffers.count(18), 0u) << "buffer 18 waits for the click or the re-centring";
-    EXPECT_TRUE(fakes.dialogs.answerBoxes.empty());
+    EXPECT_TRUE(fakes.notifications.calls.Entries().empty());
 
     // A file that only a sound of the night loads again is missed at start-up, not mid-game.
     fakes.calls.Clear();
     fakes.media.buffers.clear();
     fakes.media.missingFiles = {"\\sounds\\33.wav"};
     EXPECT_FALSE(Init_DirectSound(*g));
-    ASSERT_EQ(fakes.dialogs.answerBoxes.size(), 1u);
-    const AnswerBox& box = fakes.dialogs.answerBoxes[0];
-    EXPECT_EQ(box.text, "Unable to find sound file: " + fakes.platform.installationFolder + "/sounds/33.wav");
-    EXPECT_EQ(box.title, "Kavrolund");
-    EXPECT_EQ(box.buttons, "OK");
+    EXPECT_EQ(fakes.notifications.calls.Entries(),
+              (Calls{"SoundFileMissing " + fakes::Quoted(fakes.platform.installationFolder + "/sounds/33.wav")}));
     EXPECT_TRUE(fakes.media.buffers.empty()) << "nothing is loaded once a file is missing";
 }
 
