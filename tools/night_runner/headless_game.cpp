@@ -12,8 +12,7 @@
 #include "rules/files/file_io.h"
 #include "rules/reports/messages.h"
 #include "rules/savegame/game_file.h"
-#include "windows/display/loaded_game.h"
-#include "windows/main/start_up.h"
+#include "rules/savegame/start_up.h"
 
 namespace kav::tools {
 
@@ -108,7 +107,6 @@ HeadlessGame::HeadlessGame(const fs::path& installation, std::ostream& messages,
     else g.services.mainWindow = &mainWindow_;
     g.services.platform = &platform_;
     g.services.dialogs = &dialogs_;
-    g.services.display = &display_;
     StartUpPreferences(g);
     StartUpReferenceData(g);
     g.SoundOn = 0;
@@ -119,10 +117,11 @@ bool HeadlessGame::LoadGameFile(const fs::path& file)
 {
     Game& g = *game_;
     SetGameFilePath(g, file.string());
-    const bool loaded = Load_And_Show_Game_File(g);
+    const std::optional<LoadedGame> loaded = Load_Game_File(g);
+    if (loaded) Tell_Peer_Loaded_Game(g, *loaded);
     g.SoundOn = 0;
     g.VideosOn = 0;
-    return loaded;
+    return loaded.has_value();
 }
 
 bool HeadlessGame::SaveGameFile(const fs::path& file)
