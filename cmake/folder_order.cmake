@@ -7,8 +7,8 @@
 #    folders inside a layer too, so no two folders include each other.
 #
 # 2. No files include each other, in any folder of the code (the core, the Qt front end, the
-#    tools, the developer tools, the program, the content generators, the tests, the fuzzers and
-#    the benchmarks): the includes between files form no cycle. A header and the source of the
+#    tools, the developer tools, the program, the content tables and generators, the tests, the
+#    fuzzers and the benchmarks): the includes between files form no cycle. A header and the source of the
 #    same name in the same folder count as one file here, since the source carries out what the
 #    header declares: dice.cpp including random_sources.h while random_sources.h includes dice.h
 #    is a cycle. A cycle means two files that cannot be read, changed or tested one without the
@@ -23,7 +23,7 @@ set(KAV_FOLDER_ORDER
   windows/display windows/dialogs windows/panels windows/main
   opponent)
 # Every folder of the code, walked with its subfolders for the include cycles.
-set(KAV_CODE_FOLDERS ports rules windows opponent ui tools devtools app content/tools tests fuzz bench)
+set(KAV_CODE_FOLDERS ports rules windows opponent ui tools devtools app content/tables content/tools tests fuzz bench)
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "give -DSOURCE_DIR=<checkout>")
