@@ -20,6 +20,7 @@
 namespace kav {
 namespace {
 
+using kav::testing::ScriptDiceThen;
 using kav::testing::ScriptThenTail;
 
 // The Rnd value that draws Gruppe u of 1..23.
@@ -67,14 +68,7 @@ protected:
         g->SpecialEvents.Writable()[4].MSG = "as the table has it";
     }
 
-    // Scripts the dice with `values`, then draws 0 for ever; the returned source counts the draws.
-    ScriptThenTail* Dice(std::vector<double> values)
-    {
-        auto source = std::make_unique<ScriptThenTail>(std::move(values), 0.0);
-        ScriptThenTail* counted = source.get();
-        g->dice.Use(std::move(source));
-        return counted;
-    }
+    ScriptThenTail* Dice(std::vector<double> values) { return &ScriptDiceThen(*g, std::move(values), 0.0); }
 
     fakes::FakeServices fakes;
     std::unique_ptr<Game> g = std::make_unique<Game>();
