@@ -7,7 +7,7 @@
 #include <map>
 #include <mutex>
 
-#include "content/tools/asset_manifest.h"
+#include "content/tables/asset_manifest.h"
 #include "ui/application.h"
 
 namespace kav::ui {

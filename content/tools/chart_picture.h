@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QRectF>
 
-#include "content/tools/asset_manifest.h"
+#include "content/tables/asset_manifest.h"
 
 namespace kav::content {
 

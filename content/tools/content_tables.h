@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tables/table.h"
 #include "rules/map/projection.h"
 #include "rules/reference/aircraft_types.h"
 #include "rules/reference/special_events.h"
@@ -18,38 +19,6 @@ struct Game;
 }
 
 namespace kav::content {
-
-// A table error names the file, the line and what is wrong with it.
-struct TableError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// One tab-separated table: a header line of column names, then one row per line. Lines that
-// begin with '#' and empty lines are comments.
-class Table {
-public:
-    static Table Read(const std::string& path);
-
-    struct Header {
-        std::string path;
-        std::map<std::string, size_t> columns;
-    };
-
-    struct Row {
-        std::shared_ptr<const Header> header;
-        int line;
-        std::vector<std::string> cells;
-        const std::string& Text(const std::string& column) const;
-        long Number(const std::string& column, long lo, long hi) const;
-        double Real(const std::string& column, double lo, double hi) const;
-        [[noreturn]] void Fail(const std::string& what) const;
-    };
-
-    const std::vector<Row>& Rows() const { return rows_; }
-
-private:
-    std::vector<Row> rows_;
-};
 
 struct TargetSource {
     int index = 0;

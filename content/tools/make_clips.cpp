@@ -14,7 +14,7 @@
 #include <exception>
 
 #include "content/tools/art.h"
-#include "content/tools/asset_manifest.h"
+#include "content/tables/asset_manifest.h"
 #include "content/tools/avi_writer.h"
 #include "content/tools/clip_scenes.h"
 #include "rules/files/file_io.h"

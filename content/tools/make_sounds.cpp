@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "content/tools/asset_manifest.h"
+#include "content/tables/asset_manifest.h"
 #include "content/tools/sound_synth.h"
 #include "rules/files/file_io.h"
 

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "content/tools/aircraft_look.h"
-#include "content/tools/asset_manifest.h"
+#include "content/tables/asset_manifest.h"
 
 namespace kav::content {
 

@@ -17,7 +17,7 @@
 #include <map>
 
 #include "content/tools/art.h"
-#include "content/tools/asset_manifest.h"
+#include "content/tables/asset_manifest.h"
 #include "content/tools/content_tables.h"
 #include "content/tools/picture_looks.h"
 

@@ -4,20 +4,11 @@
 
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
+#include "ports/numbers/random_source.h"
+
 namespace kav {
-
-class RandomSource {
-public:
-    virtual ~RandomSource() = default;
-    virtual double Next() = 0;  // uniform in [0, 1)
-};
-
-struct DiceExhausted : std::logic_error {
-    DiceExhausted() : std::logic_error("scripted dice ran out of values") {}
-};
 
 class Dice {
 public:

@@ -1,5 +1,5 @@
 // The two random sources the dice can use: the seeded generator of play and the scripted values
-// of tests (see dice.h).
+// of tests (see dice.h). Their values are drawn in random_sources.cpp.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "ports/numbers/dice.h"
+#include "ports/numbers/random_source.h"
 
 namespace kav {
 

@@ -1,8 +1,7 @@
-// Clearing a unit record, and the texts of the unit status codes.
+// The texts of the unit status codes and of the ratings.
 #include "ports/records/unit.h"
 
 #include "ports/numbers/numeric.h"
-#include "ports/records/campaign_records.h"
 
 namespace kav {
 
@@ -28,20 +27,6 @@ std::string Rating_Text(int value)
         }
     }
     return "** " + Str(value) + " **";
-}
-
-void Zero_Unit(CampaignRecords& g, int index)
-{
-    Unit& u = g.Units[index];
-    // The editor clears what the unit is, not where it stands in tonight's battle: its map
-    // area and its attacks of the night keep their values.
-    const int16_t mapArea = u.MapArea;
-    const int16_t attacksTonight = u.AttacksTonight;
-    u = Unit{};
-    u.LongName = "";
-    u.Name = "";
-    u.MapArea = mapArea;
-    u.AttacksTonight = attacksTonight;
 }
 
 }  // namespace kav

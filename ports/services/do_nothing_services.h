@@ -9,7 +9,16 @@
 #include <string_view>
 #include <vector>
 
-#include "ports/services/services.h"
+#include "ports/services/developer_tools_service.h"
+#include "ports/services/dialog_service.h"
+#include "ports/services/main_window_service.h"
+#include "ports/services/media_service.h"
+#include "ports/services/network_service.h"
+#include "ports/services/notification_service.h"
+#include "ports/services/opponent_service.h"
+#include "ports/services/panels_service.h"
+#include "ports/services/platform_service.h"
+#include "ports/services/situation_display_service.h"
 
 namespace kav {
 

@@ -11,7 +11,7 @@
 #include "ports/records/aircraft_type.h"
 #include "ports/records/unit.h"
 #include "rules/campaign/unit_rules.h"
-#include "rules/night/landing.h"
+#include "rules/night/raid_report.h"
 #include "rules/night/raid_planning.h"
 #include "rules/protocol/send.h"
 #include "rules/reports/messages.h"

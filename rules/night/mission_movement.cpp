@@ -14,6 +14,7 @@
 #include "rules/night/geometry.h"
 #include "rules/night/landing.h"
 #include "rules/night/raid_planning.h"
+#include "rules/night/raid_report.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/wait.h"
 #include "rules/reports/messages.h"

@@ -3,9 +3,7 @@
 
 #include <stdexcept>
 
-#include "ports/game.h"
 #include "ports/numbers/numeric.h"
-#include "rules/protocol/send.h"
 
 namespace kav {
 
@@ -83,12 +81,6 @@ std::string NetMessage::Finish() const
         throw std::logic_error(std::string(layout_->name) + " needs " + std::to_string(layout_->fields) + " fields, has " +
                                std::to_string(fields_));
     return text_;
-}
-
-void SendToPeer(Game& g, int kind, const NetMessage& message)
-{
-    g.NetOutText = message.Finish();
-    Send_Net_Message(g, kind, g.NetOutText);
 }
 
 }  // namespace kav

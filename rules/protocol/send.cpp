@@ -27,6 +27,12 @@ void Send_Net_Message(Game& g, int kind, const std::string& text)
     }
 }
 
+void SendToPeer(Game& g, int kind, const NetMessage& message)
+{
+    g.NetOutText = message.Finish();
+    Send_Net_Message(g, kind, g.NetOutText);
+}
+
 void Record_Message(Game& g, const std::string& text)
 {
     const long long count = static_cast<long long>(g.TranscriptCount) + 1;

@@ -17,6 +17,7 @@
 #include "rules/night/detection_engagement.h"
 #include "rules/night/landing.h"
 #include "rules/night/mission_movement.h"
+#include "rules/night/raid_report.h"
 #include "rules/night/raid_selection.h"
 #include "rules/night/raid_timing.h"
 #include "rules/protocol/message_codec.h"

@@ -21,7 +21,7 @@
 #include <map>
 #include <set>
 
-#include "content/tools/asset_manifest.h"
+#include "content/tables/asset_manifest.h"
 #include "content/tools/content_tables.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "ports/services/services.h"
 #include "tests/fakes/call_log.h"
 #include "tests/fakes/fake_main_window.h"
+#include "tests/fakes/fake_platform.h"
 #include "windows/main/window_notifications.h"
 
 namespace kav::fakes {
@@ -186,25 +187,6 @@ public:
     void PlayClip() override;
     void StopClip() override;
     void CloseClip() override;
-};
-
-// A platform with a virtual clock: Wait_Ms moves it on at once, so a night that waits hours
-// of real time runs in an instant. Use onCall to let things happen "during" a wait.
-class FakePlatform : public PlatformService, public RecordingFake {
-public:
-    double nowMs = 0;
-    LocalDateTime localTime;
-    std::string computerName;
-    std::string installationFolder = ".";
-    bool documentsOpen = true;
-
-    void Wait_Ms(double ms) override;
-    int64_t NowMs() override;
-    LocalDateTime Now() override;
-    std::string ComputerName() override;
-    std::string InstallationFolder() override;
-    bool OpenDocument(const std::string& path) override;
-    void OpenMailClient() override;
 };
 
 // The developers' editors, recording what the engine asked of them.

@@ -13,9 +13,9 @@
 #include "ports/game.h"
 #include "ports/records/target.h"
 #include "rules/map/projection.h"
+#include "rules/savegame/start_up.h"
 #include "tests/ui/catalogue_lookup.h"
 #include "tests/ui/started_window.h"
-#include "windows/main/start_up.h"
 
 namespace {
 

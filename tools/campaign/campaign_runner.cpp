@@ -21,6 +21,7 @@
 #include "ports/records/target.h"
 #include "rules/campaign/replacements.h"
 #include "rules/campaign/scenario_settings.h"
+#include "rules/campaign/special_event_effects.h"
 #include "rules/map/projection.h"
 #include "rules/reports/war_diary.h"
 #include "rules/savegame/game_file.h"
@@ -30,7 +31,6 @@
 #include "rules/week/weekly_turn.h"
 #include "tools/campaign/campaign_checks.h"
 #include "tools/night_runner/headless_game.h"
-#include "windows/panels/special_events.h"
 
 namespace kav::tools {
 namespace {
@@ -310,15 +310,15 @@ private:
         if (lastPulse_ > kPulseLimit) Fail("the night ended after the pulse limit");
     }
 
-    // The week's special events as a player sees them after the night: the card carries out the
-    // events of the player's side (a Gruppe's daylight losses, the British research gain), and
-    // closing it announces the new aircraft and, from week 2, writes the week's autosave. The
+    // The week's special events as a player sees them after the night: opening them carries out
+    // the events of the player's side (a Gruppe's daylight losses, the British research gain), and
+    // closing them announces the new aircraft and, from week 2, writes the week's autosave. The
     // campaign's end shows its status instead.
     void CloseSpecialEvents()
     {
         Game& g = *g_;
         if (g.Week >= kFirstWeekAfterCampaign) return;
-        CommandP(g);
+        Carry_Out_Special_Event(g);
         New_Aircraft_Check(g);
         SetGameFilePath(g, scratch_.string() + kWeekAutosave);
         if (!Game_File(g, GameFileMode::Save)) Fail("the week's autosave could not be written");

@@ -8,12 +8,10 @@
 #include <system_error>
 
 #include "ports/controls/answer_box.h"
-#include "ports/controls/frmKAV_controls.h"
 #include "rules/files/file_io.h"
 #include "rules/reports/messages.h"
 #include "rules/savegame/game_file.h"
-#include "windows/display/loaded_game.h"
-#include "windows/main/start_up.h"
+#include "rules/savegame/start_up.h"
 
 namespace kav::tools {
 
@@ -82,18 +80,7 @@ void SilentMainWindow::imgMMenu_Click(int index)
     if (index == 1 && onSave) onSave();
 }
 
-void SilentMainWindow::SetTimerEnabled(std::string_view timer, bool enabled)
-{
-    auto t = timers_.find(timer);
-    if (t == timers_.end()) timers_.emplace(std::string(timer), enabled);
-    else t->second = enabled;
-}
-
-bool SilentMainWindow::TimerOn(std::string_view timer) const
-{
-    auto t = timers_.find(timer);
-    return t != timers_.end() && t->second;
-}
+void HeadlessNotifications::TurnFileReady(Game& g) { g.services.mainWindow->imgMMenu_Click(1); }
 
 HeadlessGame::HeadlessGame(const fs::path& installation, std::ostream& messages, WindowCalls calls)
     : installation_(installation), calls_(calls), dialogs_(messages)
@@ -108,7 +95,6 @@ HeadlessGame::HeadlessGame(const fs::path& installation, std::ostream& messages,
     else g.services.mainWindow = &mainWindow_;
     g.services.platform = &platform_;
     g.services.dialogs = &dialogs_;
-    g.services.display = &display_;
     g.services.notifications = &notifications_;
     StartUpPreferences(g);
     StartUpReferenceData(g);
@@ -120,10 +106,11 @@ bool HeadlessGame::LoadGameFile(const fs::path& file)
 {
     Game& g = *game_;
     SetGameFilePath(g, file.string());
-    const bool loaded = Load_And_Show_Game_File(g);
+    const std::optional<LoadedGame> loaded = Load_Game_File(g);
+    if (loaded) Tell_Peer_Loaded_Game(g, *loaded);
     g.SoundOn = 0;
     g.VideosOn = 0;
-    return loaded;
+    return loaded.has_value();
 }
 
 bool HeadlessGame::SaveGameFile(const fs::path& file)
@@ -143,16 +130,11 @@ bool HeadlessGame::SaveGameFile(const fs::path& file)
     return true;
 }
 
-bool HeadlessGame::GameTimerOn() const
-{
-    // The game holds whether its timer runs; the window only shows it.
-    return game_->GameTimerRuns;
-}
+bool HeadlessGame::GameTimerOn() const { return game_->GameTimerRuns; }
 
 void HeadlessGame::ForgetCalls()
 {
     mainWindow_.calls.Clear();
-    notifications_.calls.Clear();
     platform_.calls.Clear();
 }
 

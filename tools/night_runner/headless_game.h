@@ -14,17 +14,16 @@
 // New_Turn then ends the night as on screen (the German e-mail player's save command reaches
 // onSaveCommand). A new campaign instead of a file: New_Game(g) (rules/week/new_game.h).
 //
-// The services: the computer opponent (kav_opponent), the recording fakes of tests/fakes where
-// the engine reads state back (the platform's installation folder and virtual clock, on which
-// every wait passes at once; the main window, whose timers drive the night; the notifications,
-// which reach the main window as in the game), a dialog service
-// that writes every box to an error stream and answers it with its first button, a display that
-// only shows a loaded game, and the do-nothing services for the rest. Sound and videos are off.
+// The services: the computer opponent (kav_opponent), the fakes of tests/fakes that need no
+// window, where the engine reads state back (the platform's installation folder and virtual
+// clock, on which every wait passes at once; the main window, whose timers drive the night), a
+// dialog service that writes every box to an error stream and answers it with its first button,
+// and the do-nothing services for the rest, the display among them: no window procedure runs,
+// and what a load would show is the windows' business. Sound and videos are off.
 #pragma once
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -34,8 +33,8 @@
 #include "opponent/computer_opponent.h"
 #include "ports/game.h"
 #include "ports/services/do_nothing_services.h"
-#include "tests/fakes/loaded_game_display.h"
-#include "tests/fakes/recording_services.h"
+#include "tests/fakes/fake_main_window.h"
+#include "tests/fakes/fake_platform.h"
 
 namespace kav::tools {
 
@@ -78,17 +77,18 @@ public:
     void imgMMenu_Click(int index) override;
 };
 
-// A main window that keeps only the timers' states and answers the save command, for runs
-// that are timed (the benchmarks).
+// A main window that only answers the save command, for runs that are timed (the benchmarks).
 class SilentMainWindow : public DoNothingMainWindow {
 public:
     std::function<void()> onSave;
     void imgMMenu_Click(int index) override;
-    void SetTimerEnabled(std::string_view timer, bool enabled) override;
-    bool TimerOn(std::string_view timer) const;
+};
 
-private:
-    std::map<std::string, bool, std::less<>> timers_;
+// What the rules tell the windows: nothing is shown, but a German e-mail turn ready to be saved
+// goes to the main window's save command, as on screen, so `onSaveCommand` sees it.
+class HeadlessNotifications : public DoNothingNotifications {
+public:
+    void TurnFileReady(Game& g) override;
 };
 
 // Whether the main window records every call (tests, kav_night) or keeps silent (benchmarks).
@@ -112,14 +112,15 @@ public:
     fakes::FakePlatform& platform() { return platform_; }
     const std::filesystem::path& installation() const { return installation_; }
 
-    // Loads a game file as Game_File does, then shows it and tells the peer. False when it could not be loaded; the loader's box
-    // went to the message stream and the game is as it was.
+    // Loads a game file as Game_File does and tells the peer (there is nothing to show it on).
+    // False when it could not be loaded; the loader's box went to the message stream and the
+    // game is as it was.
     bool LoadGameFile(const std::filesystem::path& file);
     // Saves the campaign as Game_File does, the file recording only its own name. False when
     // the save failed (its "  File Error!" box was shown).
     bool SaveGameFile(const std::filesystem::path& file);
 
-    // Whether the game timer runs, as the game holds it (GameTimerRuns).
+    // Whether the game timer runs (the night goes on).
     bool GameTimerOn() const;
 
     // Forgets the fakes' logs of calls, so that a long run does not keep them all.
@@ -131,9 +132,7 @@ private:
     ComputerOpponent opponent_;
     HeadlessMainWindow mainWindow_;
     SilentMainWindow silentWindow_;
-    fakes::LoadedGameDisplay display_;
-    // What the rules tell the windows reaches the main window above, as in the game.
-    fakes::FakeNotifications notifications_;
+    HeadlessNotifications notifications_;
     WindowCalls calls_;
     fakes::FakePlatform platform_;
     StreamDialogs dialogs_;

@@ -10,6 +10,7 @@
 #include "ports/game.h"
 #include "rules/night/clock.h"
 #include "rules/reports/messages.h"
+#include "rules/savegame/start_up.h"
 #include "rules/week/new_game.h"
 #include "ui/application.h"
 #include "ui/assets.h"
@@ -18,7 +19,6 @@
 #include "ui/main/frmKAV.h"
 #include "windows/dialogs/title_window.h"
 #include "windows/main/developer_keys.h"
-#include "windows/main/start_up.h"
 
 namespace kav::ui {
 

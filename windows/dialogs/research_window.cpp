@@ -10,7 +10,7 @@
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/campaign/research.h"
-#include "rules/protocol/local_changes.h"
+#include "rules/campaign/research_round.h"
 #include "rules/reports/sounds_and_clips.h"
 
 namespace kav {
@@ -43,8 +43,7 @@ int RowOfButton(int index) { return index % 4 + 1; }
 }  // namespace
 
 bool ResearchWindow::British() const { return g_.PlayerSide == SideCode::British; }
-int16_t& ResearchWindow::SideCP() { return British() ? g_.BritishCP : g_.GermanCP; }
-int16_t& ResearchWindow::SideWeeklyCount() { return British() ? g_.BritishResearchPoints : g_.GermanResearchPoints; }
+int16_t ResearchWindow::SideCP() { return Research_Side_Points(g_); }
 
 void ResearchWindow::Form_Load()
 {
@@ -56,7 +55,7 @@ void ResearchWindow::Form_Load()
     window_.SetBackColour(lblHeader, British() ? kBritishTitle : kGermanTitle);
     window_.BringOut(British() ? picRAF : picLuftwaffe);
     window_.SetCaption(Label2, "Command Points: " + Str(SideCP()));
-    g_.ResearchPointsUsed = SideWeeklyCount();
+    Begin_Research_Round(g_);
 
     window_.SetVisible(imgExit[0], true);
     window_.Move(imgExit[8], kResearchWindowWidth - 27, 2);
@@ -149,10 +148,8 @@ void ResearchWindow::ShowPoints()
 // A press without command points left buys nothing and counts nothing against the week.
 void ResearchWindow::More(int row)
 {
-    if (SideCP() > 0) {
-        SideCP() -= 1;
+    if (Place_Research_Point(g_)) {
         areaPoints_[static_cast<size_t>(row)] += 1;
-        g_.ResearchPointsUsed += 1;
         ShowPoints();
     }
     Display_TechButtons();
@@ -163,8 +160,7 @@ void ResearchWindow::Less(int row)
     int16_t& points = areaPoints_[static_cast<size_t>(row)];
     if (points > 0) {
         points -= 1;
-        SideCP() += 1;
-        g_.ResearchPointsUsed -= 1;
+        Take_Back_Research_Point(g_);
     }
     ShowPoints();
     Display_TechButtons();
@@ -172,46 +168,23 @@ void ResearchWindow::Less(int row)
 
 void ResearchWindow::Get_Results()
 {
-    // The points the window took from the side as they were placed, and the week's count, are
-    // the side's from now on.
-    Set_Research_Spending(g_, g_.PlayerSide, g_.ResearchPointsUsed, SideCP());
-    bool anySuccess = false;
+    const ResearchRound round = Complete_Research_Round(g_, areaPoints_);
     for (int row = 1; row <= 4; ++row) {
-        const int code = British() ? row : row + 4;
-        const int16_t points = areaPoints_[static_cast<size_t>(row)];
-        int16_t progress = g_.ResearchProgress[code];
-        int16_t level = ResearchLevel(g_, code);
-        if (RD_Success_Roll(g_, points, static_cast<int16_t>(code), progress)) {
-            anySuccess = true;
-            progress = 0;
-            level = Saturate16(int64_t{level} + 1);
-            const auto label = lblValue[OwnLabel(British(), row)];
-            window_.SetCaption(label, Str(level));
-            window_.SetForeColour(label, kYellow);
-        } else {
-            progress = Saturate16(int64_t{progress} + points);
-        }
-        Set_Research_Level(g_, code, level, progress);
+        const auto r = static_cast<size_t>(row);
+        if (!round.success[r]) continue;
+        // The labels show the level the roll reached, not the cut on a pair's lead.
+        const auto label = lblValue[OwnLabel(British(), row)];
+        window_.SetCaption(label, Str(round.level[r]));
+        window_.SetForeColour(label, kYellow);
     }
-    window_.SetCaption(lblResults, anySuccess ? "Results:  Combat development was successful!"
-                                              : "Results:  Combat development failed!");
-    window_.SetForeColour(lblResults, anySuccess ? kYellow : kFailedRed);
+    window_.SetCaption(lblResults, round.anySuccess ? "Results:  Combat development was successful!"
+                                                    : "Results:  Combat development failed!");
+    window_.SetForeColour(lblResults, round.anySuccess ? kYellow : kFailedRed);
     for (int index = 0; index <= 7; ++index) {
         window_.SetEnabled(imgLess[index], false);
         window_.SetPicture(imgLess[index], kLessGrey);
         window_.SetEnabled(imgMore[index], false);
         window_.SetPicture(imgMore[index], kMoreGrey);
-    }
-    // No side keeps a lead of more than three levels in a pair; the labels do not show the cut,
-    // and each level it lowers is told to the peer like any other.
-    using namespace ResearchArea;
-    constexpr int kPairs[6][2] = {{GroundRadarCM, GroundRadar}, {AirborneRadarCM, AirborneRadar},
-                                  {BritishDoctrine, GermanDoctrine}, {GroundRadar, GroundRadarCM},
-                                  {AirborneRadar, AirborneRadarCM}, {GermanDoctrine, BritishDoctrine}};
-    for (const auto& pair : kPairs) {
-        const int area = pair[0];
-        const int most = ResearchLevel(g_, pair[1]) + 3;
-        if (ResearchLevel(g_, area) > most) Set_Research_Level(g_, area, most, g_.ResearchProgress[area]);
     }
 }
 
@@ -233,9 +206,7 @@ void ResearchWindow::Cancel()
 {
     int sum = 0;
     for (int row = 1; row <= 4; ++row) sum += areaPoints_[static_cast<size_t>(row)];
-    g_.ResearchPointsUsed = static_cast<int16_t>(std::max(0, g_.ResearchPointsUsed - sum));
-    SideWeeklyCount() = g_.ResearchPointsUsed;
-    SideCP() = static_cast<int16_t>(SideCP() + sum);
+    Give_Up_Research_Round(g_, sum);
     areaPoints_.fill(0);
     MainWindow(g_).SetCaption(frmKAV::lblCPoints, " Command Points: " + Str(SideCP()));
 }

@@ -41,7 +41,7 @@ public:
     void imgExit_MouseUp(int index);
     bool imgExit_Click(int index);  // 0 the close box, 8 the help box
 
-    // Rolls the side's four areas with the points placed and books the outcome.
+    // Completes the round with the points placed (Complete_Research_Round) and shows its outcome.
     void Get_Results();
 
     int16_t AreaPoints(int row) const { return areaPoints_[static_cast<size_t>(row)]; }
@@ -49,8 +49,7 @@ public:
 
 private:
     bool British() const;
-    int16_t& SideCP();
-    int16_t& SideWeeklyCount();
+    int16_t SideCP();
     bool RowLocked(int row) const;
     void ShowPoints();
     void More(int row);

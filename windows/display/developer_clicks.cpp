@@ -9,7 +9,6 @@
 #include "ports/records/target.h"
 #include "rules/night/mission_movement.h"
 #include "rules/reports/sounds_and_clips.h"
-#include "windows/display/map_clicks.h"
 
 namespace kav {
 

@@ -4,17 +4,11 @@
 // with its click.
 #pragma once
 
-#include <cstdint>
+#include "windows/display/map_click_codes.h"
 
 namespace kav {
 
 struct Game;
-
-namespace MapClickCode {
-inline constexpr int16_t MoveMission = 19;
-inline constexpr int16_t TargetEditor = 100;
-inline constexpr int16_t MoveTarget = 101;
-}  // namespace MapClickCode
 
 // A left click on the open map at (x, y) of the large map; `overview` when it came from the
 // overview map (the editor then blocks until closed, without the acknowledging sound). True

@@ -4,22 +4,11 @@
 // button); the overview skips that.
 #pragma once
 
-#include <cstdint>
+#include "windows/display/map_click_codes.h"
 
 namespace kav {
 
 struct Game;
-
-// MapClickMode values: the pending order.
-namespace MapClickCode {
-inline constexpr int16_t None = 0;
-inline constexpr int16_t PatrolPoint = 16;
-inline constexpr int16_t RaidToIntercept = 50;
-inline constexpr int16_t WildeSauCity = 51;
-inline constexpr int16_t RaidTarget = 90;
-inline constexpr int16_t Transfer = 120;
-inline constexpr int16_t Chat = 600;  // the chat window's input line has the keyboard
-}  // namespace MapClickCode
 
 // Button 1 left, 2 right, 4 middle, at (x, y) of the large map. A right click drops the pending
 // order (not in the raid planner); a left click gives a patrol order at the point. The orders

@@ -5,7 +5,7 @@
 #include "ports/game.h"
 #include "rules/savegame/program_log.h"
 #include "windows/display/side_look.h"
-#include "windows/main/keyboard.h"
+#include "windows/main/key_codes.h"
 
 namespace kav {
 

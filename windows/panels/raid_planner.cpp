@@ -14,6 +14,7 @@
 #include "ports/numbers/fixed_text.h"
 #include "ports/records/target.h"
 #include "rules/campaign/command_points.h"
+#include "rules/night/new_raid.h"
 #include "rules/night/raid_planning.h"
 #include "windows/display/raid_route_display.h"
 #include "rules/night/raid_selection.h"
@@ -31,11 +32,7 @@ using namespace frmKAV;
 
 namespace {
 
-constexpr int kLetters = 26;
-constexpr int kLetterDraws = 10;
 constexpr int kLastLandingPulse = 95;
-
-
 
 bool TargetsAirfields(int missionType)
 {
@@ -60,34 +57,6 @@ void ListTargetsOfKind(Game& g, int kind)
 void ListTargetsFor(Game& g, int missionType)
 {
     ListTargetsOfKind(g, TargetsAirfields(missionType) ? KindCode::Airfield : KindCode::City);
-}
-
-// The first slot no raid occupies; 0 when all fifteen do.
-int FreeRaidSlot(const Game& g)
-{
-    for (int slot = FirstRaidSlot; slot <= LastRaidSlot; ++slot)
-        if (g.Missions[slot].Activity == ActivityCode::None && g.Missions[slot].MissionType == TypeCode::None)
-            return slot;
-    return 0;
-}
-
-bool LetterTaken(const Game& g, int slot, const std::string& letter)
-{
-    for (int other = FirstRaidSlot; other <= LastRaidSlot; ++other)
-        if (other != slot && Trim(g.Missions[other].Name) == letter) return true;
-    return false;
-}
-
-// The raid's letter: one no other raid holds, or the last drawn after ten tries.
-std::string DrawLetter(Game& g, int slot)
-{
-    std::string letter;
-    for (int draw = 1; draw <= kLetterDraws; ++draw) {
-        const int d = g.dice.Roll(kLetters);
-        letter = std::string(1, static_cast<char>('A' + d - 1));
-        if (!LetterTaken(g, slot, letter)) break;
-    }
-    return letter;
 }
 
 }  // namespace
@@ -234,11 +203,7 @@ void imgNewM_Click(Game& g)
         return;
     }
     // A raid made and not yet given its kind still holds its slot and the points paid for it.
-    if (const int slot = FreeRaidSlot(g); slot != 0) {
-        g.PreviousMission = g.SelectedMission;
-        g.SelectedMission = static_cast<int16_t>(slot);
-        Set_Raid_Kind(g, slot, TypeCode::None, DrawLetter(g, slot));
-        Spend_Command_Points(g, SideCode::British, RaidCommandPoints);
+    if (Make_New_Raid(g) != 0) {
         window.SetForeColour(Label8, kWhite);
         window.SetEnabled(CboMissionT, true);
         g.RaidPlanComplete = 0;

@@ -8,6 +8,7 @@
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
+#include "rules/night/raid_report.h"
 #include "tests/rules/night/loss_fixture.h"
 
 namespace kav::testing {

@@ -1,5 +1,5 @@
 // The game's share of the program's start and end (see start_up.h).
-#include "windows/main/start_up.h"
+#include "rules/savegame/start_up.h"
 
 #include <bit>
 

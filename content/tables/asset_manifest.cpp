@@ -1,10 +1,10 @@
 // Reading the asset manifest tables.
-#include "content/tools/asset_manifest.h"
+#include "content/tables/asset_manifest.h"
 
 #include <cctype>
 #include <set>
 
-#include "content/tools/content_tables.h"
+#include "content/tables/table.h"
 
 namespace kav::content {
 namespace {

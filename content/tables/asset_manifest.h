@@ -1,6 +1,7 @@
 // The asset manifest: the readable tables under content/assets that name every picture, sound and
 // clip the game loads from its installation folder, with its size and what it is for. The
-// generators draw from it and the asset test checks the staged folder against it.
+// generators draw from it, the game finds its installation's assets through it, and the asset test
+// checks the staged folder against it.
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
 // What the program sets once when it starts and what it does once when it ends, as far as the
 // game's state is concerned. The main window's load and unload handlers (ui/main/) run these
-// between their own window steps.
+// between their own window steps; the headless runners run them too.
 #pragma once
 
 #include <cstdint>
