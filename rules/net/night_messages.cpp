@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "ports/controls/main_window.h"
-#include "ports/controls/pictures.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
@@ -25,6 +23,7 @@
 #include "rules/reports/sounds_and_clips.h"
 #include "rules/week/game_tick.h"
 #include "rules/week/night_opening.h"
+#include "rules/week/pulse.h"
 #include "rules/week/weekly_turn.h"
 
 namespace kav {
@@ -33,12 +32,11 @@ namespace {
 void NightStart(Game& g, const ReceivedFields&)
 {
     g.GamePhase = GamePhaseCode::PulseResolving;
-    g.services.display->Setup_GUI(g);
+    g.services.notifications->PhaseChanged(g);
     StartWarDiary(g);
-    g.services.mainWindow->Load_Cursor(1);
-    g.services.mainWindow->Show_Cities(0);
+    g.services.notifications->WaitEnded(g);
     g.NightSeconds = 0;
-    MainWindow(g).SetTimerEnabled(frmKAV::tmrTime, true);
+    g.services.notifications->NightOpenedByHost(g);
 }
 
 void PauseState(Game& g, const ReceivedFields& f)
@@ -118,8 +116,7 @@ void FighterReturn(Game& g, const ReceivedFields& f)
 void PhaseChange(Game& g, const ReceivedFields& f)
 {
     g.GamePhase = static_cast<int16_t>(f(1));
-    g.services.display->Setup_GUI(g);
-    g.services.mainWindow->Draw_SUnits();
+    g.services.notifications->PhaseChangedByHost(g);
 }
 
 void MissionPosition(Game& g, const ReceivedFields& f)
@@ -137,14 +134,7 @@ void MissionPosition(Game& g, const ReceivedFields& f)
     m.ContactCount = static_cast<int16_t>(f(10));
     m.MissionType = static_cast<int16_t>(f(11));
     Update_Mission(g, slot);
-    WindowControls window = MainWindow(g);
-    for (int raid = FirstRaidSlot; raid <= LastRaidSlot; ++raid) {
-        if (g.Missions[raid].Side == SideCode::British && g.Missions[raid].Activity > 0) {
-            window.BringToFront(frmKAV::imgMission[raid]);
-            window.BringToFront(frmKAV::imgMission2[raid]);
-        }
-    }
-    g.services.mainWindow->Draw_SUnits();
+    g.services.notifications->MissionMovedByHost(g, slot);
 }
 
 void MissionLeg(Game& g, const ReceivedFields& f) { g.Missions[f(1)].Leg = static_cast<int16_t>(f(2)); }
@@ -160,13 +150,13 @@ void MissionIcon(Game& g, const ReceivedFields& f)
     m.Side = static_cast<int16_t>(f(2));
     m.ContactCount = static_cast<int16_t>(f(3));
     m.Identified = static_cast<int16_t>(f(4));
-    g.services.display->Set_Mission_Icon(g, f(1));
+    g.services.notifications->MissionIconChanged(g, f(1));
 }
 
 void MissionStrength(Game& g, const ReceivedFields& f)
 {
     g.Missions[f(1)].Aircraft = static_cast<int16_t>(f(2));
-    if (f(1) == g.SelectedMission) g.services.display->Get_Raid(g, f(1));
+    if (f(1) == g.SelectedMission) g.services.notifications->SelectedRaidRefreshed(g);
 }
 
 void TargetDamage(Game& g, const ReceivedFields& f)
@@ -210,17 +200,9 @@ void ClockAdvance(Game& g, const ReceivedFields&)
 
 void GameSpeed(Game& g, const ReceivedFields& f)
 {
-    WindowControls window = MainWindow(g);
     const int interval = f(1);
     g.TickInterval = static_cast<int16_t>(interval);
-    window.SetTimerInterval(frmKAV::tmrGame, interval);
-    if (interval == 0 || interval == 100 || interval == 200) {
-        window.SetPicture(frmKAV::imgMMenu[18], Picture::SpeedFast);
-        window.SetTimerEnabled(frmKAV::tmrGSpeed, true);
-    } else if (interval == 1000) {
-        window.SetPicture(frmKAV::imgMMenu[18], Picture::SpeedNormal);
-        window.SetTimerEnabled(frmKAV::tmrGSpeed, false);
-    }
+    g.services.notifications->GameSpeedChanged(g);
 }
 
 void SoundEcho(Game& g, const ReceivedFields& f) { Play_Sound(g, f(1)); }
@@ -228,7 +210,7 @@ void SoundEcho(Game& g, const ReceivedFields& f) { Play_Sound(g, f(1)); }
 void BombBurst(Game& g, const ReceivedFields& f)
 {
     const Target& t = g.Targets[f(1)];
-    g.services.display->Show_Bomb_Burst(g, t.X, t.Y);
+    g.services.notifications->BombBurst(g, t.X, t.Y);
 }
 
 std::string CheckVideoClip(const Game&, const ReceivedFields& f)
@@ -256,13 +238,7 @@ void DiaryLine(Game& g, const ReceivedFields& f)
     g.warDiary->WriteLine(f.Text());
 }
 
-void SpeedButton(Game& g, const ReceivedFields&)
-{
-    WindowControls window = MainWindow(g);
-    const bool britishOnNetwork = g.PlayerSide == SideCode::British && g.IsNetworkGame();
-    window.SetPicture(frmKAV::imgMMenu[18], britishOnNetwork ? Picture::SpeedGreyed : Picture::SpeedNormal);
-    window.SetEnabled(frmKAV::imgMMenu[18], !britishOnNetwork);
-}
+void SpeedButton(Game& g, const ReceivedFields&) { ShowNormalSpeedButton(g); }
 
 #define KAV_CODE(name) static_cast<int>(MessageCode::name)
 constexpr MessageHandler kNightHandlers[] = {

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "ports/records/target.h"
@@ -83,7 +82,7 @@ void UnitStatus(Game& g, const ReceivedFields& f)
 {
     Recount_Total_Aircraft(g.Units[f(1)]);
     g.Units[f(1)].Status = static_cast<int16_t>(f(2));
-    if (g.PlayerSide == SideCode::German) g.services.display->Update_Airfield_Icons(g);
+    if (g.PlayerSide == SideCode::German) g.services.notifications->AirfieldsChanged(g);
     ReleaseFromRaid(g, f(1));
 }
 
@@ -113,7 +112,7 @@ void AirfieldAssign(Game& g, const ReceivedFields& f)
         g.Targets[u.BaseAirfield].StationedUnit = 0;
         u.BaseAirfield = 0;
     }
-    g.services.display->Update_Airfield_Icons(g);
+    g.services.notifications->AirfieldsChanged(g);
 }
 
 std::string CheckUnitReplacement(const Game& g, const ReceivedFields& f)

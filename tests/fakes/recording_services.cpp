@@ -385,6 +385,150 @@ void FakeNotifications::WaitEnded(Game& g)
 
 // --- The network session's steps ---
 
+void FakeNotifications::PlayerSideAssigned(Game& g)
+{
+    Record("PlayerSideAssigned");
+    if (showOnWindows) windows.PlayerSideAssigned(g);
+}
+
+void FakeNotifications::NetworkGameStarted(Game& g)
+{
+    Record("NetworkGameStarted");
+    if (showOnWindows) windows.NetworkGameStarted(g);
+}
+
+void FakeNotifications::PeerPlanningDone(Game& g)
+{
+    Record("PeerPlanningDone");
+    if (showOnWindows) windows.PeerPlanningDone(g);
+}
+
+void FakeNotifications::BothPlanningDone(Game& g)
+{
+    Record("BothPlanningDone");
+    if (showOnWindows) windows.BothPlanningDone(g);
+}
+
+void FakeNotifications::ClientNightPrepared(Game& g)
+{
+    Record("ClientNightPrepared");
+    if (showOnWindows) windows.ClientNightPrepared(g);
+}
+
+void FakeNotifications::PlanningClosedForNight(Game& g)
+{
+    Record("PlanningClosedForNight");
+    if (showOnWindows) windows.PlanningClosedForNight(g);
+}
+
+void FakeNotifications::UnitSelectionRewound(Game& g)
+{
+    Record("UnitSelectionRewound");
+    if (showOnWindows) windows.UnitSelectionRewound(g);
+}
+
+void FakeNotifications::GameQuitByPeer(Game& g)
+{
+    Record("GameQuitByPeer");
+    if (showOnWindows) windows.GameQuitByPeer(g);
+}
+
+void FakeNotifications::PeerWaitOver(Game& g)
+{
+    Record("PeerWaitOver");
+    if (showOnWindows) windows.PeerWaitOver(g);
+}
+
+void FakeNotifications::PeerNoticeWithdrawn(Game& g)
+{
+    Record("PeerNoticeWithdrawn");
+    if (showOnWindows) windows.PeerNoticeWithdrawn(g);
+}
+
+void FakeNotifications::WaitingOnHost(Game& g)
+{
+    Record("WaitingOnHost");
+    if (showOnWindows) windows.WaitingOnHost(g);
+}
+
+void FakeNotifications::GameFileArriving(Game& g)
+{
+    Record("GameFileArriving");
+    if (showOnWindows) windows.GameFileArriving(g);
+}
+
+void FakeNotifications::MissionMovedByHost(Game& g, int slot)
+{
+    Record(std::string("MissionMovedByHost") + " " + std::to_string(slot));
+    if (showOnWindows) windows.MissionMovedByHost(g, slot);
+}
+
+void FakeNotifications::PhaseChangedByHost(Game& g)
+{
+    Record("PhaseChangedByHost");
+    if (showOnWindows) windows.PhaseChangedByHost(g);
+}
+
+void FakeNotifications::NightOpenedByHost(Game& g)
+{
+    Record("NightOpenedByHost");
+    if (showOnWindows) windows.NightOpenedByHost(g);
+}
+
+void FakeNotifications::PhaseChanged(Game& g)
+{
+    Record("PhaseChanged");
+    if (showOnWindows) windows.PhaseChanged(g);
+}
+
+void FakeNotifications::GameLoaded(Game& g, bool dayOrNightTurned)
+{
+    Record(std::string("GameLoaded") + std::string(dayOrNightTurned ? " yes" : " no"));
+    if (showOnWindows) windows.GameLoaded(g, dayOrNightTurned);
+}
+
+void FakeNotifications::SelectedRaidRefreshed(Game& g)
+{
+    Record("SelectedRaidRefreshed");
+    if (showOnWindows) windows.SelectedRaidRefreshed(g);
+}
+
+void FakeNotifications::MissionIconChanged(Game& g, int slot)
+{
+    Record(std::string("MissionIconChanged") + " " + std::to_string(slot));
+    if (showOnWindows) windows.MissionIconChanged(g, slot);
+}
+
+void FakeNotifications::GameSpeedChanged(Game& g)
+{
+    Record("GameSpeedChanged");
+    if (showOnWindows) windows.GameSpeedChanged(g);
+}
+
+void FakeNotifications::BombBurst(Game& g, float x, float y)
+{
+    Record(std::string("BombBurst") + " " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)));
+    if (showOnWindows) windows.BombBurst(g, x, y);
+}
+
+void FakeNotifications::AirfieldsChanged(Game& g)
+{
+    Record("AirfieldsChanged");
+    if (showOnWindows) windows.AirfieldsChanged(g);
+}
+
+void FakeNotifications::ChatLinesChanged(Game& g)
+{
+    Record("ChatLinesChanged");
+    if (showOnWindows) windows.ChatLinesChanged(g);
+}
+
+void FakeNotifications::ChatReceived(Game& g)
+{
+    Record("ChatReceived");
+    if (showOnWindows) windows.ChatReceived(g);
+}
+
 // --- The special events and the campaign's other steps ---
 
 }  // namespace kav::fakes
