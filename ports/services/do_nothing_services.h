@@ -212,6 +212,7 @@ public:
     void AirfieldsChanged(Game&) override {}
     void ChatLinesChanged(Game&) override {}
     void ChatReceived(Game&) override {}
+    void FileKeptUnderOtherName(Game&, const std::string&, const std::string&) override {}
 
     // --- The special events and the campaign's other steps ---
 };

@@ -11,6 +11,8 @@
 // takes the game first, as the display's procedures do, and reads what it shows from it.
 #pragma once
 
+#include <string>
+
 namespace kav {
 
 struct Game;
@@ -85,6 +87,9 @@ public:
     virtual void ChatLinesChanged(Game& g) = 0;
     // A chat line came from the peer (the first of ChatHistory); ChatBlinkCount is set.
     virtual void ChatReceived(Game& g) = 0;
+    // A file the peer sent or asked for had to take the free name `kept` beside the file of the
+    // name asked for; `what` says which file it is ("Received game saved", "This game saved").
+    virtual void FileKeptUnderOtherName(Game& g, const std::string& what, const std::string& kept) = 0;
 
     // --- The special events and the campaign's other steps ---
 };

@@ -3,7 +3,6 @@
 
 #include <optional>
 
-#include "ports/controls/answer_box.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
@@ -58,7 +57,7 @@ std::string SavedGamePath(Game& g, const std::string& bareName) { return SavedGa
 void TellKeptName(Game& g, const std::string& asked, const std::string& kept, const std::string& what)
 {
     if (kept == asked) return;
-    ShowAnswerBox(g, "  Kavrolund Multiplayer", what + " as \"" + kept + "\" beside the file of that name.", "OK", 1);
+    g.services.notifications->FileKeptUnderOtherName(g, what, kept);
 }
 
 std::string CheckFileBegin(const Game&, const ReceivedFields& f)

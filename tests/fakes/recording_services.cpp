@@ -529,6 +529,12 @@ void FakeNotifications::ChatReceived(Game& g)
     if (showOnWindows) windows.ChatReceived(g);
 }
 
+void FakeNotifications::FileKeptUnderOtherName(Game& g, const std::string& what, const std::string& kept)
+{
+    Record("FileKeptUnderOtherName " + what + " as " + kept);
+    if (showOnWindows) windows.FileKeptUnderOtherName(g, what, kept);
+}
+
 // --- The special events and the campaign's other steps ---
 
 }  // namespace kav::fakes

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ports/controls/answer_box.h"
 #include "ports/controls/main_window.h"
 #include "ports/controls/pictures.h"
 #include "ports/game.h"
@@ -113,6 +114,11 @@ void Show_Chat_Received(Game& g)
     g.services.dialogs->ShowChat(true);
     Show_Chat_Lines(g);
     g.services.dialogs->StartChatBlink();
+}
+
+void Show_File_Kept_Under_Other_Name(Game& g, const std::string& what, const std::string& kept)
+{
+    ShowAnswerBox(g, "  Kavrolund Multiplayer", what + " as \"" + kept + "\" beside the file of that name.", "OK", 1);
 }
 
 }  // namespace kav

@@ -5,6 +5,8 @@
 // set the controls that show it.
 #pragma once
 
+#include <string>
+
 namespace kav {
 
 struct Game;
@@ -54,5 +56,9 @@ void Show_Chat_Lines(Game& g);
 
 // A chat line came from the peer: the chat window opens by the main window, lists it and blinks.
 void Show_Chat_Received(Game& g);
+
+// A file the peer sent or asked for took the free name `kept`: the player is told in a box, with
+// `what` it is and that it lies beside the file of the name asked for.
+void Show_File_Kept_Under_Other_Name(Game& g, const std::string& what, const std::string& kept);
 
 }  // namespace kav

@@ -58,4 +58,9 @@ void WindowNotifications::ChatLinesChanged(Game& g) { Show_Chat_Lines(g); }
 
 void WindowNotifications::ChatReceived(Game& g) { Show_Chat_Received(g); }
 
+void WindowNotifications::FileKeptUnderOtherName(Game& g, const std::string& what, const std::string& kept)
+{
+    Show_File_Kept_Under_Other_Name(g, what, kept);
+}
+
 }  // namespace kav

@@ -47,6 +47,7 @@ public:
     void AirfieldsChanged(Game& g) override;
     void ChatLinesChanged(Game& g) override;
     void ChatReceived(Game& g) override;
+    void FileKeptUnderOtherName(Game& g, const std::string& what, const std::string& kept) override;
 
     // --- The special events and the campaign's other steps ---
 };
