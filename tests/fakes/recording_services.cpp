@@ -483,7 +483,7 @@ void FakeNotifications::PhaseChanged(Game& g)
 
 void FakeNotifications::GameLoaded(Game& g, bool dayOrNightTurned)
 {
-    Record(std::string("GameLoaded") + std::string(dayOrNightTurned ? " yes" : " no"));
+    Record("GameLoaded " + std::to_string(dayOrNightTurned ? 1 : 0));
     if (showOnWindows) windows.GameLoaded(g, dayOrNightTurned);
 }
 

@@ -285,7 +285,7 @@ TEST_F(Dispatching, AGameFileTravelsWholeAndLoadsOnTheClient)
     EXPECT_EQ(client.g->Week, host.g->Week);
     // Loaded, then the side's look, then the wait for the host: the status label shows it anew.
     EXPECT_TRUE(ToldInOrder(client.fakes.notifications.calls,
-                            {"GameLoaded yes", "WaitEnded", "PlayerSideAssigned", "PeerWaitOver", "WaitingOnHost"}));
+                            {"GameLoaded 1", "WaitEnded", "PlayerSideAssigned", "PeerWaitOver", "WaitingOnHost"}));
     EXPECT_EQ(CampaignToGameFile(*client.g), file) << "the loaded campaign is the host's";
 }
 
