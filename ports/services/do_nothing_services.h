@@ -266,6 +266,26 @@ public:
     void AirfieldDamaged(Game&, int) override {}
 
     // --- The network session's steps ---
+    void PlayerSideAssigned(Game&) override {}
+    void NetworkGameStarted(Game&) override {}
+    void PeerPlanningDone(Game&) override {}
+    void BothPlanningDone(Game&) override {}
+    void ClientNightPrepared(Game&) override {}
+    void PlanningClosedForNight(Game&) override {}
+    void UnitSelectionRewound(Game&) override {}
+    void GameQuitByPeer(Game&) override {}
+    void PeerWaitOver(Game&) override {}
+    void PeerNoticeWithdrawn(Game&) override {}
+    void WaitingOnHost(Game&) override {}
+    void GameFileArriving(Game&) override {}
+    void MissionMovedByHost(Game&, int) override {}
+    void PhaseChangedByHost(Game&) override {}
+    void NightOpenedByHost(Game&) override {}
+    void GameSpeedChanged(Game&) override {}
+    void AirfieldsChanged(Game&) override {}
+    void ChatLinesChanged(Game&) override {}
+    void ChatReceived(Game&) override {}
+    void FileKeptUnderOtherName(Game&, const std::string&, const std::string&) override {}
 
     // --- The special events and the campaign's other steps ---
 };

@@ -191,6 +191,49 @@ public:
     virtual void AirfieldDamaged(Game& g, int target) = 0;
 
     // --- The network session's steps ---
+    // The player's side (PlayerSide) was assigned or confirmed: the windows take that side's look,
+    // and select its first Gruppe and raid.
+    virtual void PlayerSideAssigned(Game& g) = 0;
+    // The host started the network game: the session windows give way to the scenario.
+    virtual void NetworkGameStarted(Game& g) = 0;
+    // The peer ended its planning (PlanningHandover: 1 the client, 2 the host).
+    virtual void PeerPlanningDone(Game& g) = 0;
+    // Both players' planning is over: the planning window's end starts the night.
+    virtual void BothPlanningDone(Game& g) = 0;
+    // The client's night is prepared (its record emptied, its autosave written).
+    virtual void ClientNightPrepared(Game& g) = 0;
+    // The client leaves planning for the night.
+    virtual void PlanningClosedForNight(Game& g) = 0;
+    // SelectedUnit stands before the first Gruppe: the next Gruppe the player may command is
+    // selected and shown.
+    virtual void UnitSelectionRewound(Game& g) = 0;
+    // The peer quit the game: this computer quits it too.
+    virtual void GameQuitByPeer(Game& g) = 0;
+    // What the player waited on from the peer (its data, its settings, a file) is over.
+    virtual void PeerWaitOver(Game& g) = 0;
+    // The peer withdrew the notice it had this computer show.
+    virtual void PeerNoticeWithdrawn(Game& g) = 0;
+    // The client waits on the host.
+    virtual void WaitingOnHost(Game& g) = 0;
+    // A game file began to arrive from the peer.
+    virtual void GameFileArriving(Game& g) = 0;
+    // The host moved mission `slot` (the client and a replay follow).
+    virtual void MissionMovedByHost(Game& g, int slot) = 0;
+    // The host changed the game's phase (GamePhase).
+    virtual void PhaseChangedByHost(Game& g) = 0;
+    // The host's night began on this computer; its real-time count (NightSeconds) runs from 0.
+    virtual void NightOpenedByHost(Game& g) = 0;
+    // The game's speed (TickInterval) changed.
+    virtual void GameSpeedChanged(Game& g) = 0;
+    // A Gruppe's status or airfield changed: the airfields show who is stationed and ready.
+    virtual void AirfieldsChanged(Game& g) = 0;
+    // The chat's lines (ChatHistory) changed.
+    virtual void ChatLinesChanged(Game& g) = 0;
+    // A chat line came from the peer (the first of ChatHistory); ChatBlinkCount is set.
+    virtual void ChatReceived(Game& g) = 0;
+    // A file the peer sent or asked for had to take the free name `kept` beside the file of the
+    // name asked for; `what` says which file it is ("Received game saved", "This game saved").
+    virtual void FileKeptUnderOtherName(Game& g, const std::string& what, const std::string& kept) = 0;
 
     // --- The special events and the campaign's other steps ---
 };

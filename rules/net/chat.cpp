@@ -13,8 +13,6 @@ namespace {
 // The oldest kept line is never listed.
 constexpr int kListedLines = kChatHistorySize - 1;
 
-void ListChat(Game& g) { g.services.dialogs->ListChat(ChatRows(g)); }
-
 }  // namespace
 
 void ChatPush(Game& g, const std::string& sender, const std::string& text)
@@ -47,7 +45,7 @@ void Chat_Send(Game& g, std::string& input)
     g.ChatKeyCount = 0;
     if (g.IsNetworkGame()) SendChatLine(g, Trim(input));
     ChatPush(g, g.PlayerNick, input);
-    ListChat(g);
+    g.services.notifications->ChatLinesChanged(g);
     input.clear();
 }
 
@@ -93,11 +91,9 @@ ChatBlink Chat_BlinkTick(Game& g)
 
 void Chat_Received(Game& g, const std::string& sender, const std::string& text)
 {
-    g.services.dialogs->ShowChat(true);
     ChatPush(g, sender, text);
-    ListChat(g);
     g.ChatBlinkCount = kChatBlinkTicks;
-    g.services.dialogs->StartChatBlink();
+    g.services.notifications->ChatReceived(g);
     Play_Sound(g, Sound::Bell);
 }
 

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "ports/controls/main_window.h"
-#include "ports/controls/pictures.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
@@ -25,6 +23,7 @@
 #include "rules/reports/sounds_and_clips.h"
 #include "rules/week/game_tick.h"
 #include "rules/week/night_opening.h"
+#include "rules/week/pulse.h"
 #include "rules/week/weekly_turn.h"
 
 namespace kav {
@@ -33,12 +32,11 @@ namespace {
 void NightStart(Game& g, const ReceivedFields&)
 {
     g.GamePhase = GamePhaseCode::PulseResolving;
-    g.services.display->Setup_GUI(g);
+    g.services.notifications->PhaseChanged(g);
     StartWarDiary(g);
-    g.services.mainWindow->Load_Cursor(1);
-    g.services.mainWindow->Show_Cities(0);
+    g.services.notifications->WaitEnded(g);
     g.NightSeconds = 0;
-    MainWindow(g).SetTimerEnabled(frmKAV::tmrTime, true);
+    g.services.notifications->NightOpenedByHost(g);
 }
 
 void PauseState(Game& g, const Received<MessageCode::PauseState>& f)
@@ -120,8 +118,7 @@ void FighterReturn(Game& g, const Received<MessageCode::FighterReturn>& f)
 void PhaseChange(Game& g, const Received<MessageCode::PhaseChange>& f)
 {
     g.GamePhase = static_cast<int16_t>(f.Phase());
-    g.services.display->Setup_GUI(g);
-    g.services.mainWindow->Draw_SUnits();
+    g.services.notifications->PhaseChangedByHost(g);
 }
 
 void MissionPosition(Game& g, const Received<MessageCode::MissionPosition>& f)
@@ -139,14 +136,7 @@ void MissionPosition(Game& g, const Received<MessageCode::MissionPosition>& f)
     m.ContactCount = static_cast<int16_t>(f.Contacts());
     m.MissionType = static_cast<int16_t>(f.MissionType());
     Update_Mission(g, slot);
-    WindowControls window = MainWindow(g);
-    for (int raid = FirstRaidSlot; raid <= LastRaidSlot; ++raid) {
-        if (g.Missions[raid].Side == SideCode::British && g.Missions[raid].Activity > 0) {
-            window.BringToFront(frmKAV::imgMission[raid]);
-            window.BringToFront(frmKAV::imgMission2[raid]);
-        }
-    }
-    g.services.mainWindow->Draw_SUnits();
+    g.services.notifications->MissionMovedByHost(g, slot);
 }
 
 void MissionLeg(Game& g, const Received<MessageCode::MissionLeg>& f)
@@ -165,13 +155,13 @@ void MissionIcon(Game& g, const Received<MessageCode::MissionIcon>& f)
     m.Side = static_cast<int16_t>(f.Side());
     m.ContactCount = static_cast<int16_t>(f.Contacts());
     m.Identified = static_cast<int16_t>(f.Identified());
-    g.services.display->Set_Mission_Icon(g, f.Mission());
+    g.services.notifications->MissionIconChanged(g, f.Mission());
 }
 
 void MissionStrength(Game& g, const Received<MessageCode::MissionStrength>& f)
 {
     g.Missions[f.Mission()].Aircraft = static_cast<int16_t>(f.Aircraft());
-    if (f.Mission() == g.SelectedMission) g.services.display->Get_Raid(g, f.Mission());
+    if (f.Mission() == g.SelectedMission) g.services.notifications->SelectedRaidRefreshed(g);
 }
 
 void TargetDamage(Game& g, const Received<MessageCode::TargetDamage>& f)
@@ -215,25 +205,16 @@ void ClockAdvance(Game& g, const ReceivedFields&)
 
 void GameSpeed(Game& g, const Received<MessageCode::GameSpeed>& f)
 {
-    WindowControls window = MainWindow(g);
     const int interval = f.Interval();
     g.TickInterval = static_cast<int16_t>(interval);
-    window.SetTimerInterval(frmKAV::tmrGame, interval);
-    if (interval == 0 || interval == 100 || interval == 200) {
-        window.SetPicture(frmKAV::imgMMenu[18], Picture::SpeedFast);
-        window.SetTimerEnabled(frmKAV::tmrGSpeed, true);
-    } else if (interval == 1000) {
-        window.SetPicture(frmKAV::imgMMenu[18], Picture::SpeedNormal);
-        window.SetTimerEnabled(frmKAV::tmrGSpeed, false);
-    }
+    g.services.notifications->GameSpeedChanged(g);
 }
 
 void SoundEcho(Game& g, const Received<MessageCode::SoundEcho>& f) { Play_Sound(g, f.Sound()); }
 
 void BombBurst(Game& g, const Received<MessageCode::BombBurst>& f)
 {
-    const Target& t = g.Targets[f.Target()];
-    g.services.display->Show_Bomb_Burst(g, t.X, t.Y);
+    g.services.notifications->TargetBombed(g, f.Target());
 }
 
 std::string CheckVideoClip(const Game&, const Received<MessageCode::VideoClip>& f)
@@ -265,13 +246,7 @@ void DiaryLine(Game& g, const Received<MessageCode::DiaryLine>& f)
     g.warDiary->WriteLine(f.Text());
 }
 
-void SpeedButton(Game& g, const ReceivedFields&)
-{
-    WindowControls window = MainWindow(g);
-    const bool britishOnNetwork = g.PlayerSide == SideCode::British && g.IsNetworkGame();
-    window.SetPicture(frmKAV::imgMMenu[18], britishOnNetwork ? Picture::SpeedGreyed : Picture::SpeedNormal);
-    window.SetEnabled(frmKAV::imgMMenu[18], !britishOnNetwork);
-}
+void SpeedButton(Game& g, const ReceivedFields&) { ShowNormalSpeedButton(g); }
 
 constexpr MessageHandler kNightHandlers[] = {
     StepsOf<MessageCode::NightStart, nullptr, NightStart>(),

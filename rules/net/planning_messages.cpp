@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "ports/records/target.h"
@@ -84,7 +83,7 @@ void UnitStatus(Game& g, const Received<MessageCode::UnitStatus>& f)
 {
     Recount_Total_Aircraft(g.Units[f.Unit()]);
     g.Units[f.Unit()].Status = static_cast<int16_t>(f.Status());
-    if (g.PlayerSide == SideCode::German) g.services.display->Update_Airfield_Icons(g);
+    if (g.PlayerSide == SideCode::German) g.services.notifications->AirfieldsChanged(g);
     ReleaseFromRaid(g, f.Unit());
 }
 
@@ -115,7 +114,7 @@ void AirfieldAssign(Game& g, const Received<MessageCode::AirfieldAssign>& f)
         g.Targets[u.BaseAirfield].StationedUnit = 0;
         u.BaseAirfield = 0;
     }
-    g.services.display->Update_Airfield_Icons(g);
+    g.services.notifications->AirfieldsChanged(g);
 }
 
 std::string CheckUnitReplacement(const Game& g, const Received<MessageCode::UnitReplacement>& f)

@@ -3,8 +3,6 @@
 // sides, the scenario settings, the video option and the quit notices.
 #include <array>
 
-#include "ports/controls/answer_box.h"
-#include "ports/controls/main_window.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
@@ -23,32 +21,19 @@
 
 namespace kav {
 
-void SelectPlayerSide(Game& g) { g.services.display->Select_Side(g); }
+void SelectPlayerSide(Game& g) { g.services.notifications->PlayerSideAssigned(g); }
 
 namespace {
 
-constexpr uint32_t kReadyGreen = Rgb(0, 255, 0);
-constexpr int kQuitCommand = 13;  // the command bar's "Quit This Game"
-
 // --- The control family ---
 
-void StartGame(Game& g, const ReceivedFields&)
-{
-    WindowControls window = MainWindow(g);
-    window.SetEnabled(frmKAV::picPlanning, true);
-    g.services.dialogs->CloseSessionWindows();
-    window.SetVisible(frmKAV::imgMenuOff, true);
-    window.BringToFront(frmKAV::imgMenuOff);
-    g.services.dialogs->ShowScenarioWithoutWaiting();
-}
+void StartGame(Game& g, const ReceivedFields&) { g.services.notifications->NetworkGameStarted(g); }
 
-void PlanningDone(Game& g, const std::string& caption, int16_t handover)
+// The peer's end of planning: `handover` 1 when the client is done, 2 when the host is.
+void PlanningDone(Game& g, int16_t handover)
 {
-    WindowControls window = MainWindow(g);
-    window.SetCaption(frmKAV::lblMPStatus, caption);
-    window.SetBackColour(frmKAV::lblMPStatus, kReadyGreen);
     g.PlanningHandover = handover;
-    window.SetTimerEnabled(frmKAV::tmrMPStatus, true);
+    g.services.notifications->PeerPlanningDone(g);
     Play_Sound(g, Sound::Bell);
 }
 
@@ -58,36 +43,33 @@ void ClientPlanningDone(Game& g, const ReceivedFields&)
     // on the way, so no "both planned" will come and each would wait for the other for ever. The
     // host, which waits already, starts the night.
     if (g.GameType == GameTypeCode::NetworkHost && g.PlanningHandover == 2) {
-        g.services.panels->Start_Execution(g);
+        g.services.notifications->BothPlanningDone(g);
         return;
     }
-    PlanningDone(g, "Client is Ready...", 1);
+    PlanningDone(g, 1);
 }
-void HostPlanningDone(Game& g, const ReceivedFields&) { PlanningDone(g, "Host is Ready...", 2); }
-void BothPlanningDone(Game& g, const ReceivedFields&) { g.services.panels->Start_Execution(g); }
+void HostPlanningDone(Game& g, const ReceivedFields&) { PlanningDone(g, 2); }
+void BothPlanningDone(Game& g, const ReceivedFields&) { g.services.notifications->BothPlanningDone(g); }
 
 // The client's preparation of the night: its record emptied and its own autosave.
 void NightReset(Game& g, const ReceivedFields&)
 {
     ResizeTurnTranscript(g, 0);
     ResizeMissionResults(g, 0);
-    g.services.mainWindow->Load_Cursor(2);
+    g.services.notifications->WaitBegan(g);
     SetGameFilePath(g, SavedGamePath(g, "AutoSave1.btl"));
     Game_File(g, GameFileMode::Save);
-    g.services.mainWindow->Load_Cursor(1);
-    MainWindow(g).SetVisible(frmKAV::imgMenuOff, false);
+    g.services.notifications->WaitEnded(g);
+    g.services.notifications->ClientNightPrepared(g);
 }
 
 // The client's switch to the night.
 void NightEnter(Game& g, const ReceivedFields&)
 {
-    WindowControls window = MainWindow(g);
-    window.SetVisible(frmKAV::picPlanning, false);
-    window.SetTimerEnabled(frmKAV::tmrMPStatus, false);
-    window.SetVisible(frmKAV::lblMPStatus, false);
+    g.services.notifications->PlanningClosedForNight(g);
     g.PlanningHandover = 0;
     g.GamePhase = GamePhaseCode::PulseResolving;
-    g.services.display->Setup_GUI(g);
+    g.services.notifications->PhaseChanged(g);
     StartNightBackground(g);
     g.ClockHour = 16;
     g.ClockMinute = 0;
@@ -98,7 +80,7 @@ void NightEnter(Game& g, const ReceivedFields&)
         Next_Raid(g);
     } else if (g.PlayerSide == SideCode::German) {
         g.SelectedUnit = 31;
-        g.services.display->Select_Next_Unit(g);
+        g.services.notifications->UnitSelectionRewound(g);
         g.SelectedMission = kBeforeFirstRaid;
         Next_Raid(g);
     }
@@ -106,46 +88,28 @@ void NightEnter(Game& g, const ReceivedFields&)
 
 void NoSteps(Game&, const ReceivedFields&) {}
 
-void QuitGame(Game& g, const ReceivedFields&)
-{
-    MainWindow(g).SetEnabled(frmKAV::picPlanning, true);
-    g.services.mainWindow->imgMMenu_Click(kQuitCommand);
-}
+void QuitGame(Game& g, const ReceivedFields&) { g.services.notifications->GameQuitByPeer(g); }
 
-void HideStatus(Game& g)
-{
-    WindowControls window = MainWindow(g);
-    window.SetTimerEnabled(frmKAV::tmrMPStatus, false);
-    window.SetVisible(frmKAV::lblMPStatus, false);
-}
-
-void GameDataReceived(Game& g, const ReceivedFields&) { HideStatus(g); }
+void GameDataReceived(Game& g, const ReceivedFields&) { g.services.notifications->PeerWaitOver(g); }
 
 void ClientSettingsDone(Game& g, const ReceivedFields&)
 {
-    HideStatus(g);
+    g.services.notifications->PeerWaitOver(g);
     Play_Sound(g, Sound::GermanFanfare);
     SendChatLine(g, "Let's Play...");
 }
 
-void HideNotice(Game& g, const ReceivedFields&) { g.services.dialogs->HideNotice(); }
+void HideNotice(Game& g, const ReceivedFields&) { g.services.notifications->PeerNoticeWithdrawn(g); }
 
 // --- The other set-up codes ---
 
 void ChatMessage(Game& g, const ReceivedFields& f) { Chat_Received(g, f.Text2(), f.Text()); }
 
-void WaitOnHost(Game& g)
-{
-    WindowControls window = MainWindow(g);
-    window.SetTimerEnabled(frmKAV::tmrMPStatus, true);
-    window.SetCaption(frmKAV::lblMPStatus, "Waiting on Host...");
-}
-
 void NewCampaign(Game& g, const ReceivedFields&)
 {
     Initialize_Game_Data(g);
     New_Game(g);
-    WaitOnHost(g);
+    g.services.notifications->WaitingOnHost(g);
 }
 
 void AssignSide(Game& g, const Received<MessageCode::AssignSide>& f)
@@ -168,9 +132,9 @@ void PeerFileCommand(Game& g, const Received<MessageCode::PeerFileCommand>& f)
     if (f.Command() != 2) return;
     // Kept like a received file: never in place of a saved game of that name, nor through a link.
     const std::string asked = ReceivedFileName(f.Text(), nullptr);
-    g.services.mainWindow->Load_Cursor(2);
+    g.services.notifications->WaitBegan(g);
     const std::string kept = SaveNewGameFile(g, SavedGamesFolder(g), asked);
-    g.services.mainWindow->Load_Cursor(1);
+    g.services.notifications->WaitEnded(g);
     if (!kept.empty()) TellKeptName(g, asked, kept, "This game saved");
 }
 

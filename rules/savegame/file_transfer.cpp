@@ -3,8 +3,6 @@
 
 #include <optional>
 
-#include "ports/controls/answer_box.h"
-#include "ports/controls/main_window.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
@@ -59,7 +57,7 @@ std::string SavedGamePath(Game& g, const std::string& bareName) { return SavedGa
 void TellKeptName(Game& g, const std::string& asked, const std::string& kept, const std::string& what)
 {
     if (kept == asked) return;
-    ShowAnswerBox(g, "  Kavrolund Multiplayer", what + " as \"" + kept + "\" beside the file of that name.", "OK", 1);
+    g.services.notifications->FileKeptUnderOtherName(g, what, kept);
 }
 
 std::string CheckFileBegin(const Game&, const ReceivedFields& f)
@@ -71,16 +69,14 @@ std::string CheckFileBegin(const Game&, const ReceivedFields& f)
 
 void FileBegin(Game& g, const ReceivedFields& f)
 {
-    WindowControls window = MainWindow(g);
-    g.services.mainWindow->Load_Cursor(2);
+    g.services.notifications->WaitBegan(g);
     g.GameFileName = ReceivedFileName(f.Text(), nullptr);
     // The lines wait in memory until the transfer's end; a file of this name stays as it is
     // until then.
     g.receivedFile = ReceivedFile{};
     g.receivedFile.open = true;
     g.receivedFile.name = g.GameFileName;
-    window.SetTimerEnabled(frmKAV::tmrMPStatus, true);
-    window.SetCaption(frmKAV::lblMPStatus, "Receiving Game Data...");
+    g.services.notifications->GameFileArriving(g);
     Play_Sound(g, Sound::BritishFanfare);
 }
 
@@ -140,21 +136,18 @@ std::string CheckLoadReceivedFile(const Game& g, const ReceivedFields&)
 
 void LoadReceivedFile(Game& g, const ReceivedFields&)
 {
-    WindowControls window = MainWindow(g);
     SetGameFilePath(g, SavedGamePath(g, g.GameFileName));
     if (const std::optional<LoadedGame> loaded = Load_Game_File(g)) {
         g.AwaitingHostCopy = false;
-        g.services.display->Show_Loaded_Game(g, loaded->dayOrNightTurned);
+        g.services.notifications->GameLoaded(g, loaded->dayOrNightTurned);
         Tell_Peer_Loaded_Game(g, *loaded);
     }
-    g.services.mainWindow->Load_Cursor(1);
+    g.services.notifications->WaitEnded(g);
     SelectPlayerSide(g);
-    window.SetTimerEnabled(frmKAV::tmrMPStatus, false);
-    window.SetVisible(frmKAV::lblMPStatus, false);
+    g.services.notifications->PeerWaitOver(g);
     Play_Sound(g, Sound::Buzzer);
     Wait_Ms(g, 500);
-    window.SetTimerEnabled(frmKAV::tmrMPStatus, true);
-    window.SetCaption(frmKAV::lblMPStatus, "Waiting on Host...");
+    g.services.notifications->WaitingOnHost(g);
 }
 
 }  // namespace kav

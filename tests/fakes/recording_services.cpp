@@ -782,6 +782,126 @@ void FakeNotifications::AirfieldDamaged(Game& g, int target)
 
 // --- The network session's steps ---
 
+void FakeNotifications::PlayerSideAssigned(Game& g)
+{
+    Record("PlayerSideAssigned");
+    if (showOnWindows) windows.PlayerSideAssigned(g);
+}
+
+void FakeNotifications::NetworkGameStarted(Game& g)
+{
+    Record("NetworkGameStarted");
+    if (showOnWindows) windows.NetworkGameStarted(g);
+}
+
+void FakeNotifications::PeerPlanningDone(Game& g)
+{
+    Record("PeerPlanningDone");
+    if (showOnWindows) windows.PeerPlanningDone(g);
+}
+
+void FakeNotifications::BothPlanningDone(Game& g)
+{
+    Record("BothPlanningDone");
+    if (showOnWindows) windows.BothPlanningDone(g);
+}
+
+void FakeNotifications::ClientNightPrepared(Game& g)
+{
+    Record("ClientNightPrepared");
+    if (showOnWindows) windows.ClientNightPrepared(g);
+}
+
+void FakeNotifications::PlanningClosedForNight(Game& g)
+{
+    Record("PlanningClosedForNight");
+    if (showOnWindows) windows.PlanningClosedForNight(g);
+}
+
+void FakeNotifications::UnitSelectionRewound(Game& g)
+{
+    Record("UnitSelectionRewound");
+    if (showOnWindows) windows.UnitSelectionRewound(g);
+}
+
+void FakeNotifications::GameQuitByPeer(Game& g)
+{
+    Record("GameQuitByPeer");
+    if (showOnWindows) windows.GameQuitByPeer(g);
+}
+
+void FakeNotifications::PeerWaitOver(Game& g)
+{
+    Record("PeerWaitOver");
+    if (showOnWindows) windows.PeerWaitOver(g);
+}
+
+void FakeNotifications::PeerNoticeWithdrawn(Game& g)
+{
+    Record("PeerNoticeWithdrawn");
+    if (showOnWindows) windows.PeerNoticeWithdrawn(g);
+}
+
+void FakeNotifications::WaitingOnHost(Game& g)
+{
+    Record("WaitingOnHost");
+    if (showOnWindows) windows.WaitingOnHost(g);
+}
+
+void FakeNotifications::GameFileArriving(Game& g)
+{
+    Record("GameFileArriving");
+    if (showOnWindows) windows.GameFileArriving(g);
+}
+
+void FakeNotifications::MissionMovedByHost(Game& g, int slot)
+{
+    Record(std::string("MissionMovedByHost") + " " + std::to_string(slot));
+    if (showOnWindows) windows.MissionMovedByHost(g, slot);
+}
+
+void FakeNotifications::PhaseChangedByHost(Game& g)
+{
+    Record("PhaseChangedByHost");
+    if (showOnWindows) windows.PhaseChangedByHost(g);
+}
+
+void FakeNotifications::NightOpenedByHost(Game& g)
+{
+    Record("NightOpenedByHost");
+    if (showOnWindows) windows.NightOpenedByHost(g);
+}
+
+void FakeNotifications::GameSpeedChanged(Game& g)
+{
+    Record("GameSpeedChanged");
+    if (showOnWindows) windows.GameSpeedChanged(g);
+}
+
+void FakeNotifications::AirfieldsChanged(Game& g)
+{
+    Record("AirfieldsChanged");
+    if (showOnWindows) windows.AirfieldsChanged(g);
+}
+
+void FakeNotifications::ChatLinesChanged(Game& g)
+{
+    Record("ChatLinesChanged");
+    if (showOnWindows) windows.ChatLinesChanged(g);
+}
+
+void FakeNotifications::ChatReceived(Game& g)
+{
+    Record("ChatReceived");
+    if (showOnWindows) windows.ChatReceived(g);
+}
+
+void FakeNotifications::FileKeptUnderOtherName(Game& g, const std::string& what, const std::string& kept)
+{
+    Record("FileKeptUnderOtherName " + what + " as " + kept);
+    if (showOnWindows) windows.FileKeptUnderOtherName(g, what, kept);
+}
+
 // --- The special events and the campaign's other steps ---
 
 }  // namespace kav::fakes

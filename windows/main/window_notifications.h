@@ -92,6 +92,26 @@ public:
     void AirfieldDamaged(Game& g, int target) override;
 
     // --- The network session's steps ---
+    void PlayerSideAssigned(Game& g) override;
+    void NetworkGameStarted(Game& g) override;
+    void PeerPlanningDone(Game& g) override;
+    void BothPlanningDone(Game& g) override;
+    void ClientNightPrepared(Game& g) override;
+    void PlanningClosedForNight(Game& g) override;
+    void UnitSelectionRewound(Game& g) override;
+    void GameQuitByPeer(Game& g) override;
+    void PeerWaitOver(Game& g) override;
+    void PeerNoticeWithdrawn(Game& g) override;
+    void WaitingOnHost(Game& g) override;
+    void GameFileArriving(Game& g) override;
+    void MissionMovedByHost(Game& g, int slot) override;
+    void PhaseChangedByHost(Game& g) override;
+    void NightOpenedByHost(Game& g) override;
+    void GameSpeedChanged(Game& g) override;
+    void AirfieldsChanged(Game& g) override;
+    void ChatLinesChanged(Game& g) override;
+    void ChatReceived(Game& g) override;
+    void FileKeptUnderOtherName(Game& g, const std::string& what, const std::string& kept) override;
 
     // --- The special events and the campaign's other steps ---
 };

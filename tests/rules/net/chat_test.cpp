@@ -23,6 +23,17 @@ protected:
     {
         host.g->PlayerNick = "Host";
         client.g->PlayerNick = "Player";
+        // The chat's rules are checked by the game's history and what the windows are told; the
+        // chat window's own test shows how the window lists and blinks.
+        host.fakes.notifications.showOnWindows = false;
+        client.fakes.notifications.showOnWindows = false;
+    }
+
+    // The lines a computer's chat window lists, after it was told that they changed.
+    static std::vector<std::string> Listed(const PeerComputer& peer, const char* told = "ChatLinesChanged")
+    {
+        EXPECT_TRUE(peer.fakes.notifications.calls.Contains(told));
+        return ChatRows(*peer.g);
     }
 
     // Types `keys` into the host's input one at a time, as the window hands them on: a key that
@@ -56,7 +67,7 @@ TEST_F(Chatting, EnterOnAnEmptyInputSendsAnEmptyLineAndListsIt)
     Type("\r");
     EXPECT_EQ(HostSent(), std::vector<std::string>{ChatText("", "Host")});
     EXPECT_EQ(host.fakes.network.sent.front().kind, kLiveMessage);
-    EXPECT_EQ(host.fakes.dialogs.chatRows, std::vector<std::string>{" From Host: "});
+    EXPECT_EQ(Listed(host), std::vector<std::string>{" From Host: "});
     EXPECT_EQ(host.g->ChatKeyCount, 1) << "Enter counts as a key after its send";
     EXPECT_EQ(input, "");
 }
@@ -67,8 +78,8 @@ TEST_F(Chatting, ALineTravelsTrimmedAndIsListedOnBothComputers)
     ASSERT_EQ(client.ReceiveAll(), 1);
     EXPECT_EQ(client.g->peerStatusLines.back(), ChatText("over the Ruhr", "Host"));
     EXPECT_EQ(host.g->ChatHistory[1].Text, "  over the Ruhr  ") << "kept as typed";
-    EXPECT_EQ(client.fakes.dialogs.chatRows, std::vector<std::string>{" From Host: over the Ruhr"});
-    EXPECT_EQ(host.fakes.dialogs.chatRows, client.fakes.dialogs.chatRows);
+    EXPECT_EQ(Listed(client, "ChatReceived"), std::vector<std::string>{" From Host: over the Ruhr"});
+    EXPECT_EQ(Listed(host), Listed(client, "ChatReceived"));
 }
 
 TEST_F(Chatting, TheBarAndTheSeparatorClearTheWholeLineWithASound)
@@ -129,18 +140,17 @@ TEST_F(Chatting, OutsideANetworkGameTheLineIsListedButNotSent)
     host.g->GameType = GameTypeCode::SinglePlayer;
     Type("alone\r");
     EXPECT_EQ(client.ReceiveAll(), 0);
-    EXPECT_EQ(host.fakes.dialogs.chatRows, std::vector<std::string>{" From Host: alone"});
+    EXPECT_EQ(Listed(host), std::vector<std::string>{" From Host: alone"});
 }
 
 TEST_F(Chatting, AReceivedLineOpensTheWindowAtItsPlaceAndBlinksThreeTimes)
 {
     Type("hello\r");
-    client.fakes.calls.Clear();
+    client.fakes.notifications.calls.Clear();
     ASSERT_EQ(client.ReceiveAll(), 1);
-    const auto& calls = client.fakes.calls;
-    EXPECT_TRUE(client.fakes.dialogs.chatShown);
-    EXPECT_LT(calls.IndexOf("ShowChat home"), calls.IndexOf("ListChat 1"));
-    EXPECT_TRUE(calls.Contains("StartChatBlink"));
+    EXPECT_EQ(client.fakes.notifications.calls.Entries(), (std::vector<std::string>{"StatusListsChanged", "ChatReceived"}));
+    EXPECT_EQ(client.g->ChatHistory[1].Sender, "Host");
+    EXPECT_EQ(client.g->ChatHistory[1].Text, "hello");
     EXPECT_EQ(client.g->ChatBlinkCount, kChatBlinkTicks);
 
     std::vector<ChatBlink> ticks;

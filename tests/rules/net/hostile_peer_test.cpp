@@ -190,7 +190,7 @@ TEST_F(HostilePeer, AReceivedFileIsAlwaysANewFileBesideWhatIsThere)
                               {"Fresh", "Fresh.btl"}};
     for (const Case& c : transfers) {
         SCOPED_TRACE(c.asked);
-        client.fakes.dialogs.answerBoxes.clear();
+        client.fakes.notifications.calls.Clear();
         client.g->Week = 3;
         Send_Game_Data(*host.g, c.asked);
         SendToPeer(*host.g, kLiveMessage, NetMessage(MessageCode::LoadReceivedFile).Number(int16_t{1}));
@@ -199,22 +199,20 @@ TEST_F(HostilePeer, AReceivedFileIsAlwaysANewFileBesideWhatIsThere)
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saved / c.kept)));
         EXPECT_EQ(client.g->GameFileName, c.kept);
         EXPECT_EQ(client.g->Week, 17) << "the file it took is the one loaded";
-        if (c.kept == "Fresh.btl") {
-            EXPECT_TRUE(client.fakes.dialogs.answerBoxes.empty()) << "nothing to tell";
-        } else {
-            ASSERT_EQ(client.fakes.dialogs.answerBoxes.size(), 1u);
-            EXPECT_EQ(client.fakes.dialogs.answerBoxes[0].text,
-                      "Received game saved as \"" + c.kept + "\" beside the file of that name.");
+        const std::string told = "FileKeptUnderOtherName Received game saved as " + c.kept;
+        EXPECT_EQ(client.fakes.notifications.calls.CountStartingWith("FileKeptUnderOtherName"),
+                  c.kept == "Fresh.btl" ? 0 : 1) << "told only of a free name";
+        if (c.kept != "Fresh.btl") {
+            EXPECT_TRUE(client.fakes.notifications.calls.Contains(told));
         }
     }
 
     // A save the peer asks for is kept the same way.
-    client.fakes.dialogs.answerBoxes.clear();
+    client.fakes.notifications.calls.Clear();
     ASSERT_EQ(client.Receive(SaveCommand(2, "Game1")), "");
     EXPECT_EQ(ReadFile((saved / "Game1 (4).btl").string()), CampaignToGameFile(*client.g).value());
     EXPECT_EQ(GameFileIoPath(*client.g), (saved / "Game1 (4).btl").string()) << "the file holds its own path";
-    ASSERT_EQ(client.fakes.dialogs.answerBoxes.size(), 1u);
-    EXPECT_EQ(client.fakes.dialogs.answerBoxes[0].text, "This game saved as \"Game1 (4).btl\" beside the file of that name.");
+    EXPECT_TRUE(client.fakes.notifications.calls.Contains("FileKeptUnderOtherName This game saved as Game1 (4).btl"));
 
     // Nothing that was there changed, and nothing outside the folder was reached.
     EXPECT_EQ(ReadFile((saved / "Game1.btl").string()), "the player's game");

@@ -141,7 +141,7 @@ TEST_F(PlanningMessages, AirfieldAssignMovesAGruppeAndRefusesToUnbaseAGruppeWith
     EXPECT_EQ(H().Targets[12].StationedUnit, 0);
     EXPECT_EQ(H().Targets[15].StationedUnit, kGruppe);
     EXPECT_EQ(H().Units[kGruppe].BaseAirfield, 15);
-    EXPECT_TRUE(host.fakes.display.calls.Contains("Update_Airfield_Icons"));
+    EXPECT_TRUE(host.fakes.notifications.calls.Contains("AirfieldsChanged"));
 
     HostTakes(Text(NetMessage(MessageCode::AirfieldAssign).BareNumber(2).Number(kGruppe)));
     EXPECT_EQ(H().Targets[15].StationedUnit, 0);

@@ -24,6 +24,23 @@ std::string Text(const NetMessage& m) { return m.Finish(); }
 
 std::string Control(int sub) { return Text(NetMessage(MessageCode::SessionControl).BareNumber(sub)); }
 
+// Whether the windows were told `expected` in that order (other notifications may come between).
+::testing::AssertionResult ToldInOrder(const fakes::CallLog& told, const std::vector<std::string>& expected)
+{
+    int after = -1;
+    for (const std::string& e : expected) {
+        const auto& all = told.Entries();
+        const auto it = std::find(all.begin() + (after + 1), all.end(), e);
+        if (it == all.end()) {
+            std::string got;
+            for (const std::string& t : all) got += " [" + t + "]";
+            return ::testing::AssertionFailure() << "\"" << e << "\" not told after the one before; told:" << got;
+        }
+        after = static_cast<int>(it - all.begin());
+    }
+    return ::testing::AssertionSuccess();
+}
+
 class Dispatching : public NetworkPairFixture {
 protected:
     Dispatching()
@@ -100,6 +117,7 @@ TEST_F(Dispatching, ScenarioSyncGivesTheClientTheHostsValuesAndItKeepsTheHandica
 
 TEST_F(Dispatching, MissionPositionTakesWholeMapPixels)
 {
+    client.fakes.notifications.showOnWindows = false;
     const std::string text = Text(NetMessage(MessageCode::MissionPosition)
                                       .Number(33).Number(512.5f).Number(300.25f).Number(700.0f).Number(-40.5f)
                                       .Number(6).Number(-1).Number(1).Number(0).Number(2).Number(1));
@@ -114,7 +132,7 @@ TEST_F(Dispatching, MissionPositionTakesWholeMapPixels)
     EXPECT_EQ(m.Side, 1);
     EXPECT_EQ(m.ContactCount, 2);
     EXPECT_EQ(m.MissionType, 1);
-    EXPECT_TRUE(client.fakes.mainWindow.calls.Contains("Draw_SUnits"));
+    EXPECT_TRUE(client.fakes.notifications.calls.Contains("MissionMovedByHost 33"));
 }
 
 TEST_F(Dispatching, DiaryLinesOfTheOtherSideAreNotWritten)
@@ -188,11 +206,12 @@ TEST_F(Dispatching, NightResetEmptiesTheRecordAndSavesTheClientsAutosave)
 {
     ResizeTurnTranscript(*client.g, 4);
     ResizeMissionResults(*client.g, 2);
+    client.fakes.notifications.showOnWindows = false;
     ASSERT_EQ(client.Receive(Control(SessionControlCode::NightReset)), "");
     EXPECT_EQ(client.g->TranscriptCount, 0);
     EXPECT_EQ(client.g->MissionResultCount, 0);
     EXPECT_TRUE(std::filesystem::exists(client.SavedGames() / "AutoSave1.btl"));
-    EXPECT_EQ(client.fakes.mainWindow.Visible(frmKAV::imgMenuOff), false);
+    EXPECT_TRUE(ToldInOrder(client.fakes.notifications.calls, {"WaitBegan", "WaitEnded", "ClientNightPrepared"}));
 }
 
 TEST_F(Dispatching, TheClientsSettingsAnswerIsTheChatLineLetsPlay)
@@ -239,9 +258,12 @@ TEST_F(Dispatching, AGameFileTravelsWholeAndLoadsOnTheClient)
         lines.push_back(file->substr(start, end - start));
         start = end + 2;
     }
+    client.fakes.notifications.showOnWindows = false;
+    host.fakes.notifications.showOnWindows = false;
     NetMessage begin(MessageCode::FileBegin);
     for (int f = 1; f <= 12; ++f) begin.BareNumber(0);
     ASSERT_EQ(client.Receive(Text(begin.Text("..\\..\\week 1"))), "");
+    EXPECT_TRUE(ToldInOrder(client.fakes.notifications.calls, {"WaitBegan", "GameFileArriving"}));
     for (const std::string& line : lines) {
         // The long form for lines that hold the separator, as the transcript's lines do.
         NetMessage m(MessageCode::FileLine);
@@ -255,11 +277,89 @@ TEST_F(Dispatching, AGameFileTravelsWholeAndLoadsOnTheClient)
     EXPECT_TRUE(std::filesystem::exists(client.SavedGames() / "week 1.btl"));
     EXPECT_EQ(host.ReceiveAll(), 1) << "GameDataReceived";
     EXPECT_EQ(host.g->peerStatusLines.back(), "0\xA6" "14\xA6");
+    EXPECT_TRUE(host.fakes.notifications.calls.Contains("PeerWaitOver"));
 
     client.g->Week = 9;
+    client.fakes.notifications.calls.Clear();
     ASSERT_EQ(client.Receive("4\xA6 2\xA6"), "");
     EXPECT_EQ(client.g->Week, host.g->Week);
+    // Loaded, then the side's look, then the wait for the host: the status label shows it anew.
+    EXPECT_TRUE(ToldInOrder(client.fakes.notifications.calls,
+                            {"GameLoaded 1", "WaitEnded", "PlayerSideAssigned", "PeerWaitOver", "WaitingOnHost"}));
     EXPECT_EQ(CampaignToGameFile(*client.g), file) << "the loaded campaign is the host's";
+}
+
+// What each step of the session and of the host's night tells the windows, on the computer
+// that receives it; the windows' own test shows what they make of it.
+TEST_F(Dispatching, TheSessionsStepsTellTheWindowsWhatHappened)
+{
+    struct Case {
+        const char* step;
+        bool toHost;
+        int16_t phase;
+        int16_t handover;
+        std::string text;
+        std::vector<std::string> told;
+    };
+    constexpr int16_t kPlanning = GamePhaseCode::Planning;
+    constexpr int16_t kNight = GamePhaseCode::BetweenPulses;
+    const Case cases[] = {
+        {"the host starts the game", false, kPlanning, 0, Control(SessionControlCode::StartGame), {"NetworkGameStarted"}},
+        {"the client is done", true, kPlanning, 0, Control(SessionControlCode::ClientPlanningDone), {"PeerPlanningDone"}},
+        {"the host is done", false, kPlanning, 0, Control(SessionControlCode::HostPlanningDone), {"PeerPlanningDone"}},
+        {"both were done at once", true, kPlanning, 2, Control(SessionControlCode::ClientPlanningDone),
+         {"BothPlanningDone"}},
+        {"both are done", true, kPlanning, 2, Control(SessionControlCode::BothPlanningDone), {"BothPlanningDone"}},
+        {"the client enters the night", false, kPlanning, 2, Control(SessionControlCode::NightEnter),
+         {"PlanningClosedForNight", "PhaseChanged"}},
+        {"the peer quits", false, kPlanning, 0, Control(SessionControlCode::QuitGame), {"GameQuitByPeer"}},
+        {"the client has the data", true, kPlanning, 0, Control(SessionControlCode::GameDataReceived), {"PeerWaitOver"}},
+        {"the client's settings are done", true, kPlanning, 0, Control(SessionControlCode::ClientSettingsDone),
+         {"PeerWaitOver"}},
+        {"the host's notice goes", false, kNight, 0, Control(SessionControlCode::HideNotice), {"PeerNoticeWithdrawn"}},
+        {"a new campaign", false, kPlanning, 0, Text(NetMessage(MessageCode::NewCampaign)), {"WaitingOnHost"}},
+        {"the side is assigned", false, kPlanning, 0, Text(NetMessage(MessageCode::AssignSide).Number(1)),
+         {"PlayerSideAssigned"}},
+        {"the host's night starts", false, kNight, 0, Text(NetMessage(MessageCode::NightStart)),
+         {"PhaseChanged", "WaitEnded", "NightOpenedByHost"}},
+        {"the host's phase", false, kNight, 0, Text(NetMessage(MessageCode::PhaseChange).Number(20)),
+         {"PhaseChangedByHost"}},
+        {"a mission's icon", false, kNight, 0,
+         Text(NetMessage(MessageCode::MissionIcon).Number(33).Number(1).Number(2).Number(1)), {"MissionIconChanged 33"}},
+        {"the selected raid's strength", false, kNight, 0, Text(NetMessage(MessageCode::MissionStrength).Number(31).Number(9)),
+         {"SelectedRaidRefreshed"}},
+        {"another raid's strength", false, kNight, 0, Text(NetMessage(MessageCode::MissionStrength).Number(32).Number(9)),
+         {}},
+        {"the host's speed", false, kNight, 0, Text(NetMessage(MessageCode::GameSpeed).Number(200)), {"GameSpeedChanged"}},
+        {"bombs burst", false, kNight, 0, Text(NetMessage(MessageCode::BombBurst).Number(5)),
+         {"TargetBombed 5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        PeerComputer& peer = c.toHost ? host : client;
+        peer.fakes.notifications.showOnWindows = false;
+        peer.fakes.notifications.calls.Clear();
+        peer.g->GamePhase = c.phase;
+        peer.g->PlanningHandover = c.handover;
+        peer.g->SelectedMission = 31;
+        ASSERT_EQ(peer.Receive(c.text), "");
+        EXPECT_TRUE(ToldInOrder(peer.fakes.notifications.calls, c.told));
+        if (c.told.empty()) {
+            EXPECT_TRUE(peer.fakes.notifications.calls.Entries().empty());
+        }
+    }
+}
+
+TEST_F(Dispatching, APeersEndOfPlanningIsHeldBeforeTheWindowsAreToldOfIt)
+{
+    host.fakes.notifications.showOnWindows = false;
+    host.fakes.notifications.onCall = [this](const std::string& told) {
+        if (told == "PeerPlanningDone") {
+            EXPECT_EQ(host.g->PlanningHandover, 1);
+        }
+    };
+    ASSERT_EQ(host.Receive(Control(SessionControlCode::ClientPlanningDone)), "");
+    EXPECT_TRUE(host.fakes.notifications.calls.Contains("PeerPlanningDone"));
 }
 
 }  // namespace
