@@ -179,6 +179,13 @@ public:
     void WaitBegan(Game&) override {}
     void WaitEnded(Game&) override {}
 
+    // --- What the window layer keeps for itself: the map order, the chat input, the lists ---
+    void MapOrderEnded(Game&) override {}
+    void CommandPointsRanOut(Game&) override {}
+    void ChatTypingBegan(Game&) override {}
+    void ChatTypingEnded(Game&) override {}
+    void WeekEventDrawn(Game&) override {}
+
     // --- The clock, the tick and the pulse ---
 
     // --- The week: a new game, the weekly turn, the night's opening and end ---

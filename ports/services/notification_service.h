@@ -25,6 +25,19 @@ public:
     virtual void WaitBegan(Game& g) = 0;
     virtual void WaitEnded(Game& g) = 0;
 
+    // --- What the window layer keeps for itself: the map order, the chat input, the lists ---
+
+    // The order the player was giving on the map is given (the fighters scrambled, the route
+    // point placed): a click on the map orders nothing more.
+    virtual void MapOrderEnded(Game& g) = 0;
+    // A side's command points ran out: no order that costs them can be given on the map.
+    virtual void CommandPointsRanOut(Game& g) = 0;
+    // The player began typing a chat line, and sent it.
+    virtual void ChatTypingBegan(Game& g) = 0;
+    virtual void ChatTypingEnded(Game& g) = 0;
+    // The week's special event was drawn: its card is to be seen.
+    virtual void WeekEventDrawn(Game& g) = 0;
+
     // --- The clock, the tick and the pulse ---
 
     // --- The week: a new game, the weekly turn, the night's opening and end ---

@@ -34,11 +34,7 @@ void FlashCommandPoints(Game& g)
     Play_Sound(g, Sound::Teleprinter);
 }
 
-void ShowSpecialEvents(Game& g)
-{
-    g.InfoListKind = 5;
-    g.services.panels->View_Info(g);
-}
+void ShowSpecialEvents(Game& g) { g.services.notifications->WeekEventDrawn(g); }
 
 // The one-time event has come: held from the draw on, by the step that holds it on the peer (and
 // in the recorded night, for the e-mail player's computer), not only once its card is shown.
@@ -196,7 +192,7 @@ void Adjust_CommandPoints(Game& g, int side, int amount)
 {
     int16_t* points = SpendPoints(g, side, amount);
     if (points == nullptr) return;
-    if (*points == 0) g.MapClickMode = 0;
+    if (*points == 0) g.services.notifications->CommandPointsRanOut(g);
     if (amount > 0) FlashCommandPoints(g);
     ShowCommandPoints(g, *points);
 }

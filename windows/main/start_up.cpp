@@ -9,6 +9,7 @@
 #include "rules/protocol/session_layer.h"
 #include "rules/reference/binary_data_files.h"
 #include "rules/reference/preferences.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 
@@ -21,7 +22,7 @@ uint64_t StartUpSeed(const LocalDateTime& now)
 
 void StartUpPreferences(Game& g)
 {
-    g.ClosingScreen = 0;
+    Windows(g).ClosingScreen = 0;
     SetPreferenceDefaults(g);
     Binary_Data_Files(g, BinaryDataOperation::LoadPreferences);
 }

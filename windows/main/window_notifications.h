@@ -14,6 +14,13 @@ public:
     void WaitBegan(Game& g) override;
     void WaitEnded(Game& g) override;
 
+    // --- What the window layer keeps for itself: the map order, the chat input, the lists ---
+    void MapOrderEnded(Game& g) override;
+    void CommandPointsRanOut(Game& g) override;
+    void ChatTypingBegan(Game& g) override;
+    void ChatTypingEnded(Game& g) override;
+    void WeekEventDrawn(Game& g) override;
+
     // --- The clock, the tick and the pulse ---
 
     // --- The week: a new game, the weekly turn, the night's opening and end ---

@@ -15,6 +15,7 @@
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "tests/fakes/recording_services.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 namespace {
@@ -278,7 +279,7 @@ TEST_F(CommandPoints, TheSpecialEventsListOpensAfterTheLabelEvenWhenTheComputerP
     g->ComputerSide = 3;
     g->dice.Script({D15(2)});
     Calculate_Command_Points(*g);
-    EXPECT_EQ(g->InfoListKind, 5);
+    EXPECT_EQ(Windows(*g).InfoListKind, 5);
     int label = fakes.calls.IndexOf("SetCaption lblCPoints \" Command Points:  12\"");
     int list = fakes.calls.IndexOf("View_Info");
     ASSERT_GE(label, 0);
@@ -321,11 +322,11 @@ TEST_F(CommandPoints, SpendingAndRefunding)
         g->services = fresh.AsServices();
         g->BritishCP = c.side == 2 ? 9 : c.before;
         g->GermanCP = c.side == 2 ? c.before : 9;
-        g->MapClickMode = 4;
+        Windows(*g).MapClickMode = 4;
         Adjust_CommandPoints(*g, c.side, c.amount);
         EXPECT_EQ(g->BritishCP, c.side == 1 ? c.after : c.side == 2 ? 9 : c.before) << c.what;
         EXPECT_EQ(g->GermanCP, c.side == 2 ? c.after : 9) << c.what;
-        EXPECT_EQ(g->MapClickMode, c.clickModeCleared ? 0 : 4) << c.what;
+        EXPECT_EQ(Windows(*g).MapClickMode, c.clickModeCleared ? 0 : 4) << c.what;
         EXPECT_EQ(fresh.mainWindow.Timer(frmKAV::tmrFlash).enabled, c.flashes ? std::optional(true) : std::nullopt)
             << c.what;
         // The acknowledgement sound 100 plays in buffer 7.

@@ -5,6 +5,7 @@
 #include "ports/game.h"
 #include "rules/protocol/message_codec.h"
 #include "tests/rules/net/network_pair_fixture.h"
+#include "windows/display/window_state.h"
 
 namespace kav::testing {
 namespace {
@@ -111,17 +112,17 @@ TEST_F(Chatting, BackspaceDoesNotLowerTheCount)
 
 TEST_F(Chatting, SendingPutsBackTheClickModeSavedByTheClickIntoTheInput)
 {
-    host.g->MapClickMode = 19;
+    Windows(*host.g).MapClickMode = 19;
     Type("\r");
-    EXPECT_EQ(host.g->MapClickMode, 0) << "never clicked: the saved mode is 0";
+    EXPECT_EQ(Windows(*host.g).MapClickMode, 0) << "never clicked: the saved mode is 0";
 
-    host.g->MapClickMode = 19;
+    Windows(*host.g).MapClickMode = 19;
     input = "Type Message Here, and then Press RETURN to Send";
     Chat_InputClicked(*host.g, input);
     EXPECT_EQ(input, "");
-    EXPECT_EQ(host.g->MapClickMode, kChatTypingClickMode);
+    EXPECT_EQ(Windows(*host.g).MapClickMode, kChatTypingClickMode);
     Type("x\r");
-    EXPECT_EQ(host.g->MapClickMode, 19);
+    EXPECT_EQ(Windows(*host.g).MapClickMode, 19);
 }
 
 TEST_F(Chatting, OutsideANetworkGameTheLineIsListedButNotSent)

@@ -6,6 +6,7 @@
 #include "ports/records/unit.h"
 #include "rules/night/fighter_orders.h"
 #include "tests/rules/night/movement_fixture.h"
+#include "windows/display/window_state.h"
 
 using namespace kav;
 using namespace kav::testing;
@@ -24,7 +25,7 @@ protected:
         g->Missions[kGruppe] = Mission{};  // on the ground
         g->Units[kGruppe].Mission = 0;
         g->Units[kGruppe].TotalSorties = 100;
-        g->MapClickMode = 4;
+        Windows(*g).MapClickMode = 4;
         fakes.mainWindow.Load_Cursor(3);
         Forget();
     }
@@ -71,7 +72,7 @@ TEST_F(FighterOrders, AScrambleLaunchesTheGruppeAgainstTheRaid)
     EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgMission[kGruppe]), "123");
     EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgMission2[kGruppe]), "122");
     EXPECT_TRUE(fakes.calls.Contains("Update_Airfield_Icons"));
-    EXPECT_EQ(g->MapClickMode, 0);
+    EXPECT_EQ(Windows(*g).MapClickMode, 0);
     EXPECT_EQ(fakes.mainWindow.Cursor(), 1);
     EXPECT_TRUE(Sounds().empty());
 }
@@ -203,7 +204,7 @@ TEST_F(FighterOrders, AGruppeWithoutAnAirfieldIsNotLaunched)
     EXPECT_EQ(g->Missions[kGruppe].Activity, 0);
     EXPECT_TRUE(fakes.network.sent.empty());
     EXPECT_TRUE(Sounds().empty());
-    EXPECT_EQ(g->MapClickMode, 0);  // the click that chose the raid is used up
+    EXPECT_EQ(Windows(*g).MapClickMode, 0);  // the click that chose the raid is used up
 
     // One already in the air can still be redirected.
     GermanInTheAir(600, 400, 700, 400, 2);
