@@ -19,7 +19,6 @@
 #include "ports/records/campaign_state.h"
 #include "ports/records/chat_state.h"
 #include "ports/records/game_file_location.h"
-#include "ports/records/info_window_state.h"
 #include "ports/records/media_state.h"
 #include "ports/records/network_session.h"
 #include "ports/records/night_messages.h"
@@ -37,6 +36,21 @@ namespace kav {
 
 class WarDiary;       // ports/records/war_diary_file.h
 struct HandlerGate;  // ports/records/handler_gate.h
+struct Game;
+struct WindowState;  // windows/display/window_state.h
+
+// The window layer's own state (the map's click mode, the route point being dragged, the lists'
+// filters and sort order, which list is open, the file window's mode, the timers' counts), held
+// for the window layer. It is defined above the rules, so a rule, which cannot include the
+// window layer's headers, cannot name a member; only Windows(g) of windows/display/window_state.h
+// reaches it, and makes it on first use. It stays out of GameState: never saved, never compared,
+// never copied with the state, and a load or a new campaign leaves it as the windows left it.
+class WindowStateHandle {
+    friend WindowState& Windows(Game& g);
+    friend const WindowState& Windows(const Game& g);
+    // Empty until the window layer first asks; the window layer gives the deleter with the state.
+    mutable std::unique_ptr<WindowState, void (*)(WindowState*)> state_{nullptr, nullptr};
+};
 
 // What the game file saves: the record arrays, the night's results, the week summaries and the
 // transcript, and the campaign's variables (rules/savegame/game_file_sections.h writes exactly
@@ -49,8 +63,8 @@ struct Campaign : CampaignRecords, NightAndWeekRecords, CampaignState {
 // What lives for one run of the program or one network session and is never saved: what the
 // program works out from the campaign, what this computer is doing with it (phase, selection,
 // pending order, boxes, the player's options), where files go, the night's messages and tallies,
-// media, the shared work lists, the computer opponent's planning, the information window and the
-// network session.
+// media, the shared work lists, the computer opponent's planning and the network session. The
+// windows' own state is not here: see WindowStateHandle.
 struct RunState : CampaignFigures,
                   PlayState,
                   DialogState,
@@ -62,7 +76,6 @@ struct RunState : CampaignFigures,
                   WorkLists,
                   OpponentState,
                   SessionState,
-                  InfoWindowState,
                   NetworkSession {
     bool operator==(const RunState&) const = default;
 };
@@ -96,6 +109,7 @@ struct Game : GameState, ChatState {
     std::vector<std::string> statusPlayers;    // the status window's player list
     // The game file the peer is sending, kept until its last line (rules/savegame/file_transfer.h).
     ReceivedFile receivedFile;
+    WindowStateHandle windowState;
 };
 
 // True when the two games hold the same state, campaign, run state and reference data alike,

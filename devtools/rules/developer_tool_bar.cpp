@@ -21,6 +21,7 @@
 #include "windows/display/developer_clicks.h"
 #include "windows/display/map_clicks.h"
 #include "windows/display/side_look.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 
@@ -52,22 +53,22 @@ struct ReEnable {
 void Command3_Click(Game& g)
 {
     Play_Sound(g, Sound::Teleprinter);
-    g.MapClickMode = MapClickCode::TargetEditor;
+    Windows(g).MapClickMode = MapClickCode::TargetEditor;
     Target_Table_Dump(g);
 }
 
 void Command5_Click(Game& g)
 {
-    g.MapClickMode = MapClickCode::None;
+    Windows(g).MapClickMode = MapClickCode::None;
     g.services.developerTools->ShowUnitEditor(g);
     Unit_Table_Dump(g);
 }
 
-void Command1_Click(Game& g) { g.MapClickMode = MapClickCode::MoveTarget; }
+void Command1_Click(Game& g) { Windows(g).MapClickMode = MapClickCode::MoveTarget; }
 
 void Command18_Click(Game& g)
 {
-    g.MapClickMode = MapClickCode::Transfer;
+    Windows(g).MapClickMode = MapClickCode::Transfer;
     g.services.mainWindow->Load_Cursor(kPlacingPointer);
 }
 
@@ -79,7 +80,7 @@ void Command19_Click(Game& g, int index)
 
 void cmdPlay_Click(Game& g)
 {
-    g.MapClickMode = MapClickCode::None;
+    Windows(g).MapClickMode = MapClickCode::None;
     Replay_Recorded_Turn(g);
 }
 
@@ -130,7 +131,7 @@ void Combo1_Click(Game& g, int position)
     g.TestGamesWanted = static_cast<int16_t>(position);
 }
 
-void Command4_Click(Game& g) { g.MapClickMode = MapClickCode::MoveMission; }
+void Command4_Click(Game& g) { Windows(g).MapClickMode = MapClickCode::MoveMission; }
 
 void Command10_Click(Game& g) { Open_Mail_Client(g); }
 

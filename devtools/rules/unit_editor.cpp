@@ -12,6 +12,7 @@
 #include "rules/campaign/unit_rules.h"
 #include "windows/display/map_clicks.h"
 #include "windows/display/mission_panels.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 
@@ -104,7 +105,7 @@ void UnitEditor::Form_Load()
 
 void UnitEditor::Form_Unload()
 {
-    g_.MapClickMode = MapClickCode::None;
+    Windows(g_).MapClickMode = MapClickCode::None;
     g_.GamePhase = GamePhaseCode::None;
 }
 

@@ -21,7 +21,6 @@ inline constexpr int kChatHistorySize = 30;
 
 struct ChatState {
     CheckedArray<ChatLine, kChatHistorySize> ChatHistory;  // 1 the newest
-    int16_t ChatSavedClickMode = 0;  // the map's click mode when the player clicked into the input
     int16_t ChatKeyCount = 0;        // keys counted since the input was last cleared
 };
 

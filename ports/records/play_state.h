@@ -1,6 +1,8 @@
 // What this computer is doing with the campaign: the phase and kind of game, the sides, the
-// night's tick and pulse, the selection, the pending map order, and the shared texts handed to
-// the message list, the peer and the boxes. None of it is saved with the game.
+// night's tick and pulse, the selection the rules act on, and the shared texts handed to the
+// message list, the peer and the boxes. None of it is saved with the game. What the player is
+// doing with the windows (the pending map order, the lists, the map views) is the window layer's
+// own: windows/display/window_state.h.
 #pragma once
 
 #include <cstdint>
@@ -64,64 +66,21 @@ struct PlayState {
     bool GameTimerRuns = false;
     int16_t ReplayActive = 0;  // -1 while a recorded night is replayed
 
-    // The selection and the pending map order.
+    // The selection.
     int16_t SelectedUnit = 0;
     int16_t PreviousUnit = 0;     // the unit selected before the last step through the units
     int16_t SelectedMission = 0;  // raid slot 31..45, 0 none
     int16_t PreviousMission = 0;  // the slot selected before the last step through the raids
-    int16_t SelectedTarget = 0;   // the airfield or city selected in the information lists
     int16_t TargetIndex = 0;
-    int16_t MapClickMode = 0;
-    int16_t WaypointDrag = 0;  // the route point 1..6 being dragged in the raid planner, 0 none
-    int16_t InfoListKind = 0;      // 0 weather, 1 airfields, 2 cities, 3 units, 5 special events
-    int16_t RaidPlanComplete = 0;  // -1 once the raid being planned has a squadron
-    int16_t PlaneFilter = 0;       // the raid planner's aircraft filter: 0 all, 1..5 one type, 6 Pathfinders
     int16_t PlanningHandover = 0;  // network game: 0 none, 1 the client, 2 the host has finished
-    int16_t ShownResult = 0;       // the night's result the status screen shows, 1..count
-
-    // The map views: which one the switch last chose (1 the large map, 0 the overview), the
-    // large map's scale against the world map, the view's centre on the world map and the
-    // large map's scroll offset.
-    int16_t MapShown = 0;
-    float MapScale = 0.0f;
-    float ViewCentreX = 0.0f;
-    float ViewCentreY = 0.0f;
-    float MapScrollX = 0.0f;
-    float MapScrollY = 0.0f;
-    float ZoomPointX = 0.0f;  // where the zoom key centres the large map: the overview's pointer, doubled
-    float ZoomPointY = 0.0f;
-    int32_t EdgeSampleX = 0;  // the pointer in the game's pixels at the edge scroll's last sample
-    int32_t EdgeSampleY = 0;
-    int16_t ClosingScreen = 0;  // -1 once the closing picture is shown and the program ends
 
     // The developers' computer-against-computer test series: the games wanted and those played.
     int16_t TestGamesWanted = 0;
     int16_t TestGamesPlayed = 0;
 
-    // The file window's mode as its opener sets it (1 load, 2 save), and its request, as it
-    // closes, to go back to the game set-up (-1) after a cancelled load, a wrong turn-file
-    // password or a saved turn file.
-    int16_t FileDialogMode = 0;
-    int16_t ReturnToSetup = 0;
-    // The file last chosen in the file window on this computer; empty: none yet, and a load
-    // without a choice takes the start file. Never a path read from a game file.
-    std::string FileWindowChoice;
-
     // The RAF base point where every raid route starts and ends, set at start-up.
     float RafBaseX = 0.0f;
     float RafBaseY = 0.0f;
-
-    // What the main window's timers keep between their ticks. RepeatAction is what the 300 ms
-    // auto-repeat does while a button is held: 0 nothing (the timer stops), 1 the previous unit,
-    // 2 the next unit, 3 and 4 the raid's take-off earlier and later, 5 one replacement aircraft.
-    int16_t RepeatAction = 0;
-    int16_t BombStep = 0;         // the bomb burst's step 1..36, 0 when none runs
-    int16_t BombPicture = 0;      // its picture 1..9
-    int16_t FlashCount = 0;       // the command points flash's count 1..6, 0 when none runs
-    uint32_t FlashSavedBack = 0;  // the label's colours before the flash
-    uint32_t FlashSavedFore = 0;
-    int16_t SpeedBlinkCount = 0;   // ticks of the speed button's blinking
-    int16_t StatusBlinkCount = 0;  // ticks of the status label's blinking
 
     // Shared texts: for the message list and war diary, and for the peer.
     std::string MessageText;

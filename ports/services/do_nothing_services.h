@@ -188,6 +188,13 @@ public:
     void WaitBegan(Game&) override {}
     void WaitEnded(Game&) override {}
 
+    // --- What the window layer keeps for itself: the map order, the chat input, the lists ---
+    void MapOrderEnded(Game&) override {}
+    void CommandPointsRanOut(Game&) override {}
+    void ChatTypingBegan(Game&) override {}
+    void ChatTypingEnded(Game&) override {}
+    void WeekEventDrawn(Game&) override {}
+
     // --- The clock, the tick and the pulse ---
     void ClockAdvanced(Game&) override {}
     void ClockChanged(Game&, bool) override {}
@@ -229,7 +236,6 @@ public:
     void WeatherChanged(Game&) override {}
     void CommandPointsChanged(Game&, int) override {}
     void CommandPointsSpent(Game&) override {}
-    void WeekEventDrawn(Game&) override {}
     void NewAircraftEntered(Game&, const std::vector<std::string>&) override {}
     void MessagePosted(Game&) override {}
     void MessagesAndSpeedReset(Game&) override {}

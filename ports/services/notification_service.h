@@ -29,6 +29,19 @@ public:
     virtual void WaitBegan(Game& g) = 0;
     virtual void WaitEnded(Game& g) = 0;
 
+    // --- What the window layer keeps for itself: the map order, the chat input, the lists ---
+
+    // The order the player was giving on the map is given (the fighters scrambled, the route
+    // point placed): a click on the map orders nothing more.
+    virtual void MapOrderEnded(Game& g) = 0;
+    // A side's command points ran out: no order that costs them can be given on the map.
+    virtual void CommandPointsRanOut(Game& g) = 0;
+    // The player began typing a chat line, and sent it.
+    virtual void ChatTypingBegan(Game& g) = 0;
+    virtual void ChatTypingEnded(Game& g) = 0;
+    // The week's special event was drawn: its card is to be seen.
+    virtual void WeekEventDrawn(Game& g) = 0;
+
     // --- The clock, the tick and the pulse ---
     // The clock moved on a pulse's ten minutes (ClockHour, ClockMinute, the date); the tick
     // round starts again from the top. ClockChanged follows with the new time.
@@ -119,8 +132,6 @@ public:
     virtual void CommandPointsChanged(Game& g, int points) = 0;
     // The player spent command points: the count calls for his eye (the teleprinter sounds too).
     virtual void CommandPointsSpent(Game& g) = 0;
-    // The week's special event was drawn (or, for a loaded campaign, stands): the player reads it.
-    virtual void WeekEventDrawn(Game& g) = 0;
     // Types of aircraft entered the player's side's service this week, by name.
     virtual void NewAircraftEntered(Game& g, const std::vector<std::string>& names) = 0;
     // A message was posted to the night's list (the game's MessageLines hold it).

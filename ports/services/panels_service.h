@@ -20,7 +20,7 @@ public:
     // Refreshes the raid planner's lists of available and assigned squadrons for a raid slot,
     // releasing squadrons that can no longer fly the route; 0 does nothing.
     virtual void Get_Available_Units(Game& g, int slot) = 0;
-    // Shows the information list chosen by the game's `InfoListKind` (5: the special events).
+    // Shows the information list chosen by the window layer's `InfoListKind` (windows/display/window_state.h).
     virtual void View_Info(Game& g) = 0;
     // Shows the week's command points and event and applies the shown event's effects.
     virtual void CommandP(Game& g) = 0;

@@ -188,7 +188,7 @@ void Adjust_CommandPoints(Game& g, int side, int amount)
 {
     int16_t* points = SpendPoints(g, side, amount);
     if (points == nullptr) return;
-    if (*points == 0) g.MapClickMode = 0;
+    if (*points == 0) g.services.notifications->CommandPointsRanOut(g);
     if (amount > 0) FlashCommandPoints(g);
     ShowCommandPoints(g, *points);
 }

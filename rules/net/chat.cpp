@@ -41,7 +41,7 @@ void SendChatLine(Game& g, const std::string& text)
 
 void Chat_Send(Game& g, std::string& input)
 {
-    g.MapClickMode = g.ChatSavedClickMode;
+    g.services.notifications->ChatTypingEnded(g);
     g.ChatKeyCount = 0;
     if (g.IsNetworkGame()) SendChatLine(g, Trim(input));
     ChatPush(g, g.PlayerNick, input);
@@ -51,9 +51,8 @@ void Chat_Send(Game& g, std::string& input)
 
 void Chat_InputClicked(Game& g, std::string& input)
 {
-    g.ChatSavedClickMode = g.MapClickMode;
+    g.services.notifications->ChatTypingBegan(g);
     g.ChatKeyCount = 0;
-    g.MapClickMode = kChatTypingClickMode;
     input.clear();
 }
 

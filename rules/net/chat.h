@@ -11,8 +11,6 @@ namespace kav {
 
 struct Game;
 
-// The map click mode that stands while the player types in the chat input.
-inline constexpr int16_t kChatTypingClickMode = 600;
 // The input is sent by itself when a key brings the count past this.
 inline constexpr int kChatAutoSendKeys = 152;
 // The timer ticks of one blink, every 500 ms.

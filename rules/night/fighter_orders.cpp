@@ -100,7 +100,7 @@ std::optional<Waypoint> UnitAirfield(const Game& g, int unit)
 void Scramble_Fighters(Game& g, int unit, int raid)
 {
     if (!IsGermanUnit(unit) || !IsRaidSlot(raid)) return;
-    g.MapClickMode = 0;
+    g.services.notifications->MapOrderEnded(g);
     g.services.notifications->WaitEnded(g);
     // A Gruppe that has no airfield has nowhere to take off from.
     const std::optional<Waypoint> airfield = UnitAirfield(g, unit);

@@ -87,7 +87,7 @@ void Set_Waypoint(Game& g, int slot, int point, float x, float y)
             Place_Route_Point(g, slot, point, x, y);
         }
     }
-    g.MapClickMode = 0;
+    g.services.notifications->MapOrderEnded(g);
 }
 
 void Place_Route_Point(Game& g, int slot, int point, float x, float y)

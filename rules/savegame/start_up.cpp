@@ -21,7 +21,6 @@ uint64_t StartUpSeed(const LocalDateTime& now)
 
 void StartUpPreferences(Game& g)
 {
-    g.ClosingScreen = 0;
     SetPreferenceDefaults(g);
     Binary_Data_Files(g, BinaryDataOperation::LoadPreferences);
 }

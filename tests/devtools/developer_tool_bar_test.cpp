@@ -14,6 +14,7 @@
 #include "ports/records/unit.h"
 #include "rules/protocol/message_codec.h"
 #include "tests/devtools/developer_run.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 namespace {
@@ -100,19 +101,19 @@ TEST(DeveloperToolBar, ModeButtons)
     DeveloperRun run;
     Game& g = run.g();
     Command3_Click(g);
-    EXPECT_EQ(g.MapClickMode, 100);
+    EXPECT_EQ(Windows(g).MapClickMode, 100);
     Command5_Click(g);
-    EXPECT_EQ(g.MapClickMode, 0);
+    EXPECT_EQ(Windows(g).MapClickMode, 0);
     EXPECT_TRUE(run.fakes.calls.Contains("ShowUnitEditor"));
     Command1_Click(g);
-    EXPECT_EQ(g.MapClickMode, 101);
+    EXPECT_EQ(Windows(g).MapClickMode, 101);
     Command18_Click(g);
-    EXPECT_EQ(g.MapClickMode, 120);
+    EXPECT_EQ(Windows(g).MapClickMode, 120);
     EXPECT_EQ(run.fakes.mainWindow.Cursor(), 10);
     Command4_Click(g);
-    EXPECT_EQ(g.MapClickMode, 19);
+    EXPECT_EQ(Windows(g).MapClickMode, 19);
     cmdPlay_Click(g);
-    EXPECT_EQ(g.MapClickMode, 0);
+    EXPECT_EQ(Windows(g).MapClickMode, 0);
 }
 
 // A city of initial size 0 and an airfield with its Gruppe, in the target table.

@@ -11,6 +11,7 @@
 #include "ports/records/unit.h"
 #include "tests/devtools/developer_run.h"
 #include "windows/display/target_stepping.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 namespace {
@@ -153,20 +154,20 @@ TEST_F(TargetEditorTest, SteppingWrapsAndOnlyNextCentresTheMap)
     Use(3, KindCode::City, 700, 600);
     Use(100, KindCode::City, 10, 10);
     Use(60, KindCode::Airfield, 900, 650);
-    g().MapShown = 1;
+    Windows(g()).MapShown = 1;
     WindowControls(fakes.mainWindow).SetSize(frmKAV::picParent, 400, 300);
     WindowControls(fakes.mainWindow).SetSize(frmKAV::picMap, 2000, 1500);
     Open(100);
     editor.cmdNextT_Click();
     EXPECT_EQ(editor.Index(), 3);
-    EXPECT_GT(g().MapScrollX, 0.0f);  // the large map brought to target 3
+    EXPECT_GT(Windows(g()).MapScrollX, 0.0f);  // the large map brought to target 3
 
     Use(1, KindCode::City, 5, 5);
     Open(1);
-    const float scrollX = g().MapScrollX;
+    const float scrollX = Windows(g()).MapScrollX;
     editor.cmdLastT_Click();
     EXPECT_EQ(editor.Index(), 100);
-    EXPECT_EQ(g().MapScrollX, scrollX);
+    EXPECT_EQ(Windows(g()).MapScrollX, scrollX);
 
     // Other code moved TargetIndex; the editor steps from the target it shows.
     g().TargetIndex = 101;

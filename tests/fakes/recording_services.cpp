@@ -354,6 +354,37 @@ void FakeNotifications::WaitEnded(Game& g)
     if (showOnWindows) windows.WaitEnded(g);
 }
 
+// --- What the window layer keeps for itself: the map order, the chat input, the lists ---
+void FakeNotifications::MapOrderEnded(Game& g)
+{
+    Record("MapOrderEnded");
+    if (showOnWindows) windows.MapOrderEnded(g);
+}
+
+void FakeNotifications::CommandPointsRanOut(Game& g)
+{
+    Record("CommandPointsRanOut");
+    if (showOnWindows) windows.CommandPointsRanOut(g);
+}
+
+void FakeNotifications::ChatTypingBegan(Game& g)
+{
+    Record("ChatTypingBegan");
+    if (showOnWindows) windows.ChatTypingBegan(g);
+}
+
+void FakeNotifications::ChatTypingEnded(Game& g)
+{
+    Record("ChatTypingEnded");
+    if (showOnWindows) windows.ChatTypingEnded(g);
+}
+
+void FakeNotifications::WeekEventDrawn(Game& g)
+{
+    Record("WeekEventDrawn");
+    if (showOnWindows) windows.WeekEventDrawn(g);
+}
+
 // --- The clock, the tick and the pulse ---
 
 void FakeNotifications::ClockAdvanced(Game& g)
@@ -574,12 +605,6 @@ void FakeNotifications::CommandPointsSpent(Game& g)
 {
     Record("CommandPointsSpent");
     if (showOnWindows) windows.CommandPointsSpent(g);
-}
-
-void FakeNotifications::WeekEventDrawn(Game& g)
-{
-    Record("WeekEventDrawn");
-    if (showOnWindows) windows.WeekEventDrawn(g);
 }
 
 void FakeNotifications::NewAircraftEntered(Game& g, const std::vector<std::string>& names)

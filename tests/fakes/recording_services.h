@@ -210,6 +210,13 @@ public:
     void WaitBegan(Game& g) override;
     void WaitEnded(Game& g) override;
 
+    // --- What the window layer keeps for itself: the map order, the chat input, the lists ---
+    void MapOrderEnded(Game& g) override;
+    void CommandPointsRanOut(Game& g) override;
+    void ChatTypingBegan(Game& g) override;
+    void ChatTypingEnded(Game& g) override;
+    void WeekEventDrawn(Game& g) override;
+
     // --- The clock, the tick and the pulse ---
     void ClockAdvanced(Game& g) override;
     void ClockChanged(Game& g, bool dayOrNightTurned) override;
@@ -251,7 +258,6 @@ public:
     void WeatherChanged(Game& g) override;
     void CommandPointsChanged(Game& g, int points) override;
     void CommandPointsSpent(Game& g) override;
-    void WeekEventDrawn(Game& g) override;
     void NewAircraftEntered(Game& g, const std::vector<std::string>& names) override;
     void MessagePosted(Game& g) override;
     void MessagesAndSpeedReset(Game& g) override;

@@ -21,6 +21,7 @@
 #include "ui/net/tcp_session.h"
 #include "windows/dialogs/file_window.h"
 #include "windows/dialogs/scenario_window.h"
+#include "windows/display/window_state.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ public:
         Initialize_Game_Data(g);
         New_Game(g);
         g.GameType = GameTypeCode::SinglePlayer;
-        g.FileDialogMode = FileWindowMode::Save;
+        Windows(g).FileDialogMode = FileWindowMode::Save;
         const std::string saved = root.filePath("Saved Games").toStdString();
         for (const char* name : {"Week 1 start", "Hamburg raid"}) FileWindow_SaveOk(g, saved, "/", name, "");
     }

@@ -21,6 +21,7 @@
 #include "ui/dialogs/frmKAVTitle.h"
 #include "ui/dialogs/frmPlayerSide.h"
 #include "windows/dialogs/file_window.h"
+#include "windows/display/window_state.h"
 
 namespace {
 
@@ -76,12 +77,12 @@ int main(int argc, char** argv)
         title->close();
     }
     {
-        g.ClosingScreen = -1;
+        Windows(g).ClosingScreen = -1;
         auto* title = new frmKAVTitle(g, nullptr);
         title->ShowClosingPicture();
         ShootScreen("title_closing");
         title->close();
-        g.ClosingScreen = 0;
+        Windows(g).ClosingScreen = 0;
     }
     QWidget main;
     frmPlayerSide setup(g, &main);
@@ -113,7 +114,7 @@ int main(int argc, char** argv)
     QDir(saved).removeRecursively();
     QDir().mkpath(saved);
     g.GameType = GameTypeCode::SinglePlayer;
-    g.FileDialogMode = FileWindowMode::Save;
+    Windows(g).FileDialogMode = FileWindowMode::Save;
     for (const char* name : {"Week 1 Hamburg", "Week 1 start", "Essen raid"})
         FileWindow_SaveOk(g, saved.toStdString(), "/", name, "");
     g.SavedGamesFolder = saved.toStdString();
@@ -123,7 +124,7 @@ int main(int argc, char** argv)
     };
     for (const FileShot& f : {FileShot{1, 1, 1, "file_load_british"}, FileShot{2, 1, 2, "file_save_german"},
                               FileShot{1, 4, 2, "file_load_email_german"}, FileShot{2, 4, 1, "file_save_email_british"}}) {
-        g.FileDialogMode = static_cast<int16_t>(f.mode);
+        Windows(g).FileDialogMode = static_cast<int16_t>(f.mode);
         g.GameType = static_cast<int16_t>(f.gameType);
         g.PlayerSide = static_cast<int16_t>(f.side);
         frmKAVFile window(g);

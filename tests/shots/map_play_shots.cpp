@@ -33,6 +33,7 @@
 #include "windows/display/loaded_game.h"
 #include "windows/display/map_views.h"
 #include "windows/display/side_look.h"
+#include "windows/display/window_state.h"
 
 namespace {
 
@@ -88,8 +89,8 @@ int main(int argc, char** argv)
     auto shoot = [&](const char* name) { status |= Shoot(out, name) ? 0 : 1; };
     auto pointAt = [&](int x, int y) { QCursor::setPos(window.mapToGlobal(QPoint(x, y))); };
     auto report = [&](const char* what) {
-        std::printf("%-28s view centre (%.0f, %.0f), map offset (%.0f, %.0f), pulse %d\n", what, game.ViewCentreX,
-                    game.ViewCentreY, game.MapScrollX, game.MapScrollY, game.Pulse);
+        std::printf("%-28s view centre (%.0f, %.0f), map offset (%.0f, %.0f), pulse %d\n", what, Windows(game).ViewCentreX,
+                    Windows(game).ViewCentreY, Windows(game).MapScrollX, Windows(game).MapScrollY, game.Pulse);
     };
 
     Steps steps;
@@ -133,13 +134,13 @@ int main(int argc, char** argv)
     });
     steps.Then(3000, [&] {
         QTest::keyClick(&window, Qt::Key_S);  // patrol: the Gruppe's order waits for a place
-        std::printf("click mode after S: %d\n", game.MapClickMode);
+        std::printf("click mode after S: %d\n", Windows(game).MapClickMode);
     });
     steps.Then(1000, [&] { shoot("map-pending-patrol.png"); });
     steps.Then(200, [&] {
-        game.MapClickMode = 0;  // the order is not given
+        Windows(game).MapClickMode = 0;  // the order is not given
         window.Load_Cursor(1);
-        if (game.MapShown == 0) QTest::keyClick(&window, Qt::Key_C);  // back to the large map
+        if (Windows(game).MapShown == 0) QTest::keyClick(&window, Qt::Key_C);  // back to the large map
         QTest::keyClick(&window, Qt::Key_D);  // the night at accelerated speed
         QTest::keyClick(&window, Qt::Key_W);  // the next raid: the view goes to it
         report("raid followed");

@@ -45,6 +45,7 @@
 #include "ui/dialogs/frmPlayerSide.h"
 #include "ui/main/frmKAV.h"
 #include "ui/main/media_layer.h"
+#include "windows/display/window_state.h"
 
 namespace {
 
@@ -232,7 +233,7 @@ private:
         } else if (auto* message = qobject_cast<ui::frmAMessage*>(box)) {
             ClickMiddle(message->CloseMark());
         } else if (auto* file = qobject_cast<ui::frmKAVFile*>(box)) {
-            if (g_.FileDialogMode == FileWindowMode::Save) {
+            if (Windows(g_).FileDialogMode == FileWindowMode::Save) {
                 file->NameBox()->setText(fileName);
             } else {
                 const auto found = file->Files()->findItems(fileName, Qt::MatchStartsWith);

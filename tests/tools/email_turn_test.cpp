@@ -35,6 +35,7 @@
 #include "windows/dialogs/file_window.h"
 #include "windows/dialogs/game_setup.h"
 #include "windows/dialogs/title_window.h"
+#include "windows/display/window_state.h"
 #include "windows/main/command_bar.h"
 #include "windows/main/window_notifications.h"
 
@@ -136,7 +137,7 @@ public:
     // The player saves his turn file under `name`, as the command bar's save button lets him.
     SaveResult SaveTurn(const std::string& name, const std::string& password)
     {
-        game().FileDialogMode = FileWindowMode::Save;
+        Windows(game()).FileDialogMode = FileWindowMode::Save;
         FileWindow_Load(game());
         return FileWindow_SaveOk(game(), SavedGames().string(), "", name, password);
     }
@@ -299,7 +300,7 @@ TEST_F(EmailTurn, AnotherCampaignsReplyIsQuestionedAndRefusedItLeavesTheAutomati
               std::string::npos)
         << messages.str();
     EXPECT_EQ(messages.str().find("Password is Incorrect!"), std::string::npos);
-    EXPECT_EQ(bg.ReturnToSetup, -1);
+    EXPECT_EQ(Windows(bg).ReturnToSetup, -1);
     EXPECT_EQ(bg.Week, 1) << "a fresh campaign, as before";
     EXPECT_EQ(bg.TranscriptCount, 0) << "nothing was replayed";
     // The player closes whatever special events he is shown.
@@ -315,7 +316,7 @@ TEST_F(EmailTurn, TheGermanNightComesBackToTheBritishPlayerAsItWasPlayed)
         Game& g = british.game();
         PlanGoldenRaids(british);
         ASSERT_EQ(british.SaveTurn("week1", " lion "), SaveResult::Saved);
-        EXPECT_EQ(g.ReturnToSetup, -1) << "a saved turn file takes the player back to the set-up";
+        EXPECT_EQ(Windows(g).ReturnToSetup, -1) << "a saved turn file takes the player back to the set-up";
         ASSERT_TRUE(fs::exists(british.SavedGames() / "week1.raf"));
         EXPECT_EQ(Bytes(british.SavedGames() / "week1.raf").find("lion"), std::string::npos)
             << "the password travels only as its hash";
@@ -503,7 +504,7 @@ TEST_F(EmailTurn, ThreeRoundsBetweenTwoInstallationsKeepBothCopiesOfTheCampaignA
             PlayerSide_GameType(gg, german.setup, GameTypeCode::PlayByEmail);
             PlayerSide_Side(gg, german.setup, SideCode::German);
             EXPECT_NE(messages.str().find("Cannot load"), std::string::npos) << messages.str();
-            EXPECT_EQ(gg.ReturnToSetup, -1);
+            EXPECT_EQ(Windows(gg).ReturnToSetup, -1);
             EXPECT_TRUE(german.headless.mainWindow().Timer(frmKAV::Timer1).enabled.value_or(false));
             EXPECT_EQ(german.files.scenarioShown, 0) << "no German planning follows";
             EXPECT_EQ(gg.Missions[31].MissionType, 0);
@@ -552,7 +553,7 @@ TEST_F(EmailTurn, ThreeRoundsBetweenTwoInstallationsKeepBothCopiesOfTheCampaignA
             EXPECT_NE(messages.str().find("This turn file is from week 1; your campaign is at week 3. Load it anyway?"),
                       std::string::npos)
                 << messages.str();
-            EXPECT_EQ(bg.ReturnToSetup, -1);
+            EXPECT_EQ(Windows(bg).ReturnToSetup, -1);
             EXPECT_EQ(bg.Week, 1) << "a fresh campaign, as before";
             EXPECT_EQ(bg.TranscriptCount, 0) << "nothing was replayed";
             EXPECT_EQ(Bytes(british.SavedGames() / "E-mail turns.txt"), notes);

@@ -12,6 +12,7 @@
 #include "tests/ui/started_window.h"
 #include "ui/assets.h"
 #include "ui/main/frmKAV.h"
+#include "windows/display/window_state.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST(CloseButtonsOnWindow, TheQuitButtonAsksAndNoKeepsTheProgram)
     QTest::mouseClick(quit, Qt::LeftButton);
     ASSERT_EQ(s.dialogs.answerBoxes.size(), 1u);
     EXPECT_EQ(s.dialogs.answerBoxes[0].text, "Are you sure you want to quit Kavrolund?");
-    EXPECT_EQ(s.game().ClosingScreen, 0);
+    EXPECT_EQ(Windows(s.game()).ClosingScreen, 0);
     EXPECT_EQ(s.processEnds, 0);
 }
 

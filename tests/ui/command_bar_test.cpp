@@ -39,6 +39,7 @@
 #include "windows/display/map_views.h"
 #include "windows/display/mission_panels.h"
 #include "windows/display/side_look.h"
+#include "windows/display/window_state.h"
 #include "windows/main/command_bar.h"
 #include "windows/main/situation_display.h"
 
@@ -126,7 +127,7 @@ TEST_F(CommandBarOnWindow, PressAndReleaseGiveTheButtonsPictures)
     EXPECT_TRUE(Shows(units, 383));
     QTest::mouseRelease(units, Qt::LeftButton);
     EXPECT_TRUE(Shows(units, 382));
-    EXPECT_EQ(g.InfoListKind, 3);  // the release over the button is its click
+    EXPECT_EQ(Windows(g).InfoListKind, 3);  // the release over the button is its click
 
     QLabel* save = Label(kav::frmKAV::imgMMenu[1]);
     QTest::mousePress(save, Qt::LeftButton);
@@ -396,7 +397,7 @@ TEST_F(CommandBarOnWindow, MapEdgeScreenshots)
     StartCampaign(kav::SideCode::German);
     kav::Update_Airfield_Icons(g);
     window->imgMMenu_Click(2);  // the zoom button: the large map
-    ASSERT_EQ(g.MapShown, 1);
+    ASSERT_EQ(Windows(g).MapShown, 1);
     struct Shot {
         float x, y;
         const char* name;
@@ -406,8 +407,8 @@ TEST_F(CommandBarOnWindow, MapEdgeScreenshots)
         window->repaint();
         EXPECT_TRUE(window->grab().save(QDir(out).filePath(s.name))) << s.name;
     }
-    EXPECT_EQ(g.MapScrollX, 978);
-    EXPECT_EQ(g.MapScrollY, 898);
+    EXPECT_EQ(Windows(g).MapScrollX, 978);
+    EXPECT_EQ(Windows(g).MapScrollY, 898);
 }
 
 }  // namespace

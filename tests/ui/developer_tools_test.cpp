@@ -25,6 +25,7 @@
 #include "tests/ui/manual_clock_in_use.h"
 #include "tests/ui/started_window.h"
 #include "windows/display/icon_clicks.h"
+#include "windows/display/window_state.h"
 #include "windows/main/situation_display.h"
 
 namespace kav {
@@ -120,7 +121,7 @@ TEST(DeveloperTools, ButtonsActOnTheGame)
     QTest::mouseClick(w.Button(frmKAV::Command19[1]), Qt::LeftButton);
     EXPECT_EQ(g.ComputerSide, ComputerSideCode::None);
     QTest::mouseClick(w.Button(frmKAV::Command1), Qt::LeftButton);
-    EXPECT_EQ(g.MapClickMode, 101);
+    EXPECT_EQ(Windows(g).MapClickMode, 101);
     g.TickStep = 5;
     QTest::mouseClick(w.Button(frmKAV::Command12), Qt::LeftButton);
     EXPECT_EQ(g.TickStep, 1);  // the pulse ran, from the tick that runs it
@@ -156,7 +157,7 @@ TEST(DeveloperTools, TheTargetEditorOpensOnAClickedCityAndWritesAsItIsTyped)
     int city = 1;
     while (g.Targets[city].Kind != KindCode::City) ++city;
     QTest::mouseClick(w.Button(frmKAV::Command3), Qt::LeftButton);
-    ASSERT_EQ(g.MapClickMode, 100);
+    ASSERT_EQ(Windows(g).MapClickMode, 100);
     imgTarget_MouseDown(g, city, 1, g.Targets[city].X, g.Targets[city].Y);
     ui::frmTarget* editor = w.tools->TargetEditor();
     ASSERT_NE(editor, nullptr);

@@ -19,6 +19,7 @@
 #include "ui/main/frmKAV.h"
 #include "windows/display/mission_panels.h"
 #include "windows/display/panel_layout.h"
+#include "windows/display/window_state.h"
 #include "windows/panels/info_window.h"
 #include "windows/panels/unit_commands.h"
 
@@ -46,7 +47,7 @@ protected:
             unit.Morale = static_cast<int16_t>(20 * u);
         }
         window.show();
-        game.InfoListKind = kav::InfoList::Units;
+        Windows(game).InfoListKind = kav::InfoList::Units;
         kav::View_Info(game);
     }
     template <class W = QWidget>
@@ -79,7 +80,7 @@ TEST_F(InfoWindowOnScreen, HeaderRowAndStatusClicksReachTheCore)
 {
     // Morale: 4066..5265 twips, 271..351 pixels.
     QTest::mouseClick(Find(kav::frmKAV::lblHeader), Qt::LeftButton, {}, QPoint(300, 7));
-    EXPECT_EQ(game.InfoSortColumn, kav::SortColumn::Morale);
+    EXPECT_EQ(Windows(game).InfoSortColumn, kav::SortColumn::Morale);
     EXPECT_EQ(Find<QLabel>(kav::frmKAV::lblMask)->text(), " Morale");
     auto* list = Find<QListWidget>(kav::frmKAV::lstInfo);
     ASSERT_EQ(list->count(), 3);

@@ -20,6 +20,7 @@
 #include "tests/ui/manual_clock_in_use.h"
 #include "tests/ui/staged_campaign.h"
 #include "ui/main/frmKAV.h"
+#include "windows/display/window_state.h"
 #include "windows/main/close_buttons.h"
 #include "windows/main/situation_display.h"
 #include "windows/panels/info_window.h"
@@ -51,8 +52,8 @@ protected:
     void Open(int side, int kind, int target = 0)
     {
         g.PlayerSide = static_cast<int16_t>(side);
-        g.InfoListKind = static_cast<int16_t>(kind);
-        if (target) g.SelectedTarget = static_cast<int16_t>(target);
+        Windows(g).InfoListKind = static_cast<int16_t>(kind);
+        if (target) Windows(g).SelectedTarget = static_cast<int16_t>(target);
         kav::View_Info(g);
         QCoreApplication::processEvents();
     }

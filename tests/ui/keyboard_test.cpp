@@ -29,6 +29,7 @@
 #include "tests/support/planning_week.h"
 #include "ui/application.h"
 #include "ui/main/frmKAV.h"
+#include "windows/display/window_state.h"
 #include "windows/main/situation_display.h"
 #include "windows/panels/game_panels.h"
 
@@ -50,7 +51,7 @@ protected:
         kav::WindowControls(*window).SetSize(kav::frmKAV::picMap, 1783, 1588);
         kav::WindowControls(*window).SetSize(kav::frmKAV::picWorld, 100, 89);
         window->show();
-        g.MapShown = 1;
+        Windows(g).MapShown = 1;
     }
     void Key(int key, Qt::KeyboardModifiers m = Qt::NoModifier, QWidget* to = nullptr)
     {
@@ -69,25 +70,25 @@ protected:
 
 TEST_F(KeysOnWindow, ArrowsMoveTheViewAndComeBackInAtTheEdge)
 {
-    g.ViewCentreX = 96;
-    g.ViewCentreY = 85;
+    Windows(g).ViewCentreX = 96;
+    Windows(g).ViewCentreY = 85;
     Key(Qt::Key_Right);
-    EXPECT_EQ(g.ViewCentreX, 85);
+    EXPECT_EQ(Windows(g).ViewCentreX, 85);
     Key(Qt::Key_Down);
-    EXPECT_EQ(g.ViewCentreY, 74);
-    g.ViewCentreX = 3;
+    EXPECT_EQ(Windows(g).ViewCentreY, 74);
+    Windows(g).ViewCentreX = 3;
     Key(Qt::Key_Left);
-    EXPECT_EQ(g.ViewCentreX, 15);
+    EXPECT_EQ(Windows(g).ViewCentreX, 15);
     // One modifier: nothing; two: no step, but the clamp and the re-centring.
-    g.ViewCentreX = 50;
+    Windows(g).ViewCentreX = 50;
     Key(Qt::Key_Left, Qt::ShiftModifier);
-    EXPECT_EQ(g.ViewCentreX, 50);
+    EXPECT_EQ(Windows(g).ViewCentreX, 50);
     Key(Qt::Key_Left, Qt::ShiftModifier | Qt::ControlModifier);
-    EXPECT_EQ(g.ViewCentreX, 50);
+    EXPECT_EQ(Windows(g).ViewCentreX, 50);
     // On the overview the arrows leave the view alone.
-    g.MapShown = 0;
+    Windows(g).MapShown = 0;
     Key(Qt::Key_Left);
-    EXPECT_EQ(g.ViewCentreX, 50);
+    EXPECT_EQ(Windows(g).ViewCentreX, 50);
 }
 
 // The German unit list of three Gruppen, on the information window's own panels.
@@ -107,7 +108,7 @@ protected:
             unit.DepartureTurn = 44;
             unit.Name = "I./NJG " + std::to_string(u);
         }
-        g.InfoListKind = 3;
+        Windows(g).InfoListKind = 3;
         panels.View_Info(g);
         list = qobject_cast<QListWidget*>(window->FindWidget(kav::frmKAV::lstInfo));
     }
@@ -205,12 +206,12 @@ TEST_F(KeysOnWindow, AOnAWildeSauGruppeAtNightGivesNoOrder)
     g.SelectedUnit = 4;
     g.SoundOn = -1;
     Key(Qt::Key_A);
-    EXPECT_EQ(g.MapClickMode, 0);
+    EXPECT_EQ(Windows(g).MapClickMode, 0);
     EXPECT_TRUE(fakes.media.calls.Contains("Play_SoundBuffer 7 restart once"));  // sound 100
     // Without Wilde Sau fighters the same key arms the intercept order.
     g.AircraftTypes.Writable()[47].TYPE = 2;
     Key(Qt::Key_A);
-    EXPECT_EQ(g.MapClickMode, 50);
+    EXPECT_EQ(Windows(g).MapClickMode, 50);
 }
 
 TEST_F(KeysOnWindow, SpaceReleasedInAReplayPausesWhileDDoesNothing)

@@ -17,6 +17,7 @@
 #include "ui/application.h"
 #include "ui/main/frmKAV.h"
 #include "windows/display/map_clicks.h"
+#include "windows/display/window_state.h"
 #include "windows/main/situation_display.h"
 
 namespace {
@@ -54,7 +55,7 @@ protected:
         g.Targets[12].Kind = kav::KindCode::City;
         g.Missions[7].Side = kav::SideCode::German;
         g.SelectedUnit = 7;
-        g.MapClickMode = kav::MapClickCode::PatrolPoint;
+        Windows(g).MapClickMode = kav::MapClickCode::PatrolPoint;
     }
 
     kav::fakes::FakeServices fakes;
@@ -73,7 +74,7 @@ TEST_F(MapClicksOnWindow, OverviewTargetIconOrdersAtItsLargeMapTwin)
     QTest::mouseClick(window->FindWidget(kav::frmKAV::imgTarget2[12]), Qt::LeftButton, {}, QPoint(4, 6));
     EXPECT_EQ(g.Missions[7].DestX, 504);
     EXPECT_EQ(g.Missions[7].DestY, 306);
-    EXPECT_EQ(g.MapClickMode, 0);
+    EXPECT_EQ(Windows(g).MapClickMode, 0);
 }
 
 TEST_F(MapClicksOnWindow, OverviewBackgroundPointIsDoubled)

@@ -40,6 +40,7 @@
 #include "windows/display/map_views.h"
 #include "windows/display/mission_panels.h"
 #include "windows/display/panel_layout.h"
+#include "windows/display/window_state.h"
 #include "windows/main/situation_display.h"
 #include "windows/main/window_timers.h"
 
@@ -248,7 +249,7 @@ TEST_F(MapDrawing, TheWorldMapKeepsItsColoursWhileTheOverviewDisablesIt)
     kav::Switch_Maps(g);
     auto* world = static_cast<QLabel*>(window->FindWidget(kav::frmKAV::picWorld));
     ASSERT_FALSE(world->isEnabled());
-    ASSERT_EQ(g.MapShown, 0);
+    ASSERT_EQ(Windows(g).MapShown, 0);
     const QImage picture = world->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage shown = world->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int greyed = 0;

@@ -59,6 +59,7 @@
 #include "ui/main/mouse_hook.h"
 #include "ui/platform.h"
 #include "windows/display/map_clicks.h"
+#include "windows/display/window_state.h"
 #include "windows/main/situation_display.h"
 #include "windows/panels/game_panels.h"
 
@@ -474,11 +475,11 @@ void OpenAndCloseThePlanningPanels(Player& p)
 // box opened and closed. What the raid planner shows must stay as it is.
 void UseTheCommandBar(Player& p)
 {
-    const int shown = p.game.MapShown;
+    const int shown = Windows(p.game).MapShown;
     p.Click(kav::frmKAV::imgMMenu[2]);
-    EXPECT_NE(p.game.MapShown, shown);
+    EXPECT_NE(Windows(p.game).MapShown, shown);
     p.Click(kav::frmKAV::imgMMenu[2]);
-    EXPECT_EQ(p.game.MapShown, shown);
+    EXPECT_EQ(Windows(p.game).MapShown, shown);
     bool optionsShown = false;
     p.answer = [&](QWidget* w) {
         auto* options = qobject_cast<ui::frmKAVOptions*>(w);
@@ -532,15 +533,15 @@ RaidPlan PlanARaid(Player& p, int targetItem)
     // Route point 2 armed and put down on the map, off the centre of its view.
     const Waypoint before = p.game.Missions[raid].Waypoints[2];
     p.Click(kav::frmKAV::imgpCP[1]);
-    EXPECT_GT(p.game.WaypointDrag, 0);
-    QWidget* map = p.Control(p.game.MapShown != 0 ? kav::frmKAV::picMap : kav::frmKAV::picMap2);
+    EXPECT_GT(Windows(p.game).WaypointDrag, 0);
+    QWidget* map = p.Control(Windows(p.game).MapShown != 0 ? kav::frmKAV::picMap : kav::frmKAV::picMap2);
     QWidget* view = map->parentWidget();
     p.ClickAnything(view, view->rect().center() + QPoint(37, 23));
     const Waypoint moved = p.game.Missions[raid].Waypoints[2];
     EXPECT_NE(moved, before) << "the route point did not move";
     // And moved again from the map: a press on its marker, where it now stands, arms it.
-    p.Click(p.Control(p.game.MapShown != 0 ? kav::frmKAV::imgCP[2] : kav::frmKAV::imgCP2[2]));
-    EXPECT_EQ(p.game.WaypointDrag, 11) << "the route point's marker armed nothing";
+    p.Click(p.Control(Windows(p.game).MapShown != 0 ? kav::frmKAV::imgCP[2] : kav::frmKAV::imgCP2[2]));
+    EXPECT_EQ(Windows(p.game).WaypointDrag, 11) << "the route point's marker armed nothing";
     EXPECT_EQ(p.game.Missions[raid].Waypoints[2], moved) << "the press on the marker moved the route point";
     p.ClickAnything(view, view->rect().center() + QPoint(-41, 31));
     EXPECT_NE(p.game.Missions[raid].Waypoints[2], moved) << "the route point did not move from its marker";
@@ -781,12 +782,12 @@ bool OrderAPatrol(Player& p)
     QWidget* patrol = p.Control(kav::frmKAV::imgMMenu[9]);
     if (!patrol || !patrol->isVisible() || !patrol->isEnabled()) return false;
     p.Click(patrol);
-    if (p.game.MapClickMode != MapClickCode::PatrolPoint) return false;
+    if (Windows(p.game).MapClickMode != MapClickCode::PatrolPoint) return false;
     const int u = p.game.SelectedUnit;
-    QWidget* map = p.Control(p.game.MapShown != 0 ? kav::frmKAV::picMap : kav::frmKAV::picMap2);
+    QWidget* map = p.Control(Windows(p.game).MapShown != 0 ? kav::frmKAV::picMap : kav::frmKAV::picMap2);
     QWidget* view = map->parentWidget();
     p.ClickAnything(view, view->rect().center());
-    EXPECT_EQ(p.game.MapClickMode, MapClickCode::None) << "the patrol point was not taken";
+    EXPECT_EQ(Windows(p.game).MapClickMode, MapClickCode::None) << "the patrol point was not taken";
     EXPECT_EQ(p.game.Missions[u].Order, OrderCode::Patrol);
     return true;
 }
@@ -992,7 +993,7 @@ TEST(PlayedThrough, TheGermanNightsCountersAndAnInterceptDuringThePause)
         const std::string raidShown = caption(kav::frmKAV::lblRaidNumber);
         EXPECT_EQ(raidShown, "Raid " + g.Missions[g.SelectedMission].Name);
         p.Click(kav::frmKAV::imgMMenu[8]);
-        EXPECT_EQ(g.MapClickMode, MapClickCode::RaidToIntercept);
+        EXPECT_EQ(Windows(g).MapClickMode, MapClickCode::RaidToIntercept);
         p.Click(kav::frmKAV::imgRaid);
         p.Shoot("german-night-intercept-in-the-pause.png");
         auto* hunters = p.Control<QListWidget>(kav::frmKAV::lstInterceptors);

@@ -16,6 +16,7 @@
 #include "ports/records/unit.h"
 #include "tests/support/planning_week.h"
 #include "ui/main/frmKAV.h"
+#include "windows/display/window_state.h"
 #include "windows/panels/game_panels.h"
 
 namespace {
@@ -96,7 +97,7 @@ TEST_F(RaidPlannerOnScreen, ARaidPlannedWithClicks)
     EXPECT_EQ(Find<QLabel>(kav::frmKAV::lblACTotal)->text(), "Number of Planes:  18");
     EXPECT_FALSE(Find<QLabel>(kav::frmKAV::lblTOTP)->text().isEmpty());
     QTest::mouseClick(Find(kav::frmKAV::imgpCP[3]), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(game.WaypointDrag, 13);
+    EXPECT_EQ(Windows(game).WaypointDrag, 13);
     QTest::mouseClick(Find(kav::frmKAV::imgMTime[1]), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(game.Missions[31].TakeoffPulse, 13);
 }
@@ -181,12 +182,12 @@ TEST_F(RaidPlannerOnScreen, ARoutePointIsMovedByItsMarkerOnTheMap)
         const QPoint placed = marker->pos();
         ASSERT_GT(placed.x(), 0) << "the route's marker is not on the map";
         QTest::mouseClick(marker, Qt::RightButton, {}, marker->rect().center());
-        EXPECT_EQ(game.WaypointDrag, 0) << "the right button armed the point";
+        EXPECT_EQ(Windows(game).WaypointDrag, 0) << "the right button armed the point";
         QTest::mouseClick(marker, Qt::LeftButton, {}, marker->rect().center());
-        EXPECT_EQ(game.WaypointDrag, 9 + c.point) << "the marker armed nothing";
+        EXPECT_EQ(Windows(game).WaypointDrag, 9 + c.point) << "the marker armed nothing";
         EXPECT_EQ(raid.Waypoints[c.point], before) << "the press on the marker moved its point";
         QTest::mouseClick(window.FindWidget(c.map), Qt::LeftButton, {}, c.click);
-        EXPECT_EQ(game.WaypointDrag, 0);
+        EXPECT_EQ(Windows(game).WaypointDrag, 0);
         EXPECT_EQ(raid.Waypoints[c.point].X, c.moved.x());
         EXPECT_EQ(raid.Waypoints[c.point].Y, c.moved.y());
         EXPECT_NE(marker->pos(), placed) << "the marker did not follow its point";

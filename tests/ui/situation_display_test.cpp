@@ -31,6 +31,7 @@
 #include "windows/display/map_views.h"
 #include "windows/display/mission_panels.h"
 #include "windows/display/panel_layout.h"
+#include "windows/display/window_state.h"
 #include "windows/main/situation_display.h"
 
 namespace {
@@ -256,7 +257,7 @@ TEST_F(SituationOnWindow, MissionScreenshots)
     StartCampaign();
     g.GamePhase = kav::GamePhaseCode::BetweenPulses;
     g.DayNightText = "Night";
-    g.MapShown = 0;
+    Windows(g).MapShown = 0;
     PlaceTargets();
 
     // Three raids over the North Sea and the Low Countries, and two Gruppen sent against the

@@ -16,6 +16,7 @@
 #include "rules/savegame/start_up.h"
 #include "tests/ui/catalogue_lookup.h"
 #include "tests/ui/started_window.h"
+#include "windows/display/window_state.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST(StartUp, LeavesTheTitleUpTheMainWindowHiddenAndANewCampaignInMemory)
     EXPECT_TRUE(s.window.TitleWindow()->isVisible());
     EXPECT_EQ(g.GamePhase, kav::GamePhaseCode::Planning);
     EXPECT_EQ(g.Week, 1);
-    EXPECT_EQ(g.ClosingScreen, 0);
+    EXPECT_EQ(Windows(g).ClosingScreen, 0);
     EXPECT_EQ(g.GermanUnitsVisible, -1);
     EXPECT_EQ(QFileInfo(QString::fromStdString(g.AircraftFilePath)),
               QFileInfo(QString(KAV_STAGE_DIR) + "/data/aircraft.dat"));

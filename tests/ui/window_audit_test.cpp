@@ -87,6 +87,7 @@
 #include "ui/platform.h"
 #include "windows/dialogs/file_window.h"
 #include "windows/dialogs/game_setup.h"
+#include "windows/display/window_state.h"
 #include "windows/main/situation_display.h"
 #include "windows/panels/campaign_chart.h"
 #include "rules/net/chat.h"
@@ -733,7 +734,7 @@ private:
     // password), and a folder list that shows the folder it looks in.
     void CheckFileWindow(const std::string& state, const std::string& window, const QWidget* top)
     {
-        const bool shorter = game_.GameType == kav::GameTypeCode::PlayByEmail || game_.FileDialogMode == kav::FileWindowMode::Save;
+        const bool shorter = game_.GameType == kav::GameTypeCode::PlayByEmail || Windows(game_).FileDialogMode == kav::FileWindowMode::Save;
         const std::pair<kav::ControlId, int> heights[] = {{kav::frmKAVFile::Dir1, shorter ? 96 : 156},
                                                           {kav::frmKAVFile::File1, shorter ? 123 : 175}};
         for (const auto& [control, height] : heights) {
@@ -806,7 +807,7 @@ private:
         const QPoint at = label->mapTo(top, QPoint(0, 0));
         const QString text = label->text();
         if (text.trimmed().isEmpty() || !label->pixmap().isNull()) return rects;
-        const std::vector<kav::HeaderTitle> titles = kav::Header_Titles(game_.InfoListKind);
+        const std::vector<kav::HeaderTitle> titles = kav::Header_Titles(Windows(game_).InfoListKind);
         if (label->objectName() == "lblHeader" && !titles.empty()) {
             const auto* mask = label->parentWidget()->findChild<QLabel*>("lblMask");
             const QFontMetrics fm(mask ? mask->font() : label->font());
@@ -1205,8 +1206,8 @@ struct PlayedGame {
             kav::imgUnitS_Click(game, c.button);
             Audit(state + ", " + c.name);
         }
-        if (game.MapClickMode != 0) {
-            QWidget* map = Find(game.MapShown == 0 ? kav::frmKAV::picMap2 : kav::frmKAV::picMap);
+        if (Windows(game).MapClickMode != 0) {
+            QWidget* map = Find(Windows(game).MapShown == 0 ? kav::frmKAV::picMap2 : kav::frmKAV::picMap);
             QTest::mouseClick(map, Qt::RightButton, {}, {400, 300});
         }
         kav::imgAirplane_MouseDown(game, 1, kav::MouseButton::Right);

@@ -15,6 +15,7 @@
 #include "ui/assets.h"
 #include "ui/core_entry.h"
 #include "ui/game_text.h"
+#include "windows/display/window_state.h"
 
 namespace kav::ui {
 
@@ -172,7 +173,7 @@ void frmKAVFile::Ok()
 {
     bool close = true;
     CallCore(this, "Loading or saving the game", [&] {
-        if (g_.FileDialogMode == FileWindowMode::Save) {
+        if (Windows(g_).FileDialogMode == FileWindowMode::Save) {
             const SaveResult result = FileWindow_SaveOk(g_, FolderText(), DriveText(),
                                                         txtFileName_->text().toStdString(),
                                                         ToGameText(txtPassW_->text()));

@@ -16,6 +16,7 @@
 #include "ui/media/clip_player.h"
 #include "windows/dialogs/small_windows.h"
 #include "windows/dialogs/title_window.h"
+#include "windows/display/window_state.h"
 
 namespace kav::ui {
 
@@ -133,7 +134,7 @@ void frmKAVTitle::closeEvent(QCloseEvent* event)
     tmrSplash_->stop();
     if (player_ && player_->IsOpen()) player_->Close();
     event->accept();
-    if (unloaded_ || g_.ClosingScreen != 0) return;
+    if (unloaded_ || Windows(g_).ClosingScreen != 0) return;
     unloaded_ = true;
     if (onUnload) onUnload();
 }

@@ -26,6 +26,7 @@
 #include "ui/net/net_windows.h"
 #include "windows/dialogs/session_windows.h"
 #include "windows/dialogs/small_windows.h"
+#include "windows/display/window_state.h"
 
 namespace kav::ui {
 
@@ -95,7 +96,7 @@ void GameDialogs::ShowOptions()
 
 bool GameDialogs::ShowFileWindow(bool saveMode)
 {
-    g_.FileDialogMode = saveMode ? FileWindowMode::Save : FileWindowMode::Load;
+    Windows(g_).FileDialogMode = saveMode ? FileWindowMode::Save : FileWindowMode::Load;
     frmKAVFile window(g_, mainWindow_);
     ShowModal(g_, window);
     return window.Wrote();

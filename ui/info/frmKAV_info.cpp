@@ -24,6 +24,7 @@
 #include "ui/game_text.h"
 #include "ui/main/frmKAV.h"
 #include "ui/main/mouse_hook.h"
+#include "windows/display/window_state.h"
 #include "windows/panels/info_window.h"
 #include "windows/panels/unit_commands.h"
 
@@ -50,7 +51,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        const std::vector<HeaderTitle> titles = Header_Titles(game_.InfoListKind);
+        const std::vector<HeaderTitle> titles = Header_Titles(Windows(game_).InfoListKind);
         if (titles.empty() || text().isEmpty()) {
             QLabel::paintEvent(event);
             return;

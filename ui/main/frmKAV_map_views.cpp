@@ -19,6 +19,7 @@
 #include "windows/display/icon_clicks.h"
 #include "windows/display/map_clicks.h"
 #include "windows/display/map_scrolling.h"
+#include "windows/display/window_state.h"
 #include "windows/panels/raid_planner.h"
 
 namespace kav::ui {
@@ -139,8 +140,8 @@ private:
             const QPointF p = name == "imgTarget" ? here : twin("imgTarget", 1);
             if (press) return run("Clicking a target", [&] { imgTarget_MouseDown(g, index, button, float(p.x()), float(p.y())); });
             if (type == QEvent::MouseMove && name == "imgTarget2") {
-                g.ZoomPointX = float(p.x());
-                g.ZoomPointY = float(p.y());
+                Windows(g).ZoomPointX = float(p.x());
+                Windows(g).ZoomPointY = float(p.y());
                 return true;  // the overview under it would take its own point instead
             }
             return false;

@@ -25,6 +25,7 @@
 #include "rules/week/turn_replay.h"
 #include "windows/dialogs/email_turns.h"
 #include "windows/display/loaded_game.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 
@@ -33,7 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 
 bool IsEmailGame(const Game& g) { return g.GameType == GameTypeCode::PlayByEmail; }
-bool IsSaveMode(const Game& g) { return g.FileDialogMode == FileWindowMode::Save; }
+bool IsSaveMode(const Game& g) { return Windows(g).FileDialogMode == FileWindowMode::Save; }
 
 std::string& OwnSlot(Game& g) { return g.PlayerSide == SideCode::German ? g.GermanPassword : g.BritishPassword; }
 
@@ -64,7 +65,7 @@ void RefuseLoadedTurn(Game& g)
 {
     Initialize_Game_Data(g);
     New_Game(g);
-    g.ReturnToSetup = -1;
+    Windows(g).ReturnToSetup = -1;
 }
 
 // In a game by e-mail the typed password must be the one the player's own slot was made from.
@@ -118,7 +119,7 @@ void LoadAndCheck(Game& g, const std::string& path, const std::string& password)
     SetGameFilePath(g, path);
     if (!LoadChosen(g)) {
         g.NewGameFlag = -1;
-        g.ReturnToSetup = -1;
+        Windows(g).ReturnToSetup = -1;
         return;
     }
     const std::string folder = fs::path(path).parent_path().string();
@@ -187,7 +188,7 @@ void SeatGruppenWithoutAirfield(Game& g)
 
 FileWindowLook FileWindow_Load(Game& g)
 {
-    g.ReturnToSetup = 0;
+    Windows(g).ReturnToSetup = 0;
     FileWindowLook look;
     const bool save = IsSaveMode(g);
     const bool email = IsEmailGame(g);
@@ -214,8 +215,8 @@ FileWindowLook FileWindow_Load(Game& g)
 
 std::string FileWindow_Choose(Game& g, const std::string& folder, const std::string& fileName)
 {
-    g.FileWindowChoice = PathIn(folder, fileName);
-    SetGameFilePath(g, g.FileWindowChoice);
+    Windows(g).FileWindowChoice = PathIn(folder, fileName);
+    SetGameFilePath(g, Windows(g).FileWindowChoice);
     return Get_File_Name(fileName);
 }
 
@@ -224,9 +225,9 @@ void FileWindow_LoadOk(Game& g, const std::string& folder, const std::string& dr
     Remember(g, folder, drive);
     // A loaded or received game file carries a path from another computer: only a file chosen
     // here, or the start file, is ever loaded.
-    const std::string chosen = g.FileWindowChoice.empty()
+    const std::string chosen = Windows(g).FileWindowChoice.empty()
                                    ? g.services.platform->InstallationFolder() + "/start.kav"
-                                   : g.FileWindowChoice;
+                                   : Windows(g).FileWindowChoice;
     LoadAndCheck(g, chosen, password);
 }
 
@@ -239,14 +240,14 @@ SaveResult FileWindow_SaveOk(Game& g, const std::string& folder, const std::stri
         return SaveResult::EmptyName;
     }
     const std::string fileName = Trim(name + FileWindow_Load(g).extension);
-    g.ReturnToSetup = 0;
+    Windows(g).ReturnToSetup = 0;
     const std::string path = PathIn(folder, fileName);
     const bool existed = File_Exists(path);
     if (existed && !ConfirmOverwrite(g)) return SaveResult::NotConfirmed;
     if (!StorePasswords(g, password)) return SaveResult::PasswordFailed;
     Remember(g, folder, drive);
     SetGameFilePath(g, path);
-    g.FileWindowChoice = path;
+    Windows(g).FileWindowChoice = path;
     SaveCampaign(g, folder);
     if (!existed) {
         NetMessage command(MessageCode::PeerFileCommand);
@@ -256,15 +257,15 @@ SaveResult FileWindow_SaveOk(Game& g, const std::string& folder, const std::stri
     }
     const int16_t flag = IsEmailGame(g) ? -1 : 0;
     g.NewGameFlag = flag;
-    g.ReturnToSetup = flag;
+    Windows(g).ReturnToSetup = flag;
     return SaveResult::Saved;
 }
 
 void FileWindow_Cancel(Game& g)
 {
-    const int16_t flag = g.FileDialogMode == FileWindowMode::Load ? -1 : 0;
+    const int16_t flag = Windows(g).FileDialogMode == FileWindowMode::Load ? -1 : 0;
     g.NewGameFlag = flag;
-    g.ReturnToSetup = flag;
+    Windows(g).ReturnToSetup = flag;
 }
 
 bool FileWindow_DoubleClick(Game& g, const std::string& folder, const std::string& drive, const std::string& fileName,
@@ -272,12 +273,12 @@ bool FileWindow_DoubleClick(Game& g, const std::string& folder, const std::strin
 {
     const std::string path = PathIn(folder, fileName);
     Remember(g, folder, drive);
-    g.FileWindowChoice = path;
+    Windows(g).FileWindowChoice = path;
     SetGameFilePath(g, path);
-    if (g.FileDialogMode == FileWindowMode::Load) {
+    if (Windows(g).FileDialogMode == FileWindowMode::Load) {
         LoadAndCheck(g, path, password);
         SeatGruppenWithoutAirfield(g);
-    } else if (g.FileDialogMode == FileWindowMode::Save) {
+    } else if (Windows(g).FileDialogMode == FileWindowMode::Save) {
         if (ConfirmOverwrite(g) && StorePasswords(g, password)) {
             SaveCampaign(g, folder);
             Send_Game_Data(g, fileName);
@@ -289,7 +290,7 @@ bool FileWindow_DoubleClick(Game& g, const std::string& folder, const std::strin
 
 void FileWindow_Unload(Game& g)
 {
-    if (g.ReturnToSetup == -1) MainWindow(g).SetTimerEnabled(frmKAV::Timer1, true);
+    if (Windows(g).ReturnToSetup == -1) MainWindow(g).SetTimerEnabled(frmKAV::Timer1, true);
     if (g.Week > 44) g.services.panels->EndofGame(g);
 }
 

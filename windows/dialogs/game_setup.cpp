@@ -12,6 +12,7 @@
 #include "windows/display/map_views.h"
 #include "windows/display/panel_layout.h"
 #include "windows/display/side_look.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 
@@ -36,11 +37,11 @@ void CloseSetup(Game& g, PlayerSideWindow& window)
     window.Hide();
 }
 
-bool LoadWasRefused(const Game& g) { return g.NewGameFlag == -1 && g.ReturnToSetup == -1; }
+bool LoadWasRefused(const Game& g) { return g.NewGameFlag == -1 && Windows(g).ReturnToSetup == -1; }
 
 void OpenFileWindowToLoad(Game& g)
 {
-    g.FileDialogMode = 1;
+    Windows(g).FileDialogMode = 1;
     g.services.dialogs->ShowFileWindow(false);
 }
 
@@ -155,7 +156,7 @@ void PlayerSide_Menu(Game& g, int button)
 {
     if (button != 17) return;
     g.services.mainWindow->Load_Cursor(1);
-    g.MapClickMode = 0;
+    Windows(g).MapClickMode = 0;
     Load_Document(g, kHelpDocument);
 }
 

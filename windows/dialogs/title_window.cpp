@@ -5,6 +5,7 @@
 #include "rules/night/clock.h"
 #include "rules/reports/messages.h"
 #include "rules/week/new_game.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 
@@ -14,7 +15,7 @@ constexpr int kEscape = 27;
 
 TitleLoad Title_Load(Game& g)
 {
-    if (g.ClosingScreen != 0) return {TitleScreen::Closing, 0};
+    if (Windows(g).ClosingScreen != 0) return {TitleScreen::Closing, 0};
     // A developer run always has the splash, never the opening video.
     if (g.OpeningVideoOn != 0 && g.LogLevel > 0) {
         g.VideoPath = kOpeningVideo;
@@ -32,7 +33,7 @@ TitleLoad Title_Load(Game& g)
 TitleKey Title_KeyDown(Game& g, int keyCode)
 {
     if (keyCode != kEscape) return TitleKey::Nothing;
-    if (g.ClosingScreen != 0) return TitleKey::EndProgram;
+    if (Windows(g).ClosingScreen != 0) return TitleKey::EndProgram;
     StopTitleMusic(g);
     return TitleKey::CloseTitle;
 }

@@ -9,6 +9,7 @@
 #include "ports/records/target.h"
 #include "rules/night/mission_movement.h"
 #include "rules/reports/sounds_and_clips.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 
@@ -62,7 +63,7 @@ void NewAirfield(Game& g, float x, float y, bool overview)
 
 void MoveMission(Game& g, float x, float y)
 {
-    g.MapClickMode = MapClickCode::None;
+    Windows(g).MapClickMode = MapClickCode::None;
     const int m = g.SelectedMission;
     if (!g.Missions.IsValid(m)) return;
     g.Missions[m].X = x;
@@ -86,7 +87,7 @@ void MoveTarget(Game& g, float x, float y)
 
 bool Developer_Map_Click(Game& g, float x, float y, bool overview)
 {
-    switch (g.MapClickMode) {
+    switch (Windows(g).MapClickMode) {
     case MapClickCode::MoveMission: MoveMission(g, x, y); return true;
     case MapClickCode::TargetEditor: NewAirfield(g, x, y, overview); return true;
     case MapClickCode::MoveTarget: MoveTarget(g, x, y); return true;
@@ -97,7 +98,7 @@ bool Developer_Map_Click(Game& g, float x, float y, bool overview)
 bool Developer_Target_Click(Game& g, int t)
 {
     if (!g.Targets.IsValid(t)) return false;
-    switch (g.MapClickMode) {
+    switch (Windows(g).MapClickMode) {
     case MapClickCode::TargetEditor:
         g.TargetIndex = static_cast<int16_t>(t);
         g.services.developerTools->ShowTargetEditor(g, false);

@@ -23,6 +23,7 @@
 #include "windows/display/developer_clicks.h"
 #include "windows/display/map_clicks.h"
 #include "windows/display/map_views.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 
@@ -35,14 +36,14 @@ constexpr int kBombingReach = 20;
 void Reset(Game& g)
 {
     g.services.mainWindow->Load_Cursor(1);
-    g.MapClickMode = MapClickCode::None;
+    Windows(g).MapClickMode = MapClickCode::None;
 }
 
 // A patrol or Wilde Sau order at the point for the selected Gruppe; with no Gruppe to order the
 // mode only ends.
 void OrderAt(Game& g, float x, float y)
 {
-    if (const int u = OrderedGruppe(g)) Order_Air_Unit(g, u, x, y, g.MapClickMode);
+    if (const int u = OrderedGruppe(g)) Order_Air_Unit(g, u, x, y, Windows(g).MapClickMode);
 }
 
 void ShowRaid(Game& g, int raid)
@@ -118,13 +119,13 @@ void Transfer(Game& g, int t)
         return;
     }
     Play_Sound(g, Sound::Click);
-    g.MapClickMode = MapClickCode::None;
+    Windows(g).MapClickMode = MapClickCode::None;
     // The player directing his own set-up moves his Gruppen free of charge in the first week.
     const bool free = g.GermanSetup == GermanSetupCode::PlayerDirected && g.Week <= 1;
     Transfer_Gruppe(g, u, t, free ? 0 : 1);
     MainWindow(g).SetVisible(frmKAV::cboAirfield, false);
     g.services.mainWindow->Load_Cursor(1);
-    if (g.InfoListKind == 3) g.services.panels->Unit_Info(g);
+    if (Windows(g).InfoListKind == 3) g.services.panels->Unit_Info(g);
 }
 
 // The German player's click on an airfield selects the Gruppe stationed there.
@@ -136,18 +137,18 @@ void SelectStationedGruppe(Game& g, int t)
     if (field.Kind != KindCode::Airfield || !g.Units.IsValid(u) || u == 0) return;
     const Unit& unit = g.Units[u];
     if (g.Week < unit.ArrivalTurn || g.Week > unit.DepartureTurn) return;
-    if (g.InfoListKind != 3 && g.GamePhase <= GamePhaseCode::Planning) return;
+    if (Windows(g).InfoListKind != 3 && g.GamePhase <= GamePhaseCode::Planning) return;
     const bool resting = unit.Status == StatusCode::Training || unit.Status == StatusCode::Rest;
     if (resting && g.GamePhase > GamePhaseCode::Planning) return;
     if (unit.Status != StatusCode::Recovery) {
         SelectGruppe(g, u);
         g.services.panels->imgAirplane_MouseDown(g, 1, kLeft);
     }
-    if (g.InfoListKind != 3) return;
+    if (Windows(g).InfoListKind != 3) return;
     // The unit list follows: the selected Gruppe's row becomes the list's selected row.
     for (int row = 1; row <= LastGermanUnit; ++row) {
         if (g.UnitListMap.At(row) != g.SelectedUnit) continue;
-        g.UnitListRow = static_cast<int16_t>(row);
+        Windows(g).UnitListRow = static_cast<int16_t>(row);
         MainWindow(g).ListSelect(frmKAV::lstInfo, row - 1);
         return;
     }
@@ -157,7 +158,7 @@ void SelectStationedGruppe(Game& g, int t)
 
 void imgMission_MouseDown(Game& g, int, int button, float x, float y)
 {
-    if (button != kLeft || g.PlayerSide == SideCode::British || g.MapClickMode != MapClickCode::PatrolPoint) return;
+    if (button != kLeft || g.PlayerSide == SideCode::British || Windows(g).MapClickMode != MapClickCode::PatrolPoint) return;
     OrderAt(g, x, y);
     Reset(g);
 }
@@ -165,7 +166,7 @@ void imgMission_MouseDown(Game& g, int, int button, float x, float y)
 void imgMission_Click(Game& g, int slot)
 {
     if (!g.Missions.IsValid(slot)) return;
-    if (g.MapClickMode == MapClickCode::RaidToIntercept) {
+    if (Windows(g).MapClickMode == MapClickCode::RaidToIntercept) {
         InterceptClick(g, slot);
         return;
     }
@@ -183,7 +184,7 @@ void imgMission_Click(Game& g, int slot)
 
 void imgRaid_Click(Game& g)
 {
-    if (g.MapClickMode != MapClickCode::RaidToIntercept || g.PlayerSide != SideCode::German) return;
+    if (Windows(g).MapClickMode != MapClickCode::RaidToIntercept || g.PlayerSide != SideCode::German) return;
     const int raid = g.SelectedMission;
     if (raid < FirstRaidSlot || raid > LastRaidSlot || g.Missions[raid].Activity < ActivityCode::Flying ||
         g.Missions[raid].Detected == 0) {
@@ -230,17 +231,17 @@ void Aim_Raid(Game& g, int raid, int t)
 void imgTarget_MouseDown(Game& g, int t, int button, float x, float y)
 {
     if (!g.Targets.IsValid(t)) return;
-    g.SelectedTarget = static_cast<int16_t>(t);
+    Windows(g).SelectedTarget = static_cast<int16_t>(t);
     if (button == kRight) {
         Reset(g);
         return;
     }
     if (button != kLeft) return;
-    if (g.WaypointDrag > 0) {
-        Set_Waypoint(g, g.SelectedMission, g.WaypointDrag, x, y);
-        g.WaypointDrag = 0;
+    if (Windows(g).WaypointDrag > 0) {
+        Set_Waypoint(g, g.SelectedMission, Windows(g).WaypointDrag, x, y);
+        Windows(g).WaypointDrag = 0;
     }
-    switch (g.MapClickMode) {
+    switch (Windows(g).MapClickMode) {
     case MapClickCode::WildeSauCity:
         if (g.Targets[t].Kind != KindCode::City) {
             Play_Sound(g, Sound::Buzzer);
@@ -255,25 +256,25 @@ void imgTarget_MouseDown(Game& g, int t, int button, float x, float y)
     case MapClickCode::Transfer: Transfer(g, t); break;
     default: Developer_Target_Click(g, t); break;
     }
-    if (g.MapClickMode < MapClickCode::RaidTarget) Reset(g);
+    if (Windows(g).MapClickMode < MapClickCode::RaidTarget) Reset(g);
     SelectStationedGruppe(g, t);
 }
 
 void lblTarget_MouseDown(Game& g, int, int, float x, float y)
 {
-    if (g.WaypointDrag > 0) {
-        Set_Waypoint(g, g.SelectedMission, g.WaypointDrag, x, y);
-        g.WaypointDrag = 0;
+    if (Windows(g).WaypointDrag > 0) {
+        Set_Waypoint(g, g.SelectedMission, Windows(g).WaypointDrag, x, y);
+        Windows(g).WaypointDrag = 0;
     }
-    if (g.MapClickMode == MapClickCode::PatrolPoint || g.MapClickMode == MapClickCode::WildeSauCity) OrderAt(g, x, y);
+    if (Windows(g).MapClickMode == MapClickCode::PatrolPoint || Windows(g).MapClickMode == MapClickCode::WildeSauCity) OrderAt(g, x, y);
     Reset(g);
 }
 
 void imgBombing_MouseDown(Game& g, int, float x, float y)
 {
-    if (g.MapClickMode == MapClickCode::PatrolPoint || g.MapClickMode == MapClickCode::WildeSauCity) {
+    if (Windows(g).MapClickMode == MapClickCode::PatrolPoint || Windows(g).MapClickMode == MapClickCode::WildeSauCity) {
         OrderAt(g, x, y);
-    } else if (g.MapClickMode == MapClickCode::RaidToIntercept) {
+    } else if (Windows(g).MapClickMode == MapClickCode::RaidToIntercept) {
         for (int r = FirstRaidSlot; r <= LastRaidSlot; ++r) {
             const Mission& m = g.Missions[r];
             if (RoundHalfEven(Get_Distance(m.X, m.Y, x, y)) < kBombingReach) {
@@ -287,7 +288,7 @@ void imgBombing_MouseDown(Game& g, int, float x, float y)
 
 void imgD_MouseDown(Game& g, int, float x, float y)
 {
-    if (g.MapClickMode == MapClickCode::PatrolPoint || g.MapClickMode == MapClickCode::WildeSauCity) OrderAt(g, x, y);
+    if (Windows(g).MapClickMode == MapClickCode::PatrolPoint || Windows(g).MapClickMode == MapClickCode::WildeSauCity) OrderAt(g, x, y);
     Reset(g);
 }
 

@@ -8,6 +8,7 @@
 #include "rules/night/raid_planning.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "windows/display/developer_clicks.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 
@@ -18,7 +19,7 @@ constexpr int kRight = 2;
 
 void EndMode(Game& g, int pointer)
 {
-    g.MapClickMode = MapClickCode::None;
+    Windows(g).MapClickMode = MapClickCode::None;
     g.services.mainWindow->Load_Cursor(pointer);
 }
 
@@ -47,12 +48,12 @@ void MapMouseDown(Game& g, int button, float x, float y, bool overview)
         return;
     }
     if (button != kLeft) return;
-    if (g.WaypointDrag > 0) {
-        Set_Waypoint(g, g.SelectedMission, g.WaypointDrag, x, y);
-        g.WaypointDrag = 0;
+    if (Windows(g).WaypointDrag > 0) {
+        Set_Waypoint(g, g.SelectedMission, Windows(g).WaypointDrag, x, y);
+        Windows(g).WaypointDrag = 0;
     }
     if (Developer_Map_Click(g, x, y, overview)) return;
-    switch (g.MapClickMode) {
+    switch (Windows(g).MapClickMode) {
     case MapClickCode::PatrolPoint:
         if (const int u = OrderedGruppe(g)) Order_Air_Unit(g, u, x, y, MapClickCode::PatrolPoint);
         EndMode(g, 1);

@@ -8,6 +8,7 @@
 #include "rules/night/geometry.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "windows/display/map_views.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 
@@ -36,10 +37,10 @@ Sizes Read(WindowControls& window)
 // Large-map pixels to one world-map pixel; a world map not sized yet keeps the scale it had.
 void UpdateScale(Game& g, const Sizes& s)
 {
-    if (s.worldW > 0) g.MapScale = s.MW / s.worldW;
+    if (s.worldW > 0) Windows(g).MapScale = s.MW / s.worldW;
 }
 
-float ToWorld(const Game& g, float v) { return g.MapScale > 0 ? v / g.MapScale : 0.0f; }
+float ToWorld(const Game& g, float v) { return Windows(g).MapScale > 0 ? v / Windows(g).MapScale : 0.0f; }
 
 // The view at offset (x, y): the map, the world map's frame, the offsets and the view border.
 void ShowView(Game& g, float x, float y)
@@ -47,22 +48,22 @@ void ShowView(Game& g, float x, float y)
     WindowControls window = MainWindow(g);
     window.Move(picMap, Store32(-x), Store32(-y));
     window.Move(shpWorld, Store32(ToWorld(g, x)), Store32(ToWorld(g, y)));
-    g.MapScrollX = x;
-    g.MapScrollY = y;
+    Windows(g).MapScrollX = x;
+    Windows(g).MapScrollY = y;
 }
 
 void FrameViewBorder(Game& g)
 {
     WindowControls window = MainWindow(g);
-    window.Move(shpRCircle[0], Store32(g.MapScrollX), Store32(g.MapScrollY));
+    window.Move(shpRCircle[0], Store32(Windows(g).MapScrollX), Store32(Windows(g).MapScrollY));
     window.BringToFront(shpRCircle[0]);
 }
 
 void CentreOnFrame(Game& g)
 {
     WindowControls window = MainWindow(g);
-    g.ViewCentreX = ToWorld(g, g.MapScrollX) + static_cast<float>(window.Width(shpWorld)) / 2.0f;
-    g.ViewCentreY = ToWorld(g, g.MapScrollY) + static_cast<float>(window.Height(shpWorld)) / 2.0f;
+    Windows(g).ViewCentreX = ToWorld(g, Windows(g).MapScrollX) + static_cast<float>(window.Width(shpWorld)) / 2.0f;
+    Windows(g).ViewCentreY = ToWorld(g, Windows(g).MapScrollY) + static_cast<float>(window.Height(shpWorld)) / 2.0f;
 }
 
 bool NightRuns(const Game& g)
@@ -96,11 +97,11 @@ int PointerForMode(int mode)
 void SampleTick(Game& g, int x, int y)
 {
     WindowControls window = MainWindow(g);
-    g.EdgeSampleX = x;
-    g.EdgeSampleY = y;
+    Windows(g).EdgeSampleX = x;
+    Windows(g).EdgeSampleY = y;
     window.SetTimerEnabled(tmrMapMove2, false);
     if (InAnyBand(x, y)) window.SetTimerEnabled(tmrMapMove2, true);
-    g.services.mainWindow->Load_Cursor(PointerForMode(g.MapClickMode));
+    g.services.mainWindow->Load_Cursor(PointerForMode(Windows(g).MapClickMode));
 }
 
 void StepTick(Game& g, int x, int y)
@@ -108,28 +109,28 @@ void StepTick(Game& g, int x, int y)
     WindowControls window = MainWindow(g);
     window.SetTimerEnabled(tmrMapMove2, false);
     const double moved = RoundHalfEven(Get_Distance(static_cast<float>(x), static_cast<float>(y),
-                                                    static_cast<float>(g.EdgeSampleX), static_cast<float>(g.EdgeSampleY)));
+                                                    static_cast<float>(Windows(g).EdgeSampleX), static_cast<float>(Windows(g).EdgeSampleY)));
     if (moved > kSampleTolerance) return;
     const Sizes s = Read(window);
     if (InLeftBand(x) || InRightBand(x)) {
         if (InLeftBand(x)) {
-            g.ViewCentreX -= kStepPixels;
-            if (g.ViewCentreX <= 0) g.ViewCentreX = kStepEnd;
+            Windows(g).ViewCentreX -= kStepPixels;
+            if (Windows(g).ViewCentreX <= 0) Windows(g).ViewCentreX = kStepEnd;
         } else {
-            g.ViewCentreX += kStepPixels;
-            if (g.ViewCentreX >= s.worldW) g.ViewCentreX = s.worldW - kStepEnd;
+            Windows(g).ViewCentreX += kStepPixels;
+            if (Windows(g).ViewCentreX >= s.worldW) Windows(g).ViewCentreX = s.worldW - kStepEnd;
         }
-        picWorld_MouseUp(g, 0, 0, g.ViewCentreX, g.ViewCentreY);
+        picWorld_MouseUp(g, 0, 0, Windows(g).ViewCentreX, Windows(g).ViewCentreY);
     }
     if (InTopBand(y) || InBottomBand(y)) {
         if (InTopBand(y)) {
-            g.ViewCentreY -= kStepPixels;
-            if (g.ViewCentreY <= 0) g.ViewCentreY = kStepEnd;
+            Windows(g).ViewCentreY -= kStepPixels;
+            if (Windows(g).ViewCentreY <= 0) Windows(g).ViewCentreY = kStepEnd;
         } else {
-            g.ViewCentreY += kStepPixels;
-            if (g.ViewCentreY >= s.worldH) g.ViewCentreY = s.worldH - kStepEnd;
+            Windows(g).ViewCentreY += kStepPixels;
+            if (Windows(g).ViewCentreY >= s.worldH) Windows(g).ViewCentreY = s.worldH - kStepEnd;
         }
-        picWorld_MouseUp(g, 0, 0, g.ViewCentreX, g.ViewCentreY);
+        picWorld_MouseUp(g, 0, 0, Windows(g).ViewCentreX, Windows(g).ViewCentreY);
     }
     g.services.mainWindow->Load_Cursor(5);
 }
@@ -141,7 +142,7 @@ void Zoom_In(Game& g, float x, float y)
     WindowControls window = MainWindow(g);
     const Sizes s = Read(window);
     UpdateScale(g, s);
-    if (g.MapShown == 0 || x < 0 || y < 0) return;
+    if (Windows(g).MapShown == 0 || x < 0 || y < 0) return;
     float X = x <= s.W / 2 ? 0.0f : (x < s.MW - s.W / 2 ? x - s.W / 2 : s.MW - s.W);
     float Y = y < s.H / 2 ? 0.0f : (y < s.MH - s.H / 2 ? y - s.H / 2 : s.MH - s.H);
     if (X < 0) X = 0;
@@ -154,30 +155,30 @@ void Zoom_In(Game& g, float x, float y)
 
 void Center_Object(Game& g, float x, float y)
 {
-    if (g.MapShown == 0) return;
+    if (Windows(g).MapShown == 0) return;
     WindowControls window = MainWindow(g);
     const Sizes s = Read(window);
     UpdateScale(g, s);
     if (x < 0 || y < 0) return;
-    float X = g.MapScrollX;
-    float Y = g.MapScrollY;
+    float X = Windows(g).MapScrollX;
+    float Y = Windows(g).MapScrollY;
     bool moved = false;
     // An object less than a whole view from the map's right end brings the view to that end.
-    if (g.MapScrollX + s.W - kMargin < x) {
+    if (Windows(g).MapScrollX + s.W - kMargin < x) {
         moved = true;
         X = x + s.W < s.MW ? x - s.W / 2 : s.MW - s.W;
     }
-    if (g.MapScrollX + kMargin > x) {
+    if (Windows(g).MapScrollX + kMargin > x) {
         moved = true;
         X = x - s.W / 2 > 0 ? x - s.W / 2 : 0;
     }
-    if (g.MapScrollY + s.H - kMargin < y) {
+    if (Windows(g).MapScrollY + s.H - kMargin < y) {
         moved = true;
         Y = y + s.H < s.MH ? y - s.H / 2 : s.MH - s.H;
     }
     // At night the message list covers the top of the view.
     const float top = NightRuns(g) ? kNightTopMargin : kMargin;
-    if (g.MapScrollY + top > y) {
+    if (Windows(g).MapScrollY + top > y) {
         moved = true;
         Y = y - s.H / 2 > 0 ? y - s.H / 2 : 0;
     }
@@ -192,12 +193,12 @@ void Center_Object(Game& g, float x, float y)
 
 void picWorld_MouseUp(Game& g, int, int, float x, float y)
 {
-    if (g.MapShown == 0) return;
+    if (Windows(g).MapShown == 0) return;
     WindowControls window = MainWindow(g);
     const Sizes s = Read(window);
     if (s.worldW <= 0 || s.worldH <= 0) return;
-    g.ViewCentreX = x;
-    g.ViewCentreY = y;
+    Windows(g).ViewCentreX = x;
+    Windows(g).ViewCentreY = y;
     float X = x / s.worldW * s.MW - s.W / 2;
     float Y = y / s.worldH * s.MH - s.H / 2;
     if (X > s.MW - s.W) X = s.MW - s.W;
@@ -213,17 +214,17 @@ void picWorld_MouseUp(Game& g, int, int, float x, float y)
 
 void tmrMapMove_Timer(Game& g, int index, int x, int y)
 {
-    if (g.InfoListKind == 3 && g.PlayerSide == SideCode::British) return;
-    if (g.MapShown == 1) {
+    if (Windows(g).InfoListKind == 3 && g.PlayerSide == SideCode::British) return;
+    if (Windows(g).MapShown == 1) {
         if (index == 1) SampleTick(g, x, y);
         if (index == 2) StepTick(g, x, y);
     }
     if (g.GamePhase == GamePhaseCode::RaidPlanner) {
-        g.EdgeSampleX = x;
-        g.EdgeSampleY = y;
+        Windows(g).EdgeSampleX = x;
+        Windows(g).EdgeSampleY = y;
         if (x > 187 && x < 995 && y > 67 && y < 761) {
             g.services.mainWindow->Load_Cursor(6);
-            g.MapClickMode = 90;
+            Windows(g).MapClickMode = 90;
         } else {
             g.services.mainWindow->Load_Cursor(1);
         }
@@ -232,8 +233,8 @@ void tmrMapMove_Timer(Game& g, int index, int x, int y)
 
 void picMap2_MouseMove(Game& g, float x, float y)
 {
-    g.ZoomPointX = x * 2;
-    g.ZoomPointY = y * 2;
+    Windows(g).ZoomPointX = x * 2;
+    Windows(g).ZoomPointY = y * 2;
 }
 
 }  // namespace kav

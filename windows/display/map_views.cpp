@@ -7,6 +7,7 @@
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "ports/records/target.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 
@@ -97,10 +98,10 @@ void Load_Map(Game& g)
     // The scale is taken from the pictures still loaded; a world map without a width yet leaves
     // the scale as it was rather than dividing by nothing.
     const int worldWidth = window.Width(frmKAV::picWorld);
-    if (worldWidth > 0) g.MapScale = static_cast<float>(window.Width(frmKAV::picMap)) / static_cast<float>(worldWidth);
-    g.MapShown = 0;
-    g.ViewCentreX = 15.0f;
-    g.ViewCentreY = 15.0f;
+    if (worldWidth > 0) Windows(g).MapScale = static_cast<float>(window.Width(frmKAV::picMap)) / static_cast<float>(worldWidth);
+    Windows(g).MapShown = 0;
+    Windows(g).ViewCentreX = 15.0f;
+    Windows(g).ViewCentreY = 15.0f;
 
     const int offset = g.DayNightText == "Night" ? Picture::NightMapOffset : 0;
     if (g.DayNightText == "Day" || g.DayNightText == "Night") {
@@ -109,8 +110,8 @@ void Load_Map(Game& g)
         window.SetPicture(frmKAV::picWorld, Picture::WorldMapDay + offset);
     }
     OutlineAround(window, frmKAV::picParent);
-    g.MapScrollX = 0.0f;
-    g.MapScrollY = 0.0f;
+    Windows(g).MapScrollX = 0.0f;
+    Windows(g).MapScrollY = 0.0f;
     window.SetSize(frmKAV::picWorld, 100, 89);
 
     window.Move(frmKAV::lblTime2, 30, 1);
@@ -126,8 +127,8 @@ void Load_Map(Game& g)
 void Switch_Maps(Game& g)
 {
     WindowControls window = MainWindow(g);
-    if (g.MapShown == 1) {
-        g.MapShown = 0;
+    if (Windows(g).MapShown == 1) {
+        Windows(g).MapShown = 0;
         window.SetVisible(frmKAV::picParent, false);
         window.SetVisible(frmKAV::PicParent2, true);
         window.SetVisible(frmKAV::picMap2, true);
@@ -139,8 +140,8 @@ void Switch_Maps(Game& g)
         OutlineAround(window, frmKAV::PicParent2);
         Draw_Range_Circles(g);
         window.SetTimerEnabled(frmKAV::tmrMapMove, false);
-    } else if (g.MapShown == 0) {
-        g.MapShown = 1;
+    } else if (Windows(g).MapShown == 0) {
+        Windows(g).MapShown = 1;
         window.SetVisible(frmKAV::PicParent2, false);
         window.SetVisible(frmKAV::picParent, true);
         window.SetEnabled(frmKAV::picWorld, true);
@@ -149,7 +150,7 @@ void Switch_Maps(Game& g)
         window.SetToolTip(frmKAV::imgMMenu[2], "Zoom-out (Click or Press 'C')");
         window.SetSize(frmKAV::shpWorld, 44, 38);
         window.SetVisible(frmKAV::shpWorld, true);
-        window.Move(frmKAV::shpRCircle[0], Store32(g.MapScrollX), Store32(g.MapScrollY));
+        window.Move(frmKAV::shpRCircle[0], Store32(Windows(g).MapScrollX), Store32(Windows(g).MapScrollY));
         window.BringToFront(frmKAV::shpRCircle[0]);
         Draw_Range_Circles(g);
         window.SetTimerEnabled(frmKAV::tmrMapMove, true);

@@ -10,6 +10,7 @@
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "windows/display/map_views.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 
@@ -288,7 +289,7 @@ void Setup_GUI(Game& g)
 void Closing_Screen(Game& g)
 {
     g.services.media->Stop_All_Sounds();
-    g.ClosingScreen = -1;
+    Windows(g).ClosingScreen = -1;
     g.services.mainWindow->Load_Cursor(2);
     WindowControls window = MainWindow(g);
     window.SetTimerInterval(tmrClosing, 5000);

@@ -10,6 +10,7 @@
 #include "windows/display/raid_route_display.h"
 #include "windows/display/map_views.h"
 #include "windows/display/mission_panels.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 
@@ -102,7 +103,7 @@ void Get_Raid(Game& g, int n)
     else if (g.PlayerSide == SideCode::German) ShowGermanView(g, window, n);
     const Mission& m = g.Missions[n];
     if (g.PlayerSide == SideCode::British || (g.PlayerSide == SideCode::German && m.Detected > 0)) Set_Mission_Icon(g, n);
-    if (g.MapShown == 1) Center_Object(g, m.X - 17.0f, m.Y - 17.0f);
+    if (Windows(g).MapShown == 1) Center_Object(g, m.X - 17.0f, m.Y - 17.0f);
 }
 
 }  // namespace kav

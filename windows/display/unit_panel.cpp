@@ -9,7 +9,6 @@
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "ports/records/aircraft_type.h"
-#include "ports/records/info_window_state.h"
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
@@ -19,6 +18,7 @@
 #include "windows/display/airfield_display.h"
 #include "windows/display/map_views.h"
 #include "windows/display/mission_panels.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 
@@ -141,7 +141,7 @@ void ShowGermanLines(Game& g, WindowControls& window, int unit)
             lblAlert_Click(g, window, *sortieClass);
     });
     Guarded([&] {
-        if (g.MapShown == 1) Center_Object(g, sortie.X - 17.0f, sortie.Y - 17.0f);
+        if (Windows(g).MapShown == 1) Center_Object(g, sortie.X - 17.0f, sortie.Y - 17.0f);
     });
 }
 
@@ -312,7 +312,7 @@ void Get_Unit(Game& g, int unit)
         // Beside the unit list the airfield panel is the Gruppe's airfield; a Gruppe not yet
         // placed (the first week of a German set-up the player directs) has no panel there, so
         // the airfield of the Gruppe shown before does not pass for its own.
-        if (g.InfoListKind == InfoList::Units) window.SetVisible(picTarget, hasAirfield);
+        if (Windows(g).InfoListKind == InfoList::Units) window.SetVisible(picTarget, hasAirfield);
     });
     Guarded([&] {
         if (germanGruppe) ShowOrderButtons(g, window, unit);

@@ -19,6 +19,7 @@
 #include "windows/display/map_markers.h"
 #include "windows/display/map_views.h"
 #include "windows/display/panel_layout.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 
@@ -73,11 +74,11 @@ void LeaveRaidPlanner(Game& g)
     g.PreviousMission = g.SelectedMission;
     for (int slot = FirstRaidSlot; slot <= LastRaidSlot; ++slot) {
         if (Unmanned(g.Missions[slot])) {
-            g.RaidPlanComplete = 0;
+            Windows(g).RaidPlanComplete = 0;
             break;
         }
     }
-    if (g.RaidPlanComplete == 0) {
+    if (Windows(g).RaidPlanComplete == 0) {
         if (ShowAnswerBox(g, kTitle, "Raid planning is incomplete - Are you sure you want to exit?", "Yes/No", 0) !=
             "Yes")
             return;
@@ -87,13 +88,13 @@ void LeaveRaidPlanner(Game& g)
         }
     }
     g.services.panels->End_MissionPlanning(g);
-    if (g.MapShown == 0) MainWindow(g).SetTimerEnabled(tmrMapMove, false);
+    if (Windows(g).MapShown == 0) MainWindow(g).SetTimerEnabled(tmrMapMove, false);
     g.services.mainWindow->Load_Cursor(0);
 }
 
 void CloseInformationWindow(Game& g)
 {
-    if (g.InfoListKind == 3 && g.PlayerSide == SideCode::German) {
+    if (Windows(g).InfoListKind == 3 && g.PlayerSide == SideCode::German) {
         bool anyOnAlert = false;
         for (int row = 1; row <= g.UnitListCount && WorkList<200>::IsPosition(row); ++row) {
             const int unit = g.UnitListMap.At(row);
@@ -120,8 +121,8 @@ void CloseInformationWindow(Game& g)
     window.Park(shpID2);
     Draw_Range_Circles(g);
 
-    if (g.InfoListKind == 5) EndOfSpecialEvents(g);
-    g.InfoListKind = 0;
+    if (Windows(g).InfoListKind == 5) EndOfSpecialEvents(g);
+    Windows(g).InfoListKind = 0;
     window.SetVisible(picPlaneData, false);
 }
 

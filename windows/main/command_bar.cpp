@@ -19,6 +19,7 @@
 #include "rules/week/new_game.h"
 #include "windows/display/map_clicks.h"
 #include "windows/display/mission_panels.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 
@@ -46,7 +47,7 @@ bool IsRefusedInRaidPlanner(int index) { return index == 1 || index == 13 || ind
 void CancelMapOrder(Game& g)
 {
     g.services.mainWindow->Load_Cursor(kPhasePointer);
-    g.MapClickMode = MapClickCode::None;
+    Windows(g).MapClickMode = MapClickCode::None;
 }
 
 void ReturnToBase(Game& g, int u)
@@ -71,18 +72,18 @@ void GermanOrder(Game& g, int index)
     case 8:
         g.services.display->Get_Unit(g, gruppe, 0);
         window.Load_Cursor(kInterceptPointer);
-        g.MapClickMode = MapClickCode::RaidToIntercept;
+        Windows(g).MapClickMode = MapClickCode::RaidToIntercept;
         break;
     case 9:
         g.services.display->Get_Unit(g, gruppe, 0);
         window.Load_Cursor(kPatrolPointer);
-        g.MapClickMode = MapClickCode::PatrolPoint;
+        Windows(g).MapClickMode = MapClickCode::PatrolPoint;
         // The order stands from now on, also when the point is never clicked.
         g.Missions[gruppe].Order = OrderCode::Patrol;
         break;
     case 10: ReturnToBase(g, gruppe); break;
     case 12:
-        g.MapClickMode = MapClickCode::WildeSauCity;
+        Windows(g).MapClickMode = MapClickCode::WildeSauCity;
         window.Load_Cursor(kInterceptPointer);
         break;
     default: break;
@@ -205,7 +206,7 @@ void imgMMenu_Click(Game& g, int index, CommandOrigin origin)
 std::optional<int> CommandBarPicture(const Game& g, int index, bool pressed)
 {
     const bool british = g.PlayerSide == SideCode::British;
-    const bool largeMap = g.MapShown != 0;
+    const bool largeMap = Windows(g).MapShown != 0;
     const bool running = g.Running == -1;
     switch (index) {
     case 1: return pressed ? 337 : 336;
@@ -235,17 +236,17 @@ std::optional<int> CommandBarPicture(const Game& g, int index, bool pressed)
 
 void imgMMenu_MouseDown(Game& g, int index)
 {
-    if (index == 6) g.RepeatAction = kRepeatNextUnit;
-    if (index == 7) g.RepeatAction = kRepeatPreviousUnit;
+    if (index == 6) Windows(g).RepeatAction = kRepeatNextUnit;
+    if (index == 7) Windows(g).RepeatAction = kRepeatPreviousUnit;
     WindowControls window = MainWindow(g);
     if (const std::optional<int> picture = CommandBarPicture(g, index, true); picture && imgMMenu.IsValid(index))
         window.SetPicture(imgMMenu[index], *picture);
-    if (g.RepeatAction >= 1) window.SetTimerEnabled(tmrButtonP, true);
+    if (Windows(g).RepeatAction >= 1) window.SetTimerEnabled(tmrButtonP, true);
 }
 
 void imgMMenu_MouseUp(Game& g, int index)
 {
-    g.RepeatAction = kRepeatNone;
+    Windows(g).RepeatAction = kRepeatNone;
     WindowControls window = MainWindow(g);
     window.SetTimerEnabled(tmrButtonP, false);
     if (const std::optional<int> picture = CommandBarPicture(g, index, false); picture && imgMMenu.IsValid(index))

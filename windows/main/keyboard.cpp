@@ -11,6 +11,7 @@
 #include "rules/reports/sounds_and_clips.h"
 #include "windows/display/airfield_display.h"
 #include "windows/display/map_scrolling.h"
+#include "windows/display/window_state.h"
 #include "windows/main/command_bar.h"
 #include "windows/main/developer_keys.h"
 
@@ -41,24 +42,24 @@ void MoveView(Game& g, int key, bool step)
     const float d = step ? kViewStep : 0;
     switch (key) {
     case KeyCode::Left:
-        g.ViewCentreX -= d;
-        if (g.ViewCentreX <= 0) g.ViewCentreX = kViewEnd;
+        Windows(g).ViewCentreX -= d;
+        if (Windows(g).ViewCentreX <= 0) Windows(g).ViewCentreX = kViewEnd;
         break;
     case KeyCode::Right:
-        g.ViewCentreX += d;
-        if (g.ViewCentreX >= worldW) g.ViewCentreX = worldW - kViewEnd;
+        Windows(g).ViewCentreX += d;
+        if (Windows(g).ViewCentreX >= worldW) Windows(g).ViewCentreX = worldW - kViewEnd;
         break;
     case KeyCode::Up:
-        g.ViewCentreY -= d;
-        if (g.ViewCentreY <= 0) g.ViewCentreY = kViewEnd;
+        Windows(g).ViewCentreY -= d;
+        if (Windows(g).ViewCentreY <= 0) Windows(g).ViewCentreY = kViewEnd;
         break;
     case KeyCode::Down:
-        g.ViewCentreY += d;
-        if (g.ViewCentreY >= worldH) g.ViewCentreY = worldH - kViewEnd;
+        Windows(g).ViewCentreY += d;
+        if (Windows(g).ViewCentreY >= worldH) Windows(g).ViewCentreY = worldH - kViewEnd;
         break;
     default: return;
     }
-    picWorld_MouseUp(g, 0, 0, g.ViewCentreX, g.ViewCentreY);
+    picWorld_MouseUp(g, 0, 0, Windows(g).ViewCentreX, Windows(g).ViewCentreY);
 }
 
 // The row above or below the highlighted one, counted from 1 and kept within the list. The list
@@ -66,7 +67,7 @@ void MoveView(Game& g, int key, bool step)
 void StepList(Game& g, int key, const InfoListRows& list)
 {
     int row = key == KeyCode::Up ? std::max(list.highlighted, 1) : std::max(std::min(list.highlighted + 2, list.count), 1);
-    if (g.InfoListKind == 3) {
+    if (Windows(g).InfoListKind == 3) {
         if (!g.UnitListMap.IsPosition(row)) return;
         g.SelectedUnit = g.UnitListMap.At(row);
         g.services.display->Get_Unit(g, g.SelectedUnit, 0);
@@ -74,14 +75,14 @@ void StepList(Game& g, int key, const InfoListRows& list)
         g.services.panels->imgAirplane_MouseDown(g, 1, kLeftButton);
     } else {
         if (!g.TargetListMap.IsPosition(row)) return;
-        g.SelectedTarget = g.TargetListMap.At(row);
-        if (!g.Targets.IsValid(g.SelectedTarget)) return;
+        Windows(g).SelectedTarget = g.TargetListMap.At(row);
+        if (!g.Targets.IsValid(Windows(g).SelectedTarget)) return;
         if (g.PlayerSide == SideCode::German) {
-            if (g.InfoListKind == 1) Show_Airfield(g, g.SelectedTarget);
-            else Show_City(g, g.SelectedTarget);
+            if (Windows(g).InfoListKind == 1) Show_Airfield(g, Windows(g).SelectedTarget);
+            else Show_City(g, Windows(g).SelectedTarget);
         }
-        Highlight_Target(g, g.SelectedTarget);
-        if (g.InfoListKind == 2) g.services.panels->Show_City_Flak(g, g.SelectedTarget);
+        Highlight_Target(g, Windows(g).SelectedTarget);
+        if (Windows(g).InfoListKind == 2) g.services.panels->Show_City_Flak(g, Windows(g).SelectedTarget);
     }
     Play_Sound(g, Sound::Click);
 }
@@ -94,7 +95,7 @@ void KeyA(Game& g)
             Play_Sound(g, Sound::Teleprinter);
         else if (g.PlayerSide == SideCode::German) imgMMenu_Click(g, 8);
     }
-    if (g.PlayerSide == SideCode::German && g.InfoListKind == 3 && (g.Week == 1 || g.GermanCP > 0))
+    if (g.PlayerSide == SideCode::German && Windows(g).InfoListKind == 3 && (g.Week == 1 || g.GermanCP > 0))
         g.services.panels->imgUnitS_Click(g, kTransferCommand);
 }
 
@@ -102,7 +103,7 @@ void KeyA(Game& g)
 // recovery shown in the panel keeps the key from acting.
 void StatusKey(Game& g, int key, const InfoListRows& list)
 {
-    if (g.InfoListKind != 3) return;
+    if (Windows(g).InfoListKind != 3) return;
     const int u = g.SelectedUnit;
     if (g.Units.IsValid(u) && g.Units[u].Status == StatusCode::Recovery) return;
     g.services.panels->Set_Selected_Status(g, key - KeyCode::Digit1, list.selected);
@@ -110,10 +111,10 @@ void StatusKey(Game& g, int key, const InfoListRows& list)
 
 void KeyC(Game& g)
 {
-    if (g.MapShown == 0) {
+    if (Windows(g).MapShown == 0) {
         g.services.display->Switch_Maps(g);
-        Zoom_In(g, g.ZoomPointX, g.ZoomPointY);
-    } else if (g.MapShown == 1) {
+        Zoom_In(g, Windows(g).ZoomPointX, Windows(g).ZoomPointY);
+    } else if (Windows(g).MapShown == 1) {
         g.services.display->Switch_Maps(g);
     }
 }
@@ -140,17 +141,17 @@ KeyResult Form_KeyDown(Game& g, int key, int shift, const InfoListRows& list)
     const bool viewMoves = shift == 0;
     switch (key) {
     case KeyCode::Escape:
-        if (g.ClosingScreen != 0) return KeyResult::Unload;
+        if (Windows(g).ClosingScreen != 0) return KeyResult::Unload;
         g.services.mainWindow->imgExit_Click(1);
         break;
     case KeyCode::Left:
     case KeyCode::Right:
-        if (g.MapShown == 1) MoveView(g, key, viewMoves);
+        if (Windows(g).MapShown == 1) MoveView(g, key, viewMoves);
         break;
     case KeyCode::Up:
     case KeyCode::Down:
-        if (g.InfoListKind >= 1 && g.InfoListKind <= 3) StepList(g, key, list);
-        else if (g.MapShown == 1) MoveView(g, key, viewMoves);
+        if (Windows(g).InfoListKind >= 1 && Windows(g).InfoListKind <= 3) StepList(g, key, list);
+        else if (Windows(g).MapShown == 1) MoveView(g, key, viewMoves);
         break;
     case KeyCode::Digit1:
     case KeyCode::Digit2:

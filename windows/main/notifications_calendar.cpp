@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ports/game.h"
-#include "ports/records/info_window_state.h"
 #include "windows/display/calendar_panels.h"
 #include "windows/main/window_notifications.h"
 
@@ -17,13 +16,6 @@ void WindowNotifications::WeatherChanged(Game& g) { Draw_Weather_Panel_Controls(
 void WindowNotifications::CommandPointsChanged(Game& g, int points) { Show_Command_Points_Label(g, points); }
 
 void WindowNotifications::CommandPointsSpent(Game& g) { Flash_Command_Points_Label(g); }
-
-// The information window opens on the special events, where the player reads the week's.
-void WindowNotifications::WeekEventDrawn(Game& g)
-{
-    g.InfoListKind = InfoList::SpecialEvents;
-    g.services.panels->View_Info(g);
-}
 
 void WindowNotifications::NewAircraftEntered(Game& g, const std::vector<std::string>& names)
 {

@@ -12,6 +12,7 @@
 #include "rules/reports/sounds_and_clips.h"
 #include "windows/dialogs/small_windows.h"
 #include "windows/display/map_views.h"
+#include "windows/display/window_state.h"
 #include "windows/panels/campaign_status.h"
 
 namespace kav {
@@ -27,7 +28,7 @@ enum PlanningButton { Weather, Targets, RaidPlanner, Airfields, Campaign, Units,
 
 void ShowInfoList(Game& g, int kind)
 {
-    g.InfoListKind = static_cast<int16_t>(kind);
+    Windows(g).InfoListKind = static_cast<int16_t>(kind);
     g.services.panels->View_Info(g);
 }
 
@@ -92,13 +93,13 @@ void imgPButton_Click(Game& g, int index)
         ShowInfoList(g, 0);
         break;
     case Targets:
-        g.SelectedTarget = kFirstCityList;
+        Windows(g).SelectedTarget = kFirstCityList;
         Show_City_Labels(g, -1);
         ShowInfoList(g, 2);
         break;
     case RaidPlanner: OpenRaidPlanner(g); break;
     case Airfields:
-        g.SelectedTarget = kFirstAirfieldList;
+        Windows(g).SelectedTarget = kFirstAirfieldList;
         ShowInfoList(g, 1);
         Show_Airfield_Labels(g, -1);
         break;

@@ -8,6 +8,7 @@
 #include "windows/display/mission_panels.h"
 #include "windows/display/panel_layout.h"
 #include "windows/display/side_look.h"
+#include "windows/display/window_state.h"
 #include "windows/panels/campaign_chart.h"
 
 namespace kav {
@@ -16,7 +17,7 @@ void SituationDisplay::Setup_GUI(Game& g) { kav::Setup_GUI(g); }
 void SituationDisplay::Load_Map(Game& g) { kav::Load_Map(g); }
 void SituationDisplay::Switch_Maps(Game& g) { kav::Switch_Maps(g); }
 // What the switch last chose, which a map load at dusk or dawn resets while the large map stays.
-bool SituationDisplay::IsLargeMapShown(Game& g) { return g.MapShown == 1; }
+bool SituationDisplay::IsLargeMapShown(Game& g) { return Windows(g).MapShown == 1; }
 void SituationDisplay::Draw_Range_Circles(Game& g) { kav::Draw_Range_Circles(g); }
 void SituationDisplay::Update_Alert_Counts(Game& g) { kav::Update_Alert_Counts(g); }
 void SituationDisplay::Update_Airfield_Icons(Game& g) { kav::Update_Airfield_Icons(g); }

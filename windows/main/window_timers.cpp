@@ -9,6 +9,7 @@
 #include "rules/reports/messages.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "windows/display/mission_panels.h"
+#include "windows/display/window_state.h"
 #include "windows/main/command_bar.h"
 
 namespace kav {
@@ -31,43 +32,43 @@ int16_t NextBlink(int16_t count) { return count == 1 ? int16_t{2} : int16_t{1}; 
 
 void tmrGSpeed_Timer(Game& g)
 {
-    g.SpeedBlinkCount = NextBlink(g.SpeedBlinkCount);
-    MainWindow(g).SetPicture(imgMMenu[18], g.SpeedBlinkCount == 1 ? 612 : 614);
+    Windows(g).SpeedBlinkCount = NextBlink(Windows(g).SpeedBlinkCount);
+    MainWindow(g).SetPicture(imgMMenu[18], Windows(g).SpeedBlinkCount == 1 ? 612 : 614);
 }
 
 void tmrTime_Timer(Game& g) { ++g.NightSeconds; }
 
 void tmrMPStatus_Timer(Game& g)
 {
-    g.StatusBlinkCount = NextBlink(g.StatusBlinkCount);
-    MainWindow(g).SetVisible(lblMPStatus, g.StatusBlinkCount == 1);
+    Windows(g).StatusBlinkCount = NextBlink(Windows(g).StatusBlinkCount);
+    MainWindow(g).SetVisible(lblMPStatus, Windows(g).StatusBlinkCount == 1);
 }
 
 void tmrFlash_Timer(Game& g)
 {
     WindowControls window = MainWindow(g);
-    if (g.FlashCount == 0) {
-        g.FlashSavedBack = window.BackColour(lblCPoints);
-        g.FlashSavedFore = window.ForeColour(lblCPoints);
+    if (Windows(g).FlashCount == 0) {
+        Windows(g).FlashSavedBack = window.BackColour(lblCPoints);
+        Windows(g).FlashSavedFore = window.ForeColour(lblCPoints);
     }
-    ++g.FlashCount;
-    if (g.FlashCount % 2 == 1) {
+    ++Windows(g).FlashCount;
+    if (Windows(g).FlashCount % 2 == 1) {
         window.SetBackColour(lblCPoints, kFlashBack);
         window.SetForeColour(lblCPoints, kWindowBackground);
         return;
     }
-    window.SetBackColour(lblCPoints, g.FlashSavedBack);
-    window.SetForeColour(lblCPoints, g.FlashSavedFore);
-    if (g.FlashCount >= kFlashCounts) {
+    window.SetBackColour(lblCPoints, Windows(g).FlashSavedBack);
+    window.SetForeColour(lblCPoints, Windows(g).FlashSavedFore);
+    if (Windows(g).FlashCount >= kFlashCounts) {
         window.SetTimerEnabled(tmrFlash, false);
-        g.FlashCount = 0;
+        Windows(g).FlashCount = 0;
     }
 }
 
 void tmrButtonP_Timer(Game& g)
 {
     Play_Sound(g, Sound::Click);
-    switch (g.RepeatAction) {
+    switch (Windows(g).RepeatAction) {
     case 0: MainWindow(g).SetTimerEnabled(tmrButtonP, false); break;
     case 1: Select_Previous_Unit(g); break;
     case 2: Select_Next_Unit(g); break;
@@ -84,19 +85,19 @@ void tmrButtonP_Timer(Game& g)
 void tmrBomb_Timer(Game& g)
 {
     WindowControls window = MainWindow(g);
-    ++g.BombStep;
-    if (g.BombStep == 1 || g.BombStep == 10 || g.BombStep == 19 || g.BombStep == 27)
+    ++Windows(g).BombStep;
+    if (Windows(g).BombStep == 1 || Windows(g).BombStep == 10 || Windows(g).BombStep == 19 || Windows(g).BombStep == 27)
         Play_Sound(g, Sound::BombBurst);
-    if (g.BombStep >= kBurstSteps) {
+    if (Windows(g).BombStep >= kBurstSteps) {
         window.SetTimerEnabled(tmrBomb, false);
-        g.BombStep = 0;
+        Windows(g).BombStep = 0;
         window.Park(imgBombing);
         window.Park(imgBombing2);
         return;
     }
-    if (g.BombStep == 1) g.BombPicture = 0;
-    g.BombPicture = static_cast<int16_t>(g.BombPicture % kBurstPictures + 1);
-    const std::string picture = "\\bitmaps\\burst" + std::to_string(g.BombPicture) + ".png";
+    if (Windows(g).BombStep == 1) Windows(g).BombPicture = 0;
+    Windows(g).BombPicture = static_cast<int16_t>(Windows(g).BombPicture % kBurstPictures + 1);
+    const std::string picture = "\\bitmaps\\burst" + std::to_string(Windows(g).BombPicture) + ".png";
     for (Control<ControlKind::Image> burst : {imgBombing, imgBombing2}) {
         window.LoadPicture(burst, picture);
         window.BringToFront(burst);

@@ -14,6 +14,7 @@
 #include "ports/records/target.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "rules/reports/war_diary.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 namespace {
@@ -93,8 +94,8 @@ void ShowResult(Game& g, WindowControls& window)
         window.SetCaption(frmKAV::lblELosses, "Total Luftwaffe Losses for Today: 0");
         return;
     }
-    if (!IsMissionResultInUse(g, g.ShownResult)) g.ShownResult = 1;
-    const MissionResult& r = g.MissionResults[static_cast<size_t>(g.ShownResult)];
+    if (!IsMissionResultInUse(g, Windows(g).ShownResult)) Windows(g).ShownResult = 1;
+    const MissionResult& r = g.MissionResults[static_cast<size_t>(Windows(g).ShownResult)];
     constexpr int kIntruder = 4;  // an intruder's damage is an airfield's, in percent
     window.SetCaption(frmKAV::lblTypeM, "Mission Type: " + std::string(Mission_Type_Text(r.MissionType)));
     window.SetCaption(frmKAV::lblTName2, IsTarget(g, r.Target) ? "Target: " + TargetName(g, r.Target) : "Target: None");
@@ -228,14 +229,14 @@ void DrawChart(Game& g, WindowControls& window, int mode)
 void Step(Game& g, int direction)
 {
     const int count = g.MissionResultCount;
-    if (!IsMissionResultInUse(g, g.ShownResult)) g.ShownResult = 1;
+    if (!IsMissionResultInUse(g, Windows(g).ShownResult)) Windows(g).ShownResult = 1;
     for (int steps = 0; steps < count + 2; ++steps) {
-        g.ShownResult = static_cast<int16_t>(g.ShownResult + direction);
-        if (g.ShownResult > count) g.ShownResult = 1;
-        if (g.ShownResult < 1) g.ShownResult = static_cast<int16_t>(count);
-        if (g.MissionResults[static_cast<size_t>(g.ShownResult)].Target > 0) break;
+        Windows(g).ShownResult = static_cast<int16_t>(Windows(g).ShownResult + direction);
+        if (Windows(g).ShownResult > count) Windows(g).ShownResult = 1;
+        if (Windows(g).ShownResult < 1) Windows(g).ShownResult = static_cast<int16_t>(count);
+        if (g.MissionResults[static_cast<size_t>(Windows(g).ShownResult)].Target > 0) break;
     }
-    if (g.MissionResults[static_cast<size_t>(g.ShownResult)].Target > 0) Mission_Results(g, 2);
+    if (g.MissionResults[static_cast<size_t>(Windows(g).ShownResult)].Target > 0) Mission_Results(g, 2);
 }
 
 }  // namespace

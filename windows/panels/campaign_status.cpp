@@ -9,6 +9,7 @@
 #include "ports/numbers/numeric.h"
 #include "rules/campaign/calendar_weather.h"
 #include "rules/campaign/victory_status.h"
+#include "windows/display/window_state.h"
 #include "windows/panels/campaign_chart.h"
 
 namespace kav {
@@ -144,7 +145,7 @@ void Ops_Briefing(Game& g)
     FrameAround(window, frmKAV::ShpOpns[2], 133, 300, frmKAV::Label24);
     window.BringToFront(frmKAV::ShpOpns[2]);
 
-    g.ShownResult = 1;
+    Windows(g).ShownResult = 1;
     Mission_Results(g, 1);
 }
 

@@ -12,6 +12,7 @@
 #include "rules/reports/sounds_and_clips.h"
 #include "windows/display/airfield_display.h"
 #include "windows/display/mission_panels.h"
+#include "windows/display/window_state.h"
 #include "windows/panels/info_window.h"
 #include "windows/panels/panel_steps.h"
 #include "windows/panels/unit_commands.h"
@@ -70,7 +71,7 @@ const HeaderBand* BandAt(std::span<const HeaderBand> bands, int x)
 
 void TakeBand(Game& g, WindowControls& window, const HeaderBand& band)
 {
-    g.InfoSortColumn = band.code;
+    Windows(g).InfoSortColumn = band.code;
     window.SetCaption(lblMask, band.caption);
     window.Move(lblMask, band.left, 0);
 }
@@ -81,7 +82,7 @@ void SetColours(Game& g, WindowControls& window)
     window.SetBackColour(lblHeader, british ? kBritishHeader : 0);
     window.SetForeColour(lblMask, kYellow);
     window.SetBackColour(lstInfo, british ? kBritishList : kGermanList);
-    if (!british && g.InfoListKind == InfoList::Units) window.SetVisible(imgPoster, false);
+    if (!british && Windows(g).InfoListKind == InfoList::Units) window.SetVisible(imgPoster, false);
 }
 
 void PlaceTitleButtons(WindowControls& window)
@@ -122,11 +123,11 @@ void OpenUnitList(Game& g, WindowControls& window)
     window.SetVisible(lblReplaceA[1], false);
     for (int u = g.UnitRangeFirst; u <= g.UnitRangeLast; ++u)
         if (Unit_Is_Available(g, u, g.Units[u].Side)) g.Units[u].Effectiveness = Unit_Effectiveness(g, u);
-    g.InfoSortColumn = SortColumn::UnitName;
-    g.SelectedStaffel = 1;
-    g.PlaneDataType = g.Units[g.SelectedUnit].SlotType1;
-    g.UnitListResort = -1;
-    g.UnitListRow = 1;
+    Windows(g).InfoSortColumn = SortColumn::UnitName;
+    Windows(g).SelectedStaffel = 1;
+    Windows(g).PlaneDataType = g.Units[g.SelectedUnit].SlotType1;
+    Windows(g).UnitListResort = -1;
+    Windows(g).UnitListRow = 1;
     Unit_Info(g);
     window.SetSize(picInfo, window.Width(picInfo), german ? 214 : 762);
     window.SetSize(lstInfo, window.Width(lstInfo), german ? 210 : 748);
@@ -159,7 +160,7 @@ std::vector<HeaderTitle> Header_Titles(int infoListKind)
 void View_Info(Game& g)
 {
     WindowControls window = MainWindow(g);
-    if (g.InfoListKind == InfoList::SpecialEvents) window.SetEnabled(picPlanning, false);
+    if (Windows(g).InfoListKind == InfoList::SpecialEvents) window.SetEnabled(picPlanning, false);
     else window.SetVisible(picPlanning, false);
     window.SetCaption(lblHeader, "");
     window.SetVisible(lblMask, false);
@@ -167,17 +168,17 @@ void View_Info(Game& g)
     window.SetSize(Shape3, 0, 0);
     SetColours(g, window);
     window.SetVisible(RichTextBox1, false);
-    switch (g.InfoListKind) {
+    switch (Windows(g).InfoListKind) {
         case InfoList::Weather:
             WX_Briefing(g);
             break;
         case InfoList::Airfields:
-            g.InfoSortColumn = SortColumn::AirfieldName;
+            Windows(g).InfoSortColumn = SortColumn::AirfieldName;
             Sort_Airfields(g);
             Airfield_Info(g);
             break;
         case InfoList::Cities:
-            g.InfoSortColumn = SortColumn::CityName;
+            Windows(g).InfoSortColumn = SortColumn::CityName;
             Sort_Targets(g);
             City_Info(g);
             break;
@@ -191,14 +192,14 @@ void lstInfo_MouseUp(Game& g, int focusIndex)
 {
     Play_Sound(g, Sound::Click);
     WindowControls window = MainWindow(g);
-    if (g.InfoListKind == InfoList::Airfields || g.InfoListKind == InfoList::Cities) {
+    if (Windows(g).InfoListKind == InfoList::Airfields || Windows(g).InfoListKind == InfoList::Cities) {
         // The row names its target through the row map, so that a name longer than its column,
         // or two names alike in their first 18 characters, still select the target of the row.
         const int row = focusIndex + 1;
-        if (row < 1 || row > g.TargetListCount) return;
+        if (row < 1 || row > Windows(g).TargetListCount) return;
         const int t = g.TargetListMap.At(row);
         if (!g.Targets.IsValid(t) || t < FirstTarget) return;
-        if (g.InfoListKind == InfoList::Airfields) {
+        if (Windows(g).InfoListKind == InfoList::Airfields) {
             if (g.PlayerSide == SideCode::German) Show_Airfield(g, t);
             Highlight_Target(g, t);
         } else {
@@ -206,27 +207,27 @@ void lstInfo_MouseUp(Game& g, int focusIndex)
             Highlight_Target(g, t);
             Show_City_Flak(g, t);
         }
-        g.SelectedTarget = static_cast<int16_t>(t);
+        Windows(g).SelectedTarget = static_cast<int16_t>(t);
         return;
     }
-    if (g.InfoListKind != InfoList::Units) return;
+    if (Windows(g).InfoListKind != InfoList::Units) return;
     const int row = std::max(focusIndex + 1, 1);
     if (!g.UnitListMap.IsPosition(row)) return;
-    g.UnitListRow = static_cast<int16_t>(row);
+    Windows(g).UnitListRow = static_cast<int16_t>(row);
     g.SelectedUnit = g.UnitListMap.At(row);
     Get_Unit(g, g.SelectedUnit);
     Unit_Stats(g, g.SelectedUnit);
     imgAirplane_MouseDown(g, 1, MouseButton::Left);
     if (g.GermanSetup == kPlayerDirectedSetup && g.Week == 1) {
         window.Service().Load_Cursor(1);
-        g.MapClickMode = 0;
+        Windows(g).MapClickMode = 0;
     }
 }
 
 void lblHeader_MouseDown(Game& g, int x)
 {
     WindowControls window = MainWindow(g);
-    switch (g.InfoListKind) {
+    switch (Windows(g).InfoListKind) {
         case InfoList::Airfields:
             if (const HeaderBand* band = BandAt(kAirfieldBands, x)) TakeBand(g, window, *band);
             window.BringOut(lblMask);
@@ -247,10 +248,10 @@ void lblHeader_MouseDown(Game& g, int x)
             const HeaderBand* band = BandAt(kUnitBands, x);
             // The British list has no airfield column to sort by: a click there only rebuilds.
             const bool britishAirfield = band && band->code == SortColumn::Airfield && g.PlayerSide != SideCode::German;
-            if (!band) g.InfoSortColumn = SortColumn::UnitIndexOrder;
+            if (!band) Windows(g).InfoSortColumn = SortColumn::UnitIndexOrder;
             else if (!britishAirfield) TakeBand(g, window, *band);
             if (x < 9556) Play_Sound(g, Sound::Click);
-            g.UnitListResort = -1;
+            Windows(g).UnitListResort = -1;
             Unit_Info(g);
             break;
         }

@@ -7,6 +7,7 @@
 #include "ports/records/unit.h"
 #include "rules/campaign/target_destroyed.h"
 #include "rules/campaign/unit_rules.h"
+#include "windows/display/window_state.h"
 #include "windows/panels/info_window.h"
 
 namespace kav {
@@ -31,7 +32,7 @@ void CollectTargets(Game& g, int kind)
     int n = 0;
     for (g.TargetIndex = FirstTarget; g.TargetIndex <= LastTarget; ++g.TargetIndex)
         if (g.Targets[g.TargetIndex].Kind == kind) g.TargetListMap.At(++n) = g.TargetIndex;
-    g.TargetListCount = static_cast<int16_t>(n);
+    Windows(g).TargetListCount = static_cast<int16_t>(n);
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ void Sort_Units(Game& g)
     auto unit = [&g](int16_t u) -> const Unit& { return g.Units[u]; };
     std::function<int(int16_t)> key;
     bool descending = true;
-    switch (g.InfoSortColumn) {
+    switch (Windows(g).InfoSortColumn) {
         case SortColumn::Effectiveness: key = [&](int16_t u) { return int{unit(u).Effectiveness}; }; break;
         case SortColumn::InRepair: key = [&](int16_t u) { return RepairTotal(unit(u)); }; break;
         case SortColumn::AircraftType: key = [&](int16_t u) { return int{unit(u).SlotType1}; }; break;
@@ -67,10 +68,10 @@ void Sort_Units(Game& g)
 void Sort_Targets(Game& g)
 {
     CollectTargets(g, KindCode::City);
-    const int n = g.TargetListCount;
+    const int n = Windows(g).TargetListCount;
     auto target = [&g](int16_t t) -> const Target& { return g.Targets[t]; };
     int last = 0;
-    switch (g.InfoSortColumn) {
+    switch (Windows(g).InfoSortColumn) {
         case SortColumn::CitySize:
             last = SortRows(g.TargetListMap, n, [&](int16_t t) { return static_cast<double>(target(t).InitialSize); }, true);
             break;
@@ -88,10 +89,10 @@ void Sort_Targets(Game& g)
 void Sort_Airfields(Game& g)
 {
     CollectTargets(g, KindCode::Airfield);
-    const int n = g.TargetListCount;
+    const int n = Windows(g).TargetListCount;
     auto target = [&g](int16_t t) -> const Target& { return g.Targets[t]; };
     int last = 0;
-    switch (g.InfoSortColumn) {
+    switch (Windows(g).InfoSortColumn) {
         case SortColumn::AirfieldStatus:
             last = SortRows(g.TargetListMap, n, [&](int16_t t) { return int{target(t).Condition}; }, false);
             break;

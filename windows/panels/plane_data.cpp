@@ -7,6 +7,7 @@
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "ports/records/aircraft_type.h"
+#include "windows/display/window_state.h"
 #include "windows/panels/unit_commands.h"
 
 namespace kav {
@@ -56,8 +57,8 @@ void Plane_Data(Game& g, int mode)
         window.SetBackColour(lblMenu[6], 0);
         singleTop = 400;
     }
-    ShowPicture(g, window, 1, g.PlaneDataType);
-    ShowPicture(g, window, 2, g.PlaneDataProposedType);
+    ShowPicture(g, window, 1, Windows(g).PlaneDataType);
+    ShowPicture(g, window, 2, Windows(g).PlaneDataProposedType);
     int width = window.Width(picPlaneData);
     if (mode == 1) {
         width = 152;
@@ -73,8 +74,8 @@ void Plane_Data(Game& g, int mode)
     window.SetSize(Shape6[0], width, kHeight);
     window.Move(Shape6[1], 2, 15);
     window.SetSize(Shape6[1], width - 4, kHeight - 17);
-    FillColumn(g, window, g.PlaneDataType, kLeftLines);
-    FillColumn(g, window, g.PlaneDataProposedType, kRightLines);
+    FillColumn(g, window, Windows(g).PlaneDataType, kLeftLines);
+    FillColumn(g, window, Windows(g).PlaneDataProposedType, kRightLines);
     // The single window shows the left type only. Its right column, filled all the same, starts
     // 8 pixels inside the narrow window and would show the first letters of its lines there.
     if (mode == 1 || mode == 2) {

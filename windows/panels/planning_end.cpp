@@ -10,6 +10,7 @@
 #include "rules/reports/messages.h"
 #include "rules/week/night_start.h"
 #include "windows/dialogs/title_window.h"
+#include "windows/display/window_state.h"
 #include "windows/panels/raid_planner.h"
 
 namespace kav {
@@ -44,7 +45,7 @@ void SaveEmailTurn(Game& g)
     if (!g.services.dialogs->ShowFileWindow(true)) return;
     // The file window's own return to the set-up is done here, once.
     MainWindow(g).SetTimerEnabled(Timer1, false);
-    g.ReturnToSetup = 0;
+    Windows(g).ReturnToSetup = 0;
     ReturnToGameSetup(g);
 }
 

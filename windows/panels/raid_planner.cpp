@@ -24,6 +24,7 @@
 #include "windows/dialogs/small_windows.h"
 #include "windows/display/icon_clicks.h"
 #include "windows/display/map_views.h"
+#include "windows/display/window_state.h"
 #include "windows/panels/raid_planner_look.h"
 
 namespace kav {
@@ -75,7 +76,7 @@ void Start_Planning(Game& g)
     MainWindow(g).SetCaption(CboMissionT, "None");
     g.PreviousMission = 0;
     g.SelectedMission = 0;
-    g.RaidPlanComplete = -1;
+    Windows(g).RaidPlanComplete = -1;
     Refresh_RaidButtons(g);
     Reset_Planner(g);
 }
@@ -83,7 +84,7 @@ void Start_Planning(Game& g)
 void Reset_Planner(Game& g)
 {
     WindowControls window = MainWindow(g);
-    g.PlaneFilter = 0;
+    Windows(g).PlaneFilter = 0;
     window.SetCaption(cboPlaneT, "All");
     window.SetEnabled(cboPlaneT, false);
     window.ListClear(lstAvailableU);
@@ -167,7 +168,7 @@ void Raid_GUI(Game& g)
 
 void End_MissionPlanning(Game& g)
 {
-    g.MapClickMode = 0;
+    Windows(g).MapClickMode = 0;
     g.GamePhase = GamePhaseCode::Planning;
     if (g.Week == 1) g.services.dialogs->ClosePlanningAssistant();
     Draw_Route_On_Maps(g, g.SelectedMission, kHideRoute);
@@ -177,19 +178,19 @@ void End_MissionPlanning(Game& g)
     WindowControls window = MainWindow(g);
     window.SetVisible(picBMission, false);
     window.SetVisible(picPlanning, true);
-    if (g.MapShown == 0) window.SetTimerEnabled(tmrMapMove, false);
+    if (Windows(g).MapShown == 0) window.SetTimerEnabled(tmrMapMove, false);
 }
 
 void imgNewM_Click(Game& g)
 {
     Play_Sound(g, Sound::Click);
-    g.RaidPlanComplete = 0;
+    Windows(g).RaidPlanComplete = 0;
     WindowControls window = MainWindow(g);
     const int selected = g.SelectedMission;
     if (IsRaidSlot(selected)) {
         Draw_Route_On_Maps(g, selected, kHideRoute);
         if (g.Missions[selected].Aircraft != 0) {
-            g.RaidPlanComplete = -1;
+            Windows(g).RaidPlanComplete = -1;
         } else {
             // A raid left without aircraft is given up, its points back, before the next.
             Cancel_Raid(g, selected);
@@ -197,7 +198,7 @@ void imgNewM_Click(Game& g)
         Reset_Planner(g);
     }
     if (g.BritishCP < RaidCommandPoints) {
-        g.RaidPlanComplete = -1;
+        Windows(g).RaidPlanComplete = -1;
         ShowAnswerBox(g, "  Command Message", "You do not have enough command points!", "OK", 0);
         Refresh_RaidButtons(g);
         return;
@@ -206,11 +207,11 @@ void imgNewM_Click(Game& g)
     if (Make_New_Raid(g) != 0) {
         window.SetForeColour(Label8, kWhite);
         window.SetEnabled(CboMissionT, true);
-        g.RaidPlanComplete = 0;
+        Windows(g).RaidPlanComplete = 0;
     }
     Refresh_RaidButtons(g);
     g.services.mainWindow->Show_Cities(0);
-    if (g.MapShown == 0) window.SetTimerEnabled(tmrMapMove, false);
+    if (Windows(g).MapShown == 0) window.SetTimerEnabled(tmrMapMove, false);
     if (PlanningAssistantWanted(g)) g.services.dialogs->ShowPlanningAssistant();
 }
 
@@ -244,7 +245,7 @@ void CboMissionT_Click(Game& g, int listIndex)
         g.services.mainWindow->Show_Cities(1);
     }
     window.SetForeColour(Label11, kHighlightText);
-    g.MapClickMode = kRaidTargetClick;
+    Windows(g).MapClickMode = kRaidTargetClick;
     g.GamePhase = GamePhaseCode::RaidPlanner;
     window.SetTimerEnabled(tmrMapMove, true);
 }
@@ -252,7 +253,7 @@ void CboMissionT_Click(Game& g, int listIndex)
 void cboPlaneT_Click(Game& g, int listIndex)
 {
     if (listIndex < 0 || listIndex > 6) return;
-    g.PlaneFilter = static_cast<int16_t>(listIndex);
+    Windows(g).PlaneFilter = static_cast<int16_t>(listIndex);
     g.services.panels->Get_Available_Units(g, g.SelectedMission);
 }
 
@@ -264,7 +265,7 @@ void imgBMenu_Click(Game& g, int index)
     if (index == 3) {
         const int raid = g.SelectedMission;
         if (IsRaidSlot(raid)) {
-            if (g.MapShown == 0) window.SetTimerEnabled(tmrMapMove, false);
+            if (Windows(g).MapShown == 0) window.SetTimerEnabled(tmrMapMove, false);
             imgAddAll_Click(g, 1);
             Cancel_Raid(g, raid);
             Reset_Planner(g);
@@ -282,7 +283,7 @@ void imgBMenu_Click(Game& g, int index)
     const Mission& m = g.Missions[raid];
     SetCancelButton(window, true);
     window.SetTimerEnabled(tmrMapMove, true);
-    g.MapClickMode = kRaidTargetClick;
+    Windows(g).MapClickMode = kRaidTargetClick;
     window.SetEnabled(cboPlaneT, m.MissionType == TypeCode::MainForce);
     Raid_GUI(g);
     window.SetEnabled(CboMissionT, false);
@@ -335,7 +336,7 @@ void imgMTime_MouseDown(Game& g, int index)
     if (index != 0 && index != 1) return;
     WindowControls window = MainWindow(g);
     window.SetPicture(imgMTime[index], index == 0 ? kEarlierPressed : kLaterPressed);
-    g.RepeatAction = static_cast<int16_t>(index == 0 ? 3 : 4);
+    Windows(g).RepeatAction = static_cast<int16_t>(index == 0 ? 3 : 4);
     window.SetTimerEnabled(tmrButtonP, true);
 }
 
@@ -344,7 +345,7 @@ void imgMTime_MouseUp(Game& g, int index)
     if (index != 0 && index != 1) return;
     WindowControls window = MainWindow(g);
     window.SetPicture(imgMTime[index], index == 0 ? kEarlierReleased : kLaterReleased);
-    g.RepeatAction = 0;
+    Windows(g).RepeatAction = 0;
     window.SetTimerEnabled(tmrButtonP, true);
 }
 
@@ -370,7 +371,7 @@ void cboTargets_Click(Game& g, const std::string& entry)
         g.TargetIndex = static_cast<int16_t>(target);
         Aim_Raid(g, raid, target);
     } catch (const std::exception&) {
-        g.MapClickMode = 0;
+        Windows(g).MapClickMode = 0;
     }
 }
 
@@ -417,13 +418,13 @@ void imgCP_MouseDown(Game& g, int index, int button)
 {
     if (button != kLeftButton || g.GamePhase != GamePhaseCode::RaidPlanner) return;
     if (index < 1 || index > 6) return;
-    g.WaypointDrag = static_cast<int16_t>(9 + index);
+    Windows(g).WaypointDrag = static_cast<int16_t>(9 + index);
 }
 
 void imgpCP_Click(Game& g, int index)
 {
     if (index < 0 || index > 5) return;
-    g.WaypointDrag = static_cast<int16_t>(10 + index);
+    Windows(g).WaypointDrag = static_cast<int16_t>(10 + index);
 }
 
 void imgpCP_MouseDown(Game& g, int index)

@@ -16,6 +16,7 @@
 #include "rules/night/raid_timing.h"
 #include "rules/protocol/local_changes.h"
 #include "rules/reports/sounds_and_clips.h"
+#include "windows/display/window_state.h"
 #include "windows/panels/raid_planner.h"
 #include "windows/panels/raid_planner_look.h"
 
@@ -53,7 +54,7 @@ void AfterJoining(Game& g, int raid)
 {
     WindowControls window = MainWindow(g);
     if (g.Missions[raid].Aircraft >= 1) {
-        g.RaidPlanComplete = -1;
+        Windows(g).RaidPlanComplete = -1;
         window.SetPicture(imgAddAll[1], kRemoveAllReleased);
         window.SetEnabled(imgAddAll[1], true);
         SetCancelButton(window, true);
@@ -69,9 +70,9 @@ bool RaidKindAdmits(const Game& g, int missionType, int unit)
     const int type = g.Units[unit].SlotType1;
     switch (missionType) {
     case TypeCode::MainForce:
-        if (g.PlaneFilter == 0) return true;
-        if (g.PlaneFilter == kPathfinderFilter) return IsPathfinder(unit);
-        return type == g.PlaneFilter;
+        if (Windows(g).PlaneFilter == 0) return true;
+        if (Windows(g).PlaneFilter == kPathfinderFilter) return IsPathfinder(unit);
+        return type == Windows(g).PlaneFilter;
     case TypeCode::Pathfinder: return IsPathfinder(unit);
     case TypeCode::Spoof:
     case TypeCode::Intruder: return type == kMosquitoBomber;
@@ -121,7 +122,7 @@ void lstAvailableU_Click(Game& g, const std::string& entry)
         }
     } catch (const std::exception&) {
     }
-    g.MapClickMode = 0;
+    Windows(g).MapClickMode = 0;
 }
 
 void lstAssignedU_Click(Game& g, const std::string& entry)
@@ -136,7 +137,7 @@ void lstAssignedU_Click(Game& g, const std::string& entry)
         }
     } catch (const std::exception&) {
     }
-    g.MapClickMode = 0;
+    Windows(g).MapClickMode = 0;
 }
 
 void imgAddAll_Click(Game& g, int index)

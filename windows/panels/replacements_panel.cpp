@@ -15,6 +15,7 @@
 #include "rules/reports/sounds_and_clips.h"
 #include "rules/week/unit_commands.h"
 #include "rules/week/unit_upgrades.h"
+#include "windows/display/window_state.h"
 #include "windows/panels/info_window.h"
 #include "windows/panels/panel_steps.h"
 #include "windows/panels/unit_commands.h"
@@ -58,8 +59,8 @@ std::string_view PoolCaption(int family)
 void ShowPool(Game& g)
 {
     WindowControls window = MainWindow(g);
-    window.SetCaption(lblReplaceA[1], Trim(g.PoolLabel));
-    window.SetCaption(lblReplaceA[0], Str(g.PoolCount));
+    window.SetCaption(lblReplaceA[1], Trim(Windows(g).PoolLabel));
+    window.SetCaption(lblReplaceA[0], Str(Windows(g).PoolCount));
 }
 
 // The type of the British list's item at `position`; 0 for none.
@@ -133,19 +134,19 @@ void ShowUnit(Game& g)
 void ID_Replacements(Game& g, int family, int delta)
 {
     if (!g.ReplacementPool(family)) return;
-    g.PoolCount = static_cast<int16_t>(ChangeReplacementPool(g, family, delta));
-    g.PoolLabel = std::string(PoolCaption(family));
+    Windows(g).PoolCount = static_cast<int16_t>(ChangeReplacementPool(g, family, delta));
+    Windows(g).PoolLabel = std::string(PoolCaption(family));
 }
 
 void imgAirplane_MouseDown(Game& g, int i, int button)
 {
     if (i < 1 || i > 4) return;
     WindowControls window = MainWindow(g);
-    g.SelectedStaffel = static_cast<int16_t>(i);
+    Windows(g).SelectedStaffel = static_cast<int16_t>(i);
     window.Move(shpStaffel, kStaffelPictureLeft - 2, kStaffelPictureTop[static_cast<std::size_t>(i - 1)] - 2);
-    if (g.Units.IsValid(g.SelectedUnit) && g.SelectedUnit >= 1) g.PlaneDataType = g.Units[g.SelectedUnit].SlotType(i);
+    if (g.Units.IsValid(g.SelectedUnit) && g.SelectedUnit >= 1) Windows(g).PlaneDataType = g.Units[g.SelectedUnit].SlotType(i);
     if (button == MouseButton::Right) {
-        g.PlaneDataProposedType = g.PlaneDataType;
+        Windows(g).PlaneDataProposedType = Windows(g).PlaneDataType;
         Plane_Data(g, 1);
     } else {
         window.SetVisible(picPlaneData, false);
@@ -169,10 +170,10 @@ void cboReplaceA_Click(Game& g, int position)
     else if (g.Units.IsValid(g.SelectedUnit) && g.SelectedUnit >= 1 && Has_Wilde_Sau_Aircraft(g, g.SelectedUnit))
         type = WildeSauChoice(g, position);
     else type = NightfighterChoice(g, position);
-    if (type != 0) g.ProposedType = static_cast<int16_t>(type);
-    g.PlaneDataProposedType = g.ProposedType;
+    if (type != 0) Windows(g).ProposedType = static_cast<int16_t>(type);
+    Windows(g).PlaneDataProposedType = Windows(g).ProposedType;
     Plane_Data(g, 2);
-    ID_Replacements(g, FamilyOfType(g, g.ProposedType), 0);
+    ID_Replacements(g, FamilyOfType(g, Windows(g).ProposedType), 0);
     ShowPool(g);
 }
 
@@ -181,12 +182,12 @@ void imgRAc_Click(Game& g)
     const int u = g.SelectedUnit;
     if (!g.Units.IsValid(u) || u < 1) return;
     Unit& unit = g.Units[u];
-    const int s = g.SelectedStaffel;
+    const int s = Windows(g).SelectedStaffel;
     const bool hasSlot = s >= 1 && s <= 4;
     const int strength = hasSlot ? Strength(unit, s) : 0;
     const bool british = g.PlayerSide == SideCode::British;
-    const bool firstReequip = g.ReplaceMode == ReplaceModeCode::ChangeType && g.ReequipPending == -1;
-    if ((g.ReplaceMode == ReplaceModeCode::Replacement || g.ReequipPending == 0) &&
+    const bool firstReequip = Windows(g).ReplaceMode == ReplaceModeCode::ChangeType && Windows(g).ReequipPending == -1;
+    if ((Windows(g).ReplaceMode == ReplaceModeCode::Replacement || Windows(g).ReequipPending == 0) &&
         strength > (british ? kBritishStrength : kGermanStaffelStrength) - 1) {
         ShowAnswerBox(g, "  Command Message",
                       british ? "   Squadron is currently at authorized strength!"
@@ -197,9 +198,9 @@ void imgRAc_Click(Game& g)
     // The pool this assignment draws from: the new type's in a first re-equipment (a night-fighter
     // squadron's final type, not the one chosen), else the pool in use. A family without a pool
     // hands out nothing, whatever the counter of the pool shown before says.
-    const bool changesType = firstReequip && g.ProposedType != g.StaffelType;
-    const int finalType = changesType ? FinalType(g, unit, g.ProposedType) : g.ProposedType;
-    const int drawFamily = changesType ? FamilyOfType(g, finalType) : g.PoolClass;
+    const bool changesType = firstReequip && Windows(g).ProposedType != Windows(g).StaffelType;
+    const int finalType = changesType ? FinalType(g, unit, Windows(g).ProposedType) : Windows(g).ProposedType;
+    const int drawFamily = changesType ? FamilyOfType(g, finalType) : Windows(g).PoolClass;
     const int16_t* pool = g.ReplacementPool(drawFamily);
     if (!pool || *pool < 1 || !hasSlot) {
         MainWindow(g).SetCaption(lblReplaceA[0], "0");
@@ -212,13 +213,13 @@ void imgRAc_Click(Game& g)
     // empty); a re-equipment to the Staffel's own type is a plain replacement.
     Replacement r{.unit = u, .slot = s, .experience = unit.Experience, .morale = unit.Morale, .added = 1};
     if (firstReequip) {
-        g.ReequipPending = 0;
+        Windows(g).ReequipPending = 0;
         if (changesType) {
             Play_Sound(g, Sound::Teleprinter);
-            r.oldPool = g.PoolClass;
+            r.oldPool = Windows(g).PoolClass;
             Spend_Command_Points(g, g.PlayerSide, 1);
-            g.ProposedType = static_cast<int16_t>(finalType);
-            g.PoolClass = static_cast<int16_t>(drawFamily);
+            Windows(g).ProposedType = static_cast<int16_t>(finalType);
+            Windows(g).PoolClass = static_cast<int16_t>(drawFamily);
             r.newType = finalType;
         } else if (strength > kGermanStaffelStrength - 1) {
             return;  // the same type for a full Staffel: nothing to do and nothing spent
@@ -228,12 +229,12 @@ void imgRAc_Click(Game& g)
         else if (unit.Side == SideCode::German && highOrBad) r.experience -= 10;
     } else {
         Play_Sound(g, Sound::Click);
-        g.ProposedType = 0;
+        Windows(g).ProposedType = 0;
     }
     MoveTowardSteady(r.experience, r.morale);
-    r.pool = g.PoolClass;
+    r.pool = Windows(g).PoolClass;
     Replace_Aircraft(g, r);
-    ID_Replacements(g, g.PoolClass, 0);
+    ID_Replacements(g, Windows(g).PoolClass, 0);
     ShowPool(g);
     ShowUnit(g);
 }
@@ -242,7 +243,7 @@ void imgRAc_MouseDown(Game& g)
 {
     WindowControls window = MainWindow(g);
     window.SetPicture(imgRAc, 506);
-    g.RepeatAction = kRepeatReplacement;
+    Windows(g).RepeatAction = kRepeatReplacement;
     window.SetTimerInterval(tmrButtonP, kButtonRepeatMs);
     window.SetTimerEnabled(tmrButtonP, true);
 }
@@ -251,14 +252,14 @@ void imgRAc_MouseUp(Game& g)
 {
     WindowControls window = MainWindow(g);
     window.SetPicture(imgRAc, 505);
-    g.RepeatAction = 0;
+    Windows(g).RepeatAction = 0;
     window.SetTimerEnabled(tmrButtonP, false);
 }
 
 void Repeat_Replacement(Game& g)
 {
     // The held button's timer has played its click already.
-    if (g.RepeatAction != kRepeatReplacement) return;
+    if (Windows(g).RepeatAction != kRepeatReplacement) return;
     imgRAc_Click(g);
 }
 

@@ -9,6 +9,7 @@
 #include "rules/protocol/local_changes.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "windows/display/airfield_display.h"
+#include "windows/display/window_state.h"
 #include "windows/panels/info_window.h"
 #include "windows/panels/panel_steps.h"
 
@@ -32,9 +33,9 @@ inline constexpr int AddFlak = 564, AddFlakPressed = 565, RemoveFlak = 562, Remo
 // The row of the selected target, from 1; one past the last row when it is not listed.
 int RowOfSelectedTarget(const Game& g)
 {
-    for (int r = 1; r <= g.TargetListCount; ++r)
-        if (g.TargetListMap.At(r) == g.SelectedTarget) return r;
-    return g.TargetListCount + 1;
+    for (int r = 1; r <= Windows(g).TargetListCount; ++r)
+        if (g.TargetListMap.At(r) == Windows(g).SelectedTarget) return r;
+    return Windows(g).TargetListCount + 1;
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ namespace {
 
 void FillRows(Game& g, WindowControls& window, std::string (*row)(const Game&, int))
 {
-    for (int r = 1; r <= g.TargetListCount; ++r) {
+    for (int r = 1; r <= Windows(g).TargetListCount; ++r) {
         const int t = g.TargetListMap.At(r);
         if (g.Targets.IsValid(t) && t >= FirstTarget) window.ListAddItem(lstInfo, row(g, t));
     }
@@ -111,12 +112,12 @@ void Airfield_Info(Game& g)
     FillRows(g, window, AirfieldRow);
     window.ListSelect(lstInfo, 0);
     const int row = RowOfSelectedTarget(g);
-    Guarded([&] { SelectListRow(window, row, g.TargetListCount); });
+    Guarded([&] { SelectListRow(window, row, Windows(g).TargetListCount); });
     Guarded([&] {
-        if (g.Targets.IsValid(g.SelectedTarget) && g.SelectedTarget >= FirstTarget) Show_Airfield(g, g.SelectedTarget);
+        if (g.Targets.IsValid(Windows(g).SelectedTarget) && Windows(g).SelectedTarget >= FirstTarget) Show_Airfield(g, Windows(g).SelectedTarget);
     });
     Guarded([&] {
-        if (g.InfoSortColumn == SortColumn::AirfieldName) {
+        if (Windows(g).InfoSortColumn == SortColumn::AirfieldName) {
             window.SetCaption(lblMask, "Airfield");
             window.Move(lblMask, 3, 0);
         }
@@ -134,7 +135,7 @@ void City_Info(Game& g)
         window.Move(picFlak, 0, 227);
         window.SetSize(picFlak, 365, 70);
         window.BringToFront(picFlak);
-        Show_City_Flak(g, g.SelectedTarget);
+        Show_City_Flak(g, Windows(g).SelectedTarget);
         window.Move(Shape5, 0, 1);
         window.SetSize(Shape5, 360, 65);
     }
@@ -148,9 +149,9 @@ void City_Info(Game& g)
     window.Move(imgExit[11], 346, 1);
     window.BringOut(imgExit[11]);
     const int row = RowOfSelectedTarget(g);
-    Guarded([&] { SelectListRow(window, row, g.TargetListCount); });
+    Guarded([&] { SelectListRow(window, row, Windows(g).TargetListCount); });
     Guarded([&] {
-        if (g.Targets.IsValid(g.SelectedTarget) && g.SelectedTarget >= FirstTarget) Highlight_Target(g, g.SelectedTarget);
+        if (g.Targets.IsValid(Windows(g).SelectedTarget) && Windows(g).SelectedTarget >= FirstTarget) Highlight_Target(g, Windows(g).SelectedTarget);
     });
     Guarded([&] { window.Service().Show_Cities(1); });
     Guarded([&] {
@@ -159,7 +160,7 @@ void City_Info(Game& g)
         window.BringOut(picInfo);
     });
     Guarded([&] {
-        if (g.InfoSortColumn == SortColumn::CityName) {
+        if (Windows(g).InfoSortColumn == SortColumn::CityName) {
             window.SetCaption(lblMask, "City");
             window.Move(lblMask, 3, 0);
         }
@@ -171,15 +172,15 @@ void imgChangeFlak_Click(Game& g, int index)
 {
     if (index != 0 && index != 1) return;
     Play_Sound(g, Sound::Click);
-    if (!g.Targets.IsValid(g.SelectedTarget) || g.SelectedTarget < FirstTarget) {
+    if (!g.Targets.IsValid(Windows(g).SelectedTarget) || Windows(g).SelectedTarget < FirstTarget) {
         Play_Sound(g, Sound::Buzzer);
         return;
     }
-    Target& city = g.Targets[g.SelectedTarget];
+    Target& city = g.Targets[Windows(g).SelectedTarget];
     if (index == 0) {
         if (g.FlakReserve <= 0 || city.Flak >= kCityFlakLimit) {
             Play_Sound(g, Sound::Buzzer);
-        } else if (!Add_City_Flak(g, g.SelectedTarget)) {
+        } else if (!Add_City_Flak(g, Windows(g).SelectedTarget)) {
             Play_Sound(g, Sound::Buzzer);  // a point more would overflow the city's tallies
         }
     } else {
@@ -189,10 +190,10 @@ void imgChangeFlak_Click(Game& g, int index)
             Play_Sound(g, Sound::Buzzer);
             return;
         }
-        if (!Remove_City_Flak(g, g.SelectedTarget)) Play_Sound(g, Sound::Buzzer);
+        if (!Remove_City_Flak(g, Windows(g).SelectedTarget)) Play_Sound(g, Sound::Buzzer);
     }
     City_Info(g);
-    Show_City_Flak(g, g.SelectedTarget);
+    Show_City_Flak(g, Windows(g).SelectedTarget);
 }
 
 void imgChangeFlak_MouseDown(Game& g, int index)
@@ -217,11 +218,11 @@ void imgRepair_MouseUp(Game& g)
 {
     WindowControls window = MainWindow(g);
     window.SetPicture(imgRepair, Bitmap::Repair);
-    if (!g.Targets.IsValid(g.SelectedTarget) || g.SelectedTarget < FirstTarget) return;
-    Target& airfield = g.Targets[g.SelectedTarget];
+    if (!g.Targets.IsValid(Windows(g).SelectedTarget) || Windows(g).SelectedTarget < FirstTarget) return;
+    Target& airfield = g.Targets[Windows(g).SelectedTarget];
     if (airfield.Condition >= kIntact) return;
     const int repaired = std::min(airfield.Condition + kRepairStep, kIntact);
-    if (!Repair_Airfield(g, g.SelectedTarget, repaired)) return;
+    if (!Repair_Airfield(g, Windows(g).SelectedTarget, repaired)) return;
     if (g.GermanCP <= 0) {
         window.SetPicture(imgRepair, Bitmap::RepairGreyed);
         window.SetEnabled(imgRepair, false);

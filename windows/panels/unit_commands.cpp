@@ -17,6 +17,7 @@
 #include "windows/display/airfield_display.h"
 #include "windows/display/map_views.h"
 #include "windows/display/mission_panels.h"
+#include "windows/display/window_state.h"
 #include "windows/panels/info_window.h"
 #include "windows/panels/panel_steps.h"
 #include "windows/panels/unit_commands.h"
@@ -59,24 +60,24 @@ bool Refused(const Game& g, int i)
 
 void PrepareReplacements(Game& g, WindowControls& window, int i)
 {
-    g.ReplaceMode = static_cast<int16_t>(i);
-    if (g.SelectedStaffel >= 1 && g.SelectedStaffel <= 4 && IsUnit(g, g.SelectedUnit)) {
-        g.StaffelType = g.Units[g.SelectedUnit].SlotType(g.SelectedStaffel);
-        g.PoolClass = static_cast<int16_t>(FamilyOfType(g, g.StaffelType));
+    Windows(g).ReplaceMode = static_cast<int16_t>(i);
+    if (Windows(g).SelectedStaffel >= 1 && Windows(g).SelectedStaffel <= 4 && IsUnit(g, g.SelectedUnit)) {
+        Windows(g).StaffelType = g.Units[g.SelectedUnit].SlotType(Windows(g).SelectedStaffel);
+        Windows(g).PoolClass = static_cast<int16_t>(FamilyOfType(g, Windows(g).StaffelType));
     }
-    ID_Replacements(g, g.PoolClass, 0);
-    window.SetCaption(lblReplaceA[1], Trim(g.PoolLabel));
-    window.SetCaption(lblReplaceA[0], Str(g.PoolCount));
+    ID_Replacements(g, Windows(g).PoolClass, 0);
+    window.SetCaption(lblReplaceA[1], Trim(Windows(g).PoolLabel));
+    window.SetCaption(lblReplaceA[0], Str(Windows(g).PoolCount));
 }
 
 // The list's reset after the computer-assisted commands, whose own sorting overwrote the row map.
 void ResetUnitList(Game& g, WindowControls& window)
 {
-    g.InfoSortColumn = SortColumn::UnitName;
-    g.UnitListResort = -1;
-    g.SelectedStaffel = 1;
-    if (IsUnit(g, g.SelectedUnit)) g.PlaneDataType = g.Units[g.SelectedUnit].SlotType1;
-    g.UnitListRow = 1;
+    Windows(g).InfoSortColumn = SortColumn::UnitName;
+    Windows(g).UnitListResort = -1;
+    Windows(g).SelectedStaffel = 1;
+    if (IsUnit(g, g.SelectedUnit)) Windows(g).PlaneDataType = g.Units[g.SelectedUnit].SlotType1;
+    Windows(g).UnitListRow = 1;
     Unit_Info(g);
     window.SetVisible(picPlaneData, false);
 }
@@ -107,7 +108,7 @@ void OpenTypeList(Game& g, WindowControls& window)
     window.ListSelect(cboReplaceA, 0);
     cboReplaceA_Click(g, 0);
     Unit_Info(g);
-    g.PlaneDataProposedType = g.ProposedType;
+    Windows(g).PlaneDataProposedType = Windows(g).ProposedType;
     Plane_Data(g, 2);
 }
 
@@ -125,7 +126,7 @@ void RunCommand(Game& g, WindowControls& window, int i)
             Play_Sound(g, Sound::Click);
             Show_Airfield_Labels(g, -1);
             window.BringOut(cboAirfield);
-            g.MapClickMode = kTransferClickMode;
+            Windows(g).MapClickMode = kTransferClickMode;
             window.Service().Load_Cursor(10);
             window.SetVisible(picPlaneData, false);
             break;
@@ -139,11 +140,11 @@ void RunCommand(Game& g, WindowControls& window, int i)
             Play_Sound(g, Sound::Click);
             Show_Airfield_Labels(g, 0);
             window.SetVisible(cboReplaceA, false);
-            if (g.StaffelType == 0) {
+            if (Windows(g).StaffelType == 0) {
                 window.SetVisible(imgRAc, false);
                 window.SetVisible(lblReplaceA[0], false);
                 window.SetVisible(lblReplaceA[1], false);
-                g.InfoMessage = "   Use 'Change Aircraft Type' to equip this unit! ";
+                Windows(g).InfoMessage = "   Use 'Change Aircraft Type' to equip this unit! ";
                 Info_Msg(g);
             }
             window.SetVisible(picPlaneData, false);
@@ -173,8 +174,8 @@ void imgUnitS_Click(Game& g, int i)
     Play_Sound(g, Sound::Click);
     window.Service().Load_Cursor(1);
     Wait_Ms(g, 200);
-    g.ReplaceMode = ReplaceModeCode::None;
-    g.ReequipPending = -1;
+    Windows(g).ReplaceMode = ReplaceModeCode::None;
+    Windows(g).ReequipPending = -1;
     if (Refused(g, i)) {
         HideReplacementControls(window);
         window.SetTimerEnabled(tmrFlash, true);
@@ -243,7 +244,7 @@ void cboUStatus_Click(Game& g, int chosen, const std::vector<int>& selectedRows)
 {
     Play_Sound(g, Sound::Click);
     // The chooser also leaves the list's remembered row on the last changed one.
-    g.UnitListRow = static_cast<int16_t>(Set_Selected_Status(g, chosen, selectedRows));
+    Windows(g).UnitListRow = static_cast<int16_t>(Set_Selected_Status(g, chosen, selectedRows));
 }
 
 void cboAirfield_Click(Game& g, const std::string& chosenText)

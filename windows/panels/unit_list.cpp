@@ -7,6 +7,7 @@
 #include "ports/records/unit.h"
 #include "rules/protocol/wait.h"
 #include "windows/display/mission_panels.h"
+#include "windows/display/window_state.h"
 #include "windows/panels/info_window.h"
 #include "windows/panels/panel_steps.h"
 #include "windows/panels/unit_commands.h"
@@ -78,7 +79,7 @@ void Unit_Info(Game& g)
     window.SetSize(picUInfo, window.Width(picUInfo), 753);
     window.Move(picInfo, 187, 0);
     window.SetSize(picInfo, 837, window.Height(picInfo));
-    if (g.UnitListResort == -1) Sort_Units(g);
+    if (Windows(g).UnitListResort == -1) Sort_Units(g);
     for (int r = 1; r <= g.UnitListCount; ++r) window.ListAddItem(lstInfo, Get_UnitString(g, g.UnitListMap.At(r)));
     if (g.PlayerSide == SideCode::German) {
         window.SetEnabled(cboAirfield, true);
@@ -91,11 +92,11 @@ void Unit_Info(Game& g)
     Wait_Ms(g, 10);
     for (int r = 1; r <= g.UnitListCount; ++r) {
         if (g.UnitListMap.At(r) == g.SelectedUnit) {
-            g.UnitListRow = static_cast<int16_t>(r);
+            Windows(g).UnitListRow = static_cast<int16_t>(r);
             break;
         }
     }
-    Guarded([&] { SelectListRow(window, g.UnitListRow, g.UnitListCount); });
+    Guarded([&] { SelectListRow(window, Windows(g).UnitListRow, g.UnitListCount); });
     Guarded([&] { Get_Unit(g, g.SelectedUnit); });
     Guarded([&] { Unit_Stats(g, g.SelectedUnit); });
     Guarded([&] {
@@ -104,7 +105,7 @@ void Unit_Info(Game& g)
         window.SetPicture(imgUnitS[0], stopped ? 561 : 512);
     });
     Guarded([&] {
-        if (g.InfoSortColumn == SortColumn::UnitName) {
+        if (Windows(g).InfoSortColumn == SortColumn::UnitName) {
             window.SetCaption(lblMask, "Unit Name");
             window.Move(lblMask, 6, 0);
         }
@@ -113,7 +114,7 @@ void Unit_Info(Game& g)
         window.BringOut(lblMask);
         window.BringOut(picInfo);
     });
-    g.UnitListResort = 0;
+    Windows(g).UnitListResort = 0;
 }
 
 }  // namespace kav

@@ -8,6 +8,7 @@
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "rules/campaign/command_points.h"
+#include "windows/display/window_state.h"
 #include "windows/panels/panel_steps.h"
 #include "windows/panels/unit_commands.h"
 
@@ -67,6 +68,6 @@ void Unit_Stats(Game& g, int u)
     });
 }
 
-void Info_Msg(Game& g) { ShowAnswerBox(g, "  Kavrolund", g.InfoMessage, "OK", 0); }
+void Info_Msg(Game& g) { ShowAnswerBox(g, "  Kavrolund", Windows(g).InfoMessage, "OK", 0); }
 
 }  // namespace kav

@@ -332,11 +332,10 @@ TEST_F(CommandPoints, SpendingAndRefunding)
         g->services = fresh.AsServices();
         g->BritishCP = c.side == 2 ? 9 : c.before;
         g->GermanCP = c.side == 2 ? c.before : 9;
-        g->MapClickMode = 4;
         Adjust_CommandPoints(*g, c.side, c.amount);
         EXPECT_EQ(g->BritishCP, c.side == 1 ? c.after : c.side == 2 ? 9 : c.before) << c.what;
         EXPECT_EQ(g->GermanCP, c.side == 2 ? c.after : 9) << c.what;
-        EXPECT_EQ(g->MapClickMode, c.clickModeCleared ? 0 : 4) << c.what;
+        EXPECT_EQ(fresh.notifications.calls.Contains("CommandPointsRanOut"), c.clickModeCleared) << c.what;
         EXPECT_EQ(fresh.notifications.calls.Contains("CommandPointsSpent"), c.flashes) << c.what;
         // The acknowledgement sound 100 plays in buffer 7.
         EXPECT_EQ(fresh.media.calls.CountStartingWith("Play_SoundBuffer 7 "), c.flashes ? 1 : 0) << c.what;

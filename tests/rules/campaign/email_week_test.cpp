@@ -14,6 +14,7 @@
 #include "rules/protocol/send.h"
 #include "tests/fakes/recording_services.h"
 #include "tests/support/scripted_dice.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(EmailWeek, TheBritishRollOverRecordsTheEventTheGermanComputerShows)
     EXPECT_EQ(g->LowActivityState, 1);
     EXPECT_EQ(dice->Drawn(), 0) << "nothing is drawn on the German computer";
     EXPECT_EQ(fakes.mainWindow.State(frmKAV::lblCPoints).caption, " Command Points:  12");
-    EXPECT_EQ(g->InfoListKind, 5) << "the special events are shown";
+    EXPECT_EQ(Windows(*g).InfoListKind, 5) << "the special events are shown";
 }
 
 TEST_F(EmailWeek, ATurnFileWithoutTheWeeksEventBringsNone)
@@ -98,10 +99,10 @@ TEST_F(EmailWeek, ATurnFileWithoutTheWeeksEventBringsNone)
     }
     // Week 1 has no event: only the points are shown.
     g->Week = 1;
-    g->InfoListKind = 0;
+    Windows(*g).InfoListKind = 0;
     Transcript({});
     Take_Week_Of_Turn_File(*g);
-    EXPECT_EQ(g->InfoListKind, 0);
+    EXPECT_EQ(Windows(*g).InfoListKind, 0);
 }
 
 }  // namespace

@@ -120,19 +120,24 @@ TEST_F(Chatting, BackspaceDoesNotLowerTheCount)
     EXPECT_EQ(client.g->ChatHistory[1].Text, std::string(50, 'a') + std::string(52, 'c'));
 }
 
-TEST_F(Chatting, SendingPutsBackTheClickModeSavedByTheClickIntoTheInput)
+TEST_F(Chatting, TheWindowsAreToldWhereTypingBeginsAndEnds)
 {
-    host.g->MapClickMode = 19;
+    const auto typing = [this] {
+        std::vector<std::string> told;
+        for (const std::string& e : host.fakes.notifications.calls.Entries())
+            if (e.starts_with("ChatTyping")) told.push_back(e);
+        host.fakes.notifications.calls.Clear();
+        return told;
+    };
     Type("\r");
-    EXPECT_EQ(host.g->MapClickMode, 0) << "never clicked: the saved mode is 0";
+    EXPECT_EQ(typing(), std::vector<std::string>{"ChatTypingEnded"}) << "a line sent without a click into the input";
 
-    host.g->MapClickMode = 19;
     input = "Type Message Here, and then Press RETURN to Send";
     Chat_InputClicked(*host.g, input);
     EXPECT_EQ(input, "");
-    EXPECT_EQ(host.g->MapClickMode, kChatTypingClickMode);
+    EXPECT_EQ(typing(), std::vector<std::string>{"ChatTypingBegan"});
     Type("x\r");
-    EXPECT_EQ(host.g->MapClickMode, 19);
+    EXPECT_EQ(typing(), std::vector<std::string>{"ChatTypingEnded"});
 }
 
 TEST_F(Chatting, OutsideANetworkGameTheLineIsListedButNotSent)

@@ -33,6 +33,7 @@
 #include "windows/dialogs/research_window.h"
 #include "windows/display/icon_clicks.h"
 #include "windows/display/map_clicks.h"
+#include "windows/display/window_state.h"
 #include "windows/panels/info_window.h"
 #include "windows/panels/unit_commands.h"
 
@@ -159,7 +160,7 @@ void Research(Game& g, std::initializer_list<int> buttons)
 struct Click {
     const char* what;
     int side;                                  // whose player clicks
-    std::function<void(GameState&)> prepare;  // on both computers, before the click
+    std::function<void(Game&)> prepare;  // on both computers, before the click
     std::function<void(Game&)> click;
     std::function<bool(const GameState&)> done;  // the change happened
 };
@@ -167,43 +168,43 @@ struct Click {
 TEST(OnePathGround, EveryPlanningClickLeavesTheSameCampaignOnBothComputers)
 {
     const std::unique_ptr<GameState> start = ClickCampaign();
-    const auto nothing = [](GameState&) {};
+    const auto nothing = [](Game&) {};
     const Click clicks[] = {
         {"airfield repair", SideCode::German,
-         [](GameState& g) { g.SelectedTarget = kHomeField; }, [](Game& g) { imgRepair_MouseUp(g); },
+         [](Game& g) { Windows(g).SelectedTarget = kHomeField; }, [](Game& g) { imgRepair_MouseUp(g); },
          [](const GameState& g) { return g.Targets[kHomeField].Condition == 65 && g.GermanCP == 5; }},
         {"transfer on the map", SideCode::German,
-         [](GameState& g) {
+         [](Game& g) {
              g.SelectedUnit = kGruppe;
-             g.MapClickMode = MapClickCode::Transfer;
+             Windows(g).MapClickMode = MapClickCode::Transfer;
          },
          [](Game& g) { imgTarget_MouseDown(g, kFreeField, 1, 0, 0); },
          [](const GameState& g) { return g.Units[kGruppe].BaseAirfield == kFreeField && g.GermanCP == 5; }},
-        {"transfer in the chooser", SideCode::German, [](GameState& g) { g.SelectedUnit = kGruppe; },
+        {"transfer in the chooser", SideCode::German, [](Game& g) { g.SelectedUnit = kGruppe; },
          [](Game& g) { cboAirfield_Click(g, "Venlo"); },
          [](const GameState& g) { return g.Targets[kFreeField].StationedUnit == kGruppe && g.GermanCP == 5; }},
         {"free transfer of the directed set-up", SideCode::German,
-         [](GameState& g) {
+         [](Game& g) {
              g.SelectedUnit = kGruppe;
              g.Week = 1;
              g.GermanSetup = GermanSetupCode::PlayerDirected;
          },
          [](Game& g) { cboAirfield_Click(g, "Venlo"); },
          [](const GameState& g) { return g.Units[kGruppe].BaseAirfield == kFreeField && g.GermanCP == 6; }},
-        {"flak to a city", SideCode::German, [](GameState& g) { g.SelectedTarget = kCity; },
+        {"flak to a city", SideCode::German, [](Game& g) { Windows(g).SelectedTarget = kCity; },
          [](Game& g) { imgChangeFlak_Click(g, 0); },
          [](const GameState& g) { return g.Targets[kCity].Flak == 5 && g.FlakReserve == 4; }},
-        {"flak from a city", SideCode::German, [](GameState& g) { g.SelectedTarget = kCity; },
+        {"flak from a city", SideCode::German, [](Game& g) { Windows(g).SelectedTarget = kCity; },
          [](Game& g) { imgChangeFlak_Click(g, 1); },
          [](const GameState& g) { return g.Targets[kCity].Flak == 3 && g.FlakInTransit == 1; }},
-        {"German effectiveness", SideCode::German, [](GameState& g) { g.SelectedUnit = kGruppe; },
+        {"German effectiveness", SideCode::German, [](Game& g) { g.SelectedUnit = kGruppe; },
          [](Game& g) { imgUnitS_Click(g, 0); },
          [](const GameState& g) { return g.Units[kGruppe].Morale == 65 && g.GermanCP == 5; }},
-        {"British effectiveness", SideCode::British, [](GameState& g) { g.SelectedUnit = kSquadron; },
+        {"British effectiveness", SideCode::British, [](Game& g) { g.SelectedUnit = kSquadron; },
          [](Game& g) { imgUnitS_Click(g, 0); },
          [](const GameState& g) { return g.Units[kSquadron].Experience == 70 && g.BritishCP == 5; }},
         {"status of a squadron in a raid", SideCode::British,
-         [](GameState& g) {
+         [](Game& g) {
              g.UnitListCount = 1;
              g.UnitListMap.At(1) = kSquadron;
          },
@@ -217,7 +218,7 @@ TEST(OnePathGround, EveryPlanningClickLeavesTheSameCampaignOnBothComputers)
              return g.GermanAirborneRadar == 3 && g.GermanResearchPoints == 2 && g.GermanCP == 4;
          }},
         {"British research, a German lead cut", SideCode::British,
-         [](GameState& g) { g.GermanDoctrine = 7; },
+         [](Game& g) { g.GermanDoctrine = 7; },
          [](Game& g) { Research(g, {4}); },
          [](const GameState& g) {
              return g.BritishGroundRadarCM == 3 && g.GermanDoctrine == 5 && g.BritishResearchPoints == 1 &&
@@ -226,9 +227,9 @@ TEST(OnePathGround, EveryPlanningClickLeavesTheSameCampaignOnBothComputers)
     };
     for (const Click& c : clicks) {
         SCOPED_TRACE(c.what);
-        auto prepared = std::make_unique<GameState>(*start);
-        c.prepare(*prepared);
-        Pair pair(*prepared);
+        Pair pair(*start);
+        c.prepare(*pair.host.g);
+        c.prepare(*pair.client.g);
         Game& player = *pair.Of(c.side).g;
         c.click(player);
         EXPECT_TRUE(c.done(player)) << "the click changed nothing";

@@ -24,6 +24,7 @@
 #include "tests/rules/net/network_pair_fixture.h"
 #include "tests/support/campaign_difference.h"
 #include "tests/support/shipped_campaign.h"
+#include "windows/display/window_state.h"
 #include "windows/main/close_buttons.h"
 #include "windows/panels/game_panels.h"
 #include "windows/panels/raid_planner.h"
@@ -140,7 +141,7 @@ int SelectSquadronWithAPool(Game& g, int raid = -1)
             (raid >= 0 && unit.Mission != raid))
             continue;
         g.SelectedUnit = static_cast<int16_t>(u);
-        g.SelectedStaffel = 1;
+        Windows(g).SelectedStaffel = 1;
         return u;
     }
     return 0;
@@ -154,7 +155,7 @@ int SelectGruppeWithAPool(Game& g)
         if (unit.Side != SideCode::German || unit.Active <= 0 || !pool || *pool < 1 || unit.Ready1 + unit.Repair1 >= 12)
             continue;
         g.SelectedUnit = static_cast<int16_t>(u);
-        g.SelectedStaffel = 1;
+        Windows(g).SelectedStaffel = 1;
         return u;
     }
     return 0;

@@ -24,7 +24,6 @@ protected:
         g->Missions[kGruppe] = Mission{};  // on the ground
         g->Units[kGruppe].Mission = 0;
         g->Units[kGruppe].TotalSorties = 100;
-        g->MapClickMode = 4;
         fakes.notifications.showOnWindows = false;
         Forget();
         fakes.notifications.calls.Clear();
@@ -69,10 +68,11 @@ TEST_F(FighterOrders, AScrambleLaunchesTheGruppeAgainstTheRaid)
     EXPECT_EQ(u.Mission, kGruppe);
     EXPECT_EQ(u.TotalSorties, 108);
     EXPECT_EQ(u.Status, 3);
-    EXPECT_EQ(g->MapClickMode, 0);
-    // The pointer is back to normal before the sortie is launched and its icons shown.
-    EXPECT_EQ(fakes.notifications.calls.IndexOf("WaitEnded"), 0);
-    EXPECT_GT(fakes.notifications.calls.IndexOf("SortieLaunched 3"), 0);
+    // The map order ends and the pointer is back to normal before the sortie is launched and its
+    // icons shown.
+    EXPECT_EQ(fakes.notifications.calls.IndexOf("MapOrderEnded"), 0);
+    EXPECT_EQ(fakes.notifications.calls.IndexOf("WaitEnded"), 1);
+    EXPECT_GT(fakes.notifications.calls.IndexOf("SortieLaunched 3"), 1);
     EXPECT_TRUE(Sounds().empty());
 }
 
@@ -202,7 +202,8 @@ TEST_F(FighterOrders, AGruppeWithoutAnAirfieldIsNotLaunched)
     EXPECT_EQ(g->Missions[kGruppe].Activity, 0);
     EXPECT_TRUE(fakes.network.sent.empty());
     EXPECT_TRUE(Sounds().empty());
-    EXPECT_EQ(g->MapClickMode, 0);  // the click that chose the raid is used up
+    // The click that chose the raid is used up.
+    EXPECT_TRUE(fakes.notifications.calls.Contains("MapOrderEnded"));
 
     // One already in the air can still be redirected.
     GermanInTheAir(600, 400, 700, 400, 2);

@@ -4,6 +4,7 @@
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "tests/rules/night/raid_fixture.h"
+#include "windows/display/window_state.h"
 
 namespace kav::testing {
 namespace {
@@ -134,7 +135,7 @@ TEST_F(RaidPlanning, SetWaypointMovesThePointTellsThePeerAndRetimes)
 {
     PlanRaid(33);
     g.GameType = 2;
-    g.MapClickMode = 4;
+    Windows(g).MapClickMode = 4;
     Set_Waypoint(g, 33, 12, 205.5f, 100);
     const Mission& m = g.Missions[33];
     // Placed at the whole map pixel the message carries (half to even), as on the peer.
@@ -144,7 +145,7 @@ TEST_F(RaidPlanning, SetWaypointMovesThePointTellsThePeerAndRetimes)
     // 547 units out (12 pulses with assembly) and 392 back (6): over the target at pulse 13.
     EXPECT_EQ(m.Endurance, 18) << "the raid is timed on its new route";
     EXPECT_EQ(window.Caption(frmKAV::lblTOT), "1810 hrs");
-    EXPECT_EQ(g.MapClickMode, 0);
+    EXPECT_EQ(Windows(g).MapClickMode, 0);
 }
 
 // A point the peer would refuse is refused alone too: nothing is stored, sent or re-timed.
@@ -181,11 +182,11 @@ TEST_F(RaidPlanning, SetWaypointOutsideThePlannerOnlyDropsTheMapClick)
     g.GameType = 2;
     for (int phase : {0, 10, 20, 30}) {
         g.GamePhase = static_cast<int16_t>(phase);
-        g.MapClickMode = 3;
+        Windows(g).MapClickMode = 3;
         const GameState before = g;
         Set_Waypoint(g, 33, 11, 300, 100);
-        EXPECT_EQ(g.MapClickMode, 0) << phase;
-        g.MapClickMode = 3;
+        EXPECT_EQ(Windows(g).MapClickMode, 0) << phase;
+        Windows(g).MapClickMode = 3;
         EXPECT_TRUE(SameState(g, before)) << phase;
     }
     EXPECT_TRUE(fakes.calls.Entries().empty()) << "no message, no re-timing, no drawing";
@@ -195,11 +196,11 @@ TEST_F(RaidPlanning, SetWaypointOnASlotThatHoldsNoRaidIsRefused)
 {
     g.GameType = 2;
     for (int slot : {0, 5, 46}) {
-        g.MapClickMode = 2;
+        Windows(g).MapClickMode = 2;
         const GameState before = g;
         Set_Waypoint(g, slot, 10, 300, 100);
-        EXPECT_EQ(g.MapClickMode, 0) << slot;
-        g.MapClickMode = 2;
+        EXPECT_EQ(Windows(g).MapClickMode, 0) << slot;
+        Windows(g).MapClickMode = 2;
         EXPECT_TRUE(SameState(g, before)) << slot;
     }
     EXPECT_TRUE(fakes.calls.Entries().empty());

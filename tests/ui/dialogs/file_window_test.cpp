@@ -12,6 +12,7 @@
 #include "ports/controls/setup_windows_controls.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
 #include "ui/dialogs/frmKAVFile.h"
+#include "windows/display/window_state.h"
 
 namespace kav::ui::testing {
 namespace {
@@ -48,7 +49,7 @@ TEST_F(FileWindowUiTest, ListsTheFilesOfTheModesPatternInAnyCase)
     for (const Case& c : {Case{1, 1, 1, {"week1.btl", "Week2.BTL"}, false, false},
                           Case{1, 4, 1, {"reply.njg"}, false, true}, Case{2, 4, 1, {"raid.raf"}, true, true},
                           Case{1, 4, 2, {"raid.raf"}, false, true}}) {
-        g->FileDialogMode = static_cast<int16_t>(c.mode);
+        Windows(*g).FileDialogMode = static_cast<int16_t>(c.mode);
         g->GameType = static_cast<int16_t>(c.gameType);
         g->PlayerSide = static_cast<int16_t>(c.side);
         frmKAVFile window(*g);
@@ -84,7 +85,7 @@ TEST_F(FileWindowUiTest, TheFolderListNamesTheFolderItOpensIn)
     ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
     saved.close();
     g->SavedGamesFolder = games.absolutePath().toStdString();
-    g->FileDialogMode = 1;
+    Windows(*g).FileDialogMode = 1;
     g->GameType = 1;
     frmKAVFile window(*g);
     window.show();
@@ -117,7 +118,7 @@ TEST_F(FileWindowUiTest, TheFolderListNamesTheFolderItOpensIn)
 
 TEST_F(FileWindowUiTest, TheNameBoxDropsPathCharactersWithTheNoticeSound)
 {
-    g->FileDialogMode = 2;
+    Windows(*g).FileDialogMode = 2;
     g->GameType = 1;
     g->SoundOn = -1;
     frmKAVFile window(*g);
@@ -133,13 +134,13 @@ TEST_F(FileWindowUiTest, TheNameBoxDropsPathCharactersWithTheNoticeSound)
 
 TEST_F(FileWindowUiTest, CancelOnALoadReturnsToTheSetUp)
 {
-    g->FileDialogMode = 1;
+    Windows(*g).FileDialogMode = 1;
     g->GameType = 1;
     frmKAVFile window(*g);
     window.show();
     QTest::mouseClick(window.CancelButton(), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(g->ReturnToSetup, -1);
+    EXPECT_EQ(Windows(*g).ReturnToSetup, -1);
     EXPECT_TRUE(fakes.calls.Contains("SetTimerEnabled Timer1 on"));
 }
 

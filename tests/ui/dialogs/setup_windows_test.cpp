@@ -14,6 +14,7 @@
 #include "ui/dialogs/frmPlayerSide.h"
 #include "ui/media/clip_player.h"
 #include "windows/dialogs/title_window.h"
+#include "windows/display/window_state.h"
 
 namespace kav::ui::testing {
 namespace {
@@ -197,7 +198,7 @@ TEST_F(SetupWindowTest, WithTheOpeningVideoNoVersionShowsAndTheTimeIsTwentySeven
 
 TEST_F(SetupWindowTest, EscOnTheClosingScreenClosesTheMainWindow)
 {
-    g->ClosingScreen = -1;
+    Windows(*g).ClosingScreen = -1;
     KeyCounter main;
     main.show();
     auto* title = new frmKAVTitle(*g, &main);

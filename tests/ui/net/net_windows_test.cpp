@@ -15,6 +15,7 @@
 #include "ui/net/frmKAVCommo.h"
 #include "ui/net/frmKAVLobby.h"
 #include "ui/net/net_windows.h"
+#include "windows/display/window_state.h"
 
 namespace kav::ui::testing {
 namespace {
@@ -81,17 +82,17 @@ TEST_F(NetWindowsTest, TheChatBarStandsAtTheBottomWithItsControlsAtTheirPlaces)
 TEST_F(NetWindowsTest, TypingClickingAndEnterFollowTheChatRules)
 {
     frmKAVCommo& chat = OpenChat();
-    g->MapClickMode = 19;
+    Windows(*g).MapClickMode = 19;
     QTest::mouseClick(chat.Input(), Qt::LeftButton);
     EXPECT_EQ(chat.Input()->text(), "") << "the click empties the input";
-    EXPECT_EQ(g->MapClickMode, kChatTypingClickMode);
+    EXPECT_EQ(Windows(*g).MapClickMode, kChatTypingClickMode);
 
     QTest::keyClicks(chat.Input(), "Tally ho");
     QTest::keyClick(chat.Input(), Qt::Key_Return);
     EXPECT_EQ(Sent().size(), 1u);
     EXPECT_EQ(chat.Input()->text(), "");
     EXPECT_EQ(Rows(*chat.Incoming()), QStringList{" From Host: Tally ho"});
-    EXPECT_EQ(g->MapClickMode, 19);
+    EXPECT_EQ(Windows(*g).MapClickMode, 19);
 
     // A refused key clears the whole line, wherever it stands.
     for (const QString& refused : {QString("|"), QString(QChar(0xA6))}) {

@@ -22,6 +22,7 @@
 #include "tests/fakes/recording_services.h"
 #include "tests/support/game_file_support.h"
 #include "windows/dialogs/file_window.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 namespace {
@@ -52,7 +53,7 @@ protected:
         New_Game(*g);
         g->PlayerSide = static_cast<int16_t>(side);
         g->GameType = static_cast<int16_t>(gameType);
-        g->FileWindowChoice.clear();
+        Windows(*g).FileWindowChoice.clear();
     }
 
     SaveResult Save(const std::string& name, const std::string& password)
@@ -61,7 +62,7 @@ protected:
     }
     SaveResult SaveIn(const fs::path& dir, const std::string& name, const std::string& password)
     {
-        g->FileDialogMode = FileWindowMode::Save;
+        Windows(*g).FileDialogMode = FileWindowMode::Save;
         FileWindow_Load(*g);
         return FileWindow_SaveOk(*g, dir.string(), "/", name, password);
     }
@@ -69,7 +70,7 @@ protected:
     void Load(const std::string& file, const std::string& password) { LoadFrom(folder, file, password); }
     void LoadFrom(const fs::path& dir, const std::string& file, const std::string& password)
     {
-        g->FileDialogMode = FileWindowMode::Load;
+        Windows(*g).FileDialogMode = FileWindowMode::Load;
         FileWindow_Load(*g);
         FileWindow_Choose(*g, dir.string(), file);
         FileWindow_LoadOk(*g, dir.string(), "/", password);
@@ -89,7 +90,7 @@ protected:
     // A refused turn file leaves a fresh campaign, as before the load, and the way back to the set-up.
     void ExpectRefused()
     {
-        EXPECT_EQ(g->ReturnToSetup, -1);
+        EXPECT_EQ(Windows(*g).ReturnToSetup, -1);
         EXPECT_EQ(g->NewGameFlag, -1);
         EXPECT_EQ(g->Week, 1);
         EXPECT_TRUE(g->BritishPassword.empty() && g->GermanPassword.empty());
@@ -126,13 +127,13 @@ TEST_F(FileWindowTest, ARoundByEmailKeepsEachSidesPasswordAndTheOtherSlotAsLoade
 {
     ASSERT_EQ(Save("raid12", "blue fox"), SaveResult::Saved);
     EXPECT_EQ(g->NewGameFlag, -1);
-    EXPECT_EQ(g->ReturnToSetup, -1);  // a saved turn file goes back to the set-up
+    EXPECT_EQ(Windows(*g).ReturnToSetup, -1);  // a saved turn file goes back to the set-up
     EXPECT_EQ(ReadAll(folder / "raid12.raf").find("blue fox"), std::string::npos);
 
     // The German player's first load takes an empty password.
     FreshCampaign(SideCode::German, GameTypeCode::PlayByEmail);
     Load("raid12.raf", "  ");
-    EXPECT_EQ(g->ReturnToSetup, 0);
+    EXPECT_EQ(Windows(*g).ReturnToSetup, 0);
     const std::string britishSlot = g->BritishPassword;
     ASSERT_FALSE(britishSlot.empty());
     ASSERT_EQ(Save("reply", " wolf "), SaveResult::Saved);
@@ -147,7 +148,7 @@ TEST_F(FileWindowTest, ARoundByEmailKeepsEachSidesPasswordAndTheOtherSlotAsLoade
         FreshCampaign(SideCode::British, GameTypeCode::PlayByEmail);
         fakes.dialogs.answerBoxes.clear();
         Load("reply.njg", c.typed);
-        EXPECT_EQ(g->ReturnToSetup, c.right ? 0 : -1) << c.typed;
+        EXPECT_EQ(Windows(*g).ReturnToSetup, c.right ? 0 : -1) << c.typed;
         EXPECT_EQ(g->GermanPassword.empty(), !c.right) << "a wrong password leaves a fresh campaign";
         ASSERT_EQ(fakes.dialogs.answerBoxes.size(), c.right ? 0u : 1u) << c.typed;
         if (!c.right) {
@@ -213,7 +214,7 @@ TEST_F(FileWindowTest, ATurnFileThatCannotBeLoadedLeavesThePlayerAtTheSetUpWithN
         ASSERT_NE(diaryBefore.find("last night"), std::string::npos);
         fakes.dialogs.answerBoxes.clear();
         fakes.calls.Clear();
-        g->FileDialogMode = FileWindowMode::Load;
+        Windows(*g).FileDialogMode = FileWindowMode::Load;
         FileWindow_Load(*g);
         if (c.doubleClick) {
             FileWindow_DoubleClick(*g, folder.string(), "/", c.file, "");
@@ -225,7 +226,7 @@ TEST_F(FileWindowTest, ATurnFileThatCannotBeLoadedLeavesThePlayerAtTheSetUpWithN
         ASSERT_EQ(fakes.dialogs.answerBoxes.size(), 1u);
         EXPECT_EQ(fakes.dialogs.answerBoxes[0].title, "  File Error!");
         EXPECT_EQ(g->NewGameFlag, -1);
-        EXPECT_EQ(g->ReturnToSetup, -1);
+        EXPECT_EQ(Windows(*g).ReturnToSetup, -1);
         EXPECT_TRUE(fakes.calls.Contains("SetTimerEnabled Timer1 on")) << "back to the set-up";
         // The campaign is as it was, but for the path the window set for the load.
         const std::string after = *CampaignToGameFile(*g);
@@ -286,7 +287,7 @@ TEST_F(FileWindowTest, AnOldTurnFileIsLoadedOnlyWhenThePlayerSaysSo)
             ExpectRefused();
 
             LoadAnswering(c.side, c.file, c.password, "Yes");
-            EXPECT_EQ(g->ReturnToSetup, 0);
+            EXPECT_EQ(Windows(*g).ReturnToSetup, 0);
             EXPECT_EQ(g->Week, c.file[1] - '0') << "loaded when the player says so";
         }
         EXPECT_EQ(ReadAll(folder / "E-mail turns.txt"), notes) << "loading notes nothing";
@@ -383,7 +384,7 @@ TEST_F(FileWindowTest, ATurnFileOfAnotherCampaignIsQuestionedForWhatItIs)
         LoadAnswering(c.side, c.file, c.password, "No");
         if (c.question.empty()) {
             EXPECT_TRUE(fakes.dialogs.answerBoxes.empty());
-            EXPECT_EQ(g->ReturnToSetup, 0);
+            EXPECT_EQ(Windows(*g).ReturnToSetup, 0);
             EXPECT_EQ(g->Week, c.week);
             continue;
         }
@@ -395,9 +396,9 @@ TEST_F(FileWindowTest, ATurnFileOfAnotherCampaignIsQuestionedForWhatItIs)
         ASSERT_EQ(fakes.dialogs.answerBoxes.size(), c.wrongPassword ? 2u : 1u);
         if (c.wrongPassword) {
             EXPECT_EQ(fakes.dialogs.answerBoxes[1].text, "Password is Incorrect!");
-            EXPECT_EQ(g->ReturnToSetup, -1);
+            EXPECT_EQ(Windows(*g).ReturnToSetup, -1);
         } else {
-            EXPECT_EQ(g->ReturnToSetup, 0);
+            EXPECT_EQ(Windows(*g).ReturnToSetup, 0);
             EXPECT_EQ(g->Week, c.week) << "loaded when the player says so";
         }
     }
@@ -451,25 +452,25 @@ TEST_F(FileWindowTest, ALoadWithoutAChoiceTakesTheStartFile)
     ASSERT_EQ(Save("week7", ""), SaveResult::Saved);
     Load("week7.btl", "");
     EXPECT_EQ(g->Week, 7);
-    g->FileWindowChoice.clear();
+    Windows(*g).FileWindowChoice.clear();
     g->GameFilePath = (folder / "week7.btl").string();
-    g->FileDialogMode = FileWindowMode::Load;
+    Windows(*g).FileDialogMode = FileWindowMode::Load;
     FileWindow_LoadOk(*g, folder.string(), "/", "");
     EXPECT_EQ(g->Week, 1);
 }
 
 TEST_F(FileWindowTest, CancelAndTheClosingSendThePlayerBackToTheSetUpOnlyFromALoad)
 {
-    g->FileDialogMode = FileWindowMode::Load;
+    Windows(*g).FileDialogMode = FileWindowMode::Load;
     FileWindow_Cancel(*g);
     EXPECT_EQ(g->NewGameFlag, -1);
     FileWindow_Unload(*g);
     EXPECT_TRUE(fakes.calls.Contains("SetTimerEnabled Timer1 on"));
 
     fakes.calls.Clear();
-    g->FileDialogMode = FileWindowMode::Save;
+    Windows(*g).FileDialogMode = FileWindowMode::Save;
     FileWindow_Cancel(*g);
-    EXPECT_EQ(g->ReturnToSetup, 0);
+    EXPECT_EQ(Windows(*g).ReturnToSetup, 0);
     g->Week = 45;
     FileWindow_Unload(*g);
     EXPECT_FALSE(fakes.calls.Contains("SetTimerEnabled Timer1 on"));
@@ -488,17 +489,17 @@ TEST_F(FileWindowTest, TheWindowsLookFollowsModeGameAndSide)
     for (const Case& c : {Case{1, 1, 1, "*.btl", "", 156, false}, Case{2, 1, 2, "*.btl", ".btl", 96, false},
                           Case{1, 4, 1, "*.njg", "", 96, true}, Case{1, 4, 2, "*.raf", "", 96, true},
                           Case{2, 4, 1, "*.raf", ".raf", 96, true}, Case{2, 4, 2, "*.njg", ".njg", 96, true}}) {
-        g->FileDialogMode = static_cast<int16_t>(c.mode);
+        Windows(*g).FileDialogMode = static_cast<int16_t>(c.mode);
         g->GameType = static_cast<int16_t>(c.gameType);
         g->PlayerSide = static_cast<int16_t>(c.side);
-        g->ReturnToSetup = -1;
+        Windows(*g).ReturnToSetup = -1;
         const FileWindowLook look = FileWindow_Load(*g);
         EXPECT_EQ(look.pattern, c.pattern);
         EXPECT_EQ(look.extension, c.extension);
         EXPECT_EQ(look.folderListHeight, c.folderHeight);
         EXPECT_EQ(look.passwordRow, c.password);
         EXPECT_EQ(look.title, c.mode == 1 ? " Load a Game" : " Save a Game");
-        EXPECT_EQ(g->ReturnToSetup, 0);
+        EXPECT_EQ(Windows(*g).ReturnToSetup, 0);
     }
 }
 
@@ -525,7 +526,7 @@ TEST_F(FileWindowTest, ADoubleClickSaveOverAFileSendsTheGameOnlyInANetworkGame)
         fakes.network.sent.clear();
         ASSERT_EQ(Save("night 4", ""), SaveResult::Saved);
         fakes.network.sent.clear();
-        g->FileDialogMode = FileWindowMode::Save;
+        Windows(*g).FileDialogMode = FileWindowMode::Save;
         fakes.dialogs.answers = {"Yes"};
         FileWindow_DoubleClick(*g, folder.string(), "/", "night 4.btl", "");
         const std::vector<std::string> sent = fakes.network.Texts(kLiveMessage);
@@ -553,7 +554,7 @@ TEST_F(FileWindowTest, ADoubleClickLoadSeatsGruppenWithoutAnAirfield)
     }
     ASSERT_EQ(homeless.size(), 3u);
     ASSERT_EQ(Save("homeless", ""), SaveResult::Saved);
-    g->FileDialogMode = FileWindowMode::Load;
+    Windows(*g).FileDialogMode = FileWindowMode::Load;
     FileWindow_DoubleClick(*g, folder.string(), "/", "homeless.btl", "");
     for (int unit = 1; unit <= 30; ++unit) {
         const int base = g->Units[unit].BaseAirfield;

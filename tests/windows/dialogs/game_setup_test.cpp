@@ -10,6 +10,7 @@
 #include "tests/fakes/recording_services.h"
 #include "windows/dialogs/game_setup.h"
 #include "windows/dialogs/scenario_window.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 namespace {
@@ -89,10 +90,10 @@ TEST_P(GameSetupTest, LeadsThroughItsWindowsToTheRightState)
             // leaves a fresh campaign behind.
             if (road.campaign == CampaignKind::Refused) {
                 g->NewGameFlag = -1;
-                g->ReturnToSetup = -1;
+                kav::Windows(*g).ReturnToSetup = -1;
             } else {
                 g->Week = static_cast<int16_t>(road.loadedWeek);
-                g->ReturnToSetup = 0;
+                kav::Windows(*g).ReturnToSetup = 0;
             }
         }
         if (call == "ShowScenario") {

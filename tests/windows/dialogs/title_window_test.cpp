@@ -7,6 +7,7 @@
 #include "ports/game.h"
 #include "tests/fakes/recording_services.h"
 #include "windows/dialogs/title_window.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(TitleWindowTest, EscStopsTheMusicAndClosesOnlyEscActsAndOnTheClosingScree
     EXPECT_EQ(Title_KeyDown(*g, 27), TitleKey::CloseTitle);
     EXPECT_TRUE(fakes.calls.Contains("StopBuffer 19"));
 
-    g->ClosingScreen = -1;
+    Windows(*g).ClosingScreen = -1;
     EXPECT_EQ(Title_Load(*g).screen, TitleScreen::Closing);
     EXPECT_EQ(Title_KeyDown(*g, 65), TitleKey::Nothing);
     EXPECT_EQ(Title_KeyDown(*g, 27), TitleKey::EndProgram);

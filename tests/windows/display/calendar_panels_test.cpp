@@ -1,6 +1,7 @@
 // How the windows show what the calendar, weather, command points, message and clip rules tell
 // them: the controls each notification sets on the main window.
 #include "windows/display/calendar_panels.h"
+#include "windows/display/window_state.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,7 @@ TEST_F(CalendarPanels, TheCommandPointsLabelItsFlashAndTheWeeksEvent)
 
     // The information window opens on the special events.
     windows.WeekEventDrawn(*g);
-    EXPECT_EQ(g->InfoListKind, 5);
+    EXPECT_EQ(Windows(*g).InfoListKind, 5);
     EXPECT_TRUE(fakes.panels.calls.Contains("View_Info"));
 }
 

@@ -12,6 +12,7 @@
 #include "tests/fakes/recording_services.h"
 #include "windows/display/icon_clicks.h"
 #include "windows/display/map_clicks.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 namespace {
@@ -32,7 +33,7 @@ protected:
 
 TEST_F(DeveloperClicks, OpenMapInModeHundredMakesANewAirfieldInTheFirstFreeSlot)
 {
-    g.MapClickMode = MapClickCode::TargetEditor;
+    Windows(g).MapClickMode = MapClickCode::TargetEditor;
     picMap_MouseDown(g, 1, 300, 200);
     const Target& t = g.Targets[3];
     EXPECT_EQ(g.TargetIndex, 3);
@@ -46,7 +47,7 @@ TEST_F(DeveloperClicks, OpenMapInModeHundredMakesANewAirfieldInTheFirstFreeSlot)
     EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblTarget2[3]), "Unknown");
     EXPECT_TRUE(fakes.calls.Contains("ShowTargetEditor 3"));
     EXPECT_TRUE(fakes.media.calls.Contains("Play_SoundBuffer 7 restart once"));  // sound 100
-    EXPECT_EQ(g.MapClickMode, MapClickCode::TargetEditor);  // the mode stays
+    EXPECT_EQ(Windows(g).MapClickMode, MapClickCode::TargetEditor);  // the mode stays
 
     picMap2_MouseDown(g, 1, 100, 50);  // the overview: doubled, blocking, silent
     EXPECT_EQ(g.Targets[5].X, 200);
@@ -57,7 +58,7 @@ TEST_F(DeveloperClicks, OpenMapInModeHundredMakesANewAirfieldInTheFirstFreeSlot)
 TEST_F(DeveloperClicks, ModeHundredWithEverySlotInUseDoesNothing)
 {
     for (int t = 1; t <= LastTarget; ++t) g.Targets[t].Kind = KindCode::City;
-    g.MapClickMode = MapClickCode::TargetEditor;
+    Windows(g).MapClickMode = MapClickCode::TargetEditor;
     const GameState before = g;
     picMap_MouseDown(g, 1, 300, 200);
     EXPECT_EQ(g.TargetIndex, 101);
@@ -68,32 +69,32 @@ TEST_F(DeveloperClicks, ModeHundredWithEverySlotInUseDoesNothing)
 
 TEST_F(DeveloperClicks, TargetIconsOpenTheEditorOrPickTheTargetToMove)
 {
-    g.MapClickMode = MapClickCode::TargetEditor;
+    Windows(g).MapClickMode = MapClickCode::TargetEditor;
     imgTarget_MouseDown(g, 4, 1, 0, 0);
     EXPECT_TRUE(fakes.calls.Contains("ShowTargetEditor 4"));
-    EXPECT_EQ(g.MapClickMode, MapClickCode::TargetEditor);
+    EXPECT_EQ(Windows(g).MapClickMode, MapClickCode::TargetEditor);
 
-    g.MapClickMode = MapClickCode::MoveTarget;
+    Windows(g).MapClickMode = MapClickCode::MoveTarget;
     imgTarget_MouseDown(g, 2, 1, 0, 0);
     EXPECT_EQ(g.TargetIndex, 2);
     picMap_MouseDown(g, 1, 500, 420);
     EXPECT_EQ(g.Targets[2].X, 500);
     EXPECT_EQ(g.Targets[2].Y, 420);
     EXPECT_EQ(fakes.mainWindow.PositionOf(frmKAV::imgTarget[2]), (fakes::Position{491, 411}));
-    EXPECT_EQ(g.MapClickMode, MapClickCode::MoveTarget);
+    EXPECT_EQ(Windows(g).MapClickMode, MapClickCode::MoveTarget);
     picMap_MouseDown(g, 2, 0, 0);  // a right click ends the mode
-    EXPECT_EQ(g.MapClickMode, 0);
+    EXPECT_EQ(Windows(g).MapClickMode, 0);
 }
 
 TEST_F(DeveloperClicks, ModeNineteenMovesTheSelectedMissionOnce)
 {
     g.SelectedMission = 33;
     g.Missions[33].Side = SideCode::British;
-    g.MapClickMode = MapClickCode::MoveMission;
+    Windows(g).MapClickMode = MapClickCode::MoveMission;
     picMap2_MouseDown(g, 1, 150, 100);
     EXPECT_EQ(g.Missions[33].X, 300);
     EXPECT_EQ(g.Missions[33].Y, 200);
-    EXPECT_EQ(g.MapClickMode, 0);
+    EXPECT_EQ(Windows(g).MapClickMode, 0);
 }
 
 }  // namespace

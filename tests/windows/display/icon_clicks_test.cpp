@@ -19,6 +19,7 @@
 #include "rules/campaign/scenario_settings.h"
 #include "tests/fakes/recording_services.h"
 #include "windows/display/map_clicks.h"
+#include "windows/display/window_state.h"
 #include "windows/main/situation_display.h"
 
 namespace kav {
@@ -81,23 +82,23 @@ TEST_F(IconClicks, BombingMarkerTakesARaidWithinTwenty)
         Mission& own = g.Missions[7];
         own.Activity = ActivityCode::Flying;
         own.TargetRaid = 0;
-        g.MapClickMode = MapClickCode::RaidToIntercept;
+        Windows(g).MapClickMode = MapClickCode::RaidToIntercept;
         imgBombing_MouseDown(g, 1, 300, 200);
         EXPECT_EQ(own.TargetRaid, c.taken ? 33 : 0);
-        EXPECT_EQ(g.MapClickMode, 0);
+        EXPECT_EQ(Windows(g).MapClickMode, 0);
     }
 }
 
 TEST_F(IconClicks, WildeSauCityRefusesAnAirfieldIconButItsLabelGivesTheOrder)
 {
-    g.MapClickMode = MapClickCode::WildeSauCity;
+    Windows(g).MapClickMode = MapClickCode::WildeSauCity;
     imgTarget_MouseDown(g, kFreeField, 1, 650, 420);
     EXPECT_EQ(Refusals(), 1);
-    EXPECT_EQ(g.MapClickMode, MapClickCode::WildeSauCity);
+    EXPECT_EQ(Windows(g).MapClickMode, MapClickCode::WildeSauCity);
     EXPECT_EQ(g.Missions[7].Activity, 0);
     lblTarget_MouseDown(g, kFreeField, 1, 650, 420);
     EXPECT_NE(g.Missions[7].Activity, 0);
-    EXPECT_EQ(g.MapClickMode, 0);
+    EXPECT_EQ(Windows(g).MapClickMode, 0);
 }
 
 TEST_F(IconClicks, RaidTargetByTheRaidsType)
@@ -118,12 +119,12 @@ TEST_F(IconClicks, RaidTargetByTheRaidsType)
         g.Missions[31] = Mission{};
         g.Missions[31].Side = SideCode::British;
         g.Missions[31].MissionType = c.type;
-        g.MapClickMode = MapClickCode::RaidTarget;
+        Windows(g).MapClickMode = MapClickCode::RaidTarget;
         fakes.media.calls.Clear();
         imgTarget_MouseDown(g, c.target, 1, 100, 100);
         EXPECT_EQ(g.Missions[31].Target == c.target, c.taken);
         EXPECT_EQ(Refusals(), c.taken ? 0 : 1);
-        EXPECT_EQ(g.MapClickMode, MapClickCode::RaidTarget);
+        EXPECT_EQ(Windows(g).MapClickMode, MapClickCode::RaidTarget);
     }
 }
 
@@ -143,29 +144,29 @@ TEST_F(IconClicks, TransferCostsAPointExceptInTheDirectedFirstWeek)
         g.Units[7].BaseAirfield = kHomeField;
         g.Targets[kHomeField].StationedUnit = 7;
         g.Targets[kFreeField].StationedUnit = 0;
-        g.MapClickMode = MapClickCode::Transfer;
+        Windows(g).MapClickMode = MapClickCode::Transfer;
         imgTarget_MouseDown(g, kFreeField, 1, 0, 0);
         EXPECT_EQ(g.Units[7].BaseAirfield, kFreeField);
         EXPECT_EQ(g.Targets[kFreeField].StationedUnit, 7);
         EXPECT_EQ(g.Targets[kHomeField].StationedUnit, 0);
         EXPECT_EQ(g.GermanCP, c.pointsAfter);
-        EXPECT_EQ(g.MapClickMode, 0);
+        EXPECT_EQ(Windows(g).MapClickMode, 0);
     }
     // An occupied airfield leaves the transfer pending.
-    g.MapClickMode = MapClickCode::Transfer;
+    Windows(g).MapClickMode = MapClickCode::Transfer;
     imgTarget_MouseDown(g, kFreeField, 1, 0, 0);
-    EXPECT_EQ(g.MapClickMode, MapClickCode::Transfer);
+    EXPECT_EQ(Windows(g).MapClickMode, MapClickCode::Transfer);
 }
 
 // With the unit list open the transfer rebuilds it, and a click on a Gruppe's airfield selects
 // the Gruppe, its first Staffel and its row of the list.
 TEST_F(IconClicks, TheUnitListFollowsATransferAndAnAirfieldClick)
 {
-    g.InfoListKind = 3;
+    Windows(g).InfoListKind = 3;
     g.UnitListCount = 3;
     g.UnitListMap.At(1) = 4;
     g.UnitListMap.At(2) = 7;
-    g.MapClickMode = MapClickCode::Transfer;
+    Windows(g).MapClickMode = MapClickCode::Transfer;
     imgTarget_MouseDown(g, kFreeField, 1, 0, 0);
     EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::cboAirfield), false);
     EXPECT_TRUE(fakes.calls.Contains("Unit_Info"));
@@ -175,7 +176,7 @@ TEST_F(IconClicks, TheUnitListFollowsATransferAndAnAirfieldClick)
     imgTarget_MouseDown(g, kFreeField, 1, 0, 0);
     EXPECT_EQ(g.SelectedUnit, 7);
     EXPECT_TRUE(fakes.calls.Contains("imgAirplane_MouseDown 1 1"));
-    EXPECT_EQ(g.UnitListRow, 2);
+    EXPECT_EQ(Windows(g).UnitListRow, 2);
     EXPECT_EQ(fakes.mainWindow.State(frmKAV::lstInfo).selectedItem, 1);
 }
 
@@ -224,7 +225,7 @@ TEST_F(IconClicks, AnInterceptOrderShowsInTheUnitPanelAtOnce)
         display.Get_Unit(g, 7, 0);
         ASSERT_EQ(fakes.mainWindow.Caption(frmKAV::lblMission), "Raid: None");
 
-        g.MapClickMode = MapClickCode::RaidToIntercept;
+        Windows(g).MapClickMode = MapClickCode::RaidToIntercept;
         if (c.onThePanelsPicture) imgRaid_Click(g);
         else imgMission_Click(g, 33);
         ASSERT_EQ(own.TargetRaid, 33) << "no order";
@@ -245,11 +246,11 @@ TEST_F(IconClicks, NoGruppeSelectedGivesNoOrder)
         SCOPED_TRACE(selected);
         g.SelectedUnit = selected;
         for (int16_t mode : {MapClickCode::RaidToIntercept, MapClickCode::Transfer, MapClickCode::PatrolPoint}) {
-            g.MapClickMode = mode;
+            Windows(g).MapClickMode = mode;
             const GameState before = g;
             if (mode == MapClickCode::RaidToIntercept) imgMission_Click(g, 33);
             else imgTarget_MouseDown(g, kFreeField, 1, 10, 10);
-            EXPECT_EQ(g.MapClickMode, 0) << mode;
+            EXPECT_EQ(Windows(g).MapClickMode, 0) << mode;
             EXPECT_EQ(g.Targets[kFreeField].StationedUnit, 0);
             EXPECT_EQ(g.Missions[31].Activity, before.Missions[31].Activity);
             EXPECT_EQ(g.Missions[33].Activity, ActivityCode::Flying);

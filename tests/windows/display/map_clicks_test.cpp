@@ -13,6 +13,7 @@
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "tests/fakes/recording_services.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 namespace {
@@ -71,12 +72,12 @@ TEST_F(MapClicks, BackgroundClickByMode)
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " button " << c.button);
         g.Missions[7].Activity = 0;
-        g.MapClickMode = c.mode;
+        Windows(g).MapClickMode = c.mode;
         g.GamePhase = c.phase;
         fakes.mainWindow.calls.Clear();
         picMap_MouseDown(g, c.button, 300, 200);
         EXPECT_EQ(Ordered(), c.ordered);
-        EXPECT_EQ(g.MapClickMode, c.modeAfter);
+        EXPECT_EQ(Windows(g).MapClickMode, c.modeAfter);
         if (c.pointer >= 0) {
             EXPECT_EQ(fakes.mainWindow.Cursor(), c.pointer);
         } else {
@@ -87,7 +88,7 @@ TEST_F(MapClicks, BackgroundClickByMode)
 
 TEST_F(MapClicks, OverviewPointIsDoubled)
 {
-    g.MapClickMode = MapClickCode::PatrolPoint;
+    Windows(g).MapClickMode = MapClickCode::PatrolPoint;
     picMap2_MouseDown(g, 1, 100, 50);
     EXPECT_EQ(g.Missions[7].DestX, 200);
     EXPECT_EQ(g.Missions[7].DestY, 100);
@@ -97,13 +98,12 @@ TEST_F(MapClicks, OverviewPointIsDoubled)
 // airfield, which the peer never heard it lose.
 TEST_F(MapClicks, TransferModeBackgroundClickCancels)
 {
-    g.MapClickMode = MapClickCode::Transfer;
+    Windows(g).MapClickMode = MapClickCode::Transfer;
     const GameState before = g;
     picMap_MouseDown(g, 1, 300, 200);
-    EXPECT_EQ(g.MapClickMode, 0);
+    EXPECT_EQ(Windows(g).MapClickMode, 0);
     EXPECT_EQ(fakes.mainWindow.Cursor(), 0);
     EXPECT_TRUE(fakes.media.calls.Contains("Play_SoundBuffer 7 restart once"));  // sound 100
-    g.MapClickMode = before.MapClickMode;
     EXPECT_TRUE(SameState(before, g));
 }
 
@@ -111,9 +111,9 @@ TEST_F(MapClicks, NoGruppeSelectedEndsTheModeWithoutAnOrder)
 {
     for (int16_t selected : {int16_t{0}, int16_t{31}}) {
         g.SelectedUnit = selected;
-        g.MapClickMode = MapClickCode::PatrolPoint;
+        Windows(g).MapClickMode = MapClickCode::PatrolPoint;
         picMap_MouseDown(g, 1, 300, 200);
-        EXPECT_EQ(g.MapClickMode, 0);
+        EXPECT_EQ(Windows(g).MapClickMode, 0);
         EXPECT_EQ(fakes.mainWindow.Cursor(), 1);
         EXPECT_FALSE(Ordered());
         EXPECT_EQ(g.Missions[31].Activity, 0);
@@ -123,11 +123,11 @@ TEST_F(MapClicks, NoGruppeSelectedEndsTheModeWithoutAnOrder)
 // An armed route point is moved first, which drops the pending patrol order.
 TEST_F(MapClicks, ArmedRoutePointComesFirst)
 {
-    g.WaypointDrag = 11;
-    g.MapClickMode = MapClickCode::PatrolPoint;
+    Windows(g).WaypointDrag = 11;
+    Windows(g).MapClickMode = MapClickCode::PatrolPoint;
     picMap_MouseDown(g, 1, 300, 200);
-    EXPECT_EQ(g.WaypointDrag, 0);
-    EXPECT_EQ(g.MapClickMode, 0);
+    EXPECT_EQ(Windows(g).WaypointDrag, 0);
+    EXPECT_EQ(Windows(g).MapClickMode, 0);
     EXPECT_FALSE(Ordered());
 }
 

@@ -11,6 +11,7 @@
 #include "ports/numbers/numeric.h"
 #include "tests/fakes/recording_services.h"
 #include "windows/display/map_views.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 namespace {
@@ -26,18 +27,18 @@ protected:
         WindowControls(w).SetSize(picWorld, 100, 89);
         WindowControls(w).SetSize(picParent, 805, 690);
         WindowControls(w).SetSize(shpWorld, 44, 38);
-        g.MapShown = 1;
+        Windows(g).MapShown = 1;
         g.GamePhase = GamePhaseCode::Planning;
     }
     int Scrolls() const { return fakes.media.calls.CountStartingWith("Play_SoundBuffer 18"); }
 
     void ExpectView(float x, float y)
     {
-        EXPECT_FLOAT_EQ(g.MapScrollX, x);
-        EXPECT_FLOAT_EQ(g.MapScrollY, y);
+        EXPECT_FLOAT_EQ(Windows(g).MapScrollX, x);
+        EXPECT_FLOAT_EQ(Windows(g).MapScrollY, y);
         EXPECT_EQ(w.PositionOf(picMap), (fakes::Position{Store32(-x), Store32(-y)}));
         EXPECT_EQ(w.PositionOf(shpRCircle[0]), (fakes::Position{Store32(x), Store32(y)}));
-        EXPECT_EQ(w.PositionOf(shpWorld), (fakes::Position{Store32(x / g.MapScale), Store32(y / g.MapScale)}));
+        EXPECT_EQ(w.PositionOf(shpWorld), (fakes::Position{Store32(x / Windows(g).MapScale), Store32(y / Windows(g).MapScale)}));
     }
 
     fakes::FakeServices fakes;
@@ -56,8 +57,8 @@ TEST_F(MapScrolling, ZoomCentresThePointClampedToTheMap)
         SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y);
         Zoom_In(g, c.x, c.y);
         ExpectView(c.scrollX, c.scrollY);
-        EXPECT_FLOAT_EQ(g.ViewCentreX, c.scrollX / g.MapScale + 22);
-        EXPECT_FLOAT_EQ(g.ViewCentreY, c.scrollY / g.MapScale + 19);
+        EXPECT_FLOAT_EQ(Windows(g).ViewCentreX, c.scrollX / Windows(g).MapScale + 22);
+        EXPECT_FLOAT_EQ(Windows(g).ViewCentreY, c.scrollY / Windows(g).MapScale + 19);
     }
     EXPECT_EQ(Scrolls(), 0);
 }
@@ -81,12 +82,12 @@ TEST_F(MapScrolling, CentreObjectMovesOnlyForAnObjectBeyondTheMargins)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         g.GamePhase = c.phase;
-        g.MapScrollX = c.fromX;
-        g.MapScrollY = c.fromY;
+        Windows(g).MapScrollX = c.fromX;
+        Windows(g).MapScrollY = c.fromY;
         fakes.media.calls.Clear();
         Center_Object(g, c.x, c.y);
-        EXPECT_FLOAT_EQ(g.MapScrollX, c.toX);
-        EXPECT_FLOAT_EQ(g.MapScrollY, c.toY);
+        EXPECT_FLOAT_EQ(Windows(g).MapScrollX, c.toX);
+        EXPECT_FLOAT_EQ(Windows(g).MapScrollY, c.toY);
         EXPECT_EQ(Scrolls(), (c.toX != c.fromX || c.toY != c.fromY) ? 1 : 0);
     }
 }
@@ -100,20 +101,20 @@ TEST_F(MapScrolling, WorldMapClickCentresTheViewThere)
         SCOPED_TRACE(c.x);
         picWorld_MouseUp(g, 1, 0, c.x, c.y);
         ExpectView(c.scrollX, c.scrollY);
-        EXPECT_EQ(g.ViewCentreX, c.x);
+        EXPECT_EQ(Windows(g).ViewCentreX, c.x);
     }
     EXPECT_EQ(Scrolls(), 3);
 }
 
 TEST_F(MapScrolling, OverviewLeavesTheViewAlone)
 {
-    g.MapShown = 0;
-    g.MapScrollX = 40;
+    Windows(g).MapShown = 0;
+    Windows(g).MapScrollX = 40;
     Center_Object(g, 1500, 1500);
     picWorld_MouseUp(g, 1, 0, 90, 80);
     Zoom_In(g, 1500, 1500);
-    EXPECT_EQ(g.MapScrollX, 40);
-    EXPECT_EQ(g.MapScrollY, 0);
+    EXPECT_EQ(Windows(g).MapScrollX, 40);
+    EXPECT_EQ(Windows(g).MapScrollY, 0);
     EXPECT_FALSE(w.PositionOf(picMap).has_value());
     EXPECT_EQ(Scrolls(), 0);
 }
@@ -126,26 +127,26 @@ TEST_F(MapScrolling, EdgeScrollStepsOnlyForAPointerThatStays)
     };
     for (const Case c : {Case{5, true}, Case{6, false}}) {
         SCOPED_TRACE(c.moveBy);
-        g.ViewCentreX = 50;
-        g.ViewCentreY = 40;
+        Windows(g).ViewCentreX = 50;
+        Windows(g).ViewCentreY = 40;
         tmrMapMove_Timer(g, 1, 192, 400);
         EXPECT_EQ(w.Timer(tmrMapMove2).enabled, true);
         tmrMapMove_Timer(g, 2, 192, 400 + c.moveBy);
         EXPECT_EQ(w.Timer(tmrMapMove2).enabled, false);
-        EXPECT_EQ(g.ViewCentreX, c.steps ? 40 : 50);
+        EXPECT_EQ(Windows(g).ViewCentreX, c.steps ? 40 : 50);
     }
     // At the world map's left end the centre stops 15 in.
-    g.ViewCentreX = 8;
+    Windows(g).ViewCentreX = 8;
     tmrMapMove_Timer(g, 1, 192, 400);
     tmrMapMove_Timer(g, 2, 192, 400);
-    EXPECT_EQ(g.ViewCentreX, 15);
+    EXPECT_EQ(Windows(g).ViewCentreX, 15);
     EXPECT_EQ(w.Cursor(), 5);
 }
 
 TEST_F(MapScrolling, NoScrollingOverTheBritishUnitList)
 {
     g.PlayerSide = SideCode::British;
-    g.InfoListKind = 3;
+    Windows(g).InfoListKind = 3;
     tmrMapMove_Timer(g, 1, 192, 400);
     EXPECT_FALSE(w.Timer(tmrMapMove2).enabled.has_value());
     EXPECT_FALSE(fakes.calls.Contains("Load_Cursor 1"));
@@ -154,17 +155,17 @@ TEST_F(MapScrolling, NoScrollingOverTheBritishUnitList)
 TEST_F(MapScrolling, RaidPlannerArmsTheTargetPointerOverTheViewport)
 {
     g.GamePhase = GamePhaseCode::RaidPlanner;
-    g.MapShown = 0;
+    Windows(g).MapShown = 0;
     for (int tick : {1, 2}) {
-        g.MapClickMode = 0;
+        Windows(g).MapClickMode = 0;
         tmrMapMove_Timer(g, tick, 600, 400);
         EXPECT_EQ(w.Cursor(), 6);
-        EXPECT_EQ(g.MapClickMode, 90);
+        EXPECT_EQ(Windows(g).MapClickMode, 90);
     }
-    g.MapClickMode = 0;
+    Windows(g).MapClickMode = 0;
     tmrMapMove_Timer(g, 1, 1000, 400);
     EXPECT_EQ(w.Cursor(), 1);
-    EXPECT_EQ(g.MapClickMode, 0);
+    EXPECT_EQ(Windows(g).MapClickMode, 0);
 }
 
 }  // namespace

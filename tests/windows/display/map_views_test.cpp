@@ -14,6 +14,7 @@
 #include "ports/game.h"
 #include "ports/records/target.h"
 #include "tests/fakes/recording_services.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 namespace {
@@ -48,20 +49,20 @@ TEST_F(MapViews, LoadMapTakesTheDayOrNightPicturesAndResetsTheView)
     for (const auto& [light, large, world, overview] :
          {std::tuple{"Day", "300", "301", "302"}, std::tuple{"Night", "303", "304", "305"}}) {
         g.DayNightText = light;
-        g.MapShown = 1;
-        g.MapScrollX = 120.0f;
-        g.MapScrollY = 80.0f;
-        g.ViewCentreX = 40.0f;
+        Windows(g).MapShown = 1;
+        Windows(g).MapScrollX = 120.0f;
+        Windows(g).MapScrollY = 80.0f;
+        Windows(g).ViewCentreX = 40.0f;
         Load_Map(g);
         EXPECT_EQ(w.Picture(picMap), large) << light;
         EXPECT_EQ(w.Picture(picWorld), world) << light;
         EXPECT_EQ(w.Picture(picMap2), overview) << light;
-        EXPECT_EQ(g.MapShown, 0);
-        EXPECT_FLOAT_EQ(g.MapScale, 17.83f);
-        EXPECT_EQ(g.ViewCentreX, 15.0f);
-        EXPECT_EQ(g.ViewCentreY, 15.0f);
-        EXPECT_EQ(g.MapScrollX, 0.0f);
-        EXPECT_EQ(g.MapScrollY, 0.0f);
+        EXPECT_EQ(Windows(g).MapShown, 0);
+        EXPECT_FLOAT_EQ(Windows(g).MapScale, 17.83f);
+        EXPECT_EQ(Windows(g).ViewCentreX, 15.0f);
+        EXPECT_EQ(Windows(g).ViewCentreY, 15.0f);
+        EXPECT_EQ(Windows(g).MapScrollX, 0.0f);
+        EXPECT_EQ(Windows(g).MapScrollY, 0.0f);
     }
     // The world-map frame covers the whole world map; the outline lies round the viewport.
     EXPECT_EQ(w.PositionOf(shpWorld), (fakes::Position{1, 1}));
@@ -80,22 +81,22 @@ TEST_F(MapViews, LoadMapTakesTheDayOrNightPicturesAndResetsTheView)
 TEST_F(MapViews, LoadMapOnTheLargeMapTakesTwoSwitchesToReachTheOverview)
 {
     Switch_Maps(g);
-    ASSERT_EQ(g.MapShown, 1);
+    ASSERT_EQ(Windows(g).MapShown, 1);
     ASSERT_EQ(Visible(picParent), true);
 
     Load_Map(g);
-    EXPECT_EQ(g.MapShown, 0);
+    EXPECT_EQ(Windows(g).MapShown, 0);
     EXPECT_EQ(Visible(picParent), true);
     EXPECT_EQ(Visible(PicParent2), false);
 
     Switch_Maps(g);
-    EXPECT_EQ(g.MapShown, 1);
+    EXPECT_EQ(Windows(g).MapShown, 1);
     EXPECT_EQ(Visible(picParent), true);
     EXPECT_EQ(Visible(PicParent2), false);
     EXPECT_EQ(w.Timer(tmrMapMove).enabled, true);
 
     Switch_Maps(g);
-    EXPECT_EQ(g.MapShown, 0);
+    EXPECT_EQ(Windows(g).MapShown, 0);
     EXPECT_EQ(Visible(picParent), false);
     EXPECT_EQ(Visible(PicParent2), true);
     EXPECT_EQ(w.Timer(tmrMapMove).enabled, false);
@@ -103,8 +104,8 @@ TEST_F(MapViews, LoadMapOnTheLargeMapTakesTwoSwitchesToReachTheOverview)
 
 TEST_F(MapViews, SwitchSetsTheZoomButtonTheWorldFrameAndTheBorder)
 {
-    g.MapScrollX = 240.0f;
-    g.MapScrollY = 130.0f;
+    Windows(g).MapScrollX = 240.0f;
+    Windows(g).MapScrollY = 130.0f;
     Switch_Maps(g);
     EXPECT_EQ(w.Picture(imgMMenu[2]), "334");
     EXPECT_EQ(w.State(imgMMenu[2]).toolTip, "Zoom-out (Click or Press 'C')");
@@ -122,7 +123,7 @@ TEST_F(MapViews, SwitchSetsTheZoomButtonTheWorldFrameAndTheBorder)
     EXPECT_EQ(w.Enabled(picWorld), false);
 
     // A value the switch never sets leaves everything alone.
-    g.MapShown = 2;
+    Windows(g).MapShown = 2;
     const size_t calls = fakes.calls.Entries().size();
     Switch_Maps(g);
     EXPECT_EQ(fakes.calls.Entries().size(), calls);

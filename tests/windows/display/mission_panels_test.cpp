@@ -12,12 +12,12 @@
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "ports/records/aircraft_type.h"
-#include "ports/records/info_window_state.h"
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "rules/protocol/message_codec.h"
 #include "tests/fakes/recording_services.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 namespace {
@@ -369,7 +369,7 @@ TEST_F(MissionPanels, GermanLinesFollowTheSortie)
 TEST_F(MissionPanels, AGruppeWithoutAnAirfieldHasNoAirfieldPanel)
 {
     g.GamePhase = GamePhaseCode::Planning;
-    g.InfoListKind = InfoList::Units;
+    Windows(g).InfoListKind = InfoList::Units;
     g.Units[5].BaseAirfield = kAirfield;
     g.Units[6].BaseAirfield = 0;
     WindowControls(fakes.mainWindow).SetVisible(picTarget, true);  // as the unit list opens it
@@ -393,7 +393,7 @@ TEST_F(MissionPanels, AGruppeWithoutAnAirfieldHasNoAirfieldPanel)
     }
 
     // Without the unit list (at night) the panel stays hidden as the layout left it.
-    g.InfoListKind = InfoList::Weather;
+    Windows(g).InfoListKind = InfoList::Weather;
     g.GamePhase = GamePhaseCode::BetweenPulses;
     WindowControls(fakes.mainWindow).SetVisible(picTarget, false);
     Get_Unit(g, 5);

@@ -13,6 +13,7 @@
 #include "ports/game.h"
 #include "ports/records/target.h"
 #include "tests/fakes/recording_services.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 namespace {
@@ -281,7 +282,7 @@ TEST_F(PanelLayout, PlayByEmailSaveButtonIsGreyedEvenWhilePlanning)
 TEST_F(PanelLayout, ClosingScreenStopsTheSoundsAndStartsTheFiveSecondTimer)
 {
     Closing_Screen(g);
-    EXPECT_EQ(g.ClosingScreen, -1);
+    EXPECT_EQ(Windows(g).ClosingScreen, -1);
     EXPECT_EQ(fakes.mainWindow.Cursor(), 2);
     EXPECT_EQ(fakes.mainWindow.Timer(tmrClosing).intervalMs, 5000);
     EXPECT_EQ(fakes.mainWindow.Timer(tmrClosing).enabled, true);

@@ -1,5 +1,6 @@
 // The panels' close and size buttons: quitting, leaving the raid planner, closing the
 // information window (the alert rule, the end of the week's special events) and the sizes.
+#include "windows/display/window_state.h"
 #include "windows/main/close_buttons.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ protected:
 
 TEST_F(CloseButtons, LeavingThePlannerCancelsEveryUnmannedRaidOnYesOnly)
 {
-    g.RaidPlanComplete = -1;
+    Windows(g).RaidPlanComplete = -1;
     g.BritishCP = 10;
     Raid(31, TypeCode::MainForce, 120);
     Raid(34, TypeCode::Spoof, 0, 50);
@@ -93,15 +94,15 @@ TEST_F(CloseButtons, LeavingThePlannerCancelsEveryUnmannedRaidOnYesOnly)
 
 TEST_F(CloseButtons, ACompletePlanClosesWithoutAQuestionAndAFreshRaidAsks)
 {
-    g.RaidPlanComplete = -1;
+    Windows(g).RaidPlanComplete = -1;
     Raid(31, TypeCode::MainForce, 120);
-    g.MapShown = 0;
+    Windows(g).MapShown = 0;
     imgExit_Click(g, 6);
     EXPECT_TRUE(fakes.dialogs.answerBoxes.empty());
     EXPECT_EQ(fakes.mainWindow.Timer(tmrMapMove).enabled, false);
 
     // Right after "Create a Raid": no kind, no squadrons, and the flag off.
-    g.RaidPlanComplete = 0;
+    Windows(g).RaidPlanComplete = 0;
     Raid(32, TypeCode::None, 0);
     fakes.dialogs.answers = {"Yes"};
     imgExit_Click(g, 6);
@@ -121,11 +122,11 @@ TEST_F(CloseButtons, TheQuitQuestionStandsHighAndYesStartsTheClosingScreen)
     EXPECT_EQ(box.title, "  Kavrolund");
     EXPECT_EQ(box.style, 1);
     EXPECT_EQ(box.topMode, 1);
-    EXPECT_EQ(g.ClosingScreen, 0);
+    EXPECT_EQ(Windows(g).ClosingScreen, 0);
 
     fakes.dialogs.answers = {"Yes"};
     imgExit_Click(g, 1);
-    EXPECT_EQ(g.ClosingScreen, -1);
+    EXPECT_EQ(Windows(g).ClosingScreen, -1);
     EXPECT_EQ(fakes.mainWindow.Timer(tmrClosing).enabled, true);
     EXPECT_EQ(fakes.mainWindow.Timer(tmrClosing).intervalMs, 5000);
 }
@@ -163,7 +164,7 @@ TEST_F(CloseButtons, SizesOfTheMessageListAndTheInformationWindow)
 TEST_F(CloseButtons, TheGermanUnitListStaysWhileNoListedGruppeIsOnAlert)
 {
     g.PlayerSide = SideCode::German;
-    g.InfoListKind = 3;
+    Windows(g).InfoListKind = 3;
     g.UnitListCount = 2;
     g.UnitListMap.At(1) = 4;
     g.UnitListMap.At(2) = 5;
@@ -175,7 +176,7 @@ TEST_F(CloseButtons, TheGermanUnitListStaysWhileNoListedGruppeIsOnAlert)
     EXPECT_EQ(fakes.dialogs.notices[0].text, " At least one gruppen must be on alert!");
     EXPECT_EQ(fakes.dialogs.notices[0].width, 5550);
     EXPECT_FALSE(fakes.mainWindow.Visible(picInfo).has_value());
-    EXPECT_EQ(g.InfoListKind, 3);
+    EXPECT_EQ(Windows(g).InfoListKind, 3);
 
     // Never refused: a listed Gruppe on alert, the British unit list, another German list.
     struct Case {
@@ -184,13 +185,13 @@ TEST_F(CloseButtons, TheGermanUnitListStaysWhileNoListedGruppeIsOnAlert)
     for (const Case& c : {Case{SideCode::German, 3, StatusCode::Alert}, Case{SideCode::British, 3, StatusCode::Rest},
                           Case{SideCode::German, 1, StatusCode::Rest}}) {
         g.PlayerSide = c.side;
-        g.InfoListKind = c.kind;
+        Windows(g).InfoListKind = c.kind;
         g.Units[5].Status = c.status;
         WindowControls(fakes.mainWindow).SetVisible(picInfo, true);
         imgExit_Click(g, 7);
         EXPECT_EQ(fakes.mainWindow.Visible(picInfo), false) << c.side << " " << c.kind;
         EXPECT_EQ(fakes.mainWindow.Visible(picPlanning), true);
-        EXPECT_EQ(g.InfoListKind, 0);
+        EXPECT_EQ(Windows(g).InfoListKind, 0);
     }
     EXPECT_EQ(fakes.dialogs.notices.size(), 1u);
     EXPECT_TRUE(fakes.mainWindow.IsParked(shpID));
@@ -206,7 +207,7 @@ protected:
         sample::FillCampaign(g);
         g.GameType = GameTypeCode::SinglePlayer;
         g.PlayerSide = SideCode::German;
-        g.InfoListKind = 5;
+        Windows(g).InfoListKind = 5;
         g.AircraftTypes.Writable()[20].ATURN = 1;
         g.AircraftTypes.Writable()[20].SIDE = SideCode::German;
     }
@@ -221,7 +222,7 @@ TEST_F(SpecialEventsClose, WeekOneAnnouncesTheNewAircraftAndSavesNothing)
     imgExit_Click(g, 11);
     EXPECT_EQ(fakes.dialogs.newAircraftLists.size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(AutoSave()));
-    EXPECT_EQ(g.InfoListKind, 0);
+    EXPECT_EQ(Windows(g).InfoListKind, 0);
 }
 
 TEST_F(SpecialEventsClose, FromWeekTwoTheSecondAutosaveLoadsBackToTheSameCampaign)
@@ -259,7 +260,7 @@ TEST_F(SpecialEventsClose, AFailedAutosaveShowsItsBoxAndTheWindowClosesAllTheSam
     EXPECT_FALSE(fakes.dialogs.answerBoxes.empty());
     EXPECT_EQ(fakes.dialogs.answerBoxes.back().title, "  File Error!");
     EXPECT_EQ(fakes.mainWindow.Visible(picInfo), false);
-    EXPECT_EQ(g.InfoListKind, 0);
+    EXPECT_EQ(Windows(g).InfoListKind, 0);
 }
 
 TEST_F(CloseButtons, PressedAndReleasedPictures)

@@ -1,6 +1,7 @@
 // The command bar: the return order and the other German orders on a Gruppe that may be
 // ordered, the refusal while a raid is planned, the quit path, the speed toggle, the stepping
 // that cancels a pending map order, the help, and the press and release of the buttons.
+#include "windows/display/window_state.h"
 #include "windows/main/command_bar.h"
 
 #include "ports/records/aircraft_type.h"
@@ -113,13 +114,13 @@ TEST_F(CommandBarTest, OrdersWaitForTheMapClick)
     for (const Case c : {Case{8, 50, 4}, Case{9, 16, 3}, Case{12, 51, 4}}) {
         SCOPED_TRACE(c.button);
         imgMMenu_Click(g, c.button);
-        EXPECT_EQ(g.MapClickMode, c.mode);
+        EXPECT_EQ(Windows(g).MapClickMode, c.mode);
         EXPECT_EQ(fakes.mainWindow.Cursor(), c.cursor);
     }
     // The patrol order stands at once, and stepping on cancels the map order but not it.
     EXPECT_EQ(g.Missions[3].Order, OrderCode::Patrol);
     imgMMenu_Click(g, 6);
-    EXPECT_EQ(g.MapClickMode, 0);
+    EXPECT_EQ(Windows(g).MapClickMode, 0);
     EXPECT_EQ(fakes.mainWindow.Cursor(), 1);
     EXPECT_EQ(g.Missions[3].Order, OrderCode::Patrol);
 }
@@ -296,10 +297,10 @@ TEST_F(CommandBarTest, HelpFromTheBarAndFromTheCampaignStatusIsTheSame)
     fakes.platform.installationFolder = KAV_STAGE_DIR;
     for (int button : {17, 20}) {
         SCOPED_TRACE(button);
-        g.MapClickMode = 16;
+        Windows(g).MapClickMode = 16;
         fakes.platform.calls.Clear();
         imgMMenu_Click(g, button);
-        EXPECT_EQ(g.MapClickMode, 0);
+        EXPECT_EQ(Windows(g).MapClickMode, 0);
         EXPECT_EQ(fakes.platform.calls.CountStartingWith("OpenDocument"), 1);
     }
 }
@@ -323,20 +324,20 @@ TEST_F(CommandBarTest, PauseOnlyAtNightAndChatOnlyInANetworkGame)
 TEST_F(CommandBarTest, HoldingAStepButtonStartsTheRepeatAndReleasingStopsIt)
 {
     imgMMenu_MouseDown(g, 6);
-    EXPECT_EQ(g.RepeatAction, 2);
+    EXPECT_EQ(Windows(g).RepeatAction, 2);
     EXPECT_EQ(fakes.mainWindow.Timer(tmrButtonP).enabled, true);
     EXPECT_EQ(Picture(imgMMenu[6]), "471");  // the German picture, pressed
     imgMMenu_MouseUp(g, 6);
-    EXPECT_EQ(g.RepeatAction, 0);
+    EXPECT_EQ(Windows(g).RepeatAction, 0);
     EXPECT_EQ(fakes.mainWindow.Timer(tmrButtonP).enabled, false);
     EXPECT_EQ(Picture(imgMMenu[6]), "470");
     EXPECT_TRUE(fakes.platform.calls.Contains("Wait_Ms 200"));
 
     imgMMenu_MouseDown(g, 7);
-    EXPECT_EQ(g.RepeatAction, 1);
+    EXPECT_EQ(Windows(g).RepeatAction, 1);
     imgMMenu_MouseUp(g, 7);
     imgMMenu_MouseDown(g, 13);  // not a repeating button
-    EXPECT_EQ(g.RepeatAction, 0);
+    EXPECT_EQ(Windows(g).RepeatAction, 0);
     EXPECT_EQ(fakes.mainWindow.Timer(tmrButtonP).enabled, false);
 }
 

@@ -1,6 +1,7 @@
 // The main window's keys on the recording fakes: the list steps at the ends of the list and what
 // they show, the status keys, the two A rows, the modifier rule, the German player's night keys,
 // and Esc on the closing screen.
+#include "windows/display/window_state.h"
 #include "windows/main/keyboard.h"
 
 #include "ports/records/target.h"
@@ -15,7 +16,7 @@ class KeyboardTest : public WindowFixture {
 protected:
     KeyboardTest()
     {
-        g.InfoListKind = 3;
+        Windows(g).InfoListKind = 3;
         for (int row = 1; row <= 4; ++row) g.UnitListMap.At(row) = static_cast<int16_t>(row + 10);
     }
 };
@@ -41,14 +42,14 @@ TEST_F(KeyboardTest, AUnitStepShowsTheUnitAndACityStepItsFlak)
     Form_KeyDown(g, KeyCode::Down, 0, {0, 4, {}});
     EXPECT_GE(fakes.calls.IndexOf("Unit_Stats 12"), 0);
     EXPECT_GT(fakes.calls.IndexOf("imgAirplane_MouseDown 1 1"), fakes.calls.IndexOf("Unit_Stats 12"));
-    g.InfoListKind = 2;
+    Windows(g).InfoListKind = 2;
     g.TargetListMap.At(1) = 5;
     g.Targets[5].Kind = KindCode::City;
     fakes.calls.Clear();
     Form_KeyDown(g, KeyCode::Up, 0, {0, 1, {}});
-    EXPECT_EQ(g.SelectedTarget, 5);
+    EXPECT_EQ(Windows(g).SelectedTarget, 5);
     EXPECT_TRUE(fakes.calls.Contains("Show_City_Flak 5"));
-    g.InfoListKind = 1;
+    Windows(g).InfoListKind = 1;
     fakes.calls.Clear();
     Form_KeyDown(g, KeyCode::Up, 0, {0, 1, {}});
     EXPECT_EQ(fakes.calls.CountStartingWith("Show_City_Flak"), 0);
@@ -70,7 +71,7 @@ TEST_F(KeyboardTest, StatusKeysSetTheSelectedRowsUnlessTheShownUnitRecovers)
     g.Units[12].Status = StatusCode::Recovery;
     Form_KeyDown(g, KeyCode::Digit1, 0, rows);
     g.Units[12].Status = StatusCode::Alert;
-    g.InfoListKind = 2;
+    Windows(g).InfoListKind = 2;
     Form_KeyDown(g, KeyCode::Digit1, 0, rows);
     EXPECT_EQ(fakes.calls.CountStartingWith("Set_Selected_Status"), 0);
 }
@@ -91,7 +92,7 @@ TEST_F(KeyboardTest, ATransfersWithTheUnitListOpenAndPointsOrTheFirstWeek)
                          Case{SideCode::British, 3, 10, 5, false}}) {
         SCOPED_TRACE(::testing::Message() << "side " << c.side << " list " << c.listKind << " week " << c.week);
         g.PlayerSide = c.side;
-        g.InfoListKind = c.listKind;
+        Windows(g).InfoListKind = c.listKind;
         g.Week = c.week;
         g.GermanCP = c.points;
         fakes.calls.Clear();
@@ -104,36 +105,36 @@ TEST_F(KeyboardTest, ATransfersWithTheUnitListOpenAndPointsOrTheFirstWeek)
     g.SelectedUnit = 3;
     fakes.calls.Clear();
     Form_KeyDown(g, KeyCode::A, 0);
-    EXPECT_EQ(g.MapClickMode, MapClickCode::RaidToIntercept);
+    EXPECT_EQ(Windows(g).MapClickMode, MapClickCode::RaidToIntercept);
     EXPECT_TRUE(fakes.calls.Contains("imgUnitS_Click 1"));
 }
 
 TEST_F(KeyboardTest, OneModifierKeepsTheKeyTwoLetItThrough)
 {
     g.GamePhase = GamePhaseCode::BetweenPulses;
-    g.InfoListKind = 0;
+    Windows(g).InfoListKind = 0;
     g.SelectedUnit = 3;
     for (int shift : {kShiftKey, kCtrlKey, kAltKey}) {
         Form_KeyDown(g, KeyCode::A, shift);
-        EXPECT_EQ(g.MapClickMode, 0) << shift;
+        EXPECT_EQ(Windows(g).MapClickMode, 0) << shift;
     }
     Form_KeyDown(g, KeyCode::A, kCtrlKey + kShiftKey);
-    EXPECT_EQ(g.MapClickMode, 50);
+    EXPECT_EQ(Windows(g).MapClickMode, 50);
 }
 
 TEST_F(KeyboardTest, NightKeysAreTheGermanPlayersButDIsForBoth)
 {
     g.GamePhase = GamePhaseCode::BetweenPulses;
-    g.InfoListKind = 0;
+    Windows(g).InfoListKind = 0;
     g.PlayerSide = SideCode::British;
     g.SelectedUnit = 3;
     Form_KeyDown(g, KeyCode::S, 0);
-    EXPECT_EQ(g.MapClickMode, 0);
+    EXPECT_EQ(Windows(g).MapClickMode, 0);
     Form_KeyDown(g, KeyCode::D, 0);
     EXPECT_EQ(g.TickInterval, 200);
     g.PlayerSide = SideCode::German;
     Form_KeyDown(g, KeyCode::S, 0);
-    EXPECT_EQ(g.MapClickMode, 16);
+    EXPECT_EQ(Windows(g).MapClickMode, 16);
     Form_KeyDown(g, KeyCode::X, 0);
     EXPECT_EQ(g.SelectedUnit, 4);
 }
@@ -142,7 +143,7 @@ TEST_F(KeyboardTest, EscapeOnTheClosingScreenUnloadsAndOtherwiseIsTheQuitButton)
 {
     EXPECT_EQ(Form_KeyDown(g, KeyCode::Escape, 0), KeyResult::Done);
     EXPECT_TRUE(fakes.calls.Contains("imgExit_Click 1"));
-    g.ClosingScreen = -1;
+    Windows(g).ClosingScreen = -1;
     EXPECT_EQ(Form_KeyDown(g, KeyCode::Escape, 0), KeyResult::Unload);
 }
 

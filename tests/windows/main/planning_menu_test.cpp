@@ -2,6 +2,7 @@
 // points and the assistant, the weather request, and the demand and morale checks that end the
 // planning phase on the right computer in the right weeks.
 #include "ports/controls/frmKAV_controls.h"
+#include "windows/display/window_state.h"
 #include "windows/main/planning_menu.h"
 
 #include "tests/windows/main/window_fixture.h"
@@ -25,12 +26,12 @@ TEST_F(PlanningMenuTest, ListsOpenOnTheirFirstEntry)
     };
     for (const Case c : {Case{1, 2, 1}, Case{3, 1, 42}, Case{0, 0, 5}, Case{5, 3, 5}}) {
         SCOPED_TRACE(c.button);
-        g.SelectedTarget = 5;
-        g.InfoListKind = 9;
+        Windows(g).SelectedTarget = 5;
+        Windows(g).InfoListKind = 9;
         fakes.panels.calls.Clear();
         imgPButton_Click(g, c.button);
-        EXPECT_EQ(g.InfoListKind, c.infoList);
-        EXPECT_EQ(g.SelectedTarget, c.target);
+        EXPECT_EQ(Windows(g).InfoListKind, c.infoList);
+        EXPECT_EQ(Windows(g).SelectedTarget, c.target);
         EXPECT_TRUE(fakes.panels.calls.Contains("View_Info"));
     }
 }

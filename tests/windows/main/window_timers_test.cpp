@@ -2,6 +2,7 @@
 // the game tick, the bomb burst and a second burst during it, the command points flash, and
 // the one-shot return to the game set-up.
 #include "ports/controls/frmKAV_controls.h"
+#include "windows/display/window_state.h"
 #include "windows/main/window_timers.h"
 
 #include "rules/week/game_tick.h"
@@ -57,7 +58,7 @@ TEST_F(WindowTimersTest, QuickClickStepsOnce)
 TEST_F(WindowTimersTest, ReleasedTakeOffButtonClicksOnceMore)
 {
     WindowControls(fakes.mainWindow).SetTimerEnabled(tmrButtonP, true);
-    g.RepeatAction = 0;
+    Windows(g).RepeatAction = 0;
     const GameState before = g;
     tmrButtonP_Timer(g);
     EXPECT_EQ(Clicks(), 1);
@@ -110,7 +111,7 @@ TEST_F(WindowTimersTest, BombBurstRunsThirtySixStepsSharedByASecondBurst)
     EXPECT_TRUE(fakes.mainWindow.IsParked(imgBombing2));
     const auto played = Played();
     EXPECT_EQ(std::count(played.begin(), played.end(), kExplosion), 4);  // steps 1, 10, 19 and 27
-    EXPECT_EQ(g.BombStep, 0);
+    EXPECT_EQ(Windows(g).BombStep, 0);
 }
 
 TEST_F(WindowTimersTest, CommandPointsFlashThreeTimesAndGiveTheColoursBack)
@@ -130,7 +131,7 @@ TEST_F(WindowTimersTest, CommandPointsFlashThreeTimesAndGiveTheColoursBack)
     EXPECT_EQ(backs, (std::vector<uint32_t>{orange, own, orange, own, orange, own}));
     EXPECT_EQ(fakes.mainWindow.State(lblCPoints).foreColour, Rgb(0, 0, 0));
     EXPECT_EQ(fakes.mainWindow.Timer(tmrFlash).enabled, false);
-    EXPECT_EQ(g.FlashCount, 0);
+    EXPECT_EQ(Windows(g).FlashCount, 0);
 }
 
 TEST_F(WindowTimersTest, StatusLabelBlinks)

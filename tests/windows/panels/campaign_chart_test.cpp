@@ -1,6 +1,7 @@
 // The night results panel and the campaign chart on seeded weekly summaries: positions of the
 // five series, the last week's labels, guides and dots, the bomb markers, the projection and the
 // trend, the die-roll averages, raid stepping and the chart's clearing for a new campaign.
+#include "windows/display/window_state.h"
 #include "windows/panels/campaign_chart.h"
 
 #include <gtest/gtest.h>
@@ -231,7 +232,7 @@ TEST_F(CampaignChart, ResultsPanelShowsTheResultInItsUnits)
     g->GermanLossesToday = 70000;
     Result(1, 5, 350, 220, 9);
     Result(4, 9, 40);
-    g->ShownResult = 1;
+    Windows(*g).ShownResult = 1;
     g->Week = 1;
     Mission_Results(*g, 1);
     EXPECT_EQ(Caption(frmKAV::lblTypeM), "Mission Type: Main Force");
@@ -241,7 +242,7 @@ TEST_F(CampaignChart, ResultsPanelShowsTheResultInItsUnits)
     EXPECT_EQ(Caption(frmKAV::lblFLosses), "Mission Combat Losses:  9");
     EXPECT_EQ(Caption(frmKAV::lblFLossesT), "Total RAF Losses for Today:  12");
     EXPECT_EQ(Caption(frmKAV::lblELosses), "Total Luftwaffe Losses for Today:  70000");
-    g->ShownResult = 2;
+    Windows(*g).ShownResult = 2;
     Mission_Results(*g, 2);
     EXPECT_EQ(Caption(frmKAV::lblTDamage), "Target Damage:  40%");
     EXPECT_EQ(Caption(frmKAV::lblTName2), "Target: Kassel");
@@ -259,7 +260,7 @@ TEST_F(CampaignChart, ButtonsFollowTheNumberOfResults)
                           Case{2, {"437", "439", "504"}, {true, true, true}}}) {
         ResizeMissionResults(*g, 0);
         for (int i = 0; i < c.results; ++i) Result(1, 5, 10);
-        g->ShownResult = 1;
+        Windows(*g).ShownResult = 1;
         Mission_Results(*g, 2);
         for (int b = 0; b <= 2; ++b) {
             EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgChange[b]), c.pictures[static_cast<size_t>(b)]) << c.results;
@@ -279,14 +280,14 @@ TEST_F(CampaignChart, SteppingSkipsRaidsWithoutATargetAndOpensTheDiary)
     Result(1, 5, 100);
     Result(3, 0, 0);
     Result(1, 7, 200);
-    g->ShownResult = 1;
+    Windows(*g).ShownResult = 1;
     imgChange_Click(*g, 1);
-    EXPECT_EQ(g->ShownResult, 3);
+    EXPECT_EQ(Windows(*g).ShownResult, 3);
     EXPECT_EQ(Caption(frmKAV::lblTName2), "Target: Koln");
     imgChange_Click(*g, 1);
-    EXPECT_EQ(g->ShownResult, 1);
+    EXPECT_EQ(Windows(*g).ShownResult, 1);
     imgChange_Click(*g, 0);
-    EXPECT_EQ(g->ShownResult, 3);
+    EXPECT_EQ(Windows(*g).ShownResult, 3);
     EXPECT_EQ(fakes.calls.CountStartingWith("Play_SoundBuffer"), 3);
     imgChange_Click(*g, 2);
     EXPECT_EQ(fakes.calls.CountStartingWith("ShowWarDiary"), 1);
@@ -295,7 +296,7 @@ TEST_F(CampaignChart, SteppingSkipsRaidsWithoutATargetAndOpensTheDiary)
     ResizeMissionResults(*g, 0);
     Result(3, 0, 0);
     Result(3, 0, 0);
-    g->ShownResult = 1;
+    Windows(*g).ShownResult = 1;
     fakes.calls.Clear();
     imgChange_Click(*g, 1);
     EXPECT_EQ(fakes.calls.CountStartingWith("SetCaption"), 0);

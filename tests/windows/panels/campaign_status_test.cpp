@@ -1,5 +1,6 @@
 // The campaign status screen by the player's side, its title by week, and the end of the
 // campaign that opens it as the final status.
+#include "windows/display/window_state.h"
 #include "windows/panels/campaign_status.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ protected:
 TEST_F(CampaignStatus, OpensFullScreenWithTheTitleAndTheVictoryLevel)
 {
     g->PlayerSide = SideCode::British;
-    g->ShownResult = 4;
+    Windows(*g).ShownResult = 4;
     Ops_Briefing(*g);
     const auto& w = fakes.mainWindow;
     EXPECT_EQ(w.Visible(frmKAV::picVStatus), true);
@@ -69,7 +70,7 @@ TEST_F(CampaignStatus, OpensFullScreenWithTheTitleAndTheVictoryLevel)
     EXPECT_EQ(Caption(frmKAV::Label23), "Victory Level: Draw");
     EXPECT_EQ(w.PositionOf(frmKAV::ShpOpns[1]), (fakes::Position{133, 115}));
     // The results panel is filled last, from the first result.
-    EXPECT_EQ(g->ShownResult, 1);
+    EXPECT_EQ(Windows(*g).ShownResult, 1);
     EXPECT_EQ(Caption(frmKAV::lblTypeM), "Mission Type: None");
 }
 

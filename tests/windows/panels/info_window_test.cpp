@@ -1,5 +1,6 @@
 // The information window's lists: the order of their rows, the row texts, the header and row
 // clicks, and the German flak and repair panels.
+#include "windows/display/window_state.h"
 #include "windows/panels/info_window.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ protected:
     std::vector<int> TargetRows() const
     {
         std::vector<int> rows;
-        for (int r = 1; r <= g.TargetListCount; ++r) rows.push_back(g.TargetListMap.At(r));
+        for (int r = 1; r <= Windows(g).TargetListCount; ++r) rows.push_back(g.TargetListMap.At(r));
         return rows;
     }
     std::vector<int> UnitRows() const
@@ -94,12 +95,12 @@ TEST_F(InfoWindow, TheExchangeSortCarriesEqualKeysPastEachOther)
     const int conditions[] = {40, 60, 40, 10};
     for (int k = 0; k < 4; ++k) Place(k + 1, KindCode::Airfield, std::string(1, static_cast<char>('A' + k))).Condition = static_cast<int16_t>(conditions[k]);
     Place(5, KindCode::City, "Essen");
-    g.InfoSortColumn = SortColumn::AirfieldStatus;
+    Windows(g).InfoSortColumn = SortColumn::AirfieldStatus;
     Sort_Airfields(g);
     EXPECT_EQ(TargetRows(), (std::vector<int>{4, 3, 1, 2}));
     EXPECT_EQ(g.TargetIndex, 4) << "the sort leaves its counter at the row count";
 
-    g.InfoSortColumn = SortColumn::AirfieldName;
+    Windows(g).InfoSortColumn = SortColumn::AirfieldName;
     Sort_Airfields(g);
     EXPECT_EQ(TargetRows(), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(g.TargetIndex, 101) << "collection alone leaves the counter past the last target";
@@ -116,17 +117,17 @@ TEST_F(InfoWindow, ColumnsSortByTheirKeys)
     g.UnitRangeFirst = 1;
     g.UnitRangeLast = 30;
 
-    g.InfoSortColumn = SortColumn::Airfield;
+    Windows(g).InfoSortColumn = SortColumn::Airfield;
     Sort_Units(g);
     EXPECT_EQ(UnitRows(), (std::vector<int>{2, 3, 1})) << "units without a base come first";
-    g.InfoSortColumn = SortColumn::InRepair;
+    Windows(g).InfoSortColumn = SortColumn::InRepair;
     Sort_Units(g);
     EXPECT_EQ(UnitRows().front(), 2) << "F/NF sorts by the aircraft in repair";
 
     Place(10, KindCode::Airfield, "Venlo").StationedUnit = 0;
     Place(11, KindCode::Airfield, "Leeuwarden").StationedUnit = 3;
     Place(12, KindCode::Airfield, "Deelen").StationedUnit = 12;
-    g.InfoSortColumn = SortColumn::AirfieldOccupant;
+    Windows(g).InfoSortColumn = SortColumn::AirfieldOccupant;
     Sort_Airfields(g);
     EXPECT_EQ(TargetRows(), (std::vector<int>{12, 11, 10})) << "free airfields last";
 }
@@ -186,15 +187,15 @@ TEST_F(InfoWindow, AClickInTheAirfieldHeadersGapRebuildsInTheCurrentOrder)
 {
     Place(1, KindCode::Airfield, "A").Condition = 90;
     Place(2, KindCode::Airfield, "B").Condition = 20;
-    g.InfoListKind = InfoList::Airfields;
-    g.SelectedTarget = 42;
+    Windows(g).InfoListKind = InfoList::Airfields;
+    Windows(g).SelectedTarget = 42;
     View_Info(g);
     lblHeader_MouseDown(g, 1300);  // status
     ASSERT_EQ(TargetRows(), (std::vector<int>{2, 1}));
     fakes.calls.Clear();
     for (int x : {2266, 2430}) {
         lblHeader_MouseDown(g, x);
-        EXPECT_EQ(g.InfoSortColumn, SortColumn::AirfieldStatus);
+        EXPECT_EQ(Windows(g).InfoSortColumn, SortColumn::AirfieldStatus);
         EXPECT_EQ(TargetRows(), (std::vector<int>{2, 1}));
         EXPECT_EQ(fakes.mainWindow.Caption(lblMask), "Status (%)");
     }
@@ -207,15 +208,15 @@ TEST_F(InfoWindow, AUnitHeaderClickOutsideTheColumnsListsInIndexOrderSilently)
     g.PlayerSide = SideCode::British;
     Squadron(31, "B").Morale = 10;
     Squadron(32, "A").Morale = 90;
-    g.InfoListKind = InfoList::Units;
+    Windows(g).InfoListKind = InfoList::Units;
     View_Info(g);
     lblHeader_MouseDown(g, 4100);  // morale
     EXPECT_EQ(UnitRows(), (std::vector<int>{32, 31}));
     lblHeader_MouseDown(g, 7200);  // the British list has no airfield column
-    EXPECT_EQ(g.InfoSortColumn, SortColumn::Morale);
+    EXPECT_EQ(Windows(g).InfoSortColumn, SortColumn::Morale);
     fakes.calls.Clear();
     lblHeader_MouseDown(g, 9600);
-    EXPECT_EQ(g.InfoSortColumn, SortColumn::UnitIndexOrder);
+    EXPECT_EQ(Windows(g).InfoSortColumn, SortColumn::UnitIndexOrder);
     EXPECT_EQ(UnitRows(), (std::vector<int>{31, 32}));
     EXPECT_EQ(fakes.calls.CountStartingWith(kClick), 0);
 }
@@ -225,22 +226,22 @@ TEST_F(InfoWindow, ARowClickFindsItsTargetThroughTheRowMap)
     // Two names alike in their first 18 characters, one longer than its column.
     Place(3, KindCode::City, "Frankfurt am Main Nord");
     Place(8, KindCode::City, "Frankfurt am Main Sud");
-    g.InfoListKind = InfoList::Cities;
-    g.SelectedTarget = 3;
+    Windows(g).InfoListKind = InfoList::Cities;
+    Windows(g).SelectedTarget = 3;
     View_Info(g);
     lstInfo_MouseUp(g, 1);
-    EXPECT_EQ(g.SelectedTarget, 8);
+    EXPECT_EQ(Windows(g).SelectedTarget, 8);
     lstInfo_MouseUp(g, 0);
-    EXPECT_EQ(g.SelectedTarget, 3);
+    EXPECT_EQ(Windows(g).SelectedTarget, 3);
     lstInfo_MouseUp(g, 5);  // no such row
-    EXPECT_EQ(g.SelectedTarget, 3);
+    EXPECT_EQ(Windows(g).SelectedTarget, 3);
 }
 
 TEST_F(InfoWindow, OpeningTheUnitListSelectsTheSidesFirstUnit)
 {
     Gruppe(1, "I./NJG 1");
     Gruppe(2, "II./NJG 1");
-    g.InfoListKind = InfoList::Units;
+    Windows(g).InfoListKind = InfoList::Units;
     g.SelectedUnit = 2;
     View_Info(g);
     EXPECT_EQ(g.SelectedUnit, 1);
@@ -250,8 +251,8 @@ TEST_F(InfoWindow, OpeningTheUnitListSelectsTheSidesFirstUnit)
 
     lstInfo_MouseUp(g, 1);
     EXPECT_EQ(g.SelectedUnit, 2);
-    EXPECT_EQ(g.UnitListRow, 2);
-    EXPECT_EQ(g.SelectedStaffel, 1);
+    EXPECT_EQ(Windows(g).UnitListRow, 2);
+    EXPECT_EQ(Windows(g).SelectedStaffel, 1);
 }
 
 // --- Flak and repair ---
@@ -259,8 +260,8 @@ TEST_F(InfoWindow, OpeningTheUnitListSelectsTheSidesFirstUnit)
 TEST_F(InfoWindow, FlakMovesBetweenReserveAndCityWithinItsLimits)
 {
     Target& city = Place(1, KindCode::City, "Essen");
-    g.InfoListKind = InfoList::Cities;
-    g.SelectedTarget = 1;
+    Windows(g).InfoListKind = InfoList::Cities;
+    Windows(g).SelectedTarget = 1;
     g.GameType = GameTypeCode::NetworkHost;
     g.FlakTransitLimit = 3;
     struct Case {
@@ -300,8 +301,8 @@ TEST_F(InfoWindow, FlakMovesBetweenReserveAndCityWithinItsLimits)
 TEST_F(InfoWindow, RepairAddsFifteenPercentForOneGermanPoint)
 {
     Target& airfield = Place(42, KindCode::Airfield, "Venlo");
-    g.InfoListKind = InfoList::Airfields;
-    g.SelectedTarget = 42;
+    Windows(g).InfoListKind = InfoList::Airfields;
+    Windows(g).SelectedTarget = 42;
     g.GermanCP = 1;
     airfield.Condition = 95;
     imgRepair_MouseUp(g);

@@ -1,5 +1,6 @@
 // The raid planner on the recording fakes with the real panels: creating and cancelling raids,
 // who may fly a raid, the target choice, the squadron lists and the route points.
+#include "windows/display/window_state.h"
 #include "windows/panels/raid_planner.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +122,7 @@ TEST_F(RaidPlanner, CreatingTakesTheFirstFreeSlotDrawsALetterAndCostsTwoPoints)
     EXPECT_EQ(g.Missions[31].Name, "A");
     EXPECT_EQ(g.Missions[31].Activity, 1);
     EXPECT_EQ(g.BritishCP, 8);
-    EXPECT_EQ(g.RaidPlanComplete, 0);
+    EXPECT_EQ(Windows(g).RaidPlanComplete, 0);
     EXPECT_EQ(fakes.mainWindow.Enabled(CboMissionT), true);
     EXPECT_TRUE(Sent().empty()) << "the peer hears of a raid once it has a kind";
 }
@@ -137,7 +138,7 @@ TEST_F(RaidPlanner, WithOnePointTheBoxWarnsAndNothingIsCreated)
     EXPECT_EQ(g.SelectedMission, 0);
     EXPECT_EQ(g.Missions[31].Activity, 0);
     EXPECT_EQ(g.BritishCP, 1);
-    EXPECT_EQ(g.RaidPlanComplete, -1);
+    EXPECT_EQ(Windows(g).RaidPlanComplete, -1);
 }
 
 TEST_F(RaidPlanner, ARaidLeftWithoutAircraftIsCancelledBeforeTheNextSoThePointsStay)
@@ -236,7 +237,7 @@ TEST_F(RaidPlanner, TheKindChoosesTheTargetsAndIsSentWithTheLetter)
     EXPECT_EQ(g.Missions[31].MissionType, TypeCode::Intruder);
     EXPECT_EQ(Items(cboTargets), (std::vector<std::string>{g.Targets[kAirfield].Name.Text()}));
     EXPECT_EQ(fakes.mainWindow.Enabled(optTType[1]), false);
-    EXPECT_EQ(g.MapClickMode, MapClickCode::RaidTarget);
+    EXPECT_EQ(Windows(g).MapClickMode, MapClickCode::RaidTarget);
     EXPECT_EQ(g.GamePhase, GamePhaseCode::RaidPlanner);
     EXPECT_EQ(Sent(), (std::vector<std::string>{Message({"40", " 31", " 4", "0", "0", "0", "0", "0", "0", "0", "0", "0",
                                                          "0", "N"})}));
@@ -306,7 +307,7 @@ TEST_F(RaidPlanner, OnlyFreeSquadronsOnAlertOfTheRightKindAreOffered)
     imgAddAll_Click(g, 0);
     EXPECT_EQ(Items(lstAssignedU), (std::vector<std::string>{"No. 36 Sqn", "No. 95 Sqn"}));
     EXPECT_EQ(g.Missions[raid].Aircraft, 32);
-    EXPECT_EQ(g.RaidPlanComplete, -1);
+    EXPECT_EQ(Windows(g).RaidPlanComplete, -1);
 }
 
 // The route point's own steps take the squadron off, on the peer alike: only the point is sent.
@@ -366,15 +367,15 @@ TEST_F(RaidPlanner, ASquadronWithoutAircraftLeavesTheRaidIncomplete)
     Start_Planning(g);
     PlanRaid(0, "Essen");
     g.Units[31].Ready1 = 0;
-    g.RaidPlanComplete = 0;
+    Windows(g).RaidPlanComplete = 0;
     lstAvailableU_Click(g, "  No. 31 Sqn ");
     EXPECT_EQ(g.Units[31].Mission, 31);
-    EXPECT_EQ(g.RaidPlanComplete, 0);
+    EXPECT_EQ(Windows(g).RaidPlanComplete, 0);
     EXPECT_EQ(fakes.mainWindow.Enabled(imgBMenu[3]), false);
     lstAvailableU_Click(g, "No. 32 Sqn");
-    EXPECT_EQ(g.RaidPlanComplete, -1);
+    EXPECT_EQ(Windows(g).RaidPlanComplete, -1);
     EXPECT_EQ(fakes.mainWindow.Enabled(imgBMenu[3]), true);
-    EXPECT_EQ(g.MapClickMode, 0) << "a list click ends the pending target click";
+    EXPECT_EQ(Windows(g).MapClickMode, 0) << "a list click ends the pending target click";
 }
 
 // --- The target ---
@@ -395,7 +396,7 @@ TEST_F(RaidPlanner, PickingTheSameCityTwiceGivesTheSameRouteAndTakeOff)
     cboTargets_Click(g, "Essen               ");
     EXPECT_EQ(g.Missions[raid].Waypoints, first.Waypoints);
     EXPECT_EQ(g.Missions[raid].TakeoffPulse, first.TakeoffPulse);
-    EXPECT_EQ(g.MapClickMode, MapClickCode::RaidTarget) << "the target can be picked again";
+    EXPECT_EQ(Windows(g).MapClickMode, MapClickCode::RaidTarget) << "the target can be picked again";
 }
 
 TEST_F(RaidPlanner, TheIndustryBoxListsEachPairHoldingTheType)
@@ -421,9 +422,9 @@ TEST_F(RaidPlanner, MoveWaypointFourThenAClickMovesTheFirstReturnPointAndReTimes
     const int raid = PlanRaid(0, "Essen");
     const int before = g.Missions[raid].Endurance;
     imgpCP_Click(g, 3);
-    EXPECT_EQ(g.WaypointDrag, 13);
+    EXPECT_EQ(Windows(g).WaypointDrag, 13);
     picMap_MouseDown(g, 1, 900, 900);
-    EXPECT_EQ(g.WaypointDrag, 0);
+    EXPECT_EQ(Windows(g).WaypointDrag, 0);
     EXPECT_EQ(g.Missions[raid].Waypoints[RoutePoint::R1], (Waypoint{900, 900}));
     EXPECT_GT(g.Missions[raid].Endurance, before);
 }
@@ -432,14 +433,14 @@ TEST_F(RaidPlanner, MarkersArmOnlyOnTheLeftButtonWhileEditingAndTipsGiveTheClock
 {
     Start_Planning(g);
     imgCP_MouseDown(g, 2, kLeftButton);
-    EXPECT_EQ(g.WaypointDrag, 0) << "not outside the editing phase";
+    EXPECT_EQ(Windows(g).WaypointDrag, 0) << "not outside the editing phase";
     EXPECT_EQ(RaidTimeTip(g, 8), "1600 Hrs");
     EXPECT_EQ(RaidTimeTip(g, 1), "");
     const int raid = PlanRaid(0, "Essen");
     imgCP_MouseDown(g, 2, 2);
-    EXPECT_EQ(g.WaypointDrag, 0);
+    EXPECT_EQ(Windows(g).WaypointDrag, 0);
     imgCP_MouseDown(g, 2, kLeftButton);
-    EXPECT_EQ(g.WaypointDrag, 11);
+    EXPECT_EQ(Windows(g).WaypointDrag, 11);
     EXPECT_EQ(RaidTimeTip(g, 7).substr(0, 4), fakes.mainWindow.Caption(lblTOTP).value_or("").substr(0, 4));
     EXPECT_EQ(g.Missions[raid].Target, kCity);
 }

@@ -1,6 +1,7 @@
 // The unit commands: status changes and withdrawals from raids, the refusals for want of points,
 // the transfer, the command buttons' state, replacements and re-equipment against the pools, and
 // the airplane data window.
+#include "windows/display/window_state.h"
 #include "windows/panels/unit_commands.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ protected:
     }
     void OpenUnitList()
     {
-        g.InfoListKind = InfoList::Units;
+        Windows(g).InfoListKind = InfoList::Units;
         View_Info(g);
     }
     bool Flashed() const { return fakes.mainWindow.Timer(tmrFlash).enabled.value_or(false); }
@@ -130,7 +131,7 @@ TEST_F(UnitCommands, EverySelectedRowChangesAndTheLastStaysSelected)
     cboUStatus_Click(g, StatusCode::Training, {0, 1, 2});
     EXPECT_EQ(fakes.network.Texts(), (std::vector<std::string>{"23\xA6 31\xA6 1\xA6", "23\xA6 32\xA6 1\xA6", "23\xA6 33\xA6 1\xA6"}));
     EXPECT_EQ(fakes.mainWindow.State(lstInfo).selectedItem, 2);
-    EXPECT_EQ(g.UnitListRow, 3);
+    EXPECT_EQ(Windows(g).UnitListRow, 3);
     EXPECT_NE(fakes.mainWindow.State(lstInfo).listItems[1].find("\tTraining"), std::string::npos);
 }
 
@@ -195,9 +196,9 @@ TEST_F(UnitCommands, TheTransferGoesWithoutPointsOnlyInTheFreePlacementWeek)
     for (const Case& c : cases) {
         g.GermanSetup = static_cast<int16_t>(c.setup);
         g.Week = static_cast<int16_t>(c.week);
-        g.MapClickMode = 0;
+        Windows(g).MapClickMode = 0;
         imgUnitS_Click(g, 1);
-        EXPECT_EQ(g.MapClickMode == 120, c.admitted) << c.setup << " week " << c.week;
+        EXPECT_EQ(Windows(g).MapClickMode == 120, c.admitted) << c.setup << " week " << c.week;
     }
 }
 
@@ -330,7 +331,7 @@ TEST_F(UnitCommands, AStaffelWithoutAPoolTakesNoReplacements)
     imgUnitS_Click(g, 3);  // the Bf 110 pool is shown
     imgAirplane_MouseDown(g, 2, MouseButton::Left);
     imgUnitS_Click(g, 3);  // the Ta 154 has none: the counter keeps the Bf 110's
-    EXPECT_EQ(g.PoolCount, 9);
+    EXPECT_EQ(Windows(g).PoolCount, 9);
     fakes.calls.Clear();
     imgRAc_Click(g);
     EXPECT_EQ(gruppe.Ready2, 4);
@@ -354,7 +355,7 @@ TEST_F(UnitCommands, ReequippingAFullStaffelWithItsOwnTypeChangesNothing)
     OpenUnitList();
     imgUnitS_Click(g, 4);
     cboReplaceA_Click(g, 1);  // weeks 10..14: type 30, the Staffel's own
-    ASSERT_EQ(g.ProposedType, 30);
+    ASSERT_EQ(Windows(g).ProposedType, 30);
     imgRAc_Click(g);
     EXPECT_EQ(gruppe.Ready1, 12);
     EXPECT_EQ(gruppe.Experience, 80);

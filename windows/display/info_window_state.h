@@ -1,6 +1,7 @@
 // What the information window and the unit command panel keep between clicks: the list shown,
 // its row counts and sort column, the row and Staffel selected, the airplane data window's two
-// types, and the replacement controls' mode and pool. None of it is saved with the game.
+// types, and the replacement controls' mode and pool. Part of the window layer's own state
+// (window_state.h): no rule reads it, and none of it is saved with the game.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +27,7 @@ namespace ReplaceModeCode {
 inline constexpr int16_t None = 0, Replacement = 3, ChangeType = 4;
 }  // namespace ReplaceModeCode
 
-// SelectedTarget and RepeatAction are in the play state, UnitListCount in the work lists.
+// SelectedTarget and RepeatAction are in WindowState itself, UnitListCount in the game's work lists.
 struct InfoWindowState {
     int16_t SelectedStaffel = 0;  // Staffel slot 1..4 of SelectedUnit; British squadrons use 1
     int16_t UnitListRow = 0;      // row of SelectedUnit in the unit list, from 1
