@@ -83,7 +83,7 @@ void SilentMainWindow::imgMMenu_Click(int index)
 void HeadlessNotifications::TurnFileReady(Game& g) { g.services.mainWindow->imgMMenu_Click(1); }
 
 HeadlessGame::HeadlessGame(const fs::path& installation, std::ostream& messages, WindowCalls calls)
-    : installation_(installation), calls_(calls), dialogs_(messages)
+    : installation_(installation), dialogs_(messages)
 {
     Game& g = *game_;
     platform_.installationFolder = installation.string();

@@ -133,7 +133,6 @@ private:
     HeadlessMainWindow mainWindow_;
     SilentMainWindow silentWindow_;
     HeadlessNotifications notifications_;
-    WindowCalls calls_;
     fakes::FakePlatform platform_;
     StreamDialogs dialogs_;
 };
