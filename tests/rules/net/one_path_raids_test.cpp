@@ -33,8 +33,6 @@
 namespace kav::testing {
 namespace {
 
-using namespace frmKAV;
-
 constexpr int kReplacementsCommand = 3;
 constexpr int kReequipCommand = 4;
 constexpr int kAssistedReplacementsCommand = 5;
