@@ -28,13 +28,13 @@ struct FakedGame {
     Game& g() { return *game; }
 };
 
-// A load as the game's callers run it: the bytes read and taken over, then the loaded game shown
-// on the windows, then the peer told. False (and nothing shown) when the bytes were refused.
+// A load as the game's callers run it: the bytes read and taken over, then the windows told of
+// the loaded game, then the peer told. False (and nothing shown) when the bytes were refused.
 inline bool LoadAndShow(Game& g, std::string_view bytes)
 {
     LoadedGame loaded;
     if (!LoadCampaignFromGameFile(g, bytes, nullptr, nullptr, &loaded)) return false;
-    g.services.display->Show_Loaded_Game(g, loaded.dayOrNightTurned);
+    g.services.notifications->GameLoaded(g, loaded.dayOrNightTurned);
     Tell_Peer_Loaded_Game(g, loaded);
     return true;
 }

@@ -9,12 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "rules/protocol/send.h"
 #include "tests/fakes/recording_services.h"
 #include "tests/support/scripted_dice.h"
-#include "windows/display/window_state.h"
 
 namespace kav {
 namespace {
@@ -26,6 +24,7 @@ protected:
     EmailWeek()
     {
         g->services = fakes.AsServices();
+        fakes.notifications.showOnWindows = false;
         g->GameType = GameTypeCode::PlayByEmail;
         g->PlayerSide = SideCode::German;
         g->Week = 5;
@@ -68,8 +67,10 @@ TEST_F(EmailWeek, TheBritishRollOverRecordsTheEventTheGermanComputerShows)
     EXPECT_EQ(g->DemandedBombers, 100);
     EXPECT_EQ(g->LowActivityState, 1);
     EXPECT_EQ(dice->Drawn(), 0) << "nothing is drawn on the German computer";
-    EXPECT_EQ(fakes.mainWindow.State(frmKAV::lblCPoints).caption, " Command Points:  12");
-    EXPECT_EQ(Windows(*g).InfoListKind, 5) << "the special events are shown";
+    const fakes::CallLog& shown = fakes.notifications.calls;
+    EXPECT_TRUE(shown.Contains("CommandPointsChanged 12")) << "the German player's points are shown";
+    EXPECT_GT(shown.IndexOf("WeekEventDrawn"), shown.IndexOf("CommandPointsChanged 12"))
+        << "and then the special events";
 }
 
 TEST_F(EmailWeek, ATurnFileWithoutTheWeeksEventBringsNone)
@@ -99,10 +100,11 @@ TEST_F(EmailWeek, ATurnFileWithoutTheWeeksEventBringsNone)
     }
     // Week 1 has no event: only the points are shown.
     g->Week = 1;
-    Windows(*g).InfoListKind = 0;
+    fakes.notifications.calls.Clear();
     Transcript({});
     Take_Week_Of_Turn_File(*g);
-    EXPECT_EQ(Windows(*g).InfoListKind, 0);
+    EXPECT_TRUE(fakes.notifications.calls.Contains("CommandPointsChanged 0"));
+    EXPECT_FALSE(fakes.notifications.calls.Contains("WeekEventDrawn"));
 }
 
 }  // namespace

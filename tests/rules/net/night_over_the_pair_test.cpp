@@ -76,7 +76,7 @@ TEST_F(NightOverThePair, TheClientFollowsTheWholeNightAndAnswersNothing)
     int ticks = 0;
     int flying = 0;
     const int16_t week = client.g->Week;
-    while (TimerOn(frmKAV::tmrGame) && ticks < 8 * 100) {
+    while (g->GameTimerRuns && ticks < 8 * 100) {
         kav::testing::FireGameTimer(*g);
         ++ticks;
         ClientTakesAll();

@@ -33,8 +33,6 @@
 namespace kav::testing {
 namespace {
 
-using namespace frmKAV;
-
 constexpr int kReplacementsCommand = 3;
 constexpr int kReequipCommand = 4;
 constexpr int kAssistedReplacementsCommand = 5;
@@ -118,7 +116,19 @@ int FirstOfKind(const Game& g, int kind, int after = 0)
     return 0;
 }
 
-std::vector<std::string> Listed(const fakes::FakeServices& f, ControlId list) { return f.mainWindow.State(list).listItems; }
+// The squadrons the raid planner offers for the selected raid, and those on it: the names the
+// player clicks in its two lists.
+std::vector<std::string> Squadrons(const Game& g, bool onTheRaid)
+{
+    const int raid = g.SelectedMission;
+    std::vector<std::string> names;
+    for (int n = 1; n <= LastBritishUnit; ++n) {
+        const Unit& u = g.Units[n];
+        const bool listed = onTheRaid ? u.Mission == raid && u.Active > 0 : IsEligibleSquadron(g, raid, n);
+        if (listed) names.push_back(u.Name.Trimmed());
+    }
+    return names;
+}
 
 // A Main Force made, aimed at the first city and given every squadron that can fly it.
 void MannedRaid(Game& g)
@@ -188,18 +198,18 @@ TEST_F(OnePathRaids, EveryPlanningClickLeavesTheSameCampaignOnBothComputers)
              Set_Waypoint(g, raid, 12, w3.X + 37.4f, w3.Y - 21.6f);
          }},
         {"a squadron put on a raid", true,
-         [](fakes::FakeServices& f, Game& g) {
+         [](fakes::FakeServices&, Game& g) {
              imgNewM_Click(g);
              CboMissionT_Click(g, 0);
              cboTargets_Click(g, g.Targets[FirstOfKind(g, KindCode::City)].Name.Text());
-             const std::vector<std::string> offered = Listed(f, lstAvailableU);
+             const std::vector<std::string> offered = Squadrons(g, false);
              ASSERT_FALSE(offered.empty());
              lstAvailableU_Click(g, offered.front());
          }},
         {"every squadron put on a raid and one taken off", true,
-         [](fakes::FakeServices& f, Game& g) {
+         [](fakes::FakeServices&, Game& g) {
              MannedRaid(g);
-             const std::vector<std::string> assigned = Listed(f, lstAssignedU);
+             const std::vector<std::string> assigned = Squadrons(g, true);
              ASSERT_GT(assigned.size(), 1u);
              lstAssignedU_Click(g, assigned.front());
          }},

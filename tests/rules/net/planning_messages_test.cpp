@@ -2,7 +2,6 @@
 // sender's change on the other computer's campaign and sends nothing back.
 #include <gtest/gtest.h>
 
-#include "ports/controls/frmKAV_controls.h"
 #include "ports/records/aircraft_type.h"
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
@@ -130,7 +129,7 @@ TEST_F(PlanningMessages, ARaidLeftWithoutSquadronsIsClearedAndItsPointsGoBack)
     EXPECT_EQ(H().Units[kSquadron].Mission, 0);
     EXPECT_EQ(H().BritishCP, 7);
     // The German player's label goes on showing his own points, not the British side's.
-    EXPECT_FALSE(host.fakes.mainWindow.Caption(frmKAV::lblCPoints).has_value());
+    EXPECT_EQ(host.fakes.notifications.calls.CountStartingWith("CommandPointsChanged"), 0);
 }
 
 TEST_F(PlanningMessages, AirfieldAssignMovesAGruppeAndRefusesToUnbaseAGruppeWithoutAirfield)

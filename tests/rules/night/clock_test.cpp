@@ -112,26 +112,26 @@ TEST_F(Clock, DayLastsFromSunriseUpToSunset)
 
 TEST_F(Clock, OnlyAChangeBetweenDayAndNightReloadsTheMapsAndTheWeather)
 {
-    // The weather panel is the calendar's drawing: it is checked as the player sees it.
-    fakes.notifications.showOnWindows = true;
+    // How the maps and the weather panel turn is the window's (clock_face_test, calendar_panels_test).
+    const fakes::CallLog& told = fakes.notifications.calls;
     g->SunriseText = "0651";
     g->SunsetText = "1635";
     g->DayNightText = "Day";
     g->ClockHour = 16;
     g->ClockMinute = 20;
     Update_Clock(*g);
-    EXPECT_EQ(fakes.notifications.calls.CountStartingWith("ClockChanged yes"), 0);
+    EXPECT_EQ(told.CountStartingWith("ClockChanged yes"), 0);
     Advance_Clock(*g);  // 1630: still day
-    EXPECT_EQ(fakes.notifications.calls.CountStartingWith("ClockChanged yes"), 0);
+    EXPECT_EQ(told.CountStartingWith("ClockChanged yes"), 0);
+    EXPECT_EQ(told.CountStartingWith("WeatherChanged"), 0);
     Advance_Clock(*g);  // 1640: dusk
     EXPECT_EQ(g->DayNightText, "Night");
-    EXPECT_EQ(fakes.notifications.calls.CountStartingWith("ClockChanged yes"), 1);
-    EXPECT_EQ(fakes.display.calls.CountStartingWith("Load_Map"), 1);
-    EXPECT_EQ(fakes.mainWindow.Picture(frmKAV::imgMoon), std::nullopt) << "moon phase 0 has no picture";
-    EXPECT_EQ(fakes.mainWindow.State(frmKAV::shpWorld).borderColour, 0x000080FFu)
-        << "the night's weather panel was drawn";
+    EXPECT_EQ(told.CountStartingWith("ClockChanged yes"), 1);
+    EXPECT_EQ(told.CountStartingWith("WeatherChanged"), 1) << "the night's weather panel is drawn";
+    EXPECT_GT(told.IndexOf("WeatherChanged"), told.IndexOf("ClockChanged yes"));
     Advance_Clock(*g);
-    EXPECT_EQ(fakes.notifications.calls.CountStartingWith("ClockChanged yes"), 1);
+    EXPECT_EQ(told.CountStartingWith("ClockChanged yes"), 1);
+    EXPECT_EQ(told.CountStartingWith("WeatherChanged"), 1);
 }
 
 TEST_F(Clock, AClockOffTheFaceIsStillWritten)
@@ -182,9 +182,8 @@ TEST_F(Clock, WaitMsIsThePlatformsWait)
 
 TEST_F(Clock, ResettingTheGameDataStopsTheNightsMachinery)
 {
-    // The message list, route display and raid panel are other rules' drawing: they are checked
-    // as the player sees them.
-    fakes.notifications.showOnWindows = true;
+    // How the message list, route display and raid panel are emptied is the window's
+    // (calendar_panels_test, raid_route_display_test).
     OpenDiary();
     g->warDiary->WriteLine("the night so far");
     g->TickInterval = 200;
@@ -195,23 +194,26 @@ TEST_F(Clock, ResettingTheGameDataStopsTheNightsMachinery)
     g->ClockText = "2210";
     g->MessageText = "left over from the last night";
     Post_Message(*g);
-    WindowControls(fakes.mainWindow).SetCaption(frmKAV::lblMType, "Raid Type: Main Force");
+    fakes.notifications.calls.Clear();
     Initialize_Game_Data(*g);
 
     EXPECT_FALSE(g->warDiary->IsOpen());
     EXPECT_EQ(DiaryLines(), (std::vector<std::string>{"the night so far", "left over from the last night"}))
         << "what was written stays";
     EXPECT_EQ(g->MessageLines[1], MessageLine{}) << "the message lines are emptied";
-    EXPECT_TRUE(fakes.mainWindow.State(frmKAV::lstMessages).listItems.empty()) << "and so is the list box";
+    const fakes::CallLog& told = fakes.notifications.calls;
+    EXPECT_GT(told.IndexOf("MessagesAndSpeedReset"), told.IndexOf("NightMachineryReset"))
+        << "and so is the list box";
     EXPECT_EQ(g->TickInterval, 1000);
     EXPECT_FALSE(g->GameTimerRuns);
-    EXPECT_TRUE(fakes.notifications.calls.Contains("NightMachineryReset"));
+    EXPECT_EQ(told.IndexOf("NightMachineryReset"), 0);
     EXPECT_EQ(g->Missions[1].Activity, 0);
     EXPECT_EQ(g->Missions[45].Activity, 0);
     EXPECT_EQ(g->Missions[45].TargetX, 0);
-    EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgTargetM)) << "the route display is hidden";
-    EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgCP2[6]));
-    EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblMType), "Raid Type:") << "the raid panel shows no raid";
+    EXPECT_GT(told.IndexOf("RaidRouteCleared 31"), told.IndexOf("MessagesAndSpeedReset"))
+        << "the route display is hidden";
+    EXPECT_GT(told.IndexOf("RaidChoiceCleared"), told.IndexOf("RaidRouteCleared 31"))
+        << "the raid panel shows no raid";
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Flak: which cities' guns reach a raid, how many rolls a squadron draws, what a roll does by
 // site and raid kind, and the summary messages.
-#include "ports/controls/frmKAV_controls.h"
 #include "rules/night/flak.h"
 #include "rules/reports/event_clips.h"
 
+#include "ports/numbers/fixed_text.h"
 #include "ports/numbers/random_sources.h"
 #include "ports/records/aircraft_type.h"
 #include "ports/records/mission.h"
@@ -32,6 +32,7 @@ protected:
     {
         // Accelerated play shows no clips, so every scripted value is one the flak draws.
         g->TickInterval = 200;
+        fakes.notifications.showOnWindows = false;
         g->ClockText = "2200";
         g->Week = 10;
         g->LowCloud = 1;
@@ -84,7 +85,15 @@ protected:
     // n rolls that miss everywhere.
     static std::vector<double> Misses(int n) { return std::vector<double>(static_cast<std::size_t>(n), Flak(1000)); }
 
-    std::vector<std::string> ListShown() const { return fakes.mainWindow.State(frmKAV::lstMessages).listItems; }
+    // The night's messages in the order they came, each posted to the windows as it came.
+    std::vector<std::string> ListShown() const
+    {
+        std::vector<std::string> lines;
+        for (int i : g->MessageLines.Indices())
+            if (g->MessageLines[i].InUse != 0) lines.push_back(Trim(g->MessageLines[i].Text));
+        EXPECT_EQ(fakes.notifications.calls.CountStartingWith("MessagePosted"), static_cast<int>(lines.size()));
+        return lines;
+    }
 
     Mission& Raid() { return g->Missions[kRaid]; }
 
@@ -285,13 +294,13 @@ TEST_F(FlakTest, TheSitesClipNamesItAndNoSiteMeansNoGuns)
     tmrVideo_Timer(*g);
     g->Targets[kCity].Flak = 0;
     Flak_Results(*g, kRaid, kCity);  // a city without guns over the target shows nothing
-    EXPECT_EQ(fakes.media.clipsShown, (std::vector<std::pair<int, std::string>>{{55, "Venlo"}, {60, "Essen"}}));
+    EXPECT_EQ(ClipsTold(), (std::vector<std::pair<int, std::string>>{{55, "Venlo"}, {60, "Essen"}}));
 
     Squadron(kSquadron, 5);
     GameState before = *g;
     for (int site : {0, -3, 101}) Flak_Results(*g, kRaid, site);
     EXPECT_TRUE(SameState(*g, before)) << "a raid without a target meets no guns over it";
-    EXPECT_EQ(fakes.media.clipsShown.size(), 2u);
+    EXPECT_EQ(ClipsTold().size(), 2u);
 }
 
 }  // namespace

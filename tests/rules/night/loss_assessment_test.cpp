@@ -1,6 +1,5 @@
 // Loss assessment: where a hit falls, and what booking a damaged or destroyed aircraft does to
 // the unit, the formations, the tallies, the messages, the aces and the wind-up of a formation.
-#include "ports/controls/frmKAV_controls.h"
 #include "rules/night/loss_assessment.h"
 
 #include <algorithm>
@@ -19,7 +18,10 @@ using Lines = std::vector<std::string>;
 const std::string kIndent(11, ' ');
 const std::string kPlusLine(46, '+');
 
-class LossAssessment : public LossFixture {};
+class LossAssessment : public LossFixture {
+protected:
+    LossAssessment() { fakes.notifications.showOnWindows = false; }
+};
 
 TEST_F(LossAssessment, PickCasualtyPoolRollsEveryTimeAndChoosesTheAircraftHit)
 {
@@ -273,8 +275,8 @@ TEST_F(LossAssessment, AnRafLossMayBeHeardAndShownByItsCause)
         EXPECT_EQ(dice.Remaining(), 0u);
         EXPECT_EQ(fakes.media.buffers.count(15) == 1 && fakes.media.buffers[15].playing, c.sound21);
         fakes.media.buffers.clear();
-        if (c.clip == 0) EXPECT_TRUE(fakes.media.clipsShown.empty());
-        else EXPECT_EQ(fakes.media.clipsShown, (std::vector<std::pair<int, std::string>>{{c.clip, c.caption}}));
+        if (c.clip == 0) EXPECT_TRUE(ClipsTold().empty());
+        else EXPECT_EQ(ClipsTold(), (std::vector<std::pair<int, std::string>>{{c.clip, c.caption}}));
         EXPECT_EQ(Messages(), c.message.empty() ? Lines{} : Lines{c.message});
     }
     // Return fire and landings draw the one-in-five too, though they are never heard.
@@ -321,16 +323,15 @@ TEST_F(LossAssessment, TheLastAircraftOfAGruppeStandsTheUnitDownAndLandsItsFligh
     EXPECT_EQ(u.TotalAircraft, 0);
     EXPECT_EQ(g->Missions[kGruppe].Activity, 20);
     EXPECT_EQ(g->Missions[kGruppe].Aircraft, 0);
-    EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgMission[kGruppe]));
-    EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgMission2[kGruppe]));
-    for (ControlId line : {frmKAV::linFacing[kGruppe], frmKAV::linFacing2[kGruppe]})
-        EXPECT_EQ(fakes.mainWindow.Line(line), (fakes::LineEnds{-300, -300, -300, -300}));
+    EXPECT_TRUE(fakes.notifications.calls.Contains("MissionLeftMaps " + std::to_string(kGruppe)))
+        << "the flight is taken off both maps";
 }
 
 class RaidWipedOut : public LossFixture {
 protected:
     RaidWipedOut()
     {
+        fakes.notifications.showOnWindows = false;
         OpenDiary();
         g->Units[kSquadron].Ready1 = 1;
         g->Missions[kRaid].Aircraft = 1;
@@ -387,7 +388,8 @@ TEST_F(RaidWipedOut, ItsReportComesFirstThenTheRaidTheSquadronsAndTheHunters)
     EXPECT_EQ(g->Units[41].Status, StatusCode::Recovery);
     EXPECT_EQ(g->Units[41].Mission, 0);
     EXPECT_EQ(g->Missions[kRaid].Activity, 20);
-    EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgMission[kRaid]));
+    EXPECT_TRUE(fakes.notifications.calls.Contains("MissionLeftMaps " + std::to_string(kRaid)))
+        << "the raid is taken off both maps";
 }
 
 TEST_F(RaidWipedOut, NotWhileASquadronStillHasAircraftInRepair)

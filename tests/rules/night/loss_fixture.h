@@ -129,6 +129,7 @@ protected:
         fakes.calls.Clear();
         fakes.network.sent.clear();
         fakes.media.clipsShown.clear();
+        fakes.notifications.calls.Clear();
         g->VideoPlaying = 0;  // as if the video timer had fired
     }
 };

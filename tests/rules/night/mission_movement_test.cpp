@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "ports/controls/frmKAV_controls.h"
 #include "ports/records/unit.h"
 #include "rules/night/mission_movement.h"
 #include "tests/rules/night/movement_fixture.h"
@@ -17,6 +16,8 @@ namespace {
 
 class RaidMovement : public MovementFixture {
 protected:
+    RaidMovement() { fakes.notifications.showOnWindows = false; }
+
     // Raid F flying leg `leg` with `distance` units to go to its next point, coming from the west.
     Mission& RaidOnLeg(int16_t leg, float destX, float destY, float distance)
     {
@@ -51,7 +52,7 @@ TEST_F(RaidMovement, TheRestOfTheStepCarriesPastARoutePointOnce)
     EXPECT_EQ(r.DestX, 400);
     EXPECT_EQ(r.LastDx, 38);
     EXPECT_EQ(r.PulsesFlown, 1);
-    EXPECT_TRUE(fakes.calls.Contains("Set_Mission_Icon 31"));
+    EXPECT_TRUE(fakes.notifications.calls.Contains("MissionMoved 31"));
 
     // Short of the point, a whole step: 68 units.
     Move_Mission(*g, kRaid);
@@ -80,7 +81,7 @@ TEST_F(RaidMovement, AMainForceRaidOverItsTargetBombsThereWithoutAnIconUpdate)
     EXPECT_EQ(r.Leg, 4);
     EXPECT_EQ(r.DestX, 700);  // R1
     EXPECT_EQ(r.DestY, 700);
-    EXPECT_FALSE(fakes.calls.Contains("Set_Mission_Icon 31"));
+    EXPECT_FALSE(fakes.notifications.calls.Contains("MissionMoved 31"));
     EXPECT_TRUE(Sent(kRecordedMessage) == std::vector<std::string>{Message({"240", " 30"})});
 }
 
@@ -180,7 +181,11 @@ TEST_F(RaidMovement, ANightFighterRaidOutOfPatrolTimeReturnsByR1)
 
 class GermanMovement : public MovementFixture {
 protected:
-    GermanMovement() { OpenDiary(); }
+    GermanMovement()
+    {
+        fakes.notifications.showOnWindows = false;
+        OpenDiary();
+    }
 
     std::vector<std::string> Diary()
     {
@@ -284,7 +289,9 @@ TEST_F(GermanMovement, AFighterTurnsBackWhenItsFuelOnlyReachesHome)
         Dice({Rolls(2, 6)});
         Fuel_Check(*g, kGruppe);
         EXPECT_EQ(m.Activity == 17, c.turns) << c.distance;
-        EXPECT_EQ(fakes.mainWindow.Caption(frmKAV::lblFuel), "Fuel:  100 min");
+        EXPECT_EQ(m.Endurance, 10);
+        EXPECT_TRUE(fakes.notifications.calls.Contains("SortieFuelChanged " + std::to_string(kGruppe)))
+            << "the fuel left is shown";
         if (c.turns) {
             EXPECT_EQ(m.Order, 3);
             EXPECT_EQ(m.TargetRaid, 0);
@@ -334,88 +341,42 @@ TEST_F(GermanMovement, TheLastMapAreaHoldingTheFormationIsRecorded)
     EXPECT_EQ(r.MapArea, 2);
 }
 
-class MissionDisplay : public MovementFixture {
+// What a move tells: the peer, and the windows, which decide what the maps show of it
+// (tests/windows/display/mission_display_test.cpp).
+class MissionPosition : public MovementFixture {
 protected:
-    MissionDisplay()
+    MissionPosition()
     {
-        WindowControls(fakes.mainWindow).SetSize(frmKAV::imgMission[kRaid], 16, 12);
-        WindowControls(fakes.mainWindow).SetSize(frmKAV::imgMission2[kRaid], 8, 6);
-        Mission& r = g->Missions[kRaid];
-        r.Activity = 6;
-        r.X = 301;
-        r.Y = 400;
-        r.DestX = 351;
-        r.DestY = 400;
-        r.Detected = 1;
-        r.Identified = 0;
-        r.ContactCount = 2;
+        fakes.notifications.showOnWindows = false;
+        RaidFlyingEast();
         Forget();
     }
 };
 
-TEST_F(MissionDisplay, AMoveTellsThePeerAndPlacesTheIconsAndHeadingLines)
+TEST_F(MissionPosition, AMoveTellsThePeerAndTheWindowsWithTheNewHeading)
 {
     Update_Mission(*g, kRaid);
     EXPECT_EQ(Sent(kRecordedMessage),
               (std::vector<std::string>{Message({"110", " 31", " 301", " 400", " 351", " 400", " 6", " 1", " 1", " 0", " 2", " 1"})}));
     EXPECT_EQ(g->Missions[kRaid].Heading, 91);
-    auto& w = fakes.mainWindow;
-    EXPECT_EQ(w.PositionOf(frmKAV::imgMission[kRaid]), (fakes::Position{293, 394}));
-    EXPECT_EQ(w.PositionOf(frmKAV::imgMission2[kRaid]), (fakes::Position{146, 197}));
-    EXPECT_EQ(w.Line(frmKAV::linFacing[kRaid]), (fakes::LineEnds{301, 400, 331, 401}));
-    EXPECT_EQ(w.Line(frmKAV::linFacing2[kRaid]), (fakes::LineEnds{150, 200, 180, 201}));
-    EXPECT_EQ(w.State(frmKAV::linFacing[kRaid]).borderColour, 0x00FF00u);
-    EXPECT_EQ(w.Visible(frmKAV::imgMission[kRaid]), true);
-    EXPECT_EQ(w.Visible(frmKAV::linFacing2[kRaid]), true);
-    EXPECT_TRUE(fakes.calls.Contains("Set_Mission_Icon 31"));
+    EXPECT_EQ(fakes.notifications.calls.Entries(), std::vector<std::string>{"MissionMoved 31"});
 
-    // A network client follows the host's messages and sends none.
+    // A network client follows the host's messages and sends none; its windows are told alike.
     g->GameType = 3;
     Forget();
     Update_Mission(*g, kRaid);
     EXPECT_TRUE(fakes.network.sent.empty());
+    EXPECT_EQ(fakes.notifications.calls.Entries(), std::vector<std::string>{"MissionMoved 31"});
 }
 
-TEST_F(MissionDisplay, WhoSeesAFormation)
+TEST_F(MissionPosition, AFormationOffTheMapsKeepsItsHeadingAndIsStillShown)
 {
-    struct Case { int16_t playerSide; int16_t side; int16_t detected; bool shown; } cases[] = {
-        {1, 1, 0, true}, {2, 1, 0, false}, {2, 1, 1, true}, {2, 1, 2, false}, {1, 2, 0, true}, {2, 2, 0, true},
-    };
-    for (const Case& c : cases) {
-        g->PlayerSide = c.playerSide;
-        g->Missions[kRaid].Side = c.side;
-        g->Missions[kRaid].Detected = c.detected;
-        Update_Mission(*g, kRaid);
-        EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::imgMission[kRaid]), c.shown) << c.playerSide << c.side << c.detected;
-        EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::linFacing2[kRaid]), c.shown) << c.playerSide << c.side << c.detected;
-    }
-}
-
-TEST_F(MissionDisplay, HeadingLinesFollowWhatTheFormationIsDoing)
-{
-    Mission& m = GermanInTheAir(600, 400, 600, 400, 2, 11);  // patrolling on its point
+    // Landed: the heading is not worked out again, and the windows take it off the maps.
+    Mission& m = GermanInTheAir(600, 400, 800, 400, 2, ActivityCode::Landed);
+    m.Heading = 200;
     Update_Mission(*g, kGruppe);
-    EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::imgMission[kGruppe]), true);
-    EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::linFacing[kGruppe]), false);
-
-    m.Activity = 17;
-    m.DestX = 800;
-    Update_Mission(*g, kGruppe);
-    EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::linFacing[kGruppe]), true);
-    EXPECT_EQ(fakes.mainWindow.State(frmKAV::linFacing[kGruppe]).borderColour, 0x0000FFu);
-    EXPECT_EQ(fakes.mainWindow.State(frmKAV::linFacing2[kGruppe]).borderColour, 0x0000FFu);
-
-    m.Activity = 18;
-    Update_Mission(*g, kGruppe);
-    EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::linFacing[kGruppe]), false);
-    EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::imgMission[kGruppe]), true);
-
-    // Landed: off the maps.
-    m.Activity = 20;
-    Update_Mission(*g, kGruppe);
-    EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgMission[kGruppe]));
-    EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgMission2[kGruppe]));
-    EXPECT_EQ(fakes.mainWindow.Line(frmKAV::linFacing[kGruppe]), (fakes::LineEnds{-300, -300, -300, -300}));
+    EXPECT_EQ(m.Heading, 200);
+    EXPECT_TRUE(fakes.notifications.calls.Contains("MissionMoved " + std::to_string(kGruppe)));
 }
 
 }  // namespace

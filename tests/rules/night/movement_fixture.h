@@ -67,6 +67,21 @@ protected:
         return out;
     }
 
+    // Raid F flying east at (301, 400) towards (351, 400), seen by two of the German radars.
+    Mission& RaidFlyingEast()
+    {
+        Mission& r = g->Missions[kRaid];
+        r.Activity = 6;
+        r.X = 301;
+        r.Y = 400;
+        r.DestX = 351;
+        r.DestY = 400;
+        r.Detected = 1;
+        r.Identified = 0;
+        r.ContactCount = 2;
+        return r;
+    }
+
     // The Gruppe in the air at (x, y), flying to (destX, destY) with `order`.
     Mission& GermanInTheAir(float x, float y, float destX, float destY, int16_t order, int16_t activity = 6)
     {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "ports/game.h"
@@ -77,6 +78,20 @@ protected:
     std::vector<std::string> Transcript() const
     {
         return {g->TurnTranscript.begin() + 1, g->TurnTranscript.end()};
+    }
+
+    // The clips the windows were told to show, each with the caption it began with.
+    std::vector<std::pair<int, std::string>> ClipsTold() const
+    {
+        std::vector<std::pair<int, std::string>> clips;
+        const std::string loading = "ClipLoading ";
+        const std::string began = "ClipBegan \"";
+        for (const std::string& e : fakes.notifications.calls.Entries()) {
+            if (e.starts_with(loading)) clips.emplace_back(std::stoi(e.substr(loading.size())), "");
+            else if (e.starts_with(began) && !clips.empty())
+                clips.back().second = e.substr(began.size(), e.size() - began.size() - 1);
+        }
+        return clips;
     }
 
     std::filesystem::path folder;

@@ -100,11 +100,6 @@ protected:
         return lines;
     }
 
-    bool TimerOn(Control<ControlKind::Timer> timer) const
-    {
-        return fakes.mainWindow.Timer(timer).enabled.value_or(false);
-    }
-
     // Lets the game timer tick until the night stops it (at most 100 pulses); returns the ticks.
     int TickThroughTheNight()
     {

@@ -4,14 +4,22 @@
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "tests/rules/night/raid_fixture.h"
-#include "windows/display/window_state.h"
 
 namespace kav::testing {
 namespace {
 
 using namespace RoutePoint;
 
-class RaidPlanning : public RaidTest {};
+// The windows are told what happened, in order among the other services' calls; how they show
+// it is tested with them (raid_display_test, raid_route_display_test, mission_display_test).
+class RaidPlanning : public RaidTest {
+protected:
+    RaidPlanning()
+    {
+        fakes.notifications.showOnWindows = false;
+        fakes.notifications.ShareLog(&fakes.calls);
+    }
+};
 
 TEST_F(RaidPlanning, DefaultRouteStandsAtOneThreeAndFiveSeventhsAndComesBackTwentyOneEast)
 {
@@ -28,7 +36,7 @@ TEST_F(RaidPlanning, DefaultRouteStandsAtOneThreeAndFiveSeventhsAndComesBackTwen
     };
     for (auto c : cases) EXPECT_EQ(m.Waypoints[c.point], c.at) << "waypoint " << c.point;
     // The new route is put on the map at once.
-    EXPECT_EQ(window.Line(frmKAV::linRaid[1]), (fakes::LineEnds{100, 300, 150, 275}));
+    EXPECT_GT(fakes.calls.IndexOf("RaidRouteChanged 31"), fakes.calls.IndexOf("RaidCreated 31"));
 }
 
 TEST_F(RaidPlanning, StepToTheFirstWaypointRoundsHalvesToEven)
@@ -86,8 +94,7 @@ TEST_F(RaidPlanning, NewRaidStartsAtTheBaseAndKeepsWhatTheCallerSet)
     EXPECT_EQ(m.Squadrons, 2);
     EXPECT_EQ(m.X, 5);
     EXPECT_EQ(g.Units[60].Mission, 33) << "assigned squadrons stay assigned";
-    EXPECT_EQ(window.Picture(frmKAV::imgMission[33]), "\\icons\\rafraid1.ico");
-    EXPECT_EQ(window.Picture(frmKAV::imgMission2[33]), "\\icons\\rafraid1.ico");
+    EXPECT_EQ(fakes.calls.Entries(), std::vector<std::string>{"RaidCreated 33"}) << "its icon is shown";
 }
 
 TEST_F(RaidPlanning, ChoosingAnotherTargetDiscardsMovedWaypointsAndTheTakeoffPulse)
@@ -135,7 +142,6 @@ TEST_F(RaidPlanning, SetWaypointMovesThePointTellsThePeerAndRetimes)
 {
     PlanRaid(33);
     g.GameType = 2;
-    Windows(g).MapClickMode = 4;
     Set_Waypoint(g, 33, 12, 205.5f, 100);
     const Mission& m = g.Missions[33];
     // Placed at the whole map pixel the message carries (half to even), as on the peer.
@@ -144,8 +150,11 @@ TEST_F(RaidPlanning, SetWaypointMovesThePointTellsThePeerAndRetimes)
     EXPECT_EQ(fakes.network.sent.at(0).kind, 5);
     // 547 units out (12 pulses with assembly) and 392 back (6): over the target at pulse 13.
     EXPECT_EQ(m.Endurance, 18) << "the raid is timed on its new route";
-    EXPECT_EQ(window.Caption(frmKAV::lblTOT), "1810 hrs");
-    EXPECT_EQ(Windows(g).MapClickMode, 0);
+    const fakes::CallLog& told = fakes.calls;
+    EXPECT_GE(told.IndexOf("RoutePointPlaced 33 12"), 0);
+    EXPECT_GT(told.IndexOf("RaidTimed 33 1610 1810 1910 390"), told.IndexOf("RoutePointPlaced 33 12"))
+        << "over the target at 1810";
+    EXPECT_EQ(told.Entries().back(), "MapOrderEnded") << "the map click is over";
 }
 
 // A point the peer would refuse is refused alone too: nothing is stored, sent or re-timed.
@@ -182,28 +191,25 @@ TEST_F(RaidPlanning, SetWaypointOutsideThePlannerOnlyDropsTheMapClick)
     g.GameType = 2;
     for (int phase : {0, 10, 20, 30}) {
         g.GamePhase = static_cast<int16_t>(phase);
-        Windows(g).MapClickMode = 3;
         const GameState before = g;
+        fakes.calls.Clear();
         Set_Waypoint(g, 33, 11, 300, 100);
-        EXPECT_EQ(Windows(g).MapClickMode, 0) << phase;
-        Windows(g).MapClickMode = 3;
         EXPECT_TRUE(SameState(g, before)) << phase;
+        EXPECT_EQ(fakes.calls.Entries(), std::vector<std::string>{"MapOrderEnded"})
+            << phase << ": no message, no re-timing, no drawing; only the map click ends";
     }
-    EXPECT_TRUE(fakes.calls.Entries().empty()) << "no message, no re-timing, no drawing";
 }
 
 TEST_F(RaidPlanning, SetWaypointOnASlotThatHoldsNoRaidIsRefused)
 {
     g.GameType = 2;
     for (int slot : {0, 5, 46}) {
-        Windows(g).MapClickMode = 2;
         const GameState before = g;
+        fakes.calls.Clear();
         Set_Waypoint(g, slot, 10, 300, 100);
-        EXPECT_EQ(Windows(g).MapClickMode, 0) << slot;
-        Windows(g).MapClickMode = 2;
         EXPECT_TRUE(SameState(g, before)) << slot;
+        EXPECT_EQ(fakes.calls.Entries(), std::vector<std::string>{"MapOrderEnded"}) << slot;
     }
-    EXPECT_TRUE(fakes.calls.Entries().empty());
 }
 
 TEST_F(RaidPlanning, ClearMissionReleasesItsUnitsZeroesTheRecordAndParksItsIcons)
@@ -234,12 +240,8 @@ TEST_F(RaidPlanning, ClearMissionReleasesItsUnitsZeroesTheRecordAndParksItsIcons
     EXPECT_EQ(g.Units[0].Mission, 35) << "unit 0 is never looked at";
     EXPECT_EQ(g.Units[50].Mission, 36);
     EXPECT_EQ(g.Units[50].AttacksTonight, 1);
-    EXPECT_TRUE(window.IsParked(frmKAV::imgMission[35]));
-    EXPECT_TRUE(window.IsParked(frmKAV::imgMission2[35]));
-    for (auto line : {frmKAV::linFacing[35], frmKAV::linFacing2[35]})
-        EXPECT_EQ(window.Line(line), (fakes::LineEnds{-300, -300, -300, -300})) << line.name;
-    EXPECT_EQ(window.Line(frmKAV::linRaid[1]), (fakes::LineEnds{100, 300, 150, 275}))
-        << "the route stays on the map until it is hidden";
+    EXPECT_EQ(fakes.calls.Entries(), std::vector<std::string>{"MissionLeftMaps 35"})
+        << "its icons leave the maps; the route stays on the map until it is hidden";
 }
 
 TEST_F(RaidPlanning, ClearMissionOnAGermanSlotReleasesItsGruppe)
@@ -250,7 +252,7 @@ TEST_F(RaidPlanning, ClearMissionOnAGermanSlotReleasesItsGruppe)
     Clear_Mission(g, 12);
     EXPECT_EQ(g.Units[12].Mission, 0);
     EXPECT_EQ(g.Missions[12].Side, 0);
-    EXPECT_TRUE(window.IsParked(frmKAV::imgMission[12]));
+    EXPECT_TRUE(fakes.calls.Contains("MissionLeftMaps 12"));
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "ports/controls/frmKAV_controls.h"
-#include "ports/controls/pictures.h"
 #include "ports/records/mission.h"
 #include "ports/records/unit.h"
 #include "ports/records/war_diary_file.h"
@@ -152,6 +150,7 @@ TEST_F(Dispatching, DiaryLinesOfTheOtherSideAreNotWritten)
 TEST_F(Dispatching, FighterLaunchMakesANightfighterSortieThatTakesOffNextPulse)
 {
     Game& g = *client.g;
+    client.fakes.notifications.showOnWindows = false;
     g.Pulse = 14;
     g.GamePhase = GamePhaseCode::BetweenPulses;
     g.Units[7].Ready1 = 9;
@@ -175,30 +174,30 @@ TEST_F(Dispatching, FighterLaunchMakesANightfighterSortieThatTakesOffNextPulse)
     EXPECT_EQ(m.Name, g.Units[7].Name.RTrimmed());
     EXPECT_EQ(g.Units[7].Status, StatusCode::Committed);
     EXPECT_EQ(g.Units[7].Mission, 7);
-    EXPECT_EQ(client.fakes.mainWindow.Picture(frmKAV::imgMission[7]), std::to_string(Picture::NightfighterIcon));
+    EXPECT_TRUE(ToldInOrder(client.fakes.notifications.calls, {"SortieLaunched 7"})) << "its icon is shown";
 }
 
 TEST_F(Dispatching, SpeedButtonByPlayerAndGame)
 {
     struct Case {
         int16_t gameType, side;
-        int picture;
-        bool enabled;
+        const char* told;  // whether the player may change the speed
     };
     const Case cases[] = {
-        {GameTypeCode::NetworkClient, SideCode::British, Picture::SpeedGreyed, false},
-        {GameTypeCode::PlayByEmail, SideCode::British, Picture::SpeedNormal, true},
-        {GameTypeCode::NetworkClient, SideCode::German, Picture::SpeedNormal, true},
+        {GameTypeCode::NetworkClient, SideCode::British, "NightAtNormalSpeed no"},
+        {GameTypeCode::PlayByEmail, SideCode::British, "NightAtNormalSpeed yes"},
+        {GameTypeCode::NetworkClient, SideCode::German, "NightAtNormalSpeed yes"},
     };
+    client.fakes.notifications.showOnWindows = false;
     for (const Case& c : cases) {
+        client.fakes.notifications.calls.Clear();
         SCOPED_TRACE(c.gameType * 10 + c.side);
         client.g->GameType = c.gameType;
         client.g->PlayerSide = c.side;
         client.g->ReplayActive = c.gameType == GameTypeCode::PlayByEmail ? -1 : 0;
         client.g->GamePhase = GamePhaseCode::PulseResolving;  // the night's first pulse sends it
         ASSERT_EQ(client.Receive(Text(NetMessage(MessageCode::SpeedButton))), "");
-        EXPECT_EQ(client.fakes.mainWindow.Picture(frmKAV::imgMMenu[18]), std::to_string(c.picture));
-        EXPECT_EQ(client.fakes.mainWindow.Enabled(frmKAV::imgMMenu[18]), c.enabled);
+        EXPECT_TRUE(ToldInOrder(client.fakes.notifications.calls, {c.told}));
     }
 }
 
@@ -226,25 +225,30 @@ TEST_F(Dispatching, TheClientsSettingsAnswerIsTheChatLineLetsPlay)
 
 TEST_F(Dispatching, PauseAndResumeOnTheClient)
 {
+    // How the pause shows (maps shut, "Pausing Game...", "Game Paused", the speed button after
+    // it) is the window's: tests/windows/display/clock_face_test.cpp.
     Game& g = *client.g;
+    const fakes::CallLog& told = client.fakes.notifications.calls;
+    client.fakes.notifications.showOnWindows = false;
     g.TickInterval = 200;
     g.GamePhase = GamePhaseCode::BetweenPulses;
     ASSERT_EQ(client.Receive("12\xA6 1\xA6"), "");
     EXPECT_EQ(g.Running, 0);
-    EXPECT_EQ(client.fakes.mainWindow.Enabled(frmKAV::picMap), false) << "a British player's maps are shut";
-    EXPECT_EQ(client.fakes.mainWindow.Caption(frmKAV::lblMPStatus), "Pausing Game...");
+    EXPECT_TRUE(ToldInOrder(told, {"NightPaused no"})) << "a British player's maps are shut";
+    EXPECT_FALSE(told.Contains("NightPauseConfirmed")) << "the pause is not yet confirmed";
     ASSERT_EQ(client.Receive("12\xA6 2\xA6"), "");
-    EXPECT_EQ(client.fakes.mainWindow.Caption(frmKAV::lblMPStatus), "Game Paused");
+    EXPECT_TRUE(ToldInOrder(told, {"NightPaused no", "NightPauseConfirmed"}));
     ASSERT_EQ(client.Receive("12\xA6 0\xA6"), "");
     EXPECT_EQ(g.Running, -1);
-    EXPECT_EQ(client.fakes.mainWindow.Enabled(frmKAV::picMap), true);
-    EXPECT_EQ(client.fakes.mainWindow.Picture(frmKAV::imgMMenu[18]), std::to_string(Picture::SpeedFast));
+    EXPECT_EQ(g.TickInterval, 200) << "the night goes on at the speed it had";
+    EXPECT_TRUE(ToldInOrder(told, {"NightPaused no", "NightPauseConfirmed", "NightResumed"}));
 
     // A German player with the German pause feature keeps his maps.
     g.PlayerSide = SideCode::German;
     g.GermanPause = -1;
+    client.fakes.notifications.calls.Clear();
     ASSERT_EQ(client.Receive("12\xA6 1\xA6"), "");
-    EXPECT_EQ(client.fakes.mainWindow.Enabled(frmKAV::picMap), true);
+    EXPECT_TRUE(ToldInOrder(told, {"NightPaused yes"}));
 }
 
 TEST_F(Dispatching, AGameFileTravelsWholeAndLoadsOnTheClient)

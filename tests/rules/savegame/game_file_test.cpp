@@ -3,7 +3,6 @@
 // loader rebuilds on the maps and in the records.
 #include <gtest/gtest.h>
 
-#include "ports/controls/frmKAV_controls.h"
 
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
@@ -28,6 +27,12 @@ std::unique_ptr<Game> SampleGame(int week = 12, int results = 3, int transcript 
 }
 
 std::string Saved(const GameState& g) { return CampaignToGameFile(g).value(); }
+
+// A game whose windows are only told what happened: how they show a loaded game is tested with
+// them (tests/windows/display/loaded_game_test.cpp).
+struct GameWithoutWindows : FakedGame {
+    GameWithoutWindows() { fakes.notifications.showOnWindows = false; }
+};
 
 }  // namespace
 
@@ -106,14 +111,14 @@ TEST(GameFileFormat, LinesAreWrittenExactly)
 TEST(GameFileRoundTrip, ASavedCampaignLoadsIntoAFreshGameFieldByField)
 {
     auto saved = SampleGame(30, 12, 400);
-    FakedGame fresh;
+    GameWithoutWindows fresh;
     std::string error;
     ASSERT_TRUE(LoadCampaignFromGameFile(fresh.g(), Saved(*saved), &error)) << error;
     ExpectSameSavedCampaign(*saved, fresh.g());
 
     // And the other way round: a campaign loaded over another one takes every stored value.
     auto other = SampleGame(3, 0, 0);
-    FakedGame over;
+    GameWithoutWindows over;
     ASSERT_TRUE(LoadCampaignFromGameFile(over.g(), Saved(*other)));
     ASSERT_TRUE(LoadCampaignFromGameFile(over.g(), Saved(*saved)));
     ExpectSameSavedCampaign(*saved, over.g());
@@ -132,7 +137,7 @@ TEST(GameFileRoundTrip, LoadThenSaveGivesTheSameBytes)
     games.back()->ClockText = "0000";
     for (const auto& original : games) {
         std::string bytes = Saved(*original);
-        FakedGame loaded;
+        GameWithoutWindows loaded;
         ASSERT_TRUE(LoadCampaignFromGameFile(loaded.g(), bytes));
         EXPECT_EQ(Saved(loaded.g()), bytes);
     }
@@ -155,7 +160,7 @@ TEST(GameFileRoundTrip, TheCampaignsMarkAndTheRollOverSeedTravelAheadOfTheTransc
     EXPECT_EQ(lines[396], "\"168\xA6 0\xA6 7\xA6\"");
     EXPECT_EQ(lines[397], "\"" + g->TurnTranscript[1] + "\"");
 
-    FakedGame loaded;
+    GameWithoutWindows loaded;
     std::string error;
     ASSERT_TRUE(LoadCampaignFromGameFile(loaded.g(), bytes, &error)) << error;
     ExpectSameSavedCampaign(*g, loaded.g());
@@ -191,7 +196,7 @@ TEST(GameFileRoundTrip, TheCampaignsMarkAndTheRollOverSeedTravelAheadOfTheTransc
         for (const std::string& item : items) first += (first.empty() ? "" : ",") + item;
         file.replace(0, lines[0].size(), first);
 
-        FakedGame over;  // a game that held a marked campaign before this load
+        GameWithoutWindows over;  // a game that held a marked campaign before this load
         over.g().CampaignMark = 99;
         over.g().RollOverSeed = 99;
         ASSERT_TRUE(LoadCampaignFromGameFile(over.g(), file, &error)) << error;
@@ -209,11 +214,11 @@ TEST(GameFileRoundTrip, FloatsTravelWithSevenSignificantDigits)
     auto g = SampleGame();
     g->BritishLossRate = static_cast<float>(100.0 * 7 / 123);
     g->Targets[5].X = 1.0f / 3.0f;
-    FakedGame once;
+    GameWithoutWindows once;
     ASSERT_TRUE(LoadCampaignFromGameFile(once.g(), Saved(*g)));
     EXPECT_NEAR(once.g().BritishLossRate, 5.691057f, 1e-6f);
     EXPECT_EQ(Items(Lines(Saved(once.g()))[1])[15], "5.691057");
-    FakedGame twice;
+    GameWithoutWindows twice;
     ASSERT_TRUE(LoadCampaignFromGameFile(twice.g(), Saved(once.g())));
     EXPECT_EQ(twice.g().BritishLossRate, once.g().BritishLossRate);
     EXPECT_EQ(twice.g().Targets[5].X, once.g().Targets[5].X);
@@ -225,7 +230,7 @@ TEST(GameFileRoundTrip, TextsThatWouldBreakTheFileAreMadeSafe)
     g->TurnTranscript[3] = "250\xA6" "0\xA6" "He said \"Pauke, Pauke\"\r\nover\xA6";
     g->Units[7].Name = "the \"Wild\" one";
     g->Missions[33].Name = "C\n";
-    FakedGame loaded;
+    GameWithoutWindows loaded;
     std::string error;
     ASSERT_TRUE(LoadCampaignFromGameFile(loaded.g(), Saved(*g), &error)) << error;
     EXPECT_EQ(loaded.g().TurnTranscript[3], "250\xA6" "0\xA6" "He said 'Pauke, Pauke'  over\xA6");
@@ -258,7 +263,7 @@ TEST(GameFileRoundTrip, TheNetworkTransfersLooserFormLoadsAlike)
     }
     ASSERT_NE(loose.find("Oct"), std::string::npos);
     ASSERT_EQ(loose.find("\"Oct\""), std::string::npos);
-    FakedGame loaded;
+    GameWithoutWindows loaded;
     std::string error;
     ASSERT_TRUE(LoadCampaignFromGameFile(loaded.g(), loose, &error)) << error;
     ExpectSameSavedCampaign(*g, loaded.g());
@@ -285,7 +290,7 @@ TEST(GameFileLoad, RebuildsWhatFollowsFromTheUnits)
     g->Units[150].Side = 2;            // every German unit counts, not only 1..30
     g->Missions[31].MissionType = 1;
 
-    FakedGame loaded;
+    GameWithoutWindows loaded;
     ASSERT_TRUE(LoadCampaignFromGameFile(loaded.g(), Saved(*g)));
     const Game& l = loaded.g();
     EXPECT_EQ(l.BritishBaseCP, 10);
@@ -307,7 +312,7 @@ TEST(GameFileLoad, RebuildsWhatFollowsFromTheUnits)
 TEST(GameFileLoad, KeepsWhatTheFileDoesNotHold)
 {
     auto g = SampleGame();
-    FakedGame loaded;
+    GameWithoutWindows loaded;
     Game& l = loaded.g();
     l.Units[4].Damaged2 = 5;
     l.Units[4].MapArea = 3;
@@ -337,79 +342,30 @@ TEST(GameFileLoad, TakesTheNightOfItsOwnWeek)
         SCOPED_TRACE(c.week);
         auto g = SampleGame(c.week);
         g->SunsetText = c.sunset;
-        FakedGame loaded;
+        GameWithoutWindows loaded;
         Game& l = loaded.g();
         l.SunsetPulse = 24;  // the first week's, as a fresh campaign holds them
         l.NightLength = 50;
         ASSERT_TRUE(LoadAndShow(l, Saved(*g)));
         EXPECT_EQ(l.SunsetPulse, c.sunsetPulse);
         EXPECT_EQ(l.NightLength, c.nightLength);
+        EXPECT_EQ(l.SunsetText, c.sunset);
         Draw_Weather_Panel(l);
-        EXPECT_EQ(loaded.fakes.mainWindow.Caption(frmKAV::lblSunset), std::string("Sunset: ") + c.sunset);
+        EXPECT_TRUE(loaded.fakes.notifications.calls.Contains("WeatherChanged"));
     }
-}
-
-TEST(GameFileLoad, PlacesAirfieldsCitiesAndFlakSitesOnBothMaps)
-{
-    auto g = SampleGame();
-    // City 10: 91 percent destroyed shows the ruined pictures, city 11 at 90 percent not yet.
-    g->Targets[10].InitialSize = 1000;
-    g->Targets[10].CurrentSize = 90;
-    g->Targets[11].InitialSize = 1000;
-    g->Targets[11].CurrentSize = 100;
-    g->Targets[10].X = 300.0f;
-    g->Targets[10].Y = 201.0f;
-    g->Targets[10].Name = "Essen";
-    g->Targets[41].X = -3.0f;
-    g->Targets[41].Y = 100.5f;
-
-    FakedGame loaded;
-    ASSERT_TRUE(LoadAndShow(loaded.g(), Saved(*g)));
-    const auto& w = loaded.fakes.mainWindow;
-    EXPECT_EQ(w.Picture(frmKAV::imgTarget[10]), "\\icons\\city4.bmp");
-    EXPECT_EQ(w.Picture(frmKAV::imgTarget2[10]), "\\icons\\smallcity4.bmp");
-    EXPECT_EQ(w.Picture(frmKAV::imgTarget[11]), "\\icons\\city.bmp");
-    EXPECT_EQ(w.Picture(frmKAV::imgTarget2[11]), "\\icons\\smallcity.bmp");
-    EXPECT_EQ(w.Picture(frmKAV::imgTarget[41]), "\\icons\\airfield2.ico");  // unit 1 is based there
-    EXPECT_EQ(w.Picture(frmKAV::imgTarget2[75]), "\\icons\\airfield.ico");
-    EXPECT_EQ(w.Picture(frmKAV::imgTarget[85]), std::nullopt) << "a flak site keeps its picture";
-
-    // City 10 at (300, 201): label, circle and icon on the large map, label and icon at half scale.
-    EXPECT_EQ(w.PositionOf(frmKAV::lblTarget[10]), (fakes::Position{312, 195}));
-    EXPECT_EQ(w.Caption(frmKAV::lblTarget[10]), "Essen");
-    EXPECT_EQ(w.PositionOf(frmKAV::shpRCircle[10]), (fakes::Position{285, 186}));
-    EXPECT_EQ(w.State(frmKAV::shpRCircle[10]).size, (std::pair<int, int>{30, 30}));
-    EXPECT_EQ(w.PositionOf(frmKAV::imgTarget[10]), (fakes::Position{292, 193}));
-    EXPECT_EQ(w.State(frmKAV::imgTarget[10]).toolTip, "Essen");
-    EXPECT_EQ(w.PositionOf(frmKAV::lblTarget2[10]), (fakes::Position{160, 97}));
-    EXPECT_EQ(w.PositionOf(frmKAV::imgTarget2[10]), (fakes::Position{143, 94}));
-    for (ControlId control : {ControlId(frmKAV::lblTarget[10]), ControlId(frmKAV::shpRCircle[10]),
-                              ControlId(frmKAV::imgTarget[10]), ControlId(frmKAV::lblTarget2[10]),
-                              ControlId(frmKAV::imgTarget2[10])}) {
-        EXPECT_EQ(w.Visible(control), true) << control.name;
-        EXPECT_GT(w.State(control).frontOrder, 0) << control.name;
-    }
-    // The icon lies above the circle and the label on the large map.
-    EXPECT_GT(w.State(frmKAV::imgTarget[10]).frontOrder, w.State(frmKAV::shpRCircle[10]).frontOrder);
-
-    // Airfield 41 at (-3, 100.5): the overview takes the floor of half, -2 for -3.
-    EXPECT_EQ(w.PositionOf(frmKAV::imgTarget2[41]), (fakes::Position{-2 - 7, 50 - 6}));
-    EXPECT_EQ(w.Visible(frmKAV::shpRCircle[41]), std::nullopt) << "only cities have a circle";
-    EXPECT_EQ(w.Visible(frmKAV::lblTarget[93]), std::nullopt) << "radar sites are not drawn";
-    EXPECT_EQ(w.Visible(frmKAV::lblTarget[99]), std::nullopt) << "free slots are not drawn";
 }
 
 TEST(GameFileLoad, ThenClockMessagesAndScore)
 {
     auto g = SampleGame(12);
-    FakedGame loaded;
+    GameWithoutWindows loaded;
     loaded.g().VictoryPoints = -1;
     loaded.g().TickInterval = 200;
     loaded.g().MessageLines[3] = MessageLine{1, "2210:  left over from the last night"};
     ASSERT_TRUE(LoadAndShow(loaded.g(), Saved(*g)));
     EXPECT_EQ(loaded.g().MessageLines[3], MessageLine{}) << "a load empties the message list";
     EXPECT_EQ(loaded.g().TickInterval, 1000) << "and puts the speed back to normal";
-    EXPECT_EQ(loaded.fakes.mainWindow.Timer(frmKAV::tmrGame).intervalMs, 1000);
+    EXPECT_TRUE(loaded.fakes.notifications.calls.Contains("GameLoaded 1")) << "the windows show the loaded game";
     auto scored = std::make_unique<Game>();
     sample::FillCampaign(*scored, 12);
     Victory_Status(*scored);
@@ -424,13 +380,14 @@ TEST(GameFileLoad, ThenClockMessagesAndScore)
 TEST(GameFileLoad, TakesTheFileOverThenTheWindowsShowItThenThePeerIsTold)
 {
     const std::string bytes = Saved(*SampleGame(12));
-    FakedGame host;
+    GameWithoutWindows host;
     Game& g = host.g();
     g.GameType = GameTypeCode::NetworkHost;
     const auto& calls = host.fakes.calls;
     for (const bool firstLoad : {true, false}) {
         SCOPED_TRACE(firstLoad ? "first load" : "the same file again");
         host.fakes.calls.Clear();
+        host.fakes.notifications.calls.Clear();
         host.fakes.network.sent.clear();
         LoadedGame loaded;
         ASSERT_TRUE(LoadCampaignFromGameFile(g, bytes, nullptr, nullptr, &loaded));
@@ -438,9 +395,11 @@ TEST(GameFileLoad, TakesTheFileOverThenTheWindowsShowItThenThePeerIsTold)
         EXPECT_EQ(loaded.dayOrNightTurned, firstLoad);
         EXPECT_TRUE(g.DayNightText == "Day" || g.DayNightText == "Night") << g.DayNightText;
 
-        g.services.display->Show_Loaded_Game(g, loaded.dayOrNightTurned);
-        EXPECT_EQ(calls.Contains("Load_Map"), firstLoad);
-        EXPECT_EQ(host.fakes.mainWindow.Caption(frmKAV::lblTime), g.ClockText + " hrs");
+        EXPECT_TRUE(host.fakes.notifications.calls.Entries().empty());
+
+        g.services.notifications->GameLoaded(g, loaded.dayOrNightTurned);
+        EXPECT_EQ(host.fakes.notifications.calls.Entries(),
+                  std::vector<std::string>{firstLoad ? "GameLoaded 1" : "GameLoaded 0"});
         EXPECT_TRUE(host.fakes.network.sent.empty());
 
         Tell_Peer_Loaded_Game(g, loaded);
@@ -456,13 +415,14 @@ TEST(GameFileDisk, SaveAndLoadThroughGameFile)
 {
     ScratchFolder folder;
     auto path = folder.File("AutoSave1.btl");
-    FakedGame game;
+    GameWithoutWindows game;
     sample::FillCampaign(game.g());
     auto before = std::make_unique<GameState>(game.g());
     SetGameFilePath(game.g(), path);
     Game_File(game.g(), GameFileMode::Save);
     EXPECT_TRUE(game.fakes.dialogs.answerBoxes.empty());
-    EXPECT_TRUE(game.fakes.display.calls.Entries().empty());
+    EXPECT_EQ(game.fakes.notifications.calls.Entries(), std::vector<std::string>{"MessagesAndSpeedReset"})
+        << "the windows show the messages emptied and the speed reset, and nothing else";
     EXPECT_EQ(game.g().TickInterval, 1000) << "a save puts the speed back to normal";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator()), 1)
         << "no temporary file is left behind";
@@ -473,7 +433,7 @@ TEST(GameFileDisk, SaveAndLoadThroughGameFile)
     EXPECT_TRUE(SameState(*before, game.g()));
     EXPECT_EQ(ReadFile(path), Saved(game.g()));
 
-    FakedGame other;
+    GameWithoutWindows other;
     SetGameFilePath(other.g(), path);
     Game_File(other.g(), GameFileMode::Load);
     EXPECT_TRUE(other.fakes.dialogs.answerBoxes.empty());
@@ -494,7 +454,7 @@ TEST(GameFileDisk, ALongFolderIsUsedWhole)
     std::string path = deep + "/Saved Games AutoSave2.btl";
     ASSERT_GT(path.size(), 100u);
 
-    FakedGame game;
+    GameWithoutWindows game;
     sample::FillCampaign(game.g());
     SetGameFilePath(game.g(), path);
     EXPECT_EQ(game.g().GameFilePath.Text(), path.substr(0, 100)) << "the file stores 100 characters";
@@ -504,7 +464,7 @@ TEST(GameFileDisk, ALongFolderIsUsedWhole)
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(Items(Lines(ReadFile(path))[0])[0], "\"" + path.substr(0, 100) + "\"");
 
-    FakedGame other;
+    GameWithoutWindows other;
     SetGameFilePath(other.g(), path);
     Game_File(other.g(), GameFileMode::Load);
     EXPECT_TRUE(other.fakes.dialogs.answerBoxes.empty());
@@ -524,12 +484,12 @@ TEST(GameFileSeeds, TheFuzzSeedsAreWholeCampaigns)
     std::filesystem::path seeds = std::filesystem::path(KAV_SOURCE_DIR) / "fuzz/corpus/game_file";
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
-        FakedGame loaded;
+        GameWithoutWindows loaded;
         std::string error;
         EXPECT_TRUE(LoadCampaignFromGameFile(loaded.g(), ReadFile(entry.path().string()), &error))
             << entry.path() << ": " << error;
         std::string once = Saved(loaded.g());
-        FakedGame again;
+        GameWithoutWindows again;
         ASSERT_TRUE(LoadCampaignFromGameFile(again.g(), once));
         EXPECT_TRUE(Saved(again.g()) == once) << entry.path();
         ++count;

@@ -82,7 +82,7 @@ TEST_F(NightOverTcp, TheClientFollowsTheWholeNightAndAnswersNothing)
     OpenNight(*g);
     int ticks = 0;
     int flying = 0;
-    while (TimerOn(frmKAV::tmrGame) && ticks < 8 * 100) {
+    while (g->GameTimerRuns && ticks < 8 * 100) {
         kav::testing::FireGameTimer(*g);
         ++ticks;
         ClientTakesAll();

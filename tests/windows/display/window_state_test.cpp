@@ -61,6 +61,21 @@ TEST(WindowState, ChatTypingSavesTheClickModeAndSendingPutsItBack)
     EXPECT_EQ(Windows(g).MapClickMode, 19);
 }
 
+// A map order carried out or refused, or a side out of points, ends the map click waiting for it.
+TEST(WindowState, AMapOrderEndedOrPointsRunOutDropTheMapClick)
+{
+    Game g;
+    WindowNotifications windows;
+    for (int mode : {2, 3, 4}) {
+        Windows(g).MapClickMode = mode;
+        windows.MapOrderEnded(g);
+        EXPECT_EQ(Windows(g).MapClickMode, 0) << mode;
+        Windows(g).MapClickMode = mode;
+        windows.CommandPointsRanOut(g);
+        EXPECT_EQ(Windows(g).MapClickMode, 0) << mode;
+    }
+}
+
 TEST(WindowState, EachGameHasItsOwnMadeOnFirstUse)
 {
     // The host's and the client's games of one process, as the network tests hold them.
