@@ -15,16 +15,18 @@
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "tests/fakes/recording_services.h"
+#include "tests/support/special_events_campaign.h"
 #include "tests/support/scripted_dice.h"
 
 namespace kav {
 namespace {
 
+using kav::testing::ActivateGruppe;
 using kav::testing::ScriptDiceThen;
+using kav::testing::SetUpSpecialEventsCampaign;
 using kav::testing::ScriptThenTail;
 
-// The Rnd value that draws Gruppe u of 1..23.
-double Gruppe(int u) { return (u - 0.5) / 23.0; }
+double Gruppe(int u) { return kav::testing::DrawnGruppe(u); }
 
 constexpr int16_t kLightLosses = 1;
 constexpr int16_t kHeavyLosses = 2;
@@ -38,27 +40,10 @@ protected:
         fakes.notifications.showOnWindows = false;
         g->services = fakes.AsServices();
         g->GameType = GameTypeCode::SinglePlayer;
-        g->Week = 6;
-        for (int u = 1; u <= 23; ++u) {
-            Unit& unit = g->Units[u];
-            unit.Side = SideCode::German;
-            unit.Name = "Gruppe " + std::to_string(u);
-            unit.Ready1 = 10;
-            unit.Experience = 50;
-            unit.Morale = 60;
-        }
-        Active(2, 1);
-        Active(9, 3);
-        g->Units[9].Name = "II./NJG 3";
-        g->Targets[17].Kind = KindCode::City;
-        g->Targets[17].Name = "Hamburg";
+        SetUpSpecialEventsCampaign(*g);
     }
 
-    void Active(int u, int16_t arrival)
-    {
-        g->Units[u].Active = 1;
-        g->Units[u].ArrivalTurn = arrival;
-    }
+    void Active(int u, int16_t arrival) { ActivateGruppe(*g, u, arrival); }
 
     void Event(int16_t side, int16_t type)
     {

@@ -13,12 +13,15 @@
 #include "ports/records/unit.h"
 #include "rules/protocol/message_codec.h"
 #include "tests/fakes/recording_services.h"
+#include "tests/support/special_events_campaign.h"
 
 namespace kav {
 namespace {
 
-// The Rnd value that draws Gruppe u of 1..23.
-double Gruppe(int u) { return (u - 0.5) / 23.0; }
+using kav::testing::ActivateGruppe;
+using kav::testing::SetUpSpecialEventsCampaign;
+
+double Gruppe(int u) { return kav::testing::DrawnGruppe(u); }
 
 class SpecialEventsCard : public ::testing::Test {
 protected:
@@ -26,29 +29,12 @@ protected:
     {
         g->services = fakes.AsServices();
         g->GameType = GameTypeCode::NetworkHost;  // so that the peer's messages are recorded
-        g->Week = 6;
+        SetUpSpecialEventsCampaign(*g);
         g->BritishCP = 9;
         g->GermanCP = 12;
-        for (int u = 1; u <= 23; ++u) {
-            Unit& unit = g->Units[u];
-            unit.Side = SideCode::German;
-            unit.Name = "Gruppe " + std::to_string(u);
-            unit.Ready1 = 10;
-            unit.Experience = 50;
-            unit.Morale = 60;
-        }
-        Active(2, 1);
-        Active(9, 3);
-        g->Units[9].Name = "II./NJG 3";
-        g->Targets[17].Kind = KindCode::City;
-        g->Targets[17].Name = "Hamburg";
     }
 
-    void Active(int u, int16_t arrival)
-    {
-        g->Units[u].Active = 1;
-        g->Units[u].ArrivalTurn = arrival;
-    }
+    void Active(int u, int16_t arrival) { ActivateGruppe(*g, u, arrival); }
 
     void Event(int16_t side, int16_t type, const std::string& text)
     {
