@@ -71,4 +71,17 @@ void Assign_Unit_To_Airfield(Game& g, int unit)
     if (airfield != 0) Station_Gruppe(g, unit, airfield);
 }
 
+void Seat_Gruppen_Without_Airfield(Game& g)
+{
+    for (int unit = FirstGermanUnit; unit <= LastGermanUnit; ++unit) {
+        if (!Unit_Is_Available(g, unit, SideCode::German) || g.Units[unit].BaseAirfield != 0) continue;
+        for (int target : g.Targets.Indices()) {
+            if (!IsFreeAirfield(g, target)) continue;
+            g.Targets[target].StationedUnit = static_cast<int16_t>(unit);
+            g.Units[unit].BaseAirfield = static_cast<int16_t>(target);
+            break;
+        }
+    }
+}
+
 }  // namespace kav

@@ -19,6 +19,11 @@ inline constexpr int WildeSauAirfields[] = {80, 76, 71, 43, 46, 50, 56, 54};
 // stations nothing: its host draws the airfield and sends it.
 void Assign_Unit_To_Airfield(Game& g, int unit);
 
+// After a campaign is loaded, every German Gruppe in play that has no airfield takes the first
+// free airfield in index order, Gruppen in index order; no die is rolled and the peer is not
+// told. With no free airfield left a Gruppe stays unplaced.
+void Seat_Gruppen_Without_Airfield(Game& g);
+
 // True when the target (1..100) is an airfield with no unit stationed on it.
 bool IsFreeAirfield(const Game& g, int target);
 

@@ -201,4 +201,12 @@ void Adjust_Side_CommandPoints(Game& g, int side, int amount)
     else Adjust_Other_Sides_CommandPoints(g, side, amount);
 }
 
+void Close_Points_Of_Ended_Campaign(GameState& g)
+{
+    if (g.Week <= CampaignWeeks) return;
+    g.EventCP = 0;
+    g.BritishCP = 0;
+    g.GermanCP = 0;
+}
+
 }  // namespace kav

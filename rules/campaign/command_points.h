@@ -46,6 +46,10 @@ void Adjust_Other_Sides_CommandPoints(Game& g, int side, int amount);
 // player has that side, quietly as Adjust_Other_Sides_CommandPoints anywhere else.
 void Adjust_Side_CommandPoints(Game& g, int side, int amount);
 
+// Once the last week of the campaign is over (Week beyond CampaignWeeks) there is nothing left to
+// order: the event's and both sides' points go to 0. Before that nothing changes.
+void Close_Points_Of_Ended_Campaign(GameState& g);
+
 // The week's special event, or none when CurrentEvent (from a game file or a peer) names no
 // event.
 const SpecialEvent* Current_Special_Event(const GameState& g);

@@ -100,6 +100,12 @@ int16_t Unit_Range(const Game& g, int unit)
     return r;
 }
 
+void Refresh_Effectiveness(Game& g, int first, int last)
+{
+    for (int u = first; u <= last; ++u)
+        if (g.Units.IsValid(u) && Unit_Is_Available(g, u, g.Units[u].Side)) g.Units[u].Effectiveness = Unit_Effectiveness(g, u);
+}
+
 bool Unit_Is_Available(const Game& g, int unit, int side)
 {
     const Unit& u = g.Units[unit];

@@ -27,6 +27,10 @@ void Increase_Effectiveness(Game& g, int unit);
 // Int(Morale x Experience / 100); changes nothing.
 int16_t Unit_Effectiveness(const Game& g, int unit);
 
+// The effectiveness of every unit first..last that is in play this week worked out afresh from
+// its morale and experience, as the unit list shows it; the others keep theirs. Indices that name
+// no unit are passed over.
+void Refresh_Effectiveness(Game& g, int first, int last);
 // The unit's range in pulses: slot 1's RANGE, lowered by any shorter positive RANGE of slots 2..4.
 int16_t Unit_Range(const Game& g, int unit);
 

@@ -156,6 +156,12 @@ void Hunt_Raid(Game& g, int unit, int raid)
     g.Units[unit].Status = StatusCode::Committed;
 }
 
+void Give_Patrol_Order(Game& g, int unit)
+{
+    if (!IsGermanUnit(unit)) return;
+    g.Missions[unit].Order = OrderCode::Patrol;
+}
+
 void Return_Sortie(Game& g, int unit)
 {
     if (!IsGermanUnit(unit)) return;

@@ -50,6 +50,10 @@ void Hunt_Raid(Game& g, int unit, int raid);
 // The sortie heads back to its Gruppe's airfield (the caller knows it has one).
 void Return_Sortie(Game& g, int unit);
 
+// The player has chosen to send Gruppe `unit` (1..30) on patrol: its order is a patrol from now
+// on, and stands also when the point to patrol is never given. Any other index changes nothing.
+void Give_Patrol_Order(Game& g, int unit);
+
 // Points the hunting fighter in slot `fighter` at the raid in slot `raid`, or one or two pulses
 // ahead on the raid's track when it closes from the beam and cannot catch it at once.
 void Plot_Intercept_Course(Game& g, int fighter, int raid);

@@ -9,6 +9,7 @@
 #include "ports/numbers/numeric.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
+#include "rules/campaign/unit_rules.h"
 #include "rules/night/fighter_orders.h"
 #include "rules/night/mission_movement.h"
 #include "rules/night/raf_fighters.h"
@@ -150,6 +151,13 @@ void Refuel(Game& g, int slot)
         Clear_Mission(g, slot);
         SetUnitStatus(g, slot, StatusCode::Alert);
     }
+}
+
+void Set_Sortie_Kind(Game& g, int unit)
+{
+    // A German unit's sortie is the mission slot of its own index, which only Gruppen have.
+    if (!g.Missions.IsValid(unit) || g.Units[unit].Side != SideCode::German) return;
+    g.Missions[unit].MissionType = Has_Wilde_Sau_Aircraft(g, unit) ? TypeCode::WildeSau : TypeCode::GermanNightfighter;
 }
 
 }  // namespace kav

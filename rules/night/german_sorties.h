@@ -12,6 +12,11 @@ struct Game;
 // RAF night-fighter raids' chance at a formation taking off or landing, in slot order.
 void FlyGermanSorties(Game& g);
 
+// The kind of sortie German unit `unit` flies, set whenever the Gruppe is looked at: Wilde Sau
+// when Staffel slot 1 or 2 holds single-engine fighters, a night-fighter sortie otherwise. A
+// unit that is not German or has no sortie slot of its own changes nothing.
+void Set_Sortie_Kind(Game& g, int unit);
+
 // Pulses a landed Gruppe needs to be ready again: a term for its airfield's condition plus one
 // for its effectiveness. No airfield counts as an intact one.
 int RefuelCountdownFor(std::optional<int> airfieldCondition, int effectiveness);

@@ -65,6 +65,14 @@ void Update_Mission(Game& g, int slot)
     g.services.notifications->MissionMoved(g, slot);
 }
 
+void Place_Mission(Game& g, int slot, float x, float y)
+{
+    if (!g.Missions.IsValid(slot)) return;
+    g.Missions[slot].X = x;
+    g.Missions[slot].Y = y;
+    Update_Mission(g, slot);
+}
+
 namespace {
 
 constexpr int kLastLeg = 8;  // the raid is back at the base point

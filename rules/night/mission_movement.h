@@ -23,6 +23,10 @@ void Move_Mission(Game& g, int slot);
 // windows that it moved.
 void Update_Mission(Game& g, int slot);
 
+// The developers put the formation in slot `slot` (1..45) down at (x, y): it stands there, and is
+// brought up to date as after a move. Other slots do nothing.
+void Place_Mission(Game& g, int slot, float x, float y);
+
 // Turns a German fighter back when the fuel left is no more than the way home needs, or an RAF
 // night fighter whose patrol time is used up; tells the windows a German sortie's fuel left.
 void Fuel_Check(Game& g, int slot);

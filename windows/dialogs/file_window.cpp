@@ -12,6 +12,7 @@
 #include "ports/numbers/fixed_text.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
+#include "rules/campaign/airfield_assignment.h"
 #include "rules/campaign/email_week.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/files/file_helpers.h"
@@ -169,21 +170,6 @@ bool ConfirmOverwrite(Game& g)
            "Yes";
 }
 
-// Every available German Gruppe without an airfield takes the first free airfield.
-void SeatGruppenWithoutAirfield(Game& g)
-{
-    for (int unit = FirstGermanUnit; unit <= LastGermanUnit; ++unit) {
-        if (!Unit_Is_Available(g, unit, SideCode::German) || g.Units[unit].BaseAirfield != 0) continue;
-        for (int target : g.Targets.Indices()) {
-            Target& t = g.Targets[target];
-            if (t.Kind != KindCode::Airfield || t.StationedUnit != 0) continue;
-            t.StationedUnit = static_cast<int16_t>(unit);
-            g.Units[unit].BaseAirfield = static_cast<int16_t>(target);
-            break;
-        }
-    }
-}
-
 }  // namespace
 
 FileWindowLook FileWindow_Load(Game& g)
@@ -277,7 +263,7 @@ bool FileWindow_DoubleClick(Game& g, const std::string& folder, const std::strin
     SetGameFilePath(g, path);
     if (Windows(g).FileDialogMode == FileWindowMode::Load) {
         LoadAndCheck(g, path, password);
-        SeatGruppenWithoutAirfield(g);
+        Seat_Gruppen_Without_Airfield(g);
     } else if (Windows(g).FileDialogMode == FileWindowMode::Save) {
         if (ConfirmOverwrite(g) && StorePasswords(g, password)) {
             SaveCampaign(g, folder);

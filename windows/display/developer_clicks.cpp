@@ -7,6 +7,7 @@
 #include "ports/game.h"
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
+#include "rules/map/target_editing.h"
 #include "rules/night/mission_movement.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "windows/display/window_state.h"
@@ -46,15 +47,9 @@ void PlaceLabels(Game& g, int t, float x, float y)
 // slot in use nothing happens and TargetIndex is left at 101.
 void NewAirfield(Game& g, float x, float y, bool overview)
 {
-    int t = 1;
-    while (t <= LastTarget && g.Targets[t].Kind != KindCode::None) ++t;
+    const int t = Found_Airfield(g, x, y);
     g.TargetIndex = static_cast<int16_t>(t);
     if (t > LastTarget) return;
-    Target& target = g.Targets[t];
-    target.Kind = KindCode::Airfield;
-    target.X = x;
-    target.Y = y;
-    target.Name = "Unknown";
     PlaceIcons(g, t, x, y);
     if (!overview) Play_Sound(g, Sound::Teleprinter);
     g.services.developerTools->ShowTargetEditor(g, overview);
@@ -64,11 +59,7 @@ void NewAirfield(Game& g, float x, float y, bool overview)
 void MoveMission(Game& g, float x, float y)
 {
     Windows(g).MapClickMode = MapClickCode::None;
-    const int m = g.SelectedMission;
-    if (!g.Missions.IsValid(m)) return;
-    g.Missions[m].X = x;
-    g.Missions[m].Y = y;
-    Update_Mission(g, m);
+    Place_Mission(g, g.SelectedMission, x, y);
 }
 
 // The target picked by the last icon click goes to the point; a TargetIndex that other code
@@ -77,8 +68,7 @@ void MoveTarget(Game& g, float x, float y)
 {
     const int t = g.TargetIndex;
     if (!g.Targets.IsValid(t)) return;
-    g.Targets[t].X = x;
-    g.Targets[t].Y = y;
+    Move_Target(g, t, x, y);
     PlaceIcons(g, t, x, y);
     PlaceLabels(g, t, x, y);
 }

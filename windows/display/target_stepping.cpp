@@ -5,6 +5,7 @@
 #include "ports/game.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
+#include "rules/map/target_editing.h"
 
 namespace kav {
 
@@ -32,18 +33,7 @@ void StepTargets(Game& g, int direction)
 void Delete_Target(Game& g, int t)
 {
     if (t < 1 || t > LastTarget) return;
-    Target& target = g.Targets[t];
-    const Target kept = target;
-    target = Target{};
-    target.Name = std::string(20, ' ');
-    target.MapArea = kept.MapArea;
-    target.FlightPulses = kept.FlightPulses;
-    target.RouteGroup = kept.RouteGroup;
-    target.TimesBombed = kept.TimesBombed;
-    target.PulsesToTarget = kept.PulsesToTarget;
-    // The unit based here loses its base with the airfield.
-    for (int u = 1; u <= LastBritishUnit; ++u)
-        if (g.Units[u].BaseAirfield == t) g.Units[u].BaseAirfield = 0;
+    Clear_Target(g, t);
 
     WindowControls window = MainWindow(g);
     window.Park(frmKAV::imgTarget[t]);

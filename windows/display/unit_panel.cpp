@@ -13,6 +13,7 @@
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "rules/campaign/unit_rules.h"
+#include "rules/night/german_sorties.h"
 #include "rules/night/mission_movement.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "windows/display/airfield_display.h"
@@ -286,8 +287,7 @@ void Get_Unit(Game& g, int unit)
     const Unit& shown = g.Units[unit];
     // A German unit's sortie is the mission slot of its own index, which only Gruppen have.
     const bool hasSortie = g.Missions.IsValid(unit);
-    if (shown.Side == SideCode::German && hasSortie)
-        g.Missions[unit].MissionType = Has_Wilde_Sau_Aircraft(g, unit) ? TypeCode::WildeSau : TypeCode::GermanNightfighter;
+    Set_Sortie_Kind(g, unit);
     WindowControls window = MainWindow(g);
     ShowCommonLines(window, shown);
     if (g.PlayerSide == SideCode::German) {

@@ -9,6 +9,7 @@
 #include "ports/records/unit.h"
 #include "rules/files/file_helpers.h"
 #include "rules/night/clock.h"
+#include "rules/night/fighter_orders.h"
 #include "rules/night/raid_selection.h"
 #include "rules/protocol/dispatcher.h"
 #include "rules/protocol/message_codec.h"
@@ -78,8 +79,7 @@ void GermanOrder(Game& g, int index)
         g.services.display->Get_Unit(g, gruppe, 0);
         window.Load_Cursor(kPatrolPointer);
         Windows(g).MapClickMode = MapClickCode::PatrolPoint;
-        // The order stands from now on, also when the point is never clicked.
-        g.Missions[gruppe].Order = OrderCode::Patrol;
+        Give_Patrol_Order(g, gruppe);
         break;
     case 10: ReturnToBase(g, gruppe); break;
     case 12:

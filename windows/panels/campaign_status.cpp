@@ -8,6 +8,7 @@
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/campaign/calendar_weather.h"
+#include "rules/campaign/command_points.h"
 #include "rules/campaign/victory_status.h"
 #include "windows/display/window_state.h"
 #include "windows/panels/campaign_chart.h"
@@ -159,9 +160,7 @@ void EndofGame(Game& g)
     window.Move(frmKAV::imgPButton[1], kMenuButtonLeft, 56);
     window.Move(frmKAV::imgPButton[3], kMenuButtonLeft, 88);
     window.Move(frmKAV::imgPButton[5], kMenuButtonLeft, 120);
-    g.EventCP = 0;
-    g.BritishCP = 0;
-    g.GermanCP = 0;
+    Close_Points_Of_Ended_Campaign(g);
     Ops_Briefing(g);
 }
 

@@ -121,8 +121,7 @@ void OpenUnitList(Game& g, WindowControls& window)
     window.SetVisible(lblReplaceA[0], false);
     window.Move(lblReplaceA[1], 7, 37);
     window.SetVisible(lblReplaceA[1], false);
-    for (int u = g.UnitRangeFirst; u <= g.UnitRangeLast; ++u)
-        if (Unit_Is_Available(g, u, g.Units[u].Side)) g.Units[u].Effectiveness = Unit_Effectiveness(g, u);
+    Refresh_Effectiveness(g, g.UnitRangeFirst, g.UnitRangeLast);
     Windows(g).InfoSortColumn = SortColumn::UnitName;
     Windows(g).SelectedStaffel = 1;
     Windows(g).PlaneDataType = g.Units[g.SelectedUnit].SlotType1;

@@ -175,5 +175,38 @@ TEST_F(AirfieldAssignment, AnIndexThatNamesNoUnitDoesNothing)
     EXPECT_TRUE(SameState(before, *g));
 }
 
+TEST_F(AirfieldAssignment, AfterALoadTheUnplacedGruppenInPlayTakeTheFirstFreeAirfields)
+{
+    Dice({});
+    g->Week = 3;
+    struct Case { const char* what; int unit; int16_t active, base, seated; } cases[] = {
+        {"unplaced", kGruppe, 1, 0, 43},
+        {"withdrawn", 6, 0, 0, 0},
+        {"already based", 7, 1, 44, 44},
+        {"the next unplaced", 8, 1, 0, 46},
+        {"no airfield left", 11, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Unit& u = g->Units[c.unit];
+        u.Side = SideCode::German;
+        u.Active = c.active;
+        u.ArrivalTurn = 1;
+        u.DepartureTurn = 44;
+        u.BaseAirfield = c.base;
+    }
+    Occupy({42, 71, 76, 80});
+    g->Targets[44].StationedUnit = 7;
+
+    Seat_Gruppen_Without_Airfield(*g);
+
+    for (const auto& c : cases) {
+        EXPECT_EQ(g->Units[c.unit].BaseAirfield, c.seated) << c.what;
+        if (c.seated != 0) {
+            EXPECT_EQ(g->Targets[c.seated].StationedUnit, c.unit) << c.what;
+        }
+    }
+    EXPECT_TRUE(fakes.network.sent.empty());
+}
+
 }  // namespace
 }  // namespace kav

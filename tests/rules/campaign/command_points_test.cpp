@@ -343,5 +343,20 @@ TEST_F(CommandPoints, SpendingAndRefunding)
     }
 }
 
+TEST_F(CommandPoints, AnEndedCampaignLeavesNoPoints)
+{
+    struct Case { int16_t week; bool ended; } cases[] = {{1, false}, {CampaignWeeks, false}, {CampaignWeeks + 1, true}, {CampaignWeeks + 5, true}};
+    for (auto c : cases) {
+        g->Week = c.week;
+        g->EventCP = 2;
+        g->BritishCP = 12;
+        g->GermanCP = 9;
+        Close_Points_Of_Ended_Campaign(*g);
+        EXPECT_EQ(g->EventCP, c.ended ? 0 : 2) << c.week;
+        EXPECT_EQ(g->BritishCP, c.ended ? 0 : 12) << c.week;
+        EXPECT_EQ(g->GermanCP, c.ended ? 0 : 9) << c.week;
+    }
+}
+
 }  // namespace
 }  // namespace kav

@@ -181,6 +181,36 @@ TEST_F(UnitRulesTest, AvailabilityCountsArrivalAndDepartureWeeks)
     }
 }
 
+TEST_F(UnitRulesTest, OnlyTheUnitsInPlayGetTheirEffectivenessAfresh)
+{
+    g->Week = 6;
+    struct Case {
+        const char* what;
+        int unit;
+        int16_t active, arrival;
+        int16_t effectiveness;
+    } cases[] = {
+        {"in play", 2, 1, 5, 48},
+        {"the last of the range", 4, 1, 6, 48},
+        {"withdrawn", 3, 0, 5, 7},
+        {"not yet arrived", 5, 1, 7, 7},
+        {"outside the range", 1, 1, 5, 7},
+    };
+    for (const Case& c : cases) {
+        Unit& u = U(c.unit);
+        u.Side = 2;
+        u.Active = c.active;
+        u.ArrivalTurn = c.arrival;
+        u.DepartureTurn = 44;
+        u.Morale = 80;
+        u.Experience = 60;
+        u.Effectiveness = 7;
+    }
+    Refresh_Effectiveness(*g, 2, 5);
+    for (const Case& c : cases) EXPECT_EQ(U(c.unit).Effectiveness, c.effectiveness) << c.what;
+    EXPECT_NO_THROW(Refresh_Effectiveness(*g, -1, 0));
+}
+
 TEST_F(UnitRulesTest, OnlyTheFirstTwoSlotsMakeAWildeSauGruppe)
 {
     g->AircraftTypes.Writable()[40].TYPE = 1;  // single-engine fighter

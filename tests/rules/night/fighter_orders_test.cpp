@@ -189,6 +189,17 @@ TEST_F(FighterOrders, OrdersForNoGruppeOrNoRaidChangeNothing)
     EXPECT_TRUE(fakes.calls.Entries().empty());
 }
 
+TEST_F(FighterOrders, APatrolOrderStandsBeforeThePointIsGiven)
+{
+    struct Case { int unit; bool ordered; } cases[] = {{0, false}, {1, true}, {kGruppe, true}, {30, true}, {31, false}};
+    for (auto c : cases) {
+        g->Missions[c.unit].Order = OrderCode::None;
+        Give_Patrol_Order(*g, c.unit);
+        EXPECT_EQ(g->Missions[c.unit].Order, c.ordered ? OrderCode::Patrol : OrderCode::None) << c.unit;
+    }
+    EXPECT_EQ(g->Missions[kGruppe].Activity, 0) << "the order alone launches nothing";
+}
+
 TEST_F(FighterOrders, AGruppeWithoutAnAirfieldIsNotLaunched)
 {
     g->Units[kGruppe].BaseAirfield = 0;

@@ -153,5 +153,29 @@ TEST_F(GermanSorties, ALandedSortieRefuelsByItsAirfieldAndEffectiveness)
     }
 }
 
+TEST_F(GermanSorties, TheSortieKindFollowsTheGruppesFirstTwoStaffeln)
+{
+    constexpr int kBf109 = 20;
+    g->AircraftTypes.Writable()[kBf109].TYPE = 1;  // a single-engine fighter
+    struct Case { const char* what; int unit; int16_t side, slot1, slot2, slot3; int16_t kind; } cases[] = {
+        {"twin-engine Staffeln", kGruppe, SideCode::German, kBf110, kBf110, kBf109, TypeCode::GermanNightfighter},
+        {"single-engine in slot 1", kGruppe, SideCode::German, kBf109, kBf110, kBf110, TypeCode::WildeSau},
+        {"single-engine in slot 2", kGruppe, SideCode::German, kBf110, kBf109, kBf110, TypeCode::WildeSau},
+        {"a British squadron in a raid slot", kRaid, SideCode::British, kBf109, kBf109, kBf109, TypeCode::MainForce},
+    };
+    for (const auto& c : cases) {
+        Unit& u = g->Units[c.unit];
+        u.Side = c.side;
+        u.SlotType1 = c.slot1;
+        u.SlotType2 = c.slot2;
+        u.SlotType3 = c.slot3;
+        g->Missions[c.unit].MissionType = TypeCode::MainForce;
+        Set_Sortie_Kind(*g, c.unit);
+        EXPECT_EQ(g->Missions[c.unit].MissionType, c.kind) << c.what;
+    }
+    // A unit beyond the mission slots has no sortie to set.
+    EXPECT_NO_THROW(Set_Sortie_Kind(*g, LastRaidSlot + 1));
+}
+
 }  // namespace
 }  // namespace kav::testing

@@ -379,4 +379,22 @@ TEST_F(MissionPosition, AFormationOffTheMapsKeepsItsHeadingAndIsStillShown)
     EXPECT_TRUE(fakes.notifications.calls.Contains("MissionMoved " + std::to_string(kGruppe)));
 }
 
+TEST_F(MissionPosition, AFormationPutDownElsewhereIsUpdatedThereAndOtherSlotsAreNot)
+{
+    Place_Mission(*g, kRaid, 500, 450);
+    const Mission& r = g->Missions[kRaid];
+    EXPECT_EQ(r.X, 500);
+    EXPECT_EQ(r.Y, 450);
+    EXPECT_EQ(Sent(kRecordedMessage),
+              (std::vector<std::string>{Message({"110", " 31", " 500", " 450", " 351", " 400", " 6", " 1", " 1", " 0", " 2", " 1"})}));
+    EXPECT_EQ(fakes.notifications.calls.Entries(), std::vector<std::string>{"MissionMoved 31"});
+
+    for (int slot : {0, LastRaidSlot + 1}) {
+        Forget();
+        EXPECT_NO_THROW(Place_Mission(*g, slot, 500, 450)) << slot;
+        EXPECT_TRUE(fakes.network.sent.empty()) << slot;
+        EXPECT_TRUE(fakes.notifications.calls.Entries().empty()) << slot;
+    }
+}
+
 }  // namespace
