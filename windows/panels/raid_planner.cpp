@@ -16,6 +16,7 @@
 #include "rules/campaign/command_points.h"
 #include "rules/night/new_raid.h"
 #include "rules/night/raid_planning.h"
+#include "windows/display/mouse_buttons.h"
 #include "windows/display/raid_route_display.h"
 #include "rules/night/raid_selection.h"
 #include "rules/night/raid_timing.h"
@@ -416,7 +417,7 @@ void optTType_Click(Game& g, int index)
 
 void imgCP_MouseDown(Game& g, int index, int button)
 {
-    if (button != kLeftButton || g.GamePhase != GamePhaseCode::RaidPlanner) return;
+    if (button != MouseButton::Left || g.GamePhase != GamePhaseCode::RaidPlanner) return;
     if (index < 1 || index > 6) return;
     Windows(g).WaypointDrag = static_cast<int16_t>(9 + index);
 }

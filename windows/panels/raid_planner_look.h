@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "ports/controls/colours.h"
 #include "ports/controls/main_window.h"
 #include "windows/display/map_clicks.h"
 
 namespace kav {
 
-inline constexpr int kLeftButton = 1;
 inline constexpr int16_t kRaidTargetClick = MapClickCode::RaidTarget;
 
 // Resource pictures of the planner's buttons.
@@ -29,9 +29,7 @@ inline constexpr std::array<int, 6> kWaypointGreyed = {423, 424, 425, 426, 427, 
 // A dormant label, a live one (the desktop's selected-text white), the kind heading once a raid
 // exists, and the route legend's lines.
 inline constexpr uint32_t kDormantGrey = Rgb(0x80, 0x80, 0x80);
-inline constexpr uint32_t kHighlightText = Rgb(255, 255, 255);
 inline constexpr uint32_t kWhite = Rgb(255, 255, 255);
-inline constexpr uint32_t kBlack = Rgb(0, 0, 0);
 inline constexpr uint32_t kOutboundGreen = Rgb(0, 0xFF, 0);
 inline constexpr uint32_t kReturnGreen = Rgb(0, 0x40, 0);
 
