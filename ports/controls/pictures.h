@@ -77,14 +77,29 @@ inline constexpr int GermanResearch = 629;
 // The background of the game's message box.
 inline constexpr int MessageBackground = 608;
 
-// The close mark of the small windows and panels, raised and pressed.
+// The marks in the title strips of the small windows and panels, raised and pressed: close, help,
+// enlarge and reduce; the campaign status's close plate; the main window's quit button and its
+// maximise button (RestoreButton while the window is maximised).
 inline constexpr int CloseMark = 364;
 inline constexpr int CloseMarkPressed = 365;
+inline constexpr int HelpMark = 615;
+inline constexpr int HelpMarkPressed = 616;
+inline constexpr int EnlargeMark = 360;
+inline constexpr int EnlargeMarkPressed = 361;
+inline constexpr int ReduceMark = 362;
+inline constexpr int ReduceMarkPressed = 363;
+inline constexpr int StatusClose = 320;
+inline constexpr int StatusClosePressed = 321;
+inline constexpr int QuitButton = 633;
+inline constexpr int QuitButtonPressed = 634;
+inline constexpr int MaximiseButton = 520;
+inline constexpr int RestoreButton = 519;
 
-// The research window: its help mark, raised and pressed; Complete, Cancel and Exit released and
-// pressed; the Less and More buttons released, pressed and greyed.
-inline constexpr int ResearchHelp = 615;
-inline constexpr int ResearchHelpPressed = 616;
+// The chat window's send button, raised and pressed.
+inline constexpr int SendButton = 486;
+inline constexpr int SendPressed = 487;
+
+// The research window: Complete, Cancel and Exit released and pressed; the Less and More buttons released, pressed and greyed.
 inline constexpr std::array<int, 3> ResearchButtons = {104, 106, 577};
 inline constexpr std::array<int, 3> ResearchButtonsPressed = {105, 107, 578};
 inline constexpr int LessButton = 562, LessPressed = 563, LessGreyed = 566;
@@ -112,6 +127,19 @@ inline constexpr int AlertFilterBase = 584;
 inline constexpr std::array<int, 3> ChartButtons = {437, 439, 504};
 inline constexpr std::array<int, 3> ChartButtonsPressed = {438, 440, 503};
 inline constexpr std::array<int, 3> ChartButtonsGreyed = {617, 618, 619};
+
+// The raid planner's buttons: released (or live), pressed and greyed; "Move Waypoint 1..6" is
+// pressed one above its released picture.
+inline constexpr int NewRaidButton = 537, NewRaidPressed = 538;
+inline constexpr int PreviousRaid = 437, PreviousRaidPressed = 438, PreviousRaidGreyed = 569;
+inline constexpr int NextRaid = 439, NextRaidPressed = 440, NextRaidGreyed = 568;
+inline constexpr int CancelRaid = 443, CancelRaidPressed = 444, CancelRaidGreyed = 570;
+inline constexpr int EarlierButton = 431, EarlierPressed = 432, EarlierGreyed = 597;
+inline constexpr int LaterButton = 429, LaterPressed = 430, LaterGreyed = 596;
+inline constexpr int AddAllButton = 436, AddAllPressed = 435, AddAllGreyed = 595;
+inline constexpr int RemoveAllButton = 434, RemoveAllPressed = 433, RemoveAllGreyed = 594;
+inline constexpr std::array<int, 6> WaypointButtons = {410, 412, 414, 416, 418, 420};
+inline constexpr std::array<int, 6> WaypointButtonsGreyed = {423, 424, 425, 426, 427, 428};
 
 // The host window's buttons and the join window's, usable and greyed.
 inline constexpr int StartSession = 492;

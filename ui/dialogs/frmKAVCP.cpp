@@ -99,7 +99,7 @@ frmKAVCP::frmKAVCP(Game& g, QWidget* parent)
     }
     for (int i : {0, 8}) {
         auto* box = Add<RulePicture>(this, "imgExit", i, {i == 0 ? 333 : kResearchWindowWidth - 27, 2, 11, 11});
-        box->setPixmap(GamePicture(i == 0 ? Picture::CloseMark : Picture::ResearchHelp));
+        box->setPixmap(GamePicture(i == 0 ? Picture::CloseMark : Picture::HelpMark));
         box->setToolTip(i == 0 ? "Exit R&D Window" : "Help");
         box->pressed = [this, i] { CallCore(this, "Research", [&] { rules_->imgExit_MouseDown(i); }); };
         box->released = [this, i] {

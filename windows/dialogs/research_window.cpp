@@ -255,13 +255,13 @@ void ResearchWindow::imgMore_MouseUp(int index)
 void ResearchWindow::imgExit_MouseDown(int index)
 {
     if (index == 0) window_.SetPicture(imgExit[0], Picture::CloseMarkPressed);
-    if (index == 8) window_.SetPicture(imgExit[8], Picture::ResearchHelpPressed);
+    if (index == 8) window_.SetPicture(imgExit[8], Picture::HelpMarkPressed);
 }
 
 void ResearchWindow::imgExit_MouseUp(int index)
 {
     if (index == 0) window_.SetPicture(imgExit[0], Picture::CloseMark);
-    if (index == 8) window_.SetPicture(imgExit[8], Picture::ResearchHelp);
+    if (index == 8) window_.SetPicture(imgExit[8], Picture::HelpMark);
 }
 
 bool ResearchWindow::imgExit_Click(int index)
