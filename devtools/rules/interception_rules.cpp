@@ -142,7 +142,7 @@ void InterceptionCalculator::PHitKill()
         int16_t lastGun;
         float kill, damage;  // whole per cent
     };
-    static constexpr Band kBands[] = {{2, 4, 8},    {6, 6, 12},   {8, 8, 16},   {10, 11, 22},
+    static constexpr Band kFlakBands[] = {{2, 4, 8},    {6, 6, 12},   {8, 8, 16},   {10, 11, 22},
                                       {12, 14, 28}, {16, 16, 32}, {20, 24, 46}, {30, 32, 38}};
     const int16_t gun = Type(AttackerType).GUN1;
     // A type with no forward guns (or a firepower no band covers) destroys and damages nothing;
@@ -150,7 +150,7 @@ void InterceptionCalculator::PHitKill()
     KillFraction = 0;
     DamageFraction = 0;
     if (gun < 1 || gun > 30) return;
-    for (const Band& band : kBands) {
+    for (const Band& band : kFlakBands) {
         if (gun <= band.lastGun) {
             KillFraction = band.kill;
             DamageFraction = band.damage;

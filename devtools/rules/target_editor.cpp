@@ -2,6 +2,7 @@
 #include "devtools/rules/target_editor.h"
 
 #include "devtools/rules/typed_number.h"
+#include "ports/controls/colours.h"
 #include "ports/controls/main_window.h"
 #include "ports/controls/window_layout.h"
 #include "ports/game.h"
@@ -17,7 +18,6 @@ using namespace frmTarget;
 
 namespace {
 
-constexpr uint32_t kRadarRed = Rgb(255, 0, 0);
 constexpr int kRadarPen = 2;
 constexpr float kRadarRadius = 600.0f;
 constexpr float kRadarRadiusOverview = 300.0f;
@@ -139,9 +139,9 @@ void TargetEditor::ShowKindOnMaps(int i, int kind)
         main.LoadPicture(frmKAV::imgTarget2[i], "\\icons\\smallcity.bmp");
         break;
     case KindCode::RadarSite:
-        main.Draw(frmKAV::picMap, Circle{t.X, t.Y, kRadarRadius, kRadarRed, kRadarPen, {}});
+        main.Draw(frmKAV::picMap, Circle{t.X, t.Y, kRadarRadius, kRed, kRadarPen, {}});
         main.Draw(frmKAV::picMap2, Circle{static_cast<float>(Half_Scale(t.X)), static_cast<float>(Half_Scale(t.Y)),
-                                          kRadarRadiusOverview, kRadarRed, kRadarPen, {}});
+                                          kRadarRadiusOverview, kRed, kRadarPen, {}});
         break;
     default: break;
     }

@@ -4,6 +4,8 @@
 // NightHighCloudBase + HighCloud).
 #pragma once
 
+#include <array>
+
 namespace kav::Picture {
 
 // The weather panel.
@@ -24,7 +26,7 @@ inline constexpr int ResumeButton = 543;  // the pause button while the night is
 inline constexpr int PauseButton = 544;   // the pause button while the night runs
 inline constexpr int SpeedGreyed = 609;
 inline constexpr int SpeedNormal = 610;
-inline constexpr int SpeedFast = 612;     // accelerated; tmrGSpeed blinks it with 614
+inline constexpr int SpeedFast = 612;     // accelerated; tmrGSpeed blinks it with SpeedFastBlink
 
 // A German sortie's icon on the large map and the overview map.
 inline constexpr int NightfighterIcon = 123;
@@ -57,5 +59,99 @@ inline constexpr int CityOrderGreyed = 547;
 
 // The picture the program shows while it ends.
 inline constexpr int ClosingPicture = 126;
+
+inline constexpr int SpeedFastBlink = 614;  // SpeedFast's other face while it blinks
+
+// The main window's title picture by side.
+inline constexpr int BritishTitle = 108;
+inline constexpr int GermanTitle = 109;
+
+// The command bar's chat button, usable and greyed.
+inline constexpr int ChatButton = 342;
+inline constexpr int ChatGreyed = 346;
+
+// The campaign status panel's research picture by side.
+inline constexpr int BritishResearch = 628;
+inline constexpr int GermanResearch = 629;
+
+// The background of the game's message box.
+inline constexpr int MessageBackground = 608;
+
+// The marks in the title strips of the small windows and panels, raised and pressed: close, help,
+// enlarge and reduce; the campaign status's close plate; the main window's quit button and its
+// maximise button (RestoreButton while the window is maximised).
+inline constexpr int CloseMark = 364;
+inline constexpr int CloseMarkPressed = 365;
+inline constexpr int HelpMark = 615;
+inline constexpr int HelpMarkPressed = 616;
+inline constexpr int EnlargeMark = 360;
+inline constexpr int EnlargeMarkPressed = 361;
+inline constexpr int ReduceMark = 362;
+inline constexpr int ReduceMarkPressed = 363;
+inline constexpr int StatusClose = 320;
+inline constexpr int StatusClosePressed = 321;
+inline constexpr int QuitButton = 633;
+inline constexpr int QuitButtonPressed = 634;
+inline constexpr int MaximiseButton = 520;
+inline constexpr int RestoreButton = 519;
+
+// The chat window's send button, raised and pressed.
+inline constexpr int SendButton = 486;
+inline constexpr int SendPressed = 487;
+
+// The research window: Complete, Cancel and Exit released and pressed; the Less and More buttons released, pressed and greyed.
+inline constexpr std::array<int, 3> ResearchButtons = {104, 106, 577};
+inline constexpr std::array<int, 3> ResearchButtonsPressed = {105, 107, 578};
+inline constexpr int LessButton = 562, LessPressed = 563, LessGreyed = 566;
+inline constexpr int MoreButton = 564, MorePressed = 565, MoreGreyed = 567;
+
+// The target list's repair button, released, pressed and greyed; its flak buttons, which show the
+// More and Less faces.
+inline constexpr int RepairButton = 579, RepairPressed = 580, RepairGreyed = 581;
+inline constexpr int AddFlak = MoreButton, AddFlakPressed = MorePressed;
+inline constexpr int RemoveFlak = LessButton, RemoveFlakPressed = LessPressed;
+
+// The unit panel's "Assign One Replacement", released and pressed.
+inline constexpr int AssignReplacement = 505;
+inline constexpr int AssignReplacementPressed = 506;
+
+// The unit panel's seven command buttons (Command 0..6): usable, pressed and greyed.
+inline constexpr std::array<int, 7> UnitCommands = {512, 513, 514, 515, 516, 641, 644};
+inline constexpr std::array<int, 7> UnitCommandsPressed = {507, 508, 509, 510, 511, 642, 645};
+inline constexpr std::array<int, 7> UnitCommandsGreyed = {561, 558, 559, 560, 557, 643, 646};
+
+// The unit list's alert filter: + the filter 0..2.
+inline constexpr int AlertFilterBase = 584;
+
+// The campaign chart's three buttons: released, pressed and greyed.
+inline constexpr std::array<int, 3> ChartButtons = {437, 439, 504};
+inline constexpr std::array<int, 3> ChartButtonsPressed = {438, 440, 503};
+inline constexpr std::array<int, 3> ChartButtonsGreyed = {617, 618, 619};
+
+// The raid planner's buttons: released (or live), pressed and greyed; "Move Waypoint 1..6" is
+// pressed one above its released picture.
+inline constexpr int NewRaidButton = 537, NewRaidPressed = 538;
+inline constexpr int PreviousRaid = 437, PreviousRaidPressed = 438, PreviousRaidGreyed = 569;
+inline constexpr int NextRaid = 439, NextRaidPressed = 440, NextRaidGreyed = 568;
+inline constexpr int CancelRaid = 443, CancelRaidPressed = 444, CancelRaidGreyed = 570;
+inline constexpr int EarlierButton = 431, EarlierPressed = 432, EarlierGreyed = 597;
+inline constexpr int LaterButton = 429, LaterPressed = 430, LaterGreyed = 596;
+inline constexpr int AddAllButton = 436, AddAllPressed = 435, AddAllGreyed = 595;
+inline constexpr int RemoveAllButton = 434, RemoveAllPressed = 433, RemoveAllGreyed = 594;
+inline constexpr std::array<int, 6> WaypointButtons = {410, 412, 414, 416, 418, 420};
+inline constexpr std::array<int, 6> WaypointButtonsGreyed = {423, 424, 425, 426, 427, 428};
+
+// The host window's buttons and the join window's, usable and greyed.
+inline constexpr int StartSession = 492;
+inline constexpr int StartGame = 491;
+inline constexpr int StartGameGreyed = 494;
+inline constexpr int NewCampaign = 598;
+inline constexpr int NewCampaignGreyed = 600;
+inline constexpr int SavedGame = 601;
+inline constexpr int SavedGameGreyed = 603;
+inline constexpr int Connect = 498;
+inline constexpr int Connected = 522;
+inline constexpr int Join = 499;
+inline constexpr int JoinGreyed = 500;
 
 }  // namespace kav::Picture

@@ -41,6 +41,7 @@ struct WeekSummary {
 };
 
 inline constexpr int CampaignWeeks = 44;
+inline constexpr int16_t kFirstWeekAfterCampaign = CampaignWeeks + 1;
 
 struct NightAndWeekRecords {
     CheckedArray<WeekSummary, CampaignWeeks> WeekSummaries;  // by week 1..44

@@ -18,11 +18,11 @@ std::string Rating_Text(int value)
         int upTo;
         std::string_view text;
     };
-    static constexpr Band kBands[] = {{5, "Shattered"}, {15, "Broken"},   {25, "Terrible"}, {35, "Very Bad"},
+    static constexpr Band kRatingBands[] = {{5, "Shattered"}, {15, "Broken"},   {25, "Terrible"}, {35, "Very Bad"},
                                       {45, "Bad"},      {55, "Poor"},     {65, "Marginal"}, {75, "Average"},
                                       {85, "Good"},     {95, "Excellent"}, {100, "Superior"}};
     if (value >= 0) {
-        for (const Band& b : kBands) {
+        for (const Band& b : kRatingBands) {
             if (value <= b.upTo) return std::string(b.text);
         }
     }

@@ -16,8 +16,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kHalfBits = 30;
-constexpr uint64_t kHalfMask = (uint64_t{1} << kHalfBits) - 1;
 constexpr uint64_t kMask60 = (uint64_t{1} << (2 * kHalfBits)) - 1;
 
 std::string SixtyBitLine(MessageCode code, uint64_t value)

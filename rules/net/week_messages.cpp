@@ -19,7 +19,6 @@ namespace kav {
 namespace {
 
 // RAF losses of a night above this give the Germans a point each.
-constexpr int kBonusLossThreshold = 40;
 
 int16_t Narrow(int value) { return static_cast<int16_t>(value); }
 

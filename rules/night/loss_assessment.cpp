@@ -22,7 +22,6 @@ namespace kav {
 namespace {
 
 constexpr int16_t kActivityPatrolling = 11;
-constexpr int16_t kActivityLanded = 20;
 const std::string kOutcomeIndent(11, ' ');
 const std::string kAceLine(46, '+');
 
@@ -367,7 +366,7 @@ void WindUp(Game& g, int M)
             flight.DestY = flight.Y;
         }
     }
-    m.Activity = kActivityLanded;
+    m.Activity = ActivityCode::Landed;
     m.Aircraft = 0;
     ParkMissionIcons(g, M);
 }

@@ -27,6 +27,11 @@ namespace kav {
 
 struct Game;
 
+// A 60-bit number (the campaign's digest, the e-mail week's seed) travels as two number fields of
+// kHalfBits each, the high half first.
+inline constexpr int kHalfBits = 30;
+inline constexpr uint64_t kHalfMask = (uint64_t{1} << kHalfBits) - 1;
+
 // The codes of the messages; the names are what the code means to the receiver.
 enum class MessageCode : int16_t {
     SessionControl = 0,

@@ -21,8 +21,6 @@ namespace {
 
 constexpr uint64_t kFnvOffset = 14695981039346656037ull;
 constexpr uint64_t kFnvPrime = 1099511628211ull;
-constexpr int kHalfBits = 30;
-constexpr uint64_t kHalfMask = (uint64_t{1} << kHalfBits) - 1;
 
 bool IsNetworkHost(const Game& g) { return g.GameType == GameTypeCode::NetworkHost; }
 

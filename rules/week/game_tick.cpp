@@ -13,9 +13,6 @@ namespace kav {
 
 namespace {
 
-constexpr int16_t kRunning = -1;
-constexpr int16_t kPaused = 0;
-
 // The pause message's field: 1 pause, 0 resume, 2 still paused.
 constexpr int kPauseField = 1;
 constexpr int kResumeField = 0;

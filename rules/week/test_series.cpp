@@ -10,8 +10,6 @@ namespace kav {
 
 namespace {
 
-constexpr int16_t kFirstWeekAfterCampaign = CampaignWeeks + 1;
-
 bool SeriesRuns(const Game& g)
 {
     return g.LogLevel == LogLevelCode::Developer && g.ComputerSide == ComputerSideCode::Both;

@@ -20,6 +20,7 @@
 #include "rules/protocol/receive.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "rules/reports/war_diary.h"
+#include "rules/week/game_tick.h"
 #include "rules/week/pulse.h"
 #include "rules/week/weekly_turn.h"
 
@@ -35,7 +36,6 @@ constexpr std::array<int, 15> kRecordedNightCodes = {5, 48, 110, 111, 140, 220, 
 
 // How often a paused replay looks whether the player has resumed.
 constexpr double kPausePollMs = 50;
-constexpr int16_t kPaused = 0;
 
 std::string CarryOut(Game& g, const RecordedMessageHandler& handler, const std::string& entry)
 {

@@ -40,8 +40,6 @@ namespace {
 // A morale check failed this week (1); the night's d3 turns it into 1, 2 or 3.
 constexpr int16_t kMoraleCheckFailed = 1;
 // RAF losses of a night above this give the Germans a point each.
-constexpr int kBonusLossThreshold = 40;
-constexpr int16_t kFirstWeekAfterCampaign = CampaignWeeks + 1;
 
 bool IsNetworkHost(const Game& g) { return g.GameType == GameTypeCode::NetworkHost; }
 bool IsNetworkClient(const Game& g) { return g.GameType == GameTypeCode::NetworkClient; }

@@ -8,6 +8,9 @@ namespace kav {
 struct Game;
 struct WeekSummary;
 
+// The RAF's losses of a night beyond this many give the German side a bonus point each.
+inline constexpr int kBonusLossThreshold = 40;
+
 // Closes the night and opens the next week. The raid results, morale check, recovery, points
 // and the week's summary are worked out only where the night was resolved (not on a network
 // client, nor on the British play-by-e-mail computer when raids flew; their results come from

@@ -37,8 +37,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFirstWeekAfterCampaign = CampaignWeeks + 1;
-constexpr int kTicksPerPulse = 8;
 // A night lasts at most 96 pulses; at 97 everything still flying lands and the night ends.
 constexpr int kPulseLimit = 97;
 constexpr const char* kWeekAutosave = "/Saved Games/AutoSave2.btl";

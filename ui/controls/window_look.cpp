@@ -16,7 +16,7 @@ namespace kav::ui {
 
 QColor SideTitleColour(int playerSide)
 {
-    return QColor(playerSide == SideCode::British ? kBritishTitle : kGermanTitle);
+    return FromBgr(playerSide == SideCode::British ? kBritishTitle : kGermanTitle);
 }
 
 QFont BoxFont(double points, bool bold, bool italic)
@@ -156,7 +156,7 @@ QLabel* GameWindow::AddTitleStrip(const char* name, QRect geometry, const QStrin
 
 PictureButton* GameWindow::AddCloseMark(const char* name, int x, int y)
 {
-    auto* mark = new PictureButton(this, name, kCloseRaised, kClosePressed, QRect(x, y, 11, 11));
+    auto* mark = new PictureButton(this, name, Picture::CloseMark, Picture::CloseMarkPressed, QRect(x, y, 11, 11));
     mark->actAnywhere = true;
     overlay_->raise();
     return mark;

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "ports/controls/colours.h"
+#include "ports/controls/pictures.h"
+#include "ui/controls/named_controls.h"
 #include "ui/controls/picture_button.h"
 #include "ui/game_text.h"
 
@@ -21,15 +24,12 @@ class QTextEdit;
 
 namespace kav::ui {
 
-// The title strips: British, German and neutral, and the grey of the boxes.
-inline constexpr QRgb kBritishTitle = qRgb(107, 99, 74);
-inline constexpr QRgb kGermanTitle = qRgb(0, 0, 0);
+// The title strips: British and German (kBritishTitle, kGermanTitle in ports/controls/colours.h,
+// shown through FromBgr) and neutral, and the grey of the boxes.
 inline constexpr QRgb kNeutralTitle = qRgb(155, 176, 180);
 inline constexpr QRgb kBoxGrey = qRgb(115, 115, 115);
 
-// The close mark's faces, and the strip height.
-inline constexpr int kCloseRaised = 364;
-inline constexpr int kClosePressed = 365;
+// The strip height (the close mark's faces are Picture::CloseMark and CloseMarkPressed).
 inline constexpr int kTitleHeight = 15;
 
 // Several buttons act after a short wait once their click (Sound::Click) is heard.

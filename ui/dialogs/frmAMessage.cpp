@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
+#include "ports/controls/pictures.h"
 #include "ports/controls/sounds.h"
 #include "ports/controls/window_layout.h"
 #include "ports/game.h"
@@ -14,7 +15,6 @@ namespace kav::ui {
 
 namespace {
 
-constexpr int kBackgroundPicture = 608;
 // The caller's height in twips, in whole pixels (1600 twips, 106 2/3 pixels, fill 107).
 int PixelsOf(int twips) { return (twips + kTwipsPerPixel - 1) / kTwipsPerPixel; }
 
@@ -25,13 +25,13 @@ frmAMessage::frmAMessage(Game& g, const NoticeBox& notice, QWidget* parent)
 {
     setFixedSize(PixelsOf(notice.width), PixelsOf(notice.height));
     Play_Sound(g, Sound::Buzzer);
-    SetBackgroundPicture(GamePicture(kBackgroundPicture));
+    SetBackgroundPicture(GamePicture(Picture::MessageBackground));
 
     // Style 0 takes the player's side (brown for the British, black otherwise), 1 is British
     // and 2 German; the title text is white in all three.
-    const QColor back = notice.style == 1   ? QColor(kBritishTitle)
+    const QColor back = notice.style == 1   ? FromBgr(kBritishTitle)
                         : notice.style == 0 ? SideTitleColour(g.PlayerSide)
-                                            : QColor(kGermanTitle);
+                                            : FromBgr(kGermanTitle);
     lblTopic_ = AddTitleStrip("lblTopic", QRect(0, 0, 495, kTitleHeight), QString(), back, Qt::white);
 
     lblMsg_ = new QLabel(this);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "ports/controls/pictures.h"
 #include "ports/game.h"
 #include "ui/assets.h"
 #include "ui/controls/lines_and_shapes.h"
@@ -98,7 +99,7 @@ frmKAVCP::frmKAVCP(Game& g, QWidget* parent)
     }
     for (int i : {0, 8}) {
         auto* box = Add<RulePicture>(this, "imgExit", i, {i == 0 ? 333 : kResearchWindowWidth - 27, 2, 11, 11});
-        box->setPixmap(GamePicture(i == 0 ? 364 : 615));
+        box->setPixmap(GamePicture(i == 0 ? Picture::CloseMark : Picture::HelpMark));
         box->setToolTip(i == 0 ? "Exit R&D Window" : "Help");
         box->pressed = [this, i] { CallCore(this, "Research", [&] { rules_->imgExit_MouseDown(i); }); };
         box->released = [this, i] {

@@ -42,7 +42,7 @@ frmKAVFile::frmKAVFile(Game& g, QWidget* parent) : GameWindow(parent, "frmKAVFil
     CallCore(this, "Opening the file window", [&] { look_ = FileWindow_Load(g_); });
     SetBackgroundPicture(GamePictureFile("bitmaps/window.png"));
     lblTopic_ = AddTitleStrip("lblTopic", QRect(0, 0, kWidth, kTitleHeight), FromGameText(look_.title),
-                              look_.british ? QColor(kBritishTitle) : QColor(Qt::black), Qt::white);
+                              look_.british ? FromBgr(kBritishTitle) : QColor(Qt::black), Qt::white);
 
     Caption(this, "Label5", FromGameText(look_.folderCaption), QRect(16, 22, 200, 15));
     Drive1_ = new QComboBox(this);

@@ -17,20 +17,13 @@
 
 namespace kav::ui {
 
-namespace {
-
-constexpr int kHourglass = 2;
-constexpr int kDefaultPointer = 0;
-
-}  // namespace
-
 frmKAVReport::frmKAVReport(Game& g, const QString& path, QWidget* parent)
     : GameWindow(parent, "frmKAVReport", QSize(kWidth, kHeight)), g_(g)
 {
     const bool british = g.PlayerSide == SideCode::British;
     lblHeader_ = AddTitleStrip("lblHeader", QRect(0, 0, 673, kTitleHeight),
                                british ? "  Bomber Command War Diary" : "  Nachtjagd War Diary",
-                               british ? QColor(kBritishTitle) : QColor(kGermanTitle),
+                               british ? FromBgr(kBritishTitle) : FromBgr(kGermanTitle),
                                QApplication::palette().color(QPalette::Window));
 
     // With no night played yet, or a diary that cannot be read, only the header and the frame.

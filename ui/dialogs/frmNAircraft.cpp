@@ -22,7 +22,7 @@ frmNAircraft::frmNAircraft(Game& g, int playerSide, const std::vector<std::strin
     SetBackgroundPicture(GamePictureFile("bitmaps/window.png"));
     const bool british = playerSide == SideCode::British;
     lblTopic_ = AddTitleStrip("lblTopic", QRect(0, 0, kWidth + 8, kTitleHeight), "  New Aircraft Aircraft Type",
-                              british ? QColor(kBritishTitle) : QColor(Qt::black), Qt::white);
+                              british ? FromBgr(kBritishTitle) : QColor(Qt::black), Qt::white);
     lblTopic_->setFont(DesignFont("Tahoma", 8.25, true));
     Play_Sound(g_, british ? Sound::BritishFanfare : Sound::GermanFanfare);
 

@@ -17,7 +17,7 @@ frmPopUp::frmPopUp(Game& g, const QString& path, QWidget* parent)
     // The hints serve raid planning; a German player (who plans no raids) sees the same
     // header on black.
     lblHeader_ = AddTitleStrip("lblHeader", QRect(0, 0, 673, kTitleHeight), "  Raid Planning",
-                               g.PlayerSide == SideCode::British ? QColor(kBritishTitle) : QColor(kGermanTitle),
+                               g.PlayerSide == SideCode::British ? FromBgr(kBritishTitle) : FromBgr(kGermanTitle),
                                QApplication::palette().color(QPalette::Window));
     lblHeader_->installEventFilter(this);
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "ports/controls/pictures.h"
 #include "ports/game.h"
 #include "ui/application.h"
 #include "ui/assets.h"
@@ -233,11 +234,10 @@ void frmKAV::BuildInfoControls()
                           "Upgrade Aircraft Type",
                           "Add Replacement Aircraft and Crews  - Computer Assisted",
                           "Upgrade Aircraft Type - Computer Assisted"};
-    const int enabledPictures[] = {512, 513, 514, 515, 516, 641, 644};
     for (int i = 0; i <= 6; ++i) {
         QLabel* button = label(unitPanel, "imgUnitS", i, {buttonPlaces[i], QSize(33, 28)});
         button->setToolTip(tips[i]);
-        button->setPixmap(GamePicture(enabledPictures[i]));
+        button->setPixmap(GamePicture(Picture::UnitCommands[static_cast<std::size_t>(i)]));
         new MouseHook(button, [this, i, core](QEvent::Type type, Qt::MouseButton, QPoint) {
             if (type == QEvent::MouseButtonPress) core("A unit command", [&] { imgUnitS_MouseDown(game_, i); });
             if (type == QEvent::MouseButtonRelease)
@@ -266,7 +266,7 @@ void frmKAV::BuildInfoControls()
             [this, core](int chosen) { core("Choosing an aircraft type", [&] { cboReplaceA_Click(game_, chosen); }); });
     QLabel* assign = label(unitPanel, "imgRAc", kNoIndex, {144, 56, 18, 18});
     assign->setToolTip("Assign One Replacement");
-    assign->setPixmap(GamePicture(505));
+    assign->setPixmap(GamePicture(Picture::AssignReplacement));
     assign->hide();
     new MouseHook(assign, [this, core](QEvent::Type type, Qt::MouseButton, QPoint) {
         if (type == QEvent::MouseButtonPress) core("Assigning a replacement", [&] { imgRAc_MouseDown(game_); });
@@ -294,7 +294,7 @@ void frmKAV::BuildInfoControls()
     // A picture box of its own ground: it hides the flak panel that lies under it.
     SetBackground(repairPanel, Qt::black);
     QLabel* repair = label(repairPanel, "imgRepair", kNoIndex, {110, 13, 60, 20});
-    repair->setPixmap(GamePicture(579));
+    repair->setPixmap(GamePicture(Picture::RepairButton));
     repair->setToolTip("Repair Airfield");
     new MouseHook(repair, [this, core](QEvent::Type type, Qt::MouseButton, QPoint) {
         if (type == QEvent::MouseButtonPress) core("Repairing the airfield", [&] { imgRepair_MouseDown(game_); });
@@ -310,7 +310,7 @@ void frmKAV::BuildInfoControls()
     label(flakPanel, "LblFlakR", kNoIndex, {64, 26, 200, 15});
     label(flakPanel, "lblFlakMove", kNoIndex, {64, 44, 200, 15});
     const char* flakTips[] = {"Add Flak to City", "Remove Flak From City"};
-    const int flakPictures[] = {564, 562};
+    const int flakPictures[] = {Picture::AddFlak, Picture::RemoveFlak};
     for (int i = 0; i <= 1; ++i) {
         QLabel* button = label(flakPanel, "imgChangeFlak", i, {290 + 30 * i, 22, 19, 21});
         button->setPixmap(GamePicture(flakPictures[i]));

@@ -18,6 +18,7 @@
 #include <QtGlobal>
 
 #include "ports/controls/frmKAV_controls.h"
+#include "ports/controls/pictures.h"
 #include "ports/controls/window_layout.h"
 #include "ports/game.h"
 #include "ports/services/do_nothing_services.h"
@@ -216,7 +217,7 @@ void frmKAV::BuildControls()
     if (auto* quit = FindWidget("imgExit", 1)) {
         quit->setParent(picMenu3);
         quit->setGeometry(0, 0, 27, 27);
-        static_cast<QLabel*>(quit)->setPixmap(GamePicture(633));
+        static_cast<QLabel*>(quit)->setPixmap(GamePicture(Picture::QuitButton));
     }
     SetUpCloseButtons();
 
@@ -415,10 +416,10 @@ void frmKAV::imgMaxW_Click()
     if (windowState() & Qt::WindowMaximized) {
         setWindowState(windowState() & ~Qt::WindowMaximized);
         lower();
-        button->setPixmap(GamePicture(520));
+        button->setPixmap(GamePicture(Picture::MaximiseButton));
     } else {
         setWindowState(windowState() | Qt::WindowMaximized);
-        button->setPixmap(GamePicture(519));
+        button->setPixmap(GamePicture(Picture::RestoreButton));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "ports/controls/pictures.h"
 #include "ui/assets.h"
 #include "ui/controls/lines_and_shapes.h"
 #include "ui/core_entry.h"
@@ -30,18 +31,18 @@ constexpr int kMark = 11;   // the small close, help and size marks
 constexpr int kPlate = 27;  // the large plates
 
 const ExitButton kExitButtons[] = {
-    {0, "picMenu1", {555, 2, kMark, kMark}, 364, "Close Developer Tool"},
-    {3, "picPlanning", {149, 2, kMark, kMark}, 364, "Exit Planning Phase"},
-    {4, "picMessages", {548, 0, kPlate, kPlate}, 360, "Enlarge Report Window"},
-    {5, "picMessages", {548, 0, kPlate, kPlate}, 362, "Reduce Report Window"},
-    {6, "picBMission", {150, 2, kMark, kMark}, 364, "Exit Raid Planning"},
-    {7, "picUnitData", {151, 2, kMark, kMark}, 364, "Exit Unit Status"},
-    {8, "picInfo", {88, 2, kMark, kMark}, 615, "Help"},
-    {9, "picInfo", {101, 2, kMark, kMark}, 360, "Enlarge Information Window"},
-    {10, "picInfo", {101, 2, kMark, kMark}, 362, "Reduce Information Window"},
-    {11, "picInfo", {115, 2, kMark, kMark}, 364, "Close Information Window"},
-    {12, "picVStatus", {990, 6, kPlate, kPlate}, 320, "Close Campaign Status"},
-    {13, "picPlaneData", {130, 2, kMark, kMark}, 364, "Close Information Window"},
+    {0, "picMenu1", {555, 2, kMark, kMark}, Picture::CloseMark, "Close Developer Tool"},
+    {3, "picPlanning", {149, 2, kMark, kMark}, Picture::CloseMark, "Exit Planning Phase"},
+    {4, "picMessages", {548, 0, kPlate, kPlate}, Picture::EnlargeMark, "Enlarge Report Window"},
+    {5, "picMessages", {548, 0, kPlate, kPlate}, Picture::ReduceMark, "Reduce Report Window"},
+    {6, "picBMission", {150, 2, kMark, kMark}, Picture::CloseMark, "Exit Raid Planning"},
+    {7, "picUnitData", {151, 2, kMark, kMark}, Picture::CloseMark, "Exit Unit Status"},
+    {8, "picInfo", {88, 2, kMark, kMark}, Picture::HelpMark, "Help"},
+    {9, "picInfo", {101, 2, kMark, kMark}, Picture::EnlargeMark, "Enlarge Information Window"},
+    {10, "picInfo", {101, 2, kMark, kMark}, Picture::ReduceMark, "Reduce Information Window"},
+    {11, "picInfo", {115, 2, kMark, kMark}, Picture::CloseMark, "Close Information Window"},
+    {12, "picVStatus", {990, 6, kPlate, kPlate}, Picture::StatusClose, "Close Campaign Status"},
+    {13, "picPlaneData", {130, 2, kMark, kMark}, Picture::CloseMark, "Close Information Window"},
 };
 
 // The mouse on a close button: pressed and released pictures, and the click when the release

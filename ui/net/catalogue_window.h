@@ -37,6 +37,11 @@ protected:
     void AddFrame();
 };
 
+// The wait after a button of the session windows is released, before it acts.
+inline constexpr int kAfterReleaseMs = 300;
+// Controls that the player cannot reach lie from here on, outside the window.
+inline constexpr int kOutside = 224;
+
 // The session windows' colours: step captions, field labels.
 inline const QColor kStepYellow(255, 255, 0);
 inline const QColor kFieldGreen(0, 255, 0);

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "ports/controls/pictures.h"
 #include "ports/game.h"
 #include "rules/net/chat.h"
 #include "ui/core_entry.h"
@@ -13,8 +14,6 @@
 namespace kav::ui {
 
 namespace {
-constexpr int kSendRaised = 486;
-constexpr int kSendPressed = 487;
 constexpr QRgb kInputText = qRgb(192, 0, 0);
 constexpr QRgb kIncomingText = qRgb(0, 128, 0);
 
@@ -100,7 +99,7 @@ frmKAVCommo::frmKAVCommo(Game& g, QWidget* parent) : GameWindow(parent, "frmKAVC
     lstIMsg_->addItem("Read Incoming Messages Here");
 
     // Beyond the right edge: sending is done with Enter.
-    send_ = new PictureButton(this, "imgButton", kSendRaised, kSendPressed, QRect(744, 16, 60, 11));
+    send_ = new PictureButton(this, "imgButton", Picture::SendButton, Picture::SendPressed, QRect(744, 16, 60, 11));
     SetProperty(send_, 1);
     send_->onAct = [this] { Send(); };
 

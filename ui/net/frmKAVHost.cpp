@@ -23,10 +23,7 @@
 namespace kav::ui {
 namespace {
 
-constexpr int kAfterReleaseMs = 300;
 constexpr int kAfterQuestionMs = 500;
-// Controls that the player cannot reach lie from here on, outside the window.
-constexpr int kOutside = 224;
 
 WindowControls Controls(CatalogueWindow& w) { return WindowControls(w); }
 

@@ -22,8 +22,6 @@
 namespace kav::ui {
 namespace {
 
-constexpr int kAfterReleaseMs = 300;
-constexpr int kOutside = 224;
 // How often the window looks whether the join has been answered.
 constexpr int kJoinPollMs = 50;
 

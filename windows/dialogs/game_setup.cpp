@@ -3,6 +3,7 @@
 
 #include "ports/controls/answer_box.h"
 #include "ports/controls/main_window.h"
+#include "ports/controls/pictures.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/campaign/email_week.h"
@@ -19,8 +20,6 @@ namespace kav {
 namespace {
 
 constexpr int kChatButton = 3;
-constexpr int kChatPicture = 342;
-constexpr int kChatGreyed = 346;
 
 // The main window puts the side's title picture (108 British, 109 German) at its top.
 void ShowSideTitlePicture(Game& g, int picture) { MainWindow(g).SetPicture(frmKAV::imgTitle, picture); }
@@ -117,7 +116,7 @@ void PlayerSide_Side(Game& g, PlayerSideWindow& window, int side)
     g.PlayerSide = static_cast<int16_t>(side);
     const bool british = side == SideCode::British;
     window.ShowSideLook(side);
-    ShowSideTitlePicture(g, british ? 108 : 109);
+    ShowSideTitlePicture(g, british ? Picture::BritishTitle : Picture::GermanTitle);
     Show_City_Labels(g, british ? -1 : 0);
     Show_Airfield_Labels(g, british ? 0 : -1);
     g.SelectedUnit = british ? 31 : 1;
@@ -177,7 +176,7 @@ void PlayerSide_Unload(Game& g, PlayerSideWindow& window)
     WindowControls main = MainWindow(g);
     if (g.IsNetworkGame()) {
         StartTimer3(g);
-        main.SetPicture(frmKAV::imgMMenu[kChatButton], kChatPicture);
+        main.SetPicture(frmKAV::imgMMenu[kChatButton], Picture::ChatButton);
         main.SetEnabled(frmKAV::imgMMenu[kChatButton], true);
         PlaceCommandBar(main);
         main.Move(frmKAV::lblMPStatus, 800, 40);
@@ -185,7 +184,7 @@ void PlayerSide_Unload(Game& g, PlayerSideWindow& window)
         main.SetVisible(frmKAV::lblMPStatus, false);
     } else {
         g.GamePhase = GamePhaseCode::Planning;
-        main.SetPicture(frmKAV::imgMMenu[kChatButton], kChatGreyed);
+        main.SetPicture(frmKAV::imgMMenu[kChatButton], Picture::ChatGreyed);
         main.SetEnabled(frmKAV::imgMMenu[kChatButton], false);
         PlaceCommandBar(main);
     }

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "ports/controls/pictures.h"
+
 namespace kav {
 
 struct Game;
@@ -48,7 +50,7 @@ ButtonFaces NewOrSavedFaces(int button, int side);
 int SideEmblem(int side);
 // Options (15), help (17), About (21).
 ButtonFaces MenuFaces(int button);
-inline constexpr ButtonFaces kExitFaces{634, 633};
+inline constexpr ButtonFaces kExitFaces{Picture::QuitButtonPressed, Picture::QuitButton};
 
 // A click on game-type button `option` (1 against the computer, 2 host, 3 join, 4 by e-mail,
 // 6 quit). 6 closes the window and shows the closing screen without asking.

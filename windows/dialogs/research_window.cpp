@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <string>
 
+#include "ports/controls/colours.h"
 #include "ports/controls/frmKAVCP_controls.h"
 #include "ports/controls/main_window.h"
+#include "ports/controls/pictures.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
@@ -20,16 +22,8 @@ using namespace frmKAVCP;
 
 constexpr int kHelpButton = 17;  // the command bar's help
 
-constexpr uint32_t kBritishTitle = Rgb(107, 99, 74);
-constexpr uint32_t kGermanTitle = Rgb(0, 0, 0);
-constexpr uint32_t kYellow = Rgb(255, 255, 0);
 constexpr uint32_t kFailedRed = Rgb(255, 128, 128);
 
-// Released and pressed faces of Complete, Cancel and Exit, and of the Less and More buttons.
-constexpr int kButtonUp[3] = {104, 106, 577};
-constexpr int kButtonDown[3] = {105, 107, 578};
-constexpr int kLessUp = 562, kLessDown = 563, kLessGrey = 566;
-constexpr int kMoreUp = 564, kMoreDown = 565, kMoreGrey = 567;
 
 constexpr int kMaxWeeklyPoints = 2;
 
@@ -131,9 +125,9 @@ void ResearchWindow::Display_TechButtons()
     for (int index = 0; index <= 7; ++index) {
         const auto i = static_cast<size_t>(index);
         window_.SetEnabled(imgLess[index], less[i]);
-        window_.SetPicture(imgLess[index], less[i] ? kLessUp : kLessGrey);
+        window_.SetPicture(imgLess[index], less[i] ? Picture::LessButton : Picture::LessGreyed);
         window_.SetEnabled(imgMore[index], more[i]);
-        window_.SetPicture(imgMore[index], more[i] ? kMoreUp : kMoreGrey);
+        window_.SetPicture(imgMore[index], more[i] ? Picture::MoreButton : Picture::MoreGreyed);
     }
 }
 
@@ -182,15 +176,15 @@ void ResearchWindow::Get_Results()
     window_.SetForeColour(lblResults, round.anySuccess ? kYellow : kFailedRed);
     for (int index = 0; index <= 7; ++index) {
         window_.SetEnabled(imgLess[index], false);
-        window_.SetPicture(imgLess[index], kLessGrey);
+        window_.SetPicture(imgLess[index], Picture::LessGreyed);
         window_.SetEnabled(imgMore[index], false);
-        window_.SetPicture(imgMore[index], kMoreGrey);
+        window_.SetPicture(imgMore[index], Picture::MoreGreyed);
     }
 }
 
 void ResearchWindow::Complete()
 {
-    window_.SetPicture(imgButton[0], kButtonUp[0]);
+    window_.SetPicture(imgButton[0], Picture::ResearchButtons[0]);
     window_.SetVisible(imgButton[0], false);
     window_.SetVisible(imgButton[1], false);
     window_.SetVisible(imgButton[2], true);
@@ -215,7 +209,7 @@ void ResearchWindow::imgButton_MouseDown(int index)
 {
     if (index < 0 || index > 2) return;
     Play_Sound(g_, Sound::Click);
-    window_.SetPicture(imgButton[index], kButtonDown[index]);
+    window_.SetPicture(imgButton[index], Picture::ResearchButtonsPressed[index]);
 }
 
 bool ResearchWindow::imgButton_MouseUp(int index)
@@ -225,7 +219,7 @@ bool ResearchWindow::imgButton_MouseUp(int index)
         if (!completed_) Complete();
         return false;
     }
-    window_.SetPicture(imgButton[index], kButtonUp[index]);
+    window_.SetPicture(imgButton[index], Picture::ResearchButtons[index]);
     if (index == 1 && !completed_) Cancel();
     return true;
 }
@@ -234,13 +228,13 @@ void ResearchWindow::imgLess_MouseDown(int index)
 {
     if (index < 0 || index > 7) return;
     Play_Sound(g_, Sound::Click);
-    window_.SetPicture(imgLess[index], kLessDown);
+    window_.SetPicture(imgLess[index], Picture::LessPressed);
 }
 
 void ResearchWindow::imgLess_MouseUp(int index)
 {
     if (index < 0 || index > 7 || completed_) return;
-    window_.SetPicture(imgLess[index], kLessUp);
+    window_.SetPicture(imgLess[index], Picture::LessButton);
     Less(RowOfButton(index));
 }
 
@@ -248,26 +242,26 @@ void ResearchWindow::imgMore_MouseDown(int index)
 {
     if (index < 0 || index > 7) return;
     Play_Sound(g_, Sound::Click);
-    window_.SetPicture(imgMore[index], kMoreDown);
+    window_.SetPicture(imgMore[index], Picture::MorePressed);
 }
 
 void ResearchWindow::imgMore_MouseUp(int index)
 {
     if (index < 0 || index > 7 || completed_) return;
-    window_.SetPicture(imgMore[index], kMoreUp);
+    window_.SetPicture(imgMore[index], Picture::MoreButton);
     More(RowOfButton(index));
 }
 
 void ResearchWindow::imgExit_MouseDown(int index)
 {
-    if (index == 0) window_.SetPicture(imgExit[0], 365);
-    if (index == 8) window_.SetPicture(imgExit[8], 616);
+    if (index == 0) window_.SetPicture(imgExit[0], Picture::CloseMarkPressed);
+    if (index == 8) window_.SetPicture(imgExit[8], Picture::HelpMarkPressed);
 }
 
 void ResearchWindow::imgExit_MouseUp(int index)
 {
-    if (index == 0) window_.SetPicture(imgExit[0], 364);
-    if (index == 8) window_.SetPicture(imgExit[8], 615);
+    if (index == 0) window_.SetPicture(imgExit[0], Picture::CloseMark);
+    if (index == 8) window_.SetPicture(imgExit[8], Picture::HelpMark);
 }
 
 bool ResearchWindow::imgExit_Click(int index)

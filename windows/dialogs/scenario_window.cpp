@@ -2,6 +2,7 @@
 #include "windows/dialogs/scenario_window.h"
 
 #include "ports/controls/main_window.h"
+#include "ports/controls/pictures.h"
 #include "ports/controls/session_windows_controls.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
@@ -27,7 +28,7 @@ void EnableStartGame(Game& g)
     MainWindowService* host = g.services.dialogs->OpenHostWindow();
     if (host == nullptr) return;
     WindowControls window(*host);
-    window.SetPicture(frmKAVHost::imgButton[3], 491);
+    window.SetPicture(frmKAVHost::imgButton[3], Picture::StartGame);
     window.SetEnabled(frmKAVHost::imgButton[3], true);
 }
 

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "ports/controls/answer_box.h"
+#include "ports/controls/colours.h"
 #include "ports/controls/main_window.h"
+#include "ports/controls/pictures.h"
 #include "ports/controls/session_windows_controls.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
@@ -27,26 +29,7 @@
 namespace kav {
 namespace {
 
-constexpr int kQuitCommand = 13;  // the command bar's "Quit This Game"
 constexpr uint32_t kGreen = Rgb(0, 255, 0);
-constexpr uint32_t kRed = Rgb(255, 0, 0);
-
-// Button pictures.
-constexpr int kStartSession = 492;
-constexpr int kStartGame = 491;
-constexpr int kStartGameOff = 494;
-constexpr int kNewCampaign = 598;
-constexpr int kNewCampaignOff = 600;
-constexpr int kSavedGame = 601;
-constexpr int kSavedGameOff = 603;
-constexpr int kConnect = 498;
-constexpr int kConnected = 522;
-constexpr int kJoin = 499;
-constexpr int kJoinOff = 500;
-
-// The main window's title pictures by side.
-constexpr int kBritishTitlePicture = 108;
-constexpr int kGermanTitlePicture = 109;
 
 std::string Trimmed(const std::string& text) { return std::string(Trim(text)); }
 
@@ -107,10 +90,10 @@ void HostWindow_Load(Game& g, WindowControls host)
     host.SetVisible(lstPlayers, false);
     host.SetVisible(Label1, false);
     Frame(host, shpWindow, linWindow, imgButton[0], kHostWindowWidth, kHostWindowHeight);
-    host.SetPicture(imgButton[1], kStartSession);
-    host.SetPicture(imgButton[3], kStartGameOff);
-    host.SetPicture(imgScenario[1], kNewCampaignOff);
-    host.SetPicture(imgScenario[2], kSavedGameOff);
+    host.SetPicture(imgButton[1], Picture::StartSession);
+    host.SetPicture(imgButton[3], Picture::StartGameGreyed);
+    host.SetPicture(imgScenario[1], Picture::NewCampaignGreyed);
+    host.SetPicture(imgScenario[2], Picture::SavedGameGreyed);
     for (int i = 1; i <= 2; ++i) {
         host.SetEnabled(imgScenario[i], false);
         host.SetEnabled(cboPSide[i], false);
@@ -156,8 +139,8 @@ void HostSessionOpened(Game& g, WindowControls host)
     host.SetEnabled(File1, true);
     host.SetEnabled(imgScenario[1], true);
     host.SetEnabled(imgScenario[2], true);
-    host.SetPicture(imgScenario[1], kNewCampaign);
-    host.SetPicture(imgScenario[2], kSavedGame);
+    host.SetPicture(imgScenario[1], Picture::NewCampaign);
+    host.SetPicture(imgScenario[2], Picture::SavedGame);
 }
 
 bool HostCampaignClick(Game& g, WindowControls host, int index)
@@ -214,7 +197,7 @@ void HostSideClick(Game& g, WindowControls host, int listIndex)
     SendToPeer(g, kLiveMessage, NetMessage(MessageCode::AssignSide).Number(other));
     Select_Side(g);
     if (g.PlayerSide + other == 3) {
-        host.SetPicture(imgButton[3], kStartGame);
+        host.SetPicture(imgButton[3], Picture::StartGame);
         host.SetEnabled(imgButton[3], true);
     } else {
         SessionBox(g, "Ensure both players have been assigned a side!");
@@ -226,10 +209,10 @@ void HostStartGame(Game& g)
     WindowControls main = MainWindow(g);
     SetPlanningEnabled(g, true);
     if (g.PlayerSide == SideCode::British) {
-        main.SetPicture(frmKAV::imgTitle, kBritishTitlePicture);
+        main.SetPicture(frmKAV::imgTitle, Picture::BritishTitle);
         g.SelectedUnit = 31;
     } else if (g.PlayerSide == SideCode::German) {
-        main.SetPicture(frmKAV::imgTitle, kGermanTitlePicture);
+        main.SetPicture(frmKAV::imgTitle, Picture::GermanTitle);
         g.SelectedUnit = 1;
     }
     SendToPeer(g, kLiveMessage, NetMessage(MessageCode::SessionControl).BareNumber(SessionControlCode::StartGame));
@@ -255,8 +238,8 @@ void JoinWindow_Load(Game& g, WindowControls join)
     Select_Side(g);
     SetPlanningEnabled(g, false);
     Frame(join, shpWindow, linWindow, imgButton[0], kJoinWindowWidth, kJoinWindowHeight);
-    join.SetPicture(imgButton[1], kConnect);
-    join.SetPicture(imgButton[2], kJoinOff);
+    join.SetPicture(imgButton[1], Picture::Connect);
+    join.SetPicture(imgButton[2], Picture::JoinGreyed);
     for (Control<ControlKind::Label> l : {Label2, lblSessions, txtPassword, lblPassword, Label1})
         join.SetEnabled(l, false);
     join.SetEnabled(lstSessions, false);
@@ -272,7 +255,7 @@ void JoinConnectPressed(Game& g, WindowControls join)
 {
     using namespace frmKAVJoin;
     g.services.mainWindow->Load_Cursor(2);
-    join.SetPicture(imgButton[1], kConnected);
+    join.SetPicture(imgButton[1], Picture::Connected);
     join.SetEnabled(imgButton[1], false);
     for (Control<ControlKind::Label> l : {lblNickName, Label3, lblIP, Label4, Label5, txtIP}) join.SetEnabled(l, false);
 }
@@ -297,14 +280,14 @@ void JoinSessionsSearched(Game& g, WindowControls join, bool found, const std::v
 
 void JoinSessionPicked(WindowControls join)
 {
-    join.SetPicture(frmKAVJoin::imgButton[2], kJoin);
+    join.SetPicture(frmKAVJoin::imgButton[2], Picture::Join);
     join.SetEnabled(frmKAVJoin::imgButton[2], true);
 }
 
 void JoinPressed(WindowControls join)
 {
     using namespace frmKAVJoin;
-    join.SetPicture(imgButton[2], kJoinOff);
+    join.SetPicture(imgButton[2], Picture::JoinGreyed);
     join.SetEnabled(imgButton[2], false);
     join.SetEnabled(Label2, false);
     join.SetEnabled(lblSessions, false);

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "ports/controls/colours.h"
 #include "ports/controls/main_window.h"
 #include "ports/controls/pictures.h"
 #include "ports/game.h"
@@ -35,7 +36,6 @@ constexpr std::array<HandEnd, kTicksPerPulse> kTickHand = {
     {{12, 4}, {17, 7}, {20, 12}, {17, 17}, {12, 20}, {6, 17}, {4, 12}, {7, 7}}};
 
 // The pause label's colours: red for a paused night, pale yellow while the peer is asked.
-constexpr uint32_t kRed = 0x000000FF;
 constexpr uint32_t kPaleYellow = 0x0080FFFF;
 
 void SetHand(Game& g, Control<ControlKind::Line> hand, HandEnd end)

@@ -23,14 +23,13 @@
 #include "windows/display/developer_clicks.h"
 #include "windows/display/map_clicks.h"
 #include "windows/display/map_views.h"
+#include "windows/display/mouse_buttons.h"
 #include "windows/display/window_state.h"
 
 namespace kav {
 
 namespace {
 
-constexpr int kLeft = 1;
-constexpr int kRight = 2;
 constexpr int kBombingReach = 20;
 
 void Reset(Game& g)
@@ -142,7 +141,7 @@ void SelectStationedGruppe(Game& g, int t)
     if (resting && g.GamePhase > GamePhaseCode::Planning) return;
     if (unit.Status != StatusCode::Recovery) {
         SelectGruppe(g, u);
-        g.services.panels->imgAirplane_MouseDown(g, 1, kLeft);
+        g.services.panels->imgAirplane_MouseDown(g, 1, MouseButton::Left);
     }
     if (Windows(g).InfoListKind != 3) return;
     // The unit list follows: the selected Gruppe's row becomes the list's selected row.
@@ -158,7 +157,7 @@ void SelectStationedGruppe(Game& g, int t)
 
 void imgMission_MouseDown(Game& g, int, int button, float x, float y)
 {
-    if (button != kLeft || g.PlayerSide == SideCode::British || Windows(g).MapClickMode != MapClickCode::PatrolPoint) return;
+    if (button != MouseButton::Left || g.PlayerSide == SideCode::British || Windows(g).MapClickMode != MapClickCode::PatrolPoint) return;
     OrderAt(g, x, y);
     Reset(g);
 }
@@ -232,11 +231,11 @@ void imgTarget_MouseDown(Game& g, int t, int button, float x, float y)
 {
     if (!g.Targets.IsValid(t)) return;
     Windows(g).SelectedTarget = static_cast<int16_t>(t);
-    if (button == kRight) {
+    if (button == MouseButton::Right) {
         Reset(g);
         return;
     }
-    if (button != kLeft) return;
+    if (button != MouseButton::Left) return;
     if (Windows(g).WaypointDrag > 0) {
         Set_Waypoint(g, g.SelectedMission, Windows(g).WaypointDrag, x, y);
         Windows(g).WaypointDrag = 0;

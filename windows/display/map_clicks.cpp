@@ -8,14 +8,13 @@
 #include "rules/night/raid_planning.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "windows/display/developer_clicks.h"
+#include "windows/display/mouse_buttons.h"
 #include "windows/display/window_state.h"
 
 namespace kav {
 
 namespace {
 
-constexpr int kLeft = 1;
-constexpr int kRight = 2;
 
 void EndMode(Game& g, int pointer)
 {
@@ -42,12 +41,12 @@ namespace {
 
 void MapMouseDown(Game& g, int button, float x, float y, bool overview)
 {
-    if (button == kRight) {
+    if (button == MouseButton::Right) {
         if (g.GamePhase == GamePhaseCode::RaidPlanner) return;
         EndMode(g, 1);
         return;
     }
-    if (button != kLeft) return;
+    if (button != MouseButton::Left) return;
     if (Windows(g).WaypointDrag > 0) {
         Set_Waypoint(g, g.SelectedMission, Windows(g).WaypointDrag, x, y);
         Windows(g).WaypointDrag = 0;

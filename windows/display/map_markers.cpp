@@ -1,6 +1,7 @@
 // The cities' damage pictures, the world map's markers and the range ring (see map_markers.h).
 #include "windows/display/map_markers.h"
 
+#include "ports/controls/colours.h"
 #include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
@@ -15,14 +16,10 @@ namespace kav {
 
 namespace {
 
-constexpr uint32_t kBlack = Rgb(0, 0, 0);
 constexpr uint32_t kBritishMarker = Rgb(255, 0, 0);
 constexpr uint32_t kGermanMarker = Rgb(0, 255, 0);
 constexpr uint32_t kAlertRing = Rgb(0, 255, 0);
 constexpr uint32_t kAirborneRing = Rgb(255, 255, 0);
-// The rings' pens on the large map and the overview.
-constexpr int kLargeMapPen = 7;
-constexpr int kOverviewPen = 3;
 
 // The distance flown in `pulses` ten-minute pulses at `mph`, in large-map pixels (60 pixels
 // are 25 miles).

@@ -13,10 +13,6 @@ namespace kav {
 
 namespace {
 
-// The pen of the arcs on each map.
-constexpr int kLargeMapPen = 7;
-constexpr int kOverviewPen = 3;
-
 constexpr uint32_t kCoastBlue = Rgb(0, 0, 128);
 constexpr uint32_t kRadarRed = Rgb(197, 0, 0);
 

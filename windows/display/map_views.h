@@ -7,6 +7,10 @@ namespace kav {
 
 struct Game;
 
+// The pen of the circles and arcs drawn on each map.
+inline constexpr int kLargeMapPen = 7;
+inline constexpr int kOverviewPen = 3;
+
 // Loads the day or night pictures of the three maps by DayNightText and puts the view variables
 // and the world map's frame back to the overview's values. It does not change which viewport is
 // visible: at dusk or dawn on the large map, MapShown becomes 0 while the large map stays.

@@ -28,7 +28,7 @@ struct MapControls {
 };
 constexpr MapControls kLargeMap{frmKAV::imgMission, frmKAV::linFacing};
 constexpr MapControls kOverviewMap{frmKAV::imgMission2, frmKAV::linFacing2};
-constexpr MapControls kMaps[] = {kLargeMap, kOverviewMap};
+constexpr MapControls kMissionMaps[] = {kLargeMap, kOverviewMap};
 
 // The heading line from (x, y) and the icon centred on it.
 void PlaceOnMap(Game& g, int slot, MapControls map, double x, double y, uint32_t colour)
@@ -71,7 +71,7 @@ void Show_Mission_On_Maps(Game& g, int slot)
     }
     Set_Mission_Visibility(g, slot, code);
     if (m.Side == SideCode::German && m.Activity == ActivityCode::Returning) {
-        for (const MapControls& map : kMaps) MainWindow(g).SetBorderColour(map.line[slot], kReturningColour);
+        for (const MapControls& map : kMissionMaps) MainWindow(g).SetBorderColour(map.line[slot], kReturningColour);
     }
     g.services.display->Set_Mission_Icon(g, slot);
 }
@@ -82,7 +82,7 @@ void Set_Mission_Visibility(Game& g, int slot, int code)
     WindowControls window = MainWindow(g);
     const Mission& m = g.Missions[slot];
     if (code == DisplayCode::Shown) {
-        for (const MapControls& map : kMaps) {
+        for (const MapControls& map : kMissionMaps) {
             window.SetVisible(map.line[slot], true);
             window.SetVisible(map.icon[slot], true);
             window.BringToFront(map.icon[slot]);
@@ -90,10 +90,10 @@ void Set_Mission_Visibility(Game& g, int slot, int code)
         // A formation standing on the point it was sent to has no heading to show.
         const bool onPoint = m.X == m.DestX && m.Y == m.DestY;
         if ((m.Order == OrderCode::Hunt || m.Order == OrderCode::Patrol) && onPoint) {
-            for (const MapControls& map : kMaps) window.SetVisible(map.line[slot], false);
+            for (const MapControls& map : kMissionMaps) window.SetVisible(map.line[slot], false);
         }
     } else if (code == DisplayCode::Hidden) {
-        for (const MapControls& map : kMaps) {
+        for (const MapControls& map : kMissionMaps) {
             window.SetVisible(map.icon[slot], false);
             window.SetVisible(map.line[slot], false);
         }
@@ -101,7 +101,7 @@ void Set_Mission_Visibility(Game& g, int slot, int code)
         Park_Mission_On_Maps(g, slot);
     }
     if (ShowsNoHeading(m.Activity)) {
-        for (const MapControls& map : kMaps) window.SetVisible(map.line[slot], false);
+        for (const MapControls& map : kMissionMaps) window.SetVisible(map.line[slot], false);
     }
 }
 

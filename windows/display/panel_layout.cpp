@@ -33,7 +33,6 @@ struct Setting {
 constexpr int kColumnLeft = 20;
 constexpr int kUnitPanelWidth = 165;
 constexpr int kClockPanelWidth = 156;
-constexpr int kMenuButtonLeft = 10;
 
 constexpr Setting kPlanningLayout[] = {
     {Set::Hide, PicUnitData2},

@@ -9,6 +9,9 @@ namespace kav {
 
 struct Game;
 
+// The left edge of the side panel's menu buttons.
+inline constexpr int kMenuButtonLeft = 10;
+
 // Lays the window out for GamePhase and PlayerSide: the planning or night layout and its side
 // table, the planning buttons while the campaign runs, and the game-type caption. Changes no
 // game state; a control it does not set keeps what it had.

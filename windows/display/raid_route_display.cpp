@@ -30,7 +30,7 @@ struct RouteControls {
 int LargeMapPixel(float v) { return Store16(v); }
 int OverviewMapPixel(float v) { return Half_Scale(v); }
 
-constexpr std::array<RouteControls, 2> kMaps = {{
+constexpr std::array<RouteControls, 2> kRouteMaps = {{
     {frmKAV::linRaid, frmKAV::imgCP, frmKAV::imgTargetM, frmKAV::imgUKBase, frmKAV::imgMission, LargeMapPixel, 5.0f, 7.0f},
     {frmKAV::linRaid2, frmKAV::imgCP2, frmKAV::imgTargetM2, frmKAV::imgUKBase2, frmKAV::imgMission2, OverviewMapPixel,
      10.0f, 14.0f},
@@ -72,7 +72,7 @@ void Draw_Route_On_Maps(Game& g, int slot, int mode)
     if (g.PlayerSide == SideCode::German) mode = kHideRoute;
     WindowControls window = MainWindow(g);
     if (mode == kHideRoute) {
-        for (const RouteControls& map : kMaps) HideRoute(window, map);
+        for (const RouteControls& map : kRouteMaps) HideRoute(window, map);
         return;
     }
     if (mode != kShowRoute) return;
@@ -80,7 +80,7 @@ void Draw_Route_On_Maps(Game& g, int slot, int mode)
     // A raid without a target point has no route to show; the route on display stays.
     if (m.TargetX <= 0 || m.TargetY <= 0) return;
     const RaidRoute route = RaidRoutePoints(g, slot);
-    for (const RouteControls& map : kMaps) ShowRoute(window, map, route, m, slot);
+    for (const RouteControls& map : kRouteMaps) ShowRoute(window, map, route, m, slot);
 }
 
 void Show_No_Raid(Game& g)

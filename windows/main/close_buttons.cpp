@@ -6,6 +6,7 @@
 #include "ports/controls/answer_box.h"
 #include "ports/controls/main_window.h"
 #include "ports/controls/notice_box.h"
+#include "ports/controls/pictures.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/records/unit.h"
@@ -176,14 +177,14 @@ struct ButtonPictures {
 ButtonPictures PicturesOf(int index)
 {
     switch (index) {
-    case 1: return {634, 633};
+    case 1: return {Picture::QuitButtonPressed, Picture::QuitButton};
     case 4:
-    case 9: return {361, 360};
+    case 9: return {Picture::EnlargeMarkPressed, Picture::EnlargeMark};
     case 5:
-    case 10: return {363, 362};
-    case 8: return {616, 615};
-    case 12: return {321, 320};
-    default: return {365, 364};
+    case 10: return {Picture::ReduceMarkPressed, Picture::ReduceMark};
+    case 8: return {Picture::HelpMarkPressed, Picture::HelpMark};
+    case 12: return {Picture::StatusClosePressed, Picture::StatusClose};
+    default: return {Picture::CloseMarkPressed, Picture::CloseMark};
     }
 }
 

@@ -32,11 +32,9 @@ constexpr const char* kTitle = "  Kavrolund";
 constexpr int kQuitGameCode = 12;  // the session message's sub-code for a quit game
 
 // Pointer kinds (Load_Cursor).
-constexpr int kDefaultPointer = 0;
 constexpr int kPhasePointer = 1;
 constexpr int kPatrolPointer = 3;
 constexpr int kInterceptPointer = 4;
-
 
 // RepeatAction of the held unit-stepping buttons.
 constexpr int16_t kRepeatNone = 0;

@@ -11,6 +11,7 @@
 #include "rules/reports/sounds_and_clips.h"
 #include "windows/display/airfield_display.h"
 #include "windows/display/map_scrolling.h"
+#include "windows/display/mouse_buttons.h"
 #include "windows/display/window_state.h"
 #include "windows/main/command_bar.h"
 #include "windows/main/developer_keys.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kViewStep = 5;     // pixels of the world map
 constexpr int kViewEnd = 15;     // how near the world map's edge the centre may come
-constexpr int kLeftButton = 1;
 constexpr int kTransferCommand = 1;  // the unit panel's "Transfer Gruppe"
 
 bool NightTicks(const Game& g)
@@ -72,7 +72,7 @@ void StepList(Game& g, int key, const InfoListRows& list)
         g.SelectedUnit = g.UnitListMap.At(row);
         g.services.display->Get_Unit(g, g.SelectedUnit, 0);
         g.services.panels->Unit_Stats(g, g.SelectedUnit);
-        g.services.panels->imgAirplane_MouseDown(g, 1, kLeftButton);
+        g.services.panels->imgAirplane_MouseDown(g, 1, MouseButton::Left);
     } else {
         if (!g.TargetListMap.IsPosition(row)) return;
         Windows(g).SelectedTarget = g.TargetListMap.At(row);

@@ -15,7 +15,6 @@ namespace kav {
 namespace {
 
 constexpr uint32_t kReadyGreen = Rgb(0, 255, 0);
-constexpr int kQuitCommand = 13;  // the command bar's "Quit This Game"
 
 void ShowStatus(Game& g, const std::string& caption)
 {

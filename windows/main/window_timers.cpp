@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ports/controls/main_window.h"
+#include "ports/controls/pictures.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/reports/messages.h"
@@ -33,7 +34,7 @@ int16_t NextBlink(int16_t count) { return count == 1 ? int16_t{2} : int16_t{1}; 
 void tmrGSpeed_Timer(Game& g)
 {
     Windows(g).SpeedBlinkCount = NextBlink(Windows(g).SpeedBlinkCount);
-    MainWindow(g).SetPicture(imgMMenu[18], Windows(g).SpeedBlinkCount == 1 ? 612 : 614);
+    MainWindow(g).SetPicture(imgMMenu[18], Windows(g).SpeedBlinkCount == 1 ? Picture::SpeedFast : Picture::SpeedFastBlink);
 }
 
 void tmrTime_Timer(Game& g) { ++g.NightSeconds; }

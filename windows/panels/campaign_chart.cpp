@@ -6,7 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "ports/controls/colours.h"
 #include "ports/controls/main_window.h"
+#include "ports/controls/pictures.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
@@ -19,7 +21,6 @@
 namespace kav {
 namespace {
 
-constexpr uint32_t kBlack = Rgb(0, 0, 0);
 constexpr uint32_t kDotFill = Rgb(255, 255, 0);
 constexpr uint32_t kTrendBelow = Rgb(255, 0, 0);   // the trend ends at or below the projection
 constexpr uint32_t kTrendAbove = Rgb(0, 192, 0);
@@ -107,11 +108,6 @@ void ShowResult(Game& g, WindowControls& window)
     window.SetCaption(frmKAV::lblELosses, "Total Luftwaffe Losses for Today: " + Str(static_cast<int64_t>(g.GermanLossesToday)));
 }
 
-// Released, pressed and greyed pictures of the three buttons.
-constexpr std::array<int, 3> kButtonUp = {437, 439, 504};
-constexpr std::array<int, 3> kButtonDown = {438, 440, 503};
-constexpr std::array<int, 3> kButtonGrey = {617, 618, 619};
-
 void ShowButtons(const Game& g, WindowControls& window)
 {
     const int count = g.MissionResultCount;
@@ -119,7 +115,7 @@ void ShowButtons(const Game& g, WindowControls& window)
         // Stepping needs two raids; the war diary needs one.
         const bool enabled = i == 2 ? count >= 1 : count >= 2;
         window.SetEnabled(frmKAV::imgChange[i], enabled);
-        window.SetPicture(frmKAV::imgChange[i], enabled ? kButtonUp[static_cast<size_t>(i)] : kButtonGrey[static_cast<size_t>(i)]);
+        window.SetPicture(frmKAV::imgChange[i], enabled ? Picture::ChartButtons[static_cast<size_t>(i)] : Picture::ChartButtonsGreyed[static_cast<size_t>(i)]);
     }
 }
 
@@ -289,13 +285,13 @@ void imgChange_Click(Game& g, int index)
 void imgChange_MouseDown(Game& g, int index)
 {
     if (index < 0 || index > 2) return;
-    MainWindow(g).SetPicture(frmKAV::imgChange[index], kButtonDown[static_cast<size_t>(index)]);
+    MainWindow(g).SetPicture(frmKAV::imgChange[index], Picture::ChartButtonsPressed[static_cast<size_t>(index)]);
 }
 
 void imgChange_MouseUp(Game& g, int index)
 {
     if (index < 0 || index > 2) return;
-    MainWindow(g).SetPicture(frmKAV::imgChange[index], kButtonUp[static_cast<size_t>(index)]);
+    MainWindow(g).SetPicture(frmKAV::imgChange[index], Picture::ChartButtons[static_cast<size_t>(index)]);
 }
 
 void imgBomb_MouseMove(Game& g, int week)

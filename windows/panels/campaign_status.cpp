@@ -4,12 +4,15 @@
 #include <array>
 #include <string>
 
+#include "ports/controls/colours.h"
 #include "ports/controls/main_window.h"
+#include "ports/controls/pictures.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/campaign/calendar_weather.h"
 #include "rules/campaign/command_points.h"
 #include "rules/campaign/victory_status.h"
+#include "windows/display/panel_layout.h"
 #include "windows/display/window_state.h"
 #include "windows/panels/campaign_chart.h"
 
@@ -19,13 +22,8 @@ namespace {
 constexpr uint32_t kBritishBar = Rgb(107, 99, 74);
 constexpr uint32_t kGermanBar = Rgb(0, 0, 0);
 // The system's highlight-text colour, which frames the German player's bars.
-constexpr uint32_t kHighlightText = Rgb(255, 255, 255);
-
-constexpr int kBritishResearchPicture = 628;
-constexpr int kGermanResearchPicture = 629;
 
 constexpr int kTitleWidth = 758;
-constexpr int kMenuButtonLeft = 10;
 
 struct VictoryLook {
     int picture;
@@ -62,7 +60,7 @@ void ShowResearch(const Game& g, WindowControls& window)
         british ? std::array<int16_t, 3>{g.KnownGermanGroundRadar, g.KnownGermanAirborneRadar, g.KnownGermanDoctrine}
                 : std::array<int16_t, 3>{g.KnownBritishGroundRadarCM, g.KnownBritishAirborneRadarCM,
                                          g.KnownBritishDoctrine};
-    window.SetPicture(frmKAV::picRandD, british ? kBritishResearchPicture : kGermanResearchPicture);
+    window.SetPicture(frmKAV::picRandD, british ? Picture::BritishResearch : Picture::GermanResearch);
     for (int row = 0; row < 3; ++row) {
         window.SetCaption(frmKAV::lblValue[111 + row], Str(own[row]));
         window.SetCaption(frmKAV::lblValue[211 + row], Str(known[row]));

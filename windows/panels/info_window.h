@@ -11,6 +11,9 @@ namespace kav {
 
 struct Game;
 
+// The top of the close button in the information window's header strip.
+inline constexpr int kInfoCloseTop = 2;
+
 // Shows the content chosen by InfoListKind: 0 the weather briefing, 1 the airfields, 2 the
 // cities, 3 the units of the player's side, 5 the special events; 4 shows nothing.
 void View_Info(Game& g);

@@ -3,11 +3,13 @@
 #include <array>
 #include <span>
 
+#include "ports/controls/colours.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "ports/records/unit.h"
 #include "rules/campaign/replacements.h"
+#include "rules/campaign/scenario_settings.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "windows/display/airfield_display.h"
@@ -25,10 +27,8 @@ namespace {
 using namespace frmKAV;
 
 constexpr uint32_t kBritishHeader = 0x004A636B;   // RGB(107, 99, 74)
-constexpr uint32_t kYellow = 0x0000FFFF;
 constexpr uint32_t kBritishList = 0x00D6EFFF;     // RGB(255, 239, 214)
 constexpr uint32_t kGermanList = Rgb(212, 208, 200);  // the desktop's inactive-border grey
-constexpr int kPlayerDirectedSetup = 2;
 
 // A column of a list header: the twips from and to (both included), its sort code, and the
 // title the yellow mask repeats at `left`.
@@ -217,7 +217,7 @@ void lstInfo_MouseUp(Game& g, int focusIndex)
     Get_Unit(g, g.SelectedUnit);
     Unit_Stats(g, g.SelectedUnit);
     imgAirplane_MouseDown(g, 1, MouseButton::Left);
-    if (g.GermanSetup == kPlayerDirectedSetup && g.Week == 1) {
+    if (g.GermanSetup == GermanSetupCode::PlayerDirected && g.Week == 1) {
         window.Service().Load_Cursor(1);
         Windows(g).MapClickMode = 0;
     }

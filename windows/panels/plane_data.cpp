@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "ports/controls/colours.h"
 #include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
@@ -16,8 +17,7 @@ namespace {
 
 using namespace frmKAV;
 
-constexpr int kHeight = 158;
-constexpr uint32_t kBritishTitle = 0x004A636B;
+constexpr int kPanelHeight = 158;
 
 // The six lines of a column, top to bottom: the left column's labels and the right column's.
 constexpr std::array<int, 6> kLeftLines{0, 1, 2, 3, 4, 5};
@@ -68,12 +68,12 @@ void Plane_Data(Game& g, int mode)
         window.Move(picPlaneData, 350, 250);
     }
     window.Move(imgExit[13], width - 14, 1);
-    window.SetSize(picPlaneData, width, kHeight);
+    window.SetSize(picPlaneData, width, kPanelHeight);
     window.BringOut(picPlaneData);
     window.Move(Shape6[0], 0, 0);
-    window.SetSize(Shape6[0], width, kHeight);
+    window.SetSize(Shape6[0], width, kPanelHeight);
     window.Move(Shape6[1], 2, 15);
-    window.SetSize(Shape6[1], width - 4, kHeight - 17);
+    window.SetSize(Shape6[1], width - 4, kPanelHeight - 17);
     FillColumn(g, window, Windows(g).PlaneDataType, kLeftLines);
     FillColumn(g, window, Windows(g).PlaneDataProposedType, kRightLines);
     // The single window shows the left type only. Its right column, filled all the same, starts

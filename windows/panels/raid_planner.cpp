@@ -16,6 +16,7 @@
 #include "rules/campaign/command_points.h"
 #include "rules/night/new_raid.h"
 #include "rules/night/raid_planning.h"
+#include "windows/display/mouse_buttons.h"
 #include "windows/display/raid_route_display.h"
 #include "rules/night/raid_selection.h"
 #include "rules/night/raid_timing.h"
@@ -110,16 +111,16 @@ void Reset_Planner(Game& g)
     window.SetEnabled(lstAssignedU, false);
     for (int k = 0; k <= 5; ++k) {
         window.SetEnabled(imgpCP[k], false);
-        window.SetPicture(imgpCP[k], kWaypointGreyed[static_cast<std::size_t>(k)]);
+        window.SetPicture(imgpCP[k], Picture::WaypointButtonsGreyed[static_cast<std::size_t>(k)]);
     }
     window.SetEnabled(imgMTime[0], false);
-    window.SetPicture(imgMTime[0], kEarlierGreyed);
+    window.SetPicture(imgMTime[0], Picture::EarlierGreyed);
     window.SetEnabled(imgMTime[1], false);
-    window.SetPicture(imgMTime[1], kLaterGreyed);
+    window.SetPicture(imgMTime[1], Picture::LaterGreyed);
     window.SetEnabled(imgAddAll[0], false);
-    window.SetPicture(imgAddAll[0], kAddAllGreyed);
+    window.SetPicture(imgAddAll[0], Picture::AddAllGreyed);
     window.SetEnabled(imgAddAll[1], false);
-    window.SetPicture(imgAddAll[1], kRemoveAllGreyed);
+    window.SetPicture(imgAddAll[1], Picture::RemoveAllGreyed);
     window.SetBorderColour(Line1[2], kBlack);
     window.SetBorderColour(Line1[1], kBlack);
     for (auto box : {CboMissionT, cboTargetType, cboTargets}) {
@@ -136,8 +137,8 @@ void Refresh_RaidButtons(Game& g)
 {
     WindowControls window = MainWindow(g);
     const bool live = RaidExists(g) > 0;
-    window.SetPicture(imgBMenu[0], live ? kPreviousLive : kPreviousGreyed);
-    window.SetPicture(imgBMenu[1], live ? kNextLive : kNextGreyed);
+    window.SetPicture(imgBMenu[0], live ? Picture::PreviousRaid : Picture::PreviousRaidGreyed);
+    window.SetPicture(imgBMenu[1], live ? Picture::NextRaid : Picture::NextRaidGreyed);
     for (int k : {0, 1, 3}) window.SetEnabled(imgBMenu[k], live);
 }
 
@@ -152,14 +153,14 @@ void Raid_GUI(Game& g)
     window.SetEnabled(lstAssignedU, true);
     for (int k = 0; k <= 5; ++k) {
         window.SetEnabled(imgpCP[k], true);
-        window.SetPicture(imgpCP[k], kWaypointReleased[static_cast<std::size_t>(k)]);
+        window.SetPicture(imgpCP[k], Picture::WaypointButtons[static_cast<std::size_t>(k)]);
     }
     window.SetEnabled(imgMTime[0], true);
     window.SetEnabled(imgMTime[1], true);
     window.SetEnabled(imgAddAll[0], true);
-    window.SetPicture(imgMTime[0], kEarlierReleased);
-    window.SetPicture(imgMTime[1], kLaterReleased);
-    window.SetPicture(imgAddAll[0], kAddAllReleased);
+    window.SetPicture(imgMTime[0], Picture::EarlierButton);
+    window.SetPicture(imgMTime[1], Picture::LaterButton);
+    window.SetPicture(imgAddAll[0], Picture::AddAllButton);
     SetPlannerLabels(window, kHighlightText);
     window.SetBorderColour(Line1[2], kOutboundGreen);
     window.SetBorderColour(Line1[1], kReturnGreen);
@@ -318,8 +319,8 @@ void imgMTime_Click(Game& g, int index)
     Set_Raid_Takeoff(g, raid, pulse);
 }
 
-void imgNewM_MouseDown(Game& g) { MainWindow(g).SetPicture(imgNewM, kNewRaidPressed); }
-void imgNewM_MouseUp(Game& g) { MainWindow(g).SetPicture(imgNewM, kNewRaidReleased); }
+void imgNewM_MouseDown(Game& g) { MainWindow(g).SetPicture(imgNewM, Picture::NewRaidPressed); }
+void imgNewM_MouseUp(Game& g) { MainWindow(g).SetPicture(imgNewM, Picture::NewRaidButton); }
 
 void imgBMenu_MouseDown(Game& g, int index)
 {
@@ -335,7 +336,7 @@ void imgMTime_MouseDown(Game& g, int index)
 {
     if (index != 0 && index != 1) return;
     WindowControls window = MainWindow(g);
-    window.SetPicture(imgMTime[index], index == 0 ? kEarlierPressed : kLaterPressed);
+    window.SetPicture(imgMTime[index], index == 0 ? Picture::EarlierPressed : Picture::LaterPressed);
     Windows(g).RepeatAction = static_cast<int16_t>(index == 0 ? 3 : 4);
     window.SetTimerEnabled(tmrButtonP, true);
 }
@@ -344,7 +345,7 @@ void imgMTime_MouseUp(Game& g, int index)
 {
     if (index != 0 && index != 1) return;
     WindowControls window = MainWindow(g);
-    window.SetPicture(imgMTime[index], index == 0 ? kEarlierReleased : kLaterReleased);
+    window.SetPicture(imgMTime[index], index == 0 ? Picture::EarlierButton : Picture::LaterButton);
     Windows(g).RepeatAction = 0;
     window.SetTimerEnabled(tmrButtonP, true);
 }
@@ -416,7 +417,7 @@ void optTType_Click(Game& g, int index)
 
 void imgCP_MouseDown(Game& g, int index, int button)
 {
-    if (button != kLeftButton || g.GamePhase != GamePhaseCode::RaidPlanner) return;
+    if (button != MouseButton::Left || g.GamePhase != GamePhaseCode::RaidPlanner) return;
     if (index < 1 || index > 6) return;
     Windows(g).WaypointDrag = static_cast<int16_t>(9 + index);
 }
@@ -430,13 +431,13 @@ void imgpCP_Click(Game& g, int index)
 void imgpCP_MouseDown(Game& g, int index)
 {
     if (index < 0 || index > 5) return;
-    MainWindow(g).SetPicture(imgpCP[index], kWaypointReleased[static_cast<std::size_t>(index)] + 1);
+    MainWindow(g).SetPicture(imgpCP[index], Picture::WaypointButtons[static_cast<std::size_t>(index)] + 1);
 }
 
 void imgpCP_MouseUp(Game& g, int index)
 {
     if (index < 0 || index > 5) return;
-    MainWindow(g).SetPicture(imgpCP[index], kWaypointReleased[static_cast<std::size_t>(index)]);
+    MainWindow(g).SetPicture(imgpCP[index], Picture::WaypointButtons[static_cast<std::size_t>(index)]);
 }
 
 std::string RaidTimeTip(Game& g, int point)

@@ -5,33 +5,19 @@
 #include <cstdint>
 #include <optional>
 
+#include "ports/controls/colours.h"
 #include "ports/controls/main_window.h"
+#include "ports/controls/pictures.h"
 #include "windows/display/map_clicks.h"
 
 namespace kav {
 
-inline constexpr int kLeftButton = 1;
 inline constexpr int16_t kRaidTargetClick = MapClickCode::RaidTarget;
-
-// Resource pictures of the planner's buttons.
-inline constexpr int kNewRaidReleased = 537, kNewRaidPressed = 538;
-inline constexpr int kPreviousLive = 437, kPreviousPressed = 438, kPreviousGreyed = 569;
-inline constexpr int kNextLive = 439, kNextPressed = 440, kNextGreyed = 568;
-inline constexpr int kCancelLive = 443, kCancelPressed = 444, kCancelGreyed = 570;
-inline constexpr int kEarlierReleased = 431, kEarlierPressed = 432, kEarlierGreyed = 597;
-inline constexpr int kLaterReleased = 429, kLaterPressed = 430, kLaterGreyed = 596;
-inline constexpr int kAddAllReleased = 436, kAddAllPressed = 435, kAddAllGreyed = 595;
-inline constexpr int kRemoveAllReleased = 434, kRemoveAllPressed = 433, kRemoveAllGreyed = 594;
-// "Move Waypoint 1..6": released 410, 412 .. 420, pressed one above each.
-inline constexpr std::array<int, 6> kWaypointReleased = {410, 412, 414, 416, 418, 420};
-inline constexpr std::array<int, 6> kWaypointGreyed = {423, 424, 425, 426, 427, 428};
 
 // A dormant label, a live one (the desktop's selected-text white), the kind heading once a raid
 // exists, and the route legend's lines.
 inline constexpr uint32_t kDormantGrey = Rgb(0x80, 0x80, 0x80);
-inline constexpr uint32_t kHighlightText = Rgb(255, 255, 255);
 inline constexpr uint32_t kWhite = Rgb(255, 255, 255);
-inline constexpr uint32_t kBlack = Rgb(0, 0, 0);
 inline constexpr uint32_t kOutboundGreen = Rgb(0, 0xFF, 0);
 inline constexpr uint32_t kReturnGreen = Rgb(0, 0x40, 0);
 
@@ -49,7 +35,7 @@ inline std::array<Control<ControlKind::Label>, 24> PlannerLabels()
 // "Cancel Raid" is live only while the raid carries aircraft.
 inline void SetCancelButton(WindowControls& window, bool live)
 {
-    window.SetPicture(frmKAV::imgBMenu[3], live ? kCancelLive : kCancelGreyed);
+    window.SetPicture(frmKAV::imgBMenu[3], live ? Picture::CancelRaid : Picture::CancelRaidGreyed);
     window.SetEnabled(frmKAV::imgBMenu[3], live);
 }
 
@@ -57,9 +43,9 @@ inline void SetCancelButton(WindowControls& window, bool live)
 inline std::optional<int> RaidButtonPicture(int index, bool pressed)
 {
     switch (index) {
-    case 0: return pressed ? kPreviousPressed : kPreviousLive;
-    case 1: return pressed ? kNextPressed : kNextLive;
-    case 3: return pressed ? kCancelPressed : kCancelLive;
+    case 0: return pressed ? Picture::PreviousRaidPressed : Picture::PreviousRaid;
+    case 1: return pressed ? Picture::NextRaidPressed : Picture::NextRaid;
+    case 3: return pressed ? Picture::CancelRaidPressed : Picture::CancelRaid;
     default: return std::nullopt;
     }
 }

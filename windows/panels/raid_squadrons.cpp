@@ -55,7 +55,7 @@ void AfterJoining(Game& g, int raid)
     WindowControls window = MainWindow(g);
     if (g.Missions[raid].Aircraft >= 1) {
         Windows(g).RaidPlanComplete = -1;
-        window.SetPicture(imgAddAll[1], kRemoveAllReleased);
+        window.SetPicture(imgAddAll[1], Picture::RemoveAllButton);
         window.SetEnabled(imgAddAll[1], true);
         SetCancelButton(window, true);
     } else {
@@ -155,14 +155,14 @@ void imgAddAll_Click(Game& g, int index)
 
 void imgAddAll_MouseDown(Game& g, int index)
 {
-    if (index == 0) MainWindow(g).SetPicture(imgAddAll[0], kAddAllPressed);
-    if (index == 1) MainWindow(g).SetPicture(imgAddAll[1], kRemoveAllPressed);
+    if (index == 0) MainWindow(g).SetPicture(imgAddAll[0], Picture::AddAllPressed);
+    if (index == 1) MainWindow(g).SetPicture(imgAddAll[1], Picture::RemoveAllPressed);
 }
 
 void imgAddAll_MouseUp(Game& g, int index)
 {
-    if (index == 0) MainWindow(g).SetPicture(imgAddAll[0], kAddAllReleased);
-    if (index == 1) MainWindow(g).SetPicture(imgAddAll[1], kRemoveAllReleased);
+    if (index == 0) MainWindow(g).SetPicture(imgAddAll[0], Picture::AddAllButton);
+    if (index == 1) MainWindow(g).SetPicture(imgAddAll[1], Picture::RemoveAllButton);
 }
 
 }  // namespace kav

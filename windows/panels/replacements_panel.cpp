@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ports/controls/answer_box.h"
+#include "ports/controls/pictures.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
@@ -242,7 +243,7 @@ void imgRAc_Click(Game& g)
 void imgRAc_MouseDown(Game& g)
 {
     WindowControls window = MainWindow(g);
-    window.SetPicture(imgRAc, 506);
+    window.SetPicture(imgRAc, Picture::AssignReplacementPressed);
     Windows(g).RepeatAction = kRepeatReplacement;
     window.SetTimerInterval(tmrButtonP, kButtonRepeatMs);
     window.SetTimerEnabled(tmrButtonP, true);
@@ -251,7 +252,7 @@ void imgRAc_MouseDown(Game& g)
 void imgRAc_MouseUp(Game& g)
 {
     WindowControls window = MainWindow(g);
-    window.SetPicture(imgRAc, 505);
+    window.SetPicture(imgRAc, Picture::AssignReplacement);
     Windows(g).RepeatAction = 0;
     window.SetTimerEnabled(tmrButtonP, false);
 }

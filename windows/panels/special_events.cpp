@@ -10,12 +10,12 @@
 #include "ports/records/target.h"
 #include "rules/campaign/command_points.h"
 #include "rules/campaign/special_event_effects.h"
+#include "windows/panels/info_window.h"
 
 namespace kav {
 namespace {
 
 // The close button of the information window stands in its header strip.
-constexpr int kInfoCloseTop = 2;
 
 void LayOutCard(WindowControls& window)
 {

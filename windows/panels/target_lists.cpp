@@ -1,5 +1,6 @@
 // The airfield and city lists of the information window, with the German player's repair and
 // flak panels (see info_window.h).
+#include "ports/controls/pictures.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
@@ -24,11 +25,6 @@ constexpr const char* kCityHeader = " City                    Size (acres)      
 constexpr int kCityFlakLimit = 10;
 constexpr int kRepairStep = 15;
 constexpr int kIntact = 100;
-
-namespace Bitmap {
-inline constexpr int Repair = 579, RepairPressed = 580, RepairGreyed = 581;
-inline constexpr int AddFlak = 564, AddFlakPressed = 565, RemoveFlak = 562, RemoveFlakPressed = 563;
-}  // namespace Bitmap
 
 // The row of the selected target, from 1; one past the last row when it is not listed.
 int RowOfSelectedTarget(const Game& g)
@@ -96,7 +92,7 @@ void Airfield_Info(Game& g)
         window.SetSize(picAirfield, 280, 46);
         window.BringOut(picAirfield);
         const bool points = g.GermanCP >= 1;
-        window.SetPicture(imgRepair, points ? Bitmap::Repair : Bitmap::RepairGreyed);
+        window.SetPicture(imgRepair, points ? Picture::RepairButton : Picture::RepairGreyed);
         window.SetEnabled(imgRepair, points);
         height = 269;
     }
@@ -199,32 +195,32 @@ void imgChangeFlak_Click(Game& g, int index)
 void imgChangeFlak_MouseDown(Game& g, int index)
 {
     if (index != 0 && index != 1) return;
-    MainWindow(g).SetPicture(imgChangeFlak[index], index == 0 ? Bitmap::AddFlakPressed : Bitmap::RemoveFlakPressed);
+    MainWindow(g).SetPicture(imgChangeFlak[index], index == 0 ? Picture::AddFlakPressed : Picture::RemoveFlakPressed);
 }
 
 void imgChangeFlak_MouseUp(Game& g, int index)
 {
     if (index != 0 && index != 1) return;
-    MainWindow(g).SetPicture(imgChangeFlak[index], index == 0 ? Bitmap::AddFlak : Bitmap::RemoveFlak);
+    MainWindow(g).SetPicture(imgChangeFlak[index], index == 0 ? Picture::AddFlak : Picture::RemoveFlak);
 }
 
 void imgRepair_MouseDown(Game& g)
 {
     Play_Sound(g, Sound::Click);
-    MainWindow(g).SetPicture(imgRepair, Bitmap::RepairPressed);
+    MainWindow(g).SetPicture(imgRepair, Picture::RepairPressed);
 }
 
 void imgRepair_MouseUp(Game& g)
 {
     WindowControls window = MainWindow(g);
-    window.SetPicture(imgRepair, Bitmap::Repair);
+    window.SetPicture(imgRepair, Picture::RepairButton);
     if (!g.Targets.IsValid(Windows(g).SelectedTarget) || Windows(g).SelectedTarget < FirstTarget) return;
     Target& airfield = g.Targets[Windows(g).SelectedTarget];
     if (airfield.Condition >= kIntact) return;
     const int repaired = std::min(airfield.Condition + kRepairStep, kIntact);
     if (!Repair_Airfield(g, Windows(g).SelectedTarget, repaired)) return;
     if (g.GermanCP <= 0) {
-        window.SetPicture(imgRepair, Bitmap::RepairGreyed);
+        window.SetPicture(imgRepair, Picture::RepairGreyed);
         window.SetEnabled(imgRepair, false);
     }
     Airfield_Info(g);

@@ -2,6 +2,7 @@
 // list of the raid panel (see unit_commands.h).
 #include <array>
 
+#include "ports/controls/pictures.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
@@ -9,6 +10,7 @@
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "rules/campaign/command_points.h"
+#include "rules/campaign/scenario_settings.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/protocol/local_changes.h"
 #include "rules/protocol/wait.h"
@@ -33,15 +35,12 @@ inline constexpr int Effectiveness = 0, Transfer = 1, Status = 2, Replacements =
 inline constexpr int AssistedReplacements = 5, AssistedUpgrade = 6;
 }  // namespace Command
 
-constexpr std::array<int, 7> kEnabledPicture{512, 513, 514, 515, 516, 641, 644};
-constexpr std::array<int, 7> kPressedPicture{507, 508, 509, 510, 511, 642, 645};
 constexpr int kTransferClickMode = 120;
-constexpr int kPlayerDirectedSetup = 2;
 
 bool IsUnit(const Game& g, int u) { return g.Units.IsValid(u) && u >= 1; }
 
 // The first week of a German set-up the player directs places the Gruppen for free.
-bool FreePlacementWeek(const Game& g) { return g.GermanSetup == kPlayerDirectedSetup && g.Week == 1; }
+bool FreePlacementWeek(const Game& g) { return g.GermanSetup == GermanSetupCode::PlayerDirected && g.Week == 1; }
 
 bool NeedsPoints(int i)
 {
@@ -203,12 +202,12 @@ void imgUnitS_Click(Game& g, int i)
 void imgUnitS_MouseDown(Game& g, int i)
 {
     if (i < 0 || i > 6) return;
-    MainWindow(g).SetPicture(imgUnitS[i], kPressedPicture[static_cast<std::size_t>(i)]);
+    MainWindow(g).SetPicture(imgUnitS[i], Picture::UnitCommandsPressed[static_cast<std::size_t>(i)]);
 }
 
 void imgUnitS_MouseUp(Game& g, int i)
 {
-    if (i >= 0 && i <= 6) MainWindow(g).SetPicture(imgUnitS[i], kEnabledPicture[static_cast<std::size_t>(i)]);
+    if (i >= 0 && i <= 6) MainWindow(g).SetPicture(imgUnitS[i], Picture::UnitCommands[static_cast<std::size_t>(i)]);
     Wait_Ms(g, 100);
 }
 
@@ -280,7 +279,7 @@ void lblAlert_Click(Game& g, int i)
     if (i < 0 || i > 2) return;
     g.UnitFilter = static_cast<int16_t>(i);
     WindowControls window = MainWindow(g);
-    window.SetPicture(picAlert, 584 + i);
+    window.SetPicture(picAlert, Picture::AlertFilterBase + i);
     window.BringToFront(lblAlert[i]);
 }
 

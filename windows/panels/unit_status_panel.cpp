@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ports/controls/answer_box.h"
+#include "ports/controls/pictures.h"
 #include "ports/game.h"
 #include "ports/records/special_event.h"
 #include "ports/records/target.h"
@@ -18,9 +19,6 @@ namespace {
 
 using namespace frmKAV;
 
-// The command buttons' pictures, by button 0..6.
-constexpr std::array<int, 7> kEnabledPicture{512, 513, 514, 515, 516, 641, 644};
-constexpr std::array<int, 7> kGreyedPicture{561, 558, 559, 560, 557, 643, 646};
 
 // Special-event types that stop the effectiveness command for the week: 3 for the British
 // player, 7 for the German player.
@@ -55,8 +53,8 @@ void Unit_Stats(Game& g, int u)
         if (!usable && !stopped) return;
         for (int i = 0; i <= 6; ++i) {
             window.SetEnabled(imgUnitS[i], usable);
-            window.SetPicture(imgUnitS[i], usable ? kEnabledPicture[static_cast<std::size_t>(i)]
-                                                  : kGreyedPicture[static_cast<std::size_t>(i)]);
+            window.SetPicture(imgUnitS[i], usable ? Picture::UnitCommands[static_cast<std::size_t>(i)]
+                                                  : Picture::UnitCommandsGreyed[static_cast<std::size_t>(i)]);
         }
     });
     // A week whose special event takes "Increase Effectiveness" from the side takes it for every
@@ -64,7 +62,7 @@ void Unit_Stats(Game& g, int u)
     Guarded([&] {
         if (!EffectivenessStoppedThisWeek(g)) return;
         window.SetEnabled(imgUnitS[0], false);
-        window.SetPicture(imgUnitS[0], kGreyedPicture[0]);
+        window.SetPicture(imgUnitS[0], Picture::UnitCommandsGreyed[0]);
     });
 }
 

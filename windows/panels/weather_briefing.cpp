@@ -8,11 +8,11 @@
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "rules/campaign/calendar_weather.h"
+#include "windows/panels/info_window.h"
 
 namespace kav {
 namespace {
 
-constexpr int kInfoCloseTop = 2;  // the close button in the information window's header strip
 constexpr int kBarHeight = 6;     // the illumination bar inside its 80 x 9 frame
 
 void LayOutCard(WindowControls& window)

@@ -18,6 +18,7 @@
 #include "tests/fakes/recording_services.h"
 #include "tests/support/scripted_dice.h"
 #include "windows/display/map_clicks.h"
+#include "windows/display/mouse_buttons.h"
 #include "windows/panels/game_panels.h"
 #include "windows/panels/raid_planner_look.h"
 
@@ -432,14 +433,14 @@ TEST_F(RaidPlanner, MoveWaypointFourThenAClickMovesTheFirstReturnPointAndReTimes
 TEST_F(RaidPlanner, MarkersArmOnlyOnTheLeftButtonWhileEditingAndTipsGiveTheClock)
 {
     Start_Planning(g);
-    imgCP_MouseDown(g, 2, kLeftButton);
+    imgCP_MouseDown(g, 2, MouseButton::Left);
     EXPECT_EQ(Windows(g).WaypointDrag, 0) << "not outside the editing phase";
     EXPECT_EQ(RaidTimeTip(g, 8), "1600 Hrs");
     EXPECT_EQ(RaidTimeTip(g, 1), "");
     const int raid = PlanRaid(0, "Essen");
     imgCP_MouseDown(g, 2, 2);
     EXPECT_EQ(Windows(g).WaypointDrag, 0);
-    imgCP_MouseDown(g, 2, kLeftButton);
+    imgCP_MouseDown(g, 2, MouseButton::Left);
     EXPECT_EQ(Windows(g).WaypointDrag, 11);
     EXPECT_EQ(RaidTimeTip(g, 7).substr(0, 4), fakes.mainWindow.Caption(lblTOTP).value_or("").substr(0, 4));
     EXPECT_EQ(g.Missions[raid].Target, kCity);

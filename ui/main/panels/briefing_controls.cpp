@@ -10,6 +10,7 @@
 #include <functional>
 #include <utility>
 
+#include "ports/controls/pictures.h"
 #include "ports/game.h"
 #include "ui/application.h"
 #include "ui/assets.h"
@@ -126,7 +127,7 @@ void frmKAV::BuildBriefingControls()
         Colours(header, kLightText, QColor(0, 0, 0));
     place("lstInfo", kNoIndex, picInfo, {0, 15, 129, 90});
     if (QLabel* close = picture("imgExit", 11, picInfo, {115, 2, 11, 11})) {
-        close->setPixmap(GamePicture(364));
+        close->setPixmap(GamePicture(Picture::CloseMark));
         close->setToolTip("Close Information Window");
     }
     QWidget* picCPoints = place("picCPoints", kNoIndex, picInfo, {1, 15, 400, 166});
