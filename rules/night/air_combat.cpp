@@ -19,7 +19,6 @@ namespace kav {
 
 namespace {
 
-constexpr int16_t kActivityAttacking = 12;
 constexpr int kLastNachtjagdUnit = 23;  // units 1..23 fly night fighters in the ground-controlled system
 constexpr int kMostSlotDraws = 100;
 const std::string kRunIndent(5, ' ');
@@ -211,7 +210,7 @@ void AttackRun(Game& g, const Engagement& e, int b, int c, int type)
     Resolve_Attack(g, e.T, t.tu, t.ts, t.tt, e.A, e.U, b, c, type, attackClass);
     // A flight whose last aircraft fell to return fire has been wound up and stays so.
     if (attackClass == kAttackClassNachtjagd && attacker.Activity != ActivityCode::Landed)
-        attacker.Activity = kActivityAttacking;
+        attacker.Activity = ActivityCode::Attacking;
     if (attackClass == kAttackClassRafNightfighter) {
         ++attacker.NfAttacks;
         ++g.Units[e.U].AttacksTonight;

@@ -17,6 +17,7 @@
 #include "rules/reports/sounds_and_clips.h"
 #include "rules/week/unit_upgrades.h"
 #include "windows/display/airfield_display.h"
+#include "windows/display/map_click_codes.h"
 #include "windows/display/map_views.h"
 #include "windows/display/mission_panels.h"
 #include "windows/display/window_state.h"
@@ -34,8 +35,6 @@ namespace Command {
 inline constexpr int Effectiveness = 0, Transfer = 1, Status = 2, Replacements = 3, Reequip = 4;
 inline constexpr int AssistedReplacements = 5, AssistedUpgrade = 6;
 }  // namespace Command
-
-constexpr int kTransferClickMode = 120;
 
 bool IsUnit(const Game& g, int u) { return g.Units.IsValid(u) && u >= 1; }
 
@@ -125,7 +124,7 @@ void RunCommand(Game& g, WindowControls& window, int i)
             Play_Sound(g, Sound::Click);
             Show_Airfield_Labels(g, -1);
             window.BringOut(cboAirfield);
-            Windows(g).MapClickMode = kTransferClickMode;
+            Windows(g).MapClickMode = MapClickCode::Transfer;
             window.Service().Load_Cursor(10);
             window.SetVisible(picPlaneData, false);
             break;
