@@ -3,6 +3,7 @@
 
 #include "ports/controls/answer_box.h"
 #include "ports/game.h"
+#include "rules/protocol/message_codec.h"
 
 namespace kav {
 
@@ -24,6 +25,34 @@ void ShowPeerQuitBox(Game& g)
     const std::string text =
         g.GameType == GameTypeCode::NetworkHost ? "The other player has quit the game!" : "The host has quit the game!";
     ShowAnswerBox(g, "  Kavrolund Multiplayer", text, "OK", 1);
+}
+
+namespace {
+
+void SendSessionControl(Game& g, int sub)
+{
+    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::SessionControl).BareNumber(sub));
+}
+
+}  // namespace
+
+PlanningHandoverStep Hand_Over_Planning(Game& g)
+{
+    if (g.GameType == GameTypeCode::NetworkClient) {
+        if (g.PlanningHandover == 2) {
+            SendSessionControl(g, SessionControlCode::BothPlanningDone);
+            return PlanningHandoverStep::BothDone;
+        }
+        SendSessionControl(g, SessionControlCode::ClientPlanningDone);
+        g.PlanningHandover = 1;
+        return PlanningHandoverStep::WaitForHost;
+    }
+    if (g.GameType == GameTypeCode::NetworkHost && g.PlanningHandover != 1) {
+        SendSessionControl(g, SessionControlCode::HostPlanningDone);
+        g.PlanningHandover = 2;
+        return PlanningHandoverStep::WaitForClient;
+    }
+    return PlanningHandoverStep::StartNight;
 }
 
 std::string CheckPeerQuit(const Game& g, const ReceivedFields&)

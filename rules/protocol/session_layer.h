@@ -18,6 +18,14 @@ void Exit_Network(Game& g);
 // loss of the connection that follows it shows nothing.
 void ShowPeerQuitBox(Game& g);
 
+// What a computer of a network game does when its player ends the planning: the client tells
+// the host it is done (handover 1) or, when the host was done first (handover 2), that both are;
+// the host tells the client it is done unless the client was first. What is left for the
+// windows to show is returned; on StartNight (the host second, or no network game) the night
+// begins.
+enum class PlanningHandoverStep { StartNight, BothDone, WaitForHost, WaitForClient };
+PlanningHandoverStep Hand_Over_Planning(Game& g);
+
 // Why a quit notice is refused: the player was told already that the other computer is gone.
 std::string CheckPeerQuit(const Game& g, const ReceivedFields&);
 

@@ -6,7 +6,7 @@
 #include "ports/records/unit.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/night/raid_timing.h"
-#include "rules/protocol/message_codec.h"
+#include "rules/protocol/session_layer.h"
 #include "rules/reports/messages.h"
 #include "rules/week/night_start.h"
 #include "windows/dialogs/title_window.h"
@@ -21,11 +21,6 @@ namespace {
 
 // The waiting player's status label: light yellow while the other still plans.
 constexpr uint32_t kWaitingBack = 0x0080FFFF;
-
-void SendSessionControl(Game& g, int sub)
-{
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::SessionControl).BareNumber(sub));
-}
 
 // The planning menu's lower buttons covered and the status blinking while the peer plans on.
 void WaitForPeer(Game& g, const char* status)
@@ -72,24 +67,15 @@ void Exit_Planning(Game& g)
         return;
     }
     WindowControls window = MainWindow(g);
-    if (g.GameType == GameTypeCode::NetworkClient) {
-        window.SetEnabled(picPlanning, false);
-        if (g.PlanningHandover == 2) {
-            SendSessionControl(g, SessionControlCode::BothPlanningDone);
-            window.SetCaption(lblMPStatus, "Standby...");
-            window.SetTimerEnabled(tmrMPStatus, true);
-            return;
-        }
-        SendSessionControl(g, SessionControlCode::ClientPlanningDone);
-        g.PlanningHandover = 1;
-        WaitForPeer(g, "Host is still planning...");
+    if (g.GameType == GameTypeCode::NetworkClient) window.SetEnabled(picPlanning, false);
+    switch (Hand_Over_Planning(g)) {
+    case PlanningHandoverStep::BothDone:
+        window.SetCaption(lblMPStatus, "Standby...");
+        window.SetTimerEnabled(tmrMPStatus, true);
         return;
-    }
-    if (g.GameType == GameTypeCode::NetworkHost && g.PlanningHandover != 1) {
-        SendSessionControl(g, SessionControlCode::HostPlanningDone);
-        g.PlanningHandover = 2;
-        WaitForPeer(g, "Client is still planning...");
-        return;
+    case PlanningHandoverStep::WaitForHost: WaitForPeer(g, "Host is still planning..."); return;
+    case PlanningHandoverStep::WaitForClient: WaitForPeer(g, "Client is still planning..."); return;
+    case PlanningHandoverStep::StartNight: break;
     }
     g.services.panels->Start_Execution(g);
 }
