@@ -30,7 +30,7 @@ struct SessionState {
     // Set when a new campaign loads its start file. Every confirmation of the scenario in the
     // first week scales these, never the values an earlier confirmation already scaled.
     std::optional<ScenarioHandicaps> StartHandicaps;
-    // In a game by e-mail, the campaign of the player's notes (windows/dialogs/email_turns.h) that
+    // In a game by e-mail, the campaign of the player's notes (rules/campaign/email_turns.h) that
     // the loaded turn file belongs to; 0 until one is known.
     int32_t EmailCampaign = 0;
 

@@ -13,6 +13,7 @@
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "rules/campaign/airfield_assignment.h"
+#include "rules/campaign/email_turns.h"
 #include "rules/campaign/email_week.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/files/file_helpers.h"
@@ -24,7 +25,6 @@
 #include "rules/savegame/game_transfer.h"
 #include "rules/week/new_game.h"
 #include "rules/week/turn_replay.h"
-#include "windows/dialogs/email_turns.h"
 #include "windows/display/loaded_game.h"
 #include "windows/display/window_state.h"
 

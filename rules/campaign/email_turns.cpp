@@ -2,7 +2,7 @@
 //     campaign,side,week,own slot,opponent slot,campaign mark
 // The slots are the stored password texts, which hold no comma; an empty slot is an empty field.
 // Notes written before the marks have no sixth field and read as notes without a mark.
-#include "windows/dialogs/email_turns.h"
+#include "rules/campaign/email_turns.h"
 
 #include <algorithm>
 #include <charconv>
