@@ -25,7 +25,7 @@ namespace kav::ui {
 void frmKAV::Form_Load()
 {
     startUpRunning_ = true;
-    Load_Cursor(2);  // the hourglass until the title window closes
+    Load_Cursor(kHourglass);  // the hourglass until the title window closes
     hide();
     CallCore(this, "Reading the preferences", [&] { StartUpPreferences(game_); });
     // A developer run keeps the desktop's screen mode.

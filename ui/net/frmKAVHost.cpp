@@ -125,13 +125,13 @@ void frmKAVHost::StartSession()
 {
     Wait_Ms(g_, kAfterReleaseMs);
     CallCore(this, "Starting a session", [&] {
-        g_.services.mainWindow->Load_Cursor(2);
+        g_.services.mainWindow->Load_Cursor(kHourglass);
         g_.PlayerNick = ToGameText(Text("txtHostNick"));
         SetCaption("txtSessionName", kNoIndex, g_.PlayerNick);
         const HostDetails details{ToGameText(Text("txtSessionName")), ToGameText(Text("txtMaxPlayers")),
                                   ToGameText(Text("txtHostName")), ToGameText(Text("txtHostNick"))};
         if (!Check_Info(details)) {
-            g_.services.mainWindow->Load_Cursor(1);
+            g_.services.mainWindow->Load_Cursor(kDefaultPointer);
             return;
         }
         if (!session_.Create(details.sessionName, key_, g_.PlayerNick, details.hostName, MaxPlayersOf(details.maxPlayers))) {

@@ -158,14 +158,14 @@ void frmKAVJoin::Join()
     bool go = false;
     CallCore(this, "Joining the session", [&] {
         JoinPressed(Controls(*this));
-        g_.services.mainWindow->Load_Cursor(2);
+        g_.services.mainWindow->Load_Cursor(kHourglass);
         const std::string refusal = JoinFlagsRefusal(found.answer.flags);
         if (!refusal.empty()) {
             ShowSessionBox(g_, refusal);
             return;
         }
         if (!Check_Join_Info(ToGameText(Text("txtRealName")), ToGameText(Text("txtNickName")))) {
-            g_.services.mainWindow->Load_Cursor(1);
+            g_.services.mainWindow->Load_Cursor(kDefaultPointer);
             return;
         }
         g_.PlayerLongName = ToGameText(Text("txtRealName"));

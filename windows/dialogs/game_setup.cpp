@@ -154,7 +154,7 @@ void PlayerSide_NewOrSaved(Game& g, PlayerSideWindow& window, int button)
 void PlayerSide_Menu(Game& g, int button)
 {
     if (button != 17) return;
-    g.services.mainWindow->Load_Cursor(1);
+    g.services.mainWindow->Load_Cursor(kDefaultPointer);
     Windows(g).MapClickMode = 0;
     Load_Document(g, kHelpDocument);
 }
