@@ -201,4 +201,21 @@ inline constexpr int GermanPoster = GruppeBadge;
 inline constexpr int BritishMenuCover = 635;
 inline constexpr int GermanMenuCover = 636;
 
+// The game set-up window, raised and pressed: the game types and its quit button, the sides, a new
+// or a saved campaign by side, the sides' emblems and the command bar's About button.
+inline constexpr int VersusComputer = 390, VersusComputerPressed = 391;
+inline constexpr int HostNetwork = 392, HostNetworkPressed = 393;
+inline constexpr int JoinNetwork = 394, JoinNetworkPressed = 395;
+inline constexpr int PlayByMail = 396, PlayByMailPressed = 397;
+inline constexpr int SetUpQuit = 400, SetUpQuitPressed = 401;
+inline constexpr int BritishSide = 587, BritishSidePressed = 588;
+inline constexpr int GermanSide = 589, GermanSidePressed = 590;
+inline constexpr int BritishNewCampaign = 350, BritishNewCampaignPressed = 351;
+inline constexpr int BritishLoadCampaign = 352, BritishLoadCampaignPressed = 353;
+inline constexpr int GermanNewCampaign = 571, GermanNewCampaignPressed = 572;
+inline constexpr int GermanLoadCampaign = 574, GermanLoadCampaignPressed = 573;
+inline constexpr int GermanEmblem = 582;
+inline constexpr int BritishEmblem = 583;
+inline constexpr int AboutButton = 637, AboutPressed = 638;
+
 }  // namespace kav::Picture
