@@ -154,4 +154,68 @@ inline constexpr int Connected = 522;
 inline constexpr int Join = 499;
 inline constexpr int JoinGreyed = 500;
 
+// The command bar's buttons pressed (their raised faces are above); its quit-this-game, options and
+// help buttons, raised and pressed. The pause button shows the pause face while the night runs and
+// the resume face while it is paused, each with its own pressed face.
+inline constexpr int SavePressed = 337;
+inline constexpr int ZoomInPressed = 333;
+inline constexpr int ZoomOutPressed = 335;
+inline constexpr int ChatPressed = 343;
+inline constexpr int BackToSetUp = 340, BackToSetUpPressed = 341;
+inline constexpr int OptionsButton = 344, OptionsPressed = 345;
+inline constexpr int HelpButton = 593, HelpPressed = 592;
+inline constexpr int PausePressed = 539;
+inline constexpr int ResumePressed = 540;
+inline constexpr int SpeedNormalPressed = 613;
+inline constexpr int SpeedFastPressed = 611;
+inline constexpr int InterceptOrderPressed = 475;
+inline constexpr int PatrolOrderPressed = 477;
+inline constexpr int ReturnOrderPressed = 479;
+inline constexpr int CityOrderPressed = 481;
+
+// The command bar's unit-stepping buttons by side: the British player steps squadrons with the
+// raid planner's next and previous plates, the German player steps Gruppen with plates of its own.
+inline constexpr int NextSquadron = NextRaid, NextSquadronPressed = NextRaidPressed;
+inline constexpr int PreviousSquadron = PreviousRaid, PreviousSquadronPressed = PreviousRaidPressed;
+inline constexpr int NextGruppe = 470, NextGruppePressed = 471;
+inline constexpr int PreviousGruppe = 472, PreviousGruppePressed = 473;
+
+// The planning menu's buttons, raised and pressed; the units button is Squadrons for the British
+// player and Gruppen for the German.
+inline constexpr int WeatherButton = 370, WeatherPressed = 371;
+inline constexpr int TargetsButton = 372, TargetsPressed = 373;
+inline constexpr int PlanRaidButton = 374, PlanRaidPressed = 375;
+inline constexpr int AirfieldsButton = 376, AirfieldsPressed = 377;
+inline constexpr int CampaignButton = 378, CampaignPressed = 379;
+inline constexpr int SquadronsButton = 380, SquadronsPressed = 381;
+inline constexpr int GruppenButton = 382, GruppenPressed = 383;
+inline constexpr int EndPlanningButton = 523, EndPlanningPressed = 524;
+inline constexpr int ResearchMenuButton = 620, ResearchMenuPressed = 621;
+
+// The main window's look by side: the picture strip at its top, the poster in the side panel and
+// the cover over the planning menu while the other player plans.
+inline constexpr int BritishPlaneStrip = 230;
+inline constexpr int GermanPlaneStrip = 231;
+inline constexpr int BritishPoster = SquadronBadge;
+inline constexpr int GermanPoster = GruppeBadge;
+inline constexpr int BritishMenuCover = 635;
+inline constexpr int GermanMenuCover = 636;
+
+// The game set-up window, raised and pressed: the game types and its quit button, the sides, a new
+// or a saved campaign by side, the sides' emblems and the command bar's About button.
+inline constexpr int VersusComputer = 390, VersusComputerPressed = 391;
+inline constexpr int HostNetwork = 392, HostNetworkPressed = 393;
+inline constexpr int JoinNetwork = 394, JoinNetworkPressed = 395;
+inline constexpr int PlayByMail = 396, PlayByMailPressed = 397;
+inline constexpr int SetUpQuit = 400, SetUpQuitPressed = 401;
+inline constexpr int BritishSide = 587, BritishSidePressed = 588;
+inline constexpr int GermanSide = 589, GermanSidePressed = 590;
+inline constexpr int BritishNewCampaign = 350, BritishNewCampaignPressed = 351;
+inline constexpr int BritishLoadCampaign = 352, BritishLoadCampaignPressed = 353;
+inline constexpr int GermanNewCampaign = 571, GermanNewCampaignPressed = 572;
+inline constexpr int GermanLoadCampaign = 574, GermanLoadCampaignPressed = 573;
+inline constexpr int GermanEmblem = 582;
+inline constexpr int BritishEmblem = 583;
+inline constexpr int AboutButton = 637, AboutPressed = 638;
+
 }  // namespace kav::Picture

@@ -19,8 +19,10 @@ inline constexpr int kNoIndex = -1;
 // Where the engine parks a control it takes off the visible maps.
 inline constexpr int kParked = -300;
 
-// The mouse pointers of Load_Cursor: the default pointer (0 is the same) and the hourglass.
+// The mouse pointers of Load_Cursor: the default pointer (the night's own pointer while the night
+// runs, the arrow otherwise), the plain arrow whatever the phase, and the hourglass.
 inline constexpr int kDefaultPointer = 1;
+inline constexpr int kArrowPointer = 0;
 inline constexpr int kHourglass = 2;
 
 // The command bar's "Quit This Game" (imgMMenu_Click).

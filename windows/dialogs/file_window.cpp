@@ -54,9 +54,9 @@ void Remember(Game& g, const std::string& folder, const std::string& drive)
 bool LoadChosen(Game& g)
 {
     MainWindowService& main = *g.services.mainWindow;
-    main.Load_Cursor(2);
+    main.Load_Cursor(kHourglass);
     const bool loaded = Load_And_Show_Game_File(g);
-    main.Load_Cursor(1);
+    main.Load_Cursor(kDefaultPointer);
     return loaded;
 }
 
@@ -158,9 +158,9 @@ void SaveCampaign(Game& g, const std::string& folder)
         if (g.PlayerSide == SideCode::German) DrawRollOverSeed(g);
     }
     MainWindowService& main = *g.services.mainWindow;
-    main.Load_Cursor(2);
+    main.Load_Cursor(kHourglass);
     const bool saved = Game_File(g, GameFileMode::Save);
-    main.Load_Cursor(1);
+    main.Load_Cursor(kDefaultPointer);
     if (saved && IsEmailGame(g)) NoteEmailTurn(g, folder);
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kChatButton = 3;
 
-// The main window puts the side's title picture (108 British, 109 German) at its top.
+// The main window puts the side's title picture (BritishTitle or GermanTitle) at its top.
 void ShowSideTitlePicture(Game& g, int picture) { MainWindow(g).SetPicture(frmKAV::imgTitle, picture); }
 
 // The main window's one-shot Timer3, which opens the host or the join window.
@@ -59,31 +59,38 @@ void MainWindowTakesSide(Game& g) { Select_Side(g); }
 ButtonFaces GameTypeFaces(int option)
 {
     switch (option) {
-    case 1: return {391, 390};
-    case 2: return {393, 392};
-    case 3: return {395, 394};
-    case 4: return {397, 396};
-    case 6: return {401, 400};
+    case 1: return {Picture::VersusComputerPressed, Picture::VersusComputer};
+    case 2: return {Picture::HostNetworkPressed, Picture::HostNetwork};
+    case 3: return {Picture::JoinNetworkPressed, Picture::JoinNetwork};
+    case 4: return {Picture::PlayByMailPressed, Picture::PlayByMail};
+    case 6: return {Picture::SetUpQuitPressed, Picture::SetUpQuit};
     default: return {0, 0};
     }
 }
 
-ButtonFaces SideFaces(int side) { return side == SideCode::German ? ButtonFaces{590, 589} : ButtonFaces{588, 587}; }
+ButtonFaces SideFaces(int side)
+{
+    return side == SideCode::German ? ButtonFaces{Picture::GermanSidePressed, Picture::GermanSide}
+                                    : ButtonFaces{Picture::BritishSidePressed, Picture::BritishSide};
+}
 
 ButtonFaces NewOrSavedFaces(int button, int side)
 {
-    if (side == SideCode::German) return button == 0 ? ButtonFaces{572, 571} : ButtonFaces{573, 574};
-    return button == 0 ? ButtonFaces{351, 350} : ButtonFaces{353, 352};
+    if (side == SideCode::German)
+        return button == 0 ? ButtonFaces{Picture::GermanNewCampaignPressed, Picture::GermanNewCampaign}
+                           : ButtonFaces{Picture::GermanLoadCampaignPressed, Picture::GermanLoadCampaign};
+    return button == 0 ? ButtonFaces{Picture::BritishNewCampaignPressed, Picture::BritishNewCampaign}
+                       : ButtonFaces{Picture::BritishLoadCampaignPressed, Picture::BritishLoadCampaign};
 }
 
-int SideEmblem(int side) { return side == SideCode::German ? 582 : 583; }
+int SideEmblem(int side) { return side == SideCode::German ? Picture::GermanEmblem : Picture::BritishEmblem; }
 
 ButtonFaces MenuFaces(int button)
 {
     switch (button) {
-    case 15: return {345, 344};
-    case 17: return {592, 593};
-    case 21: return {638, 637};
+    case 15: return {Picture::OptionsPressed, Picture::OptionsButton};
+    case 17: return {Picture::HelpPressed, Picture::HelpButton};
+    case 21: return {Picture::AboutPressed, Picture::AboutButton};
     default: return {0, 0};
     }
 }
@@ -154,7 +161,7 @@ void PlayerSide_NewOrSaved(Game& g, PlayerSideWindow& window, int button)
 void PlayerSide_Menu(Game& g, int button)
 {
     if (button != 17) return;
-    g.services.mainWindow->Load_Cursor(1);
+    g.services.mainWindow->Load_Cursor(kDefaultPointer);
     Windows(g).MapClickMode = 0;
     Load_Document(g, kHelpDocument);
 }

@@ -117,13 +117,13 @@ void HostWindow_Load(Game& g, WindowControls host)
     host.SetCaption(txtMaxPlayers, "4");
     host.SetCaption(txtSessionName, g.PlayerNick);
     g.PlayerCount = 1;
-    g.services.mainWindow->Load_Cursor(1);
+    g.services.mainWindow->Load_Cursor(kDefaultPointer);
 }
 
 void HostSessionOpened(Game& g, WindowControls host)
 {
     using namespace frmKAVHost;
-    g.services.mainWindow->Load_Cursor(1);
+    g.services.mainWindow->Load_Cursor(kDefaultPointer);
     host.SetTimerEnabled(Timer1, true);
     FillPlayerList(g, host, lstPlayers);
     g.InSession = true;
@@ -166,9 +166,9 @@ void HostSavedGameClick(Game& g, WindowControls host, const std::string& fileNam
     host.SetVisible(frmKAVHost::File1, false);
     g.GameFileName = fileName;
     SetGameFilePath(g, g.SavedGamesFolder + "/" + fileName);
-    g.services.mainWindow->Load_Cursor(2);
+    g.services.mainWindow->Load_Cursor(kHourglass);
     const bool loaded = Load_And_Show_Game_File(g);
-    g.services.mainWindow->Load_Cursor(1);
+    g.services.mainWindow->Load_Cursor(kDefaultPointer);
     // A file that cannot be read is not sent: the peer would load a campaign the host does not
     // hold.
     if (!loaded) return;
@@ -254,7 +254,7 @@ void JoinWindow_Load(Game& g, WindowControls join)
 void JoinConnectPressed(Game& g, WindowControls join)
 {
     using namespace frmKAVJoin;
-    g.services.mainWindow->Load_Cursor(2);
+    g.services.mainWindow->Load_Cursor(kHourglass);
     join.SetPicture(imgButton[1], Picture::Connected);
     join.SetEnabled(imgButton[1], false);
     for (Control<ControlKind::Label> l : {lblNickName, Label3, lblIP, Label4, Label5, txtIP}) join.SetEnabled(l, false);
@@ -264,7 +264,7 @@ void JoinSessionsSearched(Game& g, WindowControls join, bool found, const std::v
 {
     using namespace frmKAVJoin;
     if (!found) {
-        g.services.mainWindow->Load_Cursor(1);
+        g.services.mainWindow->Load_Cursor(kDefaultPointer);
         SessionBox(g, "Cannot find designated IP Address!");
         return;
     }
@@ -272,7 +272,7 @@ void JoinSessionsSearched(Game& g, WindowControls join, bool found, const std::v
     join.SetCaption(txtRealName, "Player");
     join.SetCaption(txtNickName, g.PlayerNick);
     join.SetCaption(txtPassword, kHiddenPassword);
-    g.services.mainWindow->Load_Cursor(1);
+    g.services.mainWindow->Load_Cursor(kDefaultPointer);
     join.SetEnabled(Label2, true);
     join.SetEnabled(lblSessions, true);
     join.SetEnabled(lstSessions, true);
@@ -304,7 +304,7 @@ std::string JoinFlagsRefusal(uint32_t sessionFlags)
 void JoinJoined(Game& g, WindowControls join)
 {
     using namespace frmKAVJoin;
-    g.services.mainWindow->Load_Cursor(1);
+    g.services.mainWindow->Load_Cursor(kDefaultPointer);
     join.SetCaption(Label8, "Waiting for host...");
     FillPlayerList(g, join, lstPlayers);
     g.InSession = true;
@@ -319,7 +319,7 @@ void JoinJoined(Game& g, WindowControls join)
 
 void ShowSessionBox(Game& g, const std::string& text)
 {
-    g.services.mainWindow->Load_Cursor(1);
+    g.services.mainWindow->Load_Cursor(kDefaultPointer);
     SessionBox(g, text);
 }
 

@@ -44,7 +44,7 @@ void Title_Unload(Game& g)
 {
     Reset_Messages_And_Speed(g);
     ReturnToGameSetup(g);
-    g.services.mainWindow->Load_Cursor(1);
+    g.services.mainWindow->Load_Cursor(kDefaultPointer);
 }
 
 void ReturnToGameSetup(Game& g)

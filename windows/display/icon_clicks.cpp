@@ -34,7 +34,7 @@ constexpr int kBombingReach = 20;
 
 void Reset(Game& g)
 {
-    g.services.mainWindow->Load_Cursor(1);
+    g.services.mainWindow->Load_Cursor(kDefaultPointer);
     Windows(g).MapClickMode = MapClickCode::None;
 }
 
@@ -123,7 +123,7 @@ void Transfer(Game& g, int t)
     const bool free = g.GermanSetup == GermanSetupCode::PlayerDirected && g.Week <= 1;
     Transfer_Gruppe(g, u, t, free ? 0 : 1);
     MainWindow(g).SetVisible(frmKAV::cboAirfield, false);
-    g.services.mainWindow->Load_Cursor(1);
+    g.services.mainWindow->Load_Cursor(kDefaultPointer);
     if (Windows(g).InfoListKind == 3) g.services.panels->Unit_Info(g);
 }
 
@@ -249,7 +249,7 @@ void imgTarget_MouseDown(Game& g, int t, int button, float x, float y)
         [[fallthrough]];
     case MapClickCode::PatrolPoint:
         OrderAt(g, x, y);
-        g.services.mainWindow->Load_Cursor(1);
+        g.services.mainWindow->Load_Cursor(kDefaultPointer);
         break;
     case MapClickCode::RaidTarget: Choose_Raid_Target(g, t); break;
     case MapClickCode::Transfer: Transfer(g, t); break;

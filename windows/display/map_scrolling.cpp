@@ -226,7 +226,7 @@ void tmrMapMove_Timer(Game& g, int index, int x, int y)
             g.services.mainWindow->Load_Cursor(6);
             Windows(g).MapClickMode = 90;
         } else {
-            g.services.mainWindow->Load_Cursor(1);
+            g.services.mainWindow->Load_Cursor(kDefaultPointer);
         }
     }
 }

@@ -289,7 +289,7 @@ void Closing_Screen(Game& g)
 {
     g.services.media->Stop_All_Sounds();
     Windows(g).ClosingScreen = -1;
-    g.services.mainWindow->Load_Cursor(2);
+    g.services.mainWindow->Load_Cursor(kHourglass);
     WindowControls window = MainWindow(g);
     window.SetTimerInterval(tmrClosing, 5000);
     window.SetTimerEnabled(tmrClosing, true);

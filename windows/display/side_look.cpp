@@ -2,6 +2,7 @@
 #include "windows/display/side_look.h"
 
 #include "ports/controls/main_window.h"
+#include "ports/controls/pictures.h"
 #include "ports/game.h"
 #include "ports/records/mission.h"
 #include "ports/records/unit.h"
@@ -15,7 +16,6 @@ namespace kav {
 namespace {
 
 using namespace frmKAV;
-
 
 // One side's column of the look.
 struct SideLook {
@@ -35,8 +35,12 @@ struct SideLook {
 constexpr int kTitleLeft = 190;
 
 // The British titles take the colour of the raid planner's title bar.
-constexpr SideLook kBritishLook{108, 15, 230, 380, 187, true, Rgb(107, 99, 74), 439, 437, "Squadron Status", 635};
-constexpr SideLook kGermanLook{109, 13, 231, 382, 116, false, Rgb(0, 0, 0), 470, 472, "Gruppe Status", 636};
+constexpr SideLook kBritishLook{Picture::BritishTitle, 15, Picture::BritishPlaneStrip, Picture::SquadronsButton,
+                                Picture::BritishPoster, true, Rgb(107, 99, 74), Picture::NextSquadron,
+                                Picture::PreviousSquadron, "Squadron Status", Picture::BritishMenuCover};
+constexpr SideLook kGermanLook{Picture::GermanTitle, 13, Picture::GermanPlaneStrip, Picture::GruppenButton,
+                               Picture::GermanPoster, false, Rgb(0, 0, 0), Picture::NextGruppe,
+                               Picture::PreviousGruppe, "Gruppe Status", Picture::GermanMenuCover};
 
 void ApplyLook(Game& g, const SideLook& look)
 {

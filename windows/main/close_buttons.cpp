@@ -90,7 +90,7 @@ void LeaveRaidPlanner(Game& g)
     }
     g.services.panels->End_MissionPlanning(g);
     if (Windows(g).MapShown == 0) MainWindow(g).SetTimerEnabled(tmrMapMove, false);
-    g.services.mainWindow->Load_Cursor(0);
+    g.services.mainWindow->Load_Cursor(kArrowPointer);
 }
 
 void CloseInformationWindow(Game& g)
@@ -106,7 +106,7 @@ void CloseInformationWindow(Game& g)
             return;
         }
     }
-    g.services.mainWindow->Load_Cursor(1);
+    g.services.mainWindow->Load_Cursor(kDefaultPointer);
 
     WindowControls window = MainWindow(g);
     window.SetVisible(picUnitData, false);

@@ -3,6 +3,7 @@
 
 #include "ports/controls/answer_box.h"
 #include "ports/controls/main_window.h"
+#include "ports/controls/pictures.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/records/mission.h"
@@ -31,8 +32,7 @@ using namespace frmKAV;
 constexpr const char* kTitle = "  Kavrolund";
 constexpr int kQuitGameCode = 12;  // the session message's sub-code for a quit game
 
-// Pointer kinds (Load_Cursor).
-constexpr int kPhasePointer = 1;
+// Pointer kinds (Load_Cursor) of the map orders.
 constexpr int kPatrolPointer = 3;
 constexpr int kInterceptPointer = 4;
 
@@ -45,7 +45,7 @@ bool IsRefusedInRaidPlanner(int index) { return index == 1 || index == 13 || ind
 
 void CancelMapOrder(Game& g)
 {
-    g.services.mainWindow->Load_Cursor(kPhasePointer);
+    g.services.mainWindow->Load_Cursor(kDefaultPointer);
     Windows(g).MapClickMode = MapClickCode::None;
 }
 
@@ -207,26 +207,34 @@ std::optional<int> CommandBarPicture(const Game& g, int index, bool pressed)
     const bool largeMap = Windows(g).MapShown != 0;
     const bool running = g.Running == -1;
     switch (index) {
-    case 1: return pressed ? 337 : 336;
-    case 2: return pressed ? (largeMap ? 335 : 333) : (largeMap ? 332 : 334);
-    case 3: return pressed ? 343 : 342;
-    case 4: return pressed ? 440 : 439;
-    case 5: return pressed ? 438 : 437;
-    case 6: return pressed ? (british ? 440 : 471) : (british ? 439 : 470);
-    case 7: return pressed ? (british ? 438 : 473) : (british ? 437 : 472);
-    case 8: return pressed ? 475 : 474;
-    case 9: return pressed ? 477 : 476;
-    case 10: return pressed ? 479 : 478;
-    case 12: return pressed ? 481 : 480;
-    case 13: return pressed ? 341 : 340;
-    case 15: return pressed ? 345 : 344;
-    case 16: return pressed ? (running ? 540 : 539) : (running ? 543 : 544);
+    case 1: return pressed ? Picture::SavePressed : Picture::SaveButton;
+    case 2:
+        return pressed ? (largeMap ? Picture::ZoomOutPressed : Picture::ZoomInPressed)
+                       : (largeMap ? Picture::ZoomIn : Picture::ZoomOut);
+    case 3: return pressed ? Picture::ChatPressed : Picture::ChatButton;
+    case 4: return pressed ? Picture::NextRaidPressed : Picture::NextRaid;
+    case 5: return pressed ? Picture::PreviousRaidPressed : Picture::PreviousRaid;
+    case 6:
+        return pressed ? (british ? Picture::NextSquadronPressed : Picture::NextGruppePressed)
+                       : (british ? Picture::NextSquadron : Picture::NextGruppe);
+    case 7:
+        return pressed ? (british ? Picture::PreviousSquadronPressed : Picture::PreviousGruppePressed)
+                       : (british ? Picture::PreviousSquadron : Picture::PreviousGruppe);
+    case 8: return pressed ? Picture::InterceptOrderPressed : Picture::InterceptOrder;
+    case 9: return pressed ? Picture::PatrolOrderPressed : Picture::PatrolOrder;
+    case 10: return pressed ? Picture::ReturnOrderPressed : Picture::ReturnOrder;
+    case 12: return pressed ? Picture::CityOrderPressed : Picture::CityOrder;
+    case 13: return pressed ? Picture::BackToSetUpPressed : Picture::BackToSetUp;
+    case 15: return pressed ? Picture::OptionsPressed : Picture::OptionsButton;
+    case 16:
+        return pressed ? (running ? Picture::ResumePressed : Picture::PausePressed)
+                       : (running ? Picture::ResumeButton : Picture::PauseButton);
     case 17:
-    case 20: return pressed ? 592 : 593;
+    case 20: return pressed ? Picture::HelpPressed : Picture::HelpButton;
     case 18:
-        if (pressed) return g.TickInterval == kNormalTickMs ? 613 : 611;
-        if (g.TickInterval == kFastTickMs) return 612;
-        if (g.TickInterval == kNormalTickMs) return 610;
+        if (pressed) return g.TickInterval == kNormalTickMs ? Picture::SpeedNormalPressed : Picture::SpeedFastPressed;
+        if (g.TickInterval == kFastTickMs) return Picture::SpeedFast;
+        if (g.TickInterval == kNormalTickMs) return Picture::SpeedNormal;
         return std::nullopt;
     default: return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ports/controls/main_window.h"
+#include "ports/controls/pictures.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/campaign/demand_checks.h"
@@ -124,11 +125,19 @@ std::optional<int> PlanningButtonPicture(int index, int playerSide, bool pressed
         int pressed;
         int released;
     };
-    static constexpr std::array<Pair, 8> kPictures = {
-        {{371, 370}, {373, 372}, {375, 374}, {377, 376}, {379, 378}, {381, 380}, {524, 523}, {621, 620}}};
+    static constexpr std::array<Pair, 8> kPictures = {{
+        {Picture::WeatherPressed, Picture::WeatherButton},
+        {Picture::TargetsPressed, Picture::TargetsButton},
+        {Picture::PlanRaidPressed, Picture::PlanRaidButton},
+        {Picture::AirfieldsPressed, Picture::AirfieldsButton},
+        {Picture::CampaignPressed, Picture::CampaignButton},
+        {Picture::SquadronsPressed, Picture::SquadronsButton},
+        {Picture::EndPlanningPressed, Picture::EndPlanningButton},
+        {Picture::ResearchMenuPressed, Picture::ResearchMenuButton},
+    }};
     if (index < 0 || index > 7) return std::nullopt;
     Pair p = kPictures[static_cast<std::size_t>(index)];
-    if (index == Units && playerSide != SideCode::British) p = {383, 382};
+    if (index == Units && playerSide != SideCode::British) p = {Picture::GruppenPressed, Picture::GruppenButton};
     return pressed ? p.pressed : p.released;
 }
 

@@ -116,7 +116,7 @@ void Timer3_Timer(Game& g)
 {
     MainWindow(g).SetTimerEnabled(Timer3, false);
     if (g.GameType == GameTypeCode::NetworkHost) {
-        g.services.mainWindow->Load_Cursor(2);
+        g.services.mainWindow->Load_Cursor(kHourglass);
         g.InSession = false;
         g.services.dialogs->ShowSessionWindow(true);
     } else if (g.GameType == GameTypeCode::NetworkClient) {
@@ -127,7 +127,7 @@ void Timer3_Timer(Game& g)
 
 void tmrClosing_Timer(Game& g)
 {
-    g.services.mainWindow->Load_Cursor(0);
+    g.services.mainWindow->Load_Cursor(kArrowPointer);
     MainWindow(g).SetTimerEnabled(tmrClosing, false);
 }
 

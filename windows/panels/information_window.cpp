@@ -218,7 +218,7 @@ void lstInfo_MouseUp(Game& g, int focusIndex)
     Unit_Stats(g, g.SelectedUnit);
     imgAirplane_MouseDown(g, 1, MouseButton::Left);
     if (g.GermanSetup == GermanSetupCode::PlayerDirected && g.Week == 1) {
-        window.Service().Load_Cursor(1);
+        window.Service().Load_Cursor(kDefaultPointer);
         Windows(g).MapClickMode = 0;
     }
 }

@@ -70,7 +70,7 @@ void CommandP(Game& g)
         window.SetCaption(frmKAV::Label14, "Available Command Points: " + Str(points));
         window.SetCaption(frmKAV::lblEvent, event ? EventLine(g, *event) : std::string());
     }
-    window.Service().Load_Cursor(0);
+    window.Service().Load_Cursor(kArrowPointer);
 }
 
 }  // namespace kav

@@ -170,7 +170,7 @@ void imgUnitS_Click(Game& g, int i)
     if (i < 0 || i > 6) return;
     WindowControls window = MainWindow(g);
     Play_Sound(g, Sound::Click);
-    window.Service().Load_Cursor(1);
+    window.Service().Load_Cursor(kDefaultPointer);
     Wait_Ms(g, 200);
     Windows(g).ReplaceMode = ReplaceModeCode::None;
     Windows(g).ReequipPending = -1;
@@ -192,9 +192,9 @@ void imgUnitS_Click(Game& g, int i)
     }
     RunCommand(g, window, i);
     if (i == Command::AssistedReplacements || i == Command::AssistedUpgrade) {
-        window.Service().Load_Cursor(2);
+        window.Service().Load_Cursor(kHourglass);
         Wait_Ms(g, 1000);
-        window.Service().Load_Cursor(1);
+        window.Service().Load_Cursor(kDefaultPointer);
     }
 }
 
@@ -234,7 +234,7 @@ int Set_Selected_Status(Game& g, int status, const std::vector<int>& selectedRow
     if (changed) Get_Unit(g, g.SelectedUnit);
     Wait_Ms(g, 100);
     Guarded([&] { SelectListRow(window, lastChanged + 1, g.UnitListCount); });
-    window.Service().Load_Cursor(0);
+    window.Service().Load_Cursor(kArrowPointer);
     return lastChanged + 1;
 }
 
@@ -249,7 +249,7 @@ void cboAirfield_Click(Game& g, const std::string& chosenText)
 {
     WindowControls window = MainWindow(g);
     Play_Sound(g, Sound::Click);
-    window.Service().Load_Cursor(1);
+    window.Service().Load_Cursor(kDefaultPointer);
     const std::string chosen = Trim(chosenText);
     int airfield = 0;
     for (int t = FirstTarget; t <= LastTarget && airfield == 0; ++t)

@@ -1,5 +1,6 @@
 // The unit list of the information window: the row of each unit and the list with the unit
 // command panel beside it (see info_window.h).
+#include "ports/controls/pictures.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "ports/records/aircraft_type.h"
@@ -102,7 +103,7 @@ void Unit_Info(Game& g)
     Guarded([&] {
         const bool stopped = EffectivenessStopped(g);
         window.SetEnabled(imgUnitS[0], !stopped);
-        window.SetPicture(imgUnitS[0], stopped ? 561 : 512);
+        window.SetPicture(imgUnitS[0], stopped ? Picture::UnitCommandsGreyed[0] : Picture::UnitCommands[0]);
     });
     Guarded([&] {
         if (Windows(g).InfoSortColumn == SortColumn::UnitName) {
