@@ -59,7 +59,7 @@ void frmKAVReport::Print()
     const QTextCursor cursor = RichTextBox1_->textCursor();
     const QString text = cursor.hasSelection() ? cursor.selection().toPlainText() : RichTextBox1_->toPlainText();
     if (std::unique_ptr<QPrinter> printer = printerFor()) PrintText(*printer, text);
-    g_.services.mainWindow->Load_Cursor(kDefaultPointer);
+    g_.services.mainWindow->Load_Cursor(kArrowPointer);
 }
 
 bool PrintText(QPrinter& printer, const QString& text)

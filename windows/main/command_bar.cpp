@@ -104,7 +104,7 @@ void QuitThisGame(Game& g)
     g.GameTimerRuns = false;
     g.Running = 0;
     g.services.media->Stop_All_Sounds();
-    g.services.mainWindow->Load_Cursor(kDefaultPointer);
+    g.services.mainWindow->Load_Cursor(kArrowPointer);
     g.GamePhase = GamePhaseCode::Planning;
 
     if (g.IsNetworkGame()) {

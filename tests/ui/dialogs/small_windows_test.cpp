@@ -138,7 +138,7 @@ TEST_F(PrintTest, AsksThenPrintsTheDiaryOnLetterPortrait)
     EXPECT_TRUE(text.contains("2140 hrs Raid 31 bombs Essen")) << text.toStdString();
     EXPECT_TRUE(Poppler("pdfinfo", {pdf}).contains("612 x 792 pts (letter)")) << "Letter, portrait";
     // The hourglass while printing, the default pointer after.
-    EXPECT_LT(fakes.calls.IndexOf("Load_Cursor 2"), fakes.calls.IndexOf("Load_Cursor 1"));
+    EXPECT_LT(fakes.calls.IndexOf("Load_Cursor 2"), fakes.calls.IndexOf("Load_Cursor 0"));
     EXPECT_GE(fakes.calls.IndexOf("Load_Cursor 2"), 0);
 }
 

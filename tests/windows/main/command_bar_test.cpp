@@ -180,7 +180,7 @@ protected:
         EXPECT_TRUE(fakes.calls.Contains("ShowPlayerSide"));
         EXPECT_EQ(g.Week, 1);
         EXPECT_EQ(g.GamePhase, GamePhaseCode::Planning);
-        EXPECT_EQ(fakes.mainWindow.Cursor(), kDefaultPointer);
+        EXPECT_EQ(fakes.mainWindow.Cursor(), g.IsNetworkGame() ? kDefaultPointer : kArrowPointer);
         if (g.IsNetworkGame()) {
             EXPECT_TRUE(fakes.calls.Contains("CloseSessionWindows"));
             EXPECT_TRUE(fakes.calls.Contains("Leave"));
