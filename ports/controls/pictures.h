@@ -218,4 +218,11 @@ inline constexpr int GermanEmblem = 582;
 inline constexpr int BritishEmblem = 583;
 inline constexpr int AboutButton = 637, AboutPressed = 638;
 
+// The small windows' buttons, raised and pressed: OK (also the research window's Complete), the
+// notice window's wide OK, the About window's System, and the war diary's print mark.
+inline constexpr int OkButton = 104, OkPressed = 105;
+inline constexpr int NoticeOk = 606, NoticeOkPressed = 607;
+inline constexpr int SystemButton = 639, SystemPressed = 640;
+inline constexpr int PrintMark = 631, PrintMarkPressed = 632;
+
 }  // namespace kav::Picture

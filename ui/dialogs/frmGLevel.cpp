@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 
+#include "ports/controls/pictures.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/reports/sounds_and_clips.h"
@@ -64,7 +65,7 @@ frmGLevel::frmGLevel(Game& g, QWidget* parent) : GameWindow(parent, "frmGLevel",
         cboHandicap_[i] = list;
     }
 
-    imgButton_ = new PictureButton(this, "imgButton", 104, 105, QRect(158, 208, 75, 28));
+    imgButton_ = new PictureButton(this, "imgButton", Picture::OkButton, Picture::OkPressed, QRect(158, 208, 75, 28));
     imgButton_->setProperty("index", 0);
     imgButton_->onPress = [this] { Play_Sound(g_, Sound::Click); };
     imgButton_->onAct = [this] {

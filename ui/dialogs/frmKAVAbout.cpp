@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "ports/controls/pictures.h"
 #include "ports/controls/answer_box.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
@@ -62,8 +63,8 @@ frmKAVAbout::frmKAVAbout(Game& g, QWidget* parent) : GameWindow(parent, "frmKAVA
         button->onPress = [this] { Play_Sound(g_, Sound::Click); };
         return button;
     };
-    systemButton_ = makeButton(1, 639, 640, 104);
-    okButton_ = makeButton(0, 104, 105, 208);
+    systemButton_ = makeButton(1, Picture::SystemButton, Picture::SystemPressed, 104);
+    okButton_ = makeButton(0, Picture::OkButton, Picture::OkPressed, 208);
     okButton_->onAct = [this] {
         Wait_Ms(g_, kAfterClickMs);
         close();

@@ -85,7 +85,7 @@ frmKAVCP::frmKAVCP(Game& g, QWidget* parent)
 
     const char* tips[] = {"Complete R&D", "Cancel Current R&D", "Exit R&D Window"};
     const int lefts[] = {80, 192, 136};
-    const int faces[] = {104, 106, 577};
+    const auto& faces = Picture::ResearchButtons;
     for (int i = 0; i <= 2; ++i) {
         auto* b = Add<RulePicture>(this, "imgButton", i, {lefts[i], 216, 75, 28});
         b->setToolTip(tips[i]);

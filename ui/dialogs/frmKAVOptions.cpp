@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 
+#include "ports/controls/pictures.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/reports/sounds_and_clips.h"
@@ -53,7 +54,7 @@ frmKAVOptions::frmKAVOptions(Game& g, QWidget* parent)
         top += 20;
     }
 
-    imgButton_ = new PictureButton(this, "imgButton", 606, 607, QRect(64, 144, 121, 28));
+    imgButton_ = new PictureButton(this, "imgButton", Picture::NoticeOk, Picture::NoticeOkPressed, QRect(64, 144, 121, 28));
     imgButton_->onAct = [this] {
         CallCore(this, "Saving the options", [&] { Options_OK(g_); });
         accept();

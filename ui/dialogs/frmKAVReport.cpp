@@ -10,6 +10,7 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
+#include "ports/controls/pictures.h"
 #include "ports/controls/answer_box.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
@@ -29,7 +30,7 @@ frmKAVReport::frmKAVReport(Game& g, const QString& path, QWidget* parent)
     // With no night played yet, or a diary that cannot be read, only the header and the frame.
     RichTextBox1_ = AddTextFileView(this, QRect(3, 16, 457, 441), path);
 
-    printButton_ = new PictureButton(this, "imgExit", 631, 632, QRect(437, 2, 11, 11));
+    printButton_ = new PictureButton(this, "imgExit", Picture::PrintMark, Picture::PrintMarkPressed, QRect(437, 2, 11, 11));
     printButton_->setProperty("index", 1);
     printButton_->setToolTip("Print War Diary");
     printButton_->onAct = [this] {

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include "ports/controls/pictures.h"
 #include "ports/controls/session_windows_controls.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
@@ -41,7 +42,7 @@ frmKAVHost::frmKAVHost(Game& g, TcpSession& session, session::SessionKey key, QW
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     AddTitle("Label9", "Label10", 7, "Host a Game");
-    auto* close = AddButton(this, "imgButton", 0, {kHostWindowWidth - 13, 2, 11, 11}, 364);
+    auto* close = AddButton(this, "imgButton", 0, {kHostWindowWidth - 13, 2, 11, 11}, Picture::CloseMark);
     close->onAct = [this] { CloseClicked(); };
     AddFrame();
 
@@ -53,22 +54,22 @@ frmKAVHost::frmKAVHost(Game& g, TcpSession& session, session::SessionKey key, QW
     Register(new QLineEdit(host1), "txtHostNick", kNoIndex, {0, 64, 169, 19});
     AddLabel(host1, "Label1", kNoIndex, {0, 88, 169, 15}, "Active Player List:", kFieldGreen);
     Register(new QListWidget(host1), "lstPlayers", kNoIndex, {0, 104, 169, 41});
-    auto* start = AddButton(host1, "imgButton", 1, {14, 104, 143, 28}, 492);
+    auto* start = AddButton(host1, "imgButton", 1, {14, 104, 143, 28}, Picture::StartSession);
     start->onAct = [this] { StartSession(); };
 
     // Steps 2 and 3.
     auto* host2 = Register(new QWidget(this), "PicHost2", kNoIndex, {10, 176, 172, 143});
     AddLabel(host2, "Label4", kNoIndex, {0, 0, 172, 15}, "2. Select game type.", kStepYellow);
-    auto* saved = AddButton(host2, "imgScenario", 2, {22, 32, 51, 28}, 603);
-    auto* fresh = AddButton(host2, "imgScenario", 1, {94, 32, 51, 28}, 600);
+    auto* saved = AddButton(host2, "imgScenario", 2, {22, 32, 51, 28}, Picture::SavedGameGreyed);
+    auto* fresh = AddButton(host2, "imgScenario", 1, {94, 32, 51, 28}, Picture::NewCampaignGreyed);
     saved->onAct = [this] { CampaignClick(2); };
     fresh->onAct = [this] { CampaignClick(1); };
     auto* files = Register(new QListWidget(host2), "File1", kNoIndex, {0, 24, 169, 54});
     connect(files, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { FileClick(item->text()); });
     AddLabel(host2, "lblAdvice", kNoIndex, {0, 88, 172, 15}, "3. Press \"Start Game\"", kStepYellow);
     // The button array has no element 2 of use; it stands hidden so the array is whole.
-    AddButton(host2, "imgButton", 2, {14, 112, 143, 28}, 494)->hide();
-    auto* startGame = AddButton(host2, "imgButton", 3, {14, 112, 143, 28}, 494);
+    AddButton(host2, "imgButton", 2, {14, 112, 143, 28}, Picture::StartGameGreyed)->hide();
+    auto* startGame = AddButton(host2, "imgButton", 3, {14, 112, 143, 28}, Picture::StartGameGreyed);
     startGame->onAct = [this] { StartGame(); };
 
     // Outside the visible area: the session's details and the side step.

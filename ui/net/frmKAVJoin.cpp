@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "ports/controls/pictures.h"
 #include "ports/controls/session_windows_controls.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
@@ -52,7 +53,7 @@ frmKAVJoin::frmKAVJoin(Game& g, TcpSession& session, session::SessionKey key, QW
     SetBackgroundPicture(GamePictureFile("bitmaps/window.png"));
 
     AddTitle("Label7", "Label10", 8, "Join a Game");
-    auto* close = AddButton(this, "imgButton", 0, {kJoinWindowWidth - 13, 2, 11, 11}, 364);
+    auto* close = AddButton(this, "imgButton", 0, {kJoinWindowWidth - 13, 2, 11, 11}, Picture::CloseMark);
     close->onAct = [this] { CloseClicked(); };
     AddFrame();
 
@@ -66,7 +67,7 @@ frmKAVJoin::frmKAVJoin(Game& g, TcpSession& session, session::SessionKey key, QW
     auto* ip = Register(new QLineEdit(join1), "txtIP", kNoIndex, {4, 112, 153, 19});
     ip->installEventFilter(this);
     AddLabel(join1, "Label5", kNoIndex, {0, 144, 169, 15}, "2.  Press \"Connect\"", kStepYellow);
-    auto* connectButton = AddButton(join1, "imgButton", 1, {8, 168, 143, 28}, 498);
+    auto* connectButton = AddButton(join1, "imgButton", 1, {8, 168, 143, 28}, Picture::Connect);
     connectButton->onAct = [this] { Connect(); };
 
     // Steps 3 and 4.
@@ -76,7 +77,7 @@ frmKAVJoin::frmKAVJoin(Game& g, TcpSession& session, session::SessionKey key, QW
     auto* sessions = Register(new QListWidget(picture1), "lstSessions", kNoIndex, {4, 48, 153, 41});
     connect(sessions, &QListWidget::itemClicked, this,
             [this, sessions](QListWidgetItem* item) { PickSession(sessions->row(item)); });
-    auto* joinButton = AddButton(picture1, "imgButton", 2, {8, 120, 143, 28}, 500);
+    auto* joinButton = AddButton(picture1, "imgButton", 2, {8, 120, 143, 28}, Picture::JoinGreyed);
     joinButton->onAct = [this] { Join(); };
     AddLabel(picture1, "Label1", kNoIndex, {4, 160, 153, 15}, "Active Player List:", kStepYellow);
     Register(new QListWidget(picture1), "lstPlayers", kNoIndex, {4, 176, 153, 28});

@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <functional>
 
+#include "ports/controls/pictures.h"
 #include "ports/game.h"
 #include "ui/application.h"
 #include "ui/assets.h"
@@ -110,11 +111,11 @@ void frmKAV::BuildPlannerControls()
     QPalette tp = title->palette();
     tp.setColor(QPalette::Window, QColor(0, 0, 0x80));
     title->setPalette(tp);
-    button("imgNewM", kNoIndex, {120, 21, 29, 24}, 537, "Create a Raid", [&g] { imgNewM_MouseDown(g); },
+    button("imgNewM", kNoIndex, {120, 21, 29, 24}, Picture::NewRaidButton, "Create a Raid", [&g] { imgNewM_MouseDown(g); },
            [&g] { imgNewM_MouseUp(g); }, [&g] { imgNewM_Click(g); });
     const QRect raidButtons[] = {{49, 21, 29, 24}, {80, 21, 29, 24}, {}, {8, 21, 29, 24}};
     const char* raidTips[] = {"Previous Raid", "Next Raid", "", "Cancel Raid"};
-    const int raidPictures[] = {569, 568, 0, 570};
+    const int raidPictures[] = {Picture::PreviousRaidGreyed, Picture::NextRaidGreyed, 0, Picture::CancelRaidGreyed};
     for (int i : {0, 1, 3})
         button("imgBMenu", i, raidButtons[i], raidPictures[i], raidTips[i], [&g, i] { imgBMenu_MouseDown(g, i); },
                [&g, i] { imgBMenu_MouseUp(g, i); }, [&g, i] { imgBMenu_Click(g, i); })
@@ -159,7 +160,7 @@ void frmKAV::BuildPlannerControls()
     for (int k = 0; k <= 5; ++k) {
         const QRect place(90 + 20 * (k % 3), k < 3 ? 177 : 200, 17, 17);
         const std::string tip = "Move Waypoint " + std::to_string(k + 1);
-        button("imgpCP", k, place, 423 + k, tip.c_str(), [&g, k] { imgpCP_MouseDown(g, k); },
+        button("imgpCP", k, place, Picture::WaypointButtonsGreyed[k], tip.c_str(), [&g, k] { imgpCP_MouseDown(g, k); },
                [&g, k] { imgpCP_MouseUp(g, k); }, [&g, k] { imgpCP_Click(g, k); })
             ->setEnabled(false);
     }
@@ -179,7 +180,7 @@ void frmKAV::BuildPlannerControls()
     label("lblLandingP", kNoIndex, {66, 272, 60, 15}, "TBD");
     const char* timeTips[] = {"Plan Earlier Take-off", "Plan Later Take-off"};
     for (int i = 0; i <= 1; ++i)
-        button("imgMTime", i, {130, 240 + 24 * i, 17, 17}, i == 0 ? 597 : 596, timeTips[i],
+        button("imgMTime", i, {130, 240 + 24 * i, 17, 17}, i == 0 ? Picture::EarlierGreyed : Picture::LaterGreyed, timeTips[i],
                [&g, i] { imgMTime_MouseDown(g, i); }, [&g, i] { imgMTime_MouseUp(g, i); },
                [&g, i] { imgMTime_Click(g, i); })
             ->setEnabled(false);
@@ -202,7 +203,7 @@ void frmKAV::BuildPlannerControls()
     const char* allTips[] = {"Add All Available Squadrons to Raid", "Remove All Squadrons From Raid"};
     const QRect allPlaces[] = {{124, 398, 17, 17}, {96, 398, 17, 17}};
     for (int i = 0; i <= 1; ++i)
-        button("imgAddAll", i, allPlaces[i], i == 0 ? 595 : 594, allTips[i], [&g, i] { imgAddAll_MouseDown(g, i); },
+        button("imgAddAll", i, allPlaces[i], i == 0 ? Picture::AddAllGreyed : Picture::RemoveAllGreyed, allTips[i], [&g, i] { imgAddAll_MouseDown(g, i); },
                [&g, i] { imgAddAll_MouseUp(g, i); }, [&g, i] { imgAddAll_Click(g, i); })
             ->setEnabled(false);
     label("Label21", kNoIndex, {7, 404, 85, 15}, "Assigned Sqdns:")->setFont(legend);
