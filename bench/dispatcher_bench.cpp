@@ -5,26 +5,21 @@
 // reading of the fields is not hidden behind the clock's ticks.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/bench_campaign.h"
 #include "ports/game.h"
 #include "ports/records/mission.h"
 #include "ports/records/unit.h"
 #include "rules/protocol/dispatcher.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/message_parse.h"
-#include "rules/week/new_game.h"
 #include "tools/night_runner/night_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace kav;
 using namespace kav::tools;
 
@@ -51,17 +46,10 @@ NightScript BusyNight(Game& g)
 
 void ReplayRecord(benchmark::State& state, bool positionsOnly)
 {
-    const fs::path scratch = fs::temp_directory_path() / ("kav_bench_dispatch_" + std::to_string(::getpid()));
-    std::string error;
-    if (!CopyStagedInstallation(KAV_STAGE_DIR, scratch, &error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    std::ostringstream messages;
-    HeadlessGame headless(scratch, messages, WindowCalls::Silent);
-    Game& g = headless.game();
-    g.dice.Seed(1943);
-    New_Game(g);
+    kav::bench::BenchCampaign campaign(state, "kav_bench_dispatch_");
+    if (!campaign.Ready()) return;
+    tools::HeadlessGame& headless = campaign.headless();
+    Game& g = campaign.game();
     const NightScript script = BusyNight(g);
     const GameState start = g;
     ApplyNightPlan(g, script);
@@ -90,7 +78,6 @@ void ReplayRecord(benchmark::State& state, bool positionsOnly)
     state.counters["messages"] = static_cast<double>(record.size());
     state.counters["refused"] = static_cast<double>(refused);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(record.size()));
-    fs::remove_all(scratch);
 }
 
 void BM_ReplayNightRecord(benchmark::State& state) { ReplayRecord(state, false); }

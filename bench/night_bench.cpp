@@ -4,13 +4,10 @@
 // 1.6 s; the night should resolve in well under 50 ms.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <sstream>
 #include <vector>
 
+#include "bench/bench_campaign.h"
 #include "ports/game.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
@@ -18,12 +15,10 @@
 #include "rules/campaign/unit_rules.h"
 #include "rules/map/projection.h"
 #include "rules/night/fighter_orders.h"
-#include "rules/week/new_game.h"
 #include "tools/night_runner/night_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace kav;
 using namespace kav::tools;
 
@@ -77,17 +72,10 @@ NightScript HeavyNight(Game& g)
 
 void BM_HeavyNight(benchmark::State& state)
 {
-    const fs::path scratch = fs::temp_directory_path() / ("kav_bench_night_" + std::to_string(::getpid()));
-    std::string error;
-    if (!CopyStagedInstallation(KAV_STAGE_DIR, scratch, &error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    std::ostringstream messages;
-    HeadlessGame headless(scratch, messages, WindowCalls::Silent);
-    Game& g = headless.game();
-    g.dice.Seed(1943);
-    New_Game(g);
+    kav::bench::BenchCampaign campaign(state, "kav_bench_night_");
+    if (!campaign.Ready()) return;
+    tools::HeadlessGame& headless = campaign.headless();
+    Game& g = campaign.game();
     g.RafBaseX = static_cast<float>(RafBaseMap.x);
     g.RafBaseY = static_cast<float>(RafBaseMap.y);
     const NightScript script = HeavyNight(g);
@@ -118,7 +106,6 @@ void BM_HeavyNight(benchmark::State& state)
     state.counters["bombers"] = static_cast<double>(bombers);
     state.counters["gruppen_up"] = static_cast<double>(gruppenUp);
     state.counters["pulses"] = static_cast<double>(pulses);
-    fs::remove_all(scratch);
 }
 BENCHMARK(BM_HeavyNight)->Unit(benchmark::kMillisecond)->UseRealTime();
 
