@@ -52,7 +52,7 @@ void PauseState(Game& g, const Received<MessageCode::PauseState>& f)
         Play_Sound(g, Sound::Teleprinter);
         break;
     case 2:  // still paused
-        ShowPausedStatus(g);
+        g.services.notifications->NightPauseConfirmed(g);
         break;
     default:
         break;

@@ -107,7 +107,7 @@ void Initialize_Game_Data(Game& g)
     Reset_Messages_And_Speed(g);
     // One route display serves every raid, so hiding it for the first raid slot hides it.
     Draw_Raid_Route(g, FirstRaidSlot, kHideRoute);
-    Clear_Raid_Panel(g);
+    g.services.notifications->RaidChoiceCleared(g);
 }
 
 }  // namespace kav

@@ -368,7 +368,7 @@ void WindUp(Game& g, int M)
     }
     m.Activity = ActivityCode::Landed;
     m.Aircraft = 0;
-    ParkMissionIcons(g, M);
+    g.services.notifications->MissionLeftMaps(g, M);
 }
 
 }  // namespace

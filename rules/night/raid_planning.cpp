@@ -154,9 +154,7 @@ void Clear_Mission(Game& g, int slot)
     g.Missions[slot].Name.clear();
     g.Missions[slot].TimeOverTarget = "0";
 
-    ParkMissionIcons(g, slot);
+    g.services.notifications->MissionLeftMaps(g, slot);
 }
-
-void ParkMissionIcons(Game& g, int slot) { g.services.notifications->MissionLeftMaps(g, slot); }
 
 }  // namespace kav

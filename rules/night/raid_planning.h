@@ -51,7 +51,5 @@ bool Drop_Squadrons_Out_Of_Range(Game& g, int slot);
 // heading lines taken off the maps. Other slots are refused.
 void Clear_Mission(Game& g, int slot);
 
-// Tells the windows that the mission in `slot` is off the maps (its icons and heading lines go).
-void ParkMissionIcons(Game& g, int slot);
 
 }  // namespace kav

@@ -13,6 +13,4 @@ void Draw_Raid_Route(Game& g, int slot, int mode)
     else if (mode == kHideRoute) g.services.notifications->RaidRouteCleared(g, slot);
 }
 
-void Clear_Raid_Panel(Game& g) { g.services.notifications->RaidChoiceCleared(g); }
-
 }  // namespace kav

@@ -1,6 +1,6 @@
-// Telling the windows about the route of the raid on show and the raid panel: the route changed
-// or is to be shown, no route is to be shown, no raid is chosen. What the maps draw of it is the
-// window layer's (windows/display/raid_route_display.h).
+// Telling the windows about the route of the raid on show: the route changed or is to be shown, or
+// no route is to be shown. What the maps draw of it is the window layer's
+// (windows/display/raid_route_display.h).
 #pragma once
 
 namespace kav {
@@ -14,9 +14,5 @@ inline constexpr int kHideRoute = 0;
 // Tells that the route of the raid in slot 31..45 is to be shown (mode kShowRoute, -1) or that no
 // route is (mode kHideRoute, 0); any other slot or mode tells nothing.
 void Draw_Raid_Route(Game& g, int slot, int mode);
-
-// Tells that no raid is chosen any more: a game loaded or begun and every night after the week's
-// roll-over start with none, so nothing of a raid that is gone stays on show.
-void Clear_Raid_Panel(Game& g);
 
 }  // namespace kav

@@ -37,7 +37,6 @@ void SendTick(Game& g)
 
 }  // namespace
 
-void ShowPausedStatus(Game& g) { g.services.notifications->NightPauseConfirmed(g); }
 
 void PauseNight(Game& g, bool tellPeer)
 {
@@ -59,7 +58,7 @@ void ResumeNight(Game& g, bool tellPeer)
 TickOutcome tmrGame_Timer(Game& g)
 {
     if (g.Running != kRunning) {
-        ShowPausedStatus(g);
+        g.services.notifications->NightPauseConfirmed(g);
         SendPauseState(g, kStillPausedField);
         return TickOutcome::Nothing;
     }

@@ -35,8 +35,5 @@ void Toggle_Pause(Game& g);
 // peer's pause tells nobody.
 void PauseNight(Game& g, bool tellPeer);
 void ResumeNight(Game& g, bool tellPeer);
-// The night is paused and stays so (on each tick of a paused night, and when the peer followed
-// the pause): the windows are told, and show "Game Paused".
-void ShowPausedStatus(Game& g);
 
 }  // namespace kav

@@ -353,7 +353,7 @@ void New_Turn(Game& g)
     // One route display serves every raid: hiding it for the first raid slot hides it. The raid
     // panel lets the night's raids go too: the next night shows only what is detected in it.
     Draw_Raid_Route(g, FirstRaidSlot, 0);
-    Clear_Raid_Panel(g);
+    g.services.notifications->RaidChoiceCleared(g);
     g.GamePhase = GamePhaseCode::Planning;
     g.UnitFilter = 0;
     g.services.notifications->UnitFilterCleared(g);

@@ -4,7 +4,6 @@
 #include "windows/main/window_notifications.h"
 
 #include "ports/game.h"
-#include "rules/net/chat.h"
 #include "windows/display/window_state.h"
 
 namespace kav {
