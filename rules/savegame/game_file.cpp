@@ -59,7 +59,9 @@ std::optional<LoadedGame> Load_Game_File(Game& g)
 {
     FileProblem problem;
     std::optional<std::string> bytes = ReadFileBytes(GameFileIoPath(g), kMaxGameFileBytes, &problem);
-    if (bytes) {
+    if (bytes && bytes->empty()) {
+        problem = FileProblem{FileProblem::Kind::Empty, 0, 0};
+    } else if (bytes) {
         long long line = 0;
         LoadedGame loaded;
         if (LoadCampaignFromGameFile(g, *bytes, nullptr, &line, &loaded)) return loaded;
@@ -140,6 +142,10 @@ bool LoadCampaignFromGameFile(Game& g, std::string_view bytes, std::string* erro
         if (why.empty()) why = game_file::FirstBadCoordinate(*fresh, &layoutLine);
         badLine = reader.FileLineOfRecord(layoutLine);
     }
+    // Where a line lost an item or gained one, every later item was read a place out, and what
+    // was found wrong further on only follows from it: the player is shown that line.
+    const long long misfit = reader.FirstMisfitLine();
+    if (!why.empty() && misfit > 0 && (badLine == 0 || misfit < badLine)) badLine = misfit;
     if (!why.empty()) {
         if (error) *error = why;
         if (line) *line = badLine;
