@@ -81,6 +81,7 @@ void StartNight(Game& g, const NightWindowSteps& window)
     steps.afterTimers = window.afterTimers;
     steps.beforeNightPhase.push_back([](Game& game) { Update_Tech_Balance(game); });
     if (window.afterTechBalance) steps.beforeNightPhase.push_back(window.afterTechBalance);
+    steps.afterNightLayout = window.afterNightLayout;
     OpenNight(g, steps);
 }
 

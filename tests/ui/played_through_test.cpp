@@ -716,10 +716,15 @@ TEST(PlayedThrough, ThreeWeeksOfTheBritishSide)
         }
         auto* targets = p.Control<QComboBox>(kav::frmKAV::cboTargets);
         if (week == 1) {
-            // The assistant came up with the planner. After a click on the target box's text,
-            // closing the assistant leaves the plan as it stands; the closed box does not hold
-            // the keyboard.
+            // The assistant came up with the planner. A click on the target box's text opens
+            // its list, as a click anywhere on a drop-down list does; shut again without a pick,
+            // the box leaves the plan as it stands and does not hold the keyboard, and closing
+            // the assistant leaves the plan as it stands too.
             p.Click(targets);
+            EXPECT_TRUE(targets->view()->isVisible()) << "a click on the target's text left its list shut";
+            QTest::keyClick(targets->view(), Qt::Key_Escape);
+            EXPECT_FALSE(targets->view()->isVisible());
+            EXPECT_EQ(PlanShown(p), plan) << "the target box opened by its text and shut";
             EXPECT_FALSE(targets->hasFocus());
             p.Shoot("planner-before-the-assistant-closed.png");
             std::vector<QWidget*> others = p.OtherWindows();

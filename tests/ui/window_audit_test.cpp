@@ -65,6 +65,7 @@
 #include "ports/controls/session_windows_controls.h"
 #include "ports/controls/setup_windows_controls.h"
 #include "ports/game.h"
+#include "ports/records/mission.h"
 #include "rules/week/game_tick.h"
 #include "tests/support/game_timer.h"
 #include "tests/ui/catalogue_lookup.h"
@@ -561,6 +562,7 @@ public:
         }
         CheckOverlaps(state, window, top, seen);
         if (window == "frmKAVFile") CheckFileWindow(state, window, top);
+        if (window == "frmKAV") CheckWhatThePanelsTell(state, window, top);
     }
 
 private:
@@ -746,6 +748,46 @@ private:
         const QString folder = QDir(QString::fromStdString(game_.SavedGamesFolder)).dirName();
         if (folders != nullptr && folders->findItems(folder, Qt::MatchContains).isEmpty())
             Add(state, window, folders, "list", "the folder list does not name the folder \"" + folder.toStdString() + "\"");
+    }
+
+    // What the raid and unit panels tell the player, read as he reads them. The British raid
+    // panel that shows no raid shows no raid's times either. At night the German player never
+    // reads a raid's number of bombers, and his unit panel counts the aircraft ready tonight (not
+    // "out of" those in repair as well, as in the planning) and shows its Gruppe's intercept
+    // button, not the city button that shares its place.
+    void CheckWhatThePanelsTell(const std::string& state, const std::string& window, const QWidget* top)
+    {
+        using namespace kav::frmKAV;
+        auto shown = [&](kav::ControlId control) -> const QLabel* {
+            const auto* w = kav::test::FindChildControl<QLabel>(*top, control);
+            return w && w->isVisible() && !SeenRect(w, top).isEmpty() ? w : nullptr;
+        };
+        auto wrong = [&](const QLabel* w, const std::string& what) {
+            Add(state, window, w, "panel text", "\"" + w->text().toStdString() + "\": " + what);
+        };
+        const bool night = game_.GamePhase == GamePhaseCode::PulseResolving || game_.GamePhase == GamePhaseCode::BetweenPulses;
+        if (game_.PlayerSide == kav::SideCode::British) {
+            const QLabel* raid = shown(lblRaidNumber);
+            if (raid == nullptr || raid->text() != "Unknown") return;
+            for (kav::ControlId time : {lblTakeoff, lblTOT, lblLanding})
+                if (const QLabel* w = shown(time); w && w->text() != "TBD") wrong(w, "a raid's time with no raid shown");
+            if (const QLabel* w = shown(lblTDistance); w && w->text() != "Total Distance: 0 miles ")
+                wrong(w, "a raid's distance with no raid shown");
+            return;
+        }
+        if (game_.PlayerSide != kav::SideCode::German || !night) return;
+        if (const QLabel* w = shown(lblMAircraftN); w && !w->text().startsWith("Strength:"))
+            wrong(w, "the German player reads a raid's strength only as its size");
+        for (int k = 1; k <= 4; ++k)
+            if (const QLabel* w = shown(lblAC[k]); w && w->text().contains(" out of"))
+                wrong(w, "the planning's count of a Staffel at night");
+        const int gruppe = game_.SelectedUnit;
+        if (gruppe < 1 || gruppe > 30) return;
+        const int kind = game_.Missions[gruppe].MissionType;
+        const auto* city = kav::test::FindChildControl<QWidget>(*top, imgMMenu[12]);
+        if ((kind == kav::TypeCode::GermanNightfighter || kind == kav::TypeCode::WildeSau) && city && city->isVisible() &&
+            !SeenRect(city, top).isEmpty())
+            Add(state, window, city, "panel text", "the city button where the Gruppe's intercept button belongs");
     }
 
     static std::string Coordinate(int v) { return v == kAny ? "any" : std::to_string(v); }
@@ -1258,6 +1300,25 @@ struct PlayedGame {
             Shoot(shot);
         }
     }
+    // The planning ended by the planning menu's button, and the night's first moments audited as
+    // the player first sees them: at the first wait of the first pulse (its weather report, a
+    // line at a time), before the pulse's end has refreshed the panels.
+    void EndPlanningWatchingTheFirstPulse(const std::string& side)
+    {
+        bool looked = false;
+        clock.onWait = [&] {
+            if (looked || !NightRuns() || game.Pulse < 1) return;
+            looked = true;
+            Audit(side + " night, the first pulse");
+            std::string shot = side + "-night-first-pulse";
+            std::replace(shot.begin(), shot.end(), ' ', '-');
+            Shoot(shot);
+        };
+        window.imgPButton_Click(6);
+        clock.onWait = nullptr;
+        EXPECT_TRUE(looked) << "the first pulse waited nowhere";
+    }
+
     // The night on the large map, and paused, each by its command-bar button and back.
     void LargeMapAndPause(const std::string& state)
     {
@@ -1331,7 +1392,7 @@ TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
     p.dialogs.state = "British week 1, leaving the raid planner";
     p.window.imgExit_Click(6);
     p.Audit("British week 1, planning, a raid planned");
-    p.window.imgPButton_Click(6);
+    p.EndPlanningWatchingTheFirstPulse("British week 1");
     ASSERT_TRUE(p.NightRuns());
     p.NightAt("British week 1", {0, 8});
     p.MessageListSizes("British week 1 night");
@@ -1358,7 +1419,7 @@ TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
     p.NewGame(kav::SideCode::German);
     p.Audit("German week 1, planning");
     p.PlanningWindows("German week 1");
-    p.window.imgPButton_Click(6);
+    p.EndPlanningWatchingTheFirstPulse("German week 1");
     ASSERT_TRUE(p.NightRuns());
     p.NightAt("German week 1", {0, 3, 10});
     p.MessageListSizes("German week 1 night");
@@ -1464,7 +1525,7 @@ TEST(WindowAuditByEmail, BothTurnFilesAndTheReplay)
     p.LoadFromSetUp(kav::SideCode::German, "Mail.raf", "set-up, German e-mail", kav::GameTypeCode::PlayByEmail);
     ASSERT_EQ(g.PlayerSide, kav::SideCode::German);
     p.Audit("German e-mail week 1, planning");
-    p.window.imgPButton_Click(6);
+    p.EndPlanningWatchingTheFirstPulse("German e-mail week 1");
     ASSERT_TRUE(p.NightRuns());
     p.NightAt("German e-mail week 1", {0, 20});
     p.dialogs.fileName = "Mail.njg";
@@ -1478,6 +1539,7 @@ TEST(WindowAuditByEmail, BothTurnFilesAndTheReplay)
     p.clock.onWait = [&] {
         if (g.ReplayActive != -1) return;
         ++waits;
+        if (waits == 1) p.Audit("British e-mail replay, its start");
         if (waits == 40 || waits == 200) p.Audit("British e-mail replay, wait " + std::to_string(waits));
     };
     p.LoadFromSetUp(kav::SideCode::British, "Mail.njg", "set-up, British e-mail", kav::GameTypeCode::PlayByEmail);

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,6 +19,7 @@
 #include "ports/game.h"
 #include "ui/application.h"
 #include "ui/assets.h"
+#include "ui/controls/chooser.h"
 #include "ui/controls/lines_and_shapes.h"
 #include "ui/core_entry.h"
 #include "ui/game_text.h"
@@ -112,37 +112,7 @@ public:
 
 int GameButton(Qt::MouseButton b) { return b == Qt::RightButton ? MouseButton::Right : MouseButton::Left; }
 
-// A turn of the wheel over a closed box would pick the item above or below the shown one.
-class NoWheelPick : public QObject {
-public:
-    explicit NoWheelPick(QComboBox* box) : QObject(box), box_(box) { box->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        return event->type() == QEvent::Wheel && !box_->view()->isVisible();
-    }
-
-private:
-    QComboBox* box_;
-};
-
 }  // namespace
-
-// The choosers show a text of their own (the unit's status, its airfield) besides their items.
-void frmKAV::MakeChooser(QComboBox* combo)
-{
-    combo->setEditable(true);
-    combo->lineEdit()->setReadOnly(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    // Only a pick from the list chooses. An editable box would also take its shown text as a
-    // pick when it loses the focus (another window comes up) or on Return, and choose again
-    // what the game has already carried out: a raid's target chosen again resets its route.
-    QObject::disconnect(combo->lineEdit(), SIGNAL(editingFinished()), combo, nullptr);
-    QObject::disconnect(combo->lineEdit(), SIGNAL(returnPressed()), combo, nullptr);
-    // Nor does a turn of the wheel over the closed box.
-    new NoWheelPick(combo);
-}
 
 void frmKAV::lblAlert_Click(int index)
 {

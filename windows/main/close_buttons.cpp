@@ -120,7 +120,8 @@ void CloseInformationWindow(Game& g)
     window.SetVisible(imgExit[7], false);
     window.Park(shpID);
     window.Park(shpID2);
-    Draw_Range_Circles(g);
+    // The Gruppe shown beside the list leaves the maps with the list: its range ring goes too.
+    Clear_RangeRing(g);
 
     if (Windows(g).InfoListKind == 5) EndOfSpecialEvents(g);
     Windows(g).InfoListKind = 0;
