@@ -5,7 +5,6 @@
 #include "ports/records/unit.h"
 #include "rules/campaign/airfield_assignment.h"
 #include "rules/campaign/demand_checks.h"
-#include "rules/campaign/demand_checks.h"
 #include "rules/campaign/research.h"
 #include "rules/campaign/scenario_settings.h"
 #include "rules/campaign/unit_rules.h"
