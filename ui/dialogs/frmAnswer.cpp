@@ -33,15 +33,17 @@ QString ShownText(const std::string& text)
     return FromGameText(shown);
 }
 
-// The design's message label holds two lines, and a longer message is cut at its edge. A text
-// with a line break of its own is shown whole instead: the label, and the box under it, grow
-// by what it needs beyond those two lines. Every other box keeps the design's size.
+// The design's message label holds two lines. A longer message (a file error's reason under its
+// path, a question about a turn file) is shown whole: the label, and the box under it, grow by
+// the lines it needs beyond those two, and the buttons move down with them, as far under its
+// last line as they stand under the second.
 int ExtraMessageHeight(const std::string& text)
 {
-    if (text.find('\n') == std::string::npos) return 0;
-    const QRect needed = QFontMetrics(BoxFont()).boundingRect(QRect(0, 0, kMessageWidth, 4096),
-                                                             Qt::TextWordWrap | Qt::AlignHCenter, ShownText(text));
-    return std::max(0, needed.height() - kMessageHeight);
+    const QFontMetrics fm(BoxFont());
+    const QRect room(0, 0, kMessageWidth, 4096);
+    const int needed = fm.boundingRect(room, Qt::TextWordWrap | Qt::AlignHCenter, ShownText(text)).height();
+    const int twoLines = fm.boundingRect(room, Qt::AlignHCenter, "A\nA").height();
+    return std::max(0, needed - twoLines);
 }
 
 }  // namespace

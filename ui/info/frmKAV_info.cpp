@@ -11,8 +11,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -23,6 +26,7 @@
 #include "ui/controls/lines_and_shapes.h"
 #include "ui/core_entry.h"
 #include "ui/game_text.h"
+#include "ui/info/info_list_cells.h"
 #include "ui/main/frmKAV.h"
 #include "ui/main/mouse_hook.h"
 #include "windows/display/window_state.h"
@@ -75,7 +79,6 @@ private:
 };
 
 // The list's rows: the tab-separated fields drawn in their columns under the header's titles.
-// An empty field takes no column; the last field (a unit's status) always takes the last one.
 class ColumnDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -84,28 +87,15 @@ public:
     {
         QStyleOptionViewItem plain = option;
         initStyleOption(&plain, index);
-        const QStringList fields = plain.text.split('\t');
+        const QString text = plain.text;
         plain.text.clear();
         QStyle* style = plain.widget ? plain.widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, plain.widget);
-        std::vector<int> columns;
-        std::vector<QString> texts;
-        for (const QString& f : fields)
-            if (!f.isEmpty()) texts.push_back(f);
-        if (texts.size() <= 3) columns = {3, 87, 189};                      // airfields
-        else if (texts.size() == 4) columns = {3, 84, 172, 285};            // cities
-        else columns = {3, 100, 152, 190, 288, 368, 434, 478, 573};         // units
         painter->save();
         painter->setPen(option.state & QStyle::State_Selected ? option.palette.color(QPalette::HighlightedText)
                                                               : option.palette.color(QPalette::Text));
-        for (std::size_t k = 0; k < texts.size(); ++k) {
-            const bool last = k + 1 == texts.size();
-            const int x = last && texts.size() > 4 ? columns.back() : columns[std::min(k, columns.size() - 1)];
-            // A field never runs into the next column.
-            const int next = k + 1 < columns.size() && !last ? columns[k + 1] - 2 : option.rect.width();
-            const QRect cell(option.rect.left() + x, option.rect.top(), std::max(0, next - x), option.rect.height());
-            painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, texts[k]);
-        }
+        for (const InfoListCell& cell : InfoListCells(text, option.rect))
+            painter->drawText(cell.rect, Qt::AlignLeft | Qt::AlignVCenter, cell.text);
         painter->restore();
     }
 };
@@ -127,6 +117,51 @@ private:
     QComboBox* box_;
 };
 
+// A chooser shows every name whole: the text it shows from its first letter (an airfield's
+// name comes with the blanks of its 20 characters after it, and the box would keep its end in
+// view: "euruppin"), and, where the design's width is too narrow for its text or its longest
+// item ("Wiesbaden-Erbenheim"), the box grows to the right as far as its panel lets it. Its
+// drop-down list is as wide as its longest item.
+class WholeNames : public QObject {
+public:
+    explicit WholeNames(QComboBox* box) : QObject(box), box_(box), designWidth_(box->width())
+    {
+        QLineEdit* edit = box->lineEdit();
+        box->view()->setTextElideMode(Qt::ElideNone);
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+            edit->setCursorPosition(0);
+            Fit();
+        });
+        connect(box->model(), &QAbstractItemModel::rowsInserted, this, &WholeNames::Fit);
+        connect(box->model(), &QAbstractItemModel::rowsRemoved, this, &WholeNames::Fit);
+        connect(box->model(), &QAbstractItemModel::modelReset, this, &WholeNames::Fit);
+    }
+
+private:
+    void Fit()
+    {
+        const QFontMetrics fm(box_->font());
+        QString shown = box_->lineEdit()->text();
+        while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+        int widest = fm.horizontalAdvance(shown);
+        for (int i = 0; i < box_->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(box_->itemText(i)));
+        // The edit keeps two pixels either side of its text, and the box its frame and arrow.
+        QStyleOptionComboBox option;
+        option.initFrom(box_);
+        option.editable = true;
+        const int needed =
+            box_->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest + 4, fm.height()), box_).width();
+        int width = std::max(designWidth_, needed);
+        if (const QWidget* panel = box_->parentWidget()) width = std::min(width, std::max(designWidth_, panel->width() - box_->x()));
+        box_->resize(width, box_->height());
+        QAbstractItemView* list = box_->view();
+        list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth());
+    }
+
+    QComboBox* box_;
+    int designWidth_;
+};
+
 }  // namespace
 
 // The choosers show a text of their own (the unit's status, its airfield) besides their items.
@@ -142,6 +177,7 @@ void frmKAV::MakeChooser(QComboBox* combo)
     QObject::disconnect(combo->lineEdit(), SIGNAL(returnPressed()), combo, nullptr);
     // Nor does a turn of the wheel over the closed box.
     new NoWheelPick(combo);
+    new WholeNames(combo);
 }
 
 void frmKAV::lblAlert_Click(int index)
