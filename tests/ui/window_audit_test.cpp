@@ -88,6 +88,7 @@
 #include "rules/protocol/dispatcher.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/session_layer.h"
+#include "rules/savegame/file_transfer.h"
 #include "rules/savegame/game_file.h"
 #include "rules/week/game_tick.h"
 #include "tests/support/game_timer.h"
@@ -113,8 +114,10 @@
 #include "ui/platform.h"
 #include "windows/dialogs/file_window.h"
 #include "windows/dialogs/game_setup.h"
+#include "windows/dialogs/session_windows.h"
 #include "windows/display/window_state.h"
 #include "windows/main/situation_display.h"
+#include "windows/main/network_steps.h"
 #include "windows/main/week_windows.h"
 #include "windows/panels/campaign_chart.h"
 #include "rules/net/chat.h"
@@ -1812,8 +1815,17 @@ TEST(WindowAuditOfTheBoxes, EveryBoxAndNoticeWithItsLongestText)
     p.window.Form_Load();
     p.window.CloseTitle();
 
-    // From the set-up window: the help file not found, and a saved game of a long name that is
-    // not a game file.
+    // From the set-up window: the About box's system information, the help file not found,
+    // and a saved game of a long name that is not a game file.
+    p.dialogs.state = "set-up, the About box";
+    {
+        QWidget* about = kav::test::FindChildControl<QWidget>(p.SetUp(), kav::frmPlayerSide::imgMMenu[21]);
+        ASSERT_NE(about, nullptr);
+        QTest::mouseClick(about, Qt::LeftButton, {}, {5, 5});
+        ASSERT_NE(p.dialogs.OpenAbout(), nullptr);
+        p.dialogs.OpenAbout()->StartSysInfo();
+        p.dialogs.OpenAbout()->close();
+    }
     p.dialogs.state = "set-up, the help";
     kav::Load_Document(g, "\\Help\\No such help file.chm");
     const std::string damaged = "The winter campaign of the Pathfinder Force, saved again.btl";
@@ -1887,14 +1899,18 @@ TEST(WindowAuditOfTheBoxes, EveryBoxAndNoticeWithItsLongestText)
     squadron = kept;
     p.window.imgExit_Click(7);
 
-    // A raid begun without command points.
+    // A raid begun in the raid planner without command points; then a save, over a file of that
+    // name.
+    p.window.imgPButton_Click(2);
     const int16_t points = g.BritishCP;
     g.BritishCP = 0;
-    p.window.imgPButton_Click(2);
     p.dialogs.state = british + ", raid planner without command points";
     p.Click(kav::frmKAV::imgNewM);
-    p.window.imgExit_Click(6);
     g.BritishCP = points;
+    p.window.imgExit_Click(6);
+    p.dialogs.fileName = damaged;
+    p.dialogs.state = british + ", saved over a file";
+    p.window.imgMMenu_Click(1);
 
     // A recorded night that could not be replayed.
     p.dialogs.state = british + ", the replay";
@@ -1919,6 +1935,11 @@ TEST(WindowAuditOfTheBoxes, EveryBoxAndNoticeWithItsLongestText)
                                     .Finish());
     g.Week = 1;
     g.AwaitingHostCopy = false;
+    // A game file the other computer sent, kept under another name than its own, the longest a
+    // received file may have and without a blank to break it at; and the refusals of a join.
+    const std::string longestName = std::string(kav::kLongestReceivedName - 8, 'W') + " (2).btl";
+    kav::Show_File_Kept_Under_Other_Name(g, "Received game saved", longestName);
+    for (uint32_t flag : {0x1u, 0x20u}) kav::ShowSessionBox(g, kav::JoinFlagsRefusal(flag));
     g.GameType = kav::GameTypeCode::SinglePlayer;
     g.services.network = nullptr;
 

@@ -18,19 +18,48 @@ namespace {
 constexpr int kMessageWidth = 353;
 constexpr int kMessageHeight = 33;
 
+// A word wider than the message (a file name without a blank, as the other computer may send
+// one) broken where the line is full, so that it is wrapped inside the box rather than running
+// past both its edges.
+QString BreakLongWords(const QString& text)
+{
+    const QFontMetrics fm(BoxFont());
+    QString shown;
+    QString word;
+    const auto endWord = [&] {
+        while (fm.horizontalAdvance(word) > kMessageWidth) {
+            qsizetype fits = 1;
+            while (fits < word.size() && fm.horizontalAdvance(word.left(fits + 1)) <= kMessageWidth) ++fits;
+            shown += word.left(fits) + '\n';
+            word.remove(0, fits);
+        }
+        shown += word;
+        word.clear();
+    };
+    for (QChar c : text) {
+        if (c == ' ' || c == '\n') {
+            endWord();
+            shown += c;
+        } else {
+            word += c;
+        }
+    }
+    endWord();
+    return shown;
+}
+
 // The text as the label shows it. A text with a line break of its own (a file error's reason
 // under its path) loses the blanks before each break, which would only push the break onto a
 // line of its own.
 QString ShownText(const std::string& text)
 {
-    if (text.find('\n') == std::string::npos) return FromGameText(text);
     std::string shown;
     for (char c : text) {
         if (c == '\n')
             while (!shown.empty() && shown.back() == ' ') shown.pop_back();
         shown += c;
     }
-    return FromGameText(shown);
+    return BreakLongWords(FromGameText(shown));
 }
 
 // The design's message label holds two lines. A longer message (a file error's reason under its

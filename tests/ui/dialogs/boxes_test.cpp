@@ -74,7 +74,8 @@ TEST_F(BoxTest, AFileErrorShowsItsReasonWholeUnderThePath)
 }
 
 // A question longer than the design's two lines shows its last line above the buttons, which
-// move down with the box's foot; one of two lines keeps the design's size.
+// move down with the box's foot; one of two lines keeps the design's size. No line runs past the
+// box's edges.
 TEST_F(BoxTest, ALongQuestionShowsItsLastLineAboveTheButtons)
 {
     struct Case {
@@ -90,6 +91,11 @@ TEST_F(BoxTest, ALongQuestionShowsItsLastLineAboveTheButtons)
          "computer's copy was saved as /home/player/Kavrolund/Saved Games/Disagreement Week 44 Point 3 Client.btl. "
          "The other computer saved its copy as Disagreement Week 44 Point 3 Host.btl in its saved-games folder.",
          true},
+        // A file name the other computer sent, without a blank to break it at: wrapped inside
+        // the box where a line is full.
+        {"Received game saved as \"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW (2).btl\" "
+         "beside the file of that name.",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -99,6 +105,7 @@ TEST_F(BoxTest, ALongQuestionShowsItsLastLineAboveTheButtons)
         const QRect needed = message->fontMetrics().boundingRect(QRect(0, 0, message->width(), 1000),
                                                                  Qt::TextWordWrap | Qt::AlignHCenter, message->text());
         EXPECT_LE(needed.height(), message->height()) << "shown whole";
+        EXPECT_LE(needed.width(), message->width()) << "inside the box's edges";
         EXPECT_EQ(box.height() > 104, c.grows);
         const int extra = box.height() - 104;
         EXPECT_EQ(message->geometry(), QRect(16, 32, 353, 33 + extra));
