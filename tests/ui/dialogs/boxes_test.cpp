@@ -323,6 +323,14 @@ TEST_F(BoxTest, TheWeeklyNoticeStaysOpenAndTakesTheNextListInTheSameWindow)
     EXPECT_EQ(open->List()->count(), 2);
     // Centred on the main window: (1024 - 370) / 2, (768 - 106 2/3) / 2.
     EXPECT_EQ(open->pos(), QPoint(327, 330));
+
+    // Closed by the player, and the next notice comes before the closed window is deleted: it
+    // opens a window the player sees.
+    open->close();
+    ShowNoticeBox(*g, "  Kavrolund", "New squadrons this week:", 0, 5550, 1600, false, {"No. 7 Squadron"});
+    ASSERT_NE(dialogs.OpenNotice(), nullptr);
+    EXPECT_TRUE(dialogs.OpenNotice()->isVisible());
+    EXPECT_EQ(dialogs.OpenNotice()->Message()->text(), "New squadrons this week:");
 }
 
 }  // namespace
