@@ -30,7 +30,11 @@
 //     closing screen;
 //   - a campaign the computer plays on both sides, headless, loaded in a middle week and at its
 //     end for either side (the status screen and its chart, the new-aircraft notice, a notice);
-//   - a game by e-mail through both turn files and the British player's replay of the night;
+//   - a game by e-mail through both turn files and the British player's replay of the night,
+//     a turn of another week and one of another campaign loaded;
+//   - every box and notice no state above reaches, each shown by the game's own procedure with
+//     its longest text (the weekly notices, a new ace, the demand not met, the unit commands'
+//     messages, file errors, a network game's boxes, the new-aircraft notice);
 //   - the host, join, chat and status windows of one computer, and of two computers over a
 //     session on this machine (CTest label realtime).
 // The game's waits run on a clock the test advances; the night's pulses are the game timer's own
@@ -89,7 +93,6 @@
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/session_layer.h"
 #include "rules/savegame/file_transfer.h"
-#include "rules/savegame/game_file.h"
 #include "rules/week/game_tick.h"
 #include "tests/support/game_timer.h"
 #include "tests/ui/catalogue_lookup.h"
@@ -125,7 +128,6 @@
 #include "rules/reports/event_clips.h"
 #include "windows/panels/game_panels.h"
 #include "windows/panels/info_window.h"
-#include "windows/panels/raid_planner.h"
 #include "windows/panels/unit_commands.h"
 
 namespace {
@@ -777,9 +779,6 @@ private:
         option.font = view->font();
         option.fontMetrics = QFontMetrics(view->font());
         option.widget = view;
-        // A chooser's list draws its items as menu lines, which are measured around the text
-        // they are given.
-        option.rect = QRect(0, 0, option.fontMetrics.horizontalAdvance(index.data().toString()), option.fontMetrics.height());
         option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
         return view->itemDelegateForIndex(index)->sizeHint(option, index).width();
     }
