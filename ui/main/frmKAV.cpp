@@ -438,6 +438,12 @@ void frmKAV::SetCaption(std::string_view control, int index, const std::string& 
     // name and, in the planning, the whole strength after it: centred in its label, a line wider
     // than the label lost both numbers.
     if (control == "lblAC") FitCaptionToWidth(l);
+    // A Gruppe's airfield line names the longest airfields in full ("Airfield:
+    // Wiesbaden-Erbenheim") in the condensed face.
+    if (control == "lblAirfield") FitCaptionToWidth(l);
+    // The chart's value labels are as high as their lines of text, so that the chart can
+    // centre each on its line and keep it clear of its neighbour and of the scales' captions.
+    if (control == "lblAAR") l->resize(l->width(), l->heightForWidth(l->width()));
 }
 
 // The status screen's upper bar places its two headings with runs of blanks, counted for the
