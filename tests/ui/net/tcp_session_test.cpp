@@ -331,6 +331,22 @@ TEST(TcpSessionLimits, ANewConnectionPushesOutTheOneThatHasComeLeastFarInItsJoin
         }
         EXPECT_FALSE(Closed(*fresh));
     }
+
+    // A joining computer that finds every place held by a stranger joins all the same.
+    TcpSession host(LoopbackPorts(), limits);
+    ASSERT_TRUE(host.Create("ALPHA", KeyOf(1), "Alpha", "Host", 4));
+    std::vector<std::unique_ptr<QTcpSocket>> strangers;
+    for (const char* from : {"127.0.0.2", "127.0.0.2", "127.0.0.3", "127.0.0.3"}) {
+        strangers.push_back(ConnectFrom(from, host));
+        ASSERT_TRUE(strangers.back()) << from;
+    }
+    ASSERT_TRUE(UntilEvents([&] { return host.PendingConnections() == limits.pendingConnections; }));
+    TcpSession player(LoopbackPorts(host.SearchPort()));
+    player.Join({QHostAddress::LocalHost, {"ALPHA", 0, 1, 4, host.TcpPort()}}, KeyOf(1), "Bravo", "Player");
+    ASSERT_TRUE(UntilEvents([&] { return player.State() != TcpSession::JoinState::Connecting; }, kWaitMs));
+    EXPECT_EQ(player.State(), TcpSession::JoinState::Joined);
+    EXPECT_EQ(host.PlayerNames(), (std::vector<std::string>{"Alpha", "Bravo"}));
+    EXPECT_EQ(AnswerUpToTheClose(*strangers.front()), session::RefuseFrame(session::RefuseReason::SessionFull));
 }
 
 // Strangers without the password, from one address or several, each open a connection every
