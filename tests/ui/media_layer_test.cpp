@@ -184,7 +184,7 @@ protected:
     QWidget* Surface() { return window.FindWidget(kav::frmKAV::picVideo); }
     QString Label() { return static_cast<QLabel*>(window.FindWidget(kav::frmKAV::Label2))->text(); }
     QString Caption() { return static_cast<QLabel*>(window.FindWidget(kav::frmKAV::lblVideo))->text(); }
-    QMediaPlayer& Player() { return media->Clips().Player(); }
+    QMediaPlayer& Player() { return *media->Clips().findChild<QMediaPlayer*>(); }
 
     // The video timer runs on it; the clips play in real time.
     kav::test::ManualClockInUse clock;
