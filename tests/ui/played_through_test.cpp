@@ -1034,7 +1034,6 @@ TEST(PlayedThrough, TheGermanNightsCountersAndAnInterceptDuringThePause)
     EXPECT_EQ(p.processEnds, 0);
 }
 
-
 // --- No window left black ---
 
 // A screen the size of the game: the display mode puts its black screen behind the game, as it
@@ -1048,7 +1047,6 @@ public:
 // A window opened over `front` belongs to it, so that the desktop keeps it over `front`.
 void ExpectOver(const QWidget* w, const QWidget* front, const std::string& what)
 {
-    ASSERT_NE(w, nullptr) << what << " did not open";
     ASSERT_NE(w->windowHandle(), nullptr) << what;
     EXPECT_EQ(w->windowHandle()->transientParent(), front->windowHandle())
         << what << " does not belong to " << Name(front);
@@ -1083,8 +1081,8 @@ TEST(PlayedThrough, NoWindowLeavesTheScreenBlack)
 
     p.Click(setup->Control(kav::frmPlayerSide::imgMMenu[21]));
     ui::frmKAVAbout* about = p.dialogs.OpenAbout();
+    ASSERT_NE(about, nullptr) << "the About box did not open";
     ExpectOver(about, setup, "the About box");
-    ASSERT_NE(about, nullptr);
     p.Click(about->OkButton());
     ExpectInFront(setup, "the About box closed with OK");
 
@@ -1155,8 +1153,8 @@ TEST(PlayedThrough, NoWindowLeavesTheScreenBlack)
     ASSERT_TRUE(saved) << "the German turn file was not saved";
     ASSERT_TRUE(setup->isVisible()) << "no set-up after the German turn";
     ui::frmKAVReport* diary = p.dialogs.OpenWarDiary();
+    ASSERT_NE(diary, nullptr) << "no war diary after the German turn";
     ExpectOver(diary, setup, "the war diary");
-    ASSERT_NE(diary, nullptr);
     p.CloseWindow(diary);
     ExpectInFront(setup, "the war diary closed with its x");
     EXPECT_EQ(p.processEnds, 0);
