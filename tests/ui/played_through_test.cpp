@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -47,6 +48,7 @@
 #include "ui/dialogs/frmAMessage.h"
 #include "ui/dialogs/frmAnswer.h"
 #include "ui/dialogs/frmGLevel.h"
+#include "ui/dialogs/frmKAVAbout.h"
 #include "ui/dialogs/frmKAVCP.h"
 #include "ui/dialogs/frmKAVFile.h"
 #include "ui/dialogs/frmKAVOptions.h"
@@ -57,6 +59,7 @@
 #include "ui/dialogs/game_dialogs.h"
 #include "ui/main/frmKAV.h"
 #include "ui/main/mouse_hook.h"
+#include "ui/media/display_mode.h"
 #include "ui/platform.h"
 #include "windows/display/map_clicks.h"
 #include "windows/display/window_state.h"
@@ -1033,6 +1036,132 @@ TEST(PlayedThrough, TheGermanNightsCountersAndAnInterceptDuringThePause)
         EXPECT_EQ(caption(kav::frmKAV::lblMHeading), "Heading:");
         EXPECT_EQ(p.Control<QListWidget>(kav::frmKAV::lstInterceptors)->count(), 0);
     }
+    EXPECT_EQ(p.processEnds, 0);
+}
+
+// --- No window left black ---
+
+// A screen the size of the game: the display mode puts its black screen behind the game, as it
+// does on every screen that holds the game.
+class GameSizedScreen : public ui::DisplayScreen {
+public:
+    QRect Geometry() override { return {0, 0, 1024, 768}; }
+    void ShowBox(const QString&, const QString&) override {}
+};
+
+// A window opened over `front` belongs to it, so that the desktop keeps it over `front`.
+void ExpectOver(const QWidget* w, const QWidget* front, const std::string& what)
+{
+    ASSERT_NE(w->windowHandle(), nullptr) << what;
+    EXPECT_EQ(w->windowHandle()->transientParent(), front->windowHandle())
+        << what << " does not belong to " << Name(front);
+}
+
+// After a window over `front` has closed, `front` is shown and is the active window: the
+// player's clicks and keys reach it, and the desktop shows it, not the black screen behind it.
+void ExpectInFront(const QWidget* front, const std::string& after)
+{
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(front->isVisible()) << Name(front) << " is not shown after " << after;
+    EXPECT_EQ(QApplication::activeWindow(), front)
+        << Name(QApplication::activeWindow()) << " is active after " << after << ", not " << Name(front);
+}
+
+// The windows that were reported to leave the screen black under a real window manager, and the
+// windows on the way there, each closed as the player closes it: the About box and the options
+// over the set-up, the British e-mail turn (the scenario settings, the question and the save
+// window), and the German e-mail turn, whose war diary opens over the set-up after his turn file
+// is saved.
+TEST(PlayedThrough, NoWindowLeavesTheScreenBlack)
+{
+    Player p;
+    GameSizedScreen screen;
+    ui::DisplayMode mode(screen);
+    mode.Init_DirectDraw(p.window);
+    ASSERT_TRUE(mode.IsFullScreen());
+    QTest::keyClick(p.window.TitleWindow(), Qt::Key_Escape);
+    ui::frmPlayerSide* setup = p.dialogs.OpenPlayerSide();
+    ASSERT_NE(setup, nullptr);
+    ExpectInFront(setup, "the title");
+
+    p.Click(setup->Control(kav::frmPlayerSide::imgMMenu[21]));
+    ui::frmKAVAbout* about = p.dialogs.OpenAbout();
+    ASSERT_NE(about, nullptr) << "the About box did not open";
+    ExpectOver(about, setup, "the About box");
+    p.Click(about->OkButton());
+    ExpectInFront(setup, "the About box closed with OK");
+
+    bool optionsShown = false;
+    p.answer = [&](QWidget* w) {
+        auto* options = qobject_cast<ui::frmKAVOptions*>(w);
+        ASSERT_NE(options, nullptr) << Name(w);
+        ExpectOver(options, setup, "the options");
+        optionsShown = true;
+        p.Click(options->OkButton());
+    };
+    p.Click(setup->Control(kav::frmPlayerSide::imgMMenu[15]));
+    EXPECT_TRUE(optionsShown);
+    ExpectInFront(setup, "the options closed with OK");
+
+    // The British turn: a new game by e-mail, its planning ended at once and the turn file saved.
+    p.Click(setup->Control(kav::frmPlayerSide::imgPOption[4]));
+    p.Click(setup->Control(kav::frmPlayerSide::imgside[SideCode::British]));
+    p.answer = [&](QWidget* w) {
+        auto* scenario = qobject_cast<ui::frmGLevel*>(w);
+        ASSERT_NE(scenario, nullptr) << Name(w);
+        ExpectOver(scenario, setup, "the scenario settings");
+        p.Click(scenario->OkButton());
+    };
+    p.Click(setup->Control(kav::frmPlayerSide::imgNGame[0]));
+    ExpectInFront(&p.window, "the scenario settings closed with OK");
+    // The turn file is saved under a typed name; a box on the way there is answered as it comes.
+    bool saved = false;
+    std::function<void(QWidget*)> saveTurn = [&](QWidget* w) {
+        auto* file = qobject_cast<ui::frmKAVFile*>(w);
+        if (!file) {
+            ExpectOver(w, &p.window, Name(w));
+            if (auto* box = qobject_cast<ui::frmAnswer*>(w)) p.Click(box->Button(box->Button(2)->isVisible() ? 2 : 1));
+            else p.CloseWindow(w);
+            p.answer = saveTurn;
+            return;
+        }
+        ExpectOver(file, &p.window, "the save window");
+        p.Click(file->NameBox());
+        QTest::keyClicks(file->NameBox(), "Mail");
+        p.Click(file->OkButton());
+        saved = file->Wrote();
+    };
+    p.answer = saveTurn;
+    p.Click(kav::frmKAV::imgPButton[6]);
+    ASSERT_TRUE(saved) << "the British turn file was not saved";
+    ASSERT_TRUE(setup->isVisible()) << "no set-up after the British turn";
+    ExpectInFront(setup, "the British turn file saved");
+
+    // The German turn: the British turn file loaded, the night played, his turn file saved.
+    p.Click(setup->Control(kav::frmPlayerSide::imgPOption[4]));
+    p.answer = [&](QWidget* w) {
+        auto* file = qobject_cast<ui::frmKAVFile*>(w);
+        ASSERT_NE(file, nullptr) << Name(w);
+        ExpectOver(file, setup, "the load window");
+        const auto rows = file->Files()->findItems("Mail", Qt::MatchStartsWith);
+        ASSERT_FALSE(rows.isEmpty()) << "the British turn file is not listed";
+        p.PickRow(file->Files(), file->Files()->row(rows.front()));
+        p.Click(file->OkButton());
+    };
+    p.Click(setup->Control(kav::frmPlayerSide::imgside[SideCode::German]));
+    ASSERT_TRUE(p.window.isVisible()) << "the British turn file was not loaded";
+    ExpectInFront(&p.window, "the British turn file loaded");
+    saved = false;
+    p.answer = saveTurn;
+    p.Click(kav::frmKAV::imgPButton[6]);
+    for (int step = 0; step < 2000 && !saved; ++step) p.Wait(250);
+    ASSERT_TRUE(saved) << "the German turn file was not saved";
+    ASSERT_TRUE(setup->isVisible()) << "no set-up after the German turn";
+    ui::frmKAVReport* diary = p.dialogs.OpenWarDiary();
+    ASSERT_NE(diary, nullptr) << "no war diary after the German turn";
+    ExpectOver(diary, setup, "the war diary");
+    p.CloseWindow(diary);
+    ExpectInFront(setup, "the war diary closed with its x");
     EXPECT_EQ(p.processEnds, 0);
 }
 
