@@ -70,6 +70,7 @@
 #include "tests/ui/catalogue_lookup.h"
 #include "tests/rules/net/network_pair_fixture.h"
 #include "tests/ui/manual_clock_in_use.h"
+#include "tests/ui/map_names.h"
 #include "tests/ui/net/loopback_session.h"
 #include "tests/ui/started_window.h"
 #include "tools/campaign/campaign_runner.h"
@@ -561,6 +562,7 @@ public:
         }
         CheckOverlaps(state, window, top, seen);
         if (window == "frmKAVFile") CheckFileWindow(state, window, top);
+        if (window == "frmKAV") CheckMapNames(state, window, top);
     }
 
 private:
@@ -746,6 +748,22 @@ private:
         const QString folder = QDir(QString::fromStdString(game_.SavedGamesFolder)).dirName();
         if (folders != nullptr && folders->findItems(folder, Qt::MatchContains).isEmpty())
             Add(state, window, folders, "list", "the folder list does not name the folder \"" + folder.toStdString() + "\"");
+    }
+
+    // The names on the map shown, read as the player reads them (tests/ui/map_names.h).
+    void CheckMapNames(const std::string& state, const std::string& window, const QWidget* top)
+    {
+        for (const char* name : {"picMap", "picMap2"}) {
+            const QWidget* map = top->findChild<QWidget*>(name);
+            if (map == nullptr || !map->isVisible()) continue;
+            for (const kav::test::MapNameProblem& p : kav::test::ReadMapNames(*map).problems) {
+                Finding f{state, window, p.control, "map names", p.what};
+                const bool known = std::any_of(findings.begin(), findings.end(), [&](const Finding& old) {
+                    return old.window == f.window && old.control == f.control && old.what == f.what;
+                });
+                if (!known) findings.push_back(f);
+            }
+        }
     }
 
     static std::string Coordinate(int v) { return v == kAny ? "any" : std::to_string(v); }

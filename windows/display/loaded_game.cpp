@@ -15,6 +15,7 @@
 #include "rules/reports/messages.h"
 #include "rules/savegame/game_file.h"
 #include "rules/savegame/game_file_rebuild.h"
+#include "windows/display/map_labels.h"
 #include "windows/display/map_markers.h"
 
 namespace kav {
@@ -72,6 +73,7 @@ void ShowTargetOnMaps(Game& g, int i)
     std::string name = t.Name.RTrimmed();
     MoveTo(w, frmKAV::lblTarget[i], Pixel(t.X + 12.0f), Pixel(t.Y - 6.0f));
     w.SetVisible(frmKAV::lblTarget[i], true);
+    w.SetVisible(frmKAV::linTarget[i], true);
     w.SetCaption(frmKAV::lblTarget[i], name);
     w.BringToFront(frmKAV::lblTarget[i]);
 
@@ -87,6 +89,7 @@ void ShowTargetOnMaps(Game& g, int i)
 
     MoveTo(w, frmKAV::lblTarget2[i], OverviewPixel(t.X + 20.0f), OverviewPixel(t.Y - 6.0f));
     w.SetVisible(frmKAV::lblTarget2[i], true);
+    w.SetVisible(frmKAV::linTarget2[i], true);
     w.SetCaption(frmKAV::lblTarget2[i], name);
     w.BringToFront(frmKAV::lblTarget2[i]);
 
@@ -102,6 +105,7 @@ void Show_Loaded_Game(Game& g, bool dayOrNightTurned)
     for (int i : g.Targets.Indices()) {
         if (game_file::IsOnTheMaps(g.Targets[i])) ShowTargetOnMaps(g, i);
     }
+    Place_Target_Labels(g);
     Show_Clock(g, dayOrNightTurned);
     Show_Messages_And_Speed_Reset(g);
     Show_No_Raid(g);
