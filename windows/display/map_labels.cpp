@@ -9,7 +9,6 @@
 #include "ports/controls/main_window.h"
 #include "ports/controls/window_layout.h"
 #include "ports/game.h"
-#include "ports/numbers/numeric.h"
 #include "ports/records/target.h"
 #include "rules/map/projection.h"
 #include "rules/savegame/game_file_rebuild.h"
@@ -81,6 +80,9 @@ struct Candidate {
 // Directions from the icon, right first, then left, above, below, the corners and between.
 constexpr std::array<double, 16> kDirections = {0,   180, 270,   90,    315,   45,    225,   135,
                                                 337.5, 202.5, 22.5, 157.5, 292.5, 247.5, 67.5, 112.5};
+// A line that leans further from the upright than this (the cosine of 67.5 degrees) ends at the
+// middle of the name's near side; a steeper one at the middle of its top or foot.
+constexpr double kSideways = 0.38;
 
 std::vector<Candidate> CandidatesFor(const MapName& n, const MapRoom& room)
 {
@@ -113,10 +115,10 @@ std::vector<Candidate> CandidatesFor(const MapName& n, const MapRoom& room)
             const int px = cx + static_cast<int>(std::lround(reach * dx));
             const int py = cy + static_cast<int>(std::lround(reach * dy));
             MapBox box{0, 0, w, h};
-            if (dx > 0.38) {
+            if (dx > kSideways) {
                 box.left = px;
                 box.top = py - h / 2;
-            } else if (dx < -0.38) {
+            } else if (dx < -kSideways) {
                 box.left = px - w;
                 box.top = py - h / 2;
             } else {
@@ -285,18 +287,6 @@ const MapRoom& OverviewRoom()
     return room;
 }
 
-std::optional<int> Pixel(double v)
-{
-    auto stored = TryStore16(v);
-    return stored ? std::optional<int>(*stored) : std::nullopt;
-}
-
-std::optional<int> OverviewPixel(float v)
-{
-    if (!(std::fabs(v) < 65534.0f)) return std::nullopt;
-    return Half_Scale(v);
-}
-
 struct TargetNames {
     std::vector<int> targets;
     std::vector<MapName> large, overview;
@@ -312,7 +302,7 @@ TargetNames NamesOnTheMaps(Game& g)
     for (int i : g.Targets.Indices()) {
         const Target& t = g.Targets[i];
         if (!game_file::IsOnTheMaps(t)) continue;
-        const auto labelX = Pixel(t.X + 12.0f), labelY = Pixel(t.Y - 6.0f);
+        const auto labelX = MapPixel(t.X + 12.0f), labelY = MapPixel(t.Y - 6.0f);
         const auto labelX2 = OverviewPixel(t.X + 20.0f), labelY2 = OverviewPixel(t.Y - 6.0f);
         if (!labelX || !labelY || !labelX2 || !labelY2) continue;
         names.targets.push_back(i);
