@@ -11,7 +11,9 @@
 //     reports keep the newest in view; the file window's folder list shows its folder;
 //   - its place, size, colour and type, and its window's size, are those of the window's layout
 //     (kLayout below);
-//   - its text is of the game's Windows-1252 character set.
+//   - its text is of the game's Windows-1252 character set;
+//   - on the map shown, the airfields' and cities' names read clear of each other, of the icons
+//     and of the map's edge (CheckMapNames, tests/ui/map_names.h).
 // Every finding names the state, the window and the control. The test fails on any finding.
 //
 // The states, one process a test:

@@ -103,7 +103,6 @@ TEST(PlaceNames, CrowdedNamesFindClearPlacesAroundTheirIcons)
         std::vector<MapName> names;
     };
     const Case cases[] = {
-        {"two names on each other", {At(100, 100), At(104, 102)}},
         {"an icon on the name's place", {At(100, 100), At(130, 100, 40, 14, 2)}},
         {"the map's right edge", {At(370, 100)}},
         {"the map's bottom right corner", {At(385, 293)}},
@@ -120,7 +119,7 @@ TEST(PlaceNames, CrowdedNamesFindClearPlacesAroundTheirIcons)
     }
 }
 
-TEST(PlaceNames, TheFirstOfTwoCollidingNamesKeepsItsPlaceAndTheOtherStaysNextToItsIcon)
+TEST(PlaceNames, OfTwoNamesOnEachOtherTheFirstKeepsItsPlace)
 {
     const std::vector<MapName> names = {At(100, 100), At(104, 102)};
     const std::vector<NamePlace> places = Place_Names(names, kRoom);
