@@ -204,6 +204,8 @@ TEST(frmKAV, MapObjectsStartOutOfSightAndTheFrameIsTheGreyViewportBorder)
     expectOffView(kav::frmKAV::lblTarget2);
     expectOffView(kav::frmKAV::shpRCircle);
     expectOffView(kav::frmKAV::shpRCircle2);
+    expectOffView(kav::frmKAV::linTarget);
+    expectOffView(kav::frmKAV::linTarget2);
     for (int i = 1; i <= 100; ++i) {
         auto* circle = qobject_cast<kav::ui::ShapeItem*>(w.FindWidget(kav::frmKAV::shpRCircle[i]));
         EXPECT_EQ(circle->GetForm(), kav::ui::ShapeItem::Form::Circle);

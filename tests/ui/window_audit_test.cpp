@@ -17,7 +17,9 @@
 //     under its zero line and over its frame;
 //   - its place, size, colour and type, and its window's size, are those of the window's layout
 //     (kLayout below);
-//   - its text is of the game's Windows-1252 character set.
+//   - its text is of the game's Windows-1252 character set;
+//   - on the map shown, the airfields' and cities' names read clear of each other, of the icons
+//     and of the map's edge (CheckMapNames, tests/ui/map_names.h).
 // Every finding names the state, the window and the control. The test fails on any finding.
 //
 // The states, one process a test:
@@ -99,6 +101,7 @@
 #include "tests/ui/catalogue_lookup.h"
 #include "tests/rules/net/network_pair_fixture.h"
 #include "tests/ui/manual_clock_in_use.h"
+#include "tests/ui/map_names.h"
 #include "tests/ui/net/loopback_session.h"
 #include "tests/ui/started_window.h"
 #include "tools/campaign/campaign_runner.h"
@@ -600,6 +603,7 @@ public:
         CheckChart(state, window, top);
         if (window == "frmKAVFile") CheckFileWindow(state, window, top);
         if (window == "frmKAV") CheckWhatThePanelsTell(state, window, top);
+        if (window == "frmKAV") CheckMapNames(state, window, top);
     }
 
 private:
@@ -1021,6 +1025,22 @@ private:
         if ((kind == kav::TypeCode::GermanNightfighter || kind == kav::TypeCode::WildeSau) && city && city->isVisible() &&
             !SeenRect(city, top).isEmpty())
             Add(state, window, city, "panel text", "the city button where the Gruppe's intercept button belongs");
+    }
+
+    // The names on the map shown, read as the player reads them (tests/ui/map_names.h).
+    void CheckMapNames(const std::string& state, const std::string& window, const QWidget* top)
+    {
+        for (const char* name : {"picMap", "picMap2"}) {
+            const QWidget* map = top->findChild<QWidget*>(name);
+            if (map == nullptr || !map->isVisible()) continue;
+            for (const kav::test::MapNameProblem& p : kav::test::ReadMapNames(*map).problems) {
+                Finding f{state, window, p.control, "map names", p.what};
+                const bool known = std::any_of(findings.begin(), findings.end(), [&](const Finding& old) {
+                    return old.window == f.window && old.control == f.control && old.what == f.what;
+                });
+                if (!known) findings.push_back(f);
+            }
+        }
     }
 
     static std::string Coordinate(int v) { return v == kAny ? "any" : std::to_string(v); }
