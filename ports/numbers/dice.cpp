@@ -28,10 +28,27 @@ void Dice::Script(std::vector<double> values)
     source_ = std::make_unique<ScriptedSource>(std::move(values));
 }
 
+void Dice::FollowCourse(std::unique_ptr<RandomSource> course)
+{
+    if (!aside_) aside_ = std::move(source_);
+    source_ = std::move(course);
+}
+
+void Dice::LeaveCourse()
+{
+    if (aside_) source_ = std::move(aside_);
+}
+
 int16_t Dice::Roll(int n)
 {
     DieRoll = static_cast<int16_t>(Int(Rnd() * n) + 1);
     return DieRoll;
+}
+
+int16_t Dice::RollForShow(int n)
+{
+    RandomSource& own = aside_ ? *aside_ : *source_;
+    return static_cast<int16_t>(Int(own.Next() * n) + 1);
 }
 
 }  // namespace kav

@@ -1,7 +1,11 @@
 // The one random source: scripted values give exact rolls, each left in DieRoll.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "ports/numbers/dice.h"
+#include "ports/numbers/random_sources.h"
 
 using namespace kav;
 
@@ -28,4 +32,32 @@ TEST(Dice, TheSameSeedGivesTheSameSequence)
         EXPECT_GE(r, 0.0);
         EXPECT_LT(r, 1.0);
     }
+}
+
+// A turn's course takes the game's draws and gives them back where the program's own source
+// stood; the draws for show come from the own source all the while, and are not left in DieRoll.
+TEST(Dice, ACourseTakesTheGamesDrawsAndTheShowKeepsToTheProgramsOwnSource)
+{
+    Dice dice;
+    dice.Script({0.05, 0.15, 0.25, 0.35});
+    EXPECT_EQ(dice.RollForShow(10), 1) << "with no course the show draws where the game does";
+    EXPECT_EQ(dice.Roll(10), 2);
+
+    auto course = std::make_unique<ScriptedSource>(std::vector<double>{0.95, 0.85});
+    dice.FollowCourse(std::move(course));
+    EXPECT_TRUE(dice.OnCourse());
+    EXPECT_EQ(dice.Roll(10), 10);
+    EXPECT_EQ(dice.RollForShow(10), 3) << "the own source, where it stood";
+    EXPECT_EQ(dice.DieRoll, 10) << "a show draw leaves the game's last die";
+    EXPECT_EQ(dice.Roll(10), 9);
+    EXPECT_THROW(dice.Roll(10), DiceExhausted) << "the course alone serves the game";
+
+    // A second course replaces the first; leaving it brings back the program's own source.
+    dice.FollowCourse(std::make_unique<ScriptedSource>(std::vector<double>{0.55}));
+    EXPECT_EQ(dice.Roll(10), 6);
+    dice.LeaveCourse();
+    EXPECT_FALSE(dice.OnCourse());
+    EXPECT_EQ(dice.Roll(10), 4);
+    dice.LeaveCourse();
+    EXPECT_THROW(dice.Roll(10), DiceExhausted);
 }

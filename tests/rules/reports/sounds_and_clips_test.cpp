@@ -2,7 +2,9 @@
 // and which dice are rolled, across speed, game type, phase, the options and earlier showings.
 #include "rules/reports/sounds_and_clips.h"
 
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "rules/reports/event_clips.h"
 
@@ -140,8 +142,13 @@ TEST_F(SoundsAndClips, PlayVideoShowsOnceANightToTheRightSideOrGivesTheClipsSoun
          .file = "\\video\\GEKill.avi", .caption = ": Horrido!", .due = true, .shownAfter = 1},
         {.what = "a clip number that names no clip", .clip = 99},
     };
+    // Each case again while a turn's course is followed (the German night by e-mail): the
+    // course, which holds no value, is never drawn from, whatever the speed, the options or the
+    // clip on show; the substitute sound's d10 comes from the program's own dice.
+    for (const bool onCourse : {false, true})
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        SCOPED_TRACE(onCourse ? "on a course" : "the program's own dice");
         fakes.calls.Clear();
         fakes.notifications.calls.Clear();
         fakes.media.clipFile.clear();
@@ -155,8 +162,10 @@ TEST_F(SoundsAndClips, PlayVideoShowsOnceANightToTheRightSideOrGivesTheClipsSoun
         g->VideoPlaying = c.videoPlaying;
         if (c.clip <= LastClip) g->VideoPlayed[c.clip] = c.shownBefore;
         ScriptedSource& dice = Dice({0.35});  // a d10 of 4
+        if (onCourse) g->dice.FollowCourse(std::make_unique<ScriptedSource>(std::vector<double>{}));
 
         Play_Video(*g, c.clip, c.side, 0, c.index);
+        g->dice.LeaveCourse();
 
         const std::string echo =
             "245\xA6" + Str(c.clip) + "\xA6" + Str(c.side) + "\xA6" "0\xA6" + Str(c.index) + "\xA6";
