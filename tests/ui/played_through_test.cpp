@@ -12,9 +12,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QByteArray>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
@@ -1053,11 +1055,30 @@ void UseTurnFileWindow(Player& p, QWidget* w, const QString& name, const QString
     p.Click(file->OkButton());
 }
 
-// The set-up shown again, after a turn file was saved: "Start a Play-by-Email Game" chosen.
+// What the player does with the windows that come up until the file window of a turn: each box
+// answered with Yes or OK (and its message kept in `boxes`), then the file window filled in
+// (UseTurnFileWindow), which sets `done`.
+std::function<void(QWidget*)> UpToTheTurnFile(Player& p, const QString& name, const QString& password, bool& done,
+                                              std::vector<std::string>& boxes)
+{
+    return [&p, name, password, &done, &boxes](QWidget* w) {
+        if (auto* box = qobject_cast<ui::frmAnswer*>(w)) {
+            boxes.push_back(box->Message()->text().toStdString());
+            p.answer = UpToTheTurnFile(p, name, password, done, boxes);
+            ui::PictureButton* yes = box->Button(2);
+            p.Click(yes && yes->isVisible() ? yes : box->Button(1));
+            return;
+        }
+        UseTurnFileWindow(p, w, name, password);
+        done = true;
+    };
+}
+
+// The set-up, after the title or a saved turn file, looked at for a moment (the way back to it
+// ends meanwhile with a fresh campaign), and "Start a Play-by-Email Game" chosen.
 ui::frmPlayerSide* ChooseGameByEmail(Player& p)
 {
-    for (int step = 0; step < 20 && !(p.dialogs.OpenPlayerSide() && p.dialogs.OpenPlayerSide()->isVisible()); ++step)
-        p.Wait(50);
+    p.Wait(250);
     ui::frmPlayerSide* setup = p.dialogs.OpenPlayerSide();
     if (setup == nullptr || !setup->isVisible()) return ADD_FAILURE() << "no set-up", nullptr;
     p.Click(setup->Control(kav::frmPlayerSide::imgPOption[GameTypeCode::PlayByEmail]));
@@ -1072,8 +1093,12 @@ void PlayTheGermanTurn(Player& p, const QString& raf, const QString& njg)
 {
     ui::frmPlayerSide* setup = ChooseGameByEmail(p);
     ASSERT_NE(setup, nullptr);
-    p.answer = [&](QWidget* w) { UseTurnFileWindow(p, w, raf, ""); };
+    bool loaded = false;
+    std::vector<std::string> boxes;
+    p.answer = UpToTheTurnFile(p, raf, "", loaded, boxes);
     p.Click(setup->Control(kav::frmPlayerSide::imgside[SideCode::German]));
+    p.answer = nullptr;
+    ASSERT_TRUE(loaded) << ::testing::PrintToString(boxes);
     p.CloseOtherWindows();
     ASSERT_TRUE(p.window.isVisible());
     ASSERT_EQ(p.game.PlayerSide, SideCode::German);
@@ -1092,13 +1117,10 @@ void PlayTheGermanTurn(Player& p, const QString& raf, const QString& njg)
         }
         if (night && !ordered) ordered = OrderAPatrol(p);
         // The night's end opens the save window of the turn file.
-        p.answer = [&](QWidget* w) {
-            UseTurnFileWindow(p, w, njg, "");
-            saved = true;
-        };
+        p.answer = UpToTheTurnFile(p, njg, "", saved, boxes);
         p.Wait(250);
         p.answer = nullptr;
-        p.CloseOtherWindows();
+        if (!saved) p.CloseOtherWindows();
     }
     EXPECT_TRUE(fast) << "the night never ran";
     EXPECT_TRUE(ordered) << "no patrol could be ordered";
@@ -1128,12 +1150,12 @@ TEST(PlayedThrough, BothSidesByEmailAndTheGermanTurnLoadedTwiceGivesOneReply)
     p.CloseOtherWindows();
     p.Click(kav::frmKAV::imgExit[6]);
     bool saved = false;
-    p.answer = [&](QWidget* w) {
-        UseTurnFileWindow(p, w, "mail1", "lion");
-        saved = true;
-    };
+    std::vector<std::string> boxes;
+    p.answer = UpToTheTurnFile(p, "mail1", "lion", saved, boxes);
     p.Click(kav::frmKAV::imgPButton[6]);
-    ASSERT_TRUE(saved) << "the British planning did not end in the save of the turn file";
+    p.answer = nullptr;
+    ASSERT_TRUE(saved) << "the British planning did not end in the save of the turn file; boxes: "
+                       << ::testing::PrintToString(boxes);
     ASSERT_TRUE(QFile::exists(p.installation.Path("Saved Games/mail1.raf")));
 
     PlayTheGermanTurn(p, "mail1.raf", "mail1");
@@ -1149,15 +1171,24 @@ TEST(PlayedThrough, BothSidesByEmailAndTheGermanTurnLoadedTwiceGivesOneReply)
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     QFile second(reply);
     ASSERT_TRUE(second.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(second.readAll() == firstReply) << "the turn file loaded twice gave two replies";
+    const QList<QByteArray> firstLines = firstReply.split('\n'), secondLines = second.readAll().split('\n');
     second.close();
+    // The first line that differs, if any.
+    qsizetype line = 0;
+    while (line < firstLines.size() && line < secondLines.size() && firstLines[line] == secondLines[line]) ++line;
+    EXPECT_TRUE(line == firstLines.size() && line == secondLines.size())
+        << "the turn file loaded twice gave two replies, from line " << line + 1 << ":\n  "
+        << firstLines.value(line).toStdString() << "\n  " << secondLines.value(line).toStdString();
 
     // The British player takes the reply and watches the night.
     setup = ChooseGameByEmail(p);
     ASSERT_NE(setup, nullptr);
     p.Click(setup->Control(kav::frmPlayerSide::imgside[SideCode::British]));
-    p.answer = [&](QWidget* w) { UseTurnFileWindow(p, w, "mail1.njg", "lion"); };
+    bool loaded = false;
+    p.answer = UpToTheTurnFile(p, "mail1.njg", "lion", loaded, boxes);
     p.Click(setup->Control(kav::frmPlayerSide::imgNGame[1]));
+    p.answer = nullptr;
+    EXPECT_TRUE(loaded) << ::testing::PrintToString(boxes);
     for (int step = 0; step < 40 && p.game.Week < 2; ++step) {
         p.Wait(250);
         p.CloseOtherWindows();
