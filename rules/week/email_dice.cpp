@@ -13,10 +13,15 @@ namespace kav {
 
 namespace {
 
-// The game's draws follow `seed`, or a digest of the campaign as loaded when the file had none.
+// The course for show is seeded by the same turn file, set apart from the game's by this mix.
+constexpr uint64_t kShowCourse = 0x9E3779B97F4A7C15ull;
+
+// The game's draws follow `seed`, or a digest of the campaign as loaded when the file had none;
+// the draws for show follow a course of the same seed beside them.
 void FollowTurnFile(Game& g, uint64_t seed)
 {
-    g.dice.FollowCourse(std::make_unique<SeededSource>(seed != 0 ? seed : Campaign_Digest(g)));
+    const uint64_t course = seed != 0 ? seed : Campaign_Digest(g);
+    g.dice.FollowCourse(std::make_unique<SeededSource>(course), std::make_unique<SeededSource>(course ^ kShowCourse));
 }
 
 }  // namespace

@@ -7,9 +7,10 @@
 // week anew by loading again. A turn file without its seed (from a program before the seeds)
 // seeds the part from a digest of the campaign it holds, which is as fixed.
 //
-// While a part follows its seed, the program's own dice stand aside and give only the draws that
-// choose what is shown or heard (Dice::RollForShow), so the speed, the options or a clip still
-// on show change nothing of the week.
+// While a part follows its seed, the program's own dice stand aside, and the draws that choose
+// only what is shown or heard (Dice::RollForShow: which crash is heard, and recorded for the
+// replay) follow a second course of the same seed: the speed, the options or a clip still on
+// show change nothing of the week, and the same orders give the same sounds too.
 #pragma once
 
 namespace kav {

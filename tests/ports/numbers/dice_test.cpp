@@ -34,30 +34,33 @@ TEST(Dice, TheSameSeedGivesTheSameSequence)
     }
 }
 
-// A turn's course takes the game's draws and gives them back where the program's own source
-// stood; the draws for show come from the own source all the while, and are not left in DieRoll.
-TEST(Dice, ACourseTakesTheGamesDrawsAndTheShowKeepsToTheProgramsOwnSource)
+// A turn's course takes the game's draws, and its course for show the draws for show, which
+// are not left in DieRoll; leaving the course gives the game back the program's own source where
+// it stood.
+TEST(Dice, ACourseTakesTheGamesDrawsAndTheShowHasItsOwn)
 {
     Dice dice;
-    dice.Script({0.05, 0.15, 0.25, 0.35});
+    dice.Script({0.05, 0.15, 0.35});
     EXPECT_EQ(dice.RollForShow(10), 1) << "with no course the show draws where the game does";
     EXPECT_EQ(dice.Roll(10), 2);
 
-    auto course = std::make_unique<ScriptedSource>(std::vector<double>{0.95, 0.85});
-    dice.FollowCourse(std::move(course));
+    dice.FollowCourse(std::make_unique<ScriptedSource>(std::vector<double>{0.95, 0.85}),
+                      std::make_unique<ScriptedSource>(std::vector<double>{0.25}));
     EXPECT_TRUE(dice.OnCourse());
     EXPECT_EQ(dice.Roll(10), 10);
-    EXPECT_EQ(dice.RollForShow(10), 3) << "the own source, where it stood";
+    EXPECT_EQ(dice.RollForShow(10), 3);
     EXPECT_EQ(dice.DieRoll, 10) << "a show draw leaves the game's last die";
     EXPECT_EQ(dice.Roll(10), 9);
     EXPECT_THROW(dice.Roll(10), DiceExhausted) << "the course alone serves the game";
+    EXPECT_THROW(dice.RollForShow(10), DiceExhausted) << "and its course for show the show";
 
     // A second course replaces the first; leaving it brings back the program's own source.
-    dice.FollowCourse(std::make_unique<ScriptedSource>(std::vector<double>{0.55}));
+    dice.FollowCourse(std::make_unique<ScriptedSource>(std::vector<double>{0.55}),
+                      std::make_unique<ScriptedSource>(std::vector<double>{}));
     EXPECT_EQ(dice.Roll(10), 6);
     dice.LeaveCourse();
     EXPECT_FALSE(dice.OnCourse());
     EXPECT_EQ(dice.Roll(10), 4);
     dice.LeaveCourse();
-    EXPECT_THROW(dice.Roll(10), DiceExhausted);
+    EXPECT_THROW(dice.RollForShow(10), DiceExhausted) << "the show draws where the game does again";
 }

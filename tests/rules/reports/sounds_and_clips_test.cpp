@@ -143,8 +143,9 @@ TEST_F(SoundsAndClips, PlayVideoShowsOnceANightToTheRightSideOrGivesTheClipsSoun
         {.what = "a clip number that names no clip", .clip = 99},
     };
     // Each case again while a turn's course is followed (the German night by e-mail): the
-    // course, which holds no value, is never drawn from, whatever the speed, the options or the
-    // clip on show; the substitute sound's d10 comes from the program's own dice.
+    // game's course, which holds no value, is never drawn from, whatever the speed, the options
+    // or the clip on show; the substitute sound's d10 comes from the course for show, and the
+    // program's own dice stand aside.
     for (const bool onCourse : {false, true})
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -161,11 +162,12 @@ TEST_F(SoundsAndClips, PlayVideoShowsOnceANightToTheRightSideOrGivesTheClipsSoun
         g->PlayerSide = c.playerSide;
         g->VideoPlaying = c.videoPlaying;
         if (c.clip <= LastClip) g->VideoPlayed[c.clip] = c.shownBefore;
-        ScriptedSource& dice = Dice({0.35});  // a d10 of 4
-        if (onCourse) g->dice.FollowCourse(std::make_unique<ScriptedSource>(std::vector<double>{}));
+        ScriptedSource& own = Dice({0.35});  // a d10 of 4
+        auto show = std::make_unique<ScriptedSource>(std::vector<double>{0.35});
+        ScriptedSource& dice = onCourse ? *show : own;
+        if (onCourse) g->dice.FollowCourse(std::make_unique<ScriptedSource>(std::vector<double>{}), std::move(show));
 
         Play_Video(*g, c.clip, c.side, 0, c.index);
-        g->dice.LeaveCourse();
 
         const std::string echo =
             "245\xA6" + Str(c.clip) + "\xA6" + Str(c.side) + "\xA6" "0\xA6" + Str(c.index) + "\xA6";
@@ -186,9 +188,13 @@ TEST_F(SoundsAndClips, PlayVideoShowsOnceANightToTheRightSideOrGivesTheClipsSoun
             if (call.starts_with("SetBufferVolume") || call.starts_with("Play_SoundBuffer")) sound.push_back(call);
         EXPECT_EQ(sound, c.sound);
         EXPECT_EQ(1 - static_cast<int>(dice.Remaining()), c.diceRolled);
+        if (onCourse) {
+            EXPECT_EQ(own.Remaining(), 1u) << "the program's own dice stand aside";
+        }
         if (c.clip <= LastClip) {
             EXPECT_EQ(g->VideoPlayed[c.clip], c.shownAfter);
         }
+        g->dice.LeaveCourse();
     }
 }
 
