@@ -1164,6 +1164,8 @@ TEST(PlayedThrough, NoWindowLeavesTheScreenBlack)
     ExpectOver(diary, setup, "the war diary");
     p.CloseWindow(diary);
     ExpectInFront(setup, "the war diary closed with its x");
+    EXPECT_EQ(p.processEnds, 0);
+}
 
 // --- A game by e-mail ---
 
