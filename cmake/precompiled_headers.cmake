@@ -35,28 +35,16 @@ set(KAV_PCH_QT
   <QString> <QTimer> <QWidget>)
 set(KAV_PCH_QTEST <QTest>)
 
-# The test binaries' own files are compiled without optimisation (tests/CMakeLists.txt), where
-# g++ inlines nothing and gives none of those false warnings; their headers are the heaviest part
-# of their many files. So the test binaries precompile with either compiler whenever no compiler
-# launcher is set.
-if(CMAKE_CXX_COMPILER_LAUNCHER)
-  set(kav_test_pch_default OFF)
-else()
-  set(kav_test_pch_default ON)
-endif()
-option(KAV_TEST_PRECOMPILED_HEADERS
-       "Precompile the standard, gtest and Qt headers of the test binaries (default: on with no compiler launcher)"
-       ${kav_test_pch_default})
+# The test binaries follow the same rule. With g++ their precompiled headers cost more than they
+# save even though their files are compiled without optimisation: a g++ precompiled header is a
+# memory image of 130 MB (gtest and the standard headers) to 275 MB (with Qt), which every file of
+# the binary maps and reads, so each file's system time grows by 2 to 6 CPU-s while its user time
+# shrinks by no more, and each binary first spends 12 to 28 CPU-s writing its image. Clang's are
+# a fifth of that size and loaded as needed: each file saves about 4 CPU-s, system time included.
 
 # kav_precompile(<target> <header list variable>...): the standard headers and the named lists.
-# A test binary (a target whose name ends in _tests) follows KAV_TEST_PRECOMPILED_HEADERS, any
-# other KAV_PRECOMPILED_HEADERS.
 function(kav_precompile target)
-  if(target MATCHES "_tests$")
-    if(NOT KAV_TEST_PRECOMPILED_HEADERS)
-      return()
-    endif()
-  elseif(NOT KAV_PRECOMPILED_HEADERS)
+  if(NOT KAV_PRECOMPILED_HEADERS)
     return()
   endif()
   set(headers ${KAV_PCH_STANDARD})
