@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ports/numbers/fixed_text.h"
@@ -21,12 +22,20 @@ constexpr std::string_view Tag = "A2";
 constexpr std::size_t SaltBytes = crypto_pwhash_argon2id_SALTBYTES;
 constexpr std::size_t HashBytes = 32;
 // Interactive-level cost: a turn file is opened by a waiting player.
-constexpr unsigned long long OpsLimit = crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE;
-constexpr std::size_t MemLimit = crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE;
+constexpr PasswordHashCost Interactive{crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE,
+                                       crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE / 1024};
 // A turn file comes from the other player: the cost figures it names are bounded, so that a
 // doctored file cannot make the check take minutes or gigabytes.
 constexpr unsigned long long MaxOpsLimit = crypto_pwhash_argon2id_OPSLIMIT_MODERATE;
 constexpr std::size_t MaxMemLimit = crypto_pwhash_argon2id_MEMLIMIT_MODERATE;
+
+constinit PasswordHashCost newHashCost = Interactive;
+
+bool WithinBounds(unsigned long long ops, std::size_t memKiB)
+{
+    return ops >= crypto_pwhash_argon2id_OPSLIMIT_MIN && ops <= MaxOpsLimit &&
+           memKiB >= crypto_pwhash_argon2id_MEMLIMIT_MIN / 1024 && memKiB <= MaxMemLimit / 1024;
+}
 
 void StartLibrary()
 {
@@ -97,9 +106,10 @@ std::string Encrypt_Password(std::string_view typed)
     StartLibrary();
     std::array<unsigned char, SaltBytes> salt{};
     randombytes_buf(salt.data(), salt.size());
-    const auto hash = Hash(password, salt.data(), OpsLimit, MemLimit);
+    const PasswordHashCost cost = newHashCost;
+    const auto hash = Hash(password, salt.data(), cost.ops, cost.memoryKiB * 1024);
     if (!hash) throw PasswordHashError("not enough memory to protect the password");
-    return std::string(Tag) + ":" + std::to_string(OpsLimit) + ":" + std::to_string(MemLimit / 1024) + ":" +
+    return std::string(Tag) + ":" + std::to_string(cost.ops) + ":" + std::to_string(cost.memoryKiB) + ":" +
            ToBase64(salt.data(), salt.size()) + ":" + ToBase64(hash->data(), hash->size());
 }
 
@@ -111,8 +121,7 @@ bool CheckPassword(std::string_view stored, std::string_view typed)
     if (parts.size() != 5 || parts[0] != Tag) return false;
     const auto ops = Number<unsigned long long>(parts[1]);
     const auto memKiB = Number<std::size_t>(parts[2]);
-    if (!ops || !memKiB || *ops < crypto_pwhash_argon2id_OPSLIMIT_MIN || *ops > MaxOpsLimit) return false;
-    if (*memKiB < crypto_pwhash_argon2id_MEMLIMIT_MIN / 1024 || *memKiB > MaxMemLimit / 1024) return false;
+    if (!ops || !memKiB || !WithinBounds(*ops, *memKiB)) return false;
     const auto salt = FromBase64(parts[3], SaltBytes);
     const auto expected = FromBase64(parts[4], HashBytes);
     if (!salt || !expected) return false;
@@ -123,6 +132,17 @@ bool CheckPassword(std::string_view stored, std::string_view typed)
     }
     const auto hash = Hash(password, salt->data(), *ops, *memKiB * 1024);
     return hash && sodium_memcmp(hash->data(), expected->data(), HashBytes) == 0;
+}
+
+PasswordHashCost InteractivePasswordHashCost()
+{
+    return Interactive;
+}
+
+PasswordHashCost SetPasswordHashCost(PasswordHashCost cost)
+{
+    if (!WithinBounds(cost.ops, cost.memoryKiB)) throw PasswordHashError("a password hash cost out of bounds");
+    return std::exchange(newHashCost, cost);
 }
 
 }  // namespace kav

@@ -4,6 +4,7 @@
 // no comma, double quote or blank, so the game file and the game transfer carry it unchanged.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,5 +26,21 @@ std::string Encrypt_Password(std::string_view typed);
 // was made from. An empty stored text accepts only an empty password; a stored text that is not
 // one of ours, or whose figures are out of bounds, accepts nothing.
 bool CheckPassword(std::string_view stored, std::string_view typed);
+
+// The work and memory a hash costs. Each stored text names the cost it was made with and is
+// checked at that cost, so texts made at any cost within bounds stay readable.
+struct PasswordHashCost {
+    unsigned long long ops = 0;
+    std::size_t memoryKiB = 0;
+};
+
+// The cost the game hashes new passwords at: the interactive level, a short wait for a player.
+PasswordHashCost InteractivePasswordHashCost();
+
+// Sets the cost of the passwords this process hashes from now on; the game never calls it. A test
+// binary that saves and loads many turn files sets the least cost the library allows, so that it
+// checks every password without spending a fraction of a second and 64 MB on each. A cost out of
+// bounds throws PasswordHashError. Returns the cost it replaces.
+PasswordHashCost SetPasswordHashCost(PasswordHashCost cost);
 
 }  // namespace kav

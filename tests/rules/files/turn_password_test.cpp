@@ -64,3 +64,35 @@ TEST(TurnPassword, AStoredTextThatIsNotOursAcceptsNothing)
         EXPECT_FALSE(CheckPassword(stored, "Halifax")) << stored;
     }
 }
+
+// The test binaries hash at the least cost; the game hashes at the interactive level, and a text
+// made at one cost is checked at the cost it names, whatever the process hashes new ones at.
+TEST(TurnPassword, TheGameHashesAtTheInteractiveLevelAndEveryTextIsCheckedAtItsOwnCost)
+{
+    const PasswordHashCost interactive = InteractivePasswordHashCost();
+    EXPECT_EQ(interactive.ops, 2u);
+    EXPECT_EQ(interactive.memoryKiB, 65536u);
+    const PasswordHashCost before = SetPasswordHashCost(interactive);
+    const std::string gameText = Encrypt_Password("Mosquito");
+    SetPasswordHashCost(before);
+    EXPECT_EQ(gameText.rfind("A2:2:65536:", 0), 0u) << gameText;
+    const std::string testText = Encrypt_Password("Mosquito");
+    EXPECT_EQ(testText.rfind("A2:" + std::to_string(before.ops) + ":" + std::to_string(before.memoryKiB) + ":", 0), 0u)
+        << testText;
+    for (const std::string& stored : {gameText, testText}) {
+        EXPECT_TRUE(CheckPassword(stored, "Mosquito")) << stored;
+        EXPECT_FALSE(CheckPassword(stored, "mosquito")) << stored;
+    }
+}
+
+TEST(TurnPassword, ACostOutOfBoundsIsRefusedAndChangesNothing)
+{
+    const PasswordHashCost least{1, 8};
+    const PasswordHashCost before = SetPasswordHashCost(least);
+    for (const PasswordHashCost cost : {PasswordHashCost{0, 8}, PasswordHashCost{1, 7}, PasswordHashCost{4, 8},
+                                        PasswordHashCost{1, 262145}}) {
+        EXPECT_THROW(SetPasswordHashCost(cost), PasswordHashError) << cost.ops << " " << cost.memoryKiB;
+    }
+    EXPECT_EQ(Encrypt_Password("Beaufighter").rfind("A2:1:8:", 0), 0u);
+    SetPasswordHashCost(before);
+}
