@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ports/controls/colours.h"
@@ -152,7 +153,11 @@ struct ValueLabel {
 // under the frame.
 void StackColumn(std::vector<ValueLabel*> column)
 {
-    std::stable_sort(column.begin(), column.end(), [](const ValueLabel* a, const ValueLabel* b) { return a->top < b->top; });
+    // Labels of equal height keep the order of their lines. A column holds two or three labels, so
+    // an insertion sort does it; std::stable_sort would do the same, but the standard library's
+    // version calls a function clang 19 calls deprecated, which fails the sanitizer build.
+    for (std::size_t i = 1; i < column.size(); ++i)
+        for (std::size_t j = i; j > 0 && column[j]->top < column[j - 1]->top; --j) std::swap(column[j], column[j - 1]);
     for (std::size_t i = 1; i < column.size(); ++i) {
         ValueLabel& upper = *column[i - 1];
         ValueLabel& lower = *column[i];
