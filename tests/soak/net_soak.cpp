@@ -64,6 +64,7 @@
 #include "rules/protocol/dispatcher.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/message_parse.h"
+#include "rules/protocol/session_layer.h"
 #include "rules/savegame/campaign_digest.h"
 #include "rules/savegame/game_file.h"
 #include "rules/savegame/game_transfer.h"
@@ -263,7 +264,9 @@ public:
             if (p.numbers[1] == GamePhaseCode::BetweenPulses && atPulseEnd) atPulseEnd();
             break;
         case MessageCode::SessionControl:
-            if (IsControl(p, SessionControlCode::ClientPlanningDone)) clientPlanned_ = true;
+            // The client's end of planning: "both planned" once the host's had come to it.
+            if (IsControl(p, SessionControlCode::ClientPlanningDone) || IsControl(p, SessionControlCode::BothPlanningDone))
+                clientPlanned_ = true;
             if (IsControl(p, SessionControlCode::HostPlanningDone)) hostPlanned_ = true;
             break;
         default: break;
@@ -330,18 +333,13 @@ void PlanSide(Game& g, int16_t side)
     g.ComputerSide = ComputerSideCode::None;
 }
 
-// One computer's planning of its side for the week, and, on the British computer, its player's
-// exit from planning: the demand and morale checks.
+// One computer's planning of its side for the week and its player's exit from planning: the
+// checks that close it (made on the British computer) and the hand-over to the other computer.
 void PlanWeek(Game& g, const Options& o, int16_t side, int week)
 {
     if (o.planning && !(side == SideCode::British && week == kQuietWeek)) PlanSide(g, side);
-    if (side != SideCode::British) return;
-    IsPellbrook_Happy(g);
-    if (IsMoraleCheckWeek(g.Week)) {
-        g.LowActivityState = static_cast<int16_t>(Check_MoralFibre(g));
-        SendToPeer(g, kLiveMessage, NetMessage(MessageCode::MoraleCheck).Number(g.LowActivityState));
-        SendToPeer(g, kLiveMessage, NetMessage(MessageCode::CityDemand).Number(g.DemandedTarget).Number(g.DemandedBombers));
-    }
+    Planning_End_Checks(g, PlanningEnd::MenuButton);
+    Hand_Over_Planning(g);
 }
 
 // The raids the British side has planned for the night: those with aircraft to fly.
@@ -407,7 +405,6 @@ int RunHost(const Options& o, int portPipe)
             SendToPeer(g, kLiveMessage, NetMessage(MessageCode::LoadReceivedFile).Number(g.PlayerSide));
         }
         PlanWeek(g, o, o.hostSide, week);
-        if (holdAtPoints) SendToPeer(g, kLiveMessage, NetMessage(MessageCode::SessionControl).BareNumber(SessionControlCode::HostPlanningDone));
         c.PumpUntil([&] { return c.clientPlanned_; }, "the client's planning" + weekText);
         c.clientPlanned_ = false;
         const int planned = PlannedRaids(g);
@@ -517,7 +514,6 @@ int RunClient(const Options& o, int portPipe)
             c.hostPlanned_ = false;
         }
         PlanWeek(g, o, OtherSide(o.hostSide), week);
-        SendToPeer(g, kLiveMessage, NetMessage(MessageCode::SessionControl).BareNumber(SessionControlCode::ClientPlanningDone));
         const int digestsBefore = c.digests_;
         c.PumpUntil([&] { return c.digests_ >= digestsBefore + 3; }, "the week's digests" + weekText);
         if (g.Week != week + 1) c.Fail("the week did not roll over" + weekText);
