@@ -54,7 +54,7 @@ void IsPellbrook_Happy(Game& g)
         failed = 1;
     }
     if (ComputerIsBritish(g)) failed = 0;
-    Carry_Local_Change(g, NetMessage(MessageCode::DemandStatus).Number(failed), kLiveMessage);
+    Carry_Local_Change(g, Outgoing<MessageCode::DemandStatus>().Failed(failed), kLiveMessage);
 }
 
 int Check_MoralFibre(Game& g)
@@ -85,9 +85,9 @@ void Planning_End_Checks(Game& g, PlanningEnd end)
                                                                      : end == PlanningEnd::MenuButton && !ComputerIsBritish(g);
     if (!moraleCheckNow || !IsMoraleCheckWeek(g.Week)) return;
     const int lowActivity = Check_MoralFibre(g);
-    Carry_Local_Change(g, NetMessage(MessageCode::MoraleCheck).Number(lowActivity), kLiveMessage);
+    Carry_Local_Change(g, Outgoing<MessageCode::MoraleCheck>().LowActivity(lowActivity), kLiveMessage);
     // The check left the strength it asked for in the demand; the German computer holds it too.
-    Carry_Local_Change(g, NetMessage(MessageCode::CityDemand).Number(g.DemandedTarget).Number(g.DemandedBombers),
+    Carry_Local_Change(g, Outgoing<MessageCode::CityDemand>().Target(g.DemandedTarget).Bombers(g.DemandedBombers),
                        kLiveMessage);
 }
 

@@ -86,7 +86,7 @@ void Set_Waypoint(Game& g, int slot, int point, float x, float y)
         if (g.IsNetworkGame()) {
             // The point is placed by the steps that place it on the peer, at the whole map
             // pixels the message carries, so that both computers hold the same route.
-            Carry_Local_Change(g, NetMessage(MessageCode::RaidWaypoint).Number(point).Number(x).Number(y).Number(slot),
+            Carry_Local_Change(g, Outgoing<MessageCode::RaidWaypoint>().Point(point).X(x).Y(y).Raid(slot),
                                kLiveMessage);
         } else if (WaypointIndex(point) != 0 && Raid_Route_Fits(g, slot, point, x, y)) {
             // With no peer the point keeps its exact place; the steps are the message's.

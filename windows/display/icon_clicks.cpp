@@ -68,7 +68,7 @@ void AttackRaid(Game& g, int u, int raid)
     if (a == 0) {
         Scramble_Fighters(g, u, raid);
     } else if (a >= 1 && a <= 16) {
-        const NetMessage hunt = NetMessage(MessageCode::FighterIntercept).Number(u).Number(0).Number(0).Number(raid);
+        const NetMessage hunt = Outgoing<MessageCode::FighterIntercept>().Mission(u).Raid(raid);
         if (g.IsNetworkGame()) Carry_Local_Change(g, hunt, kLiveMessage);
         else Hunt_Raid(g, u, raid);
         Reset(g);

@@ -66,7 +66,7 @@ void imgPButton_Click(Game& g, int index)
     case Weather:
         // Nobody acts on the request; the weather list shows what this computer holds.
         if (g.GameType == GameTypeCode::NetworkClient)
-            SendToPeer(g, kLiveMessage, NetMessage(MessageCode::WeatherRequest));
+            SendToPeer(g, kLiveMessage, Outgoing<MessageCode::WeatherRequest>());
         ShowInfoList(g, 0);
         break;
     case Targets:
