@@ -376,18 +376,19 @@ int RunHost(const Options& o, int portPipe)
     c.PumpUntil([&] { return c.session().PlayerNames().size() >= 2; }, "the client to join");
 
     // A new campaign on both, the sides, and the scenario with a Random German set-up.
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::NewCampaign));
+    SendToPeer(g, kLiveMessage, Outgoing<MessageCode::NewCampaign>());
     Initialize_Game_Data(g);
     New_Game(g);
     g.PlayerSide = o.hostSide;
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::AssignSide).BareNumber(OtherSide(o.hostSide)));
+    SendToPeer(g, kLiveMessage, Outgoing<MessageCode::AssignSide>().Side(Bare(OtherSide(o.hostSide))));
     g.GermanSetup = GermanSetupCode::Random;
     Apply_Scenario_Settings(g);
     SendToPeer(g, kLiveMessage,
-               NetMessage(MessageCode::ScenarioSync)
-                   .Number(g.GermanDifficulty).Number(g.BritishDifficulty).Number(g.He219Availability)
-                   .Number(g.GermanSetup).Number(g.BritishNFAvailability).Number(g.GruppeComposition)
-                   .Number(g.InterceptionHandicap).Number(g.BombingHandicap));
+               Outgoing<MessageCode::ScenarioSync>()
+                   .GermanDifficulty(g.GermanDifficulty).BritishDifficulty(g.BritishDifficulty)
+                   .He219(g.He219Availability).GermanSetup(g.GermanSetup)
+                   .BritishNightFighters(g.BritishNFAvailability).Composition(g.GruppeComposition)
+                   .InterceptionHandicap(g.InterceptionHandicap).BombingHandicap(g.BombingHandicap));
 
     // The German client orders its night fighters at the end of every pulse; the host's next
     // pulse waits for those orders.
@@ -402,7 +403,7 @@ int RunHost(const Options& o, int portPipe)
             const fs::path path = c.folder_ / "Saved Games" / file;
             if (!c.headless_->SaveGameFile(path) || !c.headless_->LoadGameFile(path)) c.Fail("the transfer file");
             Send_Game_Data(g, file);
-            SendToPeer(g, kLiveMessage, NetMessage(MessageCode::LoadReceivedFile).Number(g.PlayerSide));
+            SendToPeer(g, kLiveMessage, Outgoing<MessageCode::LoadReceivedFile>().Side(g.PlayerSide));
         }
         PlanWeek(g, o, o.hostSide, week);
         c.PumpUntil([&] { return c.clientPlanned_; }, "the client's planning" + weekText);
