@@ -56,7 +56,7 @@ void RestEveryUnit(Game& g)
 {
     for (int u : g.Units.Indices())
         if (Unit_Is_Available(g, u, ComputerSideCode::Both))
-            Carry_Local_Change(g, NetMessage(MessageCode::UnitStatus).Number(u).Number(StatusCode::Rest), kLiveMessage);
+            Carry_Local_Change(g, Outgoing<MessageCode::UnitStatus>().Unit(u).Status(StatusCode::Rest), kLiveMessage);
 }
 
 // A raid's command points make a raid; an odd half goes to the even number (3 points 2 raids,

@@ -97,9 +97,7 @@ public:
     void View_Info(Game&) override {}
     void CommandP(Game&) override {}
     void EndofGame(Game&) override {}
-    void IsPellbrook_Happy(Game&) override {}
     // With nobody to ask, the check is passed.
-    bool Check_MoralFibre(Game&) override { return true; }
     void Start_Planning(Game&) override {}
     void End_MissionPlanning(Game&) override {}
     void Refresh_RaidButtons(Game&) override {}

@@ -26,11 +26,6 @@ public:
     virtual void CommandP(Game& g) = 0;
     // From week 45 shows the campaign status screen; earlier it does nothing.
     virtual void EndofGame(Game& g) = 0;
-    // Records whether the main force carried the demanded number of bombers to the demanded
-    // target.
-    virtual void IsPellbrook_Happy(Game& g) = 0;
-    // The morale check of the planning exit. True when the check is passed.
-    virtual bool Check_MoralFibre(Game& g) = 0;
 
     // --- The raid planner and the end of planning ---
     // Opens the raid planner on an empty selection.

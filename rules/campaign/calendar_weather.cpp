@@ -300,11 +300,11 @@ void Tell_Peer_Weather(Game& g)
 {
     if (g.GameType == GameTypeCode::NetworkHost) {
         SendToPeer(g, kLiveMessage,
-                   NetMessage(MessageCode::Weather)
-                       .Number(g.Illumination)
-                       .Number(g.HighCloud)
-                       .Number(g.LowCloud)
-                       .Number(g.MoonPhase));
+                   Outgoing<MessageCode::Weather>()
+                       .Illumination(g.Illumination)
+                       .HighCloud(g.HighCloud)
+                       .LowCloud(g.LowCloud)
+                       .Moon(g.MoonPhase));
     }
 }
 

@@ -36,14 +36,14 @@ void ShowSpecialEvents(Game& g) { g.services.notifications->WeekEventDrawn(g); }
 // in the recorded night, for the e-mail player's computer), not only once its card is shown.
 void NoteResearchEventDrawn(Game& g)
 {
-    Carry_Local_Change(g, NetMessage(MessageCode::ResearchEventDone), kRecordedMessage);
+    Carry_Local_Change(g, Outgoing<MessageCode::ResearchEventDone>(), kRecordedMessage);
 }
 
 // The host's draw of the week: the event and the demand it made, for the client's roll-over.
 void SendWeekDraw(Game& g)
 {
     SendToPeer(g, kLiveMessage,
-               NetMessage(MessageCode::WeekDraw).Number(g.CurrentEvent).Number(g.DemandedTarget).Number(g.DemandedBombers));
+               Outgoing<MessageCode::WeekDraw>().Event(g.CurrentEvent).Target(g.DemandedTarget).Bombers(g.DemandedBombers));
 }
 
 // --- The steps of the weekly calculation ---

@@ -54,7 +54,7 @@ void IsPellbrook_Happy(Game& g)
         failed = 1;
     }
     if (ComputerIsBritish(g)) failed = 0;
-    Carry_Local_Change(g, NetMessage(MessageCode::DemandStatus).Number(failed), kLiveMessage);
+    Carry_Local_Change(g, Outgoing<MessageCode::DemandStatus>().Failed(failed), kLiveMessage);
 }
 
 int Check_MoralFibre(Game& g)
@@ -73,5 +73,22 @@ int Check_MoralFibre(Game& g)
 }
 
 bool IsMoraleCheckWeek(int week) { return week >= 2 && week <= 42 && (week - 2) % 4 == 0; }
+
+void Planning_End_Checks(Game& g, PlanningEnd end)
+{
+    const bool germanOfTwoPlayers = (g.IsNetworkGame() || g.GameType == GameTypeCode::PlayByEmail) &&
+                                    g.PlayerSide != SideCode::British;
+    if (germanOfTwoPlayers) return;
+    if (end != PlanningEnd::ComputerPlanned) IsPellbrook_Happy(g);
+    // Before the computer has planned there is no Main Force to weigh.
+    const bool moraleCheckNow = end == PlanningEnd::ComputerPlanned ? ComputerIsBritish(g)
+                                                                     : end == PlanningEnd::MenuButton && !ComputerIsBritish(g);
+    if (!moraleCheckNow || !IsMoraleCheckWeek(g.Week)) return;
+    const int lowActivity = Check_MoralFibre(g);
+    Carry_Local_Change(g, Outgoing<MessageCode::MoraleCheck>().LowActivity(lowActivity), kLiveMessage);
+    // The check left the strength it asked for in the demand; the German computer holds it too.
+    Carry_Local_Change(g, Outgoing<MessageCode::CityDemand>().Target(g.DemandedTarget).Bombers(g.DemandedBombers),
+                       kLiveMessage);
+}
 
 }  // namespace kav

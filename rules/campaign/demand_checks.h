@@ -21,4 +21,18 @@ int Check_MoralFibre(Game& g);
 // True in the weeks of the British morale check: every fourth week from week 2 to week 42.
 bool IsMoraleCheckWeek(int week);
 
+// How the British planning of a night ends: the player presses the planning menu's "Exit
+// Planning Phase" or its close button, or, with the computer on the British side, the computer
+// has planned its raids at the start of the night.
+enum class PlanningEnd { MenuButton, CloseButton, ComputerPlanned };
+
+// The checks that close the British planning, on every computer that ends it, before the
+// player is asked to confirm (so they run again, with a new die, each time he tries). The
+// player's exit checks the demand; the menu button, and not the close button, also makes the
+// morale check of the check weeks, unless the computer plans the British raids, whose check
+// waits until it has (ComputerPlanned). The morale check's outcome (MoraleCheck) and the
+// strength it asked for (CityDemand) are set here and told to the peer. The German computer of
+// a network or e-mail game checks nothing: the British computer's results come to it.
+void Planning_End_Checks(Game& g, PlanningEnd end);
+
 }  // namespace kav

@@ -18,12 +18,13 @@ namespace {
 
 constexpr uint64_t kMask60 = (uint64_t{1} << (2 * kHalfBits)) - 1;
 
-std::string SixtyBitLine(MessageCode code, uint64_t value)
+template <MessageCode Code>
+std::string SixtyBitLine(uint64_t value)
 {
-    return NetMessage(code)
-        .Number(static_cast<int64_t>((value >> kHalfBits) & kHalfMask))
-        .Number(static_cast<int64_t>(value & kHalfMask))
-        .Finish();
+    const NetMessage line = Outgoing<Code>()
+                                .High(static_cast<int64_t>((value >> kHalfBits) & kHalfMask))
+                                .Low(static_cast<int64_t>(value & kHalfMask));
+    return line.Finish();
 }
 
 // A mark is an identity, not a die of the game: it comes from the system's entropy, so that two
@@ -58,7 +59,7 @@ uint64_t DrawSeed(Game& g)
 
 void Record_Week_Event(Game& g)
 {
-    SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::WeekEvent).Number(g.Week).Number(g.CurrentEvent));
+    SendToPeer(g, kRecordedMessage, Outgoing<MessageCode::WeekEvent>().Week(g.Week).Event(g.CurrentEvent));
 }
 
 int16_t Week_Event_Of_Turn_File(const GameState& g)
@@ -94,9 +95,9 @@ void DrawGermanWeekSeed(Game& g) { g.GermanWeekSeed = DrawSeed(g); }
 std::vector<std::string> CampaignFileLines(const CampaignState& c)
 {
     std::vector<std::string> lines;
-    if (c.CampaignMark != 0) lines.push_back(SixtyBitLine(MessageCode::CampaignMark, c.CampaignMark));
-    if (c.RollOverSeed != 0) lines.push_back(SixtyBitLine(MessageCode::RollOverSeed, c.RollOverSeed));
-    if (c.GermanWeekSeed != 0) lines.push_back(SixtyBitLine(MessageCode::GermanWeekSeed, c.GermanWeekSeed));
+    if (c.CampaignMark != 0) lines.push_back(SixtyBitLine<MessageCode::CampaignMark>(c.CampaignMark));
+    if (c.RollOverSeed != 0) lines.push_back(SixtyBitLine<MessageCode::RollOverSeed>(c.RollOverSeed));
+    if (c.GermanWeekSeed != 0) lines.push_back(SixtyBitLine<MessageCode::GermanWeekSeed>(c.GermanWeekSeed));
     return lines;
 }
 

@@ -27,12 +27,8 @@ namespace {
 void ReportLine(Game& g, int side, const std::string& text, bool printHere)
 {
     g.MessageText = text;
-    NetMessage line(MessageCode::DiaryLine);
-    if (side == SideCode::Both)
-        line.BareNumber(0);
-    else
-        line.Number(side);
-    SendToPeer(g, kRecordedMessage, line.Text(g.MessageText));
+    SendToPeer(g, kRecordedMessage,
+               Outgoing<MessageCode::DiaryLine>().Side(WrittenNumber{side, side == SideCode::Both}).Line(g.MessageText));
     if (printHere) g.warDiary->WriteLine(g.MessageText);
 }
 
@@ -43,30 +39,36 @@ void UnitReportLine(Game& g, const Unit& u, const std::string& text)
 
 void SendAces(Game& g, int index, const Unit& u)
 {
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::UnitAces).Number(index).Number(u.Aces));
+    SendToPeer(g, kLiveMessage, Outgoing<MessageCode::UnitAces>().Unit(index).Aces(u.Aces));
 }
 
 // The unit's new state, which the client copies instead of rolling it.
 void SendUnitOutcome(Game& g, int index, const Unit& u)
 {
-    NetMessage counts(MessageCode::UnitAircraft);
-    counts.Number(index);
-    for (int16_t n : {u.Ready1, u.Repair1, u.Ready2, u.Repair2, u.Ready3, u.Repair3, u.Ready4, u.Repair4})
-        counts.Number(n);
-    SendToPeer(g, kLiveMessage, counts);
     SendToPeer(g, kLiveMessage,
-               NetMessage(MessageCode::UnitRecord)
-                   .Number(index)
-                   .Number(u.Experience)
-                   .Number(u.Morale)
-                   .Number(u.Aces)
-                   .Number(u.TotalKills)
-                   .Number(u.TotalLosses)
-                   .Number(u.TotalSorties)
-                   .Number(u.TotalAircraft)
-                   .Number(u.Effectiveness)
-                   .Number(u.Status));
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::UnitRecovered).Number(index));
+               Outgoing<MessageCode::UnitAircraft>()
+                   .Unit(index)
+                   .Ready1(u.Ready1)
+                   .Repair1(u.Repair1)
+                   .Ready2(u.Ready2)
+                   .Repair2(u.Repair2)
+                   .Ready3(u.Ready3)
+                   .Repair3(u.Repair3)
+                   .Ready4(u.Ready4)
+                   .Repair4(u.Repair4));
+    SendToPeer(g, kLiveMessage,
+               Outgoing<MessageCode::UnitRecord>()
+                   .Unit(index)
+                   .Experience(u.Experience)
+                   .Morale(u.Morale)
+                   .Aces(u.Aces)
+                   .Kills(u.TotalKills)
+                   .Losses(u.TotalLosses)
+                   .Sorties(u.TotalSorties)
+                   .Aircraft(u.TotalAircraft)
+                   .Effectiveness(u.Effectiveness)
+                   .Status(u.Status));
+    SendToPeer(g, kLiveMessage, Outgoing<MessageCode::UnitRecovered>().Unit(index));
 }
 
 // --- Dice and counts ---

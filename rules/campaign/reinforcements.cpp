@@ -65,7 +65,7 @@ std::vector<int> Withdrawal(Game& g)
     if (!Unit_Is_Available(g, squadron, SideCode::British)) return {};
     // Out of play from this week on, by the step that takes it out of play on the peer.
     Carry_Local_Change(
-        g, NetMessage(MessageCode::UnitDeparture).Number(squadron).Number(Saturate16(int64_t{g.Week} - 1)), kLiveMessage);
+        g, Outgoing<MessageCode::UnitDeparture>().Unit(squadron).Week(Saturate16(int64_t{g.Week} - 1)), kLiveMessage);
     if (g.PlayerSide != SideCode::British) return {};
     return {squadron};
 }

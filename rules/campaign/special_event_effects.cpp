@@ -49,7 +49,7 @@ void CarryOutDaylightLosses(Game& g, SpecialEvent& event)
     // The rewritten text stays in the events table for the rest of the run; the next time the
     // event comes up it is written again with that week's Gruppe.
     event.MSG = g.Units[u].Name.Trimmed() + text;
-    Carry_Local_Change(g, NetMessage(MessageCode::DaylightLosses).Number(u).Number(kept), kLiveMessage);
+    Carry_Local_Change(g, Outgoing<MessageCode::DaylightLosses>().Unit(u).Kept(kept), kLiveMessage);
 }
 
 // The research gain draws nothing, so in a network game each computer makes it at the same step

@@ -33,10 +33,7 @@ std::vector<std::string> ChatRows(const Game& g)
 
 void SendChatLine(Game& g, const std::string& text)
 {
-    NetMessage chat(MessageCode::ChatMessage);
-    chat.BareNumber(1);
-    for (int field = 2; field <= 12; ++field) chat.BareNumber(0);
-    SendToPeer(g, kLiveMessage, chat.Text(text).Text(Trim(g.PlayerNick)));
+    SendToPeer(g, kLiveMessage, Outgoing<MessageCode::ChatMessage>().Kind(Bare(1)).Line(text).Nick(Trim(g.PlayerNick)));
 }
 
 void Chat_Send(Game& g, std::string& input)

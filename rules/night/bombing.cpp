@@ -60,7 +60,7 @@ std::string TonsLine(const std::string& label, Tons tons)
 // Bombs fall on `target`: recorded, so a replayed night shows them too.
 void SendBombsDropped(Game& g, int target)
 {
-    SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::BombBurst).Number(target));
+    SendToPeer(g, kRecordedMessage, Outgoing<MessageCode::BombBurst>().Target(target));
 }
 
 // The target's new state for the peer; a client hears it from the host instead. A city sends
@@ -68,11 +68,13 @@ void SendBombsDropped(Game& g, int target)
 void SendTargetDamage(Game& g, int target, std::optional<int> standing, int condition, int raid, int result)
 {
     if (g.GameType == GameTypeCode::NetworkClient) return;
-    NetMessage message(MessageCode::TargetDamage);
-    message.Number(target);
-    if (standing) message.Number(*standing);
-    else message.BareNumber(0);
-    SendToPeer(g, kLiveMessage, message.Number(condition).Number(raid).Number(result));
+    SendToPeer(g, kLiveMessage,
+               Outgoing<MessageCode::TargetDamage>()
+                   .Target(target)
+                   .Acres(standing ? WrittenNumber{*standing, false} : Bare(0))
+                   .Condition(condition)
+                   .Raid(raid)
+                   .Damage(result));
 }
 
 

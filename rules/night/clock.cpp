@@ -61,7 +61,7 @@ void Advance_Clock(Game& g)
     g.services.notifications->ClockAdvanced(g);
     Update_Clock(g);
     if (g.GameType != GameTypeCode::NetworkClient) {
-        SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::ClockAdvance));
+        SendToPeer(g, kRecordedMessage, Outgoing<MessageCode::ClockAdvance>());
     }
     g.warDiary->WriteLine("");
     g.MessageText = "-----------------Time: " + g.ClockText + " -----------------------";

@@ -34,7 +34,7 @@ int16_t ReadyAircraft(const Unit& u) { return Saturate16(int64_t{u.Ready1} + u.R
 // patrol), the Gruppe again, the order (written bare, "1", "2") and the sortie's kind.
 NetMessage LaunchMessage(int unit, float x, float y, int raid, int order, int16_t kind)
 {
-    return NetMessage(MessageCode::FighterLaunch).Number(unit).Number(x).Number(y).Number(raid).Number(unit).BareNumber(order).Number(kind);
+    return Outgoing<MessageCode::FighterLaunch>().Mission(unit).X(x).Y(y).Raid(raid).Unit(unit).Order(Bare(order)).Kind(kind);
 }
 
 // In a network game an order goes by its message's steps, at the whole map pixels the message
@@ -191,7 +191,7 @@ void Order_Air_Unit(Game& g, int unit, float x, float y, int mode)
     } else {
         const int16_t kind = mode == SortieMode::WildeSau ? TypeCode::WildeSau : TypeCode::GermanNightfighter;
         if (inTheAir) {
-            const NetMessage move = NetMessage(MessageCode::FighterMove).Number(unit).Number(x).Number(y).Number(kind);
+            const NetMessage move = Outgoing<MessageCode::FighterMove>().Mission(unit).X(x).Y(y).Kind(kind);
             if (!ByMessage(g, move)) Redirect_Sortie(g, unit, x, y, kind);
         } else if (!ByMessage(g, LaunchMessage(unit, x, y, 0, OrderCode::Patrol, kind))) {
             Launch_Sortie(g, unit, x, y, 0, OrderCode::Patrol, kind);

@@ -323,7 +323,7 @@ void StandDownWhenEmpty(Game& g, int unit)
 void SendMissionStrength(Game& g, int slot)
 {
     SendToPeer(g, kLiveMessage,
-               NetMessage(MessageCode::MissionStrength).Number(slot).Number(g.Missions[slot].Aircraft));
+               Outgoing<MessageCode::MissionStrength>().Mission(slot).Aircraft(g.Missions[slot].Aircraft));
 }
 
 // A raid is not finished while one of its squadrons still has aircraft, serviceable or in

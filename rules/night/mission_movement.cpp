@@ -47,10 +47,10 @@ void SendPosition(Game& g, int slot)
 {
     const Mission& m = g.Missions[slot];
     SendToPeer(g, kRecordedMessage,
-               NetMessage(MessageCode::MissionPosition)
-                   .Number(slot).Number(m.X).Number(m.Y).Number(m.DestX).Number(m.DestY)
-                   .Number(m.Activity).Number(m.Detected).Number(m.Side).Number(m.Identified)
-                   .Number(m.ContactCount).Number(m.MissionType));
+               Outgoing<MessageCode::MissionPosition>()
+                   .Mission(slot).X(m.X).Y(m.Y).DestX(m.DestX).DestY(m.DestY)
+                   .Activity(m.Activity).Detected(m.Detected).Side(m.Side).Identified(m.Identified)
+                   .Contacts(m.ContactCount).MissionType(m.MissionType));
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ constexpr int kSearchSize = 30;
 // The client follows the raid's leg as it follows its position.
 void SendLeg(Game& g, int slot)
 {
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::MissionLeg).Number(slot).Number(g.Missions[slot].Leg));
+    SendToPeer(g, kLiveMessage, Outgoing<MessageCode::MissionLeg>().Raid(slot).Leg(g.Missions[slot].Leg));
 }
 
 void StepTowards(Mission& m, double step, int distance)

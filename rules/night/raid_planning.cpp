@@ -2,6 +2,7 @@
 // emptying a mission slot.
 #include "rules/night/raid_planning.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ports/game.h"
@@ -9,9 +10,12 @@
 #include "ports/records/aircraft_type.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
+#include "ports/controls/sounds.h"
 #include "rules/night/raid_timing.h"
 #include "rules/protocol/dispatcher.h"
+#include "rules/protocol/local_changes.h"
 #include "rules/protocol/message_codec.h"
+#include "rules/reports/sounds_and_clips.h"
 
 namespace kav {
 
@@ -19,6 +23,8 @@ namespace {
 
 // The return track runs this many map units east of the outbound one.
 constexpr float kReturnTrackOffset = 21.0f;
+// A raid's flight must end before this pulse: a later take-off that would not is refused.
+constexpr int kLastLandingPulse = 95;
 
 }  // namespace
 
@@ -80,7 +86,7 @@ void Set_Waypoint(Game& g, int slot, int point, float x, float y)
         if (g.IsNetworkGame()) {
             // The point is placed by the steps that place it on the peer, at the whole map
             // pixels the message carries, so that both computers hold the same route.
-            Carry_Local_Change(g, NetMessage(MessageCode::RaidWaypoint).Number(point).Number(x).Number(y).Number(slot),
+            Carry_Local_Change(g, Outgoing<MessageCode::RaidWaypoint>().Point(point).X(x).Y(y).Raid(slot),
                                kLiveMessage);
         } else if (WaypointIndex(point) != 0 && Raid_Route_Fits(g, slot, point, x, y)) {
             // With no peer the point keeps its exact place; the steps are the message's.
@@ -88,6 +94,38 @@ void Set_Waypoint(Game& g, int slot, int point, float x, float y)
         }
     }
     g.services.notifications->MapOrderEnded(g);
+}
+
+void Step_Raid_Takeoff(Game& g, int raid, TakeoffStep step)
+{
+    if (!IsRaidSlot(raid)) return;
+    const Mission& m = g.Missions[raid];
+    int pulse = m.TakeoffPulse;
+    if (step == TakeoffStep::Earlier) {
+        if (pulse <= 1) {
+            Play_Sound(g, Sound::Teleprinter);
+        } else if (pulse - 1 < g.SunsetPulse) {
+            Play_Sound(g, Sound::Teleprinter);
+            return;
+        } else {
+            --pulse;
+        }
+    } else {
+        if (pulse + m.Endurance >= kLastLandingPulse) Play_Sound(g, Sound::Teleprinter);
+        else ++pulse;
+    }
+    // A refused step at pulse 1 or at the last landing still re-times the raid and tells the
+    // peer its take-off.
+    Set_Raid_Takeoff(g, raid, pulse);
+}
+
+bool Aim_Raid(Game& g, int raid, int t)
+{
+    if (!IsRaidSlot(raid) || !g.Targets.IsValid(t) || !Aim_Raid_At(g, raid, t)) return false;
+    Set_Raid_Takeoff(g, raid, std::max(0, g.SunsetPulse + 1));
+    // The step earlier puts it at sunset, refused at pulse 1, and tells the peer either way.
+    Step_Raid_Takeoff(g, raid, TakeoffStep::Earlier);
+    return true;
 }
 
 void Place_Route_Point(Game& g, int slot, int point, float x, float y)

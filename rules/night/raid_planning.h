@@ -28,6 +28,22 @@ void Plot_Initial_Route(Game& g, int slot, int target);
 // nothing changes. The pending map click is always dropped.
 void Set_Waypoint(Game& g, int slot, int point, float x, float y);
 
+// The planner's take-off buttons: the raid's take-off one pulse earlier or later, re-timed and
+// told to the peer. An earlier take-off never falls before sunset, where the step is refused
+// with the teleprinter and nothing changes, nor below pulse 1, where the teleprinter sounds and
+// the take-off stays but is timed and told all the same; a later one lands by pulse 95, beyond
+// which the teleprinter sounds and the take-off stays, timed and told as well.
+enum class TakeoffStep { Earlier, Later };
+void Step_Raid_Takeoff(Game& g, int raid, TakeoffStep step);
+
+// The raid in slot `raid` aimed at target `t` (whatever its kind), as the planner aims it by its
+// target box or a click on a target's icon: set up afresh with the default route and timed,
+// keeping the squadrons that can fly it (the RaidTarget steps, which the peer repeats); then its
+// take-off put at the pulse after sunset and stepped one pulse earlier, to the earliest pulse of
+// the night. False, with nothing changed, for a slot that is no raid's, a target outside 1..100
+// or one the RaidTarget steps refuse.
+bool Aim_Raid(Game& g, int raid, int t);
+
 // The steps that move a route point, on the computer that moves it and on its peer: the point is
 // stored and its marker shown, the raid re-timed, and squadrons that can no longer fly the route
 // leave it.

@@ -14,7 +14,7 @@ namespace kav {
 void Spend_Command_Points(Game& g, int side, int amount)
 {
     if (amount == 0) return;
-    Carry_Local_Change(g, NetMessage(MessageCode::CommandPointsSpent).Number(side).Number(amount), kLiveMessage);
+    Carry_Local_Change(g, Outgoing<MessageCode::CommandPointsSpent>().Side(side).Points(amount), kLiveMessage);
 }
 
 // --- Airfields, transfers, flak, unit orders and readiness, research ---
@@ -30,7 +30,7 @@ bool Carried(Game& g, const NetMessage& message, int kind = kLiveMessage)
 
 bool Repair_Airfield(Game& g, int airfield, int condition)
 {
-    if (!Carried(g, NetMessage(MessageCode::AirfieldRepair).Number(airfield).Number(condition), kRecordedMessage))
+    if (!Carried(g, Outgoing<MessageCode::AirfieldRepair>().Airfield(airfield).Condition(condition), kRecordedMessage))
         return false;
     Spend_Command_Points(g, SideCode::German, 1);
     return true;
@@ -47,12 +47,12 @@ constexpr int kBasedNowhere = 2;
 
 bool Station_Gruppe(Game& g, int unit, int airfield)
 {
-    return Carried(g, NetMessage(MessageCode::AirfieldAssign).BareNumber(kBasedAt).Number(unit).Number(airfield));
+    return Carried(g, Outgoing<MessageCode::AirfieldAssign>().SubCode(Bare(kBasedAt)).Unit(unit).Airfield(airfield));
 }
 
 bool Release_Gruppe(Game& g, int unit)
 {
-    return Carried(g, NetMessage(MessageCode::AirfieldAssign).BareNumber(kBasedNowhere).Number(unit));
+    return Carried(g, Outgoing<MessageCode::AirfieldAssign>().SubCode(Bare(kBasedNowhere)).Unit(unit));
 }
 
 bool Transfer_Gruppe(Game& g, int unit, int airfield, int cost)
@@ -62,74 +62,62 @@ bool Transfer_Gruppe(Game& g, int unit, int airfield, int cost)
     return true;
 }
 
-bool Add_City_Flak(Game& g, int city) { return Carried(g, NetMessage(MessageCode::FlakAdd).Number(city)); }
+bool Add_City_Flak(Game& g, int city) { return Carried(g, Outgoing<MessageCode::FlakAdd>().City(city)); }
 
-bool Remove_City_Flak(Game& g, int city) { return Carried(g, NetMessage(MessageCode::FlakRemove).Number(city)); }
+bool Remove_City_Flak(Game& g, int city) { return Carried(g, Outgoing<MessageCode::FlakRemove>().City(city)); }
 
 bool Raise_Effectiveness(Game& g, int unit)
 {
-    if (!Carried(g, NetMessage(MessageCode::UnitEffectiveness).Number(unit))) return false;
+    if (!Carried(g, Outgoing<MessageCode::UnitEffectiveness>().Unit(unit))) return false;
     Spend_Command_Points(g, g.Units[unit].Side, 1);
     return true;
 }
 
 bool Set_Unit_Status(Game& g, int unit, int status)
 {
-    return Carried(g, NetMessage(MessageCode::UnitStatus).Number(unit).Number(status));
+    return Carried(g, Outgoing<MessageCode::UnitStatus>().Unit(unit).Status(status));
 }
 
 bool Set_Research_Level(Game& g, int area, int level, int progress)
 {
-    return Carried(g, NetMessage(MessageCode::ResearchLevel).BareNumber(area).Number(level).Number(progress));
+    return Carried(g, Outgoing<MessageCode::ResearchLevel>().Area(Bare(area)).Level(level).Progress(progress));
 }
 
 bool Set_Research_Spending(Game& g, int side, int weekPoints, int commandPoints)
 {
-    return Carried(g, NetMessage(MessageCode::ResearchSpending).Number(side).Number(weekPoints).Number(commandPoints));
+    return Carried(g, Outgoing<MessageCode::ResearchSpending>().Side(side).ResearchPoints(weekPoints).CommandPoints(commandPoints));
 }
 
 // --- Raids, their squadrons and routes, replacements and re-equipment ---
 
-namespace {
-
-bool CarryRaidChange(Game& g, MessageCode code, int raid, int unitOrPulse)
-{
-    return Carried(g, NetMessage(code).Number(raid).Number(0).Number(0).Number(unitOrPulse));
-}
-
-}  // namespace
-
 bool Set_Raid_Kind(Game& g, int raid, int type, const std::string& name)
 {
-    NetMessage kind(MessageCode::RaidKind);
-    kind.Number(raid).Number(type);
-    for (int field = 3; field <= 12; ++field) kind.BareNumber(0);
-    return Carried(g, kind.Text(name));
+    return Carried(g, Outgoing<MessageCode::RaidKind>().Raid(raid).MissionType(type).Name(name));
 }
 
 bool Aim_Raid_At(Game& g, int raid, int target)
 {
-    return Carried(g, NetMessage(MessageCode::RaidTarget).Number(raid).Number(target));
+    return Carried(g, Outgoing<MessageCode::RaidTarget>().Raid(raid).Target(target));
 }
 
 bool Set_Raid_Takeoff(Game& g, int raid, int pulse)
 {
-    return CarryRaidChange(g, MessageCode::RaidTakeoff, raid, pulse);
+    return Carried(g, Outgoing<MessageCode::RaidTakeoff>().Raid(raid).Pulse(pulse));
 }
 
 bool Add_Raid_Squadron(Game& g, int raid, int unit)
 {
-    return CarryRaidChange(g, MessageCode::RaidAddUnit, raid, unit);
+    return Carried(g, Outgoing<MessageCode::RaidAddUnit>().Raid(raid).Unit(unit));
 }
 
 bool Remove_Raid_Squadron(Game& g, int raid, int unit)
 {
-    return CarryRaidChange(g, MessageCode::RaidRemoveUnit, raid, unit);
+    return Carried(g, Outgoing<MessageCode::RaidRemoveUnit>().Raid(raid).Unit(unit));
 }
 
 bool Cancel_Raid(Game& g, int raid)
 {
-    return Carried(g, NetMessage(MessageCode::RaidCancel).Number(raid));
+    return Carried(g, Outgoing<MessageCode::RaidCancel>().Raid(raid));
 }
 
 bool Replace_Aircraft(Game& g, const Replacement& r)
@@ -137,17 +125,15 @@ bool Replace_Aircraft(Game& g, const Replacement& r)
     // A British squadron's single slot goes out as the fixed "1", and a plain batch's new type
     // and old pool as the fixed "0", as every sender of ours has always written them.
     const bool british = g.Units.IsValid(r.unit) && g.Units[r.unit].Side == SideCode::British;
-    NetMessage message(MessageCode::UnitReplacement);
-    message.Number(r.unit);
-    if (british && r.slot == 1) message.BareNumber(1);
-    else message.Number(r.slot);
-    if (r.newType == 0) message.BareNumber(0);
-    else message.Number(r.newType);
-    message.Number(r.pool).Number(std::clamp(r.experience, 0, 100)).Number(std::clamp(r.morale, 0, 100));
-    if (r.newType == 0) message.BareNumber(0);
-    else message.Number(r.oldPool);
-    message.Number(r.added);
-    return Carried(g, message);
+    return Carried(g, Outgoing<MessageCode::UnitReplacement>()
+                          .Unit(r.unit)
+                          .Slot(WrittenNumber{r.slot, british && r.slot == 1})
+                          .NewType(WrittenNumber{r.newType, r.newType == 0})
+                          .Pool(r.pool)
+                          .Experience(std::clamp(r.experience, 0, 100))
+                          .Morale(std::clamp(r.morale, 0, 100))
+                          .OldPool(r.newType == 0 ? Bare(0) : WrittenNumber{r.oldPool, false})
+                          .Added(r.added));
 }
 
 }  // namespace kav

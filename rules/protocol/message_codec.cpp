@@ -34,12 +34,13 @@ NetMessage::NetMessage(MessageCode code) : layout_(FindMessageLayout(static_cast
 void NetMessage::NextField(bool isText)
 {
     ++fields_;
-    const std::string name(layout_->name);
+    const std::string_view name = layout_->name;
     if (fields_ > layout_->fields)
-        throw std::logic_error(name + " has only " + std::to_string(layout_->fields) + " fields");
+        throw std::logic_error(std::string(name) + " has only " + std::to_string(layout_->fields) + " fields");
     const bool wantsText = (layout_->textFields & TextField(fields_)) != 0;
     if (wantsText != isText)
-        throw std::logic_error(name + " field " + std::to_string(fields_) + (wantsText ? " is a text" : " is a number"));
+        throw std::logic_error(std::string(name) + " field " + std::to_string(fields_) +
+                               (wantsText ? " is a text" : " is a number"));
 }
 
 NetMessage& NetMessage::Number(int64_t value)
@@ -70,6 +71,14 @@ NetMessage& NetMessage::Text(std::string_view text)
 {
     NextField(true);
     text_ += text;
+    text_ += kFieldSeparator;
+    return *this;
+}
+
+NetMessage& NetMessage::Filler(std::string_view filler)
+{
+    NextField(false);
+    text_ += filler;
     text_ += kFieldSeparator;
     return *this;
 }

@@ -2,18 +2,20 @@
 // transcript): the code, then each field, each followed by the broken bar 0xA6. Numbers are
 // written as Str writes them (a blank before a value of zero or more), texts unchanged.
 //
-// How to send a message:
+// How to send a message: by the names its row in the table below gives its fields, in the row's
+// order,
 //
-//     SendToPeer(g, kLiveMessage, NetMessage(MessageCode::RaidWaypoint)
-//                                     .Number(point).Number(x).Number(y).Number(slot));
+//     SendToPeer(g, kLiveMessage, Outgoing<MessageCode::RaidWaypoint>().Point(point).X(x).Y(y).Raid(slot));
 //
-// NetMessage checks the fields against the table below as they are added: a wrong number of
-// fields, or a number where the table wants a text, throws std::logic_error in the first test
-// that sends the message. Adding a code: one enumerator in MessageCode and one row in
-// kMessageTable (code, fields after the code, which of them are texts, and the name and range of
-// each number field its receiver reads; a name no row had yet goes into KAV_FIELD_NAMES). The
-// parser of received messages and the receivers' named fields (message_handlers.h) read the
-// same table.
+// Each name finds its place in the row at compile time: a name the row lacks, a field given twice
+// or out of the row's order, a text where the row wants a number, or a message whose named fields
+// are not all given does not compile. The row's unnamed fields are written as it fills them.
+// NetMessage beneath writes the fields by their places; only a test that must send what no sender
+// of the game writes uses it directly. Adding a code: one enumerator in MessageCode and one row in
+// kMessageTable (code, fields after the code, which of them are texts, the name of each field a
+// sender writes, and the range of each number field its receiver reads; a name no row had yet
+// goes into KAV_FIELD_NAMES). The parser of received messages and the receivers' named fields
+// (message_handlers.h) read the same table.
 #pragma once
 
 #include <array>
@@ -22,6 +24,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace kav {
 
@@ -189,40 +193,45 @@ inline constexpr uint8_t Either = Host | Client;
 inline constexpr uint8_t Recorded = 4;
 }  // namespace Sender
 
-// The names of the number fields a receiver reads: what the field means to the message it is
-// in, so one message's two map coordinates are X and Y, and a unit and the target it goes for
-// are Unit and Target. A row of the table below gives each field it declares one of these names;
-// the receiving steps read a field by its name (message_handlers.h), never by its place.
+// The names of the fields: what the field means to the message it is in, so one message's two
+// map coordinates are X and Y, and a unit and the target it goes for are Unit and Target. A row
+// of the table below gives each field a sender writes one of these names; the senders write a
+// field by its name (Outgoing below) and the receiving steps read a declared one by its name
+// (message_handlers.h), never by its place.
 // clang-format off
 #define KAV_FIELD_NAMES(X_)                                                                        \
-    X_(Aces) X_(Acres) X_(AcresKeyTargets) X_(AcresTarget3) X_(AcresTarget31) X_(Activity)        \
-    X_(Added) X_(Aircraft) X_(Airfield) X_(Area) X_(AreaDestroyed) X_(Bombers)                    \
-    X_(BombingHandicap) X_(BritishDifficulty) X_(BritishLosses) X_(BritishNightFighters)          \
-    X_(BritishSorties) X_(City) X_(Clip) X_(Command) X_(CommandPoints) X_(Composition)            \
-    X_(Condition) X_(Contacts) X_(Damage) X_(DestX) X_(DestY) X_(Detected) X_(Dispatched)         \
-    X_(Effectiveness) X_(Entry) X_(Event) X_(Experience) X_(Failed) X_(GermanDamaged)             \
-    X_(GermanDifficulty) X_(GermanLost) X_(GermanLosses) X_(GermanLossesToday) X_(GermanSetup)    \
-    X_(He219) X_(High) X_(HighCloud) X_(Identified) X_(Illumination) X_(InterceptionHandicap)     \
-    X_(Interval) X_(Kept) X_(Kills) X_(Kind) X_(Leg) X_(Level) X_(Losses) X_(Low) X_(LowActivity) \
-    X_(LowCloud) X_(LostTonight) X_(MainForceCount) X_(MainForceSum) X_(Mission) X_(MissionType)  \
-    X_(Moon) X_(Morale) X_(NewType) X_(OldPool) X_(Order) X_(OtherCount) X_(OtherSum) X_(Pause)   \
-    X_(PenaltyPoints) X_(Phase) X_(Point) X_(Points) X_(Pool) X_(Progress) X_(Pulse) X_(RafDamaged) \
-    X_(RafLossesToday) X_(RafLost) X_(Raid) X_(Raid31Target) X_(Raid32Target) X_(Raid33Target)    \
-    X_(Ready1) X_(Ready2) X_(Ready3) X_(Ready4) X_(Record) X_(Repair1) X_(Repair2) X_(Repair3)     \
-    X_(Repair4) X_(ResearchPoints) X_(Side) X_(Slot) X_(Sorties) X_(Sound) X_(Status) X_(SubCode) \
-    X_(Target) X_(Unit) X_(Unused) X_(VictoryPoints) X_(Videos) X_(Week) X_(X) X_(Y)
+    X_(Aces) X_(Acres) X_(AcresKeyTargets) X_(AcresTarget3) X_(AcresTarget31) X_(Activity)         \
+    X_(Added) X_(Aircraft) X_(Airfield) X_(Area) X_(AreaDestroyed) X_(Bombers)                     \
+    X_(BombingHandicap) X_(BritishDifficulty) X_(BritishLosses) X_(BritishNightFighters)           \
+    X_(BritishSorties) X_(City) X_(Clip) X_(Command) X_(CommandPoints) X_(Composition)             \
+    X_(Condition) X_(Contacts) X_(Damage) X_(DestX) X_(DestY) X_(Detected) X_(Dispatched)          \
+    X_(Effectiveness) X_(Entry) X_(Event) X_(Experience) X_(Failed) X_(GermanDamaged)              \
+    X_(GermanDifficulty) X_(GermanLosses) X_(GermanLossesToday) X_(GermanLost) X_(GermanSetup)     \
+    X_(He219) X_(High) X_(HighCloud) X_(Identified) X_(Illumination) X_(InterceptionHandicap)      \
+    X_(Interval) X_(Kept) X_(Kills) X_(Kind) X_(Leg) X_(Level) X_(Line) X_(LongLine) X_(Losses)    \
+    X_(LostTonight) X_(Low) X_(LowActivity) X_(LowCloud) X_(MainForceCount) X_(MainForceSum)       \
+    X_(Mission) X_(MissionType) X_(Moon) X_(Morale) X_(Name) X_(NewType) X_(Nick) X_(OldPool)      \
+    X_(Order) X_(OtherCount) X_(OtherSum) X_(Pause) X_(PenaltyPoints) X_(Phase) X_(Point)          \
+    X_(Points) X_(Pool) X_(Progress) X_(Pulse) X_(RafDamaged) X_(RafLossesToday) X_(RafLost)       \
+    X_(Raid) X_(Raid31Target) X_(Raid32Target) X_(Raid33Target) X_(Ready1) X_(Ready2)              \
+    X_(Ready3) X_(Ready4) X_(Record) X_(Repair1) X_(Repair2) X_(Repair3) X_(Repair4)               \
+    X_(ResearchPoints) X_(Side) X_(Slot) X_(Sorties) X_(Sound) X_(Status) X_(SubCode) X_(T1)       \
+    X_(T2) X_(Target) X_(Tick) X_(Unit) X_(Unused) X_(VictoryPoints) X_(Videos) X_(Week) X_(X)     \
+    X_(Y)
 // clang-format on
 
 #define KAV_FIELD_NAME_ENUMERATOR(name) name,
 enum class FieldName : uint8_t { None, KAV_FIELD_NAMES(KAV_FIELD_NAME_ENUMERATOR) };
 #undef KAV_FIELD_NAME_ENUMERATOR
 
-// A field of a row: its name and the range its value must lie in. A field without a name is not
-// declared: no receiver reads it, and its value is not checked beyond 16 bits.
+// A field of a row: its name and the range its value must lie in. A field with a name and no
+// range is one the senders write and no receiver reads (a text, the sender's side ...); a field
+// with neither is the row's filler. Neither is checked beyond 16 bits.
 struct NamedField : FieldRange {
     FieldName name = FieldName::None;
 
     constexpr NamedField() = default;
+    constexpr NamedField(FieldName fieldName) : name(fieldName) {}
     constexpr NamedField(FieldName fieldName, FieldRange range) : FieldRange(range), name(fieldName) {}
 };
 
@@ -230,7 +239,9 @@ struct NamedField : FieldRange {
 // are texts; every other field is a number. A message whose sub-code decides its length names
 // the fewest fields it may have in `minFields`; 0 means exactly `fields`.
 // A code that a receiver carries out also declares who sends it and the name and range of every
-// number field it reads (index 1..16; undeclared fields are not read).
+// number field it reads (index 1..16; undeclared fields are not read). Every field a sender
+// writes has a name (index 1..18); an unnamed field is filled: a number field with
+// `numberFiller`, a text field with "0".
 struct MessageLayout {
     MessageCode code;
     std::string_view name;
@@ -238,30 +249,43 @@ struct MessageLayout {
     uint32_t textFields = 0;
     int minFields = 0;
     uint8_t senders = 0;
-    std::array<NamedField, 17> ranges{};
+    std::array<NamedField, 19> ranges{};
+    std::string_view numberFiller = " 0";
 };
+
+// The filler of a row whose unnamed number fields hold a bare "0".
+inline constexpr std::string_view kBareZero = "0";
 
 constexpr uint32_t TextField(int n) { return 1u << n; }
 
 // clang-format off
 inline constexpr MessageLayout kMessageTable[] = {
     // The sub-code; who sends each is in kSessionControlTable.
-    {MessageCode::SessionControl,   "SessionControl",   1, 0, 0, Sender::Either | Sender::Recorded},
+    {MessageCode::SessionControl,   "SessionControl",   1, 0, 0, Sender::Either | Sender::Recorded,
+     {{{}, {FieldName::SubCode}}}},
     // The game-file transfer: fields 1..12 are 0; the file name, or one line of the file, is
     // field 13, or field 18 in the long form of a line (fields 1..17 then 0).
-    {MessageCode::FileBegin,        "FileBegin",        13, TextField(13), 0, Sender::Either},
-    {MessageCode::FileLine,         "FileLine",         18, TextField(13) | TextField(14) | TextField(18), 13, Sender::Either},
+    {MessageCode::FileBegin,        "FileBegin",        13, TextField(13), 0, Sender::Either,
+     {{{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {FieldName::Name}}}, kBareZero},
+    // The long form's fields 13 and 14 hold the text "0".
+    {MessageCode::FileLine,         "FileLine",         18, TextField(13) | TextField(14) | TextField(18), 13, Sender::Either,
+     {{{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {FieldName::Line}, {}, {}, {}, {}, {FieldName::LongLine}}},
+     kBareZero},
     {MessageCode::FileEnd,          "FileEnd",          0, 0, 0, Sender::Either},
-    {MessageCode::LoadReceivedFile, "LoadReceivedFile", 1, 0, 0, Sender::Host},  // the sender's side, not read
+    {MessageCode::LoadReceivedFile, "LoadReceivedFile", 1, 0, 0, Sender::Host,  // the sender's side, not read
+     {{{}, {FieldName::Side}}}},
     {MessageCode::NightStart,       "NightStart",       0, 0, 0, Sender::Host | Sender::Recorded},
     // 1, then 0 in fields 2..12; the line in field 13 and the sender's nick in field 14.
-    {MessageCode::ChatMessage,      "ChatMessage",      14, TextField(13) | TextField(14), 0, Sender::Either},
+    {MessageCode::ChatMessage,      "ChatMessage",      14, TextField(13) | TextField(14), 0, Sender::Either,
+     {{{}, {FieldName::Kind}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {FieldName::Line}, {FieldName::Nick}}},
+     kBareZero},
     {MessageCode::NewCampaign,      "NewCampaign",      0, 0, 0, Sender::Host},
     {MessageCode::AssignSide,       "AssignSide",       1, 0, 0, Sender::Host,
      {{{}, {FieldName::Side, Field::PlayerSide}}}},
     // 1 load (never sent, and ignored), 2 save; the file name in field 13.
     {MessageCode::PeerFileCommand,  "PeerFileCommand",  13, TextField(13), 0, Sender::Either,
-     {{{}, {FieldName::Command, Field::Any16}}}},
+     {{{}, {FieldName::Command, Field::Any16}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {FieldName::Name}}},
+     kBareZero},
     // German and British difficulty, He 219, German set-up, British night fighters, Gruppe
     // composition, interception and bombing handicap.
     {MessageCode::ScenarioSync,     "ScenarioSync",     8, 0, 0, Sender::Host,
@@ -299,7 +323,9 @@ inline constexpr MessageLayout kMessageTable[] = {
      {{{}, {FieldName::Unit, Field::Unit}, {FieldName::Week, Field::WeekOrNone}}}},
     // Raid slot, mission type, 0 in fields 3..12, the raid's name in field 13.
     {MessageCode::RaidKind,         "RaidKind",         13, TextField(13), 0, Sender::Either,
-     {{{}, {FieldName::Raid, Field::Raid}, {FieldName::MissionType, Field::MissionType}}}},
+     {{{}, {FieldName::Raid, Field::Raid}, {FieldName::MissionType, Field::MissionType}, {}, {}, {}, {}, {}, {}, {},
+       {}, {}, {}, {FieldName::Name}}},
+     kBareZero},
     {MessageCode::RaidTarget,       "RaidTarget",       2, 0, 0, Sender::Either,  // raid slot, target (0: none)
      {{{}, {FieldName::Raid, Field::Raid}, {FieldName::Target, Field::TargetOrNone}}}},
     {MessageCode::RaidTakeoff,      "RaidTakeoff",      4, 0, 0, Sender::Either,  // raid slot, 0, 0, take-off pulse
@@ -408,7 +434,7 @@ inline constexpr MessageLayout kMessageTable[] = {
        {FieldName::Week, Field::Week}, {FieldName::Dispatched, Field::Count}, {FieldName::VictoryPoints, Field::Any16},
        {FieldName::AcresTarget3, Field::Tally}, {FieldName::AcresTarget31, Field::Tally},
        {FieldName::GermanLossesToday, Field::Tally}, {FieldName::RafLossesToday, Field::Count},
-       {FieldName::LostTonight, Field::Count}, {}, {}, {FieldName::AcresKeyTargets, Field::Tally},
+       {FieldName::LostTonight, Field::Count}, {FieldName::T1}, {FieldName::T2}, {FieldName::AcresKeyTargets, Field::Tally},
        {FieldName::PenaltyPoints, Field::Any16}}}},
     {MessageCode::WeekRaidTargets,  "WeekRaidTargets",  4, 0, 0, Sender::Host,  // week, targets of raids 31, 32, 33
      {{{}, {FieldName::Week, Field::Week}, {FieldName::Raid31Target, Field::TargetOrNone},
@@ -449,7 +475,8 @@ inline constexpr MessageLayout kMessageTable[] = {
      {{{}, {FieldName::Illumination, Field::Illumination}, {FieldName::HighCloud, Field::Cloud},
        {FieldName::LowCloud, Field::Cloud}, {FieldName::Moon, Field::Moon}}}},
     {MessageCode::WeatherRequest,   "WeatherRequest",   0, 0, 0, Sender::Client},  // asks nothing of the host
-    {MessageCode::ClockTick,        "ClockTick",        1, 0, 0, Sender::Host | Sender::Recorded},  // tick 1..8, not read
+    {MessageCode::ClockTick,        "ClockTick",        1, 0, 0, Sender::Host | Sender::Recorded,  // tick 1..8, not read
+     {{{}, {FieldName::Tick}}}},
     {MessageCode::ClockAdvance,     "ClockAdvance",     0, 0, 0, Sender::Host | Sender::Recorded},
     {MessageCode::GameSpeed,        "GameSpeed",        1, 0, 0, Sender::Either | Sender::Recorded,  // tick interval in ms
      {{{}, {FieldName::Interval, Field::TickInterval}}}},
@@ -461,10 +488,11 @@ inline constexpr MessageLayout kMessageTable[] = {
     {MessageCode::VideoClip,        "VideoClip",        4, 0, 0, Sender::Host | Sender::Recorded,
      {{{}, {FieldName::Clip, Field::Clip}, {FieldName::Side, Field::Side}, {FieldName::Unused, Field::Any16},
        {FieldName::Record, Field::Any16}}}},
-    {MessageCode::NightMessage,     "NightMessage",     2, TextField(2), 0, Sender::Host | Sender::Recorded},  // 0, the message
+    {MessageCode::NightMessage,     "NightMessage",     2, TextField(2), 0, Sender::Host | Sender::Recorded,  // 0, the message
+     {{{}, {}, {FieldName::Line}}}, kBareZero},
     // The side (0 both), the line.
     {MessageCode::DiaryLine,        "DiaryLine",        2, TextField(2), 0, Sender::Host | Sender::Recorded,
-     {{{}, {FieldName::Side, Field::Side}}}},
+     {{{}, {FieldName::Side, Field::Side}, {FieldName::Line}}}},
     {MessageCode::SpeedButton,      "SpeedButton",      0, 0, 0, Sender::Host | Sender::Recorded},
     {MessageCode::PlayerQuit,       "PlayerQuit",       0, 0, 0, Sender::Either},
 };
@@ -487,21 +515,26 @@ constexpr int FieldPosition(MessageCode code, FieldName name)
     return 0;
 }
 
-// Every declared field has a name, every name a range, and no row names two fields alike, so a
-// name finds exactly one field.
+// Every declared field has a name, every declared or named field lies within the row's fields,
+// only number fields are declared, and no row names two fields alike, so a name finds exactly
+// one field.
 constexpr bool FieldsNamedOnce()
 {
     for (const MessageLayout& row : kMessageTable) {
-        for (std::size_t field = 1; field < row.ranges.size(); ++field) {
-            const NamedField& f = row.ranges[field];
-            if ((f.name == FieldName::None) == f.Declared()) return false;
-            for (std::size_t other = field + 1; other < row.ranges.size(); ++other)
+        for (int field = 1; field < static_cast<int>(row.ranges.size()); ++field) {
+            const NamedField& f = row.ranges[static_cast<std::size_t>(field)];
+            if (f.Declared() && (f.name == FieldName::None || field > 16 || (row.textFields & TextField(field)) != 0))
+                return false;
+            if ((f.Declared() || f.name != FieldName::None) && field > row.fields) return false;
+            for (std::size_t other = static_cast<std::size_t>(field) + 1; other < row.ranges.size(); ++other)
                 if (f.name != FieldName::None && row.ranges[other].name == f.name) return false;
         }
     }
     return true;
 }
-static_assert(FieldsNamedOnce(), "a row of kMessageTable declares a field without a name, or names two fields alike");
+static_assert(FieldsNamedOnce(),
+              "a row of kMessageTable declares a field without a name, beyond its fields or on a text, or names two "
+              "fields alike");
 
 // The sub-codes of SessionControl (code 0) and who sends each.
 struct SessionControlLayout {
@@ -563,6 +596,8 @@ public:
     // The next field, a text taken unchanged. A broken bar inside it would end the field early,
     // so the receiver would read the rest as further fields.
     NetMessage& Text(std::string_view text);
+    // The next field, a number field the row leaves unnamed, written as the row fills it.
+    NetMessage& Filler(std::string_view filler);
 
     // The finished text; throws std::logic_error when fields are missing.
     std::string Finish() const;
@@ -573,6 +608,111 @@ private:
     const MessageLayout* layout_;
     int fields_ = 0;
     std::string text_;
+};
+
+// A number field as its sender writes it: as Str writes it (" 5", "-5"), or bare ("5"), the way
+// some senders write a constant.
+struct WrittenNumber {
+    int64_t value;
+    bool bare;
+};
+constexpr WrittenNumber Bare(int value) { return {value, true}; }
+
+// A message of `Code` built by the names its row gives its fields (see the top of this file):
+// Outgoing<MessageCode::UnitStatus>().Unit(u).Status(s). Each field is given once, in the row's
+// order; the row's unnamed fields between are filled as it says. It becomes the NetMessage that
+// SendToPeer and Carry_Local_Change take once every named field is given (or, for a row with a
+// shorter form, at least its fewest fields).
+template <MessageCode Code, int Written = 0>
+class Outgoing {
+    static constexpr const MessageLayout& kRow = LayoutOf(Code);
+
+public:
+    Outgoing()
+        requires(Written == 0)
+        : message_(Code)
+    {
+    }
+
+    // True when the field `name` may come next: the row has it after the fields given so far,
+    // with only unnamed fields between.
+    static constexpr bool Takes(FieldName name)
+    {
+        const int place = FieldPosition(Code, name);
+        if (name == FieldName::None || place <= Written || place > kRow.fields) return false;
+        for (int field = Written + 1; field < place; ++field)
+            if (kRow.ranges[static_cast<std::size_t>(field)].name != FieldName::None) return false;
+        return true;
+    }
+
+    // True when the message may be sent as it stands: the rest of the row is unnamed, or the row's
+    // shorter form is complete.
+    static constexpr bool Complete()
+    {
+        if (kRow.minFields > 0 && Written >= kRow.minFields) return true;
+        for (int field = Written + 1; field <= kRow.fields; ++field)
+            if (kRow.ranges[static_cast<std::size_t>(field)].name != FieldName::None) return false;
+        return true;
+    }
+
+    // True when a value of type V can fill field `place`: a text field takes a text, a number
+    // field a number (a WrittenNumber when its form is the sender's choice).
+    template <typename V>
+    static constexpr bool Suits(int place)
+    {
+        if ((kRow.textFields & TextField(place)) != 0) return std::is_convertible_v<const V&, std::string_view>;
+        return std::is_same_v<V, WrittenNumber> || (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>);
+    }
+
+#define KAV_OUTGOING_FIELD(name)                                                                   \
+    template <typename V>                                                                          \
+    Outgoing<Code, FieldPosition(Code, FieldName::name)> name(const V& value) &&                   \
+        requires(Takes(FieldName::name) && Suits<V>(FieldPosition(Code, FieldName::name)))         \
+    {                                                                                              \
+        return std::move(*this).template Put<FieldPosition(Code, FieldName::name)>(value);        \
+    }
+    KAV_FIELD_NAMES(KAV_OUTGOING_FIELD)
+#undef KAV_OUTGOING_FIELD
+
+    operator NetMessage() &&
+        requires(Complete())
+    {
+        if (kRow.minFields == 0 || Written < kRow.minFields) FillTo(kRow.fields);
+        return std::move(message_);
+    }
+
+private:
+    template <MessageCode, int>
+    friend class Outgoing;
+
+    explicit Outgoing(NetMessage&& message) : message_(std::move(message)) {}
+
+    // The unnamed fields after those given, up to field `last`.
+    void FillTo(int last)
+    {
+        for (int field = Written + 1; field <= last; ++field) {
+            if ((kRow.textFields & TextField(field)) != 0) message_.Text("0");
+            else message_.Filler(kRow.numberFiller);
+        }
+    }
+
+    template <int Place, typename V>
+    Outgoing<Code, Place> Put(const V& value) &&
+    {
+        FillTo(Place - 1);
+        if constexpr ((kRow.textFields & TextField(Place)) != 0) {
+            message_.Text(value);
+        } else if constexpr (std::is_same_v<V, WrittenNumber>) {
+            if (value.bare) message_.BareNumber(static_cast<int>(value.value));
+            else message_.Number(value.value);
+        } else {
+            if constexpr (std::is_floating_point_v<V>) message_.Number(static_cast<float>(value));
+            else message_.Number(static_cast<int64_t>(value));
+        }
+        return Outgoing<Code, Place>(std::move(message_));
+    }
+
+    NetMessage message_;
 };
 
 // Message kinds: 3 is a line for the peer's status list, 5 goes to the peer only, 6 is also

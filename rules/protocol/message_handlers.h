@@ -52,7 +52,13 @@ class Received : public ReceivedFields {
 public:
     explicit Received(const ReceivedFields& fields) : ReceivedFields(fields) {}
 
-    static constexpr bool Names(FieldName name) { return FieldPosition(Code, name) > 0; }
+    // A name the row gives a declared field: one the senders write and no receiver reads (a
+    // text, the sender's side ...) is not offered.
+    static constexpr bool Names(FieldName name)
+    {
+        const int place = FieldPosition(Code, name);
+        return place > 0 && LayoutOf(Code).ranges[static_cast<std::size_t>(place)].Declared();
+    }
 
 #define KAV_NAMED_FIELD(name)                                                                      \
     int name() const                                                                               \

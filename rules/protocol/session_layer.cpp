@@ -33,7 +33,7 @@ namespace {
 
 void SendSessionControl(Game& g, int sub)
 {
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::SessionControl).BareNumber(sub));
+    SendToPeer(g, kLiveMessage, Outgoing<MessageCode::SessionControl>().SubCode(Bare(sub)));
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ bool MayRepeat(int clip)
 void SendClipEcho(Game& g, int clip, int side, int index)
 {
     SendToPeer(g, kRecordedMessage,
-               NetMessage(MessageCode::VideoClip).Number(clip).Number(side).BareNumber(0).Number(index));
+               Outgoing<MessageCode::VideoClip>().Clip(clip).Side(side).Unused(Bare(0)).Record(index));
 }
 
 // The clip in the panel: the clip's number on its label, a moment for the window, then the panel

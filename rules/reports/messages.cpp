@@ -59,7 +59,7 @@ void Post_Message(Game& g)
     // A client hears the night from the host, the setup's quit choice has no peer, and a replay
     // already carries its messages: none of them passes the message on.
     if (g.GameType != GameTypeCode::NetworkClient && g.GameType != GameTypeCode::SetupQuit && g.ReplayActive == 0) {
-        SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::NightMessage).BareNumber(0).Text(g.MessageText));
+        SendToPeer(g, kRecordedMessage, Outgoing<MessageCode::NightMessage>().Line(g.MessageText));
     }
     g.warDiary->WriteLine(g.MessageText);
 
@@ -86,7 +86,7 @@ void War_Diary_Line(Game& g, const std::string& text)
     if (g.ReplayActive != 0) return;
     g.warDiary->WriteLine(text);
     // Unlike the message list, a client sends its diary lines too.
-    SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::DiaryLine).BareNumber(0).Text(text));
+    SendToPeer(g, kRecordedMessage, Outgoing<MessageCode::DiaryLine>().Side(Bare(SideCode::Both)).Line(text));
 }
 
 }  // namespace kav

@@ -119,7 +119,7 @@ void PlayEffect(Game& g, const SoundEffect& e)
 // The sound echo (240), recorded with the night.
 void SendSoundEcho(Game& g, int n)
 {
-    SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::SoundEcho).Number(n));
+    SendToPeer(g, kRecordedMessage, Outgoing<MessageCode::SoundEcho>().Sound(n));
 }
 
 // The files that fill the buffers at start-up, in the order they are loaded. Buffer 18 stays

@@ -36,11 +36,11 @@ const char* PointName(int point)
 void SendDigest(Game& g, int16_t point, int16_t week, uint64_t digest)
 {
     SendToPeer(g, kLiveMessage,
-               NetMessage(MessageCode::CampaignDigest)
-                   .Number(point)
-                   .Number(week)
-                   .Number(static_cast<int64_t>((digest >> kHalfBits) & kHalfMask))
-                   .Number(static_cast<int64_t>(digest & kHalfMask)));
+               Outgoing<MessageCode::CampaignDigest>()
+                   .Point(point)
+                   .Week(week)
+                   .High(static_cast<int64_t>((digest >> kHalfBits) & kHalfMask))
+                   .Low(static_cast<int64_t>(digest & kHalfMask)));
 }
 
 // Saves this computer's copy as it stood at the point (`atPoint`; the client's is the campaign
@@ -63,7 +63,7 @@ void GoOnFromThisCopy(Game& g, const std::string& name)
     const std::optional<std::string> file = TransferredGameFile(g);
     if (!file) return;
     Send_Game_Data(g, name);
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::LoadReceivedFile).Number(g.PlayerSide));
+    SendToPeer(g, kLiveMessage, Outgoing<MessageCode::LoadReceivedFile>().Side(g.PlayerSide));
     LoadedGame loaded;
     if (LoadCampaignFromGameFile(g, *file, nullptr, nullptr, &loaded))
         g.services.notifications->GameLoaded(g, loaded.dayOrNightTurned);

@@ -176,7 +176,7 @@ void FileEnd(Game& g, const ReceivedFields&)
     if (!file.tooLarge) KeepReceivedFile(g, file);
     file.open = false;
     file.lines.clear();
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::SessionControl).BareNumber(SessionControlCode::GameDataReceived));
+    SendToPeer(g, kLiveMessage, Outgoing<MessageCode::SessionControl>().SubCode(Bare(SessionControlCode::GameDataReceived)));
 }
 
 std::string CheckLoadReceivedFile(const Game& g, const ReceivedFields&)

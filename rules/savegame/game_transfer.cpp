@@ -14,18 +14,12 @@
 namespace kav {
 namespace {
 
-constexpr int kZeroFieldsShort = 12;  // fields 1..12 before the line in field 13
-constexpr int kZeroFieldsLong = 17;   // fields 1..17 before the line in field 18
-
-NetMessage Framed(MessageCode code, int zeroFields)
+// A line of the file: the short form carries it in field 13, the long form in field 18, with
+// "0" in field 13.
+NetMessage FileLineMessage(const std::string& line, bool longForm)
 {
-    NetMessage message(code);
-    for (int field = 1; field <= zeroFields; ++field) {
-        // Fields 13 and 14 of the long form are texts of the table; they hold "0" all the same.
-        if (field == 13 || field == 14) message.Text("0");
-        else message.BareNumber(0);
-    }
-    return message;
+    if (longForm) return Outgoing<MessageCode::FileLine>().Line("0").LongLine(line);
+    return Outgoing<MessageCode::FileLine>().Line(line);
 }
 
 // Builds the lines of the transfer, one line of the file at a time.
@@ -111,11 +105,11 @@ void Send_Game_Data(Game& g, const std::string& name)
     // no file at all on the other one than a broken one.
     const std::optional<std::vector<TransferLines::Line>> lines = BuildLines(g);
     if (!lines) return;
-    SendToPeer(g, kLiveMessage, Framed(MessageCode::FileBegin, kZeroFieldsShort).Text(Trim(name)));
+    SendToPeer(g, kLiveMessage, Outgoing<MessageCode::FileBegin>().Name(Trim(name)));
     for (const TransferLines::Line& line : *lines)
         SendToPeer(g, kLiveMessage,
-                   Framed(MessageCode::FileLine, line.longForm ? kZeroFieldsLong : kZeroFieldsShort).Text(line.text));
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::FileEnd));
+                   FileLineMessage(line.text, line.longForm));
+    SendToPeer(g, kLiveMessage, Outgoing<MessageCode::FileEnd>());
 }
 
 std::optional<std::string> TransferredGameFile(const GameState& g)

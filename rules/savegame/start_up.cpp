@@ -38,7 +38,7 @@ void StartUpReferenceData(Game& g)
 
 void ShutDownGame(Game& g)
 {
-    if (g.IsNetworkGame()) SendToPeer(g, kLiveMessage, NetMessage(MessageCode::PlayerQuit));
+    if (g.IsNetworkGame()) SendToPeer(g, kLiveMessage, Outgoing<MessageCode::PlayerQuit>());
     Exit_Network(g);
     g.warDiary->Close();
 }

@@ -22,16 +22,16 @@ bool IsEmailPlayer(const Game& g, int side) { return g.GameType == GameTypeCode:
 
 void SendPauseState(Game& g, int field)
 {
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::PauseState).BareNumber(field));
+    SendToPeer(g, kLiveMessage, Outgoing<MessageCode::PauseState>().Pause(Bare(field)));
 }
 
 void SendTick(Game& g)
 {
     if (g.GameType == GameTypeCode::SinglePlayer || g.GameType == GameTypeCode::NetworkHost) {
-        SendToPeer(g, kLiveMessage, NetMessage(MessageCode::ClockTick).Number(g.TickStep));
+        SendToPeer(g, kLiveMessage, Outgoing<MessageCode::ClockTick>().Tick(g.TickStep));
     } else if (IsEmailPlayer(g, SideCode::German)) {
         // Recorded, so that the British player's replay is paced by the night's own ticks.
-        SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::ClockTick).Number(g.TickStep));
+        SendToPeer(g, kRecordedMessage, Outgoing<MessageCode::ClockTick>().Tick(g.TickStep));
     }
 }
 

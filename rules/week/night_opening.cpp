@@ -39,7 +39,7 @@ void TellClientNightStarts(Game& g)
 {
     if (g.GameType != GameTypeCode::NetworkHost) return;
     for (int code : {kNightReset, kNightEnter, kHideNotice}) {
-        SendToPeer(g, kLiveMessage, NetMessage(MessageCode::SessionControl).BareNumber(code));
+        SendToPeer(g, kLiveMessage, Outgoing<MessageCode::SessionControl>().SubCode(Bare(code)));
         if (code == kNightReset) Send_Campaign_Digest(g, DigestPoint::EndOfPlanning);
     }
 }
@@ -73,7 +73,7 @@ void OpenNight(Game& g, const NightOpeningSteps& steps)
     Step([&] { TellClientNightStarts(g); });
     if (steps.beforeNightStart) Step([&] { steps.beforeNightStart(g); });
     // The first line of the night's record.
-    Step([&] { SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::NightStart)); });
+    Step([&] { SendToPeer(g, kRecordedMessage, Outgoing<MessageCode::NightStart>()); });
     Step([&] {
         g.NightSeconds = 0;
         g.services.notifications->NightClockStarted(g);

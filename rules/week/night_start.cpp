@@ -54,17 +54,6 @@ void ComputerPlans(Game& g)
     }
 }
 
-// With the computer on the British side nobody pressed the planning menu's exit, and before its
-// planning there was no Main Force to weigh: the morale check of the check weeks is rolled here,
-// on the raids the computer has just planned.
-void ComputerMoraleCheck(Game& g)
-{
-    if (g.GameType != GameTypeCode::SinglePlayer) return;
-    if (g.ComputerSide != ComputerSideCode::British && g.ComputerSide != ComputerSideCode::Both) return;
-    if (!IsMoraleCheckWeek(g.Week)) return;
-    g.LowActivityState = static_cast<int16_t>(Check_MoralFibre(g));
-}
-
 }  // namespace
 
 void StartNight(Game& g) { StartNight(g, NightWindowSteps{}); }
@@ -74,7 +63,8 @@ void StartNight(Game& g, const NightWindowSteps& window)
     BaseUnplacedGruppen(g);
     SaveNightAutosave(g);
     ComputerPlans(g);
-    ComputerMoraleCheck(g);
+    // With the computer on the British side its morale check waits for its raids.
+    if (g.GameType == GameTypeCode::SinglePlayer) Planning_End_Checks(g, PlanningEnd::ComputerPlanned);
     NightOpeningSteps steps;
     steps.beforeNightStart = window.beforeNightStart;
     steps.afterTimers = window.afterTimers;

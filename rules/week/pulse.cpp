@@ -53,12 +53,12 @@ bool IsMainForceOrSpoof(int type) { return type == TypeCode::MainForce || type =
 
 void SendPhase(Game& g, int16_t phase)
 {
-    if (!IsClient(g)) SendToPeer(g, kLiveMessage, NetMessage(MessageCode::PhaseChange).Number(phase));
+    if (!IsClient(g)) SendToPeer(g, kLiveMessage, Outgoing<MessageCode::PhaseChange>().Phase(phase));
 }
 
 void SendSpeed(Game& g, int interval)
 {
-    SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::GameSpeed).Number(interval));
+    SendToPeer(g, kRecordedMessage, Outgoing<MessageCode::GameSpeed>().Interval(interval));
 }
 
 // --- Step 1: entry ---
@@ -119,8 +119,8 @@ void OpenFirstPulse(Game& g)
     Change_Weather(g);
     if (!IsClient(g)) {
         SendToPeer(g, kRecordedMessage,
-                   NetMessage(MessageCode::Weather)
-                       .Number(g.Illumination).Number(g.HighCloud).Number(g.LowCloud).Number(g.MoonPhase));
+                   Outgoing<MessageCode::Weather>()
+                       .Illumination(g.Illumination).HighCloud(g.HighCloud).LowCloud(g.LowCloud).Moon(g.MoonPhase));
     }
     g.services.notifications->NightMessagesOpened(g);
 
@@ -136,7 +136,7 @@ void OpenFirstPulse(Game& g)
     }
 
     ShowNormalSpeedButton(g);
-    if (!IsClient(g)) SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::SpeedButton));
+    if (!IsClient(g)) SendToPeer(g, kRecordedMessage, Outgoing<MessageCode::SpeedButton>());
 }
 
 // --- Step 4 at pulses 2..96: is anything still planned, flying or landing? ---

@@ -49,42 +49,43 @@ bool IsEmailPlayer(const Game& g, int side) { return g.GameType == GameTypeCode:
 void SendMissionResult(Game& g, int index, const MissionResult& r)
 {
     SendToPeer(g, kLiveMessage,
-               NetMessage(MessageCode::MissionResultRecord)
-                   .Number(index).Number(r.Mission).Number(r.Dispatched).Number(r.MissionType).Number(r.Target)
-                   .Number(r.Damage).Number(r.GermanDamaged).Number(r.GermanLost).Number(r.RafDamaged)
-                   .Number(r.RafLost));
+               Outgoing<MessageCode::MissionResultRecord>()
+                   .Entry(index).Mission(r.Mission).Dispatched(r.Dispatched).MissionType(r.MissionType).Target(r.Target)
+                   .Damage(r.Damage).GermanDamaged(r.GermanDamaged).GermanLost(r.GermanLost).RafDamaged(r.RafDamaged)
+                   .RafLost(r.RafLost));
 }
 
 void SendWeekResults(Game& g, int64_t dispatched, int64_t lossesBeforeRecovery)
 {
     SendToPeer(g, kLiveMessage,
-               NetMessage(MessageCode::WeekResults)
-                   .Number(int64_t{g.BritishSorties}).Number(int64_t{g.BritishLosses}).Number(int64_t{g.AreaDestroyed})
-                   .Number(int64_t{g.GermanLosses}).Number(g.Week).Number(dispatched).Number(g.VictoryPoints)
-                   .Number(int64_t{g.AcresTarget3}).Number(int64_t{g.AcresTarget31})
-                   .Number(int64_t{g.GermanLossesToday}).Number(g.RafLossesToday).Number(lossesBeforeRecovery)
-                   .Text("T1").Text("T2").Number(int64_t{g.AcresKeyTargets}).Number(g.PenaltyPoints));
+               Outgoing<MessageCode::WeekResults>()
+                   .BritishSorties(g.BritishSorties).BritishLosses(g.BritishLosses).AreaDestroyed(g.AreaDestroyed)
+                   .GermanLosses(g.GermanLosses).Week(g.Week).Dispatched(dispatched).VictoryPoints(g.VictoryPoints)
+                   .AcresTarget3(g.AcresTarget3).AcresTarget31(g.AcresTarget31)
+                   .GermanLossesToday(g.GermanLossesToday).RafLossesToday(g.RafLossesToday).LostTonight(lossesBeforeRecovery)
+                   .T1("T1").T2("T2").AcresKeyTargets(g.AcresKeyTargets).PenaltyPoints(g.PenaltyPoints));
 }
 
 void SendWeekRaidTargets(Game& g, const WeekSummary& week)
 {
     SendToPeer(g, kLiveMessage,
-               NetMessage(MessageCode::WeekRaidTargets)
-                   .Number(g.Week).Number(week.Raid31Target).Number(week.Raid32Target).Number(week.Raid33Target));
+               Outgoing<MessageCode::WeekRaidTargets>()
+                   .Week(g.Week).Raid31Target(week.Raid31Target).Raid32Target(week.Raid32Target)
+                   .Raid33Target(week.Raid33Target));
 }
 
 void SendBombingDieTallies(Game& g)
 {
     SendToPeer(g, kLiveMessage,
-               NetMessage(MessageCode::BombingDieTallies)
-                   .Number(g.MainForceDieCount).Number(g.MainForceDieSum).Number(g.OtherRaidDieCount)
-                   .Number(g.OtherRaidDieSum));
+               Outgoing<MessageCode::BombingDieTallies>()
+                   .MainForceCount(g.MainForceDieCount).MainForceSum(g.MainForceDieSum).OtherCount(g.OtherRaidDieCount)
+                   .OtherSum(g.OtherRaidDieSum));
 }
 
 void SendNextPlanning(Game& g)
 {
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::PhaseChange).BareNumber(GamePhaseCode::Planning));
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::EndOfNight));
+    SendToPeer(g, kLiveMessage, Outgoing<MessageCode::PhaseChange>().Phase(Bare(GamePhaseCode::Planning)));
+    SendToPeer(g, kLiveMessage, Outgoing<MessageCode::EndOfNight>());
 }
 
 // --- What the windows are told ---
@@ -137,7 +138,7 @@ void MoraleCheckOutcome(Game& g)
 {
     int16_t state = g.LowActivityState;
     if (state == kMoraleCheckFailed) state = g.dice.Roll(3);
-    Carry_Local_Change(g, NetMessage(MessageCode::MoraleCheck).Number(state), kLiveMessage);
+    Carry_Local_Change(g, Outgoing<MessageCode::MoraleCheck>().LowActivity(state), kLiveMessage);
 }
 
 // A week of little RAF activity lets the Luftwaffe catch up on its maintenance first.
@@ -318,7 +319,7 @@ void New_Turn(Game& g)
     if (IsNetworkHost(g)) {
         // The night's German sorties end with it on both computers, as the roll-over ends them:
         // the client follows where they fly, not every step of their flight and refuelling.
-        Carry_Local_Change(g, NetMessage(MessageCode::SortiesGrounded), kLiveMessage);
+        Carry_Local_Change(g, Outgoing<MessageCode::SortiesGrounded>(), kLiveMessage);
         // The night's bombing dice are part of the campaign the night's digest compares.
         SendBombingDieTallies(g);
     }

@@ -93,13 +93,6 @@ void FakePanels::Raid_GUI(Game&) { Record("Raid_GUI"); }
 void FakePanels::imgMTime_Click(Game&, int index) { Record(fmt::format("imgMTime_Click {}", index)); }
 void FakePanels::CommandP(Game&) { Record("CommandP"); }
 void FakePanels::EndofGame(Game&) { Record("EndofGame"); }
-void FakePanels::IsPellbrook_Happy(Game&) { Record("IsPellbrook_Happy"); }
-
-bool FakePanels::Check_MoralFibre(Game&)
-{
-    Record("Check_MoralFibre");
-    return moraleCheckPasses;
-}
 
 void FakePanels::Unit_Stats(Game&, int u) { Record(fmt::format("Unit_Stats {}", u)); }
 void FakePanels::imgAirplane_MouseDown(Game&, int i, int button) { Record(fmt::format("imgAirplane_MouseDown {} {}", i, button)); }

@@ -70,15 +70,11 @@ public:
 
 class FakePanels : public PanelsService, public RecordingFake {
 public:
-    bool moraleCheckPasses = true;
-
     void Start_Execution(Game&) override;
     void Get_Available_Units(Game&, int slot) override;
     void View_Info(Game&) override;
     void CommandP(Game&) override;
     void EndofGame(Game&) override;
-    void IsPellbrook_Happy(Game&) override;
-    bool Check_MoralFibre(Game&) override;
     void Start_Planning(Game&) override;
     void End_MissionPlanning(Game&) override;
     void Refresh_RaidButtons(Game&) override;

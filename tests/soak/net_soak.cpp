@@ -64,6 +64,7 @@
 #include "rules/protocol/dispatcher.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/message_parse.h"
+#include "rules/protocol/session_layer.h"
 #include "rules/savegame/campaign_digest.h"
 #include "rules/savegame/game_file.h"
 #include "rules/savegame/game_transfer.h"
@@ -263,7 +264,9 @@ public:
             if (p.numbers[1] == GamePhaseCode::BetweenPulses && atPulseEnd) atPulseEnd();
             break;
         case MessageCode::SessionControl:
-            if (IsControl(p, SessionControlCode::ClientPlanningDone)) clientPlanned_ = true;
+            // The client's end of planning: "both planned" once the host's had come to it.
+            if (IsControl(p, SessionControlCode::ClientPlanningDone) || IsControl(p, SessionControlCode::BothPlanningDone))
+                clientPlanned_ = true;
             if (IsControl(p, SessionControlCode::HostPlanningDone)) hostPlanned_ = true;
             break;
         default: break;
@@ -330,18 +333,13 @@ void PlanSide(Game& g, int16_t side)
     g.ComputerSide = ComputerSideCode::None;
 }
 
-// One computer's planning of its side for the week, and, on the British computer, its player's
-// exit from planning: the demand and morale checks.
+// One computer's planning of its side for the week and its player's exit from planning: the
+// checks that close it (made on the British computer) and the hand-over to the other computer.
 void PlanWeek(Game& g, const Options& o, int16_t side, int week)
 {
     if (o.planning && !(side == SideCode::British && week == kQuietWeek)) PlanSide(g, side);
-    if (side != SideCode::British) return;
-    IsPellbrook_Happy(g);
-    if (IsMoraleCheckWeek(g.Week)) {
-        g.LowActivityState = static_cast<int16_t>(Check_MoralFibre(g));
-        SendToPeer(g, kLiveMessage, NetMessage(MessageCode::MoraleCheck).Number(g.LowActivityState));
-        SendToPeer(g, kLiveMessage, NetMessage(MessageCode::CityDemand).Number(g.DemandedTarget).Number(g.DemandedBombers));
-    }
+    Planning_End_Checks(g, PlanningEnd::MenuButton);
+    Hand_Over_Planning(g);
 }
 
 // The raids the British side has planned for the night: those with aircraft to fly.
@@ -378,18 +376,19 @@ int RunHost(const Options& o, int portPipe)
     c.PumpUntil([&] { return c.session().PlayerNames().size() >= 2; }, "the client to join");
 
     // A new campaign on both, the sides, and the scenario with a Random German set-up.
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::NewCampaign));
+    SendToPeer(g, kLiveMessage, Outgoing<MessageCode::NewCampaign>());
     Initialize_Game_Data(g);
     New_Game(g);
     g.PlayerSide = o.hostSide;
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::AssignSide).BareNumber(OtherSide(o.hostSide)));
+    SendToPeer(g, kLiveMessage, Outgoing<MessageCode::AssignSide>().Side(Bare(OtherSide(o.hostSide))));
     g.GermanSetup = GermanSetupCode::Random;
     Apply_Scenario_Settings(g);
     SendToPeer(g, kLiveMessage,
-               NetMessage(MessageCode::ScenarioSync)
-                   .Number(g.GermanDifficulty).Number(g.BritishDifficulty).Number(g.He219Availability)
-                   .Number(g.GermanSetup).Number(g.BritishNFAvailability).Number(g.GruppeComposition)
-                   .Number(g.InterceptionHandicap).Number(g.BombingHandicap));
+               Outgoing<MessageCode::ScenarioSync>()
+                   .GermanDifficulty(g.GermanDifficulty).BritishDifficulty(g.BritishDifficulty)
+                   .He219(g.He219Availability).GermanSetup(g.GermanSetup)
+                   .BritishNightFighters(g.BritishNFAvailability).Composition(g.GruppeComposition)
+                   .InterceptionHandicap(g.InterceptionHandicap).BombingHandicap(g.BombingHandicap));
 
     // The German client orders its night fighters at the end of every pulse; the host's next
     // pulse waits for those orders.
@@ -404,10 +403,9 @@ int RunHost(const Options& o, int portPipe)
             const fs::path path = c.folder_ / "Saved Games" / file;
             if (!c.headless_->SaveGameFile(path) || !c.headless_->LoadGameFile(path)) c.Fail("the transfer file");
             Send_Game_Data(g, file);
-            SendToPeer(g, kLiveMessage, NetMessage(MessageCode::LoadReceivedFile).Number(g.PlayerSide));
+            SendToPeer(g, kLiveMessage, Outgoing<MessageCode::LoadReceivedFile>().Side(g.PlayerSide));
         }
         PlanWeek(g, o, o.hostSide, week);
-        if (holdAtPoints) SendToPeer(g, kLiveMessage, NetMessage(MessageCode::SessionControl).BareNumber(SessionControlCode::HostPlanningDone));
         c.PumpUntil([&] { return c.clientPlanned_; }, "the client's planning" + weekText);
         c.clientPlanned_ = false;
         const int planned = PlannedRaids(g);
@@ -517,7 +515,6 @@ int RunClient(const Options& o, int portPipe)
             c.hostPlanned_ = false;
         }
         PlanWeek(g, o, OtherSide(o.hostSide), week);
-        SendToPeer(g, kLiveMessage, NetMessage(MessageCode::SessionControl).BareNumber(SessionControlCode::ClientPlanningDone));
         const int digestsBefore = c.digests_;
         c.PumpUntil([&] { return c.digests_ >= digestsBefore + 3; }, "the week's digests" + weekText);
         if (g.Week != week + 1) c.Fail("the week did not roll over" + weekText);

@@ -19,6 +19,7 @@
 #include "ports/numbers/fixed_text.h"
 #include "ports/numbers/numeric.h"
 #include "ports/records/target.h"
+#include "rules/campaign/demand_checks.h"
 #include "rules/campaign/replacements.h"
 #include "rules/campaign/scenario_settings.h"
 #include "rules/campaign/special_event_effects.h"
@@ -162,6 +163,9 @@ public:
         // The night's time leaves out the planning passes that run inside its start.
         const auto nightStart = Clock::now();
         const double planningBefore = times_ ? times_->planningMs : 0;
+        // The player ends the planning with the planning menu's exit; the computer then plans
+        // both sides as the night starts.
+        Planning_End_Checks(g, PlanningEnd::MenuButton);
         StartNightTimed();
         // The week's demand stands once the night has started: the roll-over draws a city
         // demand, and the morale check of the check weeks asks for its bombers in the start.

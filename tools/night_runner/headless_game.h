@@ -10,9 +10,9 @@
 //     std::vector<std::string> refused = kav::tools::ApplyNightPlan(g, script);  // night_script.h
 //     kav::tools::RunNight(headless, script);                           // night_run.h
 //
-// RunNight opens the night with OpenNight and fires the game timer until the night stops it;
-// New_Turn then ends the night as on screen (the German e-mail player's save command reaches
-// onSaveCommand). A new campaign instead of a file: New_Game(g) (rules/week/new_game.h).
+// RunNight ends the planning with its checks, opens the night with OpenNight and fires the game
+// timer until the night stops it; New_Turn then ends the night as on screen (the German e-mail
+// player's save command reaches onSaveCommand). A new campaign instead of a file: New_Game(g) (rules/week/new_game.h).
 //
 // The services: the computer opponent (kav_opponent), the fakes of tests/fakes that need no
 // window, where the engine reads state back (the platform's installation folder and virtual

@@ -13,6 +13,7 @@
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "ports/records/war_diary_file.h"
+#include "rules/campaign/demand_checks.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/files/file_io.h"
 #include "rules/map/projection.h"
@@ -223,6 +224,8 @@ int RunNight(HeadlessGame& headless, const NightScript& script, const std::funct
     g.Running = -1;
     g.TickInterval = 1000;
     std::size_t given = 0;
+    // The script's plan ends as the player's does, with the checks of the planning menu's exit.
+    Planning_End_Checks(g, PlanningEnd::MenuButton);
     OpenNight(g);
     int ticks = 0;
     while (headless.GameTimerOn() && ticks < kMostTicksOfANight) {

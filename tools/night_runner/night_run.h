@@ -69,9 +69,10 @@ std::optional<NightRunOptions> ParseNightArguments(const std::vector<std::string
 // A night at most this many ticks long is driven; the game lands everything at pulse 97.
 inline constexpr int kMostTicksOfANight = 8 * 100;
 
-// Opens the night with OpenNight and fires the game timer for as long as it is on, giving the
-// script's German orders between pulses; `afterTick`, when given, runs after every tick.
-// Returns the ticks fired.
+// Ends the planning with the checks of the planning menu's exit (the demand and, in the check
+// weeks, the morale check on the British player's computer), opens the night with OpenNight and
+// fires the game timer for as long as it is on, giving the script's German orders between
+// pulses; `afterTick`, when given, runs after every tick. Returns the ticks fired.
 // Orders that could do nothing when they were due are not given; their lines go to `refused`.
 int RunNight(HeadlessGame& headless, const NightScript& script, const std::function<void()>& afterTick = {},
              std::vector<std::string>* refused = nullptr);

@@ -238,10 +238,7 @@ SaveResult FileWindow_SaveOk(Game& g, const std::string& folder, const std::stri
     Windows(g).FileWindowChoice = path;
     SaveCampaign(g, folder);
     if (!existed) {
-        NetMessage command(MessageCode::PeerFileCommand);
-        command.BareNumber(2);
-        for (int field = 2; field <= 12; ++field) command.BareNumber(0);
-        SendToPeer(g, kLiveMessage, command.Text(fileName));
+        SendToPeer(g, kLiveMessage, Outgoing<MessageCode::PeerFileCommand>().Command(Bare(2)).Name(fileName));
     }
     const int16_t flag = IsEmailGame(g) ? -1 : 0;
     g.NewGameFlag = flag;

@@ -42,7 +42,7 @@ void Options_Click(Game& g, int index, bool ticked)
     if (index == 3) {
         // The game videos switch by the step that switches them on the peer, which a network game
         // then tells.
-        Carry_Local_Change(g, NetMessage(MessageCode::VideoOption).BareNumber(ticked ? 1 : 0), kLiveMessage);
+        Carry_Local_Change(g, Outgoing<MessageCode::VideoOption>().Videos(Bare(ticked ? 1 : 0)), kLiveMessage);
     } else {
         static_cast<PreferenceFlags&>(g).*(box->flag) = ticked ? -1 : 0;
     }

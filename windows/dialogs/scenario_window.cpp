@@ -124,15 +124,15 @@ void ScenarioSettings_OK(Game& g, const std::function<void()>& close)
     if (g.GameType != GameTypeCode::NetworkClient) Apply_Scenario_Settings(g);
     if (g.GameType == GameTypeCode::NetworkHost) {
         SendToPeer(g, kLiveMessage,
-                   NetMessage(MessageCode::ScenarioSync)
-                       .Number(g.GermanDifficulty)
-                       .Number(g.BritishDifficulty)
-                       .Number(g.He219Availability)
-                       .Number(g.GermanSetup)
-                       .Number(g.BritishNFAvailability)
-                       .Number(g.GruppeComposition)
-                       .Number(g.InterceptionHandicap)
-                       .Number(g.BombingHandicap));
+                   Outgoing<MessageCode::ScenarioSync>()
+                       .GermanDifficulty(g.GermanDifficulty)
+                       .BritishDifficulty(g.BritishDifficulty)
+                       .He219(g.He219Availability)
+                       .GermanSetup(g.GermanSetup)
+                       .BritishNightFighters(g.BritishNFAvailability)
+                       .Composition(g.GruppeComposition)
+                       .InterceptionHandicap(g.InterceptionHandicap)
+                       .BombingHandicap(g.BombingHandicap));
     }
     Wait_Ms(g, 200);
     if (!closed) close();
@@ -143,15 +143,13 @@ void ScenarioSettings_Unload(Game& g)
     StopTitleMusic(g);
     if (g.GameType == GameTypeCode::NetworkHost) {
         g.PlayerSide = SideCode::German;
-        SendToPeer(g, kLiveMessage, NetMessage(MessageCode::AssignSide).BareNumber(SideCode::British));
+        SendToPeer(g, kLiveMessage, Outgoing<MessageCode::AssignSide>().Side(Bare(SideCode::British)));
         MainWindowTakesSide(g);
         EnableStartGame(g);
     } else if (g.GameType == GameTypeCode::NetworkClient) {
-        SendToPeer(g, kLiveMessage, NetMessage(MessageCode::SessionControl).BareNumber(kClientSettingsDone));
-        NetMessage chat(MessageCode::ChatMessage);
-        chat.BareNumber(1);
-        for (int field = 2; field <= 12; ++field) chat.BareNumber(0);
-        SendToPeer(g, kLiveMessage, chat.Text("Ready to Play...").Text(Trim(g.PlayerNick)));
+        SendToPeer(g, kLiveMessage, Outgoing<MessageCode::SessionControl>().SubCode(Bare(kClientSettingsDone)));
+        SendToPeer(g, kLiveMessage,
+                   Outgoing<MessageCode::ChatMessage>().Kind(Bare(1)).Line("Ready to Play...").Nick(Trim(g.PlayerNick)));
         StopStatusLabel(g);
         Play_Sound(g, Sound::Buzzer);
     }

@@ -153,7 +153,7 @@ bool HostCampaignClick(Game& g, WindowControls host, int index)
     if (index == 2) return true;
     if (index != 1) return false;
     SetGameFilePath(g, g.services.platform->InstallationFolder() + "/start.kav");
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::NewCampaign));
+    SendToPeer(g, kLiveMessage, Outgoing<MessageCode::NewCampaign>());
     Initialize_Game_Data(g);
     New_Game(g);
     OpenSideStep(host);
@@ -175,7 +175,7 @@ void HostSavedGameClick(Game& g, WindowControls host, const std::string& fileNam
     OpenSideStep(host);
     // The saved game streams to the peer before the message that loads it there.
     Send_Game_Data(g, fileName);
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::LoadReceivedFile).Number(g.PlayerSide));
+    SendToPeer(g, kLiveMessage, Outgoing<MessageCode::LoadReceivedFile>().Side(g.PlayerSide));
     WindowControls main = MainWindow(g);
     main.SetTimerEnabled(frmKAV::tmrMPStatus, true);
     main.SetCaption(frmKAV::lblMPStatus, "Sending Game Data...");
@@ -194,7 +194,7 @@ void HostSideClick(Game& g, WindowControls host, int listIndex)
         other = SideCode::British;
         host.SetCaption(lblPlayer[0], "British");
     }
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::AssignSide).Number(other));
+    SendToPeer(g, kLiveMessage, Outgoing<MessageCode::AssignSide>().Side(other));
     Select_Side(g);
     if (g.PlayerSide + other == 3) {
         host.SetPicture(imgButton[3], Picture::StartGame);
@@ -215,7 +215,7 @@ void HostStartGame(Game& g)
         main.SetPicture(frmKAV::imgTitle, Picture::GermanTitle);
         g.SelectedUnit = 1;
     }
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::SessionControl).BareNumber(SessionControlCode::StartGame));
+    SendToPeer(g, kLiveMessage, Outgoing<MessageCode::SessionControl>().SubCode(Bare(SessionControlCode::StartGame)));
     main.SetTimerEnabled(frmKAV::tmrMPStatus, true);
     main.SetCaption(frmKAV::lblMPStatus, "Waiting on Client...");
 }

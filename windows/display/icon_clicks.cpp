@@ -1,8 +1,6 @@
 // A click on an object lying on a map (see icon_clicks.h).
 #include "windows/display/icon_clicks.h"
 
-#include <algorithm>
-
 #include "ports/controls/main_window.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
@@ -70,7 +68,7 @@ void AttackRaid(Game& g, int u, int raid)
     if (a == 0) {
         Scramble_Fighters(g, u, raid);
     } else if (a >= 1 && a <= 16) {
-        const NetMessage hunt = NetMessage(MessageCode::FighterIntercept).Number(u).Number(0).Number(0).Number(raid);
+        const NetMessage hunt = Outgoing<MessageCode::FighterIntercept>().Mission(u).Raid(raid);
         if (g.IsNetworkGame()) Carry_Local_Change(g, hunt, kLiveMessage);
         else Hunt_Raid(g, u, raid);
         Reset(g);
@@ -213,18 +211,9 @@ bool Choose_Raid_Target(Game& g, int t)
         return false;
     }
     g.services.panels->Raid_GUI(g);
-    Aim_Raid(g, raid, t);
+    if (Aim_Raid(g, raid, t)) Center_Object(g, g.Targets[t].X, g.Targets[t].Y);
     MainWindow(g).SetCaption(frmKAV::cboTargets, g.Targets[t].Name.Text());
     return true;
-}
-
-void Aim_Raid(Game& g, int raid, int t)
-{
-    if (!IsRaidSlot(raid) || !g.Targets.IsValid(t) || !Aim_Raid_At(g, raid, t)) return;
-    Center_Object(g, g.Targets[t].X, g.Targets[t].Y);
-    Set_Raid_Takeoff(g, raid, std::max(0, g.SunsetPulse + 1));
-    // The step earlier puts it at sunset, refused at pulse 1, and tells the peer either way.
-    g.services.panels->imgMTime_Click(g, 0);
 }
 
 void imgTarget_MouseDown(Game& g, int t, int button, float x, float y)

@@ -36,10 +36,4 @@ void imgD_MouseDown(Game& g, int button, float x, float y);
 // raid selected. The raid planner's target list uses it too.
 bool Choose_Raid_Target(Game& g, int t);
 
-// The raid in slot `raid` aimed at target `t` (whatever its kind) by the RaidTarget steps, which
-// the peer repeats: the raid set up afresh with its default route and timed, keeping the
-// squadrons that can fly it; then the view brought to the target and the take-off put at the
-// earliest pulse of the night. Both ways of choosing a target end here.
-void Aim_Raid(Game& g, int raid, int t);
-
 }  // namespace kav

@@ -69,7 +69,7 @@ void Set_Mission_Icon(Game& g, int n)
     // only receives.
     if (g.GameType == GameTypeCode::NetworkClient) return;
     SendToPeer(g, kRecordedMessage,
-               NetMessage(MessageCode::MissionIcon).Number(n).Number(m.Side).Number(m.ContactCount).Number(m.Identified));
+               Outgoing<MessageCode::MissionIcon>().Mission(n).Side(m.Side).Contacts(m.ContactCount).Identified(m.Identified));
 }
 
 }  // namespace kav

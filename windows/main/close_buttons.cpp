@@ -11,6 +11,7 @@
 #include "ports/game.h"
 #include "ports/records/unit.h"
 #include "rules/campaign/command_points.h"
+#include "rules/campaign/demand_checks.h"
 #include "rules/night/raid_planning.h"
 #include "rules/night/raid_route_display.h"
 #include "rules/protocol/local_changes.h"
@@ -138,8 +139,7 @@ void imgExit_Click(Game& g, int index)
     case 0: window.SetVisible(picMenu1, false); break;
     case 1: AskToQuit(g); break;
     case 3:
-        // Unlike the planning menu's exit, this one makes no morale check.
-        g.services.panels->IsPellbrook_Happy(g);
+        Planning_End_Checks(g, PlanningEnd::CloseButton);
         g.services.panels->Exit_Planning(g);
         break;
     case 4: SizeMessageList(window, kMessagesEnlarged); break;

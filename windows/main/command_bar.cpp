@@ -56,7 +56,7 @@ void ReturnToBase(Game& g, int u)
     // A Gruppe that is not out, or has no airfield to go back to, is not ordered.
     if (m.Activity <= 0 || !g.Targets.IsValid(base)) return;
     Play_Sound(g, Sound::MorseRTB);
-    Carry_Local_Change(g, NetMessage(MessageCode::FighterReturn).Number(u), kLiveMessage);
+    Carry_Local_Change(g, Outgoing<MessageCode::FighterReturn>().Mission(u), kLiveMessage);
     g.services.display->Get_Unit(g, u, 0);
     if (g.PlayerSide != SideCode::British) g.services.display->Get_Raid(g, g.SelectedMission);
     Play_Sound(g, m.MissionType == TypeCode::GermanNightfighter ? Sound::MorseK : Sound::MorseR);
@@ -108,7 +108,7 @@ void QuitThisGame(Game& g)
     g.GamePhase = GamePhaseCode::Planning;
 
     if (g.IsNetworkGame()) {
-        SendToPeer(g, kRecordedMessage, NetMessage(MessageCode::SessionControl).BareNumber(kQuitGameCode));
+        SendToPeer(g, kRecordedMessage, Outgoing<MessageCode::SessionControl>().SubCode(Bare(kQuitGameCode)));
         g.services.dialogs->UnloadNetWindows();
         g.services.dialogs->CloseSessionWindows();
         Exit_Network(g);
@@ -128,7 +128,7 @@ void ToggleSpeed(Game& g)
     }
     // A network client follows the host's ticks.
     if (g.GameType != GameTypeCode::NetworkClient) window.SetTimerInterval(tmrGame, g.TickInterval);
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::GameSpeed).Number(g.TickInterval));
+    SendToPeer(g, kLiveMessage, Outgoing<MessageCode::GameSpeed>().Interval(g.TickInterval));
 }
 
 bool NightRuns(const Game& g)

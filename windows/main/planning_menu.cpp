@@ -8,7 +8,6 @@
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/campaign/demand_checks.h"
-#include "rules/protocol/dispatcher.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "windows/dialogs/small_windows.h"
@@ -56,29 +55,6 @@ void SetUnitStepToolTips(Game& g)
     if (!british) Show_Airfield_Labels(g, -1);
 }
 
-// The end of the planning phase. In a network game the British player's computer alone rolls
-// the checks and tells the German one, which takes the received result; by e-mail the British
-// player's checks come with his turn file. When the computer plays the British side it has not
-// planned its raids yet, and the start of the night rolls the morale check after it has.
-void EndPlanning(Game& g)
-{
-    const bool germanOfTwoPlayers = (g.IsNetworkGame() || g.GameType == GameTypeCode::PlayByEmail) &&
-                                    g.PlayerSide != SideCode::British;
-    const bool computerPlansBritish =
-        g.ComputerSide == ComputerSideCode::British || g.ComputerSide == ComputerSideCode::Both;
-    if (!germanOfTwoPlayers) {
-        g.services.panels->IsPellbrook_Happy(g);
-        if (IsMoraleCheckWeek(g.Week) && !computerPlansBritish) {
-            const int lowActivity = g.services.panels->Check_MoralFibre(g) ? 0 : 1;
-            Carry_Local_Change(g, NetMessage(MessageCode::MoraleCheck).Number(lowActivity), kLiveMessage);
-            // The check left the strength it asked for in the demand; the German computer holds it too.
-            Carry_Local_Change(g, NetMessage(MessageCode::CityDemand).Number(g.DemandedTarget).Number(g.DemandedBombers),
-                               kLiveMessage);
-        }
-    }
-    g.services.panels->Exit_Planning(g);
-}
-
 }  // namespace
 
 void imgPButton_Click(Game& g, int index)
@@ -90,7 +66,7 @@ void imgPButton_Click(Game& g, int index)
     case Weather:
         // Nobody acts on the request; the weather list shows what this computer holds.
         if (g.GameType == GameTypeCode::NetworkClient)
-            SendToPeer(g, kLiveMessage, NetMessage(MessageCode::WeatherRequest));
+            SendToPeer(g, kLiveMessage, Outgoing<MessageCode::WeatherRequest>());
         ShowInfoList(g, 0);
         break;
     case Targets:
@@ -111,7 +87,10 @@ void imgPButton_Click(Game& g, int index)
         SetUnitStepToolTips(g);
         ShowInfoList(g, 3);
         break;
-    case ExitPlanning: EndPlanning(g); break;
+    case ExitPlanning:
+        Planning_End_Checks(g, PlanningEnd::MenuButton);
+        g.services.panels->Exit_Planning(g);
+        break;
     case Research:
         g.services.dialogs->ShowResearch();
         break;

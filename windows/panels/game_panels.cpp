@@ -1,7 +1,6 @@
 // The panels the engine calls (see game_panels.h).
 #include "windows/panels/game_panels.h"
 
-#include "rules/campaign/demand_checks.h"
 #include "windows/panels/campaign_status.h"
 #include "windows/panels/info_window.h"
 #include "windows/panels/raid_planner.h"
@@ -15,8 +14,6 @@ void GamePanels::Get_Available_Units(Game& g, int slot) { kav::Get_Available_Uni
 void GamePanels::View_Info(Game& g) { kav::View_Info(g); }
 void GamePanels::CommandP(Game& g) { kav::CommandP(g); }
 void GamePanels::EndofGame(Game& g) { kav::EndofGame(g); }
-void GamePanels::IsPellbrook_Happy(Game& g) { kav::IsPellbrook_Happy(g); }
-bool GamePanels::Check_MoralFibre(Game& g) { return kav::Check_MoralFibre(g) == 0; }
 void GamePanels::Start_Planning(Game& g) { kav::Start_Planning(g); }
 void GamePanels::End_MissionPlanning(Game& g) { kav::End_MissionPlanning(g); }
 void GamePanels::Refresh_RaidButtons(Game& g) { kav::Refresh_RaidButtons(g); }

@@ -34,8 +34,6 @@ using namespace frmKAV;
 
 namespace {
 
-constexpr int kLastLandingPulse = 95;
-
 bool TargetsAirfields(int missionType)
 {
     return missionType == TypeCode::Intruder || missionType == TypeCode::RafNightfighter;
@@ -298,25 +296,8 @@ void imgBMenu_Click(Game& g, int index)
 
 void imgMTime_Click(Game& g, int index)
 {
-    const int raid = g.SelectedMission;
-    if (!IsRaidSlot(raid) || (index != 0 && index != 1)) return;
-    const Mission& m = g.Missions[raid];
-    int pulse = m.TakeoffPulse;
-    if (index == 0) {
-        if (pulse <= 1) {
-            Play_Sound(g, Sound::Teleprinter);
-        } else if (pulse - 1 < g.SunsetPulse) {
-            Play_Sound(g, Sound::Teleprinter);
-            return;
-        } else {
-            pulse = std::max(1, pulse - 1);
-        }
-    } else {
-        if (pulse + m.Endurance >= kLastLandingPulse) Play_Sound(g, Sound::Teleprinter);
-        else ++pulse;
-    }
-    // A refused step still re-times the raid and tells the peer its take-off.
-    Set_Raid_Takeoff(g, raid, pulse);
+    if (index != 0 && index != 1) return;
+    Step_Raid_Takeoff(g, g.SelectedMission, index == 0 ? TakeoffStep::Earlier : TakeoffStep::Later);
 }
 
 void imgNewM_MouseDown(Game& g) { MainWindow(g).SetPicture(imgNewM, Picture::NewRaidPressed); }
@@ -370,7 +351,7 @@ void cboTargets_Click(Game& g, const std::string& entry)
         }
         if (target == 0) return;
         g.TargetIndex = static_cast<int16_t>(target);
-        Aim_Raid(g, raid, target);
+        if (Aim_Raid(g, raid, target)) Center_Object(g, g.Targets[target].X, g.Targets[target].Y);
     } catch (const std::exception&) {
         Windows(g).MapClickMode = 0;
     }

@@ -145,6 +145,76 @@ TEST_F(DemandChecks, TheMoraleCheckFailsOnlyOnAShortMainForceOfAStrongCommand)
     }
 }
 
+struct EndCase {
+    const char* what;
+    PlanningEnd end;
+    int16_t gameType;
+    int16_t playerSide;
+    int16_t computerSide;
+    int16_t week;
+    int16_t demandFailed;  // 7: the demand was not checked
+    int16_t lowActivity;   // 7: no morale check was rolled
+};
+
+// Which computer makes which check as the British planning ends: a short Main Force against a
+// demanded city of 140 bombers and a command of 800 serviceable bombers that sends none, with a
+// die of 1, fails both checks wherever they are made.
+TEST_F(DemandChecks, EachEndOfPlanningMakesItsChecksOnTheBritishComputer)
+{
+    using enum PlanningEnd;
+    const int16_t none = ComputerSideCode::None;
+    const EndCase cases[] = {
+        {"the menu in week 2", MenuButton, GameTypeCode::SinglePlayer, SideCode::British, ComputerSideCode::German, 2, 1, 1},
+        {"the close button", CloseButton, GameTypeCode::SinglePlayer, SideCode::British, ComputerSideCode::German, 2, 1, 7},
+        {"week 4 is no check week", MenuButton, GameTypeCode::SinglePlayer, SideCode::British, ComputerSideCode::German, 4, 1, 7},
+        {"week 44 neither", MenuButton, GameTypeCode::SinglePlayer, SideCode::British, ComputerSideCode::German, 44, 1, 7},
+        {"the British e-mail player in week 42", MenuButton, GameTypeCode::PlayByEmail, SideCode::British, none, 42, 1, 1},
+        {"the British network client", MenuButton, GameTypeCode::NetworkClient, SideCode::British, none, 6, 1, 1},
+        {"the German network host", MenuButton, GameTypeCode::NetworkHost, SideCode::German, none, 6, 7, 7},
+        // His British player's checks came with the turn file.
+        {"the German e-mail player", MenuButton, GameTypeCode::PlayByEmail, SideCode::German, none, 6, 7, 7},
+        {"the German e-mail player's close button", CloseButton, GameTypeCode::PlayByEmail, SideCode::German, none, 6, 7, 7},
+        // The computer has planned nothing yet: the demand counts as met, the morale check waits.
+        {"the player against a British computer", MenuButton, GameTypeCode::SinglePlayer, SideCode::German,
+         ComputerSideCode::British, 6, 0, 7},
+        {"the British computer's raids planned", ComputerPlanned, GameTypeCode::SinglePlayer, SideCode::German,
+         ComputerSideCode::British, 6, 7, 1},
+        {"the computer on both sides", ComputerPlanned, GameTypeCode::SinglePlayer, SideCode::British,
+         ComputerSideCode::Both, 6, 7, 1},
+        {"the German computer's raids planned", ComputerPlanned, GameTypeCode::SinglePlayer, SideCode::British,
+         ComputerSideCode::German, 6, 7, 7},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto fresh = std::make_unique<Game>();
+        fresh->services = g->services;
+        std::swap(g, fresh);
+        fakes.network.sent.clear();
+        g->Targets[kCity].Name = "Essen";
+        g->DemandedTarget = kCity;
+        g->DemandedBombers = 140;
+        g->VictoryLevel = 4;
+        g->GameType = c.gameType;
+        g->PlayerSide = c.playerSide;
+        g->ComputerSide = c.computerSide;
+        g->Week = c.week;
+        g->DemandFailed = 7;
+        g->LowActivityState = 7;
+        Strength(800);
+        ScriptDiceThen(*g, {Face(1, 4)}, 0.5);
+        Planning_End_Checks(*g, c.end);
+        EXPECT_EQ(g->DemandFailed, c.demandFailed);
+        EXPECT_EQ(g->LowActivityState, c.lowActivity);
+        if (c.gameType == GameTypeCode::NetworkClient) {
+            // The outcome and the strength the morale check asked for, which replaces the demand's.
+            EXPECT_EQ(fakes.network.Texts(),
+                      (std::vector<std::string>{Net("151", " 1"), Net("150", " 1"), Net("47", " 7", " 400")}));
+            EXPECT_EQ(g->DemandedBombers, 400);
+        }
+        std::swap(g, fresh);
+    }
+}
+
 // With the computer on the British side the check is rolled at the start of the night, on the
 // raids the computer has just planned.
 TEST_F(DemandChecks, TheComputersBritishSideIsCheckedOnItsOwnRaids)

@@ -293,10 +293,13 @@ TEST_F(WeekOverThePair, TheHostsWeatherGivesTheClientItsLandingAndBombingWeather
 TEST_F(WeekOverThePair, TheMoraleChecksDemandedStrengthReachesTheGermanComputer)
 {
     Start(6, 0);
-    client.g->DemandedBombers = 420;  // what the check left (the panels are fakes here)
+    // The British player's computer rolls the check, its d4 alone, and leaves half the British
+    // strength in the demand.
+    ScriptDice(*client.g, {0.5});
     imgPButton_Click(*client.g, 6);
     Exchange();
-    EXPECT_EQ(host.g->DemandedBombers, 420);
+    EXPECT_GT(client.g->DemandedBombers, 0);
+    EXPECT_EQ(host.g->DemandedBombers, client.g->DemandedBombers);
     EXPECT_EQ(host.g->LowActivityState, client.g->LowActivityState);
     EXPECT_EQ(Campaign_Digest(*client.g), Campaign_Digest(*host.g));
 }

@@ -255,5 +255,52 @@ TEST_F(RaidPlanning, ClearMissionOnAGermanSlotReleasesItsGruppe)
     EXPECT_TRUE(fakes.calls.Contains("MissionLeftMaps 12"));
 }
 
+// Aiming a raid at a target, by the planner's target box or a click on the target's icon, puts
+// its take-off at the earliest pulse of the night by the planner's own steps, with nothing on
+// the screen to press: a game without a window (the runners, the soak) aims its raids the same
+// way. Each take-off the aiming sets is told to the peer.
+TEST_F(RaidPlanning, AimingARaidTakesOffAtSunsetOrPulseOneAndTellsThePeer)
+{
+    struct Case {
+        int sunset;
+        int takeoff;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {5, 5, {"41\xA6 33\xA6 7\xA6", "42\xA6 33\xA6 0\xA6 0\xA6 6\xA6", "42\xA6 33\xA6 0\xA6 0\xA6 5\xA6"}},
+        {1, 1, {"41\xA6 33\xA6 7\xA6", "42\xA6 33\xA6 0\xA6 0\xA6 2\xA6", "42\xA6 33\xA6 0\xA6 0\xA6 1\xA6"}},
+        // No earlier than pulse 1: the step is refused with the teleprinter, the take-off told.
+        {0, 1, {"41\xA6 33\xA6 7\xA6", "42\xA6 33\xA6 0\xA6 0\xA6 1\xA6", "42\xA6 33\xA6 0\xA6 0\xA6 1\xA6"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sunset);
+        New_Raid(g, 33);
+        g.Missions[33].MissionType = TypeCode::MainForce;
+        g.GameType = GameTypeCode::NetworkHost;
+        g.SunsetPulse = static_cast<int16_t>(c.sunset);
+        fakes.network.sent.clear();
+        fakes.calls.Clear();
+        EXPECT_TRUE(Aim_Raid(g, 33, 7));
+        EXPECT_EQ(g.Missions[33].Target, 7);
+        EXPECT_EQ(g.Missions[33].TakeoffPulse, c.takeoff);
+        EXPECT_EQ(fakes.network.Texts(), c.sent);
+        EXPECT_FALSE(fakes.calls.Contains("imgMTime_Click 0")) << "no planner button is pressed";
+    }
+}
+
+// A slot that is no raid's or a target outside the table aims nothing and tells nothing.
+TEST_F(RaidPlanning, AimingOutsideTheRaidsOrTheTargetsChangesNothing)
+{
+    New_Raid(g, 33);
+    g.Missions[33].MissionType = TypeCode::MainForce;
+    g.GameType = GameTypeCode::NetworkHost;
+    const GameState before = g;
+    for (const auto& [raid, target] : {std::pair{30, 7}, {46, 7}, {33, 0}, {33, 101}}) {
+        EXPECT_FALSE(Aim_Raid(g, raid, target)) << raid << " " << target;
+    }
+    EXPECT_TRUE(SameState(g, before));
+    EXPECT_TRUE(fakes.network.Texts().empty());
+}
+
 }  // namespace
 }  // namespace kav::testing

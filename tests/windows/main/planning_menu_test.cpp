@@ -1,16 +1,20 @@
 // The planning menu: the lists it opens and on what, the raid planner with and without command
-// points and the assistant, the weather request, and the demand and morale checks that end the
-// planning phase on the right computer in the right weeks.
+// points and the assistant, the weather request, and the end-of-planning checks its exit button
+// makes on every press and its close button without the morale check.
 #include "ports/controls/frmKAV_controls.h"
 #include "windows/display/window_state.h"
+#include "windows/main/close_buttons.h"
 #include "windows/main/planning_menu.h"
 
+#include "tests/support/scripted_dice.h"
 #include "tests/windows/main/window_fixture.h"
 
 namespace kav::testing {
 namespace {
 
 using namespace frmKAV;
+
+double Face(int face, int sides) { return (face - 0.5) / sides; }
 
 class PlanningMenuTest : public WindowFixture {
 protected:
@@ -91,75 +95,39 @@ TEST_F(PlanningMenuTest, NetworkClientAsksForTheWeatherEveryTime)
     EXPECT_EQ(Sent(Message("221")), 2);
 }
 
-struct EndCase {
-    const char* what;
-    int16_t week;
-    int16_t gameType;
-    int16_t playerSide;
-    int16_t computerSide;
-    bool demandCheck;
-    bool moraleRoll;
-    bool sent;
-};
-
-TEST_F(PlanningMenuTest, EndOfPlanningChecksOnTheBritishComputerInTheCheckWeeks)
-{
-    const EndCase cases[] = {
-        {"week 2", 2, GameTypeCode::SinglePlayer, SideCode::British, ComputerSideCode::German, true, true, false},
-        {"week 42", 42, GameTypeCode::PlayByEmail, SideCode::British, 0, true, true, false},
-        {"week 4", 4, GameTypeCode::SinglePlayer, SideCode::British, ComputerSideCode::German, true, false, false},
-        {"week 44", 44, GameTypeCode::SinglePlayer, SideCode::British, ComputerSideCode::German, true, false, false},
-        {"network British", 6, GameTypeCode::NetworkClient, SideCode::British, 0, true, true, true},
-        {"network German", 6, GameTypeCode::NetworkHost, SideCode::German, 0, false, false, false},
-        // The British player's checks came with his turn file.
-        {"e-mail German", 6, GameTypeCode::PlayByEmail, SideCode::German, 0, false, false, false},
-        {"computer British", 6, GameTypeCode::SinglePlayer, SideCode::German, ComputerSideCode::British, true, false,
-         false},
-    };
-    for (const EndCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        fakes::FakeServices f;
-        auto fresh = std::make_unique<Game>();
-        Game& h = *fresh;
-        h.services = f.AsServices();
-        h.Week = c.week;
-        h.GameType = c.gameType;
-        h.PlayerSide = c.playerSide;
-        h.ComputerSide = c.computerSide;
-        h.LowActivityState = 7;  // what an earlier week left
-        h.DemandedTarget = 0;
-        h.DemandedBombers = 350;
-        f.panels.moraleCheckPasses = false;
-        imgPButton_Click(h, 6);
-        EXPECT_EQ(f.panels.calls.Contains("IsPellbrook_Happy"), c.demandCheck);
-        EXPECT_EQ(h.LowActivityState, c.moraleRoll ? 1 : 7);
-        EXPECT_EQ(f.network.Texts().size(), c.sent ? 2u : 0u);
-        if (c.sent) {
-            EXPECT_EQ(f.network.Texts()[0], Message("150", " 1"));
-            // The strength the check asked for travels in the demand.
-            EXPECT_EQ(f.network.Texts()[1], Message("47", " 0", " 350"));
-        }
-    }
-}
-
-// Pressing Exit Planning, answering No and pressing again rolls the check again: the second
-// result replaces the first and is sent again.
-TEST_F(PlanningMenuTest, SecondExitRollsTheMoraleCheckAgain)
+// Exit Planning Phase makes the end-of-planning checks before it asks to confirm, so a second
+// press after "No" rolls the morale check again: the new result replaces the first and is sent
+// again. The menu's close button checks the demand only.
+TEST_F(PlanningMenuTest, ExitPlanningRollsTheMoraleCheckOnEveryPressAndTheCloseButtonNever)
 {
     g.Week = 6;
     g.GameType = GameTypeCode::NetworkHost;
+    g.VictoryLevel = 4;
     g.DemandedTarget = 0;
-    g.DemandedBombers = 0;
-    fakes.panels.moraleCheckPasses = false;
+    for (int u = 31; u <= 38; ++u) {
+        Unit& unit = g.Units[u];
+        unit.Active = 1;
+        unit.ArrivalTurn = 1;
+        unit.DepartureTurn = 44;
+        unit.Ready1 = 100;
+    }
+    // A die of 1 fails the check of a command of 800 that sends no Main Force; a 4 passes it.
+    ScriptDiceThen(g, {Face(1, 4), Face(4, 4)}, 0.5);
     imgPButton_Click(g, 6);
     EXPECT_EQ(g.LowActivityState, 1);
-    fakes.panels.moraleCheckPasses = true;
     imgPButton_Click(g, 6);
     EXPECT_EQ(g.LowActivityState, 0);
-    EXPECT_EQ(fakes.panels.calls.CountStartingWith("Check_MoralFibre"), 2);
-    const std::string demand = Message("47", " 0", " 0");
+    EXPECT_EQ(fakes.panels.calls.CountStartingWith("Exit_Planning"), 2);
+    const std::string demand = Message("47", " 0", " 400");
     EXPECT_EQ(fakes.network.Texts(),
               (std::vector<std::string>{Message("150", " 1"), demand, Message("150", " 0"), demand}));
+
+    fakes.network.sent.clear();
+    g.LowActivityState = 7;
+    imgExit_Click(g, 3);
+    EXPECT_EQ(g.LowActivityState, 7);
+    EXPECT_TRUE(fakes.network.Texts().empty());
+    EXPECT_EQ(fakes.panels.calls.CountStartingWith("Exit_Planning"), 3);
 }
 
 }  // namespace
