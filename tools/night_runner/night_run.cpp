@@ -229,7 +229,6 @@ int RunNight(HeadlessGame& headless, const NightScript& script, const std::funct
         GiveGermanOrders(g, script, given, refused);
         if (tmrGame_Timer(g) == TickOutcome::NightOver) Turn_After_Night(g);
         ++ticks;
-        headless.ForgetCalls();
         if (afterTick) afterTick();
     }
     return ticks;
