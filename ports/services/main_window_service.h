@@ -1,6 +1,6 @@
-// What the game engine asks of the main window: its procedures the engine calls, and the
-// controls the engine sets directly, addressed by the control's name and its index in a control
-// array (kNoIndex for a control that is not part of an array). Positions and sizes are pixels of
+// What the window procedures ask of the main window (the rules never call it): its procedures
+// they call, and the controls they set directly, addressed by the control's name and its index
+// in a control array (kNoIndex for a control that is not part of an array). Positions and sizes are pixels of
 // the 1024 x 768 layout; colours are as the window layout writes them, 0x00BBGGRR (red in the
 // low byte, so 0x000000FF is red).
 #pragma once
@@ -16,7 +16,7 @@ namespace kav {
 // The index of a control that stands alone rather than in a control array.
 inline constexpr int kNoIndex = -1;
 
-// Where the engine parks a control it takes off the visible maps.
+// Where the window procedures park a control they take off the visible maps.
 inline constexpr int kParked = -300;
 
 // The mouse pointers of Load_Cursor: the default pointer (the night's own pointer while the night
@@ -91,7 +91,7 @@ class MainWindowService {
 public:
     virtual ~MainWindowService() = default;
 
-    // --- Procedures and event handlers the engine calls ---
+    // --- Procedures and event handlers the window procedures call ---
 
     // The mouse pointer of the whole screen: 0 or 1 the default pointer, 2 the hourglass.
     virtual void Load_Cursor(int kind) = 0;
@@ -109,7 +109,7 @@ public:
     // the range-ring preference is on.
     virtual void Draw_RangeRing(int unit) = 0;
 
-    // --- Controls the engine sets directly ---
+    // --- Controls the window procedures set directly ---
 
     virtual void SetCaption(std::string_view control, int index, const std::string& text) = 0;
     // A numbered picture of the game's own picture set (e.g. 610 for the speed button).
@@ -154,7 +154,8 @@ public:
     virtual uint32_t BackColour(std::string_view control, int index) = 0;
     virtual uint32_t ForeColour(std::string_view control, int index) = 0;
 
-    // The size the layout gives a control, which the engine reads to centre an icon on a point.
+    // The size the layout gives a control, which the window procedures read to centre an icon on
+    // a point.
     virtual int Width(std::string_view control, int index) = 0;
     virtual int Height(std::string_view control, int index) = 0;
 };

@@ -1,5 +1,6 @@
-// What the game engine asks of the network transport: delivering a message text to every
-// other player. Which messages are sent and recorded is the engine's business.
+// What the rules ask of the network transport (rules/protocol/: sending, receiving, leaving the
+// session, the list of players, which the session window reads too): delivering a message text
+// to every other player. Which messages are sent and recorded is the rules' business.
 #pragma once
 
 #include <cstdint>
