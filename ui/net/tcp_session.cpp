@@ -354,8 +354,6 @@ void TcpSession::HostLost()
 
 // --- Both ---
 
-bool TcpSession::InSession() const { return server_ != nullptr || state_ == JoinState::Joined; }
-
 std::vector<session::SessionPlayer> TcpSession::Players() const
 {
     if (server_ != nullptr) {
