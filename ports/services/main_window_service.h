@@ -158,6 +158,9 @@ public:
     // a point.
     virtual int Width(std::string_view control, int index) = 0;
     virtual int Height(std::string_view control, int index) = 0;
+    // Where a control stands in its container, which the maps read to keep names off the icons.
+    virtual int Left(std::string_view control, int index) = 0;
+    virtual int Top(std::string_view control, int index) = 0;
 };
 
 }  // namespace kav

@@ -83,14 +83,16 @@ bool Game_File(Game& g, int16_t mode)
     return false;
 }
 
-std::string SaveNewGameFile(Game& g, const std::string& folder, const std::string& name)
+std::string SaveNewGameFile(Game& g, const std::string& folder, const std::string& name, std::size_t& bytes)
 {
     FileProblem problem;
     const std::optional<std::string> saved = WriteNewFile(
         folder, name,
-        [&g, &folder](const std::string& chosen) {
+        [&g, &folder, &bytes](const std::string& chosen) {
             SetGameFilePath(g, folder + "/" + chosen);
-            return CampaignToGameFile(g);
+            std::optional<std::string> file = CampaignToGameFile(g);
+            bytes = file ? file->size() : 0;
+            return file;
         },
         &problem);
     if (!saved) {

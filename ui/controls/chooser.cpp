@@ -1,11 +1,17 @@
 // The drop-down choosers (see chooser.h).
 #include "ui/controls/chooser.h"
 
+#include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 
 namespace kav::ui {
 
@@ -55,6 +61,51 @@ private:
     bool openingRelease_ = false;
 };
 
+// A chooser shows every name whole: the text it shows from its first letter (an airfield's
+// name comes with the blanks of its 20 characters after it, and the box would keep its end in
+// view: "euruppin"), and, where the design's width is too narrow for its text or its longest
+// item ("Wiesbaden-Erbenheim"), the box grows to the right as far as its panel lets it. Its
+// drop-down list is as wide as its longest item.
+class WholeNames : public QObject {
+public:
+    explicit WholeNames(QComboBox* box) : QObject(box), box_(box), designWidth_(box->width())
+    {
+        QLineEdit* edit = box->lineEdit();
+        box->view()->setTextElideMode(Qt::ElideNone);
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+            edit->setCursorPosition(0);
+            Fit();
+        });
+        connect(box->model(), &QAbstractItemModel::rowsInserted, this, &WholeNames::Fit);
+        connect(box->model(), &QAbstractItemModel::rowsRemoved, this, &WholeNames::Fit);
+        connect(box->model(), &QAbstractItemModel::modelReset, this, &WholeNames::Fit);
+    }
+
+private:
+    void Fit()
+    {
+        const QFontMetrics fm(box_->font());
+        QString shown = box_->lineEdit()->text();
+        while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+        int widest = fm.horizontalAdvance(shown);
+        for (int i = 0; i < box_->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(box_->itemText(i)));
+        // The edit keeps two pixels either side of its text, and the box its frame and arrow.
+        QStyleOptionComboBox option;
+        option.initFrom(box_);
+        option.editable = true;
+        const int needed =
+            box_->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest + 4, fm.height()), box_).width();
+        int width = std::max(designWidth_, needed);
+        if (const QWidget* panel = box_->parentWidget()) width = std::min(width, std::max(designWidth_, panel->width() - box_->x()));
+        box_->resize(width, box_->height());
+        QAbstractItemView* list = box_->view();
+        list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth());
+    }
+
+    QComboBox* box_;
+    int designWidth_;
+};
+
 }  // namespace
 
 void MakeChooser(QComboBox* combo)
@@ -68,6 +119,7 @@ void MakeChooser(QComboBox* combo)
     QObject::disconnect(combo->lineEdit(), SIGNAL(editingFinished()), combo, nullptr);
     QObject::disconnect(combo->lineEdit(), SIGNAL(returnPressed()), combo, nullptr);
     new ChooserEvents(combo);
+    new WholeNames(combo);
 }
 
 }  // namespace kav::ui

@@ -124,6 +124,13 @@ void GameWindow::AddLine(QLine line, QColor colour, int width)
     overlay_->update();
 }
 
+void GameWindow::ClearFrame()
+{
+    outlines_.clear();
+    lines_.clear();
+    overlay_->update();
+}
+
 void GameWindow::SetBackgroundPicture(const QPixmap& picture)
 {
     background_ = picture;

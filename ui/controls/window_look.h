@@ -73,6 +73,8 @@ public:
     void AddOutline(QRect r);
     // A line of the window's frame, black unless given a colour and width.
     void AddLine(QLine line, QColor colour = Qt::black, int width = 1);
+    // Outlines and lines so far, to move or replace them.
+    void ClearFrame();
 
     void SetBackgroundPicture(const QPixmap& picture);
 

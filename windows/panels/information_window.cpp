@@ -41,7 +41,8 @@ struct HeaderBand {
 
 constexpr std::array<HeaderBand, 3> kAirfieldBands{{
     {0, 1244, SortColumn::AirfieldName, "Airfield", 3},
-    {1245, 2265, SortColumn::AirfieldStatus, "Status (%)", 87},
+    // The status column stands right of the longest airfield's name ("Wiesbaden-Erbenheim").
+    {1245, 2265, SortColumn::AirfieldStatus, "Status (%)", 108},
     {2431, 4000, SortColumn::AirfieldOccupant, "Occupied", 189},
 }};
 constexpr std::array<HeaderBand, 4> kCityBands{{
