@@ -23,6 +23,8 @@
 #include <string>
 #include <string_view>
 
+#include "ports/records/night_week.h"
+
 namespace kav {
 
 struct Game;
@@ -172,7 +174,7 @@ inline constexpr FieldRange LowActivity{0, 3};
 inline constexpr FieldRange Flag{0, 1};
 inline constexpr FieldRange Event{1, 15};        // a special event
 inline constexpr FieldRange DigestPoint{1, 3};   // end of planning, end of night, after the roll-over
-inline constexpr FieldRange DigestWeek{1, 45};
+inline constexpr FieldRange DigestWeek{1, kFirstWeekAfterCampaign};
 inline constexpr FieldRange DigestPart{0, 1073741823};  // 30 bits of the campaign's digest
 inline constexpr FieldRange HalfOf60Bits{0, 1073741823};  // the high or low half of a 60-bit number
 // A campaign tally that outgrows 16 bits and travels whole: a field whose range reaches beyond

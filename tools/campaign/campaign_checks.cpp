@@ -7,6 +7,7 @@
 #include "ports/game.h"
 #include "ports/records/aircraft_type.h"
 #include "ports/records/mission.h"
+#include "ports/records/night_week.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 
@@ -17,7 +18,6 @@ constexpr int kHighestTypeId = 75;
 constexpr int kLastEvent = 15;
 constexpr int kHighestStatus = 6;
 constexpr int kHighestVictoryLevel = 6;
-constexpr int kWeekAfterCampaign = 45;
 // The family each German production line builds, in ProductionTypes order.
 constexpr int kProductionFamilies[6] = {FamilyCode::Do217, FamilyCode::Bf110, FamilyCode::Ju88,
                                         FamilyCode::He219, FamilyCode::Bf109, FamilyCode::Fw190};
@@ -100,7 +100,7 @@ void CheckMission(const Game& g, int m, Checker& c)
 
 void CheckCampaignVariables(const Game& g, Checker& c)
 {
-    c.InRange("Game", "Week", g.Week, 1, kWeekAfterCampaign);
+    c.InRange("Game", "Week", g.Week, 1, kFirstWeekAfterCampaign);
     c.InRange("Game", "CurrentEvent", g.CurrentEvent, 0, kLastEvent);
     if (g.DemandedTarget != 0 && !IsKind(g, g.DemandedTarget, KindCode::City))
         c.Fail("Game", "DemandedTarget", std::to_string(g.DemandedTarget) + ", which is no city");

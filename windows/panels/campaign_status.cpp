@@ -43,7 +43,7 @@ constexpr std::array<VictoryLook, 7> kVictoryLooks = {{
 
 std::string Title(const Game& g)
 {
-    if (g.Week >= kCalendarWeeks) return "End of Game Campaign Status";
+    if (g.Week >= kFirstWeekAfterCampaign) return "End of Game Campaign Status";
     return "Campaign Status as of " + Str(g.DayOfMonth) + " " + g.MonthName;
 }
 
