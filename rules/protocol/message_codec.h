@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "ports/records/night_week.h"
+#include "ports/records/reference_data.h"
 
 namespace kav {
 
@@ -160,7 +161,7 @@ inline constexpr FieldRange RoutePoint{10, 15};
 inline constexpr FieldRange RouteLeg{0, 8};       // 8: back at the base point
 inline constexpr FieldRange Status{0, 6};
 inline constexpr FieldRange Slot{1, 4};           // a unit's aircraft slot
-inline constexpr FieldRange AircraftType{0, 75};  // 0: the slot keeps its type
+inline constexpr FieldRange AircraftType{0, LastAircraftType};  // 0: the slot keeps its type
 inline constexpr FieldRange PoolClass{0, 15};
 inline constexpr FieldRange ResearchArea{1, 8};
 inline constexpr FieldRange AirfieldSubCode{1, 2};
@@ -168,11 +169,10 @@ inline constexpr FieldRange Percent{0, 100};      // condition, experience, mora
 inline constexpr FieldRange Week{1, 44};          // a week whose summary is written
 inline constexpr FieldRange WeekOrNone{0, 44};    // a departure week
 inline constexpr FieldRange ResultEntry{1, 15};
-inline constexpr FieldRange SpecialEvent{1, 15};
+inline constexpr FieldRange SpecialEvent{1, LastSpecialEvent};
 inline constexpr FieldRange Count{0, 32767};      // aircraft, points, levels, pulses, tallies
 inline constexpr FieldRange LowActivity{0, 3};
 inline constexpr FieldRange Flag{0, 1};
-inline constexpr FieldRange Event{1, 15};        // a special event
 inline constexpr FieldRange DigestPoint{1, 3};   // end of planning, end of night, after the roll-over
 inline constexpr FieldRange DigestWeek{1, kFirstWeekAfterCampaign};
 inline constexpr FieldRange DigestPart{0, 1073741823};  // 30 bits of the campaign's digest
@@ -417,7 +417,7 @@ inline constexpr MessageLayout kMessageTable[] = {
        {FieldName::Raid32Target, Field::TargetOrNone}, {FieldName::Raid33Target, Field::TargetOrNone}}}},
     // The week's special event and the demand it made (target 0 none, bombers), drawn by the host.
     {MessageCode::WeekDraw,         "WeekDraw",         3, 0, 0, Sender::Host,
-     {{{}, {FieldName::Event, Field::Event}, {FieldName::Target, Field::TargetOrNone},
+     {{{}, {FieldName::Event, Field::SpecialEvent}, {FieldName::Target, Field::TargetOrNone},
        {FieldName::Bombers, Field::Count}}}},
     // Command points a side spent while planning (a negative amount gives them back): the side
     // and the amount, carried out on both computers by the same steps (Spend_Command_Points).
