@@ -21,6 +21,18 @@ struct PeerDelivery {
     bool connectionLost = false;
 };
 
+// The kinds of a player's message: 3 is a line for the peer's status list, 5 goes to the peer
+// only, 6 is also part of the recorded night. No other kind is sent or accepted; a session's
+// frames carry these kinds as they stand.
+inline constexpr int kStatusLineMessage = 3;
+inline constexpr int kLiveMessage = 5;
+inline constexpr int kRecordedMessage = 6;
+
+constexpr bool IsPeerMessageKind(int64_t kind)
+{
+    return kind == kStatusLineMessage || kind == kLiveMessage || kind == kRecordedMessage;
+}
+
 // The session's notices (sender 0): a player joined, a player left.
 inline constexpr int kPlayerJoinedNotice = 3;
 inline constexpr int kPlayerLeftNotice = 5;

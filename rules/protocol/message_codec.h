@@ -25,6 +25,7 @@
 
 #include "ports/records/night_week.h"
 #include "ports/records/reference_data.h"
+#include "ports/services/network_service.h"
 
 namespace kav {
 
@@ -576,17 +577,6 @@ private:
     int fields_ = 0;
     std::string text_;
 };
-
-// Message kinds: 3 is a line for the peer's status list, 5 goes to the peer only, 6 is also
-// part of the recorded night. No other kind is sent or accepted.
-inline constexpr int kStatusLineMessage = 3;
-inline constexpr int kLiveMessage = 5;
-inline constexpr int kRecordedMessage = 6;
-
-constexpr bool IsPeerMessageKind(int kind)
-{
-    return kind == kStatusLineMessage || kind == kLiveMessage || kind == kRecordedMessage;
-}
 
 // Puts the finished message into NetOutText and sends it with Send_Net_Message. It is part of
 // the sending (rules/protocol/send.cpp): building a message needs no peer.
