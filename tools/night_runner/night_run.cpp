@@ -16,6 +16,7 @@
 #include "rules/campaign/unit_rules.h"
 #include "rules/files/file_io.h"
 #include "rules/map/projection.h"
+#include "rules/night/clock.h"
 #include "rules/reports/war_diary.h"
 #include "rules/week/game_tick.h"
 #include "rules/week/night_opening.h"
@@ -221,7 +222,7 @@ int RunNight(HeadlessGame& headless, const NightScript& script, const std::funct
 {
     Game& g = headless.game();
     g.Running = -1;
-    g.TickInterval = 1000;
+    g.TickInterval = kNormalTickMs;
     std::size_t given = 0;
     OpenNight(g);
     int ticks = 0;

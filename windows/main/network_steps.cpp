@@ -10,6 +10,7 @@
 #include "ports/game.h"
 #include "ports/records/mission.h"
 #include "rules/net/chat.h"
+#include "rules/night/clock.h"
 #include "rules/savegame/file_transfer.h"
 
 namespace kav {
@@ -98,10 +99,10 @@ void Show_Game_Speed(Game& g)
     WindowControls window = MainWindow(g);
     const int interval = g.TickInterval;
     window.SetTimerInterval(frmKAV::tmrGame, interval);
-    if (interval == 0 || interval == 100 || interval == 200) {
+    if (interval == 0 || interval == 100 || interval == kFastTickMs) {
         window.SetPicture(frmKAV::imgMMenu[18], Picture::SpeedFast);
         window.SetTimerEnabled(frmKAV::tmrGSpeed, true);
-    } else if (interval == 1000) {
+    } else if (interval == kNormalTickMs) {
         window.SetPicture(frmKAV::imgMMenu[18], Picture::SpeedNormal);
         window.SetTimerEnabled(frmKAV::tmrGSpeed, false);
     }
