@@ -99,7 +99,7 @@ public:
     void EndofGame(Game&) override {}
     void IsPellbrook_Happy(Game&) override {}
     // With nobody to ask, the check is passed.
-    bool Check_MoralFibre(Game&) override { return true; }
+    bool MoraleCheckPassed(Game&) override { return true; }
     void Start_Planning(Game&) override {}
     void End_MissionPlanning(Game&) override {}
     void Refresh_RaidButtons(Game&) override {}

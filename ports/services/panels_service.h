@@ -31,8 +31,9 @@ public:
     // Records whether the main force carried the demanded number of bombers to the demanded
     // target.
     virtual void IsPellbrook_Happy(Game& g) = 0;
-    // The morale check of the planning exit. True when the check is passed.
-    virtual bool Check_MoralFibre(Game& g) = 0;
+    // The morale check of the planning exit: true when it passes (the rule Check_MoralFibre,
+    // rules/campaign/demand_checks.h, gives 1 when it fails).
+    virtual bool MoraleCheckPassed(Game& g) = 0;
 
     // --- The raid planner and the end of planning ---
     // Opens the raid planner on an empty selection.

@@ -95,9 +95,9 @@ void FakePanels::CommandP(Game&) { Record("CommandP"); }
 void FakePanels::EndofGame(Game&) { Record("EndofGame"); }
 void FakePanels::IsPellbrook_Happy(Game&) { Record("IsPellbrook_Happy"); }
 
-bool FakePanels::Check_MoralFibre(Game&)
+bool FakePanels::MoraleCheckPassed(Game&)
 {
-    Record("Check_MoralFibre");
+    Record("MoraleCheckPassed");
     return moraleCheckPasses;
 }
 

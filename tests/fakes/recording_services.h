@@ -78,7 +78,7 @@ public:
     void CommandP(Game&) override;
     void EndofGame(Game&) override;
     void IsPellbrook_Happy(Game&) override;
-    bool Check_MoralFibre(Game&) override;
+    bool MoraleCheckPassed(Game&) override;
     void Start_Planning(Game&) override;
     void End_MissionPlanning(Game&) override;
     void Refresh_RaidButtons(Game&) override;

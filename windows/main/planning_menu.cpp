@@ -69,7 +69,7 @@ void EndPlanning(Game& g)
     if (!germanOfTwoPlayers) {
         g.services.panels->IsPellbrook_Happy(g);
         if (IsMoraleCheckWeek(g.Week) && !computerPlansBritish) {
-            const int lowActivity = g.services.panels->Check_MoralFibre(g) ? 0 : 1;
+            const int lowActivity = g.services.panels->MoraleCheckPassed(g) ? 0 : 1;
             Carry_Local_Change(g, NetMessage(MessageCode::MoraleCheck).Number(lowActivity), kLiveMessage);
             // The check left the strength it asked for in the demand; the German computer holds it too.
             Carry_Local_Change(g, NetMessage(MessageCode::CityDemand).Number(g.DemandedTarget).Number(g.DemandedBombers),

@@ -16,7 +16,7 @@ void GamePanels::View_Info(Game& g) { kav::View_Info(g); }
 void GamePanels::CommandP(Game& g) { kav::CommandP(g); }
 void GamePanels::EndofGame(Game& g) { kav::EndofGame(g); }
 void GamePanels::IsPellbrook_Happy(Game& g) { kav::IsPellbrook_Happy(g); }
-bool GamePanels::Check_MoralFibre(Game& g) { return kav::Check_MoralFibre(g) == 0; }
+bool GamePanels::MoraleCheckPassed(Game& g) { return kav::Check_MoralFibre(g) == 0; }
 void GamePanels::Start_Planning(Game& g) { kav::Start_Planning(g); }
 void GamePanels::End_MissionPlanning(Game& g) { kav::End_MissionPlanning(g); }
 void GamePanels::Refresh_RaidButtons(Game& g) { kav::Refresh_RaidButtons(g); }

@@ -14,7 +14,7 @@ public:
     void CommandP(Game& g) override;
     void EndofGame(Game& g) override;
     void IsPellbrook_Happy(Game& g) override;
-    bool Check_MoralFibre(Game& g) override;
+    bool MoraleCheckPassed(Game& g) override;
     void Start_Planning(Game& g) override;
     void End_MissionPlanning(Game& g) override;
     void Refresh_RaidButtons(Game& g) override;

@@ -30,7 +30,7 @@ TEST(DefaultServices, EveryServiceCanBeCalledAndDoesNothing)
     EXPECT_EQ(s.dialogs->ShowAnswer({"  File Error!", "Cannot open file", "OK", 0}), "");
     EXPECT_EQ(s.opponent->Estimate_Raid_Size(g, 31), std::nullopt);
     EXPECT_FALSE(s.opponent->PointInMapArea(1, 10, 10));
-    EXPECT_TRUE(s.panels->Check_MoralFibre(g));
+    EXPECT_TRUE(s.panels->MoraleCheckPassed(g));
     s.media->OpenClip("\\video\\BombRun.avi");
     EXPECT_EQ(s.platform->InstallationFolder(), ".");
     // Two games share the same quiet instances.

@@ -156,7 +156,7 @@ TEST_F(PlanningMenuTest, SecondExitRollsTheMoraleCheckAgain)
     fakes.panels.moraleCheckPasses = true;
     imgPButton_Click(g, 6);
     EXPECT_EQ(g.LowActivityState, 0);
-    EXPECT_EQ(fakes.panels.calls.CountStartingWith("Check_MoralFibre"), 2);
+    EXPECT_EQ(fakes.panels.calls.CountStartingWith("MoraleCheckPassed"), 2);
     const std::string demand = Message("47", " 0", " 0");
     EXPECT_EQ(fakes.network.Texts(),
               (std::vector<std::string>{Message("150", " 1"), demand, Message("150", " 0"), demand}));
