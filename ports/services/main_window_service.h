@@ -20,10 +20,18 @@ inline constexpr int kNoIndex = -1;
 inline constexpr int kParked = -300;
 
 // The mouse pointers of Load_Cursor: the default pointer (the night's own pointer while the night
-// runs, the arrow otherwise), the plain arrow whatever the phase, and the hourglass.
+// runs, the arrow otherwise), the plain arrow whatever the phase, the hourglass, and the pointers
+// that show what the next map click does. Any other kind leaves the pointer as it is.
 inline constexpr int kDefaultPointer = 1;
 inline constexpr int kArrowPointer = 0;
+inline constexpr int kArrowPointerAlso = 100;  // the plain arrow too
 inline constexpr int kHourglass = 2;
+inline constexpr int kHourglassAlso = 11;      // the hourglass too: a unit list changing status
+inline constexpr int kPatrolPointer = 3;       // the next click sets a night fighter's patrol point
+inline constexpr int kInterceptPointer = 4;    // the next click picks the raid to intercept
+inline constexpr int kEdgeScrollPointer = 5;   // the map steps on at its edge: the player's side's own
+inline constexpr int kRaidTargetPointer = 6;   // the next click picks a raid's target in the planner
+inline constexpr int kTransferPointer = 10;    // the next click picks the airfield a unit moves to
 
 // The command bar's "Quit This Game" (imgMMenu_Click).
 inline constexpr int kQuitCommand = 13;

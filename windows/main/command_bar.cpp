@@ -32,10 +32,6 @@ using namespace frmKAV;
 constexpr const char* kTitle = "  Kavrolund";
 constexpr int kQuitGameCode = 12;  // the session message's sub-code for a quit game
 
-// Pointer kinds (Load_Cursor) of the map orders.
-constexpr int kPatrolPointer = 3;
-constexpr int kInterceptPointer = 4;
-
 // RepeatAction of the held unit-stepping buttons.
 constexpr int16_t kRepeatNone = 0;
 constexpr int16_t kRepeatPreviousUnit = 1;
