@@ -116,7 +116,7 @@ void Command2_Click(Game& g)
         window.SetTimerInterval(frmKAV::tmrGame, g.TickInterval);
         window.SetCaption(frmKAV::Command2, step.caption);
         window.SetTimerEnabled(frmKAV::tmrGSpeed, step.blinking);
-        if (!step.blinking) window.SetPicture(frmKAV::imgMMenu[18], Picture::SpeedNormal);
+        if (!step.blinking) window.SetPicture(frmKAV::imgMMenu[CommandButton::Speed], Picture::SpeedNormal);
         return;
     }
     // Any other interval (the computer against itself, or none) is left alone and only told.

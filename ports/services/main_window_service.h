@@ -33,8 +33,27 @@ inline constexpr int kEdgeScrollPointer = 5;   // the map steps on at its edge: 
 inline constexpr int kRaidTargetPointer = 6;   // the next click picks a raid's target in the planner
 inline constexpr int kTransferPointer = 10;    // the next click picks the airfield a unit moves to
 
-// The command bar's "Quit This Game" (imgMMenu_Click).
-inline constexpr int kQuitCommand = 13;
+// The command bar's buttons, imgMMenu(index) and imgMMenu_Click(index). 11 and 19 are none.
+namespace CommandButton {
+inline constexpr int Save = 1;
+inline constexpr int Zoom = 2;  // the large map or the small one
+inline constexpr int Chat = 3;
+inline constexpr int NextRaid = 4;
+inline constexpr int PreviousRaid = 5;
+inline constexpr int NextUnit = 6;
+inline constexpr int PreviousUnit = 7;
+inline constexpr int InterceptOrder = 8;
+inline constexpr int PatrolOrder = 9;
+inline constexpr int ReturnOrder = 10;
+inline constexpr int CityOrder = 12;  // a Wilde Sau Gruppe over a city
+inline constexpr int Quit = 13;       // "Quit This Game"
+inline constexpr int ChatToo = 14;    // the chat too
+inline constexpr int Options = 15;
+inline constexpr int Pause = 16;
+inline constexpr int Help = 17;
+inline constexpr int Speed = 18;
+inline constexpr int HelpToo = 20;    // the help too: the campaign status screen's
+}  // namespace CommandButton
 
 // A colour as the window layout writes it, from its red, green and blue parts.
 constexpr uint32_t Rgb(uint32_t red, uint32_t green, uint32_t blue) { return red | (green << 8) | (blue << 16); }

@@ -24,6 +24,6 @@ void HeadlessMainWindow::imgMMenu_Click(int index)
     if (index == 1 && onSave) onSave();
 }
 
-void HeadlessNotifications::TurnFileReady(Game& g) { g.services.mainWindow->imgMMenu_Click(1); }
+void HeadlessNotifications::TurnFileReady(Game& g) { g.services.mainWindow->imgMMenu_Click(CommandButton::Save); }
 
 }  // namespace kav::tools

@@ -97,7 +97,7 @@ void Ops_Briefing(Game& g)
     window.BringOut(frmKAV::picVStatus);
 
     window.Move(frmKAV::imgExit[12], 992, 5);
-    window.Move(frmKAV::imgMMenu[20], 959, 5);
+    window.Move(frmKAV::imgMMenu[CommandButton::HelpToo], 959, 5);
     for (int i = 0; i <= 5; ++i) window.Park(frmKAV::lblAAR[i]);
 
     const std::string title = Title(g);
