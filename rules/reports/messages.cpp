@@ -3,8 +3,8 @@
 
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
+#include "ports/records/tick_lengths.h"
 #include "ports/records/war_diary_file.h"
-#include "rules/night/clock.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/wait.h"
 

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "ports/game.h"
-#include "rules/night/clock.h"
+#include "ports/records/tick_lengths.h"
 #include "rules/protocol/wait.h"
 #include "rules/week/game_tick.h"
 #include "rules/week/weekly_turn.h"

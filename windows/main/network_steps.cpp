@@ -9,8 +9,8 @@
 #include "ports/controls/pictures.h"
 #include "ports/game.h"
 #include "ports/records/mission.h"
+#include "ports/records/tick_lengths.h"
 #include "rules/net/chat.h"
-#include "rules/night/clock.h"
 #include "rules/savegame/file_transfer.h"
 
 namespace kav {
