@@ -29,7 +29,7 @@ public:
             state.SkipWithError(error.c_str());
             return;
         }
-        headless_ = std::make_unique<tools::HeadlessGame>(scratch_, messages_, tools::WindowCalls::Silent);
+        headless_ = std::make_unique<tools::HeadlessGame>(scratch_, messages_);
         game().dice.Seed(1943);
         New_Game(game());
     }

@@ -1,4 +1,4 @@
-# Checks two things about the includes of the code. Run by CTest as "CoreFolderOrder"; by hand:
+# Checks three things about the includes of the code. Run by CTest as "CoreFolderOrder"; by hand:
 #   cmake -DSOURCE_DIR=<checkout> -P cmake/folder_order.cmake
 #
 # 1. The includes between the folders of the game core point one way: a file may include its own
@@ -14,6 +14,11 @@
 #    is a cycle. A cycle means two files that cannot be read, changed or tested one without the
 #    other; the mend is to move the shared declaration into the file it belongs to, or into a
 #    small header of its own.
+#
+# 3. What ships includes nothing of the tests: no file of the game, its core, the runners, the
+#    developer tools or the content tools includes a file under tests/. What a shipped program
+#    needs of a fake belongs to the product (the headless runners' services are in
+#    tools/headless/); the tests' fakes may build on it, never the other way round.
 cmake_policy(VERSION 3.25)
 
 set(KAV_FOLDER_ORDER
@@ -24,6 +29,8 @@ set(KAV_FOLDER_ORDER
   opponent)
 # Every folder of the code, walked with its subfolders for the include cycles.
 set(KAV_CODE_FOLDERS ports rules windows opponent ui tools devtools app content/tables content/tools tests fuzz bench)
+# The folders of what ships: the game, the runners and the tools that make its content.
+set(KAV_PRODUCT_FOLDERS ports rules windows opponent ui tools devtools app content)
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "give -DSOURCE_DIR=<checkout>")
@@ -41,9 +48,12 @@ endforeach()
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${globs})
 list(SORT sources)
 
-# One pass over the files: the folder order of the core's files, and each file's includes of the
-# code as edges between files (a header and its source taken as one, named without the ending).
+# One pass over the files: the folder order of the core's files, the product's includes of the
+# tests, and each file's includes of the code as edges between files (a header and its source
+# taken as one, named without the ending).
+list(JOIN KAV_PRODUCT_FOLDERS "|" product_folders)
 set(wrong 0)
+set(test_includes 0)
 set(core_files 0)
 set(units)
 foreach(name IN LISTS sources)
@@ -56,6 +66,10 @@ foreach(name IN LISTS sources)
   endif()
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" target "${line}")
+    if(name MATCHES "^(${product_folders})/" AND target MATCHES "^tests/")
+      message(SEND_ERROR "${name}: includes ${target}: what ships includes nothing of tests/")
+      math(EXPR test_includes "${test_includes} + 1")
+    endif()
     if(DEFINED rank_of_${folder} AND target MATCHES "^(ports|rules|windows|opponent)[/.]")
       get_filename_component(target_folder ${target} DIRECTORY)
       if(NOT DEFINED rank_of_${target_folder})
@@ -197,3 +211,4 @@ list(LENGTH KAV_FOLDER_ORDER folder_count)
 list(LENGTH sources file_count)
 message(STATUS "${core_files} files in ${folder_count} folders of the core; ${wrong} includes point up")
 message(STATUS "${file_count} files of the code; ${cycles} cycles of files that include each other")
+message(STATUS "${test_includes} includes of tests/ in what ships")

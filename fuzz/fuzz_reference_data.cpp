@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 
     AircraftTypeTable aircraft;
     const int copied = DecodeAircraftFile(bytes, aircraft);
-    if (copied < 0 || copied > AircraftRecordCount || static_cast<std::size_t>(copied) * AircraftRecordSize > size)
+    if (copied < 0 || copied > LastAircraftType || static_cast<std::size_t>(copied) * AircraftRecordSize > size)
         std::abort();
     for (int k = 1; k <= copied; ++k) {
         if (aircraft[k].SPARE != 0) std::abort();

@@ -20,11 +20,11 @@ namespace kav {
 namespace {
 
 // Mission.PerceivedType: what the German side believes a raid is. 2..5 are the kinds other than
-// the main force, by Mission.MissionType code; 2 is also a main force the spoof test calls a spoof.
+// the main force, by Mission.MissionType code; 2 is also a main force Is_Fake_Raid calls a fake.
 namespace Perceived {
 constexpr int16_t Unidentified = 0;
 constexpr int16_t MainForce = 1;
-constexpr int16_t Spoof = 2;
+constexpr int16_t FakeRaid = 2;
 constexpr int16_t MayBeMainForce = 10;
 }  // namespace Perceived
 
@@ -85,14 +85,14 @@ void JudgeRaid(Game& g, int raid)
     Mission& m = g.Missions[raid];
     if (m.Identified > 0) {
         if (m.MissionType == TypeCode::MainForce)
-            m.PerceivedType = Is_Fake_Raid(g, raid) ? Perceived::Spoof : Perceived::MainForce;
+            m.PerceivedType = Is_Fake_Raid(g, raid) ? Perceived::FakeRaid : Perceived::MainForce;
         else
             m.PerceivedType = m.MissionType;
     }
     const int16_t type = m.PerceivedType;
     if (type != Perceived::Unidentified && type != Perceived::MainForce && type != Perceived::MayBeMainForce)
         BreakOffHunters(g, raid, 0);
-    if (m.PerceivedType < Perceived::Spoof && m.HasBombed == 0) Predict_Raid_Target(g, raid);
+    if (m.PerceivedType < Perceived::FakeRaid && m.HasBombed == 0) Predict_Raid_Target(g, raid);
 
     int16_t hunters = 0;
     for (int s = FirstGermanSlot; s <= LastGermanSlot; ++s) hunters += g.Missions[s].TargetRaid == raid;

@@ -89,7 +89,7 @@ void Direct_Wilde_Sau(Game& g, int raid, int mode)
         const std::optional<Waypoint> start = StartOf(g, u);
         if (!start || start->X <= 0 || start->Y <= 0) continue;
         if (!WorthSending(g, u, *start, city, r)) continue;
-        if (mode != 0 && mode != 10) Order_Air_Unit(g, u, city.X, city.Y, SortieMode::WildeSau);
+        if (mode != 0 && mode != 10) Order_Air_Unit(g, u, city.X, city.Y, SortieMode::WildeSauPatrol);
     }
 }
 

@@ -117,11 +117,4 @@ std::optional<QCursor> GameCursorFile(const std::string& gameName)
     return QCursor(picture);
 }
 
-void ForgetAssetListings()
-{
-    std::lock_guard lock(listingsMutex);
-    listings.clear();
-    loadedPictures.clear();
-}
-
 }  // namespace kav::ui

@@ -32,8 +32,4 @@ QPixmap GamePictureFile(const std::string& gameName);
 // caller can fall back to the arrow.
 std::optional<QCursor> GameCursorFile(const std::string& gameName);
 
-// Forgets the listings read and the pictures loaded so far (a test that changes the installation
-// folder's manifests).
-void ForgetAssetListings();
-
 }  // namespace kav::ui

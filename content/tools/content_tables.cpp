@@ -158,7 +158,7 @@ void ReadNumberedRows(const std::string& path, const std::string& column, int co
 AircraftTypeTable ReadAircraft(const std::string& dir)
 {
     AircraftTypeTable table;
-    ReadNumberedRows(dir + "/aircraft.tsv", "Id", AircraftRecordCount, [&](const Table::Row& row, int id) {
+    ReadNumberedRows(dir + "/aircraft.tsv", "Id", LastAircraftType, [&](const Table::Row& row, int id) {
         AircraftType& t = table[id];
         t.NAME = row.Text("Name");
         t.IMAGE = std::to_string(row.Number("Picture", 1, 32767)) + " " + row.Text("Name");
@@ -182,7 +182,7 @@ AircraftTypeTable ReadAircraft(const std::string& dir)
 SpecialEventTable ReadEvents(const std::string& dir)
 {
     SpecialEventTable table;
-    ReadNumberedRows(dir + "/events.tsv", "Event", EventRecordCount, [&](const Table::Row& row, int n) {
+    ReadNumberedRows(dir + "/events.tsv", "Event", LastSpecialEvent, [&](const Table::Row& row, int n) {
         SpecialEvent& e = table[n];
         e.SIDE = Side(row);
         e.VALUE = row.Number("Points", -20, 20);

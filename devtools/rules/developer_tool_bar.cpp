@@ -27,9 +27,8 @@ namespace kav {
 
 namespace {
 
-constexpr int kPlacingPointer = 10;
-
-// The pulse timer's steps: 1000 ms, then 200, then 100, then 1000 again.
+// The pulse timer's steps: 1000 ms, then 200, then the developers' own 100, then 1000 again.
+constexpr int16_t kDeveloperTickMs = 100;
 struct PulseStep {
     int16_t from;
     int16_t to;
@@ -37,9 +36,9 @@ struct PulseStep {
     bool blinking;  // the speed button blinks while the game runs faster than normal
 };
 constexpr PulseStep kPulseSteps[] = {
-    {100, 1000, "1 sec", false},
-    {1000, 200, ".2 sec", true},
-    {200, 100, ".1 sec", true},
+    {kDeveloperTickMs, kNormalTickMs, "1 sec", false},
+    {kNormalTickMs, kFastTickMs, ".2 sec", true},
+    {kFastTickMs, kDeveloperTickMs, ".1 sec", true},
 };
 
 // The button is enabled again however the pulse ends.
@@ -69,7 +68,7 @@ void Command1_Click(Game& g) { Windows(g).MapClickMode = MapClickCode::MoveTarge
 void Command18_Click(Game& g)
 {
     Windows(g).MapClickMode = MapClickCode::Transfer;
-    g.services.mainWindow->Load_Cursor(kPlacingPointer);
+    g.services.mainWindow->Load_Cursor(kTransferPointer);
 }
 
 void Command19_Click(Game& g, int index)
@@ -117,7 +116,7 @@ void Command2_Click(Game& g)
         window.SetTimerInterval(frmKAV::tmrGame, g.TickInterval);
         window.SetCaption(frmKAV::Command2, step.caption);
         window.SetTimerEnabled(frmKAV::tmrGSpeed, step.blinking);
-        if (!step.blinking) window.SetPicture(frmKAV::imgMMenu[18], Picture::SpeedNormal);
+        if (!step.blinking) window.SetPicture(frmKAV::imgMMenu[CommandButton::Speed], Picture::SpeedNormal);
         return;
     }
     // Any other interval (the computer against itself, or none) is left alone and only told.

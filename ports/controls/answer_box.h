@@ -1,4 +1,4 @@
-// Shows the message and question box the way every part of the engine does: the dialog
+// Shows the message and question box the way the rules and the window procedures do: the dialog
 // variables are set first, the box is shown modally and the player's answer is kept.
 #pragma once
 

@@ -158,7 +158,4 @@ struct CampaignState {
 inline constexpr std::array<std::string_view, 5> DifficultyTexts{
     "Historical", "Very Easy", "Easy", "Hard", "Very Hard"};
 
-// The text of a difficulty code; empty for a code without one.
-std::string_view DifficultyName(int code);
-
 }  // namespace kav

@@ -1,4 +1,4 @@
-// The night's message list as the engine keeps it (rules/reports/messages.h writes it; the list
+// The night's message list as the rules keep it (rules/reports/messages.h writes it; the list
 // box of the main window shows it).
 #pragma once
 
@@ -20,7 +20,7 @@ struct MessageLine {
 // newest line for the moment before the list moves up, so at most 49 lines stay.
 using MessageLineList = CheckedArray<MessageLine, 50>;
 
-// The night's message list as the engine keeps it; the list box of the main window shows it.
+// The night's message list as the rules keep it; the list box of the main window shows it.
 struct NightMessages {
     MessageLineList MessageLines;
     int16_t LastMessageLine = 0;  // the line written last

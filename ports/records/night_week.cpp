@@ -27,10 +27,4 @@ bool IsMissionResultInUse(const NightAndWeekRecords& r, long long index)
            index < static_cast<long long>(r.MissionResults.size());
 }
 
-bool IsTranscriptLineInUse(const NightAndWeekRecords& r, long long index)
-{
-    return index >= 1 && index <= r.TranscriptCount &&
-           index < static_cast<long long>(r.TurnTranscript.size());
-}
-
 }  // namespace kav

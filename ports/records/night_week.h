@@ -60,6 +60,5 @@ void ResizeTurnTranscript(NightAndWeekRecords& r, long long count);
 
 // True when index names a record in use, 1..count.
 bool IsMissionResultInUse(const NightAndWeekRecords& r, long long index);
-bool IsTranscriptLineInUse(const NightAndWeekRecords& r, long long index);
 
 }  // namespace kav

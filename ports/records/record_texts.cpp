@@ -23,10 +23,6 @@ std::string_view FromTable(const std::array<std::string_view, N>& table, int cod
 
 std::string_view TargetKindName(int code) { return FromTable(TargetKindTexts, code); }
 
-std::string_view IndustryTypeName(int code) { return FromTable(IndustryTypeTexts, code); }
-
-std::string_view DifficultyName(int code) { return FromTable(DifficultyTexts, code); }
-
 std::string_view Aircraft_Name(int id)
 {
     // Trailing blanks are part of the names: the unit list lines them up as a column.

@@ -7,7 +7,7 @@
 
 namespace kav {
 
-template class RecordTable<AircraftType, 75, 1>;
-template class RecordTable<SpecialEvent, 15, 1>;
+template class RecordTable<AircraftType, LastAircraftType, 1>;
+template class RecordTable<SpecialEvent, LastSpecialEvent, 1>;
 
 }  // namespace kav

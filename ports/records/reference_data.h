@@ -13,13 +13,18 @@ namespace kav {
 struct AircraftType;  // ports/records/aircraft_type.h
 struct SpecialEvent;  // ports/records/special_event.h
 
-// Indexed 0..75 by aircraft type id; 0 is never loaded.
-using AircraftTypeTable = RecordTable<AircraftType, 75, 1>;
-// Indexed 1..15 by event number (element 0 unused; CurrentEvent 0 means none).
-using SpecialEventTable = RecordTable<SpecialEvent, 15, 1>;
+// The last aircraft type id and the last special event: the tables, the installation's files
+// and the messages that name a type or an event all end there.
+inline constexpr int LastAircraftType = 75;
+inline constexpr int LastSpecialEvent = 15;
 
-extern template class RecordTable<AircraftType, 75, 1>;
-extern template class RecordTable<SpecialEvent, 15, 1>;
+// Indexed 0..LastAircraftType by aircraft type id; 0 is never loaded.
+using AircraftTypeTable = RecordTable<AircraftType, LastAircraftType, 1>;
+// Indexed 1..LastSpecialEvent by event number (element 0 unused; CurrentEvent 0 means none).
+using SpecialEventTable = RecordTable<SpecialEvent, LastSpecialEvent, 1>;
+
+extern template class RecordTable<AircraftType, LastAircraftType, 1>;
+extern template class RecordTable<SpecialEvent, LastSpecialEvent, 1>;
 
 template <class Table>
 class ReadOnlyTable {

@@ -58,8 +58,7 @@ inline constexpr std::array<std::string_view, 14> IndustryTypeTexts{
     "Electricity", "Petroleum",        "Railyards", "Rubber",        "Shipyard",
     "Steel",       "U-Boat",           "V-Weapons Launch Site",      "V-Weapons Research Site"};
 
-// Texts of the codes; empty for a code without one.
+// The text of a target kind; empty for a code without one.
 std::string_view TargetKindName(int code);
-std::string_view IndustryTypeName(int code);
 
 }  // namespace kav

@@ -1,6 +1,6 @@
-// What the game engine asks of the developers' editors, which exist only in a developer run:
-// the target editor opened by a map click and loaded by the target stepping, and the unit
-// editor opened by the tool bar.
+// What the window procedures and the developers' tool bar ask of the developers' editors, which
+// exist only in a developer run: the target editor opened by a map click and loaded by the target
+// stepping (windows/display/), and the unit editor opened by the tool bar (devtools/).
 #pragma once
 
 namespace kav {

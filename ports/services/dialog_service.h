@@ -1,6 +1,8 @@
-// What the game engine asks of the game's boxes and setup windows. The engine fills the
-// dialog variables of the game first and passes their values; a modal box returns when the
-// player has closed it.
+// What the rules and the window procedures ask of the game's boxes and set-up windows: the rules
+// show the answer and notice boxes (ports/controls/answer_box.h, notice_box.h) and open the game
+// set-up after a campaign; the window procedures open the rest. The caller fills the dialog
+// variables of the game first and passes their values; a modal box returns when the player has
+// closed it.
 #pragma once
 
 #include <string>

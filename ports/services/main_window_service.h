@@ -1,6 +1,6 @@
-// What the game engine asks of the main window: its procedures the engine calls, and the
-// controls the engine sets directly, addressed by the control's name and its index in a control
-// array (kNoIndex for a control that is not part of an array). Positions and sizes are pixels of
+// What the window procedures ask of the main window (the rules never call it): its procedures
+// they call, and the controls they set directly, addressed by the control's name and its index
+// in a control array (kNoIndex for a control that is not part of an array). Positions and sizes are pixels of
 // the 1024 x 768 layout; colours are as the window layout writes them, 0x00BBGGRR (red in the
 // low byte, so 0x000000FF is red).
 #pragma once
@@ -16,17 +16,44 @@ namespace kav {
 // The index of a control that stands alone rather than in a control array.
 inline constexpr int kNoIndex = -1;
 
-// Where the engine parks a control it takes off the visible maps.
+// Where the window procedures park a control they take off the visible maps.
 inline constexpr int kParked = -300;
 
 // The mouse pointers of Load_Cursor: the default pointer (the night's own pointer while the night
-// runs, the arrow otherwise), the plain arrow whatever the phase, and the hourglass.
+// runs, the arrow otherwise), the plain arrow whatever the phase, the hourglass, and the pointers
+// that show what the next map click does. Any other kind leaves the pointer as it is.
 inline constexpr int kDefaultPointer = 1;
 inline constexpr int kArrowPointer = 0;
+inline constexpr int kArrowPointerAlso = 100;  // the plain arrow too
 inline constexpr int kHourglass = 2;
+inline constexpr int kHourglassAlso = 11;      // the hourglass too: a unit list changing status
+inline constexpr int kPatrolPointer = 3;       // the next click sets a night fighter's patrol point
+inline constexpr int kInterceptPointer = 4;    // the next click picks the raid to intercept
+inline constexpr int kEdgeScrollPointer = 5;   // the map steps on at its edge: the player's side's own
+inline constexpr int kRaidTargetPointer = 6;   // the next click picks a raid's target in the planner
+inline constexpr int kTransferPointer = 10;    // the next click picks the airfield a unit moves to
 
-// The command bar's "Quit This Game" (imgMMenu_Click).
-inline constexpr int kQuitCommand = 13;
+// The command bar's buttons, imgMMenu(index) and imgMMenu_Click(index). 11 and 19 are none.
+namespace CommandButton {
+inline constexpr int Save = 1;
+inline constexpr int Zoom = 2;  // the large map or the small one
+inline constexpr int Chat = 3;
+inline constexpr int NextRaid = 4;
+inline constexpr int PreviousRaid = 5;
+inline constexpr int NextUnit = 6;
+inline constexpr int PreviousUnit = 7;
+inline constexpr int InterceptOrder = 8;
+inline constexpr int PatrolOrder = 9;
+inline constexpr int ReturnOrder = 10;
+inline constexpr int CityOrder = 12;  // a Wilde Sau Gruppe over a city
+inline constexpr int Quit = 13;       // "Quit This Game"
+inline constexpr int ChatToo = 14;    // the chat too
+inline constexpr int Options = 15;
+inline constexpr int Pause = 16;
+inline constexpr int Help = 17;
+inline constexpr int Speed = 18;
+inline constexpr int HelpToo = 20;    // the help too: the campaign status screen's
+}  // namespace CommandButton
 
 // A colour as the window layout writes it, from its red, green and blue parts.
 constexpr uint32_t Rgb(uint32_t red, uint32_t green, uint32_t blue) { return red | (green << 8) | (blue << 16); }
@@ -91,7 +118,7 @@ class MainWindowService {
 public:
     virtual ~MainWindowService() = default;
 
-    // --- Procedures and event handlers the engine calls ---
+    // --- Procedures and event handlers the window procedures call ---
 
     // The mouse pointer of the whole screen: 0 or 1 the default pointer, 2 the hourglass.
     virtual void Load_Cursor(int kind) = 0;
@@ -109,7 +136,7 @@ public:
     // the range-ring preference is on.
     virtual void Draw_RangeRing(int unit) = 0;
 
-    // --- Controls the engine sets directly ---
+    // --- Controls the window procedures set directly ---
 
     virtual void SetCaption(std::string_view control, int index, const std::string& text) = 0;
     // A numbered picture of the game's own picture set (e.g. 610 for the speed button).
@@ -154,7 +181,8 @@ public:
     virtual uint32_t BackColour(std::string_view control, int index) = 0;
     virtual uint32_t ForeColour(std::string_view control, int index) = 0;
 
-    // The size the layout gives a control, which the engine reads to centre an icon on a point.
+    // The size the layout gives a control, which the window procedures read to centre an icon on
+    // a point.
     virtual int Width(std::string_view control, int index) = 0;
     virtual int Height(std::string_view control, int index) = 0;
     // Where a control stands in its container, which the maps read to keep names off the icons.

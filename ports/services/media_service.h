@@ -1,7 +1,8 @@
-// What the game engine asks of the sound and video layer, at its lowest level: drive this sound
-// buffer, give the video panel's player this command. Which buffer a sound effect uses, its
-// volume and loop, when to play, when a clip is shown, where its panel goes and what to echo to
-// the peer are decided by the engine.
+// What the rules and the window procedures ask of the sound and video layer, at its lowest level:
+// drive this sound buffer, give the video panel's player this command. Which buffer a sound effect
+// uses, its volume and loop, when to play, when a clip is shown and what to echo to the peer are
+// decided by the rules (rules/reports/sounds_and_clips.h); where the clip's panel goes, by the
+// window layer.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
-// What the game engine asks of the network transport: delivering a message text to every
-// other player. Which messages are sent and recorded is the engine's business.
+// What the rules ask of the network transport (rules/protocol/: sending, receiving, leaving the
+// session, the list of players, which the session window reads too): delivering a message text
+// to every other player. Which messages are sent and recorded is the rules' business.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,18 @@ struct PeerDelivery {
     // On a player-left notice: the connection was cut without the player leaving the session.
     bool connectionLost = false;
 };
+
+// The kinds of a player's message: 3 is a line for the peer's status list, 5 goes to the peer
+// only, 6 is also part of the recorded night. No other kind is sent or accepted; a session's
+// frames carry these kinds as they stand.
+inline constexpr int kStatusLineMessage = 3;
+inline constexpr int kLiveMessage = 5;
+inline constexpr int kRecordedMessage = 6;
+
+constexpr bool IsPeerMessageKind(int64_t kind)
+{
+    return kind == kStatusLineMessage || kind == kLiveMessage || kind == kRecordedMessage;
+}
 
 // The session's notices (sender 0): a player joined, a player left.
 inline constexpr int kPlayerJoinedNotice = 3;

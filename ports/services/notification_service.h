@@ -2,8 +2,8 @@
 // may have to see (the clock changed, a mission moved, a message was posted, the night began).
 // The rules call them at the step where it happened and name no window control; the window layer
 // implements them (windows/main/window_notifications.h) and decides which controls show it.
-// The rules' tests record them (tests/fakes/recording_services.h); a headless game leaves them
-// at the do-nothing implementation.
+// The rules' tests record them (tests/fakes/recording_services.h); a headless game shows nothing
+// and only passes a German e-mail turn on to its save (tools/headless/headless_services.h).
 //
 // Adding a notification: declare it pure here, in the section of the rules that call it, with an
 // empty body in DoNothingNotifications (ports/services/do_nothing_services.h), recorded by

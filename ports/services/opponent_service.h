@@ -1,5 +1,7 @@
-// What the game engine asks of the computer opponent. The opponent acts on the game it is handed
-// with each call and keeps no pointer back to it.
+// What the rules ask of the computer opponent: its planning at the night's start, its night
+// fighters' orders, its estimate of a raid's size, the targets' flight times and route groups
+// when a campaign starts, and its map areas. The opponent acts on the game it is handed with
+// each call and keeps no pointer back to it.
 #pragma once
 
 #include <optional>

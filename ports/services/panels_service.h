@@ -1,5 +1,7 @@
-// What the game engine asks of the planning and information panels of the main window.
-// The panels act on the game they are handed with each call and keep no pointer back to it.
+// What the window procedures (the command bar, the keys, the map's clicks, the notifications that
+// show the rules' steps) and the Qt session windows ask of the planning and information panels of
+// the main window; the rules never call them. The panels act on the game they are handed with
+// each call and keep no pointer back to it.
 #pragma once
 
 #include <vector>

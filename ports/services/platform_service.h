@@ -1,6 +1,6 @@
-// What the game engine asks of the machine it runs on: waiting while the window keeps
-// working, the clocks, the computer's name, the installation folder, and opening a document or
-// the mail program on the desktop.
+// What the rules and the window procedures ask of the machine they run on: waiting while the
+// window keeps working, the clocks, the computer's name, the installation folder, and opening a
+// document or the mail program on the desktop.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,8 @@
 // What the game core needs of the front end, the computer opponent, the network and the media
-// layer, as small pure interfaces. The Qt front end implements them; the tests use recording
-// fakes (tests/fakes/). Every pointer starts at a do-nothing implementation
-// (ports/services/do_nothing_services.h), so the core can always call through.
+// layer, as small pure interfaces. The Qt front end implements them; the headless runners have
+// their own (tools/headless/), the tests recording fakes (tests/fakes/). Every pointer starts at
+// a do-nothing implementation (ports/services/do_nothing_services.h), so the core can always
+// call through.
 //
 // Adding a procedure to a service: declare it pure (`= 0`) in the interface, give it an empty
 // body in the do-nothing class, record it in the fake. A window that forgets it then fails to

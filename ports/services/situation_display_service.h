@@ -1,6 +1,8 @@
-// What the game engine asks of the situation display: the procedures that draw the game state
-// on the main window. The display reads what it draws from the game handed with each call; the
-// arithmetic of its coordinates is in ports/controls/window_layout.h.
+// What the window procedures and the developers' tool bar ask of the situation display: the
+// procedures that draw the game state on the main window; the rules never call them, they tell
+// the window layer what happened (notification_service.h). The display reads what it draws from
+// the game handed with each call; the arithmetic of its coordinates is in
+// ports/controls/window_layout.h.
 #pragma once
 
 namespace kav {

@@ -17,7 +17,7 @@ namespace {
 // Weeks 1..45. The dates step by seven days (February has 28); the sun times, night lengths and
 // first dark pulses are the game's own figures and are kept exactly as they are, also where a
 // first dark pulse goes back (weeks 27 and 28).
-constexpr CalendarWeek kCalendar[kCalendarWeeks] = {
+constexpr CalendarWeek kCalendar[kFirstWeekAfterCampaign] = {
     {1, "Aug", "0420", "1951", 50, 24},
     {8, "Aug", "0431", "1939", 52, 22},
     {15, "Aug", "0442", "1926", 54, 21},
@@ -164,7 +164,7 @@ void SetBombingWeather(Game& g)
 
 const CalendarWeek* CalendarRow(int week)
 {
-    if (week < 1 || week > kCalendarWeeks) return nullptr;
+    if (week < 1 || week > kFirstWeekAfterCampaign) return nullptr;
     return &kCalendar[week - 1];
 }
 

@@ -23,9 +23,8 @@ struct CalendarWeek {
     int16_t SunsetPulse;  // first dark pulse, the earliest take-off
 };
 
-inline constexpr int kCalendarWeeks = CampaignWeeks + 1;  // week 45 marks the end of the campaign
-
-// The calendar row of a week 1..45; nullptr for any other week.
+// The calendar row of a week 1..45 (kFirstWeekAfterCampaign marks the end of the campaign);
+// nullptr for any other week.
 const CalendarWeek* CalendarRow(int week);
 
 // Advances the week and sets the date of its night; after week 44 the date stays.

@@ -56,12 +56,6 @@ public:
         return t;
     }
 
-    void Skip(std::size_t n)
-    {
-        Need(n);
-        pos_ += n;
-    }
-
 private:
     void Need(std::size_t n) const
     {

@@ -43,16 +43,6 @@ Plane ToPlane(GeoPoint g)
     return {rho * std::sin(theta), -rho * std::cos(theta)};
 }
 
-GeoPoint FromPlane(Plane p)
-{
-    static const Cone c = TheCone();
-    const double rho = std::hypot(p.east, p.north);
-    const double theta = std::atan2(p.east, -p.north);
-    const double lat = 2.0 * std::atan(std::pow(EarthRadiusMiles * c.f / rho, 1.0 / c.n)) -
-                       std::numbers::pi / 2.0;
-    return {(theta / c.n + CentralMeridian) / Degree, lat / Degree};
-}
-
 }  // namespace
 
 MapPoint Project(GeoPoint g)
@@ -61,13 +51,6 @@ MapPoint Project(GeoPoint g)
     const Plane p = ToPlane(g);
     return {RafBaseMap.x + (p.east - anchor.east) * MapPixelsPerMile,
             RafBaseMap.y - (p.north - anchor.north) * MapPixelsPerMile};
-}
-
-GeoPoint Unproject(MapPoint m)
-{
-    static const Plane anchor = ToPlane(RafBaseGeo);
-    return FromPlane({anchor.east + (m.x - RafBaseMap.x) / MapPixelsPerMile,
-                      anchor.north - (m.y - RafBaseMap.y) / MapPixelsPerMile});
 }
 
 }  // namespace kav

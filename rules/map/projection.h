@@ -36,7 +36,4 @@ inline constexpr MapPoint RafBaseMap{208.0, 556.0};
 // east; the meridians of England and of Berlin lean a few degrees either way.
 MapPoint Project(GeoPoint g);
 
-// The inverse: large-map pixels to longitude and latitude.
-GeoPoint Unproject(MapPoint p);
-
 }  // namespace kav

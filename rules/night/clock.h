@@ -6,14 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "ports/records/tick_lengths.h"
+
 namespace kav {
 
 struct Game;
-
-// The night's two speeds, in milliseconds a tick of the game timer (TickInterval): normal, and
-// the accelerated speed the player may choose.
-inline constexpr int kNormalTickMs = 1000;
-inline constexpr int kFastTickMs = 200;
 
 // Moves the clock on ten minutes, once per pulse; writes the time line into the war diary.
 void Advance_Clock(Game& g);

@@ -181,7 +181,7 @@ void Order_Air_Unit(Game& g, int unit, float x, float y, int mode)
     if (!IsGermanUnit(unit)) return;
     Mission& m = g.Missions[unit];
     const bool inTheAir = IsInTheAir(m);
-    const bool launches = mode == SortieMode::Nightfighter || mode == SortieMode::WildeSau;
+    const bool launches = mode == SortieMode::Nightfighter || mode == SortieMode::WildeSauPatrol;
     const std::optional<Waypoint> airfield = UnitAirfield(g, unit);
     // A Gruppe that has no airfield has nowhere to take off from: no sortie, no word of it.
     if (launches && !inTheAir && !airfield) return;
@@ -189,7 +189,7 @@ void Order_Air_Unit(Game& g, int unit, float x, float y, int mode)
     if (!launches) {
         // Any other mode only refreshes the panel and gives the sound below.
     } else {
-        const int16_t kind = mode == SortieMode::WildeSau ? TypeCode::WildeSau : TypeCode::GermanNightfighter;
+        const int16_t kind = mode == SortieMode::WildeSauPatrol ? TypeCode::WildeSau : TypeCode::GermanNightfighter;
         if (inTheAir) {
             const NetMessage move = Outgoing<MessageCode::FighterMove>().Mission(unit).X(x).Y(y).Kind(kind);
             if (!ByMessage(g, move)) Redirect_Sortie(g, unit, x, y, kind);

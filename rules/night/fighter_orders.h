@@ -14,7 +14,7 @@ struct Game;
 // The two kinds of sortie a point order may launch.
 namespace SortieMode {
 inline constexpr int Nightfighter = 16;
-inline constexpr int WildeSau = 51;
+inline constexpr int WildeSauPatrol = 51;
 }  // namespace SortieMode
 
 // Every German fighter flies at this speed in miles per hour.

@@ -85,7 +85,7 @@ void FighterControl(const Game& g, ContactCheck& check)
 
 // Single-engine fighters hunt without ground control: sure of a raid lit up over its target
 // or of the raid they were sent to, blind to any other.
-void WildeSau(Game& g, int A, int T, ContactCheck& check)
+void WildeSauSight(Game& g, int A, int T, ContactCheck& check)
 {
     if (!Has_Wilde_Sau_Aircraft(g, A)) return;
     if (g.Missions[T].Activity == kActivityBombing || g.Missions[A].TargetRaid == T) {
@@ -192,7 +192,7 @@ bool Check_Contact(Game& g, int A, int T)
     ++raid.ContactAttempts;
 
     FighterControl(g, check);
-    WildeSau(g, A, T, check);
+    WildeSauSight(g, A, T, check);
     if (raid.Identified == 0) check.c -= 20;
     check.Blame(Cause::PlainMiss);
     AirborneJamming(g, T, check);

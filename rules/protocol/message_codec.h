@@ -27,6 +27,10 @@
 #include <type_traits>
 #include <utility>
 
+#include "ports/records/night_week.h"
+#include "ports/records/reference_data.h"
+#include "ports/services/network_service.h"
+
 namespace kav {
 
 struct Game;
@@ -162,7 +166,7 @@ inline constexpr FieldRange RoutePoint{10, 15};
 inline constexpr FieldRange RouteLeg{0, 8};       // 8: back at the base point
 inline constexpr FieldRange Status{0, 6};
 inline constexpr FieldRange Slot{1, 4};           // a unit's aircraft slot
-inline constexpr FieldRange AircraftType{0, 75};  // 0: the slot keeps its type
+inline constexpr FieldRange AircraftType{0, LastAircraftType};  // 0: the slot keeps its type
 inline constexpr FieldRange PoolClass{0, 15};
 inline constexpr FieldRange ResearchArea{1, 8};
 inline constexpr FieldRange AirfieldSubCode{1, 2};
@@ -170,13 +174,12 @@ inline constexpr FieldRange Percent{0, 100};      // condition, experience, mora
 inline constexpr FieldRange Week{1, 44};          // a week whose summary is written
 inline constexpr FieldRange WeekOrNone{0, 44};    // a departure week
 inline constexpr FieldRange ResultEntry{1, 15};
-inline constexpr FieldRange SpecialEvent{1, 15};
+inline constexpr FieldRange SpecialEvent{1, LastSpecialEvent};
 inline constexpr FieldRange Count{0, 32767};      // aircraft, points, levels, pulses, tallies
 inline constexpr FieldRange LowActivity{0, 3};
 inline constexpr FieldRange Flag{0, 1};
-inline constexpr FieldRange Event{1, 15};        // a special event
 inline constexpr FieldRange DigestPoint{1, 3};   // end of planning, end of night, after the roll-over
-inline constexpr FieldRange DigestWeek{1, 45};
+inline constexpr FieldRange DigestWeek{1, kFirstWeekAfterCampaign};
 inline constexpr FieldRange DigestPart{0, 1073741823};  // 30 bits of the campaign's digest
 inline constexpr FieldRange HalfOf60Bits{0, 1073741823};  // the high or low half of a 60-bit number
 // A campaign tally that outgrows 16 bits and travels whole: a field whose range reaches beyond
@@ -441,7 +444,7 @@ inline constexpr MessageLayout kMessageTable[] = {
        {FieldName::Raid32Target, Field::TargetOrNone}, {FieldName::Raid33Target, Field::TargetOrNone}}}},
     // The week's special event and the demand it made (target 0 none, bombers), drawn by the host.
     {MessageCode::WeekDraw,         "WeekDraw",         3, 0, 0, Sender::Host,
-     {{{}, {FieldName::Event, Field::Event}, {FieldName::Target, Field::TargetOrNone},
+     {{{}, {FieldName::Event, Field::SpecialEvent}, {FieldName::Target, Field::TargetOrNone},
        {FieldName::Bombers, Field::Count}}}},
     // Command points a side spent while planning (a negative amount gives them back): the side
     // and the amount, carried out on both computers by the same steps (Spend_Command_Points).
@@ -714,17 +717,6 @@ private:
 
     NetMessage message_;
 };
-
-// Message kinds: 3 is a line for the peer's status list, 5 goes to the peer only, 6 is also
-// part of the recorded night. No other kind is sent or accepted.
-inline constexpr int kStatusLineMessage = 3;
-inline constexpr int kLiveMessage = 5;
-inline constexpr int kRecordedMessage = 6;
-
-constexpr bool IsPeerMessageKind(int kind)
-{
-    return kind == kStatusLineMessage || kind == kLiveMessage || kind == kRecordedMessage;
-}
 
 // Puts the finished message into NetOutText and sends it with Send_Net_Message. It is part of
 // the sending (rules/protocol/send.cpp): building a message needs no peer.

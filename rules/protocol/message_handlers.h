@@ -102,8 +102,8 @@ constexpr MessageHandler StepsOf()
     return handler;
 }
 
-// Shows the look of the player's side on the main window.
-// The main window takes the player's side.
+// The player's side is settled (the host assigned it, a received game was loaded): tells the
+// windows (PlayerSideAssigned), which show the side's look. (setup_messages.cpp)
 void SelectPlayerSide(Game& g);
 
 // The set-up and control messages (setup_messages.cpp): the sub-codes of SessionControl and

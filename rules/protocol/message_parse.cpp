@@ -212,16 +212,4 @@ int16_t NetFieldReader::Int16(int field)
     return static_cast<int16_t>(v);
 }
 
-int NetFieldReader::Index(int field, int first, int last)
-{
-    const int32_t v = Raw(field);
-    if (v < first || v > last) {
-        Fail(field, v, std::to_string(first) + ".." + std::to_string(last));
-        return first;
-    }
-    return v;
-}
-
-int32_t NetFieldReader::Wide(int field) { return Raw(field); }
-
 }  // namespace kav

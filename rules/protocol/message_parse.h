@@ -60,10 +60,6 @@ public:
 
     // A 16-bit field (-32768..32767); 0 when out of range.
     int16_t Int16(int field);
-    // A field that indexes something, in first..last; `first` when out of range.
-    int Index(int field, int first, int last);
-    // The full 32-bit value, for the campaign's running tallies that outgrow 16 bits.
-    int32_t Wide(int field);
 
     bool Ok() const { return error_.empty(); }
     const std::string& Error() const { return error_; }

@@ -137,14 +137,9 @@ std::optional<std::vector<SessionPlayer>> ParsePlayerList(std::string_view body)
 
 }  // namespace
 
-bool IsMessageKind(uint32_t kind)
-{
-    return kind == FrameKind::StatusLine || kind == FrameKind::Live || kind == FrameKind::Recorded;
-}
-
 bool IsKnownFrameKind(uint32_t kind)
 {
-    return IsMessageKind(kind) || (kind >= FrameKind::Hello && kind <= FrameKind::Leave);
+    return IsPeerMessageKind(kind) || (kind >= FrameKind::Hello && kind <= FrameKind::Leave);
 }
 
 std::string RefuseFrame(RefuseReason reason)
@@ -288,7 +283,7 @@ ConnectionStep FramedConnection::Feed(std::string_view bytes)
 bool FramedConnection::TakeFromJoined(const Frame& frame, ConnectionStep& step, int32_t sender,
                                       const std::string& senderName)
 {
-    if (IsMessageKind(frame.kind)) {
+    if (IsPeerMessageKind(frame.kind)) {
         step.messages.push_back({sender, static_cast<int>(frame.kind), senderName, frame.body});
         return true;
     }

@@ -46,11 +46,9 @@ inline constexpr uint32_t kNewPlayersDisabled = 0x1;
 // The flag of a session whose host refuses joins.
 inline constexpr uint32_t kJoinDisabled = 0x20;
 
-// Frame kinds. 3, 5 and 6 carry a game message of that kind; the rest are the session's own.
+// Frame kinds. The message kinds (kStatusLineMessage, kLiveMessage, kRecordedMessage) carry a
+// game message of that kind; these are the session's own.
 namespace FrameKind {
-inline constexpr uint32_t StatusLine = 3;
-inline constexpr uint32_t Live = 5;
-inline constexpr uint32_t Recorded = 6;
 inline constexpr uint32_t Hello = 0x4B560001;
 inline constexpr uint32_t Challenge = 0x4B560002;
 inline constexpr uint32_t Proof = 0x4B560003;
@@ -60,7 +58,6 @@ inline constexpr uint32_t PlayerList = 0x4B560006;
 inline constexpr uint32_t Leave = 0x4B560007;
 }  // namespace FrameKind
 
-bool IsMessageKind(uint32_t kind);
 bool IsKnownFrameKind(uint32_t kind);
 
 // Why a host refused a join.

@@ -59,7 +59,7 @@ std::string EncodeAircraftRecord(const AircraftType& t)
 int DecodeAircraftFile(std::string_view bytes, AircraftTypeTable& table)
 {
     int copied = 0;
-    for (int k = 1; k <= AircraftRecordCount; ++k) {
+    for (int k = 1; k <= LastAircraftType; ++k) {
         const std::size_t start = AircraftRecordSize * static_cast<std::size_t>(k - 1);
         if (bytes.size() < start + AircraftRecordSize) break;
         AircraftType t = DecodeAircraftRecord(bytes.substr(start, AircraftRecordSize));
@@ -75,7 +75,7 @@ std::string EncodeAircraftFile(const AircraftTypeTable& table)
 {
     std::string bytes;
     bytes.reserve(AircraftFileSize);
-    for (int k = 1; k <= AircraftRecordCount; ++k) bytes += EncodeAircraftRecord(table[k]);
+    for (int k = 1; k <= LastAircraftType; ++k) bytes += EncodeAircraftRecord(table[k]);
     return bytes;
 }
 

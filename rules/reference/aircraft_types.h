@@ -14,9 +14,8 @@
 namespace kav {
 
 // The aircraft file: 75 records of 98 bytes, nothing before, between or after them.
-inline constexpr int AircraftRecordCount = 75;
 inline constexpr std::size_t AircraftRecordSize = 98;
-inline constexpr std::size_t AircraftFileSize = AircraftRecordSize * AircraftRecordCount;  // 7,350
+inline constexpr std::size_t AircraftFileSize = AircraftRecordSize * LastAircraftType;  // 7,350
 // Where the file lives under the installation folder.
 inline constexpr std::string_view AircraftFileName = "data/aircraft.dat";
 

@@ -32,7 +32,7 @@ void LoadAircraft(Game& g)
 {
     FileProblem problem = kDamaged;
     const auto bytes = ReadFileBytes(g.AircraftFilePath, ReadLimit(AircraftFileSize), &problem);
-    if (!bytes || DecodeAircraftFile(*bytes, g.AircraftTypes.Writable()) < AircraftRecordCount)
+    if (!bytes || DecodeAircraftFile(*bytes, g.AircraftTypes.Writable()) < LastAircraftType)
         ShowFileError(g, "Cannot load aircraft file!", problem);
 }
 

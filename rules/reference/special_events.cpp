@@ -12,7 +12,7 @@ EventsFileRead DecodeEventsFile(std::string_view bytes, int16_t& eventCP, Specia
     if (!r.Has(2)) return result;
     eventCP = r.Int16();
     result.eventCPRead = true;
-    for (int k = 1; k <= EventRecordCount && r.Has(EventRecordSize); ++k) {
+    for (int k = 1; k <= LastSpecialEvent && r.Has(EventRecordSize); ++k) {
         SpecialEvent e;
         e.SIDE = r.Int16();
         e.VALUE = r.Int16();
@@ -28,7 +28,7 @@ std::string EncodeEventsFile(int16_t eventCP, const SpecialEventTable& events)
 {
     BinaryWriter w;
     w.Int16(eventCP);
-    for (int k = 1; k <= EventRecordCount; ++k) {
+    for (int k = 1; k <= LastSpecialEvent; ++k) {
         const SpecialEvent& e = events[k];
         w.Int16(e.SIDE);
         w.Int16(e.VALUE);

@@ -14,9 +14,8 @@
 namespace kav {
 
 // The events file: the 16-bit command-point value, then 15 records of 156 bytes.
-inline constexpr int EventRecordCount = 15;
 inline constexpr std::size_t EventRecordSize = 156;
-inline constexpr std::size_t EventsFileSize = 2 + EventRecordSize * EventRecordCount;  // 2,342
+inline constexpr std::size_t EventsFileSize = 2 + EventRecordSize * LastSpecialEvent;  // 2,342
 inline constexpr std::string_view EventsFileName = "data/Events.dat";
 
 // What an events file yielded: whether the leading value was there, and how many whole event
@@ -24,7 +23,7 @@ inline constexpr std::string_view EventsFileName = "data/Events.dat";
 struct EventsFileRead {
     bool eventCPRead = false;
     int eventsCopied = 0;
-    bool Complete() const { return eventCPRead && eventsCopied == EventRecordCount; }
+    bool Complete() const { return eventCPRead && eventsCopied == LastSpecialEvent; }
 };
 
 // Reads the leading value into eventCP and the whole records into events 1, 2, ... in order.

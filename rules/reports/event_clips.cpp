@@ -7,6 +7,7 @@
 #include "ports/numbers/numeric.h"
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
+#include "ports/records/tick_lengths.h"
 #include "ports/records/unit.h"
 #include "rules/protocol/send.h"
 #include "rules/protocol/wait.h"
@@ -16,8 +17,6 @@
 namespace kav {
 
 namespace {
-
-constexpr int kNormalSpeedMs = 1000;
 
 // What a clip's caption names, by its index.
 enum class CaptionKind { Empty, Fixed, Raid, Unit, Target };
@@ -122,7 +121,7 @@ void ShowInPanel(Game& g, const Clip& clip, int index)
 void Play_Video(Game& g, int clip, int side, int /*unused*/, int index)
 {
     // Accelerated play shows nothing and tells nobody.
-    if (g.TickInterval < kNormalSpeedMs) return;
+    if (g.TickInterval < kNormalTickMs) return;
     if (g.GameType != GameTypeCode::NetworkClient) SendClipEcho(g, clip, side, index);
 
     // A clip number that names no clip (it may come from the peer) shows nothing.

@@ -3,6 +3,7 @@
 
 #include "ports/game.h"
 #include "ports/numbers/fixed_text.h"
+#include "ports/records/tick_lengths.h"
 #include "ports/records/war_diary_file.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/wait.h"
@@ -46,7 +47,7 @@ void Reset_Messages_And_Speed(Game& g)
 void Reset_Message_Lines_And_Speed(Game& g)
 {
     ClearMessageLines(g);
-    g.TickInterval = 1000;
+    g.TickInterval = kNormalTickMs;
 }
 
 void Show_Messages_And_Speed_Reset(Game& g)
@@ -72,7 +73,7 @@ void Post_Message(Game& g)
 
     // The rhythm of the night's commentary at normal and accelerated speed; a replay's run-up
     // (any other interval) must not be slowed.
-    if (g.TickInterval == 200 || g.TickInterval == 1000) Wait_Ms(g, 300);
+    if (g.TickInterval == kFastTickMs || g.TickInterval == kNormalTickMs) Wait_Ms(g, 300);
 }
 
 void Post_Message(Game& g, const std::string& text)

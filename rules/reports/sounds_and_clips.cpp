@@ -181,11 +181,6 @@ void StartNightBackground(Game& g)
     if (g.SoundOn != 0) media.Play_SoundBuffer(kNightBackgroundBuffer, true, true);
 }
 
-void PlayNightBackground(Game& g)
-{
-    if (g.SoundOn != 0) StartNightBackground(g);
-}
-
 void StopNightBackground(Game& g) { g.services.media->StopBuffer(kNightBackgroundBuffer); }
 
 void Play_Sound(Game& g, int n)

@@ -21,12 +21,9 @@ bool Init_DirectSound(Game& g);
 // echoes it to the peer during the night so a recorded night carries its sounds.
 void Play_Sound(Game& g, int n);
 
-// The night's background: buffer 25 at -3000, looping, while sound is on. The night's start,
-// the resumption after a pause, a replay and a network client's night start play it; a pause
-// stops it.
-void PlayNightBackground(Game& g);
-// The night's start (also replayed, and on a network client): the buffer is set to its quiet
-// volume whether or not sound is on, and loops when it is.
+// The night's background at the night's start (also replayed, and on a network client): the
+// buffer is set to its quiet volume whether or not sound is on, and loops when it is. A pause
+// stops it and the night's resumption plays it again (rules/week/game_tick.cpp).
 void StartNightBackground(Game& g);
 void StopNightBackground(Game& g);
 

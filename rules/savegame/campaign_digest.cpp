@@ -8,6 +8,7 @@
 #include "ports/controls/answer_box.h"
 #include "ports/game.h"
 #include "ports/records/mission.h"
+#include "ports/records/night_week.h"
 #include "ports/records/unit.h"
 #include "rules/files/file_io.h"
 #include "rules/protocol/message_codec.h"
@@ -136,7 +137,7 @@ std::string DisagreementCopyName(int week, int point, bool host)
 
 void Send_Campaign_Digest(Game& g, int16_t point)
 {
-    if (!IsNetworkHost(g) || g.Week < 1 || g.Week > 45) return;
+    if (!IsNetworkHost(g) || g.Week < 1 || g.Week > kFirstWeekAfterCampaign) return;
     const uint64_t digest = Campaign_Digest(g);
     // The answer comes later, when the night may have moved on: a mismatch saves this copy.
     g.sentDigests[static_cast<std::size_t>(point - 1)] =

@@ -57,13 +57,6 @@ void StartWarDiary(Game& g)
 
 void OpenNight(Game& g) { OpenNight(g, NightOpeningSteps{}); }
 
-void OpenNight(Game& g, const std::function<void(Game&)>& beforeNightPhase)
-{
-    NightOpeningSteps steps;
-    if (beforeNightPhase) steps.beforeNightPhase.push_back(beforeNightPhase);
-    OpenNight(g, steps);
-}
-
 void OpenNight(Game& g, const NightOpeningSteps& steps)
 {
     ResizeTurnTranscript(g, 0);

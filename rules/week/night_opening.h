@@ -16,10 +16,6 @@ struct Game;
 // left out and the next one runs.
 void OpenNight(Game& g);
 
-// The same opening with one more step of the caller's, run like the others (a failure left out)
-// once the night's timers run and before the phase turns to the night.
-void OpenNight(Game& g, const std::function<void(Game&)>& beforeNightPhase);
-
 // The caller's own steps at their places in the opening, each run like the others (a failure
 // left out): before the night's first recorded line, once the night's timers run, (in order)
 // before the phase turns to the night, and once the window is laid out for the night, before

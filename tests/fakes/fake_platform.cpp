@@ -3,21 +3,16 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cmath>
-
 namespace kav::fakes {
 
 void FakePlatform::Wait_Ms(double ms)
 {
-    nowMs += std::max(ms, 0.0);
+    HeadlessPlatform::Wait_Ms(ms);
     Record(fmt::format("Wait_Ms {}", ms));
 }
 
-int64_t FakePlatform::NowMs() { return static_cast<int64_t>(std::floor(nowMs)); }
 LocalDateTime FakePlatform::Now() { return localTime; }
 std::string FakePlatform::ComputerName() { return computerName; }
-std::string FakePlatform::InstallationFolder() { return installationFolder; }
 
 bool FakePlatform::OpenDocument(const std::string& path)
 {

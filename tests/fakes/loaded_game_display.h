@@ -1,6 +1,6 @@
 // A display that shows a loaded game on the main window (Show_Loaded_Game) and does nothing else:
-// for a game run without the situation display (the headless runner, a main window started
-// without it), whose main window a load still sets up.
+// for a main window started without the situation display (the started-window tests, the
+// network windows' screenshots), which a load still sets up.
 #pragma once
 
 #include "ports/services/do_nothing_services.h"

@@ -60,9 +60,9 @@ public:
     void Set_Mission_Icon(Game&, int mission) override;
     void Update_Airfield_Icons(Game&) override;
     void Show_Bomb_Burst(Game&, float x, float y) override;
-    // These three run the window procedures themselves, unrecorded, as the rules did before they
-    // called them through the display: a test of a rule sees the windows and the selection as
-    // the game leaves them.
+    // These three run the window procedures themselves, unrecorded: the window layer calls them
+    // when the rules tell it of a side, a selection or a loaded game, and a test of a rule sees
+    // the windows and the selection as the game leaves them.
     void Select_Side(Game& g) override;
     void Select_Next_Unit(Game& g) override;
     void Show_Loaded_Game(Game& g, bool dayOrNightTurned) override;

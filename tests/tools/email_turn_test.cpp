@@ -32,6 +32,7 @@
 #include "rules/reports/war_diary.h"
 #include "rules/savegame/game_file.h"
 #include "rules/week/special_events_end.h"
+#include "tests/fakes/fake_main_window.h"
 #include "tests/support/game_file_support.h"
 #include "tools/night_runner/headless_game.h"
 #include "tools/night_runner/night_run.h"
@@ -118,6 +119,18 @@ private:
     Game& g_;
 };
 
+// The main window, every call recorded, so that the test reads the message list as the player
+// sees it; its save command (command-bar button 1) is the headless game's.
+class RecordingMainWindow : public fakes::FakeMainWindow {
+public:
+    std::function<void()> onSave;
+    void imgMMenu_Click(int index) override
+    {
+        FakeMainWindow::imgMMenu_Click(index);
+        if (index == 1 && onSave) onSave();
+    }
+};
+
 // One player's computer: its own installation, the program started there, a player at its file
 // window, and the message list's lines as the window shows them, newest last.
 class Computer {
@@ -128,11 +141,15 @@ public:
         game().services.dialogs = &files;
         // The message list is the window's: the rules tell it of each post.
         game().services.notifications = &windows;
+        game().services.mainWindow = &mainWindow;
+        mainWindow.onSave = [this] {
+            if (headless.onSaveCommand) headless.onSaveCommand();
+        };
         Title_Unload(game());  // the title closes: the set-up with a fresh campaign
         game().SavedGamesFolder = SavedGames().string();
-        headless.mainWindow().onCall = [this](const std::string& call) {
+        mainWindow.onCall = [this](const std::string& call) {
             if (call.rfind("ListSelect lstMessages", 0) != 0) return;
-            const std::vector<std::string>& items = headless.mainWindow().State(frmKAV::lstMessages).listItems;
+            const std::vector<std::string>& items = mainWindow.State(frmKAV::lstMessages).listItems;
             if (!items.empty()) messageList.push_back(items.back());
         };
     }
@@ -148,6 +165,7 @@ public:
     }
 
     HeadlessGame headless;
+    RecordingMainWindow mainWindow;
     WindowNotifications windows;
     GamePanels panels;  // in the game's services where a test opens the special events card
     PlayerAtTheFileWindow files;
@@ -374,7 +392,7 @@ TEST_F(EmailTurn, TheGermanNightComesBackToTheBritishPlayerAsItWasPlayed)
     PlayerSide_GameType(bg, british.setup, GameTypeCode::PlayByEmail);
     PlayerSide_Side(bg, british.setup, SideCode::British);
     // The replay runs as the set-up closes; the transcript must not grow while it runs.
-    british.headless.mainWindow().onCall = [&, list = british.headless.mainWindow().onCall](const std::string& call) {
+    british.mainWindow.onCall = [&, list = british.mainWindow.onCall](const std::string& call) {
         list(call);
         if (bg.ReplayActive == 0) return;
         if (lengthDuringReplay < 0) lengthDuringReplay = bg.TranscriptCount;
@@ -511,7 +529,7 @@ TEST_F(EmailTurn, ThreeRoundsBetweenTwoInstallationsKeepBothCopiesOfTheCampaignA
             PlayerSide_Side(gg, german.setup, SideCode::German);
             EXPECT_NE(messages.str().find("Cannot load"), std::string::npos) << messages.str();
             EXPECT_EQ(Windows(gg).ReturnToSetup, -1);
-            EXPECT_TRUE(german.headless.mainWindow().Timer(frmKAV::Timer1).enabled.value_or(false));
+            EXPECT_TRUE(german.mainWindow.Timer(frmKAV::Timer1).enabled.value_or(false));
             EXPECT_EQ(german.files.scenarioShown, 0) << "no German planning follows";
             EXPECT_EQ(gg.Missions[31].MissionType, 0);
             // The return-to-setup timer: the set-up with a fresh campaign.
@@ -544,7 +562,7 @@ TEST_F(EmailTurn, ThreeRoundsBetweenTwoInstallationsKeepBothCopiesOfTheCampaignA
         }
         RunNight(german.headless, orders);
         ASSERT_TRUE(germanCopy) << "the German night ends in the save of his turn file";
-        german.headless.ForgetCalls();
+        german.mainWindow.calls.Clear();
 
         // --- On the way: an old turn file is questioned, and "No" changes nothing. ---
         if (round == 3) {
@@ -583,7 +601,7 @@ TEST_F(EmailTurn, ThreeRoundsBetweenTwoInstallationsKeepBothCopiesOfTheCampaignA
         ASSERT_TRUE(britishLoaded);
         ExpectSameCampaign(*britishLoaded, *germanCopy, folder / "british", "the British computer took the German turn");
         EXPECT_EQ(bg.Week, round + 1) << "the British computer rolled the week over";
-        british.headless.ForgetCalls();
+        british.mainWindow.calls.Clear();
     }
 }
 

@@ -7,17 +7,16 @@
 #include "ports/game.h"
 #include "ports/records/aircraft_type.h"
 #include "ports/records/mission.h"
+#include "ports/records/night_week.h"
+#include "ports/records/reference_data.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 
 namespace kav::tools {
 namespace {
 
-constexpr int kHighestTypeId = 75;
-constexpr int kLastEvent = 15;
 constexpr int kHighestStatus = 6;
 constexpr int kHighestVictoryLevel = 6;
-constexpr int kWeekAfterCampaign = 45;
 // The family each German production line builds, in ProductionTypes order.
 constexpr int kProductionFamilies[6] = {FamilyCode::Do217, FamilyCode::Bf110, FamilyCode::Ju88,
                                         FamilyCode::He219, FamilyCode::Bf109, FamilyCode::Fw190};
@@ -58,7 +57,7 @@ void CheckUnit(const Game& g, int n, Checker& c)
     static const char* const repairNames[] = {"Repair1", "Repair2", "Repair3", "Repair4"};
     static const char* const damagedNames[] = {"Damaged1", "Damaged2", "Damaged3", "Damaged4"};
     for (int s = 0; s < 4; ++s) {
-        c.InRange(record, typeNames[s], types[s], 0, kHighestTypeId);
+        c.InRange(record, typeNames[s], types[s], 0, LastAircraftType);
         c.NotNegative(record, readyNames[s], ready[s]);
         c.NotNegative(record, repairNames[s], repair[s]);
         c.NotNegative(record, damagedNames[s], damaged[s]);
@@ -100,8 +99,8 @@ void CheckMission(const Game& g, int m, Checker& c)
 
 void CheckCampaignVariables(const Game& g, Checker& c)
 {
-    c.InRange("Game", "Week", g.Week, 1, kWeekAfterCampaign);
-    c.InRange("Game", "CurrentEvent", g.CurrentEvent, 0, kLastEvent);
+    c.InRange("Game", "Week", g.Week, 1, kFirstWeekAfterCampaign);
+    c.InRange("Game", "CurrentEvent", g.CurrentEvent, 0, LastSpecialEvent);
     if (g.DemandedTarget != 0 && !IsKind(g, g.DemandedTarget, KindCode::City))
         c.Fail("Game", "DemandedTarget", std::to_string(g.DemandedTarget) + ", which is no city");
     c.InRange("Game", "VictoryLevel", g.VictoryLevel, 0, kHighestVictoryLevel);
@@ -113,7 +112,7 @@ void CheckCampaignVariables(const Game& g, Checker& c)
     for (int k : g.ProductionTypes.Indices()) {
         const int type = g.ProductionTypes[k];
         const int family = kProductionFamilies[k - 1];
-        const bool fits = type >= 1 && type <= kHighestTypeId && g.AircraftTypes[type].BTYPE == family;
+        const bool fits = type >= 1 && type <= LastAircraftType && g.AircraftTypes[type].BTYPE == family;
         if (!fits) c.Fail(Named("ProductionTypes", k), "type", std::to_string(type) + ", wanted a type of family " + std::to_string(family));
     }
 }

@@ -121,7 +121,7 @@ FileErrorBox FirstFileErrorBox(const std::string& messages)
 class CampaignRun {
 public:
     CampaignRun(const CampaignOptions& o, const fs::path& scratch, CampaignTimes* times)
-        : o_(o), scratch_(scratch), times_(times), headless_(scratch, messages_, WindowCalls::Silent), g_(&headless_.game())
+        : o_(o), scratch_(scratch), times_(times), headless_(scratch, messages_), g_(&headless_.game())
     {
         if (!o.outputFolder.empty()) fs::create_directories(o.outputFolder);
     }
@@ -364,8 +364,6 @@ private:
         Game& g = *g_;
         const FileErrorBox box = FirstFileErrorBox(messages_.str());
         if (!box.file.empty()) Fail("a file error box: " + box.file + (box.reason.empty() ? "" : " " + box.reason));
-        // The virtual clock's log of waits would grow all campaign long.
-        headless_.ForgetCalls();
         std::vector<Violation> found = CheckCampaign(g);
         std::vector<bool> inUse(LastTarget + 1, false);
         for (int t : g.Targets.Indices())

@@ -62,37 +62,16 @@ ScratchFolderGuard::~ScratchFolderGuard()
     fs::remove_all(folder, ignored);
 }
 
-std::string StreamDialogs::ShowAnswer(const AnswerBox& box)
-{
-    out_ << box.title << ": " << box.text << '\n';
-    if (box.buttons.rfind("Yes", 0) == 0) return "Yes";
-    return box.buttons.empty() ? std::string() : "OK";
-}
-
-void HeadlessMainWindow::imgMMenu_Click(int index)
-{
-    FakeMainWindow::imgMMenu_Click(index);
-    if (index == 1 && onSave) onSave();
-}
-
-void SilentMainWindow::imgMMenu_Click(int index)
-{
-    if (index == 1 && onSave) onSave();
-}
-
-void HeadlessNotifications::TurnFileReady(Game& g) { g.services.mainWindow->imgMMenu_Click(1); }
-
-HeadlessGame::HeadlessGame(const fs::path& installation, std::ostream& messages, WindowCalls calls)
+HeadlessGame::HeadlessGame(const fs::path& installation, std::ostream& messages)
     : installation_(installation), dialogs_(messages)
 {
     Game& g = *game_;
     platform_.installationFolder = installation.string();
-    mainWindow_.onSave = silentWindow_.onSave = [this] {
+    mainWindow_.onSave = [this] {
         if (onSaveCommand) onSaveCommand();
     };
     g.services.opponent = &opponent_;
-    if (calls == WindowCalls::Silent) g.services.mainWindow = &silentWindow_;
-    else g.services.mainWindow = &mainWindow_;
+    g.services.mainWindow = &mainWindow_;
     g.services.platform = &platform_;
     g.services.dialogs = &dialogs_;
     g.services.notifications = &notifications_;
@@ -131,11 +110,5 @@ bool HeadlessGame::SaveGameFile(const fs::path& file)
 }
 
 bool HeadlessGame::GameTimerOn() const { return game_->GameTimerRuns; }
-
-void HeadlessGame::ForgetCalls()
-{
-    mainWindow_.calls.Clear();
-    platform_.calls.Clear();
-}
 
 }  // namespace kav::tools

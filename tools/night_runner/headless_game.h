@@ -14,12 +14,11 @@
 // timer until the night stops it; New_Turn then ends the night as on screen (the German e-mail
 // player's save command reaches onSaveCommand). A new campaign instead of a file: New_Game(g) (rules/week/new_game.h).
 //
-// The services: the computer opponent (kav_opponent), the fakes of tests/fakes that need no
-// window, where the engine reads state back (the platform's installation folder and virtual
-// clock, on which every wait passes at once; the main window, whose timers drive the night), a
-// dialog service that writes every box to an error stream and answers it with its first button,
-// and the do-nothing services for the rest, the display among them: no window procedure runs,
-// and what a load would show is the windows' business. Sound and videos are off.
+// The services: the computer opponent (kav_opponent) and the headless services
+// (tools/headless/headless_services.h): a virtual clock on which every wait passes at once, boxes
+// written to an error stream and answered with their first button, a main window that only
+// answers its save command, and the do-nothing services for the rest, the situation display
+// among them: no window procedure runs. Sound and videos are off.
 #pragma once
 
 #include <filesystem>
@@ -28,13 +27,10 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <string_view>
 
 #include "opponent/computer_opponent.h"
 #include "ports/game.h"
-#include "ports/services/do_nothing_services.h"
-#include "tests/fakes/fake_main_window.h"
-#include "tests/fakes/fake_platform.h"
+#include "tools/headless/headless_services.h"
 
 namespace kav::tools {
 
@@ -59,57 +55,18 @@ struct ScratchFolderGuard {
     ~ScratchFolderGuard();
 };
 
-// Boxes are written as "title: text" lines to a stream and answered with their first button.
-class StreamDialogs : public DoNothingDialogs {
-public:
-    explicit StreamDialogs(std::ostream& out) : out_(out) {}
-    std::string ShowAnswer(const AnswerBox& box) override;
-
-private:
-    std::ostream& out_;
-};
-
-// The main window: every control call recorded (the fake's catalogue check included) and the
-// timers' states kept; command-bar button 1, the save command, calls `onSave`.
-class HeadlessMainWindow : public fakes::FakeMainWindow {
-public:
-    std::function<void()> onSave;
-    void imgMMenu_Click(int index) override;
-};
-
-// A main window that only answers the save command, for runs that are timed (the benchmarks).
-class SilentMainWindow : public DoNothingMainWindow {
-public:
-    std::function<void()> onSave;
-    void imgMMenu_Click(int index) override;
-};
-
-// What the rules tell the windows: nothing is shown, but a German e-mail turn ready to be saved
-// goes to the main window's save command, as on screen, so `onSaveCommand` sees it.
-class HeadlessNotifications : public DoNothingNotifications {
-public:
-    void TurnFileReady(Game& g) override;
-};
-
-// Whether the main window records every call (tests, kav_night) or keeps silent (benchmarks).
-enum class WindowCalls { Recorded, Silent };
-
 class HeadlessGame {
 public:
     // A game installed in `installation` (a copy made with CopyStagedInstallation), with the
     // preferences, aircraft and events files read, sound and videos off, and boxes written to
     // `messages`.
-    HeadlessGame(const std::filesystem::path& installation, std::ostream& messages,
-                 WindowCalls calls = WindowCalls::Recorded);
+    HeadlessGame(const std::filesystem::path& installation, std::ostream& messages);
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     Game& game() { return *game_; }
     // What the main window's save command (command-bar button 1) does; nothing by default.
     std::function<void()> onSaveCommand;
-    // The recording main window (empty state when the calls are silent).
-    HeadlessMainWindow& mainWindow() { return mainWindow_; }
-    fakes::FakePlatform& platform() { return platform_; }
     const std::filesystem::path& installation() const { return installation_; }
 
     // Loads a game file as Game_File does and tells the peer (there is nothing to show it on).
@@ -123,17 +80,13 @@ public:
     // Whether the game timer runs (the night goes on).
     bool GameTimerOn() const;
 
-    // Forgets the fakes' logs of calls, so that a long run does not keep them all.
-    void ForgetCalls();
-
 private:
     std::filesystem::path installation_;
     std::unique_ptr<Game> game_ = std::make_unique<Game>();
     ComputerOpponent opponent_;
     HeadlessMainWindow mainWindow_;
-    SilentMainWindow silentWindow_;
     HeadlessNotifications notifications_;
-    fakes::FakePlatform platform_;
+    HeadlessPlatform platform_;
     StreamDialogs dialogs_;
 };
 

@@ -11,6 +11,7 @@
 #include "ports/numbers/fixed_text.h"
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
+#include "ports/records/tick_lengths.h"
 #include "ports/records/unit.h"
 #include "ports/records/war_diary_file.h"
 #include "rules/campaign/demand_checks.h"
@@ -222,7 +223,7 @@ int RunNight(HeadlessGame& headless, const NightScript& script, const std::funct
 {
     Game& g = headless.game();
     g.Running = -1;
-    g.TickInterval = 1000;
+    g.TickInterval = kNormalTickMs;
     std::size_t given = 0;
     // The script's plan ends as the player's does, with the checks of the planning menu's exit.
     Planning_End_Checks(g, PlanningEnd::MenuButton);
@@ -232,7 +233,6 @@ int RunNight(HeadlessGame& headless, const NightScript& script, const std::funct
         GiveGermanOrders(g, script, given, refused);
         if (tmrGame_Timer(g) == TickOutcome::NightOver) Turn_After_Night(g);
         ++ticks;
-        headless.ForgetCalls();
         if (afterTick) afterTick();
     }
     return ticks;

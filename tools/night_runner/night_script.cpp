@@ -332,7 +332,7 @@ void GiveGermanOrders(Game& g, const NightScript& s, std::size_t& given, std::ve
         switch (o.kind) {
         case ScriptOrder::Kind::Scramble: Scramble_Fighters(g, o.unit, o.raid); break;
         case ScriptOrder::Kind::Patrol: Order_Air_Unit(g, o.unit, o.x, o.y, SortieMode::Nightfighter); break;
-        case ScriptOrder::Kind::WildeSau: Order_Air_Unit(g, o.unit, o.x, o.y, SortieMode::WildeSau); break;
+        case ScriptOrder::Kind::WildeSau: Order_Air_Unit(g, o.unit, o.x, o.y, SortieMode::WildeSauPatrol); break;
         }
     }
 }

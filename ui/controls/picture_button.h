@@ -23,7 +23,6 @@ public:
     std::function<void()> onAct;
     bool actAnywhere = false;
 
-    bool IsPressed() const { return pressed_; }
     // New faces; the raised one shows.
     void SetFaces(int raised, int pressed);
 

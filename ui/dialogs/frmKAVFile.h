@@ -33,7 +33,6 @@ public:
     QString Folder() const { return folder_; }
     void ShowFolder(const QString& folder);
 
-    QComboBox* Drives() const { return Drive1_; }
     QListWidget* Folders() const { return Dir1_; }
     QListWidget* Files() const { return File1_; }
     QLineEdit* NameBox() const { return txtFileName_; }

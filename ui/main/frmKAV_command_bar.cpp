@@ -183,7 +183,7 @@ void frmKAV::BuildCommandBar()
     }
 }
 
-// The engine's and the other windows' call: it runs inside their own entry into the core.
+// The other window procedures' call: it runs inside their own entry into the core.
 void frmKAV::imgMMenu_Click(int index) { kav::imgMMenu_Click(game_, index); }
 
 void frmKAV::imgPButton_Click(int index)

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "ports/game.h"
+#include "ports/records/tick_lengths.h"
 #include "rules/protocol/wait.h"
 #include "rules/week/game_tick.h"
 #include "rules/week/weekly_turn.h"
@@ -53,7 +54,7 @@ void frmKAV::ConnectTimers()
         connect(timer, &QTimer::timeout, this, [this, t] { CallCore(this, t.what, [&] { t.tick(game_); }); });
     }
     if (auto* game = qobject_cast<QTimer*>(FindControl("tmrGame"))) {
-        game->setInterval(1000);
+        game->setInterval(kNormalTickMs);
         connect(game, &QTimer::timeout, this, [this] {
             CallCore(this, "The game tick", [&] {
                 RunGatedHandler(game_, GatedHandler::GameTick, 0, [&] {

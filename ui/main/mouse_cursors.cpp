@@ -27,7 +27,7 @@ bool IsNight(int16_t phase)
 void frmKAV::Load_Cursor(int kind)
 {
     // A pointer file is read anew on every call. One that is missing or unreadable gives the
-    // arrow, and the custom pointer loaded before stays the one kind 5 falls back on.
+    // arrow, and the custom pointer loaded before stays the one the edge-scroll pointer falls back on.
     auto custom = [this](const char* file) {
         if (std::optional<QCursor> cursor = GameCursorFile(file)) {
             customCursor_ = cursor;
@@ -37,22 +37,22 @@ void frmKAV::Load_Cursor(int kind)
         }
     };
     switch (kind) {
-    case 0:
-    case 100: return SetProgramPointer(Qt::ArrowCursor);
-    case 1:
+    case kArrowPointer:
+    case kArrowPointerAlso: return SetProgramPointer(Qt::ArrowCursor);
+    case kDefaultPointer:
         if (IsNight(game_.GamePhase)) return custom("\\icons\\KAVMouse1a.ico");
         return SetProgramPointer(Qt::ArrowCursor);
-    case 2:
-    case 11: return SetProgramPointer(Qt::WaitCursor);
-    case 3: return custom("\\icons\\KAVMouse3.ico");
-    case 4: return custom("\\icons\\KAVMouse4.ico");
-    case 5:
+    case kHourglass:
+    case kHourglassAlso: return SetProgramPointer(Qt::WaitCursor);
+    case kPatrolPointer: return custom("\\icons\\KAVMouse3.ico");
+    case kInterceptPointer: return custom("\\icons\\KAVMouse4.ico");
+    case kEdgeScrollPointer:
         if (game_.PlayerSide == SideCode::British) return custom("\\icons\\KAVMouse5d.ico");
         if (game_.PlayerSide == SideCode::German) return custom("\\icons\\KAVMouse5c.ico");
         // Any other side switches on the custom pointer as it was last loaded.
         return SetProgramPointer(customCursor_.value_or(QCursor(Qt::ArrowCursor)));
-    case 6: return custom("\\icons\\kavMouse6.ico");
-    case 10: return custom("\\icons\\kavMouse2.ico");
+    case kRaidTargetPointer: return custom("\\icons\\kavMouse6.ico");
+    case kTransferPointer: return custom("\\icons\\kavMouse2.ico");
     default: return;  // any other kind leaves the pointer as it is
     }
 }

@@ -370,8 +370,6 @@ void TcpSession::HostLost()
 
 // --- Both ---
 
-bool TcpSession::InSession() const { return server_ != nullptr || state_ == JoinState::Joined; }
-
 std::vector<session::SessionPlayer> TcpSession::Players() const
 {
     if (server_ != nullptr) {
@@ -392,7 +390,7 @@ std::vector<std::string> TcpSession::PlayerNames() const
 
 void TcpSession::Send(int kind, const std::string& text)
 {
-    if (!session::IsMessageKind(static_cast<uint32_t>(kind)) || text.size() > session::kMaxFrameBody) return;
+    if (!IsPeerMessageKind(kind) || text.size() > session::kMaxFrameBody) return;
     const std::string frame = session::EncodeFrame(static_cast<uint32_t>(kind), text);
     if (server_ != nullptr && peer_ != nullptr) WriteToPeer(peer_->socket, frame);
     else if (host_ != nullptr && state_ == JoinState::Joined) WriteToPeer(host_, frame);

@@ -108,7 +108,6 @@ public:
 
     // --- Both ---
     int32_t PlayerId() const { return playerId_; }
-    bool InSession() const;
     std::vector<session::SessionPlayer> Players() const;
 
     void Send(int kind, const std::string& text) override;

@@ -331,7 +331,7 @@ bool AskQuitSession(Game& g, float waitMs)
     if (waitMs > 0) Wait_Ms(g, waitMs);
     if (g.DialogAnswer != "Yes") return false;
     SetPlanningEnabled(g, true);
-    g.services.mainWindow->imgMMenu_Click(kQuitCommand);
+    g.services.mainWindow->imgMMenu_Click(CommandButton::Quit);
     return true;
 }
 

@@ -101,11 +101,11 @@ void Show_Night_Machinery_Reset(Game& g)
     window.SetTimerEnabled(frmKAV::tmrTime, false);
 
     // Pause and speed buttons greyed until a night runs.
-    window.SetPicture(frmKAV::imgMMenu[16], Picture::PauseGreyed);
-    window.SetEnabled(frmKAV::imgMMenu[16], false);
-    window.SetToolTip(frmKAV::imgMMenu[16], "Pause Game (Click or Press \"SPC\")");
-    window.SetPicture(frmKAV::imgMMenu[18], Picture::SpeedGreyed);
-    window.SetEnabled(frmKAV::imgMMenu[18], false);
+    window.SetPicture(frmKAV::imgMMenu[CommandButton::Pause], Picture::PauseGreyed);
+    window.SetEnabled(frmKAV::imgMMenu[CommandButton::Pause], false);
+    window.SetToolTip(frmKAV::imgMMenu[CommandButton::Pause], "Pause Game (Click or Press \"SPC\")");
+    window.SetPicture(frmKAV::imgMMenu[CommandButton::Speed], Picture::SpeedGreyed);
+    window.SetEnabled(frmKAV::imgMMenu[CommandButton::Speed], false);
 
     // A fresh campaign shows nothing of the last one: the status screen, left open by the
     // final status of a campaign that was over, would lie under the next game's panels.
@@ -128,13 +128,13 @@ void Show_Night_Paused(Game& g, bool mapsStayOpen)
 {
     WindowControls window = MainWindow(g);
     if (!mapsStayOpen) Enable_Maps_And_Panels(g, false);
-    window.SetToolTip(frmKAV::imgMMenu[16], "Resume Game");
-    window.SetPicture(frmKAV::imgMMenu[16], Picture::ResumeButton);
+    window.SetToolTip(frmKAV::imgMMenu[CommandButton::Pause], "Resume Game");
+    window.SetPicture(frmKAV::imgMMenu[CommandButton::Pause], Picture::ResumeButton);
     if (g.TickInterval == kFastTickMs) {
         window.SetTimerEnabled(frmKAV::tmrGSpeed, false);
-        window.SetPicture(frmKAV::imgMMenu[18], Picture::SpeedGreyed);
+        window.SetPicture(frmKAV::imgMMenu[CommandButton::Speed], Picture::SpeedGreyed);
     }
-    window.SetEnabled(frmKAV::imgMMenu[18], false);
+    window.SetEnabled(frmKAV::imgMMenu[CommandButton::Speed], false);
     // A network peer has yet to stop its night: the label says so until it confirms.
     if (g.IsNetworkGame()) {
         window.SetCaption(frmKAV::lblMPStatus, "Pausing Game...");
@@ -151,13 +151,13 @@ void Show_Night_Resumed(Game& g)
 {
     WindowControls window = MainWindow(g);
     Enable_Maps_And_Panels(g, true);
-    window.SetToolTip(frmKAV::imgMMenu[16], "Pause Game");
-    window.SetPicture(frmKAV::imgMMenu[16], Picture::PauseButton);
+    window.SetToolTip(frmKAV::imgMMenu[CommandButton::Pause], "Pause Game");
+    window.SetPicture(frmKAV::imgMMenu[CommandButton::Pause], Picture::PauseButton);
     if (g.TickInterval == kFastTickMs) {
         window.SetTimerEnabled(frmKAV::tmrGSpeed, true);
-        window.SetPicture(frmKAV::imgMMenu[18], Picture::SpeedFast);
+        window.SetPicture(frmKAV::imgMMenu[CommandButton::Speed], Picture::SpeedFast);
     }
-    window.SetEnabled(frmKAV::imgMMenu[18], true);
+    window.SetEnabled(frmKAV::imgMMenu[CommandButton::Speed], true);
     window.SetTimerEnabled(frmKAV::tmrMPStatus, false);
     window.SetVisible(frmKAV::lblMPStatus, false);
 }
@@ -165,8 +165,8 @@ void Show_Night_Resumed(Game& g)
 void Show_Normal_Speed_Button(Game& g, bool playerMayChange)
 {
     WindowControls window = MainWindow(g);
-    window.SetPicture(frmKAV::imgMMenu[18], playerMayChange ? Picture::SpeedNormal : Picture::SpeedGreyed);
-    window.SetEnabled(frmKAV::imgMMenu[18], playerMayChange);
+    window.SetPicture(frmKAV::imgMMenu[CommandButton::Speed], playerMayChange ? Picture::SpeedNormal : Picture::SpeedGreyed);
+    window.SetEnabled(frmKAV::imgMMenu[CommandButton::Speed], playerMayChange);
 }
 
 void Show_Takeoff_Speed(Game& g)

@@ -7,6 +7,7 @@
 #include "ports/numbers/numeric.h"
 #include "rules/night/geometry.h"
 #include "rules/reports/sounds_and_clips.h"
+#include "windows/display/map_click_codes.h"
 #include "windows/display/map_views.h"
 #include "windows/display/window_state.h"
 
@@ -87,10 +88,10 @@ bool InAnyBand(int x, int y)
 int PointerForMode(int mode)
 {
     switch (mode) {
-    case 16: return 3;
-    case 50: return 4;
-    case 120: return 10;
-    default: return 1;
+    case MapClickCode::PatrolPoint: return kPatrolPointer;
+    case MapClickCode::RaidToIntercept: return kInterceptPointer;
+    case MapClickCode::Transfer: return kTransferPointer;
+    default: return kDefaultPointer;
     }
 }
 
@@ -132,7 +133,7 @@ void StepTick(Game& g, int x, int y)
         }
         picWorld_MouseUp(g, 0, 0, Windows(g).ViewCentreX, Windows(g).ViewCentreY);
     }
-    g.services.mainWindow->Load_Cursor(5);
+    g.services.mainWindow->Load_Cursor(kEdgeScrollPointer);
 }
 
 }  // namespace
@@ -223,8 +224,8 @@ void tmrMapMove_Timer(Game& g, int index, int x, int y)
         Windows(g).EdgeSampleX = x;
         Windows(g).EdgeSampleY = y;
         if (x > 187 && x < 995 && y > 67 && y < 761) {
-            g.services.mainWindow->Load_Cursor(6);
-            Windows(g).MapClickMode = 90;
+            g.services.mainWindow->Load_Cursor(kRaidTargetPointer);
+            Windows(g).MapClickMode = MapClickCode::RaidTarget;
         } else {
             g.services.mainWindow->Load_Cursor(kDefaultPointer);
         }

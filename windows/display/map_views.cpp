@@ -130,8 +130,8 @@ void Switch_Maps(Game& g)
         window.SetVisible(frmKAV::picParent, false);
         window.SetVisible(frmKAV::PicParent2, true);
         window.SetVisible(frmKAV::picMap2, true);
-        window.SetPicture(frmKAV::imgMMenu[2], Picture::ZoomIn);
-        window.SetToolTip(frmKAV::imgMMenu[2], "Zoom-in (Click or Press 'C')");
+        window.SetPicture(frmKAV::imgMMenu[CommandButton::Zoom], Picture::ZoomIn);
+        window.SetToolTip(frmKAV::imgMMenu[CommandButton::Zoom], "Zoom-in (Click or Press 'C')");
         FrameWholeWorld(window);
         window.SetVisible(frmKAV::shpWorld, false);
         window.SetEnabled(frmKAV::picWorld, false);
@@ -143,9 +143,9 @@ void Switch_Maps(Game& g)
         window.SetVisible(frmKAV::PicParent2, false);
         window.SetVisible(frmKAV::picParent, true);
         window.SetEnabled(frmKAV::picWorld, true);
-        window.SetPicture(frmKAV::imgMMenu[2], Picture::ZoomOut);
+        window.SetPicture(frmKAV::imgMMenu[CommandButton::Zoom], Picture::ZoomOut);
         OutlineAround(window, frmKAV::picParent);
-        window.SetToolTip(frmKAV::imgMMenu[2], "Zoom-out (Click or Press 'C')");
+        window.SetToolTip(frmKAV::imgMMenu[CommandButton::Zoom], "Zoom-out (Click or Press 'C')");
         window.SetSize(frmKAV::shpWorld, 44, 38);
         window.SetVisible(frmKAV::shpWorld, true);
         window.Move(frmKAV::shpRCircle[0], Store32(Windows(g).MapScrollX), Store32(Windows(g).MapScrollY));

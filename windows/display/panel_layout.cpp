@@ -41,18 +41,18 @@ constexpr Setting kPlanningLayout[] = {
     {Set::Hide, picUnitData},
     {Set::Place, picUnitData, kColumnLeft, 120},
     {Set::Size, picUnitData, kUnitPanelWidth, 190},
-    {Set::Picture, imgMMenu[1], Picture::SaveButton},
-    {Set::Enable, imgMMenu[1]},
-    {Set::Hide, imgMMenu[6]},
-    {Set::Hide, imgMMenu[7]},
-    {Set::Hide, imgMMenu[8]},
-    {Set::Hide, imgMMenu[9]},
-    {Set::Hide, imgMMenu[10]},
-    {Set::Hide, imgMMenu[12]},
-    {Set::Picture, imgMMenu[16], Picture::PauseGreyed},
-    {Set::Disable, imgMMenu[16]},
-    {Set::Picture, imgMMenu[18], Picture::SpeedGreyed},
-    {Set::Disable, imgMMenu[18]},
+    {Set::Picture, imgMMenu[CommandButton::Save], Picture::SaveButton},
+    {Set::Enable, imgMMenu[CommandButton::Save]},
+    {Set::Hide, imgMMenu[CommandButton::NextUnit]},
+    {Set::Hide, imgMMenu[CommandButton::PreviousUnit]},
+    {Set::Hide, imgMMenu[CommandButton::InterceptOrder]},
+    {Set::Hide, imgMMenu[CommandButton::PatrolOrder]},
+    {Set::Hide, imgMMenu[CommandButton::ReturnOrder]},
+    {Set::Hide, imgMMenu[CommandButton::CityOrder]},
+    {Set::Picture, imgMMenu[CommandButton::Pause], Picture::PauseGreyed},
+    {Set::Disable, imgMMenu[CommandButton::Pause]},
+    {Set::Picture, imgMMenu[CommandButton::Speed], Picture::SpeedGreyed},
+    {Set::Disable, imgMMenu[CommandButton::Speed]},
     {Set::Hide, picAlert},
     {Set::Hide, picRaids},
     {Set::Place, picRaids, kColumnLeft, 193},
@@ -99,16 +99,16 @@ constexpr Setting kNightLayout[] = {
     {Set::Size, picUnitData, kUnitPanelWidth, 60},
     {Set::Place, PicUnitData2, kColumnLeft, 410},
     {Set::Size, PicUnitData2, kUnitPanelWidth, 345},
-    {Set::Picture, imgMMenu[1], Picture::SaveGreyed},
-    {Set::Disable, imgMMenu[1]},
-    {Set::Show, imgMMenu[6]},
-    {Set::Show, imgMMenu[7]},
-    {Set::Show, imgMMenu[8]},
-    {Set::Show, imgMMenu[9]},
-    {Set::Show, imgMMenu[10]},
-    {Set::Show, imgMMenu[12]},
-    {Set::Picture, imgMMenu[16], Picture::PauseButton},
-    {Set::Enable, imgMMenu[16]},
+    {Set::Picture, imgMMenu[CommandButton::Save], Picture::SaveGreyed},
+    {Set::Disable, imgMMenu[CommandButton::Save]},
+    {Set::Show, imgMMenu[CommandButton::NextUnit]},
+    {Set::Show, imgMMenu[CommandButton::PreviousUnit]},
+    {Set::Show, imgMMenu[CommandButton::InterceptOrder]},
+    {Set::Show, imgMMenu[CommandButton::PatrolOrder]},
+    {Set::Show, imgMMenu[CommandButton::ReturnOrder]},
+    {Set::Show, imgMMenu[CommandButton::CityOrder]},
+    {Set::Picture, imgMMenu[CommandButton::Pause], Picture::PauseButton},
+    {Set::Enable, imgMMenu[CommandButton::Pause]},
     {Set::Size, picOpns, kClockPanelWidth, 190},
     {Set::Show, picOpns},
     {Set::Front, picOpns},
@@ -144,7 +144,7 @@ constexpr Setting kNightGerman[] = {
     {Set::Size, picRaids, kUnitPanelWidth, 250},
     {Set::Show, picRaids},
     {Set::Show, picInterceptors},
-    {Set::Show, imgMMenu[10]},
+    {Set::Show, imgMMenu[CommandButton::ReturnOrder]},
 };
 
 // The planning menu's buttons that the end of the campaign hides, back in place.
@@ -284,8 +284,8 @@ void Setup_GUI(Game& g)
         window.SetCaption(lblGameT, *caption);
         // A play-by-e-mail game is saved only as turn files, never from the command bar.
         if (g.GameType == GameTypeCode::PlayByEmail) {
-            window.SetPicture(imgMMenu[1], Picture::SaveGreyed);
-            window.SetEnabled(imgMMenu[1], false);
+            window.SetPicture(imgMMenu[CommandButton::Save], Picture::SaveGreyed);
+            window.SetEnabled(imgMMenu[CommandButton::Save], false);
         }
     }
     if (g.PlayerSide == SideCode::British) window.SetForeColour(lblGameT, Rgb(184, 157, 110));

@@ -61,8 +61,8 @@ void ApplyLook(Game& g, const SideLook& look)
     window.SetBackColour(lblMenu[5], look.titleColour);
     window.SetBackColour(lblPlanning, look.titleColour);
     window.SetBorderColour(shpWorld, look.titleColour);
-    window.SetPicture(imgMMenu[6], look.nextUnitPicture);
-    window.SetPicture(imgMMenu[7], look.previousUnitPicture);
+    window.SetPicture(imgMMenu[CommandButton::NextUnit], look.nextUnitPicture);
+    window.SetPicture(imgMMenu[CommandButton::PreviousUnit], look.previousUnitPicture);
     window.SetCaption(lblMenu[5], look.unitStatusCaption);
     window.SetPicture(imgMenuOff, look.menuCover);
 }

@@ -218,12 +218,12 @@ void ShowOrderButtons(Game& g, WindowControls& window, int unit)
         set(12, Picture::CityOrderGreyed, false);
     }
     if (sortie.MissionType == TypeCode::GermanNightfighter) {
-        window.SetVisible(imgMMenu[8], InNightPhase(g));
-        window.SetVisible(imgMMenu[12], false);
+        window.SetVisible(imgMMenu[CommandButton::InterceptOrder], InNightPhase(g));
+        window.SetVisible(imgMMenu[CommandButton::CityOrder], false);
     } else if (sortie.MissionType == TypeCode::WildeSau) {
         // Wilde Sau fighters hunt over the cities by sight, not by the raid's track.
-        window.SetVisible(imgMMenu[8], false);
-        window.SetVisible(imgMMenu[12], false);
+        window.SetVisible(imgMMenu[CommandButton::InterceptOrder], false);
+        window.SetVisible(imgMMenu[CommandButton::CityOrder], false);
     }
 }
 

@@ -147,7 +147,7 @@ void imgExit_Click(Game& g, int index)
     case 6: LeaveRaidPlanner(g); break;
     case 7:
     case 11: CloseInformationWindow(g); break;
-    case 8: window.Service().imgMMenu_Click(17); break;
+    case 8: window.Service().imgMMenu_Click(CommandButton::Help); break;
     case 9:
         if (g.PlayerSide == SideCode::British) SizeInformationWindow(window, 762, 758);
         else SizeInformationWindow(window, 214, 210);

@@ -32,16 +32,15 @@ using namespace frmKAV;
 constexpr const char* kTitle = "  Kavrolund";
 constexpr int kQuitGameCode = 12;  // the session message's sub-code for a quit game
 
-// Pointer kinds (Load_Cursor) of the map orders.
-constexpr int kPatrolPointer = 3;
-constexpr int kInterceptPointer = 4;
-
 // RepeatAction of the held unit-stepping buttons.
 constexpr int16_t kRepeatNone = 0;
 constexpr int16_t kRepeatPreviousUnit = 1;
 constexpr int16_t kRepeatNextUnit = 2;
 
-bool IsRefusedInRaidPlanner(int index) { return index == 1 || index == 13 || index == 16; }
+bool IsRefusedInRaidPlanner(int index)
+{
+    return index == CommandButton::Save || index == CommandButton::Quit || index == CommandButton::Pause;
+}
 
 void CancelMapOrder(Game& g)
 {
@@ -68,19 +67,19 @@ void GermanOrder(Game& g, int index)
     if (gruppe == 0) return;
     MainWindowService& window = *g.services.mainWindow;
     switch (index) {
-    case 8:
+    case CommandButton::InterceptOrder:
         g.services.display->Get_Unit(g, gruppe, 0);
         window.Load_Cursor(kInterceptPointer);
         Windows(g).MapClickMode = MapClickCode::RaidToIntercept;
         break;
-    case 9:
+    case CommandButton::PatrolOrder:
         g.services.display->Get_Unit(g, gruppe, 0);
         window.Load_Cursor(kPatrolPointer);
         Windows(g).MapClickMode = MapClickCode::PatrolPoint;
         Give_Patrol_Order(g, gruppe);
         break;
-    case 10: ReturnToBase(g, gruppe); break;
-    case 12:
+    case CommandButton::ReturnOrder: ReturnToBase(g, gruppe); break;
+    case CommandButton::CityOrder:
         Windows(g).MapClickMode = MapClickCode::WildeSauCity;
         window.Load_Cursor(kInterceptPointer);
         break;
@@ -150,7 +149,7 @@ void imgMMenu_Click(Game& g, int index, CommandOrigin origin)
 {
     Play_Sound(g, Sound::Click);
     if (IsRefusedInRaidPlanner(index)) {
-        const bool networkQuit = index == 13 && origin == CommandOrigin::Network;
+        const bool networkQuit = index == CommandButton::Quit && origin == CommandOrigin::Network;
         if (g.GamePhase == GamePhaseCode::RaidPlanner && !networkQuit) {
             ShowAnswerBox(g, kTitle, "Exit the Raid Planner before continuing further!", "OK", 1);
             return;
@@ -158,45 +157,45 @@ void imgMMenu_Click(Game& g, int index, CommandOrigin origin)
         MainWindow(g).SetVisible(picBMission, false);
     }
     switch (index) {
-    case 1: g.services.dialogs->ShowFileWindow(true); break;
-    case 2: g.services.display->Switch_Maps(g); break;
-    case 3:
-    case 14:
+    case CommandButton::Save: g.services.dialogs->ShowFileWindow(true); break;
+    case CommandButton::Zoom: g.services.display->Switch_Maps(g); break;
+    case CommandButton::Chat:
+    case CommandButton::ChatToo:
         if (g.IsNetworkGame()) g.services.dialogs->ShowChat(false);
         break;
-    case 4:
+    case CommandButton::NextRaid:
         Next_Raid(g);
         CancelMapOrder(g);
         break;
-    case 5:
+    case CommandButton::PreviousRaid:
         Previous_Raid(g);
         CancelMapOrder(g);
         break;
-    case 6:
+    case CommandButton::NextUnit:
         Select_Next_Unit(g);
         CancelMapOrder(g);
         break;
-    case 7:
+    case CommandButton::PreviousUnit:
         Select_Previous_Unit(g);
         CancelMapOrder(g);
         break;
-    case 8:
-    case 9:
-    case 10:
-    case 12: GermanOrder(g, index); break;
-    case 13: QuitThisGame(g); break;
-    case 15:
+    case CommandButton::InterceptOrder:
+    case CommandButton::PatrolOrder:
+    case CommandButton::ReturnOrder:
+    case CommandButton::CityOrder: GermanOrder(g, index); break;
+    case CommandButton::Quit: QuitThisGame(g); break;
+    case CommandButton::Options:
         g.services.dialogs->ShowOptions();
         break;
-    case 16:
+    case CommandButton::Pause:
         if (NightRuns(g)) Toggle_Pause(g);
         break;
-    case 17:
-    case 20:
+    case CommandButton::Help:
+    case CommandButton::HelpToo:
         CancelMapOrder(g);
         Load_Document(g, kHelpDocument);
         break;
-    case 18: ToggleSpeed(g); break;
+    case CommandButton::Speed: ToggleSpeed(g); break;
     default: break;
     }
 }
@@ -207,31 +206,31 @@ std::optional<int> CommandBarPicture(const Game& g, int index, bool pressed)
     const bool largeMap = Windows(g).MapShown != 0;
     const bool running = g.Running == -1;
     switch (index) {
-    case 1: return pressed ? Picture::SavePressed : Picture::SaveButton;
-    case 2:
+    case CommandButton::Save: return pressed ? Picture::SavePressed : Picture::SaveButton;
+    case CommandButton::Zoom:
         return pressed ? (largeMap ? Picture::ZoomOutPressed : Picture::ZoomInPressed)
                        : (largeMap ? Picture::ZoomIn : Picture::ZoomOut);
-    case 3: return pressed ? Picture::ChatPressed : Picture::ChatButton;
-    case 4: return pressed ? Picture::NextRaidPressed : Picture::NextRaid;
-    case 5: return pressed ? Picture::PreviousRaidPressed : Picture::PreviousRaid;
-    case 6:
+    case CommandButton::Chat: return pressed ? Picture::ChatPressed : Picture::ChatButton;
+    case CommandButton::NextRaid: return pressed ? Picture::NextRaidPressed : Picture::NextRaid;
+    case CommandButton::PreviousRaid: return pressed ? Picture::PreviousRaidPressed : Picture::PreviousRaid;
+    case CommandButton::NextUnit:
         return pressed ? (british ? Picture::NextSquadronPressed : Picture::NextGruppePressed)
                        : (british ? Picture::NextSquadron : Picture::NextGruppe);
-    case 7:
+    case CommandButton::PreviousUnit:
         return pressed ? (british ? Picture::PreviousSquadronPressed : Picture::PreviousGruppePressed)
                        : (british ? Picture::PreviousSquadron : Picture::PreviousGruppe);
-    case 8: return pressed ? Picture::InterceptOrderPressed : Picture::InterceptOrder;
-    case 9: return pressed ? Picture::PatrolOrderPressed : Picture::PatrolOrder;
-    case 10: return pressed ? Picture::ReturnOrderPressed : Picture::ReturnOrder;
-    case 12: return pressed ? Picture::CityOrderPressed : Picture::CityOrder;
-    case 13: return pressed ? Picture::BackToSetUpPressed : Picture::BackToSetUp;
-    case 15: return pressed ? Picture::OptionsPressed : Picture::OptionsButton;
-    case 16:
+    case CommandButton::InterceptOrder: return pressed ? Picture::InterceptOrderPressed : Picture::InterceptOrder;
+    case CommandButton::PatrolOrder: return pressed ? Picture::PatrolOrderPressed : Picture::PatrolOrder;
+    case CommandButton::ReturnOrder: return pressed ? Picture::ReturnOrderPressed : Picture::ReturnOrder;
+    case CommandButton::CityOrder: return pressed ? Picture::CityOrderPressed : Picture::CityOrder;
+    case CommandButton::Quit: return pressed ? Picture::BackToSetUpPressed : Picture::BackToSetUp;
+    case CommandButton::Options: return pressed ? Picture::OptionsPressed : Picture::OptionsButton;
+    case CommandButton::Pause:
         return pressed ? (running ? Picture::ResumePressed : Picture::PausePressed)
                        : (running ? Picture::ResumeButton : Picture::PauseButton);
-    case 17:
-    case 20: return pressed ? Picture::HelpPressed : Picture::HelpButton;
-    case 18:
+    case CommandButton::Help:
+    case CommandButton::HelpToo: return pressed ? Picture::HelpPressed : Picture::HelpButton;
+    case CommandButton::Speed:
         if (pressed) return g.TickInterval == kNormalTickMs ? Picture::SpeedNormalPressed : Picture::SpeedFastPressed;
         if (g.TickInterval == kFastTickMs) return Picture::SpeedFast;
         if (g.TickInterval == kNormalTickMs) return Picture::SpeedNormal;
@@ -242,8 +241,8 @@ std::optional<int> CommandBarPicture(const Game& g, int index, bool pressed)
 
 void imgMMenu_MouseDown(Game& g, int index)
 {
-    if (index == 6) Windows(g).RepeatAction = kRepeatNextUnit;
-    if (index == 7) Windows(g).RepeatAction = kRepeatPreviousUnit;
+    if (index == CommandButton::NextUnit) Windows(g).RepeatAction = kRepeatNextUnit;
+    if (index == CommandButton::PreviousUnit) Windows(g).RepeatAction = kRepeatPreviousUnit;
     WindowControls window = MainWindow(g);
     if (const std::optional<int> picture = CommandBarPicture(g, index, true); picture && imgMMenu.IsValid(index))
         window.SetPicture(imgMMenu[index], *picture);

@@ -1,7 +1,9 @@
 // The command bar of the main window: the picture buttons imgMMenu and the one handler that
 // carries out every one of them (save, zoom, chat, raid and unit stepping, the German orders,
-// quit to the game set-up, options, pause, help and game speed). Other windows and the engine
-// call the same handler: it is where the game is saved, a game is quit and the help is opened.
+// quit to the game set-up, options, pause, help and game speed). Other window procedures call
+// the same handler through the main window (the e-mail turn's save, the quit of a network game,
+// the research window's help, a panel's close): it is where the game is saved, a game is quit and
+// the help is opened.
 #pragma once
 
 #include <optional>

@@ -93,7 +93,7 @@ void KeyA(Game& g)
         const int u = g.SelectedUnit;
         if (u >= FirstGermanUnit && u <= LastGermanUnit && Has_Wilde_Sau_Aircraft(g, u))
             Play_Sound(g, Sound::Teleprinter);
-        else if (g.PlayerSide == SideCode::German) imgMMenu_Click(g, 8);
+        else if (g.PlayerSide == SideCode::German) imgMMenu_Click(g, CommandButton::InterceptOrder);
     }
     if (g.PlayerSide == SideCode::German && Windows(g).InfoListKind == 3 && (g.Week == 1 || g.GermanCP > 0))
         g.services.panels->imgUnitS_Click(g, kTransferCommand);
@@ -122,12 +122,12 @@ void KeyC(Game& g)
 int GermanNightButton(int key)
 {
     switch (key) {
-    case KeyCode::Q: return 5;
-    case KeyCode::W: return 4;
-    case KeyCode::S: return 9;
-    case KeyCode::R: return 10;
-    case KeyCode::X: return 6;
-    case KeyCode::Z: return 7;
+    case KeyCode::Q: return CommandButton::PreviousRaid;
+    case KeyCode::W: return CommandButton::NextRaid;
+    case KeyCode::S: return CommandButton::PatrolOrder;
+    case KeyCode::R: return CommandButton::ReturnOrder;
+    case KeyCode::X: return CommandButton::NextUnit;
+    case KeyCode::Z: return CommandButton::PreviousUnit;
     default: return 0;
     }
 }
@@ -159,7 +159,7 @@ KeyResult Form_KeyDown(Game& g, int key, int shift, const InfoListRows& list)
     case KeyCode::A: KeyA(g); break;
     case KeyCode::C: KeyC(g); break;
     case KeyCode::D:
-        if (NightTicks(g)) imgMMenu_Click(g, 18);
+        if (NightTicks(g)) imgMMenu_Click(g, CommandButton::Speed);
         break;
     default:
         if (const int button = GermanNightButton(key); button != 0 && GermanAtNight(g)) imgMMenu_Click(g, button);
@@ -171,7 +171,7 @@ KeyResult Form_KeyDown(Game& g, int key, int shift, const InfoListRows& list)
 void Form_KeyUp(Game& g, int key, int)
 {
     const bool night = NightTicks(g) || g.GamePhase == GamePhaseCode::Replay;
-    if (key == KeyCode::Space && night) imgMMenu_Click(g, 16);
+    if (key == KeyCode::Space && night) imgMMenu_Click(g, CommandButton::Pause);
 }
 
 }  // namespace kav

@@ -9,6 +9,7 @@
 #include "ports/controls/pictures.h"
 #include "ports/game.h"
 #include "ports/records/mission.h"
+#include "ports/records/tick_lengths.h"
 #include "rules/net/chat.h"
 #include "rules/savegame/file_transfer.h"
 
@@ -55,7 +56,7 @@ void Show_Planning_Closed_For_Night(Game& g)
 void Show_Game_Quit_By_Peer(Game& g)
 {
     MainWindow(g).SetEnabled(frmKAV::picPlanning, true);
-    g.services.mainWindow->imgMMenu_Click(kQuitCommand);
+    g.services.mainWindow->imgMMenu_Click(CommandButton::Quit);
 }
 
 void Show_Peer_Wait_Over(Game& g)
@@ -98,11 +99,11 @@ void Show_Game_Speed(Game& g)
     WindowControls window = MainWindow(g);
     const int interval = g.TickInterval;
     window.SetTimerInterval(frmKAV::tmrGame, interval);
-    if (interval == 0 || interval == 100 || interval == 200) {
-        window.SetPicture(frmKAV::imgMMenu[18], Picture::SpeedFast);
+    if (interval == 0 || interval == 100 || interval == kFastTickMs) {
+        window.SetPicture(frmKAV::imgMMenu[CommandButton::Speed], Picture::SpeedFast);
         window.SetTimerEnabled(frmKAV::tmrGSpeed, true);
-    } else if (interval == 1000) {
-        window.SetPicture(frmKAV::imgMMenu[18], Picture::SpeedNormal);
+    } else if (interval == kNormalTickMs) {
+        window.SetPicture(frmKAV::imgMMenu[CommandButton::Speed], Picture::SpeedNormal);
         window.SetTimerEnabled(frmKAV::tmrGSpeed, false);
     }
 }

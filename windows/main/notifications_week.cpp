@@ -13,7 +13,7 @@ void WindowNotifications::NightStopped(Game& g) { StopNightOnWindow(g); }
 void WindowNotifications::UnitFilterCleared(Game& g) { g.services.mainWindow->lblAlert_Click(0); }
 
 // The save window; the player may close it unsaved.
-void WindowNotifications::TurnFileReady(Game& g) { g.services.mainWindow->imgMMenu_Click(1); }
+void WindowNotifications::TurnFileReady(Game& g) { g.services.mainWindow->imgMMenu_Click(CommandButton::Save); }
 
 void WindowNotifications::NightDiaryClosed(Game& g) { g.services.dialogs->ShowWarDiary(WarDiaryPath(g).string()); }
 

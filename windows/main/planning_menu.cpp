@@ -50,8 +50,8 @@ void SetUnitStepToolTips(Game& g)
 {
     WindowControls window = MainWindow(g);
     const bool british = g.PlayerSide == SideCode::British;
-    window.SetToolTip(imgMMenu[6], british ? "Next Squadron" : "Next Gruppe");
-    window.SetToolTip(imgMMenu[7], british ? "Previous Squadron" : "Previous Gruppe");
+    window.SetToolTip(imgMMenu[CommandButton::NextUnit], british ? "Next Squadron" : "Next Gruppe");
+    window.SetToolTip(imgMMenu[CommandButton::PreviousUnit], british ? "Previous Squadron" : "Previous Gruppe");
     if (!british) Show_Airfield_Labels(g, -1);
 }
 

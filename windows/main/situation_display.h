@@ -1,6 +1,7 @@
-// The game's situation display: the SituationDisplayService the engine calls, drawing through
-// the main window's control catalogue. The Qt window, the recording fake and a headless runner
-// all share this one display.
+// The game's situation display: the SituationDisplayService the window procedures call, drawing
+// through the main window's control catalogue. The game installs it beside the Qt main window
+// (app/main.cpp), as do the tests and screenshots that show the maps; a headless runner draws no
+// map and leaves the do-nothing display.
 #pragma once
 
 #include "ports/services/situation_display_service.h"

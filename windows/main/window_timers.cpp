@@ -34,7 +34,7 @@ int16_t NextBlink(int16_t count) { return count == 1 ? int16_t{2} : int16_t{1}; 
 void tmrGSpeed_Timer(Game& g)
 {
     Windows(g).SpeedBlinkCount = NextBlink(Windows(g).SpeedBlinkCount);
-    MainWindow(g).SetPicture(imgMMenu[18], Windows(g).SpeedBlinkCount == 1 ? Picture::SpeedFast : Picture::SpeedFastBlink);
+    MainWindow(g).SetPicture(imgMMenu[CommandButton::Speed], Windows(g).SpeedBlinkCount == 1 ? Picture::SpeedFast : Picture::SpeedFastBlink);
 }
 
 void tmrTime_Timer(Game& g) { ++g.NightSeconds; }

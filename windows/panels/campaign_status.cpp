@@ -43,7 +43,7 @@ constexpr std::array<VictoryLook, 7> kVictoryLooks = {{
 
 std::string Title(const Game& g)
 {
-    if (g.Week >= kCalendarWeeks) return "End of Game Campaign Status";
+    if (g.Week >= kFirstWeekAfterCampaign) return "End of Game Campaign Status";
     return "Campaign Status as of " + Str(g.DayOfMonth) + " " + g.MonthName;
 }
 
@@ -97,7 +97,7 @@ void Ops_Briefing(Game& g)
     window.BringOut(frmKAV::picVStatus);
 
     window.Move(frmKAV::imgExit[12], 992, 5);
-    window.Move(frmKAV::imgMMenu[20], 959, 5);
+    window.Move(frmKAV::imgMMenu[CommandButton::HelpToo], 959, 5);
     for (int i = 0; i <= 5; ++i) window.Park(frmKAV::lblAAR[i]);
 
     const std::string title = Title(g);

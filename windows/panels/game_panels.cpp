@@ -1,4 +1,4 @@
-// The panels the engine calls (see game_panels.h).
+// The panels the window procedures call (see game_panels.h).
 #include "windows/panels/game_panels.h"
 
 #include "windows/panels/campaign_status.h"

@@ -1,5 +1,5 @@
-// The panels the engine calls through PanelsService: the information window's procedures, the
-// raid planner and the end of planning.
+// The panels the window procedures call through PanelsService: the information window's
+// procedures, the raid planner and the end of planning.
 #pragma once
 
 #include "ports/services/panels_service.h"

@@ -125,7 +125,7 @@ void RunCommand(Game& g, WindowControls& window, int i)
             Show_Airfield_Labels(g, -1);
             window.BringOut(cboAirfield);
             Windows(g).MapClickMode = MapClickCode::Transfer;
-            window.Service().Load_Cursor(10);
+            window.Service().Load_Cursor(kTransferPointer);
             window.SetVisible(picPlaneData, false);
             break;
         case Command::Status:
@@ -213,7 +213,7 @@ void imgUnitS_MouseUp(Game& g, int i)
 int Set_Selected_Status(Game& g, int status, const std::vector<int>& selectedRows)
 {
     WindowControls window = MainWindow(g);
-    window.Service().Load_Cursor(11);
+    window.Service().Load_Cursor(kHourglassAlso);
     const bool validStatus = status >= StatusCode::Alert && status <= StatusCode::Rest;
     int lastChanged = 0;  // list index of the last changed row; the first row when none changed
     bool changed = false;

@@ -93,8 +93,7 @@ TEST(NightRecords, ResizingKeepsTheCountAndListInStepAndKeepsTheRecords)
     ResizeTurnTranscript(*g, 2);
     EXPECT_EQ(g->TranscriptCount, 2);
     EXPECT_EQ(g->TurnTranscript[1], "250\xA6" "0\xA6" "1610 Raid A, detected\xA6");
-    EXPECT_TRUE(IsTranscriptLineInUse(*g, 2));
-    EXPECT_FALSE(IsTranscriptLineInUse(*g, 3));
+    EXPECT_EQ(g->TurnTranscript.size(), 3u);
 
     // Emptying at the start of a night leaves only element 0.
     ResizeMissionResults(*g, 0);

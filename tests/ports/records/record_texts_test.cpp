@@ -1,12 +1,10 @@
-// The texts shown for the codes of targets, industries, mission activities and types, and the
-// scenario difficulties.
+// The texts shown for the codes of targets, mission activities and types, and the aircraft names.
 #include <gtest/gtest.h>
 
 #include <string_view>
 #include <utility>
 
 #include "ports/records/aircraft_type.h"
-#include "ports/records/campaign_state.h"
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
 
@@ -19,27 +17,6 @@ TEST(RecordTexts, TargetKinds)
     const Case cases[] = {{0, "None"},      {1, "Airfield"},   {2, "City"},
                           {3, "Flak Site"}, {4, "Radar Site"}, {5, ""},  {-1, ""}};
     for (const auto& [code, text] : cases) EXPECT_EQ(TargetKindName(code), text) << code;
-}
-
-TEST(RecordTexts, IndustryTypesInTheEditorsOrder)
-{
-    const Case cases[] = {{0, "None"},
-                          {1, "Aircraft Factory"},
-                          {2, "Armaments"},
-                          {3, "Ball Bearings"},
-                          {4, "Chemicals"},
-                          {5, "Electricity"},
-                          {6, "Petroleum"},
-                          {7, "Railyards"},
-                          {8, "Rubber"},
-                          {9, "Shipyard"},
-                          {10, "Steel"},
-                          {11, "U-Boat"},
-                          {12, "V-Weapons Launch Site"},
-                          {13, "V-Weapons Research Site"},
-                          {14, ""},
-                          {-1, ""}};
-    for (const auto& [code, text] : cases) EXPECT_EQ(IndustryTypeName(code), text) << code;
 }
 
 TEST(RecordTexts, MissionActivities)
@@ -73,11 +50,4 @@ TEST(RecordTexts, AircraftNamesAreTheFixedTableNotTheAircraftFile)
                           {38, "He 219A-0    "},    {43, "Ta 154A-1    "},  {50, "Fw 190A-8    "},
                           {51, ""},                 {75, ""},               {-1, ""}};
     for (const auto& [id, text] : cases) EXPECT_EQ(Aircraft_Name(id), text) << id;
-}
-
-TEST(RecordTexts, Difficulties)
-{
-    const Case cases[] = {{0, "Historical"}, {1, "Very Easy"}, {2, "Easy"},
-                          {3, "Hard"},       {4, "Very Hard"}, {5, ""}, {-1, ""}};
-    for (const auto& [code, text] : cases) EXPECT_EQ(DifficultyName(code), text) << code;
 }

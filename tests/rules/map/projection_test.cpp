@@ -26,15 +26,6 @@ TEST(Projection, TheRafBasePointIsTheWash)
     EXPECT_LT(std::hypot(kingsLynn.x - 208, kingsLynn.y - 556), 40);
 }
 
-TEST(Projection, InverseGivesBackThePlace)
-{
-    for (GeoPoint g : {GeoPoint{-2.0, 56.0}, GeoPoint{13.4, 52.52}, GeoPoint{11.58, 48.14}, GeoPoint{0.25, 52.95}}) {
-        const GeoPoint back = Unproject(Project(g));
-        EXPECT_NEAR(back.lon, g.lon, 1e-9);
-        EXPECT_NEAR(back.lat, g.lat, 1e-9);
-    }
-}
-
 // Great-circle distance in statute miles.
 double Miles(GeoPoint a, GeoPoint b)
 {
@@ -97,11 +88,13 @@ TEST(Projection, TheNoPursuitZonesCoverEnglandAndItsWaters)
 
 TEST(Projection, TheLargeMapReachesFromTheEnglishMidlandsToBerlinAndTheAlps)
 {
-    const GeoPoint topLeft = Unproject({0, 0}), bottomRight = Unproject({LargeMapWidth, LargeMapHeight});
-    EXPECT_LT(topLeft.lon, -2);
-    EXPECT_GT(topLeft.lat, 56);
-    EXPECT_GT(bottomRight.lon, 14);
-    EXPECT_LT(bottomRight.lat, 47);
+    // The corners' places: 2 degrees west and 56 north lies inside the top left corner, 14 east
+    // and 47 north inside the bottom right one.
+    const MapPoint northWest = Project({-2.0, 56.0}), southEast = Project({14.0, 47.0});
+    EXPECT_GT(northWest.x, 0);
+    EXPECT_GT(northWest.y, 0);
+    EXPECT_LT(southEast.x, LargeMapWidth);
+    EXPECT_LT(southEast.y, LargeMapHeight);
     const MapPoint stettin = Project({14.55, 53.43});
     EXPECT_LT(stettin.x, LargeMapWidth);
 }

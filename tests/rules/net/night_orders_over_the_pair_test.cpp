@@ -64,9 +64,9 @@ TEST_F(NightOrdersOverThePair, EveryGermanOrderFromTheClientLeavesTheSameSortieO
     } cases[] = {
         {"a scramble against a raid", 0, false, TypeCode::GermanNightfighter},
         {"a night-fighter patrol", SortieMode::Nightfighter, false, TypeCode::GermanNightfighter},
-        {"a Wilde Sau patrol", SortieMode::WildeSau, false, TypeCode::WildeSau},
+        {"a Wilde Sau patrol", SortieMode::WildeSauPatrol, false, TypeCode::WildeSau},
         {"a night fighter in the air sent on", SortieMode::Nightfighter, true, TypeCode::GermanNightfighter},
-        {"a Wilde Sau formation in the air sent on", SortieMode::WildeSau, true, TypeCode::WildeSau},
+        {"a Wilde Sau formation in the air sent on", SortieMode::WildeSauPatrol, true, TypeCode::WildeSau},
     };
     for (const Case& c : cases) {
         Start();

@@ -112,7 +112,7 @@ TEST_F(FighterOrders, AWildeSauSortieTakesTheRangeOfItsFirstStaffel)
     g->AircraftTypes.Writable()[20].TYPE = 1;  // single-engine
     g->AircraftTypes.Writable()[20].RANGE = 7;
     g->Units[kGruppe].SlotType1 = 20;
-    Order_Air_Unit(*g, kGruppe, 250, 300, SortieMode::WildeSau);
+    Order_Air_Unit(*g, kGruppe, 250, 300, SortieMode::WildeSauPatrol);
 
     const Mission& m = g->Missions[kGruppe];
     EXPECT_EQ(m.MissionType, 16);
@@ -131,7 +131,7 @@ TEST_F(FighterOrders, AnOrderInTheAirRedirectsBySortieKind)
         int16_t activityAfter, orderAfter;
     } cases[] = {
         {"a patrolling night fighter flies again", 15, 11, 2, 0, SortieMode::Nightfighter, 6, 2},
-        {"a patrolling Wilde Sau keeps patrolling", 16, 11, 2, 0, SortieMode::WildeSau, 11, 2},
+        {"a patrolling Wilde Sau keeps patrolling", 16, 11, 2, 0, SortieMode::WildeSauPatrol, 11, 2},
         {"a hunter keeps its hunt with no raid", 15, 6, 1, kRaid, SortieMode::Nightfighter, 6, 1},
         {"a sortie waiting to take off is redirected", 15, 1, 2, 0, SortieMode::Nightfighter, 6, 2},
     };
@@ -150,7 +150,7 @@ TEST_F(FighterOrders, AnOrderInTheAirRedirectsBySortieKind)
         EXPECT_EQ(m.Speed, 270) << c.what;
         EXPECT_EQ(m.X, 600) << c.what;
         // The order's kind travels, so that the peer steers the formation alike.
-        const char* kind = c.mode == SortieMode::WildeSau ? " 16" : " 15";
+        const char* kind = c.mode == SortieMode::WildeSauPatrol ? " 16" : " 15";
         EXPECT_EQ(Sent(kLiveMessage), (std::vector<std::string>{Message({"52", " 3", " 350", " 420", kind})})) << c.what;
     }
 }
@@ -180,7 +180,7 @@ TEST_F(FighterOrders, OrdersForNoGruppeOrNoRaidChangeNothing)
     const GameState before = *g;
     for (int unit : {0, 31, -1}) {
         Order_Air_Unit(*g, unit, 250, 300, SortieMode::Nightfighter);
-        Order_Air_Unit(*g, unit, 250, 300, SortieMode::WildeSau);
+        Order_Air_Unit(*g, unit, 250, 300, SortieMode::WildeSauPatrol);
         Scramble_Fighters(*g, unit, kRaid);
     }
     for (int raid : {0, 30, 46})
@@ -205,7 +205,7 @@ TEST_F(FighterOrders, AGruppeWithoutAnAirfieldIsNotLaunched)
     g->Units[kGruppe].BaseAirfield = 0;
     const GameState before = *g;
     Order_Air_Unit(*g, kGruppe, 250, 300, SortieMode::Nightfighter);
-    Order_Air_Unit(*g, kGruppe, 250, 300, SortieMode::WildeSau);
+    Order_Air_Unit(*g, kGruppe, 250, 300, SortieMode::WildeSauPatrol);
     EXPECT_TRUE(SameState(before, *g));
     EXPECT_TRUE(fakes.calls.Entries().empty());
 

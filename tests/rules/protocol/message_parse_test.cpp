@@ -101,11 +101,10 @@ TEST(NetFieldReader, HandsOutOnlyCheckedFieldsAndRemembersTheFirstFault)
     const ParsedNetMessage m = MustParse(Bars("43|32767.5|-32768.5|7|2000000|"));
     NetFieldReader reader(m);
     EXPECT_EQ(reader.Int16(2), -32768);
-    EXPECT_EQ(reader.Index(3, 1, 7), 7);
+    EXPECT_EQ(reader.Int16(3), 7);
     EXPECT_TRUE(reader.Ok());
-    EXPECT_EQ(reader.Wide(4), 2000000) << "the campaign's tallies keep their full range";
     EXPECT_EQ(reader.Int16(1), 0);
-    EXPECT_EQ(reader.Index(3, 1, 6), 1);
+    EXPECT_EQ(reader.Int16(4), 0);
     EXPECT_FALSE(reader.Ok());
     EXPECT_EQ(reader.Error(), "RaidWaypoint field 1: 32768 is outside -32768..32767");
     EXPECT_THROW(reader.Int16(13), std::logic_error) << "field 13 is a text";

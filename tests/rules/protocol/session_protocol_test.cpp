@@ -46,7 +46,7 @@ TEST(SessionHandshake, TheRightPasswordJoinsAndMessagesTravelBothWaysAfterIt)
     ASSERT_TRUE(h.client.Joined());
     EXPECT_EQ(h.host.Peer(), (SessionPlayer{kJoinedPlayerId, "Joiner", "Player"}));
 
-    const ConnectionStep atHost = h.host.Feed(EncodeFrame(FrameKind::Recorded, "150\xA6 1\xA6"));
+    const ConnectionStep atHost = h.host.Feed(EncodeFrame(kRecordedMessage, "150\xA6 1\xA6"));
     ASSERT_EQ(atHost.messages.size(), 1u);
     EXPECT_EQ(atHost.messages[0].sender, kJoinedPlayerId);
     EXPECT_EQ(atHost.messages[0].kind, 6);
@@ -57,7 +57,7 @@ TEST(SessionHandshake, TheRightPasswordJoinsAndMessagesTravelBothWaysAfterIt)
         {{kHostPlayerId, "Hoster", "Host"}, {kJoinedPlayerId, "Joiner", "Player"}}));
     EXPECT_TRUE(list.playersChanged);
     ASSERT_EQ(h.client.Players().size(), 2u);
-    const ConnectionStep atClient = h.client.Feed(EncodeFrame(FrameKind::Live, "7\xA6"));
+    const ConnectionStep atClient = h.client.Feed(EncodeFrame(kLiveMessage, "7\xA6"));
     ASSERT_EQ(atClient.messages.size(), 1u);
     EXPECT_EQ(atClient.messages[0].sender, kHostPlayerId);
     EXPECT_EQ(atClient.messages[0].senderName, "Hoster");
@@ -72,7 +72,7 @@ TEST(SessionHandshake, AWrongPasswordIsRefusedAndNothingOfItsPeerIsDelivered)
     EXPECT_TRUE(h.hostStep.close);
     EXPECT_EQ(h.clientStep.refused, RefuseReason::WrongPassword);
     EXPECT_TRUE(h.client.Closed());
-    EXPECT_TRUE(h.host.Feed(EncodeFrame(FrameKind::Live, "7\xA6")).messages.empty());
+    EXPECT_TRUE(h.host.Feed(EncodeFrame(kLiveMessage, "7\xA6")).messages.empty());
 }
 
 TEST(SessionHandshake, AFullSessionRefusesAtTheHelloAndAtTheProof)
@@ -127,16 +127,16 @@ TEST(SessionFraming, HostileFramesCloseTheConnectionAndDeliverNothing)
         std::string bytes;
     };
     const std::vector<Row> rows = {
-        {"an oversized frame", true, BigEndian(4 + kMaxFrameBody + 1) + BigEndian(FrameKind::Live)},
+        {"an oversized frame", true, BigEndian(4 + kMaxFrameBody + 1) + BigEndian(kLiveMessage)},
         {"an oversized length alone", true, BigEndian(0xFFFFFFFF)},
         {"a length shorter than the kind", true, BigEndian(3) + "abc"},
-        {"a zero length", true, BigEndian(0) + BigEndian(FrameKind::Live)},
+        {"a zero length", true, BigEndian(0) + BigEndian(kLiveMessage)},
         {"an unknown frame kind", true, EncodeFrame(4, "x")},
         {"a kind just past the session's own", true, EncodeFrame(FrameKind::Leave + 1, "")},
         {"a second hello", true, EncodeFrame(FrameKind::Hello, "")},
         {"a challenge from the joined peer", true, EncodeFrame(FrameKind::Challenge, std::string(32, 'c'))},
         {"a leave with a body", true, EncodeFrame(FrameKind::Leave, "x")},
-        {"a message frame before the hello", false, EncodeFrame(FrameKind::Recorded, "150\xA6 1\xA6")},
+        {"a message frame before the hello", false, EncodeFrame(kRecordedMessage, "150\xA6 1\xA6")},
         {"a proof before the hello", false, EncodeFrame(FrameKind::Proof, std::string(32, 'p'))},
         {"a hello cut short", false, EncodeFrame(FrameKind::Hello, std::string("\0\1\4Jo", 5))},
         {"a hello with a name of 200 bytes", false,
@@ -155,7 +155,7 @@ TEST(SessionFraming, HostileFramesCloseTheConnectionAndDeliverNothing)
         EXPECT_TRUE(step.close);
         EXPECT_TRUE(step.messages.empty());
         EXPECT_TRUE(h.host.Closed());
-        EXPECT_TRUE(h.host.Feed(EncodeFrame(FrameKind::Live, "7\xA6")).messages.empty());
+        EXPECT_TRUE(h.host.Feed(EncodeFrame(kLiveMessage, "7\xA6")).messages.empty());
     }
 }
 
@@ -163,15 +163,15 @@ TEST(SessionFraming, AMessageFrameBetweenHelloAndProofIsRefused)
 {
     Handshake h;
     h.host.Feed(h.client.Hello());
-    const ConnectionStep step = h.host.Feed(EncodeFrame(FrameKind::Live, "7\xA6"));
+    const ConnectionStep step = h.host.Feed(EncodeFrame(kLiveMessage, "7\xA6"));
     EXPECT_TRUE(step.close);
     EXPECT_TRUE(step.messages.empty());
 }
 
 TEST(SessionFraming, FramesArrivingByteByByteOrManyAtOnceComeOutWholeAndInOrder)
 {
-    const std::string bytes = EncodeFrame(FrameKind::Live, "first") + EncodeFrame(FrameKind::Recorded, "") +
-                              EncodeFrame(FrameKind::StatusLine, std::string(3000, 'z'));
+    const std::string bytes = EncodeFrame(kLiveMessage, "first") + EncodeFrame(kRecordedMessage, "") +
+                              EncodeFrame(kStatusLineMessage, std::string(3000, 'z'));
     for (std::size_t chunk : {std::size_t{1}, std::size_t{7}, bytes.size()}) {
         FrameReader reader;
         std::vector<Frame> frames;
@@ -181,7 +181,7 @@ TEST(SessionFraming, FramesArrivingByteByByteOrManyAtOnceComeOutWholeAndInOrder)
         }
         ASSERT_EQ(frames.size(), 3u) << chunk;
         EXPECT_EQ(frames[0].body, "first");
-        EXPECT_EQ(frames[1].kind, FrameKind::Recorded);
+        EXPECT_EQ(frames[1].kind, static_cast<uint32_t>(kRecordedMessage));
         EXPECT_EQ(frames[2].body.size(), 3000u);
         EXPECT_EQ(reader.fault(), FrameReader::Fault::None);
     }

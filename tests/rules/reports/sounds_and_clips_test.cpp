@@ -264,14 +264,15 @@ TEST_F(SoundsAndClips, TheVideoPanelsHandlersEndTheClipEachInItsOwnWay)
 
 TEST_F(SoundsAndClips, TheNightsBackgroundLoopsQuietlyOnlyWithSoundOn)
 {
-    PlayNightBackground(*g);
+    StartNightBackground(*g);
     EXPECT_EQ(MediaCalls(), (Calls{"SetBufferVolume 25 -3000", "Play_SoundBuffer 25 restart loop"}));
     StopNightBackground(*g);
     EXPECT_FALSE(fakes.media.buffers[25].playing);
     fakes.calls.Clear();
+    // Sound off: the buffer is still set to its quiet volume, and nothing plays.
     g->SoundOn = 0;
-    PlayNightBackground(*g);
-    EXPECT_TRUE(MediaCalls().empty());
+    StartNightBackground(*g);
+    EXPECT_EQ(MediaCalls(), (Calls{"SetBufferVolume 25 -3000"}));
 }
 
 TEST_F(SoundsAndClips, StartUpChecksEverySoundFileThenFillsTheBuffersInOrder)

@@ -221,13 +221,13 @@ TEST_F(TcpSessionTest, HostileConnectionsAreClosedAndTheSessionGoesOn)
         std::string bytes;
     };
     const std::vector<Row> rows = {
-        {"an oversized frame", BigEndian(4 + session::kMaxFrameBody + 1) + BigEndian(FrameKind::Live) + "x"},
+        {"an oversized frame", BigEndian(4 + session::kMaxFrameBody + 1) + BigEndian(kLiveMessage) + "x"},
         {"a bad length", BigEndian(2) + "ab"},
         {"an unknown frame kind", session::EncodeFrame(0x1234, "x")},
-        {"a message frame before the proof", HelloOf("Mallory") + session::EncodeFrame(FrameKind::Recorded, "7\xA6")},
+        {"a message frame before the proof", HelloOf("Mallory") + session::EncodeFrame(kRecordedMessage, "7\xA6")},
         {"a wrong password", HelloOf("Mallory") + session::EncodeFrame(FrameKind::Proof, std::string(32, 'p'))},
         {"a third connection's hello", HelloOf("Charlie")},
-        {"a message frame from a socket that is not the peer", session::EncodeFrame(FrameKind::Live, "7\xA6")},
+        {"a message frame from a socket that is not the peer", session::EncodeFrame(kLiveMessage, "7\xA6")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -365,7 +365,7 @@ TEST(TcpSessionLimits, StrangersOpeningConnectionAfterConnectionCannotKeepAPlaye
     constexpr int kForMs = 12'000;
     constexpr int kJoinEveryMs = 2'000;
     const char* const playerAddress = "127.0.0.20";
-    const std::string message = session::EncodeFrame(FrameKind::Live, "7\xA6");
+    const std::string message = session::EncodeFrame(kLiveMessage, "7\xA6");
     const std::string leave = session::EncodeFrame(FrameKind::Leave, {});
     for (const Row& row : rows) {
         const std::string what = std::to_string(row.addresses) + " addresses, every " + std::to_string(row.everyMs) + " ms";
@@ -497,7 +497,7 @@ TEST(TcpSessionLimits, APeerThatStopsReadingIsDroppedOnceItsUnsentDataPassesTheL
     ASSERT_TRUE(host.Create("ALPHA", KeyOf(1), "Alpha", "Host", 4));
     std::unique_ptr<QTcpSocket> peer = RawJoin(host, KeyOf(1));
     ASSERT_TRUE(peer);
-    const std::string frame = session::EncodeFrame(FrameKind::Live, "7\xA6");
+    const std::string frame = session::EncodeFrame(kLiveMessage, "7\xA6");
     peer->write(frame.data(), static_cast<qint64>(frame.size()));
     ASSERT_TRUE(UntilEvents([&] { return host.MessagesWaiting() == 2; }, kWaitMs)) << "the join and the message";
     peer->setReadBufferSize(4096);

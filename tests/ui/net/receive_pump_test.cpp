@@ -1,12 +1,12 @@
-// The receive loop of a network session, on the real event loop: two games in one process over
-// the in-memory session.
-#include "ui/net/listen.h"
+// The receive pump of a network game, on the real event loop: two games in one process over the
+// in-memory session.
+#include "ui/net/receive_pump.h"
 
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QEventLoop>
 #include <QTimer>
-#include <QWidget>
 
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/send.h"
@@ -16,13 +16,12 @@
 namespace kav::testing {
 namespace {
 
-TEST(DP_Listen, TakesMessagesInOrderNoneUnderAModalWindowAndReturnsWhenTheLastWindowCloses)
+TEST(ReceivePump, TakesMessagesInOrderAndNoneUnderAModalWindow)
 {
     InMemoryNetworkPair pair;
     PeerComputer host("host", GameTypeCode::NetworkHost, pair.host);
     PeerComputer client("client", GameTypeCode::NetworkClient, pair.client);
-    QWidget window;
-    window.show();
+    ui::ReceivePump pump(*client.g);
 
     Send_Net_Message(*host.g, kLiveMessage, "230\xA6 1\xA6");
     long long beforeTheBox = -1, underTheBox = -2;
@@ -39,17 +38,16 @@ TEST(DP_Listen, TakesMessagesInOrderNoneUnderAModalWindowAndReturnsWhenTheLastWi
         ui::ShowModal(*client.g, box);
         Send_Net_Message(*host.g, kRecordedMessage, "230\xA6 3\xA6");
     });
-    // The window closes once all three were carried out, or after ten seconds at the latest.
+    // The program's own event loop runs until all three were carried out, or ten seconds at most.
+    QEventLoop loop;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (client.g->TranscriptCount >= 3) window.close();
+        if (client.g->TranscriptCount >= 3) loop.quit();
     });
     watch.start(5);
-    QTimer::singleShot(10000, &window, &QWidget::close);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
 
-    ui::DP_Listen(*client.g);
-
-    EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(underTheBox, beforeTheBox) << "nothing is taken while the box is open";
     EXPECT_EQ(client.Transcript(), (std::vector<std::string>{"230\xA6 1\xA6", "230\xA6 2\xA6", "230\xA6 3\xA6"}));
 }
