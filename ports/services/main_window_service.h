@@ -25,9 +25,6 @@ inline constexpr int kDefaultPointer = 1;
 inline constexpr int kArrowPointer = 0;
 inline constexpr int kHourglass = 2;
 
-// The command bar's "Quit This Game" (imgMMenu_Click).
-inline constexpr int kQuitCommand = 13;
-
 // A colour as the window layout writes it, from its red, green and blue parts.
 constexpr uint32_t Rgb(uint32_t red, uint32_t green, uint32_t blue) { return red | (green << 8) | (blue << 16); }
 
