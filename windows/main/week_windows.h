@@ -1,6 +1,7 @@
 // What the main window shows of the week's steps: the night stopping at its end, a game left, a
-// new campaign's first map, a replay given up, and the developers' test series' timers. The rules of
-// the week (rules/week/) tell what happened through their notifications; these set the controls.
+// new campaign's first map, a replay given up, and the developers' test series' timers. The rules
+// of the week (rules/week/) tell what happened through their notifications; these set the
+// controls.
 #pragma once
 
 namespace kav {

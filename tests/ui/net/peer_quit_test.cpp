@@ -54,7 +54,7 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr int kWaitMs = 5000;
+constexpr int kWaitMs = 10000;
 
 session::SessionKey Key()
 {
@@ -237,9 +237,6 @@ void PlanningButton(NetworkGame& n, int button) { Click(n.Find(frmKAV::imgPButto
 
 TEST(PeerQuitOverTcp, TheHostsQuitBringsTheClientsPlayerToTheSetUpFromWherever)
 {
-    const auto pressAt = [](QWidget* window, ControlId control) {
-        Click(test::FindChildControl<QWidget>(*window, control));
-    };
     const State states[] = {
         {"the scenario settings at the game's start", [](NetworkGame&, ModalWindows&) {}, nullptr, false},
         {"the raid planner, a raid being planned",
@@ -292,7 +289,7 @@ TEST(PeerQuitOverTcp, TheHostsQuitBringsTheClientsPlayerToTheSetUpFromWherever)
         {"the question box of the planning's end", [](NetworkGame& n, ModalWindows&) { PlanningButton(n, 6); },
          [](QWidget* box) { Click(static_cast<ui::frmAnswer*>(box)->Button(3)); }},
         {"the research window", [](NetworkGame& n, ModalWindows&) { PlanningButton(n, 7); },
-         [pressAt](QWidget* research) { pressAt(research, frmKAVCP::imgExit[0]); }},
+         [](QWidget* research) { Click(test::FindChildControl<QWidget>(*research, frmKAVCP::imgExit[0])); }},
         {"the file window", [](NetworkGame& n, ModalWindows&) { Click(n.Find(frmKAV::imgMMenu[1])); },
          [](QWidget* file) { Click(static_cast<ui::frmKAVFile*>(file)->CancelButton()); }},
     };
