@@ -6,6 +6,8 @@
 #include <QProxyStyle>
 #include <cmath>
 
+#include "ui/window_stacking.h"
+
 namespace kav::ui {
 
 namespace {
@@ -35,6 +37,7 @@ void SetUpApplication(QApplication& app)
     app.setFont(DesignFont("MS Sans Serif", 8.25));
     app.setStyle(new PicturesKeepTheirLook);
     app.setApplicationName("Kavrolund");
+    FollowWindowStacking(app);
 }
 
 QFont DesignFont(const QString& face, double points, bool bold)

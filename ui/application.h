@@ -8,7 +8,8 @@
 
 namespace kav::ui {
 
-// Applies the game's look to the application (DejaVu fonts).
+// Applies the game's look to the application (DejaVu fonts) and has it follow which of its
+// windows stands in front (window_stacking.h).
 void SetUpApplication(QApplication& app);
 
 // The faces the windows were designed with, drawn with the DejaVu faces every installation has:

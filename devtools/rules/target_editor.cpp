@@ -9,6 +9,7 @@
 #include "ports/numbers/fixed_text.h"
 #include "ports/numbers/numeric.h"
 #include "ports/records/target.h"
+#include "windows/display/map_labels.h"
 #include "windows/display/map_views.h"
 #include "windows/display/target_stepping.h"
 
@@ -113,6 +114,8 @@ void TargetEditor::txtTName_LostFocus(const std::string& text)
     main.SetCaption(frmKAV::lblTarget2[index_], t.Name.RTrimmed());
     main.SetToolTip(frmKAV::imgTarget[index_], t.Name.Text());
     main.SetToolTip(frmKAV::imgTarget2[index_], t.Name.Text());
+    // A longer or shorter name needs its room anew.
+    Place_Target_Labels(g_);
 }
 
 void TargetEditor::cboTtype_Click(int position)
@@ -121,6 +124,8 @@ void TargetEditor::cboTtype_Click(int position)
     g_.Targets[index_].Kind = static_cast<int16_t>(position);
     ShowKindOnMaps(index_, position);
     ShowCityProperties(position);
+    // An airfield's and a city's names are shown apart, and their icons differ in size.
+    Place_Target_Labels(g_);
 }
 
 // The icons follow the kind chosen; a radar site gets its range drawn once on both maps, until

@@ -139,6 +139,10 @@ public:
     int Width(Control<K> c) { return s_.Width(c.name, c.index); }
     template <ControlKind K> requires Placed<K>
     int Height(Control<K> c) { return s_.Height(c.name, c.index); }
+    template <ControlKind K> requires Placed<K>
+    int Left(Control<K> c) { return s_.Left(c.name, c.index); }
+    template <ControlKind K> requires Placed<K>
+    int Top(Control<K> c) { return s_.Top(c.name, c.index); }
 
     template <ControlKind K> requires Drawn<K>
     void SetVisible(Control<K> c, bool visible) { s_.SetVisible(c.name, c.index, visible); }

@@ -61,6 +61,9 @@
     X(Label, lblTarget2,       0, 100)                                                       \
     X(Shape, shpRCircle,       0, 100)                                                       \
     X(Shape, shpRCircle2,      0, 100)                                                       \
+    /* A name placed apart from its icon is joined to it by a leader line. */                \
+    X(Line,  linTarget,        1, 100)                                                       \
+    X(Line,  linTarget2,       1, 100)                                                       \
     /* Raid times: the planner's labels and the raid panel's. */                             \
     X(Label, lblTakeOffP,     -1, -1)                                                        \
     X(Label, lblTOTP,         -1, -1)                                                        \

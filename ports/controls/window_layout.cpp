@@ -1,6 +1,8 @@
 // The arithmetic of the main window's layout.
 #include "ports/controls/window_layout.h"
 
+#include <cmath>
+
 #include "ports/numbers/numeric.h"
 
 namespace kav {
@@ -8,6 +10,18 @@ namespace kav {
 int16_t Half_Scale(float value)
 {
     return Store16(static_cast<double>(Int(static_cast<double>(value) / 2.0)));
+}
+
+std::optional<int> MapPixel(double value)
+{
+    const std::optional<int16_t> stored = TryStore16(value);
+    return stored ? std::optional<int>(*stored) : std::nullopt;
+}
+
+std::optional<int> OverviewPixel(float value)
+{
+    if (!(std::fabs(value) < 65534.0f)) return std::nullopt;
+    return Half_Scale(value);
 }
 
 namespace {

@@ -15,6 +15,11 @@ inline constexpr int kMainWindowHeightTwips = 768 * kTwipsPerPixel;
 // A large-map coordinate on the overview map: Int(value / 2), so -3 gives -2.
 int16_t Half_Scale(float value);
 
+// A large-map coordinate in whole pixels, and its overview pixel (Half_Scale). A position no map
+// could show (only a damaged campaign holds one) gives no value.
+std::optional<int> MapPixel(double value);
+std::optional<int> OverviewPixel(float value);
+
 // A box's left edge in twips: mode 1 centres a box of `width` on the main window, mode 2 puts
 // it 3700 twips from the right edge; any other mode gives no value.
 std::optional<int> Dialog_Left(int mode, int width);

@@ -116,4 +116,13 @@ std::string FormatTenths(double v)
     return s;
 }
 
+std::string FormatOneDecimal(double v)
+{
+    std::string s = FormatTenths(v);
+    const std::size_t point = s.find('.');
+    if (point == s.size() - 1) s += '0';
+    if (point == 0 || (point == 1 && s[0] == '-')) s.insert(point, "0");
+    return s;
+}
+
 }  // namespace kav

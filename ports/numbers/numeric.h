@@ -54,6 +54,10 @@ std::string StrTrim(float v);
 // point, the point always written: 12.34 -> "12.3", 12 -> "12.", 0.5 -> ".5", 0 -> ".".
 std::string FormatTenths(double v);
 
+// A figure the player reads on a chart: one decimal, rounded as "##.#" does, with a digit on
+// either side of the point: 12 -> "12.0", 0.5 -> "0.5", 0 -> "0.0", 4.53 -> "4.5".
+std::string FormatOneDecimal(double v);
+
 // Writes a value with a given number of significant digits, fixed notation, trailing zeros
 // and a leading zero before the point removed. Sign is "-" or nothing.
 std::string SignificantDigits(double v, int digits);

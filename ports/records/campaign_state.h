@@ -132,11 +132,14 @@ struct CampaignState {
     std::string BritishPassword;
     std::string GermanPassword;
     // A campaign played by e-mail: its mark, which tells its turn files from those of any other
-    // campaign (0 until its first turn file is saved), and the seed of the British computer's
-    // roll-over that the German computer drew into its turn file (0 for none). Both are 60-bit
-    // numbers; a game file carries them ahead of the transcript.
+    // campaign (0 until its first turn file is saved); the seed of the British computer's
+    // roll-over that the German computer drew into its turn file; and the seed of the German
+    // computer's week (the event's Gruppe, the night) that the British computer drew into its
+    // turn file (0 for none). All are 60-bit numbers; a game file carries them ahead of the
+    // transcript.
     uint64_t CampaignMark = 0;
     uint64_t RollOverSeed = 0;
+    uint64_t GermanWeekSeed = 0;
 
     // The week's new flak points, kept as the seventh replacement pool.
     int16_t& NewFlakPoints() { return ReplacementPools[Pool::NewFlakPoints]; }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kav {
@@ -28,6 +29,29 @@ struct SentDigest {
     bool operator==(const SentDigest&) const = default;
 };
 
+// A phase of a week as a network game tells them apart: the week, and its planning, the wait for
+// the other computer's planning or its night (the NetPhase of rules/protocol/message_phases.h).
+struct WeekPhase {
+    int16_t week = 0;
+    uint8_t phase = 0;
+
+    bool operator==(const WeekPhase&) const = default;
+};
+
+// The files the peer has had this computer write in its saved-games folder in this session, the
+// games it sent and the saves it asked for: bounded, so that a peer cannot fill the disk.
+struct PeerFiles {
+    int32_t written = 0;
+    int64_t bytes = 0;
+    // The phase of the week in which the peer last asked for a save (one is taken in each), and
+    // the one in which the player was last told of a file from the peer in a box (one box in
+    // each; the rest go to the status window).
+    std::optional<WeekPhase> saveTaken;
+    std::optional<WeekPhase> toldInBox;
+
+    bool operator==(const PeerFiles&) const = default;
+};
+
 struct NetworkSession {
     std::string PlayerNick;    // the short player name the chat lines carry
     std::string PlayerLongName;  // the long player name: "Host" or "Player"
@@ -50,6 +74,7 @@ struct NetworkSession {
     // until it has loaded it, it makes no change of its own (the load would undo it here while
     // the host kept it) and compares no further digest (each would differ for the same cause).
     bool AwaitingHostCopy = false;
+    PeerFiles peerFiles;
 
     bool operator==(const NetworkSession&) const = default;
 };

@@ -67,6 +67,8 @@ public:
     uint32_t ForeColour(std::string_view, int) override { return 0; }
     int Width(std::string_view, int) override { return 0; }
     int Height(std::string_view, int) override { return 0; }
+    int Left(std::string_view, int) override { return 0; }
+    int Top(std::string_view, int) override { return 0; }
 };
 
 class DoNothingDisplay : public SituationDisplayService {

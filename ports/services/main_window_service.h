@@ -154,6 +154,9 @@ public:
     // The size the layout gives a control, which the engine reads to centre an icon on a point.
     virtual int Width(std::string_view control, int index) = 0;
     virtual int Height(std::string_view control, int index) = 0;
+    // Where a control stands in its container, which the maps read to keep names off the icons.
+    virtual int Left(std::string_view control, int index) = 0;
+    virtual int Top(std::string_view control, int index) = 0;
 };
 
 }  // namespace kav

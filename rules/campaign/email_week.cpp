@@ -42,6 +42,18 @@ uint64_t DrawMark()
     return value != 0 ? value : 1;
 }
 
+// A seed of a week by e-mail: a die of the game that saves the turn file, so that on the German
+// computer it follows from the week's own seed (the reply's seed is part of the week it closes).
+uint64_t DrawSeed(Game& g)
+{
+    const auto half = [&g] {
+        return static_cast<uint64_t>(g.dice.Rnd() * static_cast<double>(kHalfMask + 1));
+    };
+    const uint64_t high = half();
+    const uint64_t seed = (high << kHalfBits) | half();
+    return seed != 0 ? seed : 1;
+}
+
 }  // namespace
 
 void Record_Week_Event(Game& g)
@@ -75,21 +87,16 @@ void MarkCampaign(CampaignState& c)
     if (c.CampaignMark == 0) c.CampaignMark = DrawMark();
 }
 
-void DrawRollOverSeed(Game& g)
-{
-    const auto half = [&g] {
-        return static_cast<uint64_t>(g.dice.Rnd() * static_cast<double>(kHalfMask + 1));
-    };
-    const uint64_t high = half();
-    const uint64_t seed = (high << kHalfBits) | half();
-    g.RollOverSeed = seed != 0 ? seed : 1;
-}
+void DrawRollOverSeed(Game& g) { g.RollOverSeed = DrawSeed(g); }
+
+void DrawGermanWeekSeed(Game& g) { g.GermanWeekSeed = DrawSeed(g); }
 
 std::vector<std::string> CampaignFileLines(const CampaignState& c)
 {
     std::vector<std::string> lines;
     if (c.CampaignMark != 0) lines.push_back(SixtyBitLine(MessageCode::CampaignMark, c.CampaignMark));
     if (c.RollOverSeed != 0) lines.push_back(SixtyBitLine(MessageCode::RollOverSeed, c.RollOverSeed));
+    if (c.GermanWeekSeed != 0) lines.push_back(SixtyBitLine(MessageCode::GermanWeekSeed, c.GermanWeekSeed));
     return lines;
 }
 
@@ -97,6 +104,7 @@ void TakeCampaignFileLines(GameState& g)
 {
     g.CampaignMark = 0;
     g.RollOverSeed = 0;
+    g.GermanWeekSeed = 0;
     const int64_t count =
         std::min<int64_t>(g.TranscriptCount, static_cast<int64_t>(g.TurnTranscript.size()) - 1);
     int64_t kept = 0;
@@ -104,9 +112,10 @@ void TakeCampaignFileLines(GameState& g)
         std::string& line = g.TurnTranscript[static_cast<std::size_t>(i)];
         const NetParseResult parsed = ParseNetMessage(line);
         const int16_t code = parsed.message ? parsed.message->code : int16_t{-1};
-        uint64_t* field = code == static_cast<int16_t>(MessageCode::CampaignMark)   ? &g.CampaignMark
-                          : code == static_cast<int16_t>(MessageCode::RollOverSeed) ? &g.RollOverSeed
-                                                                                    : nullptr;
+        uint64_t* field = code == static_cast<int16_t>(MessageCode::CampaignMark)     ? &g.CampaignMark
+                          : code == static_cast<int16_t>(MessageCode::RollOverSeed)   ? &g.RollOverSeed
+                          : code == static_cast<int16_t>(MessageCode::GermanWeekSeed) ? &g.GermanWeekSeed
+                                                                                      : nullptr;
         if (field == nullptr) {
             if (++kept != i) g.TurnTranscript[static_cast<std::size_t>(kept)] = std::move(line);
             continue;

@@ -6,12 +6,15 @@
 //
 // Those draws come from the German turn file the British computer loaded: the German computer
 // draws the seed of the roll-over into it, so loading one reply twice gives one week, and the
-// British player cannot draw his week again by loading the reply again.
+// British player cannot draw his week again by loading the reply again. In the same way the
+// British computer draws into its turn file the seed of the German computer's week (the event's
+// Gruppe, every die of the night and the seed of the reply), so the German player cannot draw
+// his night again by loading the British turn again (rules/week/email_dice.h).
 //
 // A campaign played by e-mail also carries a mark, drawn when its first turn file is saved, that
 // tells its turn files from those of any other campaign: passwords cannot, since two campaigns
-// may share them (or have none). Mark and seed travel in every game file of the campaign as two
-// lines ahead of the night's transcript.
+// may share them (or have none). Mark and seeds travel in game files of the campaign as lines
+// ahead of the night's transcript.
 #pragma once
 
 #include <cstdint>
@@ -45,13 +48,17 @@ void MarkCampaign(CampaignState& c);
 // the British computer rolls the week over after replaying this night. Never 0.
 void DrawRollOverSeed(Game& g);
 
-// The lines a game file writes ahead of the transcript for the campaign's mark and the roll-over
-// seed; none for a value of 0.
+// On the British e-mail player's computer as it saves its turn file: draws the seed from which
+// the German computer plays its week. Never 0.
+void DrawGermanWeekSeed(Game& g);
+
+// The lines a game file writes ahead of the transcript for the campaign's mark and the two
+// seeds; none for a value of 0.
 std::vector<std::string> CampaignFileLines(const CampaignState& c);
 
 // After a game file was read: takes the mark and seed lines out of the transcript into the
-// campaign (0 for a file without them; the latest sound line of each stands). A line of either
-// code whose numbers do not read is taken out too and gives nothing.
+// campaign (0 for a file without them; the latest sound line of each stands). A line of any of
+// their codes whose numbers do not read is taken out too and gives nothing.
 void TakeCampaignFileLines(GameState& g);
 
 }  // namespace kav

@@ -109,6 +109,7 @@ std::string FileProblemText(const FileProblem& problem)
     case Kind::Damaged:
         return problem.line > 0 ? "The file is damaged at line " + std::to_string(problem.line) + "."
                                 : "The file is damaged.";
+    case Kind::Empty: return "The file is empty.";
     case Kind::TooLarge: return "The file is too large.";
     case Kind::NotAFile: return "There is a folder, not a file, of that name.";
     case Kind::NoFreeName: return "No free file name was left in the folder.";

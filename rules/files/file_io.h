@@ -19,6 +19,7 @@ struct FileProblem {
         NoPermission,    // the file or its folder is protected, or the disk is read-only
         DiskFull,
         Damaged,         // the file is there but is not what it should be
+        Empty,           // the file is there and holds nothing
         TooLarge,
         NotAFile,        // a folder or a device stands at the path
         NoFreeName,      // every name a new file could take is in use

@@ -12,8 +12,10 @@
 #include "rules/night/clock.h"
 #include "rules/night/raid_selection.h"
 #include "rules/protocol/message_handlers.h"
+#include "rules/protocol/message_phases.h"
 #include "rules/protocol/send.h"
 #include "rules/protocol/session_layer.h"
+#include "rules/protocol/status_list.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "rules/savegame/file_transfer.h"
 #include "rules/savegame/game_file.h"
@@ -119,24 +121,39 @@ void AssignSide(Game& g, const Received<MessageCode::AssignSide>& f)
     SelectPlayerSide(g);
 }
 
-std::string CheckPeerFileCommand(const Game&, const Received<MessageCode::PeerFileCommand>& f)
+// The peer's file command that saves this computer's campaign: the only one ever sent.
+constexpr int kSaveCommand = 2;
+
+// A player saves his game now and then; a save asked for more than once in a phase of the week
+// is no player's, and each would write a whole game file.
+std::string CheckPeerFileCommand(const Game& g, const Received<MessageCode::PeerFileCommand>& f)
 {
+    if (f.Command() != kSaveCommand) return {};
     std::string refusal;
-    if (f.Command() == 2 && ReceivedFileName(f.Text(), &refusal).empty()) return "PeerFileCommand: " + refusal;
+    if (ReceivedFileName(f.Text(), &refusal).empty()) return "PeerFileCommand: " + refusal;
+    if (g.peerFiles.saveTaken == CurrentWeekPhase(g)) return "PeerFileCommand: a save was asked for already in this phase of the week";
     return {};
 }
 
 void PeerFileCommand(Game& g, const Received<MessageCode::PeerFileCommand>& f)
 {
-    // Only the save is ever sent. A load would put any saved game in place of the campaign in
-    // the middle of a session, so it is ignored.
-    if (f.Command() != 2) return;
+    // A load would put any saved game in place of the campaign in the middle of a session, so
+    // it is ignored.
+    if (f.Command() != kSaveCommand) return;
+    g.peerFiles.saveTaken = CurrentWeekPhase(g);
     // Kept like a received file: never in place of a saved game of that name, nor through a link.
     const std::string asked = ReceivedFileName(f.Text(), nullptr);
+    if (const std::string refusal = PeerFilesRefusal(g); !refusal.empty()) {
+        AddStatusLine(g, "This game not saved as \"" + asked + "\": " + refusal);
+        return;
+    }
     g.services.notifications->WaitBegan(g);
-    const std::string kept = SaveNewGameFile(g, SavedGamesFolder(g), asked);
+    std::size_t bytes = 0;
+    const std::string kept = SaveNewGameFile(g, SavedGamesFolder(g), asked, bytes);
     g.services.notifications->WaitEnded(g);
-    if (!kept.empty()) TellKeptName(g, asked, kept, "This game saved");
+    if (kept.empty()) return;
+    PeerFileWritten(g, bytes);
+    TellKeptName(g, asked, kept, "This game saved");
 }
 
 void ScenarioSync(Game& g, const Received<MessageCode::ScenarioSync>& f)

@@ -101,6 +101,10 @@ void Initialize_Game_Data(Game& g)
     // screen stays on show.
     g.TickInterval = kNormalTickMs;
     g.GameTimerRuns = false;
+    // The next game's first night counts its ticks from the start, as the program's first night
+    // does, whatever tick the last game's night stopped at: one turn file played again with the
+    // same orders records the same night. (Between the nights of one game the count runs on.)
+    g.TickStep = 0;
     g.services.notifications->NightMachineryReset(g);
 
     for (int slot : g.Missions.Indices()) Clear_Mission(g, slot);

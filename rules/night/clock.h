@@ -33,8 +33,8 @@ void Tell_Peer_Clock(Game& g, bool dayOrNightTurned);
 int ClockTextValue(std::string_view text);
 
 // Resets the night's machinery before a new or loaded campaign and when a game is left: the
-// game timer stopped at normal speed, the missions, messages, route display and raid panel
-// cleared.
+// game timer stopped at normal speed and its tick count at the start, the missions, messages,
+// route display and raid panel cleared.
 void Initialize_Game_Data(Game& g);
 
 }  // namespace kav

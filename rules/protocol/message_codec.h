@@ -95,6 +95,7 @@ enum class MessageCode : int16_t {
     WeekEvent = 166,
     CampaignMark = 167,
     RollOverSeed = 168,
+    GermanWeekSeed = 169,
     CampaignDigest = 170,
     Weather = 220,
     WeatherRequest = 221,
@@ -428,13 +429,16 @@ inline constexpr MessageLayout kMessageTable[] = {
     // it (rules/campaign/email_week.h); no computer carries it out as a message.
     {MessageCode::WeekEvent,        "WeekEvent",        2, 0, 0, 0,
      {{{}, {FieldName::Week, Field::Week}, {FieldName::Event, Field::SpecialEvent}}}},
-    // Two lines a game file writes ahead of the night's transcript, never sent nor recorded
-    // (rules/campaign/email_week.h): the mark of a campaign played by e-mail, and the seed of the
-    // British computer's roll-over that the German computer draws into its turn file. Each is a
+    // Three lines a game file writes ahead of the night's transcript, never sent nor recorded
+    // (rules/campaign/email_week.h): the mark of a campaign played by e-mail, the seed of the
+    // British computer's roll-over that the German computer draws into its turn file, and the
+    // seed of the German computer's week that the British computer draws into its. Each is a
     // 60-bit number in two 30-bit halves, high half first.
     {MessageCode::CampaignMark,     "CampaignMark",     2, 0, 0, 0,
      {{{}, {FieldName::High, Field::HalfOf60Bits}, {FieldName::Low, Field::HalfOf60Bits}}}},
     {MessageCode::RollOverSeed,     "RollOverSeed",     2, 0, 0, 0,
+     {{{}, {FieldName::High, Field::HalfOf60Bits}, {FieldName::Low, Field::HalfOf60Bits}}}},
+    {MessageCode::GermanWeekSeed,   "GermanWeekSeed",   2, 0, 0, 0,
      {{{}, {FieldName::High, Field::HalfOf60Bits}, {FieldName::Low, Field::HalfOf60Bits}}}},
     // Where the game stands (1 end of planning, 2 end of the night, 3 after the roll-over), its
     // week, and the digest of the campaign there in two 30-bit halves, high half first.

@@ -25,6 +25,8 @@ uint8_t CurrentNetPhase(const Game& g)
     return NetPhase::Planning;
 }
 
+WeekPhase CurrentWeekPhase(const Game& g) { return {g.Week, CurrentNetPhase(g)}; }
+
 namespace {
 
 std::string PhaseText(uint8_t phase)

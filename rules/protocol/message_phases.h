@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "ports/records/network_session.h"
 #include "rules/protocol/message_codec.h"
 
 namespace kav {
@@ -155,6 +156,8 @@ const MessagePhases* FindMessagePhases(int code, int sub);
 
 // The phase this computer is in, as one of NetPhase's single phases.
 uint8_t CurrentNetPhase(const Game& g);
+// The same with the week it belongs to.
+WeekPhase CurrentWeekPhase(const Game& g);
 
 // What a computer of a network game does with a code that came from its peer now.
 enum class PhaseVerdict { Take, TooLate, Refuse };

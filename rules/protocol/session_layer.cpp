@@ -10,8 +10,10 @@ namespace kav {
 void Exit_Network(Game& g)
 {
     g.InSession = false;
-    // No copy of the host's campaign can come any more.
+    // No copy of the host's campaign can come any more, and the next session's peer has had no
+    // file written yet.
     g.AwaitingHostCopy = false;
+    g.peerFiles = {};
     g.services.notifications->WaitBegan(g);
     g.services.network->Leave();
     g.services.notifications->WaitEnded(g);

@@ -167,6 +167,8 @@ public:
 
     bool Joined() const { return state_ == State::Joined; }
     bool Closed() const override { return state_ == State::Closed; }
+    // True once the peer's hello has been answered: its join is under way, not merely connected.
+    bool Greeted() const { return state_ == State::AwaitProof || state_ == State::Joined; }
     const SessionPlayer& Peer() const { return peer_; }
     // The player-list frame that tells the peer who is in the session.
     static std::string PlayerListFrame(const std::vector<SessionPlayer>& players);

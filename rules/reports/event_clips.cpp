@@ -147,7 +147,7 @@ void Play_Video(Game& g, int clip, int side, int /*unused*/, int index)
 
 void Play_Combat_Sound(Game& g, int clip)
 {
-    const int roll = g.dice.Roll(10);
+    const int roll = g.dice.RollForShow(10);
     switch (clip) {
         case 8:
             Play_Sound(g, Sound::BurningDescent);

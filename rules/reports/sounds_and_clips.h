@@ -37,7 +37,8 @@ void StopNightBackground(Game& g);
 void Play_Video(Game& g, int clip, int side, int unused, int index);
 
 // The sound effect that stands for event clip `clip` when the clip itself is not shown. Rolls
-// a d10 on every call.
+// a d10 for show on every call (Dice::RollForShow): whether it is called at all hangs on the
+// speed, the video option and the clip on show, none of which may move a die of the night.
 void Play_Combat_Sound(Game& g, int clip);
 
 }  // namespace kav

@@ -8,7 +8,9 @@
 #include "ports/numbers/fixed_text.h"
 #include "rules/files/file_helpers.h"
 #include "rules/files/file_io.h"
+#include "rules/protocol/message_phases.h"
 #include "rules/protocol/send.h"
+#include "rules/protocol/status_list.h"
 #include "rules/protocol/wait.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "rules/savegame/game_file.h"
@@ -54,10 +56,45 @@ std::string SavedGamesFolder(Game& g) { return InstallationFile(g, "\\Saved Game
 
 std::string SavedGamePath(Game& g, const std::string& bareName) { return SavedGamesFolder(g) + "/" + bareName; }
 
+std::string PeerFilesRefusal(const Game& g)
+{
+    if (g.peerFiles.written >= kMostFilesFromPeer)
+        return "the other computer has had " + std::to_string(g.peerFiles.written) +
+               " files written in this session, the most it may";
+    if (g.peerFiles.bytes >= kMostBytesFromPeer)
+        return "the other computer has had " + std::to_string(g.peerFiles.bytes >> 20) +
+               " MiB written in this session, the most it may";
+    return {};
+}
+
+void PeerFileWritten(Game& g, std::size_t bytes)
+{
+    ++g.peerFiles.written;
+    g.peerFiles.bytes += static_cast<int64_t>(bytes);
+}
+
+void TellOfPeerFile(Game& g, const std::function<void()>& showBox, const std::string& line)
+{
+    const WeekPhase now = CurrentWeekPhase(g);
+    if (g.peerFiles.toldInBox == now) {
+        AddStatusLine(g, line);
+        return;
+    }
+    // Noted before the box opens, as the box is modal.
+    g.peerFiles.toldInBox = now;
+    showBox();
+}
+
+std::string KeptNameText(const std::string& what, const std::string& kept)
+{
+    return what + " as \"" + kept + "\" beside the file of that name.";
+}
+
 void TellKeptName(Game& g, const std::string& asked, const std::string& kept, const std::string& what)
 {
     if (kept == asked) return;
-    g.services.notifications->FileKeptUnderOtherName(g, what, kept);
+    TellOfPeerFile(g, [&] { g.services.notifications->FileKeptUnderOtherName(g, what, kept); },
+                   KeptNameText(what, kept));
 }
 
 std::string CheckFileBegin(const Game&, const ReceivedFields& f)
@@ -101,27 +138,42 @@ void FileLine(Game& g, const ReceivedFields& f)
     file.lines.push_back(f.Text());
 }
 
+namespace {
+
+// Writes the received lines as a new file, within the session's bounds.
+void KeepReceivedFile(Game& g, ReceivedFile& file)
+{
+    if (const std::string refusal = PeerFilesRefusal(g); !refusal.empty()) {
+        AddStatusLine(g, "Received game not saved as \"" + file.name + "\": " + refusal);
+        return;
+    }
+    std::string bytes;
+    bytes.reserve(file.bytes);
+    for (const std::string& line : file.lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    // Always a new file: a saved game of that name (an autosave too) stays as it is, and the
+    // received one takes a free name beside it.
+    FileProblem problem;
+    if (std::optional<std::string> kept = WriteNewFile(SavedGamesFolder(g), file.name, bytes, &problem)) {
+        PeerFileWritten(g, bytes.size());
+        file.complete = *kept;
+        if (g.GameFileName == file.name) g.GameFileName = *kept;
+        TellKeptName(g, file.name, *kept, "Received game saved");
+        return;
+    }
+    const std::string path = SavedGamePath(g, file.name);
+    TellOfPeerFile(g, [&] { ShowGameFileError(g, "Cannot save ... ", path, problem); },
+                   "Cannot save ... " + path + ": " + FileProblemText(problem));
+}
+
+}  // namespace
+
 void FileEnd(Game& g, const ReceivedFields&)
 {
     ReceivedFile& file = g.receivedFile;
-    if (!file.tooLarge) {
-        std::string bytes;
-        bytes.reserve(file.bytes);
-        for (const std::string& line : file.lines) {
-            bytes += line;
-            bytes += "\r\n";
-        }
-        // Always a new file: a saved game of that name (an autosave too) stays as it is, and the
-        // received one takes a free name beside it.
-        FileProblem problem;
-        if (std::optional<std::string> kept = WriteNewFile(SavedGamesFolder(g), file.name, bytes, &problem)) {
-            file.complete = *kept;
-            if (g.GameFileName == file.name) g.GameFileName = *kept;
-            TellKeptName(g, file.name, *kept, "Received game saved");
-        } else {
-            ShowGameFileError(g, "Cannot save ... ", SavedGamePath(g, file.name), problem);
-        }
-    }
+    if (!file.tooLarge) KeepReceivedFile(g, file);
     file.open = false;
     file.lines.clear();
     SendToPeer(g, kLiveMessage, NetMessage(MessageCode::SessionControl).BareNumber(SessionControlCode::GameDataReceived));

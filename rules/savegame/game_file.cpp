@@ -59,7 +59,9 @@ std::optional<LoadedGame> Load_Game_File(Game& g)
 {
     FileProblem problem;
     std::optional<std::string> bytes = ReadFileBytes(GameFileIoPath(g), kMaxGameFileBytes, &problem);
-    if (bytes) {
+    if (bytes && bytes->empty()) {
+        problem = FileProblem{FileProblem::Kind::Empty, 0, 0};
+    } else if (bytes) {
         long long line = 0;
         LoadedGame loaded;
         if (LoadCampaignFromGameFile(g, *bytes, nullptr, &line, &loaded)) return loaded;
@@ -81,14 +83,16 @@ bool Game_File(Game& g, int16_t mode)
     return false;
 }
 
-std::string SaveNewGameFile(Game& g, const std::string& folder, const std::string& name)
+std::string SaveNewGameFile(Game& g, const std::string& folder, const std::string& name, std::size_t& bytes)
 {
     FileProblem problem;
     const std::optional<std::string> saved = WriteNewFile(
         folder, name,
-        [&g, &folder](const std::string& chosen) {
+        [&g, &folder, &bytes](const std::string& chosen) {
             SetGameFilePath(g, folder + "/" + chosen);
-            return CampaignToGameFile(g);
+            std::optional<std::string> file = CampaignToGameFile(g);
+            bytes = file ? file->size() : 0;
+            return file;
         },
         &problem);
     if (!saved) {
@@ -140,6 +144,10 @@ bool LoadCampaignFromGameFile(Game& g, std::string_view bytes, std::string* erro
         if (why.empty()) why = game_file::FirstBadCoordinate(*fresh, &layoutLine);
         badLine = reader.FileLineOfRecord(layoutLine);
     }
+    // Where a line lost an item or gained one, every later item was read a place out, and what
+    // was found wrong further on only follows from it: the player is shown that line.
+    const long long misfit = reader.FirstMisfitLine();
+    if (!why.empty() && misfit > 0 && (badLine == 0 || misfit < badLine)) badLine = misfit;
     if (!why.empty()) {
         if (error) *error = why;
         if (line) *line = badLine;

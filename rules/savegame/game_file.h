@@ -58,8 +58,8 @@ void ShowGameFileError(Game& g, std::string_view what, std::string path, const F
 // is kept: under `name`, or, when anything stands under that name, under the first free name
 // beside it ("Game1 (2).btl"); nothing is replaced and no link is followed (WriteNewFile). The
 // file holds the path it was saved under, which becomes GameFilePath. The name saved under, or
-// empty when the save failed and the "  File Error!" box was shown.
-std::string SaveNewGameFile(Game& g, const std::string& folder, const std::string& name);
+// empty when the save failed and the "  File Error!" box was shown; `bytes` gets the file's size.
+std::string SaveNewGameFile(Game& g, const std::string& folder, const std::string& name, std::size_t& bytes);
 
 // Sets the path of the next load or save: GameFilePath gets its first 100 characters (what a
 // game file stores), the file is opened with the whole of it.

@@ -92,7 +92,13 @@ bool GameFileItemReader::NextText(std::string& text)
     if (Failed()) return false;
     while (pos_ < bytes_.size() && bytes_[pos_] == ' ') ++pos_;
     ++items_;
+    if (misfitLine_ == 0 && items_ > 1 && recordStart_ != itemEndedLine_) {
+        // A new record that starts on the line of the last one: that line has an item too many.
+        // An item of the same record on a new line: the last line has one too few.
+        misfitLine_ = itemLine_;
+    }
     itemLine_ = line_;
+    itemEndedLine_ = false;
     if (recordStart_) {
         recordLines_.push_back(line_);
         recordStart_ = false;
@@ -126,6 +132,7 @@ bool GameFileItemReader::NextText(std::string& text)
             afterComma_ = true;
         } else {
             ++line_;
+            itemEndedLine_ = true;
             if (end == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;  // CR LF is one line end
         }
     }

@@ -26,9 +26,13 @@ struct NumberItem {
 // number.
 NumberItem ParseNumberItem(std::string_view item);
 
-// Reads a game file item by item. Line ends carry no meaning: a record is simply the next
-// items. After the first read error every further read leaves its field alone, and Failed()
-// tells the loader that the file is not a whole campaign.
+// Reads a game file item by item. Line ends carry no meaning for what is read: a record is simply
+// the next items. They do tell where a damaged file went wrong: the game writes each line of the
+// file's layout on a line of its own, so a record whose items run on to the next line has lost
+// one, and one that goes on after its last item has one too many; every item after it is read a
+// place out, and the file is found wrong only further on. The reader notes the first such line.
+// After the first read error every further read leaves its field alone, and Failed() tells the
+// loader that the file is not a whole campaign.
 class GameFileItemReader {
 public:
     // The reader keeps a view of the bytes, so they must outlive it: a temporary text would be
@@ -82,6 +86,9 @@ public:
     // The line of the file on which line `layoutLine` (from 1) of the file's layout began, for a
     // record found wrong after it was read; 0 when the reader did not get that far.
     long long FileLineOfRecord(long long layoutLine) const;
+    // The first line of the file whose items do not end where its line of the layout ends (an
+    // item missing or one too many); 0 when every line read so far fits.
+    long long FirstMisfitLine() const { return misfitLine_; }
 
 private:
     // The next item's characters, blanks trimmed from an unquoted item. False once an error
@@ -101,6 +108,8 @@ private:
     long long line_ = 1;      // the line of the file that pos_ lies on
     long long itemLine_ = 1;  // the line the latest item began on
     bool recordStart_ = true;
+    bool itemEndedLine_ = false;  // the latest item was ended by a line end
+    long long misfitLine_ = 0;
     std::vector<long long> recordLines_;  // the file line of each layout line begun
 };
 

@@ -106,6 +106,9 @@ void SetFirstWeek(Game& g)
 
 void New_Game(Game& g)
 {
+    // A German week by e-mail ends with its campaign: the program's own dice come back before
+    // the new campaign draws its weather.
+    g.dice.LeaveCourse();
     g.NewGameFlag = -1;
     g.EmailCampaign = 0;
     g.Running = -1;

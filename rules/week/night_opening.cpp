@@ -86,6 +86,7 @@ void OpenNight(Game& g, const NightOpeningSteps& steps)
         g.GamePhase = GamePhaseCode::PulseResolving;
     });
     Step([&] { g.services.notifications->PhaseChanged(g); });
+    if (steps.afterNightLayout) Step([&] { steps.afterNightLayout(g); });
     Step([&] { StartNightBackground(g); });
     Step([&] {
         g.ClockHour = 16;

@@ -21,12 +21,14 @@ void OpenNight(Game& g);
 void OpenNight(Game& g, const std::function<void(Game&)>& beforeNightPhase);
 
 // The caller's own steps at their places in the opening, each run like the others (a failure
-// left out): before the night's first recorded line, once the night's timers run, and (in
-// order) before the phase turns to the night.
+// left out): before the night's first recorded line, once the night's timers run, (in order)
+// before the phase turns to the night, and once the window is laid out for the night, before
+// the clock is set and the first pulse runs.
 struct NightOpeningSteps {
     std::function<void(Game&)> beforeNightStart;
     std::function<void(Game&)> afterTimers;
     std::vector<std::function<void(Game&)>> beforeNightPhase;
+    std::function<void(Game&)> afterNightLayout;
 };
 void OpenNight(Game& g, const NightOpeningSteps& steps);
 

@@ -5,7 +5,6 @@
 #include "ports/records/unit.h"
 #include "rules/campaign/airfield_assignment.h"
 #include "rules/campaign/demand_checks.h"
-#include "rules/campaign/demand_checks.h"
 #include "rules/campaign/research.h"
 #include "rules/campaign/scenario_settings.h"
 #include "rules/campaign/unit_rules.h"
@@ -81,6 +80,7 @@ void StartNight(Game& g, const NightWindowSteps& window)
     steps.afterTimers = window.afterTimers;
     steps.beforeNightPhase.push_back([](Game& game) { Update_Tech_Balance(game); });
     if (window.afterTechBalance) steps.beforeNightPhase.push_back(window.afterTechBalance);
+    steps.afterNightLayout = window.afterNightLayout;
     OpenNight(g, steps);
 }
 

@@ -21,12 +21,14 @@ inline constexpr const char* NightAutosaveFile = "/Saved Games/AutoSave1.btl";
 void StartNight(Game& g);
 
 // The main window's own steps around the start: hiding the waiting cover before the night's
-// first recorded line, stopping the network status blink once the night's timers run, and
-// hiding the planning menu once the technology balance is brought up to date.
+// first recorded line, stopping the network status blink once the night's timers run, hiding
+// the planning menu once the technology balance is brought up to date, and the panels' first
+// selection once the night's layout stands, before the first pulse.
 struct NightWindowSteps {
     std::function<void(Game&)> beforeNightStart;
     std::function<void(Game&)> afterTimers;
     std::function<void(Game&)> afterTechBalance;
+    std::function<void(Game&)> afterNightLayout;
 };
 void StartNight(Game& g, const NightWindowSteps& window);
 

@@ -2,14 +2,12 @@
 #include "rules/week/weekly_turn.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "ports/controls/answer_box.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
-#include "ports/numbers/random_sources.h"
 #include "ports/records/war_diary_file.h"
 #include "rules/campaign/calendar_weather.h"
 #include "rules/campaign/command_points.h"
@@ -30,6 +28,7 @@
 #include "rules/reports/sounds_and_clips.h"
 #include "rules/reports/war_diary.h"
 #include "rules/savegame/campaign_digest.h"
+#include "rules/week/email_dice.h"
 #include "rules/week/new_game.h"
 #include "rules/week/test_series.h"
 
@@ -255,31 +254,6 @@ void ResetForNewWeek(Game& g)
     // Every event clip may play again, and the night's damage tallies start afresh.
     static_cast<NightTallies&>(g) = NightTallies{};
 }
-
-// By e-mail the British computer rolls the week over from the German turn file it has just
-// replayed: the draws of the turn come from the seed the German computer drew into that file (a
-// file without one seeds them from the campaign it holds), so every load of one reply gives one
-// week. The program's own dice go on afterwards as they were, and the seed is spent.
-class DiceOfTheReply {
-public:
-    explicit DiceOfTheReply(Game& g)
-        : g_(g),
-          own_(g.dice.Use(
-              std::make_unique<SeededSource>(g.RollOverSeed != 0 ? g.RollOverSeed : Campaign_Digest(g))))
-    {
-    }
-    ~DiceOfTheReply()
-    {
-        g_.dice.Use(std::move(own_));
-        g_.RollOverSeed = 0;
-    }
-    DiceOfTheReply(const DiceOfTheReply&) = delete;
-    DiceOfTheReply& operator=(const DiceOfTheReply&) = delete;
-
-private:
-    Game& g_;
-    std::unique_ptr<RandomSource> own_;
-};
 
 void RollOver(Game& g)
 {

@@ -189,17 +189,22 @@ Wav ReadWav(const QString& path) {
     return wav;
 }
 
-TEST(StagedSounds, EverySoundIsPlainPcmOfItsLengthAndLoadsInQt) {
+TEST(StagedSounds, EverySoundIsPlainPcmOfItsLength) {
     for (const SoundEntry& e : ReadSoundManifest(Content + "/assets")) {
-        const QString path = StagedPath("sounds/" + e.file);
-        const Wav wav = ReadWav(path);
+        const Wav wav = ReadWav(StagedPath("sounds/" + e.file));
         EXPECT_EQ(wav.format, 1) << e.file << " is not plain PCM";
         EXPECT_EQ(wav.channels, 1) << e.file;
         EXPECT_EQ(wav.bits, 16) << e.file;
         ASSERT_GT(wav.rate, 0) << e.file;
         EXPECT_NEAR(static_cast<double>(wav.samples.size()) / wav.rate, e.seconds, 0.01) << e.file;
+    }
+}
+
+// Qt's sound effect loads each of them; it waits on the media back end (CTest label realtime).
+TEST(StagedSoundsInQt, EverySoundLoads) {
+    for (const SoundEntry& e : ReadSoundManifest(Content + "/assets")) {
         QSoundEffect effect;
-        effect.setSource(QUrl::fromLocalFile(path));
+        effect.setSource(QUrl::fromLocalFile(StagedPath("sounds/" + e.file)));
         WaitFor([&] { return effect.status() == QSoundEffect::Ready || effect.status() == QSoundEffect::Error; }, 5000);
         EXPECT_EQ(effect.status(), QSoundEffect::Ready) << e.file;
     }

@@ -262,6 +262,20 @@ int FakeMainWindow::Height(std::string_view control, int index)
     return size ? size->second : 0;
 }
 
+int FakeMainWindow::Left(std::string_view control, int index)
+{
+    Check(control, index);
+    const auto& at = State(ControlId{control, index}).position;
+    return at ? at->left : 0;
+}
+
+int FakeMainWindow::Top(std::string_view control, int index)
+{
+    Check(control, index);
+    const auto& at = State(ControlId{control, index}).position;
+    return at ? at->top : 0;
+}
+
 const ControlState& FakeMainWindow::State(ControlId control) const
 {
     static const ControlState untouched;

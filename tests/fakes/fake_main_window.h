@@ -103,6 +103,8 @@ public:
     // The size last set, or the layout size a test gave with SetSize; 0 when neither.
     int Width(std::string_view control, int index) override;
     int Height(std::string_view control, int index) override;
+    int Left(std::string_view control, int index) override;
+    int Top(std::string_view control, int index) override;
 
     // --- What tests read ---
     // The state of a control; an empty state when the engine never touched it.

@@ -3,6 +3,7 @@
 //     xvfb-run -a -s "-screen 0 1280x1024x24" build/stage/kav_window_screenshots docs/screenshots
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -108,6 +109,23 @@ int main(int argc, char** argv)
     g->PlayerSide = 2;
     ShootModal("notice_box_german");
     ShowNoticeBox(*g, "  Kavrolund", " A new ace joins the ranks of II./NJG 1", 2, 5550, 930, true);
+
+    // The longest notice and the longest question of the file window: the squadron transferred
+    // from the British command, and a turn file of another campaign.
+    g->PlayerSide = 1;
+    ShowNoticeBox(*g, "  Kavrolund", "The following units have been transferred from your command:", 0, 5550, 1600,
+                  false, {"No. 100 Squadron"});
+    // A window opened again after one was closed is mapped a moment later.
+    QElapsedTimer mapped;
+    mapped.start();
+    while (mapped.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    Shoot("notice_box_transferred");
+    dialogs.OpenNotice()->close();
+    ShootModal("question_box_another_campaign");
+    ShowAnswerBox(*g, "  Kavrolund",
+                  "This turn file belongs to another campaign than your turns saved in this folder (it is of week 44). "
+                  "Load it anyway?",
+                  "Yes/No", 1);
 
     // The About box and the planning assistant.
     dialogs.ShowAbout();

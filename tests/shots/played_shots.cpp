@@ -274,6 +274,28 @@ void ShootPlanningWeek(Player& p, const QString& side, const QString& week)
     Settle(500);
 }
 
+// The German unit list's transfer chooser, opened by its command with its list of free
+// airfields dropped down, and left again by a right click on the map, which ends the transfer.
+void ShootTransferChooser(Player& p, const QString& week)
+{
+    p.PlanningButton(5);
+    ClickMiddle(p.Window().FindWidget(kav::frmKAV::imgUnitS[1]));
+    Settle(300);
+    auto* chooser = qobject_cast<QComboBox*>(p.Window().FindWidget(kav::frmKAV::cboAirfield));
+    if (chooser) chooser->showPopup();
+    p.Shoot(QString("transfer_chooser_german_%1").arg(week));
+    if (chooser) chooser->hidePopup();
+    if (QWidget* map = p.Window().FindWidget(kav::frmKAV::picMap2)) {
+        const QPointF at(400, 300);
+        QMouseEvent press(QEvent::MouseButtonPress, at, map->mapToGlobal(at), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(map, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, map->mapToGlobal(at), Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(map, &release);
+    }
+    Settle(300);
+    p.CloseWith(11);
+}
+
 // The campaign status screen with last night's results, and the war diary its button opens.
 void ShootWarDiary(Player& p, const QString& status, const QString& diary)
 {
@@ -385,6 +407,7 @@ int main(int argc, char** argv)
                 ClickMiddle(notice->CloseMark());
         Settle(300);
         ShootPlanningWeek(p, "german", "week4");
+        ShootTransferChooser(p, "week4");
         ShootWarDiary(p, "campaign_status_german_week4_results", "war_diary_german_week3");
 
         // --- The saved British game loaded again from the set-up ---

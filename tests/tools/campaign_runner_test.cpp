@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -207,6 +208,22 @@ TEST_F(CampaignRunnerTest, AStartThatDoesNotLoadOrABadSideIsRefusedWithAMessage)
     EXPECT_EQ(outcome.message,
               (install / "start.kav").string() + ": the start file does not load: The file is damaged at line 1.");
     EXPECT_TRUE(outcome.weeks.empty());
+
+    // The staged start file with the last item of one line lost: the message names that line,
+    // not the end of the file where the items read a place out stop fitting.
+    for (const int damaged : {12, 101}) {
+        std::ifstream in(fs::path(Stage) / "start.kav", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::size_t start = 0;
+        for (int line = 1; line < damaged; ++line) start = bytes.find("\r\n", start) + 2;
+        const std::size_t end = bytes.find("\r\n", start);
+        bytes.erase(bytes.rfind(',', end), end - bytes.rfind(',', end));
+        std::ofstream(install / "start.kav", std::ios::binary) << bytes;
+        outcome = RunCampaign(o);
+        EXPECT_EQ(outcome.message, (install / "start.kav").string() +
+                                       ": the start file does not load: The file is damaged at line " +
+                                       std::to_string(damaged) + ".");
+    }
 
     o.installationFolder = (folder / "nowhere").string();
     outcome = RunCampaign(o);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -22,7 +23,10 @@
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "ports/records/mission.h"
+#include "ports/records/special_event.h"
 #include "ports/records/war_diary_file.h"
+#include "rules/campaign/email_week.h"
+#include "rules/files/turn_password.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/message_parse.h"
 #include "rules/reports/war_diary.h"
@@ -38,6 +42,7 @@
 #include "windows/dialogs/title_window.h"
 #include "windows/display/window_state.h"
 #include "windows/main/window_notifications.h"
+#include "windows/panels/game_panels.h"
 
 namespace kav::tools {
 namespace {
@@ -144,6 +149,7 @@ public:
 
     HeadlessGame headless;
     WindowNotifications windows;
+    GamePanels panels;  // in the game's services where a test opens the special events card
     PlayerAtTheFileWindow files;
     NoSetupWindow setup;
     std::vector<std::string> messageList;
@@ -579,6 +585,122 @@ TEST_F(EmailTurn, ThreeRoundsBetweenTwoInstallationsKeepBothCopiesOfTheCampaignA
         EXPECT_EQ(bg.Week, round + 1) << "the British computer rolled the week over";
         british.headless.ForgetCalls();
     }
+}
+
+// The German password's slot of a game file (section 3, item 10), and the file with that slot
+// emptied: the salted hash of a password is new at each save, the one part of two saves of one
+// turn that may differ.
+std::string GermanSlot(const std::string& file)
+{
+    const std::vector<std::string> lines = kav::testing::Lines(file);
+    return lines.size() > 2 ? kav::testing::Items(lines[2]).at(9) : std::string();
+}
+
+std::string WithoutGermanSlot(std::string file)
+{
+    const std::string slot = GermanSlot(file);
+    const std::size_t at = file.find(slot);
+    return slot.empty() || at == std::string::npos ? file : file.replace(at, slot.size(), "\"\"");
+}
+
+// Nothing when two files are the same bytes; otherwise their first line that differs.
+std::string FirstDifference(const std::string& a, const std::string& b)
+{
+    if (a == b) return {};
+    const std::vector<std::string> x = kav::testing::Lines(a), y = kav::testing::Lines(b);
+    for (std::size_t i = 0; i < std::min(x.size(), y.size()); ++i)
+        if (x[i] != y[i]) return "line " + std::to_string(i + 1) + ":\n  " + x[i] + "\n  " + y[i];
+    return std::to_string(x.size()) + " lines against " + std::to_string(y.size());
+}
+
+// The German computer plays its week from the seed the British turn file carries. The same
+// British turn, loaded twice by a program whose own dice stand elsewhere each time and played
+// with the same orders, gives one week: the special event commits the same Gruppe to daylight
+// operations, and the night, its landing weather, its bookkeeping and the seed of the reply are
+// the same, so the two replies are the same bytes but for the salted hash of the password. A
+// turn file from before the seeds plays its week from the campaign it holds, so it too gives one
+// reply. The British computer replays such a reply without a line refused and holds the German
+// computer's campaign.
+TEST_F(EmailTurn, OneBritishTurnLoadedTwiceGivesOneGermanReply)
+{
+    constexpr int16_t kDaylightFighting = 12;  // a German Gruppe loses 30 % in daylight
+    {
+        Computer british(folder / "british", messages);
+        Game& bg = british.game();
+        PlayerSide_GameType(bg, british.setup, GameTypeCode::PlayByEmail);
+        PlayerSide_Side(bg, british.setup, SideCode::British);
+        PlanGoldenRaids(british);
+        // Week 2, whose roll-over drew the daylight fighting for the German side.
+        bg.Week = 2;
+        bg.CurrentEvent = kDaylightFighting;
+        Record_Week_Event(bg);
+        ASSERT_EQ(british.SaveTurn("week2", "lion"), SaveResult::Saved);
+    }
+    const fs::path britishGames = folder / "british" / "Saved Games";
+    const std::string turn = Bytes(britishGames / "week2.raf");
+    const std::string old = kav::testing::WithoutTranscriptCodes(turn, {"169"});
+    ASSERT_LT(old.size(), turn.size()) << "the British turn file carries the seed of the German week";
+    Mail("british", "german", "week2.raf");
+    std::ofstream(folder / "german" / "Saved Games" / "week2-old.raf", std::ios::binary) << old;
+
+    NightScript orders = script;
+    orders.raids.clear();
+    std::unique_ptr<GameState> germanCopy;  // of the seeded turn's reply
+    for (const std::string name : {"week2", "week2-old"}) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> replies, events;
+        for (const uint64_t programSeed : {31u, 32u}) {
+            SCOPED_TRACE(programSeed);
+            Computer german(folder / "german", messages);
+            Game& gg = german.game();
+            gg.services.panels = &german.panels;  // the special events card carries the event out
+            gg.dice.Seed(programSeed);
+            // Each box is answered with its first button: from the second load on the player
+            // is asked whether he means the week he has played already, and then whether his
+            // reply may be saved over the one before; he does, and it may.
+            german.files.fileName = name + ".raf";
+            german.files.password = "";
+            PlayerSide_GameType(gg, german.setup, GameTypeCode::PlayByEmail);
+            PlayerSide_Side(gg, german.setup, SideCode::German);
+            ASSERT_EQ(gg.Week, 2) << messages.str();
+            ASSERT_EQ(gg.CurrentEvent, kDaylightFighting);
+            events.push_back(gg.SpecialEvents[kDaylightFighting].MSG.Trimmed());
+            EndOfSpecialEvents(gg);  // the player closes the card
+
+            std::unique_ptr<GameState> saved;
+            german.headless.onSaveCommand = [&] {
+                ASSERT_EQ(german.SaveTurn(name, "eagle"), SaveResult::Saved);
+                saved = std::make_unique<GameState>(gg);
+            };
+            RunNight(german.headless, orders);
+            ASSERT_TRUE(saved) << "the German night ends in the save of his turn file";
+            ASSERT_GE(saved->MissionResultCount, 1) << "the raids flew";
+            if (name == "week2") germanCopy = std::move(saved);
+            const std::string reply = Bytes(german.SavedGames() / (name + ".njg"));
+            const std::string slot = GermanSlot(reply);
+            ASSERT_GE(slot.size(), 2u);
+            EXPECT_TRUE(CheckPassword(slot.substr(1, slot.size() - 2), "eagle"));
+            replies.push_back(WithoutGermanSlot(reply));
+        }
+        EXPECT_NE(events[0].find("daylight operations"), std::string::npos) << events[0];
+        EXPECT_EQ(events[0], events[1]) << "the event's Gruppe";
+        EXPECT_EQ(FirstDifference(replies[0], replies[1]), "");
+    }
+
+    // The British player takes the reply of the seeded turn and watches the night.
+    Mail("german", "british", "week2.njg");
+    ASSERT_TRUE(germanCopy);
+    Computer british(folder / "british", messages);
+    Game& bg = british.game();
+    std::unique_ptr<GameState> britishLoaded;
+    british.files.afterLoad = [&] { britishLoaded = std::make_unique<GameState>(bg); };
+    messages.str("");
+    LoadReply(british, "week2.njg", "lion");
+    EXPECT_EQ(messages.str().find("could not be replayed"), std::string::npos) << messages.str();
+    EXPECT_EQ(messages.str().find("Load it anyway?"), std::string::npos) << "the answer to his turn";
+    ASSERT_TRUE(britishLoaded);
+    ExpectSameCampaign(*britishLoaded, *germanCopy, folder / "british", "the British computer took the German turn");
+    EXPECT_EQ(bg.Week, 3);
 }
 
 }  // namespace

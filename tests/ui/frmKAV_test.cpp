@@ -204,6 +204,8 @@ TEST(frmKAV, MapObjectsStartOutOfSightAndTheFrameIsTheGreyViewportBorder)
     expectOffView(kav::frmKAV::lblTarget2);
     expectOffView(kav::frmKAV::shpRCircle);
     expectOffView(kav::frmKAV::shpRCircle2);
+    expectOffView(kav::frmKAV::linTarget);
+    expectOffView(kav::frmKAV::linTarget2);
     for (int i = 1; i <= 100; ++i) {
         auto* circle = qobject_cast<kav::ui::ShapeItem*>(w.FindWidget(kav::frmKAV::shpRCircle[i]));
         EXPECT_EQ(circle->GetForm(), kav::ui::ShapeItem::Form::Circle);
@@ -252,16 +254,17 @@ TEST(frmKAV, TimersRunOnlyWhenEnabledWithAnIntervalAboveZero)
 {
     frmKAV w;
     auto* t = qobject_cast<QTimer*>(w.FindControl(kav::frmKAV::tmrGame));
+    const kav::ui::ManualClock& clock = *kav::ui::TheManualClock();
     kav::WindowControls(w).SetTimerInterval(kav::frmKAV::tmrGame, 100);
-    EXPECT_FALSE(t->isActive());
+    EXPECT_FALSE(clock.Runs(t));
     kav::WindowControls(w).SetTimerEnabled(kav::frmKAV::tmrGame, true);
-    EXPECT_TRUE(t->isActive());
+    EXPECT_TRUE(clock.Runs(t));
     kav::WindowControls(w).SetTimerInterval(kav::frmKAV::tmrGame, 0);
-    EXPECT_FALSE(t->isActive());
+    EXPECT_FALSE(clock.Runs(t));
     kav::WindowControls(w).SetTimerInterval(kav::frmKAV::tmrGame, 50);
-    EXPECT_TRUE(t->isActive());
+    EXPECT_TRUE(clock.Runs(t));
     kav::WindowControls(w).SetTimerEnabled(kav::frmKAV::tmrGame, false);
-    EXPECT_FALSE(t->isActive());
+    EXPECT_FALSE(clock.Runs(t));
 }
 
 // A picture number or file the game has no asset for, and a control the window lacks, are

@@ -7,13 +7,16 @@
 #include <QImage>
 #include <algorithm>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include "ports/controls/controls.h"
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "ports/records/aircraft_type.h"
+#include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "tests/ui/manual_clock_in_use.h"
 #include "ui/main/frmKAV.h"
@@ -104,6 +107,47 @@ TEST_F(InfoWindowOnScreen, HeaderRowAndStatusClicksReachTheCore)
 // turn, lies exactly over the title it repeats: the same lit pixels, whole, yellow, with nothing
 // of the white title under it showing. On the German black header a lit pixel is any bright
 // one, and white shows as blue light, which yellow has none of.
+// The transfer chooser shows the Gruppe's airfield from its first letter, though the name comes
+// with the blanks of its 20 characters ("euruppin" once), and it and its list show the longest
+// airfield's name whole ("Wiesb...nheim" once), inside the command panel.
+TEST_F(InfoWindowOnScreen, TheTransferChooserShowsEachAirfieldWhole)
+{
+    for (const auto& [t, name] : {std::pair{73, "Neuruppin"}, {89, "Wiesbaden-Erbenheim"}, {56, "Kassel-Rothwesten"}}) {
+        game.Targets[t].Kind = kav::KindCode::Airfield;
+        game.Targets[t].Name = name;
+    }
+    game.Units[1].BaseAirfield = 73;
+    game.Targets[73].StationedUnit = 1;
+    game.GermanCP = 5;
+    kav::View_Info(game);
+    kav::imgUnitS_Click(game, 1);
+    auto* chooser = Find<QComboBox>(kav::frmKAV::cboAirfield);
+    ASSERT_TRUE(chooser->isVisible());
+    ASSERT_EQ(chooser->count(), 2);
+    QLineEdit* edit = chooser->lineEdit();
+    EXPECT_EQ(edit->text().trimmed(), "Neuruppin");
+    window.grab();
+    const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    EXPECT_LE(cursor.left(), edit->contentsRect().left() + 3) << "the name's first letter at the box's left";
+
+    const QFontMetrics fm(chooser->font());
+    const int longest = fm.horizontalAdvance("Wiesbaden-Erbenheim");
+    QStyleOptionComboBox option;
+    option.initFrom(chooser);
+    option.editable = true;
+    const QRect field = chooser->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, chooser);
+    EXPECT_GE(field.width(), longest + 4) << "the longest name fits the box";
+    EXPECT_GE(chooser->width(), 110) << "never narrower than its design";
+    EXPECT_LE(chooser->geometry().right(), chooser->parentWidget()->width() - 1) << "inside the command panel";
+
+    chooser->showPopup();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(chooser->view()->textElideMode(), Qt::ElideNone);
+    EXPECT_GE(chooser->view()->viewport()->width(), chooser->view()->sizeHintForColumn(0)) << "the list shows each item whole";
+    chooser->hidePopup();
+}
+
 TEST_F(InfoWindowOnScreen, TheYellowSortTitleLiesExactlyOverItsColumnTitle)
 {
     auto* header = Find<QLabel>(kav::frmKAV::lblHeader);

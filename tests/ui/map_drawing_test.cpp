@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPixmap>
 #include <QTest>
 #include <cmath>
@@ -43,6 +44,7 @@
 #include "windows/display/window_state.h"
 #include "windows/main/situation_display.h"
 #include "windows/main/window_timers.h"
+#include "windows/panels/info_window.h"
 
 namespace {
 
@@ -237,6 +239,60 @@ TEST_F(MapDrawing, TheRingsColourLiesAtItsRadiusOnBothMapsAndTheMarkersOnTheWorl
     EXPECT_EQ(Pixel(world, 40, 20), 0x00FF00u);
     EXPECT_EQ(Pixel(world, 20, 40), 0xFF0000u);
     EXPECT_EQ(Pixel(world, 38, 18), 0x000000u);
+}
+
+// The Gruppe the player picks in the unit list is shown beside it with its range ring on both
+// maps; when he closes the list with its close button the ring leaves the maps with it.
+TEST_F(MapDrawing, AGruppesRangeRingLeavesTheMapsWithTheUnitList)
+{
+    kav::test::StartStagedCampaign(g, fakes.platform);
+    frmKAV played(g);  // the window the player clicks, on this game
+    played.show();
+    g.PlayerSide = kav::SideCode::German;
+    g.GamePhase = kav::GamePhaseCode::Planning;
+    g.ShowRanges = -1;
+    kav::Load_Map(g);
+    int gruppe = 0;
+    for (int u = 1; u <= 30 && gruppe == 0; ++u)
+        if (kav::Unit_Is_Available(g, u, kav::SideCode::German) && g.Units[u].BaseAirfield > 0 &&
+            g.Units[u].Status == kav::StatusCode::Alert && kav::Unit_Range(g, u) > 4)
+            gruppe = u;
+    ASSERT_GT(gruppe, 0);
+    Windows(g).InfoListKind = kav::InfoList::Units;
+    kav::View_Info(g);
+    auto* list = static_cast<QListWidget*>(played.FindWidget(kav::frmKAV::lstInfo));
+    int row = 0;
+    while (row < list->count() && g.UnitListMap.At(row + 1) != gruppe) ++row;
+    ASSERT_LT(row, list->count());
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    ASSERT_EQ(g.SelectedUnit, gruppe);
+
+    // Where the ring crosses the axes through the Gruppe's airfield, on each map.
+    const kav::Target& base = g.Targets[g.Units[gruppe].BaseAirfield];
+    const double r = kav::RoundHalfEven((kav::Unit_Range(g, gruppe) - 3) / 2.0 * 100.0);
+    auto ringColours = [&] {
+        std::vector<QRgb> colours;
+        const QImage large = static_cast<QLabel*>(played.FindWidget(kav::frmKAV::picMap))->pixmap().toImage();
+        const QImage overview = static_cast<QLabel*>(played.FindWidget(kav::frmKAV::picMap2))->pixmap().toImage();
+        for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const double x = base.X + dx * r, y = base.Y + dy * r;
+            if (large.rect().contains(int(x), int(y))) colours.push_back(Pixel(large, x, y));
+            const double hx = base.X / 2 + dx * r / 2, hy = base.Y / 2 + dy * r / 2;
+            if (overview.rect().contains(int(hx), int(hy))) colours.push_back(Pixel(overview, hx, hy));
+        }
+        return colours;
+    };
+    const std::vector<QRgb> shown = ringColours();
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), 0x00FF00u), static_cast<long>(shown.size())) << "no ring drawn";
+
+    QWidget* close = played.FindWidget(kav::frmKAV::imgExit[7]);
+    ASSERT_TRUE(close->isVisible());
+    QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_FALSE(played.FindWidget(kav::frmKAV::picInfo)->isVisible()) << "the list did not close";
+    const std::vector<QRgb> left = ringColours();
+    EXPECT_EQ(std::count(left.begin(), left.end(), 0x00FF00u), 0) << "the ring stayed on the maps";
 }
 
 // The overview disables the world map (its clicks then do nothing), and a new campaign starts

@@ -1,7 +1,9 @@
 // The sound and video layer on Qt Multimedia: the sound buffers play, loop and stop for real
 // when a sound server is there (scripts/test starts one with a null sink) and stay silent
 // without one; event clips play in the main window's video panel from the core's Play_Video,
-// and the panel's handlers end them. The staged installation folder holds the real files.
+// and the panel's handlers end them. The staged installation folder holds the real files. The
+// real players are tested in the suites labelled realtime; elsewhere the clips play nowhere, for
+// a second on the test's clock.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
@@ -26,6 +29,7 @@
 #include "ports/records/unit.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "tests/ui/manual_clock_in_use.h"
+#include "tests/ui/silent_media.h"
 #include "ui/main/frmKAV.h"
 #include "ui/main/media_layer.h"
 #include "ui/media/sound_buffers.h"
@@ -90,8 +94,9 @@ TEST(SoundBuffers, VolumeInHundredthsOfADecibel)
 }
 
 // Without a sound server the buffers stay empty and every call returns at once.
-TEST(SoundBuffers, WithoutASoundDeviceEverythingIsSilentAndNothingWaits)
+TEST(SoundBuffersWithoutADevice, EverythingIsSilentAndNothingWaits)
 {
+    kav::test::QtMediaInUse qt;
     SoundBuffers b(kStage);
     if (b.HasOutput()) GTEST_SKIP() << "this machine has a sound output";
     QElapsedTimer t;
@@ -115,6 +120,7 @@ protected:
     {
         return WaitFor([&] { return buffers.Effect(buffer)->status() == QSoundEffect::Ready; }, 5000);
     }
+    kav::test::QtMediaInUse qt;
     SoundBuffers buffers{kStage};
 };
 
@@ -164,11 +170,14 @@ TEST_F(RealSound, ANewFileInABufferCutsTheOldSoundOff)
     EXPECT_FALSE(buffers.Effect(31)->isPlaying());
 }
 
-// The main window with the real layer behind a game, German side, normal speed.
+// The main window with the layer behind a game, German side, normal speed: with Qt's players,
+// or with clips that play nowhere.
 class VideoPanel : public ::testing::Test {
 protected:
-    explicit VideoPanel(const QString& folder = kStage)
+    enum class Players { Qt, Silent };
+    explicit VideoPanel(const QString& folder = kStage, Players players = Players::Qt)
     {
+        if (players == Players::Qt) qt.emplace();
         g->services.mainWindow = &window;
         // The clip panel is the window's: the rules tell it of each clip.
         g->services.notifications = &notifications;
@@ -184,9 +193,10 @@ protected:
     QWidget* Surface() { return window.FindWidget(kav::frmKAV::picVideo); }
     QString Label() { return static_cast<QLabel*>(window.FindWidget(kav::frmKAV::Label2))->text(); }
     QString Caption() { return static_cast<QLabel*>(window.FindWidget(kav::frmKAV::lblVideo))->text(); }
-    QMediaPlayer& Player() { return media->Clips().Player(); }
+    QMediaPlayer& Player() { return *media->Clips().findChild<QMediaPlayer*>(); }
 
-    // The video timer runs on it; the clips play in real time.
+    std::optional<kav::test::QtMediaInUse> qt;
+    // The video timer runs on it; Qt's clips play in real time.
     kav::test::ManualClockInUse clock;
     std::unique_ptr<Game> g = std::make_unique<Game>();
     kav::WindowNotifications notifications;
@@ -244,10 +254,49 @@ TEST_F(VideoPanel, AClickStopsTheClipAtOnce)
     EXPECT_TRUE(Frame()->isVisible()) << "the next clip plays at once";
 }
 
+// The same panel with clips that play nowhere, for a second of the test's clock.
+class VideoPanelOnTheTestClock : public VideoPanel {
+protected:
+    VideoPanelOnTheTestClock() : VideoPanel(kStage, Players::Silent) {}
+    bool Playing() { return static_cast<kav::test::SilentClip&>(media->Clips().Source()).Playing(); }
+};
+
+// The clip's end reaches the core through the layer: it closes the player and hides the panel,
+// and only the video timer lets the next clip in. A click stops a clip at once, and the clip it
+// stopped ends nothing later.
+TEST_F(VideoPanelOnTheTestClock, AClipsEndAndAClickReachTheCore)
+{
+    kav::Play_Video(*g, 35, 0, 0, 3);  // Pauke1, 3.1 seconds
+    ASSERT_TRUE(media->Clips().IsOpen());
+    EXPECT_TRUE(Playing());
+    clock.Advance(kav::test::SilentClip::kPlayMs - 1);
+    EXPECT_TRUE(Frame()->isVisible());
+    clock.Advance(1);
+    EXPECT_FALSE(Frame()->isVisible()) << "the end of the clip hides the panel";
+    EXPECT_FALSE(media->Clips().IsOpen()) << "the end closes the player";
+    EXPECT_EQ(g->VideoPlaying, -1) << "only the video timer lets the next clip in";
+    clock.Advance(3100 + 2000);
+    ASSERT_EQ(g->VideoPlaying, 0);
+
+    kav::Play_Video(*g, 36, 2, 0, 3);  // Pauke2
+    ASSERT_TRUE(Playing());
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, QPoint(80, 70));
+    EXPECT_FALSE(Frame()->isVisible());
+    EXPECT_FALSE(Playing());
+    EXPECT_EQ(g->VideoPlaying, 0);
+    clock.Advance(kav::test::SilentClip::kPlayMs / 2);
+    kav::Play_Video(*g, 37, 2, 0, 3);
+    EXPECT_TRUE(Frame()->isVisible()) << "the next clip plays at once";
+    clock.Advance(kav::test::SilentClip::kPlayMs - 1);
+    EXPECT_TRUE(Frame()->isVisible()) << "the stopped clip's time does not end the next";
+    clock.Advance(1);
+    EXPECT_FALSE(Frame()->isVisible());
+}
+
 class VideoPanelWithoutClips : public VideoPanel {
 protected:
     // A folder with no clips in it.
-    VideoPanelWithoutClips() : VideoPanel(QDir::tempPath() + "/kav-no-such-installation") {}
+    VideoPanelWithoutClips() : VideoPanel(QDir::tempPath() + "/kav-no-such-installation", Players::Silent) {}
 };
 
 // Every caption of a clip shows whole inside the frame, whose right edge cuts the caption strip:

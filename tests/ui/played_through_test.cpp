@@ -12,9 +12,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QByteArray>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -47,6 +50,7 @@
 #include "ui/dialogs/frmAMessage.h"
 #include "ui/dialogs/frmAnswer.h"
 #include "ui/dialogs/frmGLevel.h"
+#include "ui/dialogs/frmKAVAbout.h"
 #include "ui/dialogs/frmKAVCP.h"
 #include "ui/dialogs/frmKAVFile.h"
 #include "ui/dialogs/frmKAVOptions.h"
@@ -57,6 +61,7 @@
 #include "ui/dialogs/game_dialogs.h"
 #include "ui/main/frmKAV.h"
 #include "ui/main/mouse_hook.h"
+#include "ui/media/display_mode.h"
 #include "ui/platform.h"
 #include "windows/display/map_clicks.h"
 #include "windows/display/window_state.h"
@@ -716,10 +721,15 @@ TEST(PlayedThrough, ThreeWeeksOfTheBritishSide)
         }
         auto* targets = p.Control<QComboBox>(kav::frmKAV::cboTargets);
         if (week == 1) {
-            // The assistant came up with the planner. After a click on the target box's text,
-            // closing the assistant leaves the plan as it stands; the closed box does not hold
-            // the keyboard.
+            // The assistant came up with the planner. A click on the target box's text opens
+            // its list, as a click anywhere on a drop-down list does; shut again without a pick,
+            // the box leaves the plan as it stands and does not hold the keyboard, and closing
+            // the assistant leaves the plan as it stands too.
             p.Click(targets);
+            EXPECT_TRUE(targets->view()->isVisible()) << "a click on the target's text left its list shut";
+            QTest::keyClick(targets->view(), Qt::Key_Escape);
+            EXPECT_FALSE(targets->view()->isVisible());
+            EXPECT_EQ(PlanShown(p), plan) << "the target box opened by its text and shut";
             EXPECT_FALSE(targets->hasFocus());
             p.Shoot("planner-before-the-assistant-closed.png");
             std::vector<QWidget*> others = p.OtherWindows();
@@ -1028,6 +1038,299 @@ TEST(PlayedThrough, TheGermanNightsCountersAndAnInterceptDuringThePause)
         EXPECT_EQ(caption(kav::frmKAV::lblMHeading), "Heading:");
         EXPECT_EQ(p.Control<QListWidget>(kav::frmKAV::lstInterceptors)->count(), 0);
     }
+    EXPECT_EQ(p.processEnds, 0);
+}
+
+// --- No window left black ---
+
+// A screen the size of the game: the display mode puts its black screen behind the game, as it
+// does on every screen that holds the game.
+class GameSizedScreen : public ui::DisplayScreen {
+public:
+    QRect Geometry() override { return {0, 0, 1024, 768}; }
+    void ShowBox(const QString&, const QString&) override {}
+};
+
+// A window opened over `front` belongs to it, so that the desktop keeps it over `front`.
+void ExpectOver(const QWidget* w, const QWidget* front, const std::string& what)
+{
+    ASSERT_NE(w->windowHandle(), nullptr) << what;
+    EXPECT_EQ(w->windowHandle()->transientParent(), front->windowHandle())
+        << what << " does not belong to " << Name(front);
+}
+
+// After a window over `front` has closed, `front` is shown and is the active window: the
+// player's clicks and keys reach it, and the desktop shows it, not the black screen behind it.
+void ExpectInFront(const QWidget* front, const std::string& after)
+{
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(front->isVisible()) << Name(front) << " is not shown after " << after;
+    EXPECT_EQ(QApplication::activeWindow(), front)
+        << Name(QApplication::activeWindow()) << " is active after " << after << ", not " << Name(front);
+}
+
+// The windows that were reported to leave the screen black under a real window manager, and the
+// windows on the way there, each closed as the player closes it: the About box and the options
+// over the set-up, the British e-mail turn (the scenario settings, the question and the save
+// window), and the German e-mail turn, whose war diary opens over the set-up after his turn file
+// is saved.
+TEST(PlayedThrough, NoWindowLeavesTheScreenBlack)
+{
+    Player p;
+    GameSizedScreen screen;
+    ui::DisplayMode mode(screen);
+    mode.Init_DirectDraw(p.window);
+    ASSERT_TRUE(mode.IsFullScreen());
+    QTest::keyClick(p.window.TitleWindow(), Qt::Key_Escape);
+    ui::frmPlayerSide* setup = p.dialogs.OpenPlayerSide();
+    ASSERT_NE(setup, nullptr);
+    ExpectInFront(setup, "the title");
+
+    p.Click(setup->Control(kav::frmPlayerSide::imgMMenu[21]));
+    ui::frmKAVAbout* about = p.dialogs.OpenAbout();
+    ASSERT_NE(about, nullptr) << "the About box did not open";
+    ExpectOver(about, setup, "the About box");
+    p.Click(about->OkButton());
+    ExpectInFront(setup, "the About box closed with OK");
+
+    bool optionsShown = false;
+    p.answer = [&](QWidget* w) {
+        auto* options = qobject_cast<ui::frmKAVOptions*>(w);
+        ASSERT_NE(options, nullptr) << Name(w);
+        ExpectOver(options, setup, "the options");
+        optionsShown = true;
+        p.Click(options->OkButton());
+    };
+    p.Click(setup->Control(kav::frmPlayerSide::imgMMenu[15]));
+    EXPECT_TRUE(optionsShown);
+    ExpectInFront(setup, "the options closed with OK");
+
+    // The British turn: a new game by e-mail, its planning ended at once and the turn file saved.
+    p.Click(setup->Control(kav::frmPlayerSide::imgPOption[4]));
+    p.Click(setup->Control(kav::frmPlayerSide::imgside[SideCode::British]));
+    p.answer = [&](QWidget* w) {
+        auto* scenario = qobject_cast<ui::frmGLevel*>(w);
+        ASSERT_NE(scenario, nullptr) << Name(w);
+        ExpectOver(scenario, setup, "the scenario settings");
+        p.Click(scenario->OkButton());
+    };
+    p.Click(setup->Control(kav::frmPlayerSide::imgNGame[0]));
+    ExpectInFront(&p.window, "the scenario settings closed with OK");
+    // The turn file is saved under a typed name; a box on the way there is answered as it comes.
+    bool saved = false;
+    std::function<void(QWidget*)> saveTurn = [&](QWidget* w) {
+        auto* file = qobject_cast<ui::frmKAVFile*>(w);
+        if (!file) {
+            ExpectOver(w, &p.window, Name(w));
+            if (auto* box = qobject_cast<ui::frmAnswer*>(w)) p.Click(box->Button(box->Button(2)->isVisible() ? 2 : 1));
+            else p.CloseWindow(w);
+            p.answer = saveTurn;
+            return;
+        }
+        ExpectOver(file, &p.window, "the save window");
+        p.Click(file->NameBox());
+        QTest::keyClicks(file->NameBox(), "Mail");
+        p.Click(file->OkButton());
+        saved = file->Wrote();
+    };
+    p.answer = saveTurn;
+    p.Click(kav::frmKAV::imgPButton[6]);
+    ASSERT_TRUE(saved) << "the British turn file was not saved";
+    ASSERT_TRUE(setup->isVisible()) << "no set-up after the British turn";
+    ExpectInFront(setup, "the British turn file saved");
+
+    // The German turn: the British turn file loaded, the night played, his turn file saved.
+    p.Click(setup->Control(kav::frmPlayerSide::imgPOption[4]));
+    p.answer = [&](QWidget* w) {
+        auto* file = qobject_cast<ui::frmKAVFile*>(w);
+        ASSERT_NE(file, nullptr) << Name(w);
+        ExpectOver(file, setup, "the load window");
+        const auto rows = file->Files()->findItems("Mail", Qt::MatchStartsWith);
+        ASSERT_FALSE(rows.isEmpty()) << "the British turn file is not listed";
+        p.PickRow(file->Files(), file->Files()->row(rows.front()));
+        p.Click(file->OkButton());
+    };
+    p.Click(setup->Control(kav::frmPlayerSide::imgside[SideCode::German]));
+    ASSERT_TRUE(p.window.isVisible()) << "the British turn file was not loaded";
+    ExpectInFront(&p.window, "the British turn file loaded");
+    saved = false;
+    p.answer = saveTurn;
+    p.Click(kav::frmKAV::imgPButton[6]);
+    for (int step = 0; step < 2000 && !saved; ++step) p.Wait(250);
+    ASSERT_TRUE(saved) << "the German turn file was not saved";
+    ASSERT_TRUE(setup->isVisible()) << "no set-up after the German turn";
+    ui::frmKAVReport* diary = p.dialogs.OpenWarDiary();
+    ASSERT_NE(diary, nullptr) << "no war diary after the German turn";
+    ExpectOver(diary, setup, "the war diary");
+    p.CloseWindow(diary);
+    ExpectInFront(setup, "the war diary closed with its x");
+    EXPECT_EQ(p.processEnds, 0);
+}
+
+// --- A game by e-mail ---
+
+// The file window of a turn as the player fills it in: to load, the file `name` picked in the
+// list; to save, `name` typed; then the password typed and OK.
+void UseTurnFileWindow(Player& p, QWidget* w, const QString& name, const QString& password)
+{
+    auto* file = qobject_cast<ui::frmKAVFile*>(w);
+    ASSERT_NE(file, nullptr) << Name(w);
+    if (file->NameBox()->isVisible()) {
+        p.Click(file->NameBox());
+        file->NameBox()->selectAll();
+        QTest::keyClicks(file->NameBox(), name);
+    } else {
+        const auto rows = file->Files()->findItems(name, Qt::MatchStartsWith);
+        ASSERT_FALSE(rows.isEmpty()) << name.toStdString() << " is not listed";
+        p.PickRow(file->Files(), file->Files()->row(rows.front()));
+    }
+    p.Click(file->PasswordBox());  // a click empties it
+    QTest::keyClicks(file->PasswordBox(), password);
+    p.Click(file->OkButton());
+}
+
+// What the player does with the windows that come up until the file window of a turn: each box
+// answered with Yes or OK (and its message kept in `boxes`), then the file window filled in
+// (UseTurnFileWindow), which sets `done`.
+std::function<void(QWidget*)> UpToTheTurnFile(Player& p, const QString& name, const QString& password, bool& done,
+                                              std::vector<std::string>& boxes)
+{
+    return [&p, name, password, &done, &boxes](QWidget* w) {
+        if (auto* box = qobject_cast<ui::frmAnswer*>(w)) {
+            boxes.push_back(box->Message()->text().toStdString());
+            p.answer = UpToTheTurnFile(p, name, password, done, boxes);
+            ui::PictureButton* yes = box->Button(2);
+            p.Click(yes && yes->isVisible() ? yes : box->Button(1));
+            return;
+        }
+        UseTurnFileWindow(p, w, name, password);
+        done = true;
+    };
+}
+
+// The set-up, after the title or a saved turn file, looked at for a moment (the way back to it
+// ends meanwhile with a fresh campaign), and "Start a Play-by-Email Game" chosen.
+ui::frmPlayerSide* ChooseGameByEmail(Player& p)
+{
+    p.Wait(250);
+    ui::frmPlayerSide* setup = p.dialogs.OpenPlayerSide();
+    if (setup == nullptr || !setup->isVisible()) return ADD_FAILURE() << "no set-up", nullptr;
+    p.Click(setup->Control(kav::frmPlayerSide::imgPOption[GameTypeCode::PlayByEmail]));
+    return setup;
+}
+
+// The German player's week by e-mail, the same way each time: the British turn file `raf`
+// loaded from the set-up with his empty password (every question answered Yes), a Gruppe's
+// status set in the Gruppen list, the night ended at the fastest speed with a patrol ordered
+// as soon as one can be, and his turn file saved as `njg`, which takes him back to the set-up.
+void PlayTheGermanTurn(Player& p, const QString& raf, const QString& njg)
+{
+    ui::frmPlayerSide* setup = ChooseGameByEmail(p);
+    ASSERT_NE(setup, nullptr);
+    bool loaded = false;
+    std::vector<std::string> boxes;
+    p.answer = UpToTheTurnFile(p, raf, "", loaded, boxes);
+    p.Click(setup->Control(kav::frmPlayerSide::imgside[SideCode::German]));
+    p.answer = nullptr;
+    ASSERT_TRUE(loaded) << ::testing::PrintToString(boxes);
+    p.CloseOtherWindows();
+    ASSERT_TRUE(p.window.isVisible());
+    ASSERT_EQ(p.game.PlayerSide, SideCode::German);
+    ASSERT_EQ(p.game.GamePhase, GamePhaseCode::Planning);
+    ASSERT_GE(p.game.Missions[31].MissionType, 1) << "the British raid came with the turn file";
+    ChangeAGruppesStatus(p, 2);
+
+    p.Click(kav::frmKAV::imgPButton[6]);
+    bool fast = false, ordered = false, saved = false;
+    for (int step = 0; step < 4000 && !saved; ++step) {
+        const bool night = p.game.GamePhase == GamePhaseCode::PulseResolving ||
+                           p.game.GamePhase == GamePhaseCode::BetweenPulses;
+        if (night && !fast && p.Shown(kav::frmKAV::imgMMenu[18])) {
+            p.Click(kav::frmKAV::imgMMenu[18]);
+            fast = true;
+        }
+        if (night && !ordered) ordered = OrderAPatrol(p);
+        // The night's end opens the save window of the turn file.
+        p.answer = UpToTheTurnFile(p, njg, "", saved, boxes);
+        p.Wait(250);
+        p.answer = nullptr;
+        if (!saved) p.CloseOtherWindows();
+    }
+    EXPECT_TRUE(fast) << "the night never ran";
+    EXPECT_TRUE(ordered) << "no patrol could be ordered";
+    EXPECT_TRUE(saved) << "the night did not end in the save of the turn file";
+}
+
+// Both sides by e-mail at one computer: the British player plans week 1 and saves his turn
+// file; the German player plays the night from it and saves his reply, which takes him back to
+// the set-up, loads the British turn file again, gives the same orders and saves his reply
+// again. The program's own dice stand elsewhere the second time (the first night drew from
+// them), yet the week comes from the British turn file: the two replies are the same bytes. The
+// British player then watches the reply played back and goes on to week 2.
+TEST(PlayedThrough, BothSidesByEmailAndTheGermanTurnLoadedTwiceGivesOneReply)
+{
+    Player p;
+    QWidget* title = p.window.TitleWindow();
+    ASSERT_NE(title, nullptr);
+    QTest::keyClick(title, Qt::Key_Escape);
+    ui::frmPlayerSide* setup = ChooseGameByEmail(p);
+    ASSERT_NE(setup, nullptr);
+    p.Click(setup->Control(kav::frmPlayerSide::imgside[SideCode::British]));
+    p.Click(setup->Control(kav::frmPlayerSide::imgNGame[0]));
+    ASSERT_EQ(p.game.GameType, GameTypeCode::PlayByEmail);
+    ASSERT_EQ(p.game.PlayerSide, SideCode::British);
+    p.Click(kav::frmKAV::imgPButton[2]);
+    PlanARaid(p, 3);
+    p.CloseOtherWindows();
+    p.Click(kav::frmKAV::imgExit[6]);
+    bool saved = false;
+    std::vector<std::string> boxes;
+    p.answer = UpToTheTurnFile(p, "mail1", "lion", saved, boxes);
+    p.Click(kav::frmKAV::imgPButton[6]);
+    p.answer = nullptr;
+    ASSERT_TRUE(saved) << "the British planning did not end in the save of the turn file; boxes: "
+                       << ::testing::PrintToString(boxes);
+    ASSERT_TRUE(QFile::exists(p.installation.Path("Saved Games/mail1.raf")));
+
+    PlayTheGermanTurn(p, "mail1.raf", "mail1");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const QString reply = p.installation.Path("Saved Games/mail1.njg");
+    QFile first(reply);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    const QByteArray firstReply = first.readAll();
+    first.close();
+    p.Shoot("email-german-reply-saved.png");
+
+    PlayTheGermanTurn(p, "mail1.raf", "mail1");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    QFile second(reply);
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    const QList<QByteArray> firstLines = firstReply.split('\n'), secondLines = second.readAll().split('\n');
+    second.close();
+    // The first line that differs, if any.
+    qsizetype line = 0;
+    while (line < firstLines.size() && line < secondLines.size() && firstLines[line] == secondLines[line]) ++line;
+    EXPECT_TRUE(line == firstLines.size() && line == secondLines.size())
+        << "the turn file loaded twice gave two replies, from line " << line + 1 << ":\n  "
+        << firstLines.value(line).toStdString() << "\n  " << secondLines.value(line).toStdString();
+
+    // The British player takes the reply and watches the night.
+    setup = ChooseGameByEmail(p);
+    ASSERT_NE(setup, nullptr);
+    p.Click(setup->Control(kav::frmPlayerSide::imgside[SideCode::British]));
+    bool loaded = false;
+    p.answer = UpToTheTurnFile(p, "mail1.njg", "lion", loaded, boxes);
+    p.Click(setup->Control(kav::frmPlayerSide::imgNGame[1]));
+    p.answer = nullptr;
+    EXPECT_TRUE(loaded) << ::testing::PrintToString(boxes);
+    for (int step = 0; step < 40 && p.game.Week < 2; ++step) {
+        p.Wait(250);
+        p.CloseOtherWindows();
+    }
+    EXPECT_EQ(p.game.Week, 2) << "the replay did not roll the week over";
+    EXPECT_EQ(p.game.PlayerSide, SideCode::British);
+    CloseSpecialEvents(p);
+    ExpectPlanningMenuAlone(p, "the British week 2 after the replay");
     EXPECT_EQ(p.processEnds, 0);
 }
 

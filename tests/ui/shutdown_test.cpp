@@ -13,6 +13,7 @@
 #include "rules/protocol/message_codec.h"
 #include "rules/reports/war_diary.h"
 #include "tests/ui/started_window.h"
+#include "ui/platform.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ TEST(ShutDown, ANightCutShortKeepsItsDiaryAndNothingIsSaved)
     QFile diary(copy.Path("data/Radio.txt"));
     ASSERT_TRUE(diary.open(QIODevice::ReadOnly));
     EXPECT_EQ(diary.readAll(), "2200 hrs: the main force crosses the coast\r\n2210 hrs: a Gruppe is scrambled\r\n");
-    EXPECT_FALSE(qobject_cast<QTimer*>(s.window.FindControl(kav::frmKAV::tmrGame))->isActive());
+    ASSERT_NE(kav::ui::TheManualClock(), nullptr);
+    EXPECT_FALSE(kav::ui::TheManualClock()->Runs(qobject_cast<QTimer*>(s.window.FindControl(kav::frmKAV::tmrGame))));
     EXPECT_EQ(g.gameFilesSaved, 0);
     EXPECT_TRUE(QDir(copy.Path("Saved Games")).isEmpty());
     QFile start(copy.Path("start.kav"));

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QRect>
 #include <QTest>
 #include <QTimer>
 
@@ -49,15 +50,20 @@ TEST(StartUp, LeavesTheTitleUpTheMainWindowHiddenAndANewCampaignInMemory)
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
 
-    // Loading the campaign placed the cities' icons, labels and circles on both maps.
+    // Loading the campaign placed the cities' icons, labels and circles on both maps; a city the
+    // overview's view does not show has its name on the large map only.
+    const QWidget* overview = s.window.FindWidget(kav::frmKAV::picMap2);
+    const QRect overviewSeen(-overview->x(), -overview->y(), overview->parentWidget()->width(),
+                             overview->parentWidget()->height());
     int cities = 0;
     for (int i = 1; i <= 100; ++i) {
         if (g.Targets[i].Kind != kav::KindCode::City) continue;
         ++cities;
         using namespace kav::frmKAV;
-        for (kav::ControlId c : std::initializer_list<kav::ControlId>{
-                 imgTarget[i], imgTarget2[i], lblTarget[i], lblTarget2[i], shpRCircle[i]})
+        for (kav::ControlId c : std::initializer_list<kav::ControlId>{imgTarget[i], imgTarget2[i], lblTarget[i], shpRCircle[i]})
             EXPECT_FALSE(Parked(s.window.FindWidget(c))) << c.name << "(" << i << ")";
+        const bool seenOnTheOverview = overviewSeen.intersects(s.window.FindWidget(imgTarget2[i])->geometry());
+        EXPECT_EQ(Parked(s.window.FindWidget(lblTarget2[i])), !seenOnTheOverview) << "lblTarget2(" << i << ")";
     }
     EXPECT_GT(cities, 20);
 

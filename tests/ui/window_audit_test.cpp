@@ -9,9 +9,17 @@
 //     (kIntendedOverlaps below), and a mark on a title strip stays clear of the strip's text;
 //   - a list is seen whole and shows its scroll bar when its rows do not fit; the night's
 //     reports keep the newest in view; the file window's folder list shows its folder;
+//   - every line of a list, every item of a chooser's drop-down list and the text a chooser
+//     shows are whole: not shortened with an ellipsis, cut at an edge or scrolled out of view;
+//   - the labels the campaign chart places on its picture (the last week's values, the weeks'
+//     illumination, the average die rolls) stay inside the picture, lie over no other label,
+//     and the value labels stand inside the plot, clear of the captions the picture holds
+//     under its zero line and over its frame;
 //   - its place, size, colour and type, and its window's size, are those of the window's layout
 //     (kLayout below);
-//   - its text is of the game's Windows-1252 character set.
+//   - its text is of the game's Windows-1252 character set;
+//   - on the map shown, the airfields' and cities' names read clear of each other, of the icons
+//     and of the map's edge (CheckMapNames, tests/ui/map_names.h).
 // Every finding names the state, the window and the control. The test fails on any finding.
 //
 // The states, one process a test:
@@ -24,7 +32,11 @@
 //     closing screen;
 //   - a campaign the computer plays on both sides, headless, loaded in a middle week and at its
 //     end for either side (the status screen and its chart, the new-aircraft notice, a notice);
-//   - a game by e-mail through both turn files and the British player's replay of the night;
+//   - a game by e-mail through both turn files and the British player's replay of the night,
+//     a turn of another week and one of another campaign loaded;
+//   - every box and notice no state above reaches, each shown by the game's own procedure with
+//     its longest text (the weekly notices, a new ace, the demand not met, the unit commands'
+//     messages, file errors, a network game's boxes, the new-aircraft notice);
 //   - the host, join, chat and status windows of one computer, and of two computers over a
 //     session on this machine, with the box that tells the host the two computers disagree
 //     (CTest label realtime).
@@ -43,8 +55,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -66,19 +82,37 @@
 #include "ports/controls/session_windows_controls.h"
 #include "ports/controls/setup_windows_controls.h"
 #include "ports/game.h"
+#include "ports/records/aircraft_type.h"
+#include "ports/records/mission.h"
+#include "ports/records/target.h"
+#include "ports/records/unit.h"
+#include "ports/services/do_nothing_services.h"
+#include "rules/campaign/demand_checks.h"
+#include "rules/campaign/force_recovery.h"
+#include "rules/campaign/reinforcements.h"
+#include "rules/campaign/replacements.h"
+#include "rules/campaign/unit_rules.h"
+#include "rules/files/file_helpers.h"
+#include "rules/protocol/dispatcher.h"
+#include "rules/protocol/message_codec.h"
+#include "rules/protocol/session_layer.h"
+#include "rules/savegame/file_transfer.h"
 #include "rules/week/game_tick.h"
 #include "tests/support/game_timer.h"
 #include "tests/ui/catalogue_lookup.h"
 #include "tests/rules/net/network_pair_fixture.h"
 #include "tests/ui/manual_clock_in_use.h"
+#include "tests/ui/map_names.h"
 #include "tests/ui/net/loopback_session.h"
 #include "tests/ui/started_window.h"
 #include "tools/campaign/campaign_runner.h"
 #include "ui/controls/lines_and_shapes.h"
 #include "ui/dialogs/frmPlayerSide.h"
+#include "ui/dialogs/frmAMessage.h"
 #include "ui/dialogs/frmKAVAbout.h"
 #include "ui/dialogs/frmKAVReport.h"
 #include "ui/dialogs/game_dialogs.h"
+#include "ui/info/info_list_cells.h"
 #include "ui/main/frmKAV.h"
 #include "ui/net/frmKAVCommo.h"
 #include "ui/net/frmKAVHost.h"
@@ -88,8 +122,11 @@
 #include "ui/platform.h"
 #include "windows/dialogs/file_window.h"
 #include "windows/dialogs/game_setup.h"
+#include "windows/dialogs/session_windows.h"
 #include "windows/display/window_state.h"
 #include "windows/main/situation_display.h"
+#include "windows/main/network_steps.h"
+#include "windows/main/week_windows.h"
 #include "windows/panels/campaign_chart.h"
 #include "rules/net/chat.h"
 #include "rules/protocol/receive.h"
@@ -357,7 +394,8 @@ const LayoutLine kLayout[] = {
     {"frmKAVCP", "imgLess", 0, 244, 24, 19, 21},   {"frmKAVCP", "imgMore", 3, 264, 120, 19, 21},
     {"frmKAVCP", "imgLess", 4, 244, 24, 19, 21},   {"frmKAVCP", "imgMore", 7, 264, 120, 19, 21},
 
-    // The question box (its message and buttons move down for a longer text) and the notice.
+    // The question box and the notice (their message grows down for a longer text, and what
+    // stands under it moves down with it).
     {"frmAnswer", "", kNoIndex, kAny, kAny, 389},
     {"frmAnswer", "lblTopic", kNoIndex, 0, 0, 389, 15},
     {"frmAnswer", "picExit", kNoIndex, 375, 2, 11, 11},
@@ -365,8 +403,8 @@ const LayoutLine kLayout[] = {
     {"frmAMessage", "", kNoIndex, kAny, kAny, 370},
     {"frmAMessage", "lblTopic", kNoIndex, 0, 0, 495, 15},
     {"frmAMessage", "picExit", kNoIndex, 357, 2, 11, 11},
-    {"frmAMessage", "lblMsg", kNoIndex, 0, 32, 369, 17},
-    {"frmAMessage", "List1", kNoIndex, 96, 60, 161, 30},
+    {"frmAMessage", "lblMsg", kNoIndex, 0, 32, 369},
+    {"frmAMessage", "List1", kNoIndex, 96, kAny, 161, 30},
 
     // The new-aircraft notice, the war diary, the About box and the planning assistant.
     {"frmNAircraft", "", kNoIndex, kAny, kAny, 292, 103},
@@ -560,9 +598,14 @@ public:
             CheckTexts(state, window, w);
             CheckLayout(state, window, w);
             CheckList(state, window, top, w);
+            CheckLines(state, window, w);
+            CheckChooser(state, window, w);
         }
         CheckOverlaps(state, window, top, seen);
+        CheckChart(state, window, top);
         if (window == "frmKAVFile") CheckFileWindow(state, window, top);
+        if (window == "frmKAV") CheckWhatThePanelsTell(state, window, top);
+        if (window == "frmKAV") CheckMapNames(state, window, top);
     }
 
 private:
@@ -651,6 +694,9 @@ private:
             const QRect need = fm.boundingRect(room, Qt::TextWordWrap | label->alignment(), text);
             if (need.height() > room.height() + 1)
                 s << "\"" << text.toStdString() << "\" needs " << need.height() << " px down, has " << room.height();
+            // A word wider than the label is not broken: it runs past the label's edges.
+            else if (need.width() > room.width() + 1)
+                s << "\"" << text.toStdString() << "\" needs " << need.width() << " px across, has " << room.width();
         } else {
             // Blanks before the text take room as they are drawn; blanks after it do not show.
             QString drawn = text;
@@ -732,6 +778,199 @@ private:
         if (!s.str().empty()) Add(state, window, w, "list", s.str());
     }
 
+    // The width a line of a list needs to show whole, as the list's own item painter measures it
+    // (its text, margins and any picture).
+    static int LineWidth(const QAbstractItemView* view, const QModelIndex& index)
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.font = view->font();
+        option.fontMetrics = QFontMetrics(view->font());
+        option.widget = view;
+        option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+        return view->itemDelegateForIndex(index)->sizeHint(option, index).width();
+    }
+
+    // Each line of a list whole: one wider than the list is given is shortened with an
+    // ellipsis or cut at the list's edge, unless the list scrolls sideways to it.
+    std::string ShortenedLines(const QAbstractItemView* view) const
+    {
+        const QAbstractItemModel* model = view->model();
+        if (model == nullptr || view->horizontalScrollBar()->isVisible()) return {};
+        std::ostringstream s;
+        int shortened = 0;
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+            const QModelIndex index = model->index(row, 0, view->rootIndex());
+            const QString text = index.data().toString();
+            // The information lists draw the fields of a row in their columns, each cut at its
+            // column's end.
+            if (text.contains('\t')) {
+                const QFontMetrics fm(view->font());
+                for (const kav::ui::InfoListCell& cell : kav::ui::InfoListCells(text, view->visualRect(index))) {
+                    const int needs = fm.horizontalAdvance(cell.text.trimmed());
+                    if (needs <= cell.rect.width()) continue;
+                    if (shortened++ < 3)
+                        s << (shortened > 1 ? "; " : "") << "\"" << cell.text.toStdString() << "\" needs " << needs
+                          << " px, its column " << cell.rect.width();
+                }
+                continue;
+            }
+            const int needs = LineWidth(view, index);
+            const int has = std::min(view->viewport()->width(), view->visualRect(index).width());
+            if (needs <= has) continue;
+            if (shortened++ < 3) s << (shortened > 1 ? "; " : "") << "\"" << text.toStdString() << "\" needs " << needs << " px, has " << has;
+        }
+        if (shortened > 3) s << "; and " << shortened - 3 << " more";
+        return s.str();
+    }
+
+    // A line painted by its view's own painter, `width` wide, unselected.
+    static QImage PaintedLine(const QAbstractItemView* view, const QModelIndex& index, int width)
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.state &= ~QStyle::State_Selected;
+        option.state &= ~QStyle::State_HasFocus;
+        option.font = view->font();
+        option.fontMetrics = QFontMetrics(view->font());
+        option.widget = view;
+        option.rect = QRect(0, 0, width, view->visualRect(index).height());
+        QImage line(option.rect.size(), QImage::Format_RGB32);
+        line.fill(view->palette().color(QPalette::Base));
+        QPainter painter(&line);
+        view->itemDelegateForIndex(index)->paint(&painter, option, index);
+        return line;
+    }
+
+    // The items of a chooser's open list, as the player sees them: each item painted at the width
+    // the list gives it and at a far greater one. Where the two differ over that width, the item
+    // was shortened with an ellipsis; where the wider one shows anything of it beyond that width,
+    // the item was cut at the list's edge. (A chooser's list may draw its items as menu lines,
+    // whose painter measures no text.)
+    std::string ShortenedItems(const QAbstractItemView* view) const
+    {
+        constexpr int kBeyond = 400;
+        std::ostringstream s;
+        int shortened = 0;
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+            const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+            const int has = std::min(view->viewport()->width(), view->visualRect(index).width());
+            if (has <= 0) continue;
+            const QImage given = PaintedLine(view, index, has);
+            const QImage wide = PaintedLine(view, index, has + kBeyond);
+            bool whole = given.height() == wide.height();
+            for (int y = 0; whole && y < given.height(); ++y) {
+                for (int x = 0; whole && x < has; ++x) whole = given.pixel(x, y) == wide.pixel(x, y);
+                // Beyond the given width the wide line holds only its ground, as at its far end.
+                for (int x = has; whole && x < has + kBeyond / 2; ++x) whole = wide.pixel(x, y) == wide.pixel(has + kBeyond / 2, y);
+            }
+            if (whole) continue;
+            if (shortened++ < 3)
+                s << (shortened > 1 ? "; " : "") << "\"" << index.data().toString().toStdString() << "\" shortened in "
+                  << has << " px";
+        }
+        if (shortened > 3) s << "; and " << shortened - 3 << " more";
+        return s.str();
+    }
+
+    void CheckLines(const std::string& state, const std::string& window, const QWidget* w)
+    {
+        auto* list = qobject_cast<const QListWidget*>(w);
+        if (list == nullptr) return;
+        const std::string shortened = ShortenedLines(list);
+        if (!shortened.empty()) Add(state, window, w, "whole lines", shortened);
+    }
+
+    // A chooser shows its text whole, from its first letter, and opened, each item of its
+    // drop-down list whole.
+    void CheckChooser(const std::string& state, const std::string& window, QWidget* w)
+    {
+        auto* combo = qobject_cast<QComboBox*>(w);
+        if (combo == nullptr) return;
+        std::ostringstream s;
+        if (QLineEdit* edit = combo->lineEdit()) {
+            // Blanks after the text do not show; the text must begin at the box's left and end
+            // inside it.
+            QString text = edit->text();
+            while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+            const QFontMetrics fm(edit->font());
+            const QRect room = edit->contentsRect().marginsRemoved(edit->textMargins());
+            const int cursorAt = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            const int startsAt = cursorAt - fm.horizontalAdvance(edit->text().left(edit->cursorPosition()));
+            // The edit keeps a margin of two pixels at either side of its text.
+            if (startsAt < room.left())
+                s << "shows \"" << text.toStdString() << "\" with its first " << room.left() - startsAt
+                  << " px scrolled out of view; ";
+            else if (startsAt + fm.horizontalAdvance(text) > room.right() + 1)
+                s << "shows \"" << text.toStdString() << "\" cut after " << room.right() + 1 - startsAt << " of "
+                  << fm.horizontalAdvance(text) << " px; ";
+        } else {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = false;
+            option.currentText = combo->currentText();
+            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            const int needs = combo->fontMetrics().horizontalAdvance(combo->currentText().trimmed());
+            if (needs > field.width())
+                s << "shows \"" << combo->currentText().toStdString() << "\" in " << field.width() << " of " << needs << " px; ";
+        }
+        if (combo->count() > 0) {
+            combo->showPopup();
+            QCoreApplication::processEvents();
+            const std::string shortened = ShortenedItems(combo->view());
+            combo->hidePopup();
+            QCoreApplication::processEvents();
+            if (!shortened.empty()) s << "its list: " << shortened;
+        }
+        if (!s.str().empty()) Add(state, window, w, "whole lines", s.str());
+    }
+
+    // The labels the chart places on its picture, in the window's pixels: a label with a
+    // background of its own covers its box, any other its text.
+    void CheckChart(const std::string& state, const std::string& window, const QWidget* top)
+    {
+        const auto* chart = top->findChild<const QLabel*>("picChart");
+        if (chart == nullptr || !chart->isVisible() || SeenRect(chart, top).isEmpty()) return;
+        const QPoint origin = chart->mapTo(top, QPoint(0, 0));
+        const QRect picture(origin, chart->pixmap().isNull() ? chart->size() : chart->pixmap().deviceIndependentSize().toSize());
+        const QRect plot(origin.x(), origin.y() + kav::kChartFrameY + 1, picture.width(),
+                         static_cast<int>(kav::kChartZeroY) - kav::kChartFrameY - 1);
+        struct Placed {
+            const QLabel* label;
+            QRect rect;
+        };
+        std::vector<Placed> placed;
+        for (const QLabel* l : chart->findChildren<const QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (!l->isVisible() || !l->pixmap().isNull() || l->text().trimmed().isEmpty()) continue;
+            const QRect box(l->mapTo(top, QPoint(0, 0)), l->size());
+            if (!box.intersects(picture)) continue;  // parked
+            const std::vector<QRect> text = TextRects(l, top);
+            placed.push_back({l, l->autoFillBackground() || text.empty() ? box : text.front()});
+        }
+        const auto at = [&](const QRect& r) {
+            std::ostringstream s;
+            s << r.x() - origin.x() << "," << r.y() - origin.y() << " " << r.width() << "x" << r.height();
+            return s.str();
+        };
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const Placed& p = placed[i];
+            const std::string text = "\"" + p.label->text().toStdString() + "\" at " + at(p.rect);
+            if (!picture.contains(p.rect)) Add(state, window, p.label, "chart", text + " leaves the chart's picture");
+            else if (p.label->objectName() == "lblAAR" && !plot.contains(p.rect))
+                Add(state, window, p.label, "chart",
+                    text + " leaves the plot (rows " + std::to_string(kav::kChartFrameY + 1) + " to " +
+                        std::to_string(static_cast<int>(kav::kChartZeroY) - 1) + "), over the picture's captions");
+            for (std::size_t j = i + 1; j < placed.size(); ++j) {
+                const Placed& q = placed[j];
+                const QRect over = p.rect & q.rect;
+                if (over.width() <= 1 || over.height() <= 1) continue;
+                Add(state, window, p.label, "chart",
+                    text + " and \"" + q.label->text().toStdString() + "\" (" + ControlName(q.label) + ") at " + at(q.rect) +
+                        " lie over each other");
+            }
+        }
+    }
+
     // The file window: its lists' heights by mode (shorter to make room for the file name or the
     // password), and a folder list that shows the folder it looks in.
     void CheckFileWindow(const std::string& state, const std::string& window, const QWidget* top)
@@ -748,6 +987,62 @@ private:
         const QString folder = QDir(QString::fromStdString(game_.SavedGamesFolder)).dirName();
         if (folders != nullptr && folders->findItems(folder, Qt::MatchContains).isEmpty())
             Add(state, window, folders, "list", "the folder list does not name the folder \"" + folder.toStdString() + "\"");
+    }
+
+    // What the raid and unit panels tell the player, read as he reads them. The British raid
+    // panel that shows no raid shows no raid's times either. At night the German player never
+    // reads a raid's number of bombers, and his unit panel counts the aircraft ready tonight (not
+    // "out of" those in repair as well, as in the planning) and shows its Gruppe's intercept
+    // button, not the city button that shares its place.
+    void CheckWhatThePanelsTell(const std::string& state, const std::string& window, const QWidget* top)
+    {
+        using namespace kav::frmKAV;
+        auto shown = [&](kav::ControlId control) -> const QLabel* {
+            const auto* w = kav::test::FindChildControl<QLabel>(*top, control);
+            return w && w->isVisible() && !SeenRect(w, top).isEmpty() ? w : nullptr;
+        };
+        auto wrong = [&](const QLabel* w, const std::string& what) {
+            Add(state, window, w, "panel text", "\"" + w->text().toStdString() + "\": " + what);
+        };
+        const bool night = game_.GamePhase == GamePhaseCode::PulseResolving || game_.GamePhase == GamePhaseCode::BetweenPulses;
+        if (game_.PlayerSide == kav::SideCode::British) {
+            const QLabel* raid = shown(lblRaidNumber);
+            if (raid == nullptr || raid->text() != "Unknown") return;
+            for (kav::ControlId time : {lblTakeoff, lblTOT, lblLanding})
+                if (const QLabel* w = shown(time); w && w->text() != "TBD") wrong(w, "a raid's time with no raid shown");
+            if (const QLabel* w = shown(lblTDistance); w && w->text() != "Total Distance: 0 miles ")
+                wrong(w, "a raid's distance with no raid shown");
+            return;
+        }
+        if (game_.PlayerSide != kav::SideCode::German || !night) return;
+        if (const QLabel* w = shown(lblMAircraftN); w && !w->text().startsWith("Strength:"))
+            wrong(w, "the German player reads a raid's strength only as its size");
+        for (int k = 1; k <= 4; ++k)
+            if (const QLabel* w = shown(lblAC[k]); w && w->text().contains(" out of"))
+                wrong(w, "the planning's count of a Staffel at night");
+        const int gruppe = game_.SelectedUnit;
+        if (gruppe < 1 || gruppe > 30) return;
+        const int kind = game_.Missions[gruppe].MissionType;
+        const auto* city = kav::test::FindChildControl<QWidget>(*top, imgMMenu[12]);
+        if ((kind == kav::TypeCode::GermanNightfighter || kind == kav::TypeCode::WildeSau) && city && city->isVisible() &&
+            !SeenRect(city, top).isEmpty())
+            Add(state, window, city, "panel text", "the city button where the Gruppe's intercept button belongs");
+    }
+
+    // The names on the map shown, read as the player reads them (tests/ui/map_names.h).
+    void CheckMapNames(const std::string& state, const std::string& window, const QWidget* top)
+    {
+        for (const char* name : {"picMap", "picMap2"}) {
+            const QWidget* map = top->findChild<QWidget*>(name);
+            if (map == nullptr || !map->isVisible()) continue;
+            for (const kav::test::MapNameProblem& p : kav::test::ReadMapNames(*map).problems) {
+                Finding f{state, window, p.control, "map names", p.what};
+                const bool known = std::any_of(findings.begin(), findings.end(), [&](const Finding& old) {
+                    return old.window == f.window && old.control == f.control && old.what == f.what;
+                });
+                if (!known) findings.push_back(f);
+            }
+        }
     }
 
     static std::string Coordinate(int v) { return v == kAny ? "any" : std::to_string(v); }
@@ -1202,6 +1497,21 @@ struct PlayedGame {
             const char* name;
         };
         const bool german = game.PlayerSide == kav::SideCode::German;
+        // The German player picks the Gruppe on the airfield of the longest name in his list,
+        // the longest text the transfer chooser shows.
+        if (german) {
+            int row = 0;
+            std::size_t longest = 0;
+            for (int r = 1; r <= game.UnitListCount; ++r) {
+                const int base = game.Units[game.UnitListMap.At(r)].BaseAirfield;
+                if (base < 1 || !game.Targets.IsValid(base)) continue;
+                if (game.Targets[base].Name.Trimmed().size() > longest) {
+                    longest = game.Targets[base].Name.Trimmed().size();
+                    row = r;
+                }
+            }
+            if (row > 0) kav::lstInfo_MouseUp(game, row - 1);
+        }
         for (const Command& c : {Command{1, "the transfer chooser"}, {2, "the status chooser"}, {3, "replacements"},
                                  {4, "re-equipment"}}) {
             if (c.button == 1 && !german) continue;
@@ -1260,6 +1570,25 @@ struct PlayedGame {
             Shoot(shot);
         }
     }
+    // The planning ended by the planning menu's button, and the night's first moments audited as
+    // the player first sees them: at the first wait of the first pulse (its weather report, a
+    // line at a time), before the pulse's end has refreshed the panels.
+    void EndPlanningWatchingTheFirstPulse(const std::string& side)
+    {
+        bool looked = false;
+        clock.onWait = [&] {
+            if (looked || !NightRuns() || game.Pulse < 1) return;
+            looked = true;
+            Audit(side + " night, the first pulse");
+            std::string shot = side + "-night-first-pulse";
+            std::replace(shot.begin(), shot.end(), ' ', '-');
+            Shoot(shot);
+        };
+        window.imgPButton_Click(6);
+        clock.onWait = nullptr;
+        EXPECT_TRUE(looked) << "the first pulse waited nowhere";
+    }
+
     // The night on the large map, and paused, each by its command-bar button and back.
     void LargeMapAndPause(const std::string& state)
     {
@@ -1333,7 +1662,7 @@ TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
     p.dialogs.state = "British week 1, leaving the raid planner";
     p.window.imgExit_Click(6);
     p.Audit("British week 1, planning, a raid planned");
-    p.window.imgPButton_Click(6);
+    p.EndPlanningWatchingTheFirstPulse("British week 1");
     ASSERT_TRUE(p.NightRuns());
     p.NightAt("British week 1", {0, 8});
     p.MessageListSizes("British week 1 night");
@@ -1360,7 +1689,7 @@ TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
     p.NewGame(kav::SideCode::German);
     p.Audit("German week 1, planning");
     p.PlanningWindows("German week 1");
-    p.window.imgPButton_Click(6);
+    p.EndPlanningWatchingTheFirstPulse("German week 1");
     ASSERT_TRUE(p.NightRuns());
     p.NightAt("German week 1", {0, 3, 10});
     p.MessageListSizes("German week 1 night");
@@ -1466,7 +1795,7 @@ TEST(WindowAuditByEmail, BothTurnFilesAndTheReplay)
     p.LoadFromSetUp(kav::SideCode::German, "Mail.raf", "set-up, German e-mail", kav::GameTypeCode::PlayByEmail);
     ASSERT_EQ(g.PlayerSide, kav::SideCode::German);
     p.Audit("German e-mail week 1, planning");
-    p.window.imgPButton_Click(6);
+    p.EndPlanningWatchingTheFirstPulse("German e-mail week 1");
     ASSERT_TRUE(p.NightRuns());
     p.NightAt("German e-mail week 1", {0, 20});
     p.dialogs.fileName = "Mail.njg";
@@ -1480,6 +1809,7 @@ TEST(WindowAuditByEmail, BothTurnFilesAndTheReplay)
     p.clock.onWait = [&] {
         if (g.ReplayActive != -1) return;
         ++waits;
+        if (waits == 1) p.Audit("British e-mail replay, its start");
         if (waits == 40 || waits == 200) p.Audit("British e-mail replay, wait " + std::to_string(waits));
     };
     p.LoadFromSetUp(kav::SideCode::British, "Mail.njg", "set-up, British e-mail", kav::GameTypeCode::PlayByEmail);
@@ -1488,6 +1818,241 @@ TEST(WindowAuditByEmail, BothTurnFilesAndTheReplay)
     EXPECT_GT(waits, 200);
     EXPECT_EQ(g.Week, 2);
     p.Audit("British e-mail week 2, after the replay");
+
+    // The British turn of week 2 sent, and then the German turn of week 1 loaded again: the
+    // file window asks whether a turn of another week is loaded all the same.
+    p.dialogs.fileName = "Mail2.raf";
+    p.dialogs.state = "British e-mail week 2, end of planning";
+    p.window.imgPButton_Click(6);
+    ASSERT_TRUE(QFile::exists(p.folder.Path("Saved Games/Mail2.raf")));
+    p.LoadFromSetUp(kav::SideCode::British, "Mail.njg", "set-up, British e-mail, a turn of another week",
+                    kav::GameTypeCode::PlayByEmail);
+    p.ClipEnds();
+
+    // A second campaign by e-mail, its turns sent from a folder of their own. Its German reply,
+    // put beside the first campaign's turns, is of a campaign the British player sent no turn of
+    // from there: the file window asks whether it is loaded all the same, its longest question.
+    const std::string first = g.SavedGamesFolder;
+    ASSERT_TRUE(QDir(QString::fromStdString(first)).mkpath("Second"));
+    p.dialogs.state = "British e-mail week 2, quitting";
+    p.window.imgMMenu_Click(13);
+    g.SavedGamesFolder = first + "/Second";
+    p.NewGame(kav::SideCode::British, kav::GameTypeCode::PlayByEmail);
+    p.dialogs.fileName = "Second.raf";
+    p.dialogs.state = "second British e-mail campaign, end of planning";
+    p.window.imgPButton_Click(6);
+    p.LoadFromSetUp(kav::SideCode::German, "Second.raf", "set-up, second German e-mail campaign",
+                    kav::GameTypeCode::PlayByEmail);
+    // No raid flies: the night ends as it begins, and the German turn file is saved.
+    p.dialogs.fileName = "Second.njg";
+    p.dialogs.state = "second German e-mail campaign, end of the night";
+    p.window.imgPButton_Click(6);
+    p.RunOutTheNight();
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(first + "/Second/Second.njg"), QString::fromStdString(first + "/Second.njg")));
+    g.SavedGamesFolder = first;
+    p.LoadFromSetUp(kav::SideCode::British, "Second.njg", "set-up, British e-mail, a turn of another campaign",
+                    kav::GameTypeCode::PlayByEmail);
+    p.ClipEnds();
+
+    ExpectNoOpenFindings(p.audit);
+}
+
+// The unit of `first`..`last` with the longest name among those `eligible` admits; 0 for none.
+template <class Eligible>
+int LongestNamedUnit(const Game& g, int first, int last, Eligible eligible)
+{
+    int longest = 0;
+    for (int u = first; u <= last; ++u)
+        if (g.Units[u].Active > 0 && eligible(u) &&
+            (longest == 0 || g.Units[u].Name.Trimmed().size() > g.Units[longest].Name.Trimmed().size()))
+            longest = u;
+    return longest;
+}
+
+// The week of the campaign in which the most units of `side` arrive.
+int16_t WeekOfMostArrivals(const Game& g, int side)
+{
+    int16_t best = 1;
+    int most = 0;
+    for (int16_t week = 1; week <= 44; ++week) {
+        int arrivals = 0;
+        for (int u : g.Units.Indices())
+            if (g.Units[u].Active > 0 && g.Units[u].ArrivalTurn == week && g.Units[u].Side == side) ++arrivals;
+        if (arrivals > most) {
+            most = arrivals;
+            best = week;
+        }
+    }
+    return best;
+}
+
+// The boxes and notices the game shows that no played state above reaches, each made to appear
+// by the game's own procedure in a state where it appears, with the inputs that make its text
+// the longest it can be: the week that brings the most squadrons, the squadron and the Gruppe
+// with the longest names, the city with the longest name, the longest reason of a file error on
+// a file of a long name, the last week of the campaign.
+TEST(WindowAuditOfTheBoxes, EveryBoxAndNoticeWithItsLongestText)
+{
+    PlayedGame p;
+    Game& g = p.game;
+    p.window.Form_Load();
+    p.window.CloseTitle();
+
+    // From the set-up window: the About box's system information, the help file not found,
+    // and a saved game of a long name that is not a game file.
+    p.dialogs.state = "set-up, the About box";
+    {
+        QWidget* about = kav::test::FindChildControl<QWidget>(p.SetUp(), kav::frmPlayerSide::imgMMenu[21]);
+        ASSERT_NE(about, nullptr);
+        QTest::mouseClick(about, Qt::LeftButton, {}, {5, 5});
+        ASSERT_NE(p.dialogs.OpenAbout(), nullptr);
+        p.dialogs.OpenAbout()->StartSysInfo();
+        p.dialogs.OpenAbout()->close();
+    }
+    p.dialogs.state = "set-up, the help";
+    kav::Load_Document(g, "\\Help\\No such help file.chm");
+    const std::string damaged = "The winter campaign of the Pathfinder Force, saved again.btl";
+    {
+        QFile file(p.folder.Path("Saved Games/" + QString::fromStdString(damaged)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Not a game file\r\n");
+    }
+    p.LoadFromSetUp(kav::SideCode::British, damaged, "set-up, a damaged saved game");
+
+    // The British planning week.
+    p.NewGame(kav::SideCode::British);
+    ASSERT_EQ(g.PlayerSide, kav::SideCode::British);
+    const std::string british = "British planning";
+
+    // The weekly notice: the arrivals of the week that brings the most squadrons, then, in the
+    // same window, the squadron with the longest name transferred from his command.
+    g.Week = WeekOfMostArrivals(g, kav::SideCode::British);
+    p.dialogs.state = british + ", week " + std::to_string(g.Week);
+    kav::Reinforcements(g, kav::ReinforcementMode::Arrivals);
+    p.Audit(british + ", week " + std::to_string(g.Week) + ", the units assigned to his command");
+    g.Week = 5;
+    const int leaving = LongestNamedUnit(g, kav::FirstBritishUnit, kav::FirstBritishUnit + 62,
+                                         [&](int u) { return kav::Unit_Is_Available(g, u, kav::SideCode::British); });
+    ASSERT_NE(leaving, 0);
+    g.dice.Script({(leaving - kav::FirstBritishUnit + 0.5) / 63.0});
+    p.dialogs.state = british + ", week 5";
+    kav::Reinforcements(g, kav::ReinforcementMode::Withdrawals);
+    g.dice.Seed(1943);
+    ASSERT_NE(p.dialogs.OpenNotice(), nullptr);
+    p.Audit(british + ", week 5, the units transferred from his command");
+    p.dialogs.OpenNotice()->close();
+    QCoreApplication::processEvents();
+    g.Week = 1;
+
+    // A new ace of the squadron and of the Gruppe with the longest names, each in its side's
+    // notice.
+    for (int side : {kav::SideCode::British, kav::SideCode::German}) {
+        const int first = side == kav::SideCode::British ? kav::FirstBritishUnit : 1;
+        const int last = side == kav::SideCode::British ? kav::LastBritishUnit : kav::FirstBritishUnit - 1;
+        const int ace = LongestNamedUnit(g, first, last, [&](int u) { return g.Units[u].Side == side; });
+        ASSERT_NE(ace, 0);
+        p.dialogs.state = british + ", a new ace";
+        kav::ShowNewAce(g, g.Units[ace]);
+    }
+
+    // The warning that too few bombers fly to the demanded city, the one of the longest name.
+    int city = 0;
+    for (int t : g.Targets.Indices())
+        if (g.Targets[t].Kind == kav::KindCode::City &&
+            (city == 0 || g.Targets[t].Name.Trimmed().size() > g.Targets[city].Name.Trimmed().size()))
+            city = t;
+    g.DemandedTarget = static_cast<int16_t>(city);
+    g.DemandedBombers = 30000;
+    p.dialogs.state = british + ", the demand not met";
+    kav::IsPellbrook_Happy(g);
+    g.DemandedTarget = 0;
+
+    // The unit commands' messages: a squadron at its authorized strength, and a replacement for
+    // a squadron without an aircraft type.
+    p.window.imgPButton_Click(5);
+    kav::Unit& squadron = g.Units[g.SelectedUnit];
+    const kav::Unit kept = squadron;
+    Windows(g).SelectedStaffel = 1;
+    p.dialogs.state = british + ", unit status";
+    kav::imgUnitS_Click(g, 3);
+    squadron.Ready1 = 24;
+    kav::imgRAc_Click(g);
+    squadron.SlotType1 = 0;
+    kav::imgUnitS_Click(g, 3);
+    squadron = kept;
+    p.window.imgExit_Click(7);
+
+    // A raid begun in the raid planner without command points; then a save, over a file of that
+    // name.
+    p.window.imgPButton_Click(2);
+    const int16_t points = g.BritishCP;
+    g.BritishCP = 0;
+    p.dialogs.state = british + ", raid planner without command points";
+    p.Click(kav::frmKAV::imgNewM);
+    g.BritishCP = points;
+    p.window.imgExit_Click(6);
+    p.dialogs.fileName = damaged;
+    p.dialogs.state = british + ", saved over a file";
+    p.window.imgMMenu_Click(1);
+
+    // A recorded night that could not be replayed.
+    p.dialogs.state = british + ", the replay";
+    kav::ShowReplayGivenUp(g);
+
+    // In a network game: the other player gone, and the two computers' campaigns found apart in
+    // the campaign's last week, on the client, whose copy is saved under the longest name.
+    kav::DoNothingNetwork network;
+    g.services.network = &network;
+    for (int16_t type : {kav::GameTypeCode::NetworkHost, kav::GameTypeCode::NetworkClient}) {
+        g.GameType = type;
+        g.PeerGoneTold = false;
+        p.dialogs.state = british + ", network game";
+        kav::ShowPeerQuitBox(g);
+    }
+    g.Week = 44;
+    kav::Process_Net_Message(g, kav::NetMessage(kav::MessageCode::CampaignDigest)
+                                    .Number(3)
+                                    .Number(44)
+                                    .Number(1)
+                                    .Number(2)
+                                    .Finish());
+    g.Week = 1;
+    g.AwaitingHostCopy = false;
+    // A game file the other computer sent, kept under another name than its own, the longest a
+    // received file may have and without a blank to break it at; and the refusals of a join.
+    const std::string longestName = std::string(kav::kLongestReceivedName - 8, 'W') + " (2).btl";
+    kav::Show_File_Kept_Under_Other_Name(g, "Received game saved", longestName);
+    for (uint32_t flag : {0x1u, 0x20u}) kav::ShowSessionBox(g, kav::JoinFlagsRefusal(flag));
+    g.GameType = kav::GameTypeCode::SinglePlayer;
+    g.services.network = nullptr;
+
+    // The German planning week: a Staffel at its authorized strength, and the notice of the new
+    // aircraft of the week that brings the most types.
+    p.window.imgMMenu_Click(13);
+    p.NewGame(kav::SideCode::German);
+    const std::string german = "German planning";
+    p.window.imgPButton_Click(5);
+    Windows(g).SelectedStaffel = 1;
+    p.dialogs.state = german + ", unit status";
+    kav::imgUnitS_Click(g, 3);
+    g.Units[g.SelectedUnit].Ready1 = 12;
+    kav::imgRAc_Click(g);
+    p.window.imgExit_Click(7);
+    int16_t newTypesWeek = 1;
+    int most = 0;
+    for (int16_t week = 1; week <= 44; ++week) {
+        int types = 0;
+        for (int t = 1; t <= 52; ++t)
+            if (g.AircraftTypes[t].ATURN == week && g.AircraftTypes[t].SIDE == kav::SideCode::German) ++types;
+        if (types > most) {
+            most = types;
+            newTypesWeek = week;
+        }
+    }
+    g.Week = newTypesWeek;
+    p.dialogs.state = german + ", week " + std::to_string(newTypesWeek);
+    kav::New_Aircraft_Check(g);
+    g.Week = 1;
 
     ExpectNoOpenFindings(p.audit);
 }

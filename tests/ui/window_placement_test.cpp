@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QTemporaryFile>
-#include <QTest>
 #include <QTimer>
 #include <cmath>
 
@@ -41,7 +40,8 @@ TEST(WindowPlacement, EveryWindowOpensWhereItsPlaceOnTheGameIsWhereverTheGameSta
     QCoreApplication::processEvents();  // the start-up's last steps, which lay the window out at the corner
     w.setWindowState(Qt::WindowNoState);
     w.move(kGameAt);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.mapToGlobal(QPoint(0, 0)) == kGameAt; }, 1000));
+    QCoreApplication::processEvents();  // the screen's answer to the move
+    ASSERT_EQ(w.mapToGlobal(QPoint(0, 0)), kGameAt);
     const QRect game(kGameAt, QSize(1024, 768));
     kav::Game& g = w.game();
     GameDialogs dialogs(g, &w);
@@ -74,7 +74,7 @@ TEST(WindowPlacement, EveryWindowOpensWhereItsPlaceOnTheGameIsWhereverTheGameSta
                 notice->done(0);
             }
     });
-    poll.start(10);
+    poll.start(0);  // at every pass of the notice's event loop
     dialogs.ShowNewAircraft(kav::SideCode::British, {"Lancaster III"});
     poll.stop();
     EXPECT_TRUE(noticeShown);

@@ -440,4 +440,16 @@ int NamedControls::Height(std::string_view control, int index)
     return listHeight.isValid() ? listHeight.toInt() : w->height();
 }
 
+int NamedControls::Left(std::string_view control, int index)
+{
+    QWidget* w = Need(control, index);
+    return w ? w->x() : 0;
+}
+
+int NamedControls::Top(std::string_view control, int index)
+{
+    QWidget* w = Need(control, index);
+    return w ? w->y() : 0;
+}
+
 }  // namespace kav::ui

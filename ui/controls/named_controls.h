@@ -115,6 +115,8 @@ public:
     uint32_t ForeColour(std::string_view control, int index) override;
     int Width(std::string_view control, int index) override;
     int Height(std::string_view control, int index) override;
+    int Left(std::string_view control, int index) override;
+    int Top(std::string_view control, int index) override;
 
 protected:
     using Key = std::pair<QString, int>;

@@ -3,6 +3,9 @@
 
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
 
 #include "ports/controls/pictures.h"
 #include "ports/controls/sounds.h"
@@ -21,11 +24,12 @@ int PixelsOf(int twips) { return (twips + kTwipsPerPixel - 1) / kTwipsPerPixel; 
 }  // namespace
 
 frmAMessage::frmAMessage(Game& g, const NoticeBox& notice, QWidget* parent)
-    : GameWindow(parent, "frmAMessage", QSize(kWidth, 62))
+    : GameWindow(parent, "frmAMessage", QSize(kWidth, 62)),
+      designHeight_(PixelsOf(notice.height)),
+      withList_(notice.style == 0)
 {
-    setFixedSize(PixelsOf(notice.width), PixelsOf(notice.height));
+    setFixedSize(PixelsOf(notice.width), designHeight_);
     Play_Sound(g, Sound::Buzzer);
-    SetBackgroundPicture(GamePicture(Picture::MessageBackground));
 
     // Style 0 takes the player's side (brown for the British, black otherwise), 1 is British
     // and 2 German; the title text is white in all three.
@@ -36,9 +40,12 @@ frmAMessage::frmAMessage(Game& g, const NoticeBox& notice, QWidget* parent)
 
     lblMsg_ = new QLabel(this);
     lblMsg_->setObjectName("lblMsg");
-    lblMsg_->setGeometry(0, 32, 369, 17);
+    lblMsg_->setGeometry(0, 32, 369, kMessageHeight);
     lblMsg_->setFont(BoxFont());
     lblMsg_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // A text longer than the box is wide goes on over more lines, inside the inner frame.
+    lblMsg_->setWordWrap(true);
+    lblMsg_->setContentsMargins(kTextMargin, 0, kTextMargin, 0);
     QPalette palette = lblMsg_->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     lblMsg_->setPalette(palette);
@@ -51,11 +58,7 @@ frmAMessage::frmAMessage(Game& g, const NoticeBox& notice, QWidget* parent)
     listPalette.setColor(QPalette::Base, QColor(0xd4, 0xd0, 0xc8));  // the inactive-border grey
     List1_->setPalette(listPalette);
     List1_->setFont(BoxFont(8.25, false));
-    List1_->setVisible(notice.style == 0);
-
-    const bool withList = notice.style == 0;
-    AddOutline(QRect(0, 0, kWidth, withList ? 107 : 62));
-    AddOutline(QRect(2, 15, 366, withList ? 90 : 45));
+    List1_->setVisible(withList_);
 
     picExit_ = AddCloseMark("picExit", width() - 13, 2);
     picExit_->onAct = [this] { close(); };
@@ -69,6 +72,36 @@ void frmAMessage::Fill(const NoticeBox& notice)
     lblTopic_->setText(FromGameText(notice.title));
     List1_->clear();
     for (const std::string& line : notice.listLines) List1_->addItem(FromGameText(line));
+    FitToMessage();
+}
+
+// The design's message line is 17 high. A message that takes more lines ("The following units
+// have been transferred from your command:") is shown whole: the label grows by what its
+// lines need, and the list, the frames and the box's foot move down by as much. The box's
+// texture covers it however tall it grows.
+void frmAMessage::FitToMessage()
+{
+    const QRect room = lblMsg_->contentsRect();
+    const int needed = lblMsg_->fontMetrics()
+                           .boundingRect(QRect(0, 0, room.width(), 4096), Qt::TextWordWrap | Qt::AlignHCenter, lblMsg_->text())
+                           .height();
+    const int extra = std::max(0, needed - kMessageHeight);
+    lblMsg_->resize(lblMsg_->width(), kMessageHeight + extra);
+    List1_->move(96, 60 + extra);
+    setFixedSize(width(), designHeight_ + extra);
+
+    const QPixmap texture = GamePicture(Picture::MessageBackground);
+    QPixmap background(size());
+    background.fill(QColor(kBoxGrey));
+    if (!texture.isNull()) {
+        QPainter p(&background);
+        p.drawTiledPixmap(background.rect(), texture);
+    }
+    SetBackgroundPicture(background);
+
+    ClearFrame();
+    AddOutline(QRect(0, 0, kWidth, (withList_ ? 107 : 62) + extra));
+    AddOutline(QRect(2, 15, 366, (withList_ ? 90 : 45) + extra));
 }
 
 // A click on the box's own surface closes it; one on the text, the title or the list does not

@@ -40,6 +40,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The design's height of the message line, and the room the wrapped text keeps from either
+    // side of the box, clear of its frames.
+    static constexpr int kMessageHeight = 17;
+    static constexpr int kTextMargin = 4;
+
+    void FitToMessage();
+
+    int designHeight_;
+    bool withList_;
     QLabel* lblTopic_;
     QLabel* lblMsg_;
     QListWidget* List1_;

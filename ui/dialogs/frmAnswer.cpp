@@ -18,30 +18,61 @@ namespace {
 constexpr int kMessageWidth = 353;
 constexpr int kMessageHeight = 33;
 
+// A word wider than the message (a file name without a blank, as the other computer may send
+// one) broken where the line is full, so that it is wrapped inside the box rather than running
+// past both its edges.
+QString BreakLongWords(const QString& text)
+{
+    const QFontMetrics fm(BoxFont());
+    QString shown;
+    QString word;
+    const auto endWord = [&] {
+        while (fm.horizontalAdvance(word) > kMessageWidth) {
+            qsizetype fits = 1;
+            while (fits < word.size() && fm.horizontalAdvance(word.left(fits + 1)) <= kMessageWidth) ++fits;
+            shown += word.left(fits) + '\n';
+            word.remove(0, fits);
+        }
+        shown += word;
+        word.clear();
+    };
+    for (QChar c : text) {
+        if (c == ' ' || c == '\n') {
+            endWord();
+            shown += c;
+        } else {
+            word += c;
+        }
+    }
+    endWord();
+    return shown;
+}
+
 // The text as the label shows it. A text with a line break of its own (a file error's reason
 // under its path) loses the blanks before each break, which would only push the break onto a
 // line of its own.
 QString ShownText(const std::string& text)
 {
-    if (text.find('\n') == std::string::npos) return FromGameText(text);
     std::string shown;
     for (char c : text) {
         if (c == '\n')
             while (!shown.empty() && shown.back() == ' ') shown.pop_back();
         shown += c;
     }
-    return FromGameText(shown);
+    return BreakLongWords(FromGameText(shown));
 }
 
-// The design's message label holds two lines, and a longer message is cut at its edge. A text
-// with a line break of its own is shown whole instead: the label, and the box under it, grow
-// by what it needs beyond those two lines. Every other box keeps the design's size.
+// The design's message label holds two lines. A longer message (a file error's reason under its
+// path, a question about a turn file) is shown whole: the label, and the box under it, grow by
+// the lines it needs beyond those two, and the buttons move down with them, as far under its
+// last line as they stand under the second.
 int ExtraMessageHeight(const std::string& text)
 {
-    if (text.find('\n') == std::string::npos) return 0;
-    const QRect needed = QFontMetrics(BoxFont()).boundingRect(QRect(0, 0, kMessageWidth, 4096),
-                                                             Qt::TextWordWrap | Qt::AlignHCenter, ShownText(text));
-    return std::max(0, needed.height() - kMessageHeight);
+    const QFontMetrics fm(BoxFont());
+    const QRect room(0, 0, kMessageWidth, 4096);
+    const int needed = fm.boundingRect(room, Qt::TextWordWrap | Qt::AlignHCenter, ShownText(text)).height();
+    const int twoLines = fm.boundingRect(room, Qt::AlignHCenter, "A\nA").height();
+    return std::max(0, needed - twoLines);
 }
 
 }  // namespace

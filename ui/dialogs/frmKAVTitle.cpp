@@ -10,6 +10,7 @@
 #include "rules/savegame/program_log.h"
 #include "ui/application.h"
 #include "ui/assets.h"
+#include "ui/controls/named_controls.h"
 #include "ui/controls/window_look.h"
 #include "ui/core_entry.h"
 #include "ui/game_text.h"
@@ -71,7 +72,7 @@ frmKAVTitle::frmKAVTitle(Game& g, QWidget* mainWindow) : QWidget(mainWindow), g_
         connect(player_, &ClipPlayer::Finished, this, &frmKAVTitle::VideoDone);
         player_->Open(g_.VideoPath);
         player_->Play();
-        tmrSplash_->start(load.timeMs);
+        StartSplashTimer(load.timeMs);
         break;
     }
     case TitleScreen::Splash:
@@ -80,7 +81,7 @@ frmKAVTitle::frmKAVTitle(Game& g, QWidget* mainWindow) : QWidget(mainWindow), g_
         lblVersion_->move(imgTitle_->x() + 280, imgTitle_->y() + 500);
         lblVersion_->show();
         lblVersion_->raise();
-        tmrSplash_->start(load.timeMs);
+        StartSplashTimer(load.timeMs);
         break;
     }
 }
@@ -89,6 +90,13 @@ frmKAVTitle::~frmKAVTitle()
 {
     // The player lets go of its surface, which is deleted with the window's other children.
     delete player_;
+}
+
+// The title's time runs on the clock the main window's timers run on (a test's manual clock).
+void frmKAVTitle::StartSplashTimer(int ms)
+{
+    tmrSplash_->setInterval(ms);
+    RunTimer(tmrSplash_, true);
 }
 
 void frmKAVTitle::ShowTitle()
@@ -131,7 +139,7 @@ void frmKAVTitle::keyPressEvent(QKeyEvent* event)
 
 void frmKAVTitle::closeEvent(QCloseEvent* event)
 {
-    tmrSplash_->stop();
+    RunTimer(tmrSplash_, false);
     if (player_ && player_->IsOpen()) player_->Close();
     event->accept();
     if (unloaded_ || Windows(g_).ClosingScreen != 0) return;

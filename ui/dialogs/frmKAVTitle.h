@@ -52,6 +52,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void StartSplashTimer(int ms);
     void VideoDone();
 
     Game& g_;

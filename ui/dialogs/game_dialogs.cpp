@@ -70,7 +70,9 @@ void GameDialogs::ShowNotice(const NoticeBox& notice)
         return;
     }
     // The weekly arrivals and departures share one window that stays open while play goes on.
-    if (notice_) {
+    // One the player has closed is gone, even while it waits to be deleted: the next notice opens
+    // a window of its own rather than filling one no one sees.
+    if (notice_ && notice_->isVisible()) {
         notice_->Fill(notice);
         notice_->raise();
         return;

@@ -6,13 +6,13 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -20,9 +20,11 @@
 #include "ports/game.h"
 #include "ui/application.h"
 #include "ui/assets.h"
+#include "ui/controls/chooser.h"
 #include "ui/controls/lines_and_shapes.h"
 #include "ui/core_entry.h"
 #include "ui/game_text.h"
+#include "ui/info/info_list_cells.h"
 #include "ui/main/frmKAV.h"
 #include "ui/main/mouse_hook.h"
 #include "windows/display/window_state.h"
@@ -75,7 +77,6 @@ private:
 };
 
 // The list's rows: the tab-separated fields drawn in their columns under the header's titles.
-// An empty field takes no column; the last field (a unit's status) always takes the last one.
 class ColumnDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -84,65 +85,22 @@ public:
     {
         QStyleOptionViewItem plain = option;
         initStyleOption(&plain, index);
-        const QStringList fields = plain.text.split('\t');
+        const QString text = plain.text;
         plain.text.clear();
         QStyle* style = plain.widget ? plain.widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, plain.widget);
-        std::vector<int> columns;
-        std::vector<QString> texts;
-        for (const QString& f : fields)
-            if (!f.isEmpty()) texts.push_back(f);
-        if (texts.size() <= 3) columns = {3, 87, 189};                      // airfields
-        else if (texts.size() == 4) columns = {3, 84, 172, 285};            // cities
-        else columns = {3, 100, 152, 190, 288, 368, 434, 478, 573};         // units
         painter->save();
         painter->setPen(option.state & QStyle::State_Selected ? option.palette.color(QPalette::HighlightedText)
                                                               : option.palette.color(QPalette::Text));
-        for (std::size_t k = 0; k < texts.size(); ++k) {
-            const bool last = k + 1 == texts.size();
-            const int x = last && texts.size() > 4 ? columns.back() : columns[std::min(k, columns.size() - 1)];
-            // A field never runs into the next column.
-            const int next = k + 1 < columns.size() && !last ? columns[k + 1] - 2 : option.rect.width();
-            const QRect cell(option.rect.left() + x, option.rect.top(), std::max(0, next - x), option.rect.height());
-            painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, texts[k]);
-        }
+        for (const InfoListCell& cell : InfoListCells(text, option.rect))
+            painter->drawText(cell.rect, Qt::AlignLeft | Qt::AlignVCenter, cell.text);
         painter->restore();
     }
 };
 
 int GameButton(Qt::MouseButton b) { return b == Qt::RightButton ? MouseButton::Right : MouseButton::Left; }
 
-// A turn of the wheel over a closed box would pick the item above or below the shown one.
-class NoWheelPick : public QObject {
-public:
-    explicit NoWheelPick(QComboBox* box) : QObject(box), box_(box) { box->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        return event->type() == QEvent::Wheel && !box_->view()->isVisible();
-    }
-
-private:
-    QComboBox* box_;
-};
-
 }  // namespace
-
-// The choosers show a text of their own (the unit's status, its airfield) besides their items.
-void frmKAV::MakeChooser(QComboBox* combo)
-{
-    combo->setEditable(true);
-    combo->lineEdit()->setReadOnly(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    // Only a pick from the list chooses. An editable box would also take its shown text as a
-    // pick when it loses the focus (another window comes up) or on Return, and choose again
-    // what the game has already carried out: a raid's target chosen again resets its route.
-    QObject::disconnect(combo->lineEdit(), SIGNAL(editingFinished()), combo, nullptr);
-    QObject::disconnect(combo->lineEdit(), SIGNAL(returnPressed()), combo, nullptr);
-    // Nor does a turn of the wheel over the closed box.
-    new NoWheelPick(combo);
-}
 
 void frmKAV::lblAlert_Click(int index)
 {

@@ -129,7 +129,7 @@ void frmKAV::BuildControls()
                               n != "linTimer2";
         if (n.starts_with("imgMission") || n.starts_with("linFacing") || n.starts_with("linRaid") ||
             n.starts_with("imgCP") || n.starts_with("imgTarget") || n.starts_with("lblTarget") ||
-            n.starts_with("shpRCircle") || n.starts_with("imgUKBase"))
+            n.starts_with("shpRCircle") || n.starts_with("imgUKBase") || n.starts_with("linTarget"))
             return overview ? picMap2 : picMap;
         if (n == "imgMMenu" || n == "imgExit") return picMainMenu;
         if (n == "lblAlert") return picUnitData;
@@ -307,7 +307,8 @@ void frmKAV::LayOut()
                                n.startsWith("imgBombing") || n.startsWith("imgD") || n.startsWith("ImgD") ||
                                n == "imgBomb" || n == "Label18" || n == "imgPBomb";
         if (mapObject) w->move(kParked, kParked);
-        if (auto* line = qobject_cast<LineItem*>(w); line && (n.startsWith("linFacing") || n.startsWith("linRaid")))
+        if (auto* line = qobject_cast<LineItem*>(w);
+            line && (n.startsWith("linFacing") || n.startsWith("linRaid") || n.startsWith("linTarget")))
             line->SetEnds(kParked, kParked, kParked, kParked);
     }
 
@@ -440,6 +441,12 @@ void frmKAV::SetCaption(std::string_view control, int index, const std::string& 
     // name and, in the planning, the whole strength after it: centred in its label, a line wider
     // than the label lost both numbers.
     if (control == "lblAC") FitCaptionToWidth(l);
+    // A Gruppe's airfield line names the longest airfields in full ("Airfield:
+    // Wiesbaden-Erbenheim") in the condensed face.
+    if (control == "lblAirfield") FitCaptionToWidth(l);
+    // The chart's value labels are as high as their lines of text, so that the chart can
+    // centre each on its line and keep it clear of its neighbour and of the scales' captions.
+    if (control == "lblAAR") l->resize(l->width(), l->heightForWidth(l->width()));
 }
 
 // The status screen's upper bar places its two headings with runs of blanks, counted for the

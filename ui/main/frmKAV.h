@@ -147,8 +147,6 @@ private:
     // The information window's lists and side panels and the airplane data window
     // (ui/info/frmKAV_info.cpp), with their clicks wired to the core.
     void BuildInfoControls();
-    // A drop-down box that shows a text of its own and chooses only by a pick from its list.
-    static void MakeChooser(QComboBox* combo);
     // The information window's cards and the campaign status screen (panels/briefing_controls.cpp).
     void BuildBriefingControls();
     // The raid planner's panel, and the route markers' time tips (panels/raid_planner_controls.cpp);

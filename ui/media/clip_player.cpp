@@ -1,30 +1,17 @@
 // The player of the main window's video panel (see clip_player.h).
 #include "ui/media/clip_player.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
 #include <QVideoFrame>
-#include <QVideoSink>
 
 #include "ui/application.h"
+#include "ui/media/media_output.h"
 
 namespace kav::ui {
-
-namespace {
-
-// The clips' frames are turned into pictures on the CPU. Left to itself, Qt makes an OpenGL
-// context only to convert them, and where the graphics are software OpenGL (a machine or a
-// virtual screen without a graphics driver) that loads a whole shader compiler: some 90 MB held
-// from the first clip on. The picture shown is the same; the game draws no widget with OpenGL, so
-// nothing else changes.
-void ConvertClipFramesOnTheCpu() { QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets); }
-
-}  // namespace
 
 VideoSurface::VideoSurface(QWidget* surface) : QWidget(surface)
 {
@@ -72,17 +59,10 @@ ClipPlayer::ClipPlayer(QWidget* surface, QString folder, QObject* parent)
       folder_(std::move(folder)),
       surface_(surface),
       view_(new VideoSurface(surface)),
-      player_(new QMediaPlayer(this)),
-      sink_(new QVideoSink(this))
+      source_(TheMediaOutput().NewClipSource(this))
 {
-    ConvertClipFramesOnTheCpu();
-    // Pictures only: Qt 6.4's GStreamer player can lock up when it links a sound and a picture
-    // output at the same moment, and a machine without sound must still show the clips.
-    player_->setVideoSink(sink_);
-    connect(sink_, &QVideoSink::videoFrameChanged, view_, &VideoSurface::ShowFrame);
-    connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia) emit Finished();
-    });
+    connect(source_, &ClipSource::FrameReady, view_, &VideoSurface::ShowFrame);
+    connect(source_, &ClipSource::Ended, this, &ClipPlayer::Finished);
     surface_->installEventFilter(this);
 }
 
@@ -109,28 +89,28 @@ void ClipPlayer::Open(const std::string& file)
     view_->Clear();
     const QString path = InstalledFilePath(folder_, file);
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        player_->setSource(QUrl());
+        source_->SetFile(QUrl());
         return;
     }
-    player_->setSource(QUrl::fromLocalFile(path));
+    source_->SetFile(QUrl::fromLocalFile(path));
 }
 
 void ClipPlayer::Play()
 {
-    if (IsOpen()) player_->play();
+    if (IsOpen()) source_->Play();
 }
 
 void ClipPlayer::Stop()
 {
-    player_->stop();
+    source_->Stop();
 }
 
 void ClipPlayer::Close()
 {
-    player_->setSource(QUrl());
+    source_->SetFile(QUrl());
     view_->Clear();
 }
 
-bool ClipPlayer::IsOpen() const { return !player_->source().isEmpty(); }
+bool ClipPlayer::IsOpen() const { return !source_->File().isEmpty(); }
 
 }  // namespace kav::ui

@@ -1,7 +1,8 @@
-// The player of the main window's video panel: a QMediaPlayer (GStreamer) whose frames go to a
-// QVideoSink and from there to our own widget, which paints them over the panel's surface
-// `picVideo`. It obeys the four commands of the game's media control ("open", "play", "stop",
-// "Close") and tells when a clip has played to its end; a click on the surface is reported too.
+// The player of the main window's video panel and the title's opening video: the clip's frames
+// come from the media output's player (Qt's media player in the game) to our own widget, which
+// paints them over the panel's surface `picVideo`. It obeys the four commands of the game's media
+// control ("open", "play", "stop", "Close") and tells when a clip has played to its end; a click
+// on the surface is reported too.
 #pragma once
 
 #include <QImage>
@@ -10,11 +11,11 @@
 #include <QWidget>
 #include <string>
 
-class QMediaPlayer;
 class QVideoFrame;
-class QVideoSink;
 
 namespace kav::ui {
+
+class ClipSource;
 
 // Paints the latest frame of the clip, scaled to the surface it covers; shows nothing (the
 // surface and its label show through) while it has no frame. Lets clicks through to the
@@ -52,7 +53,7 @@ public:
     void Close();
 
     bool IsOpen() const;
-    QMediaPlayer& Player() { return *player_; }
+    ClipSource& Source() { return *source_; }
     VideoSurface& Surface() { return *view_; }
 
 signals:
@@ -68,8 +69,7 @@ private:
     QString folder_;
     QWidget* surface_;
     VideoSurface* view_;
-    QMediaPlayer* player_;
-    QVideoSink* sink_;
+    ClipSource* source_;
 };
 
 }  // namespace kav::ui

@@ -8,17 +8,22 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "ui/window_stacking.h"
+
 namespace kav::ui {
 
 namespace {
 
-// The black screen behind the game. A click on it gives the game back the front.
+// The black screen behind the game. It never takes the keyboard, so the desktop never hands it
+// over to it when a window of the game closes; a click on it gives the game's window in front
+// back (which is not always the main window: the set-up stands in its place between games).
 class BlackScreen : public QWidget {
 public:
-    explicit BlackScreen(QWidget& game) : game_(game)
+    BlackScreen()
     {
         setObjectName("displayBackdrop");
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint |
+                       Qt::WindowDoesNotAcceptFocus);
         QPalette p = palette();
         p.setColor(QPalette::Window, Qt::black);
         setPalette(p);
@@ -27,14 +32,7 @@ public:
     }
 
 protected:
-    void mousePressEvent(QMouseEvent*) override
-    {
-        game_.raise();
-        game_.activateWindow();
-    }
-
-private:
-    QWidget& game_;
+    void mousePressEvent(QMouseEvent*) override { BringFrontWindowBack(); }
 };
 
 }  // namespace
@@ -65,8 +63,9 @@ void DisplayMode::Init_DirectDraw(QWidget& game)
         origin_ = game.pos();
         return;
     }
-    backdrop_ = std::make_unique<BlackScreen>(game);
+    backdrop_ = std::make_unique<BlackScreen>();
     backdrop_->setGeometry(screen);
+    SetBackdrop(backdrop_.get());
     backdrop_->show();
     origin_ = screen.topLeft() + QPoint((screen.width() - kWidth) / 2, (screen.height() - kHeight) / 2);
     const bool shown = game.isVisible();
@@ -78,6 +77,7 @@ void DisplayMode::Init_DirectDraw(QWidget& game)
 void DisplayMode::Restore_DisplayMode()
 {
     if (!backdrop_) return;
+    SetBackdrop(nullptr);
     backdrop_.reset();
     if (game_) {
         const bool shown = game_->isVisible();

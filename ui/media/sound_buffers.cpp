@@ -1,15 +1,14 @@
 // The game's sound buffers on Qt Multimedia (see sound_buffers.h).
 #include "ui/media/sound_buffers.h"
 
-#include <QAudioDevice>
 #include <QFile>
-#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 #include <QtEndian>
 #include <cmath>
 
 #include "ui/application.h"
+#include "ui/media/media_output.h"
 
 namespace kav::ui {
 
@@ -36,7 +35,7 @@ bool IsPcmWave(QFile& f)
 }  // namespace
 
 SoundBuffers::SoundBuffers(QString folder)
-    : folder_(std::move(folder)), hasOutput_(!QMediaDevices::defaultAudioOutput().isNull())
+    : folder_(std::move(folder)), hasOutput_(TheMediaOutput().HasSoundOutput())
 {
 }
 

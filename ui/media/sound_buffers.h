@@ -35,7 +35,8 @@ public:
 
     // For the tests and the layer: the effect of a buffer, or nullptr when it holds none.
     QSoundEffect* Effect(int buffer) const;
-    // False when the machine has no sound output; the buffers then stay silent.
+    // False when the machine has no sound output, or the media output plays nowhere
+    // (media_output.h); the buffers then stay silent.
     bool HasOutput() const { return hasOutput_; }
 
     // The linear volume of a level in hundredths of a decibel.

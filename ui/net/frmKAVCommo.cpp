@@ -9,6 +9,7 @@
 #include "ports/controls/pictures.h"
 #include "ports/game.h"
 #include "rules/net/chat.h"
+#include "ui/controls/named_controls.h"
 #include "ui/core_entry.h"
 
 namespace kav::ui {
@@ -115,7 +116,7 @@ void frmKAVCommo::List(const std::vector<std::string>& rows)
     for (const std::string& row : rows) lstIMsg_->addItem(FromGameText(row));
 }
 
-void frmKAVCommo::StartBlink() { Timer1_->start(); }
+void frmKAVCommo::StartBlink() { RunTimer(Timer1_, true); }
 
 void frmKAVCommo::Send()
 {
@@ -133,7 +134,7 @@ void frmKAVCommo::BlinkTick()
     case ChatBlink::MenuColour: SetIncomingBackground(kMenuColour); break;
     case ChatBlink::MenuColourAndStop:
         SetIncomingBackground(kMenuColour);
-        Timer1_->stop();
+        RunTimer(Timer1_, false);
         break;
     case ChatBlink::Unchanged: break;
     }

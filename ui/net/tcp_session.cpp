@@ -115,15 +115,31 @@ std::size_t TcpSession::PendingConnectionsFrom(const QHostAddress& address) cons
     }));
 }
 
+bool TcpSession::MakeRoomFor(const QHostAddress& from)
+{
+    const bool addressFull = PendingConnectionsFrom(from) >= limits_.pendingPerAddress;
+    if (!addressFull && PendingConnections() < limits_.pendingConnections) return true;
+    // The list is in the order the connections came, so the first found is the oldest.
+    Incoming* out = nullptr;
+    for (const std::unique_ptr<Incoming>& in : incoming_) {
+        if (in.get() == peer_ || (addressFull && !in->address.isEqual(from, QHostAddress::TolerantConversion)))
+            continue;
+        if (out == nullptr || (out->connection.Greeted() && !in->connection.Greeted())) out = in.get();
+    }
+    if (out == nullptr) return false;
+    // A computer whose join is pushed out hears that the session has no room for it now.
+    Write(out->socket, session::RefuseFrame(session::RefuseReason::SessionFull));
+    DropIncoming(out, false);
+    return true;
+}
+
 void TcpSession::AcceptConnections()
 {
     while (server_ && server_->hasPendingConnections()) {
         QTcpSocket* socket = server_->nextPendingConnection();
         const QHostAddress from = socket->peerAddress();
-        if (PendingConnections() >= limits_.pendingConnections ||
-            PendingConnectionsFrom(from) >= limits_.pendingPerAddress) {
-            // Refused before it may send anything: a computer that tries to join hears that
-            // the session has no room for it now.
+        if (!MakeRoomFor(from)) {
+            // Limits that hold no connection at all: refused before it may send anything.
             Write(socket, session::RefuseFrame(session::RefuseReason::SessionFull));
             LetGo(socket, &context_, true);
             continue;

@@ -6,8 +6,9 @@
 // Exactly two players: a further connection is refused as a full session, frames are taken only
 // from the joined peer and only after its proof, and a peer that breaks the framing is dropped.
 // What a connection can make the host hold is bounded (SessionLimits): a handful of connections
-// in their handshake, a couple from any one address, each for a few seconds; the peer's messages
-// that wait for the game; and what waits to go out to a peer that does not read.
+// in their handshake, a couple from any one address, each for a few seconds, a new one pushing
+// out the one that has come least far; the peer's messages that wait for the game; and what
+// waits to go out to a peer that does not read.
 #pragma once
 
 #include <QHostAddress>
@@ -45,10 +46,13 @@ struct SessionPorts {
 struct SessionLimits {
     // A connection that has not joined within this time is closed.
     int handshakeMs = 5000;
-    // Connections still in their handshake held at once, in all and from one address; a further
-    // one is refused at once. A computer that opens connection after connection without the
-    // password holds no more than its own share, so a player from another address still joins.
-    // Two from one address leave room for a join tried again while the first is still going.
+    // Connections still in their handshake held at once, in all and from one address. A further
+    // one is taken all the same and pushes out one of those held: of its own address when that
+    // address holds its share, otherwise of all; the one that has come least far in its join
+    // (not yet greeted before greeted), the oldest of those. Strangers that open connection
+    // after connection and say nothing so push out only each other, and a player whose hello
+    // has been answered stays while he proves the password, from whatever address. Two from
+    // one address leave room for a join tried again while the first is still going.
     std::size_t pendingConnections = 4;
     std::size_t pendingPerAddress = 2;
     // The peer's messages that wait for the game; a peer that passes them is dropped.
@@ -117,6 +121,9 @@ public:
 private:
     struct Incoming;
     void AcceptConnections();
+    // Room for a new connection from `from` among those in their handshake, pushing one out when
+    // they are full (SessionLimits); false when the limits hold none at all.
+    bool MakeRoomFor(const QHostAddress& from);
     void HandshakeTimedOut(Incoming* in, const QTcpSocket* socket);
     // Hands the peer's messages to the inbox; false when the inbox could not take them all.
     bool Deliver(const std::vector<PeerDelivery>& messages);

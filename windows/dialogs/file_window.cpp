@@ -148,14 +148,16 @@ bool StorePasswords(Game& g, const std::string& password)
     }
 }
 
-// Saves the campaign into `folder`; a turn file saved by e-mail carries its campaign's mark and,
-// from the German player, the seed of the British roll-over, and is noted beside it, so that the
-// opponent's answer can be told from an older file or another campaign's.
+// Saves the campaign into `folder`; a turn file saved by e-mail carries its campaign's mark and
+// the seed of the opponent's part of the week (from the German player the British roll-over,
+// from the British player the German week), and is noted beside it, so that the opponent's
+// answer can be told from an older file or another campaign's.
 void SaveCampaign(Game& g, const std::string& folder)
 {
     if (IsEmailGame(g)) {
         MarkCampaign(g);
         if (g.PlayerSide == SideCode::German) DrawRollOverSeed(g);
+        if (g.PlayerSide == SideCode::British) DrawGermanWeekSeed(g);
     }
     MainWindowService& main = *g.services.mainWindow;
     main.Load_Cursor(kHourglass);

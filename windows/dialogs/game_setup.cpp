@@ -6,9 +6,9 @@
 #include "ports/controls/pictures.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
-#include "rules/campaign/email_week.h"
 #include "rules/files/file_helpers.h"
 #include "rules/reports/sounds_and_clips.h"
+#include "rules/week/email_dice.h"
 #include "rules/week/turn_replay.h"
 #include "windows/display/map_views.h"
 #include "windows/display/panel_layout.h"
@@ -209,8 +209,9 @@ void PlayerSide_Unload(Game& g, PlayerSideWindow& window)
         // A cancelled load or a wrong password: the file window has started the way back.
         if (LoadWasRefused(g)) return;
         // The British computer drew the week's points and event at its roll-over; they come
-        // with the turn file and are shown, not drawn again.
-        Take_Week_Of_Turn_File(g);
+        // with the turn file and are shown, not drawn again. The rest of the week is drawn from
+        // the seed the turn file carries.
+        Take_British_Turn(g);
         g.services.dialogs->ShowScenario();
     } else {
         // A new campaign has been through the scenario settings already, and a network game

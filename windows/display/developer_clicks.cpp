@@ -10,6 +10,7 @@
 #include "rules/map/target_editing.h"
 #include "rules/night/mission_movement.h"
 #include "rules/reports/sounds_and_clips.h"
+#include "windows/display/map_labels.h"
 #include "windows/display/window_state.h"
 
 namespace kav {
@@ -31,7 +32,8 @@ void PlaceIcons(Game& g, int t, float x, float y)
     }
 }
 
-// The target's name labels beside the icons, in front, captioned with the trimmed name.
+// The target's name labels beside the icons, in front, captioned with the trimmed name; then
+// every name on the maps is placed anew, clear of the target's new place and name.
 void PlaceLabels(Game& g, int t, float x, float y)
 {
     WindowControls window = MainWindow(g);
@@ -41,6 +43,9 @@ void PlaceLabels(Game& g, int t, float x, float y)
         window.BringOut(label);
         window.SetCaption(label, g.Targets[t].Name.Trimmed());
     }
+    window.SetVisible(frmKAV::linTarget[t], true);
+    window.SetVisible(frmKAV::linTarget2[t], true);
+    Place_Target_Labels(g);
 }
 
 // A new airfield "Unknown" in the first free slot, with the editor opened on it. With every

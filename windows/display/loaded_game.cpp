@@ -1,45 +1,31 @@
 // Showing a loaded game (see loaded_game.h).
 #include "windows/display/loaded_game.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 
 #include "ports/controls/main_window.h"
 #include "ports/controls/window_layout.h"
 #include "ports/game.h"
-#include "ports/numbers/numeric.h"
 #include "ports/records/target.h"
 #include "rules/night/clock.h"
 #include "windows/display/raid_route_display.h"
 #include "rules/reports/messages.h"
 #include "rules/savegame/game_file.h"
 #include "rules/savegame/game_file_rebuild.h"
+#include "windows/display/map_labels.h"
 #include "windows/display/map_markers.h"
 
 namespace kav {
 
 namespace {
 
-// A position in whole pixels of the maps. A position no map could show (only a damaged
-// campaign holds one) is not placed: the control stays where it was.
-std::optional<int> Pixel(double v)
-{
-    auto stored = TryStore16(v);
-    return stored ? std::optional<int>(*stored) : std::nullopt;
-}
-
-std::optional<int> OverviewPixel(float v)
-{
-    if (!(std::fabs(v) < 65534.0f)) return std::nullopt;
-    return Half_Scale(v);
-}
-
 std::optional<int> Plus(std::optional<int> v, int d)
 {
     return v ? std::optional<int>(*v + d) : std::nullopt;
 }
 
+// A position no map could show is not placed: the control stays where it was.
 template <ControlKind K>
 void MoveTo(WindowControls& w, Control<K> control, std::optional<int> left, std::optional<int> top)
 {
@@ -70,23 +56,25 @@ void ShowTargetOnMaps(Game& g, int i)
 
     const Target& t = g.Targets[i];
     std::string name = t.Name.RTrimmed();
-    MoveTo(w, frmKAV::lblTarget[i], Pixel(t.X + 12.0f), Pixel(t.Y - 6.0f));
+    MoveTo(w, frmKAV::lblTarget[i], MapPixel(t.X + 12.0f), MapPixel(t.Y - 6.0f));
     w.SetVisible(frmKAV::lblTarget[i], true);
+    w.SetVisible(frmKAV::linTarget[i], true);
     w.SetCaption(frmKAV::lblTarget[i], name);
     w.BringToFront(frmKAV::lblTarget[i]);
 
     if (t.Kind == KindCode::City) {
         w.SetSize(frmKAV::shpRCircle[i], 30, 30);
-        MoveTo(w, frmKAV::shpRCircle[i], Pixel(t.X - 15.0f), Pixel(t.Y - 15.0f));
+        MoveTo(w, frmKAV::shpRCircle[i], MapPixel(t.X - 15.0f), MapPixel(t.Y - 15.0f));
         w.BringOut(frmKAV::shpRCircle[i]);
     }
 
-    MoveTo(w, frmKAV::imgTarget[i], Pixel(t.X - 8.0f), Pixel(t.Y - 8.0f));
+    MoveTo(w, frmKAV::imgTarget[i], MapPixel(t.X - 8.0f), MapPixel(t.Y - 8.0f));
     w.BringOut(frmKAV::imgTarget[i]);
     w.SetToolTip(frmKAV::imgTarget[i], name);
 
     MoveTo(w, frmKAV::lblTarget2[i], OverviewPixel(t.X + 20.0f), OverviewPixel(t.Y - 6.0f));
     w.SetVisible(frmKAV::lblTarget2[i], true);
+    w.SetVisible(frmKAV::linTarget2[i], true);
     w.SetCaption(frmKAV::lblTarget2[i], name);
     w.BringToFront(frmKAV::lblTarget2[i]);
 
@@ -102,6 +90,7 @@ void Show_Loaded_Game(Game& g, bool dayOrNightTurned)
     for (int i : g.Targets.Indices()) {
         if (game_file::IsOnTheMaps(g.Targets[i])) ShowTargetOnMaps(g, i);
     }
+    Place_Target_Labels(g);
     Show_Clock(g, dayOrNightTurned);
     Show_Messages_And_Speed_Reset(g);
     Show_No_Raid(g);

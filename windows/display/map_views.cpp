@@ -79,6 +79,8 @@ void ShowLabels(Game& g, int kind, int flag)
         if (g.Targets[n].Kind != kind) continue;
         window.SetVisible(frmKAV::lblTarget[n], flag == -1);
         window.SetVisible(frmKAV::lblTarget2[n], flag == -1);
+        window.SetVisible(frmKAV::linTarget[n], flag == -1);
+        window.SetVisible(frmKAV::linTarget2[n], flag == -1);
         if (flag == -1) {
             window.BringToFront(frmKAV::imgTarget[n]);
             window.BringToFront(frmKAV::imgTarget2[n]);

@@ -23,6 +23,11 @@ void Get_Raid(Game& g, int n);
 // sound 101.
 void Get_Unit(Game& g, int unit);
 
+// The unit panel's order buttons for Gruppe `unit` (1..30) as its status and sortie allow them,
+// with the one of its two intercept buttons that its kind of sortie uses; anything but a
+// German Gruppe does nothing.
+void Show_Order_Buttons(Game& g, int unit);
+
 // Step SelectedUnit back or forward to the next Gruppe whose sortie class is the unit filter,
 // and show it. Nothing in the planning phase; squadrons are not stepped.
 void Select_Previous_Unit(Game& g);

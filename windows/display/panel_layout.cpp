@@ -10,6 +10,7 @@
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "windows/display/map_views.h"
+#include "windows/display/mission_panels.h"
 #include "windows/display/window_state.h"
 
 namespace kav {
@@ -206,7 +207,13 @@ void NightLayout(Game& g)
     WindowControls window = MainWindow(g);
     Apply(window.Service(), kNightLayout);
     if (g.PlayerSide == SideCode::British) Apply(window.Service(), kNightBritish);
-    if (g.PlayerSide == SideCode::German) Apply(window.Service(), kNightGerman);
+    if (g.PlayerSide == SideCode::German) {
+        Apply(window.Service(), kNightGerman);
+        // The layout shows both intercept buttons, which share one place; the Gruppe the unit
+        // panel shows keeps the one its sortie uses in front of the player, not the city
+        // button, until the panel is next filled.
+        Show_Order_Buttons(g, g.SelectedUnit);
+    }
     Show_City_Labels(g, 0);
     Show_Airfield_Labels(g, 0);
 }

@@ -92,6 +92,10 @@ void Show_No_Raid(Game& g)
     window.SetCaption(lblMAircraftN, "Number of Bombers:");
     window.SetCaption(lblMHeading, "Heading:");
     window.SetCaption(lblMTarget, "Target:");
+    // The times and distance too: the raid planner writes those of the raid it times into this
+    // panel as well, and they belong to no raid of the game now shown.
+    for (auto time : {lblTakeoff, lblTOT, lblLanding}) window.SetCaption(time, "TBD");
+    window.SetCaption(lblTDistance, "Total Distance: 0 miles ");
     window.SetCaption(lblInterceptors, "Intercepting Air Units:");
     window.ListClear(lstInterceptors);
 }

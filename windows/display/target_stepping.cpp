@@ -6,6 +6,7 @@
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "rules/map/target_editing.h"
+#include "windows/display/map_labels.h"
 
 namespace kav {
 
@@ -40,6 +41,10 @@ void Delete_Target(Game& g, int t)
     window.Park(frmKAV::lblTarget[t]);
     window.Park(frmKAV::imgTarget2[t]);
     window.Park(frmKAV::lblTarget2[t]);
+    window.ParkLine(frmKAV::linTarget[t]);
+    window.ParkLine(frmKAV::linTarget2[t]);
+    // The names near it may take back their own places.
+    Place_Target_Labels(g);
 }
 
 void Next_Target(Game& g) { StepTargets(g, 1); }

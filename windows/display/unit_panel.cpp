@@ -319,6 +319,13 @@ void Get_Unit(Game& g, int unit)
     });
 }
 
+void Show_Order_Buttons(Game& g, int unit)
+{
+    if (unit < FirstGermanUnit || unit > LastGermanUnit || g.Units[unit].Side != SideCode::German) return;
+    WindowControls window = MainWindow(g);
+    ShowOrderButtons(g, window, unit);
+}
+
 void Select_Previous_Unit(Game& g) { SelectUnit(g, -1); }
 void Select_Next_Unit(Game& g) { SelectUnit(g, +1); }
 

@@ -10,6 +10,7 @@
 #include "ports/game.h"
 #include "ports/records/mission.h"
 #include "rules/net/chat.h"
+#include "rules/savegame/file_transfer.h"
 #include "windows/panels/info_window.h"
 
 namespace kav {
@@ -113,7 +114,7 @@ void Show_Chat_Received(Game& g)
 
 void Show_File_Kept_Under_Other_Name(Game& g, const std::string& what, const std::string& kept)
 {
-    ShowAnswerBox(g, "  Kavrolund Multiplayer", what + " as \"" + kept + "\" beside the file of that name.", "OK", 1);
+    ShowAnswerBox(g, "  Kavrolund Multiplayer", KeptNameText(what, kept), "OK", 1);
 }
 
 }  // namespace kav

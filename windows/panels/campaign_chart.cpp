@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "ports/controls/colours.h"
 #include "ports/controls/main_window.h"
@@ -121,28 +122,85 @@ void ShowButtons(const Game& g, WindowControls& window)
 
 // --- The chart ---
 
+// The loss rates by one decimal with a digit on either side of the point ("6.0%", not "6.%").
 std::string ValueCaption(const WeekSummary& w, int series)
 {
     switch (series) {
     case ChartSeries::Sorties: return std::to_string(w.Sorties) + " sorties";
-    case ChartSeries::NightLossRate: return FormatTenths(w.NightLossRate) + "%";
-    case ChartSeries::LossRate: return FormatTenths(w.LossRate) + "%";
+    case ChartSeries::NightLossRate: return FormatOneDecimal(w.NightLossRate) + "%";
+    case ChartSeries::LossRate: return FormatOneDecimal(w.LossRate) + "%";
     case ChartSeries::Acres: return std::to_string(w.Acres) + " acres";
     default: return std::to_string(w.VictoryPoints) + " Points";
     }
 }
 
+// A value label's height as the window shows its caption: one line of the chart's small type,
+// or two where the figure and its unit take two ("1325" over "Points").
+constexpr int kValueLabelHeight = 11;
+
+struct ValueLabel {
+    Control<ControlKind::Label> label;
+    int left;
+    int top;
+    int height;
+};
+
+// The labels of one column (the average and the current loss rate share theirs) stand in the
+// order of their lines without covering each other: two that would overlap move apart by
+// equal shares, and the column is kept inside the plot. A label on the zero line would cover
+// the scales' captions under it ("347 acres" over "Acres Destroyed"); one at the top stays
+// under the frame.
+void StackColumn(std::vector<ValueLabel*> column)
+{
+    std::stable_sort(column.begin(), column.end(), [](const ValueLabel* a, const ValueLabel* b) { return a->top < b->top; });
+    for (std::size_t i = 1; i < column.size(); ++i) {
+        ValueLabel& upper = *column[i - 1];
+        ValueLabel& lower = *column[i];
+        const int overlap = upper.top + upper.height - lower.top;
+        if (overlap <= 0) continue;
+        upper.top -= overlap / 2;
+        lower.top += overlap - overlap / 2;
+    }
+    // From the bottom up, then from the top down: the plot is far taller than any column.
+    int floor = static_cast<int>(kChartZeroY);
+    for (auto it = column.rbegin(); it != column.rend(); ++it) {
+        (*it)->top = std::min((*it)->top, floor - (*it)->height);
+        floor = (*it)->top;
+    }
+    int ceiling = kChartFrameY + 1;
+    for (ValueLabel* l : column) {
+        l->top = std::max(l->top, ceiling);
+        ceiling = l->top + l->height;
+    }
+}
+
+// The last week's value labels, each centred on its line's level at its column's left.
+void PlaceValueLabels(const Game& g, WindowControls& window, int week)
+{
+    const WeekSummary w = SummaryOf(g, week);
+    std::vector<ValueLabel> labels;
+    for (const SeriesLook& s : kLineOrder) {
+        const auto label = frmKAV::lblAAR[s.labelIndex];
+        window.SetBackColour(label, s.labelBack);
+        window.SetCaption(label, ValueCaption(w, s.series));
+        const int shown = window.Height(label);
+        const int height = shown > 0 ? shown : kValueLabelHeight;
+        labels.push_back({label, s.labelLeft, Pixel(BarHeight(g, week, s.series)) - height / 2, height});
+    }
+    for (ValueLabel& l : labels) {
+        std::vector<ValueLabel*> column;
+        for (ValueLabel& other : labels)
+            if (other.left == l.left) column.push_back(&other);
+        if (column.front() == &l) StackColumn(column);
+    }
+    for (const ValueLabel& l : labels) window.Move(l.label, l.left, l.top);
+}
+
 // The last played week: value labels after each line, the level guides and the dots.
 void MarkLastWeek(const Game& g, WindowControls& window, int week)
 {
-    const WeekSummary w = SummaryOf(g, week);
     const int x = ChartWeekX(week);
-    for (const SeriesLook& s : kLineOrder) {
-        const auto label = frmKAV::lblAAR[s.labelIndex];
-        window.Move(label, s.labelLeft, Pixel(BarHeight(g, week, s.series) - 5));
-        window.SetBackColour(label, s.labelBack);
-        window.SetCaption(label, ValueCaption(w, s.series));
-    }
+    PlaceValueLabels(g, window, week);
     for (const SeriesLook& s : kGuideOrder) {
         const double y = BarHeight(g, week, s.series);
         Line(window, x, y, s.guideEndX, y, kBlack, 1);
@@ -193,7 +251,7 @@ void Project(Game& g, WindowControls& window)
 std::string AverageRoll(int sum, int count)
 {
     if (count < 1 || sum < 1) return " 0";
-    return FormatTenths(static_cast<double>(sum) / count);
+    return FormatOneDecimal(static_cast<double>(sum) / count);
 }
 
 void ShowDieRolls(Game& g, WindowControls& window)

@@ -14,6 +14,10 @@ inline constexpr int kChartHeight = 460;
 // The chart's zero line and the highest position a figure is drawn at.
 inline constexpr double kChartZeroY = 397.0;
 inline constexpr double kChartTopY = 52.0;
+// The line that closes the plot at the top, under the header rows. The last week's value labels
+// stand between it and the zero line: below the zero line the picture holds the scales' captions
+// and the week axis, above the frame the header rows.
+inline constexpr int kChartFrameY = 44;
 
 // Week g's column on the chart, centred at 117 + 15 g (week 1 at 132, week 44 at 777).
 constexpr int ChartWeekX(int week) { return 117 + 15 * week; }

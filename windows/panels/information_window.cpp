@@ -45,7 +45,8 @@ struct HeaderBand {
 
 constexpr std::array<HeaderBand, 3> kAirfieldBands{{
     {0, 1244, SortColumn::AirfieldName, "Airfield", 3},
-    {1245, 2265, SortColumn::AirfieldStatus, "Status (%)", 87},
+    // The status column stands right of the longest airfield's name ("Wiesbaden-Erbenheim").
+    {1245, 2265, SortColumn::AirfieldStatus, "Status (%)", 108},
     {2431, 4000, SortColumn::AirfieldOccupant, "Occupied", 189},
 }};
 constexpr std::array<HeaderBand, 4> kCityBands{{
@@ -218,7 +219,8 @@ void CloseInformationWindow(Game& g)
     window.SetVisible(imgExit[7], false);
     window.Park(shpID);
     window.Park(shpID2);
-    Draw_Range_Circles(g);
+    // The Gruppe shown beside the list leaves the maps with the list: its range ring goes too.
+    Clear_RangeRing(g);
 
     if (Windows(g).InfoListKind == 5) EndOfSpecialEvents(g);
     Windows(g).InfoListKind = 0;

@@ -14,8 +14,13 @@ struct Game;
 // The width of the name column of every list row.
 inline constexpr std::size_t kListNameWidth = 18;
 
-// The first 18 of a stored name's 20 characters, trailing blanks included.
-inline std::string ListName(const FixedText<20>& name) { return name.Text().substr(0, kListNameWidth); }
+// A stored name as the lists show it: its first 18 characters, trailing blanks included, and a
+// longer name whole ("Wiesbaden-Erbenheim"), never cut short of its end.
+inline std::string ListName(const FixedText<20>& name)
+{
+    const std::string whole = name.RTrimmed();
+    return whole.size() > kListNameWidth ? whole : name.Text().substr(0, kListNameWidth);
+}
 
 // One step of a list builder that may fail on the records or controls it touches: the failure
 // skips the step and the builder goes on with the next one.

@@ -56,6 +56,27 @@ int FirstReadyGruppe(const Game& g)
     return 0;
 }
 
+// The panels' first selection of the night: the German player's first Gruppe on Alert or
+// committed (none when no Gruppe is), then for either side the first raid slot, shown when it
+// holds a raid.
+void ShowFirstSelection(Game& g)
+{
+    if (g.PlayerSide == SideCode::German) {
+        // With no Gruppe ready the selection holds none rather than a stale one.
+        g.PreviousUnit = g.SelectedUnit;
+        g.SelectedUnit = static_cast<int16_t>(FirstReadyGruppe(g));
+        if (g.SelectedUnit != 0) g.services.display->Get_Unit(g, g.SelectedUnit, 0);
+    }
+    g.PreviousMission = g.SelectedMission;
+    g.SelectedMission = FirstRaidSlot;
+    if (g.Missions[FirstRaidSlot].MissionType < 1) return;
+    g.services.display->Get_Raid(g, FirstRaidSlot);
+    // The panel's times are the raid's own, as the stepping and the pulses show them, not those
+    // of the raid the British player timed last in the planner. The German player's panel never
+    // carries a raid's times.
+    if (g.PlayerSide == SideCode::British) Show_Raid_Times(g, FirstRaidSlot);
+}
+
 }  // namespace
 
 void Exit_Planning(Game& g)
@@ -92,22 +113,12 @@ void Start_Execution(Game& g)
         w.SetVisible(lblMPStatus, false);
     };
     window.afterTechBalance = [](Game& game) { MainWindow(game).SetVisible(picPlanning, false); };
+    // The first pulse is resolved on screen, its messages and clips shown as it goes, and it may
+    // run the clock on for hours to the first take-off: the panels show the night's first
+    // selection in the night's form from the moment the night's layout stands, not the
+    // planning's until the pulse is over. The pulse's own end then refreshes the same selection.
+    window.afterNightLayout = ShowFirstSelection;
     StartNight(g, window);
-
-    if (g.PlayerSide == SideCode::German) {
-        // With no Gruppe ready the selection holds none rather than a stale one.
-        g.PreviousUnit = g.SelectedUnit;
-        g.SelectedUnit = static_cast<int16_t>(FirstReadyGruppe(g));
-        if (g.SelectedUnit != 0) g.services.display->Get_Unit(g, g.SelectedUnit, 0);
-    }
-    g.PreviousMission = g.SelectedMission;
-    g.SelectedMission = FirstRaidSlot;
-    if (g.Missions[FirstRaidSlot].MissionType < 1) return;
-    g.services.display->Get_Raid(g, FirstRaidSlot);
-    // The panel's times are the raid's own, as the stepping and the pulses show them, not those
-    // of the raid the British player timed last in the planner. The German player's panel never
-    // carries a raid's times.
-    if (g.PlayerSide == SideCode::British) Show_Raid_Times(g, FirstRaidSlot);
 }
 
 }  // namespace kav

@@ -6,14 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "windows/display/mouse_buttons.h"
+
 namespace kav {
 
 struct Game;
-
-// Mouse buttons as the panels' handlers receive them.
-namespace MouseButton {
-inline constexpr int Left = 1, Right = 2;
-}
 
 // Command i (0..6) of the current unit: 0 effectiveness, 1 transfer, 2 status, 3 replacements,
 // 4 re-equipment, 5 and 6 the computer-assisted replacements and upgrades.

@@ -60,6 +60,16 @@ TEST(FormatTenths, WritesOneDecimalWithoutLeadingOrTrailingZeros)
     for (auto c : cases) EXPECT_EQ(FormatTenths(c.in), c.out) << c.in;
 }
 
+// The chart's figures never end on the point nor begin with it.
+TEST(FormatOneDecimal, WritesADigitOnEitherSideOfThePoint)
+{
+    struct Case { double in; const char* out; } cases[] = {
+        {6.0, "6.0"}, {3.0, "3.0"}, {0.0, "0.0"}, {0.5, "0.5"}, {0.04, "0.0"}, {4.53, "4.5"}, {12.34, "12.3"},
+        {99.96, "100.0"}, {-2.5, "-2.5"}, {-0.25, "-0.3"}, {-0.04, "0.0"}, {1e20, "100000000000000000000.0"},
+    };
+    for (auto c : cases) EXPECT_EQ(FormatOneDecimal(c.in), c.out) << c.in;
+}
+
 // The front end adopts the user's locale, and a German one writes the decimal point as a comma;
 // these texts go into game files (comma-separated) and peer messages, so they must not follow it.
 TEST(Str, IgnoresTheLocalesDecimalComma)

@@ -92,13 +92,15 @@ std::string WithItem(const std::string& bytes, std::size_t line, std::size_t ite
 
 }  // namespace
 
-TEST(GameFileDamaged, AMissingFileOrAFolderCannotBeLoaded)
+TEST(GameFileDamaged, AMissingFileAFolderOrAnEmptyFileCannotBeLoaded)
 {
     ScratchFolder folder;
+    WriteFile(folder.File("empty.btl"), "");
     const std::pair<std::string, std::string> cases[] = {
         {folder.File("no such file.btl"), "The file was not found."},
         {folder.File("no such folder/x.btl"), "The file was not found."},
         {folder.File(""), "There is a folder, not a file, of that name."},
+        {folder.File("empty.btl"), "The file is empty."},
     };
     for (const auto& [path, reason] : cases) {
         CampaignInPlay game(path);
@@ -111,16 +113,17 @@ TEST(GameFileDamaged, FilesThatAreNoCampaignAreRefused)
 {
     std::string good = SampleBytes();
     // Counts live in items 7 (transcript lines) and 8 (raid results) of line 1.
-    // `line`: the line the box names as damaged; 0 where an item shifted from its place is
-    // noticed only further on, wherever the rest of the file stops fitting.
+    // `line`: the line the box names as damaged; 0 where it is not known in advance. A line
+    // that lost an item or has one too many is named, not the place further on where the items
+    // read out of place stop fitting.
     const std::size_t last = Lines(good).size();
     struct Case { const char* what; std::string bytes; std::size_t line; } cases[] = {
-        {"an empty file", "", 1},
-        {"only line ends", "\r\n\r\n", 2},
-        {"another program's text", "[Settings]\r\nSound=1\r\n", 2},
+        {"only line ends", "\r\n\r\n", 1},
+        {"another program's text", "[Settings]\r\nSound=1\r\n", 1},
         {"binary noise", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), 0},
         {"a huge transcript count", WithItem(good, 1, 7, "2000000000"), 1},
-        {"a transcript count past the file's end", WithItem(good, 1, 7, "41"), last},
+        // The last section's line is read as the 41st transcript line; its own items then run short.
+        {"a transcript count past the file's end", WithItem(good, 1, 7, "41"), last - 1},
         {"a transcript count short of the file", WithItem(good, 1, 7, "39"), 0},
         {"a negative transcript count", WithItem(good, 1, 7, "-1"), 1},
         {"a huge raid-result count", WithItem(good, 1, 8, "32767"), 1},
@@ -139,8 +142,10 @@ TEST(GameFileDamaged, FilesThatAreNoCampaignAreRefused)
         {"a raid off the map", WithItem(good, 340, 2, "-16385"), 340},
         {"a raid's waypoint off the map", WithItem(good, 340, 13, "40000"), 340},
         {"a raid's destination off the map", WithItem(good, 340, 26, "1e30"), 340},
-        {"a missing item", WithLine(good, 50, Lines(good)[49].substr(0, Lines(good)[49].rfind(','))), 0},
-        {"an extra item", WithLine(good, 392, Lines(good)[391] + ",0"), 0},
+        {"a missing item", WithLine(good, 50, Lines(good)[49].substr(0, Lines(good)[49].rfind(','))), 50},
+        {"a missing item of a raid", WithLine(good, 340, Lines(good)[339].substr(0, Lines(good)[339].rfind(','))), 340},
+        {"an extra item", WithLine(good, 392, Lines(good)[391] + ",0"), 392},
+        {"an extra item of a unit", WithLine(good, 10, Lines(good)[9] + ",0"), 10},
         {"an extra line at the end", good + "0\r\n", last + 1},
         {"a missing line", WithoutLine(good, 300), 0},
     };

@@ -9,10 +9,12 @@
 
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
+#include "rules/files/file_io.h"
 #include "rules/protocol/dispatcher.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/message_handlers.h"
 #include "rules/protocol/send.h"
+#include "rules/protocol/session_layer.h"
 #include "rules/savegame/file_transfer.h"
 #include "rules/savegame/game_file.h"
 #include "rules/savegame/game_transfer.h"
@@ -146,6 +148,7 @@ TEST_F(HostilePeer, NamesWithFolderPartsWriteOnlyTheirLastPartInTheSavedGamesFol
 {
     for (const std::string& name : {std::string("..\\..\\x"), std::string("/etc/x"), std::string("../../x.btl")}) {
         SCOPED_TRACE(name);
+        ++client.g->Week;  // a save is taken once in each phase of the week
         ASSERT_EQ(client.Receive(FileBegin(name)), "");
         ASSERT_EQ(client.Receive(FileLine("line")), "");
         ASSERT_EQ(client.Receive("3\xA6"), "");
@@ -188,10 +191,11 @@ TEST_F(HostilePeer, AReceivedFileIsAlwaysANewFileBesideWhatIsThere)
                               {"Ghost", "Ghost (2).btl"},
                               {"Folder", "Folder (2).btl"},
                               {"Fresh", "Fresh.btl"}};
+    int16_t week = 2;
     for (const Case& c : transfers) {
         SCOPED_TRACE(c.asked);
         client.fakes.notifications.calls.Clear();
-        client.g->Week = 3;
+        client.g->Week = ++week;  // each in a week of its own, where its box is the first
         Send_Game_Data(*host.g, c.asked);
         SendToPeer(*host.g, kLiveMessage, NetMessage(MessageCode::LoadReceivedFile).Number(int16_t{1}));
         client.ReceiveAll();
@@ -225,6 +229,117 @@ TEST_F(HostilePeer, AReceivedFileIsAlwaysANewFileBesideWhatIsThere)
     ASSERT_EQ(client.Receive("0\xA6 5\xA6"), "");
     EXPECT_TRUE(fs::is_symlink(saved / "AutoSave1.btl"));
     EXPECT_EQ(ReadFile((outside / "AutoSave1.btl").string()), CampaignToGameFile(*client.g).value());
+}
+
+// A save the peer asks for writes a whole game file, and one kept beside a file of its name
+// opens a box: a peer that asked a thousand times had a thousand files written and a box opened
+// for each. One is taken in each phase of the week (the planning, the wait for the other
+// computer's planning, the night); the others are refused like any bad message.
+TEST_F(HostilePeer, OneSaveRequestIsTakenInEachPhaseOfTheWeek)
+{
+    namespace fs = std::filesystem;
+    WriteFile((client.SavedGames() / "W5start.btl").string(), "the player's game");
+    client.g->Week = 5;
+    client.g->GamePhase = GamePhaseCode::Planning;
+    struct Phase {
+        const char* what;
+        std::function<void(Game&)> enter;
+        const char* kept;
+    };
+    const Phase phases[] = {
+        {"the planning", [](Game&) {}, "W5start (2).btl"},
+        {"the wait for the host's planning", [](Game& g) { g.PlanningHandover = 1; }, "W5start (3).btl"},
+        {"the night",
+         [](Game& g) {
+             g.PlanningHandover = 0;
+             g.GamePhase = GamePhaseCode::PulseResolving;
+         },
+         "W5start (4).btl"},
+        {"the next week's planning",
+         [](Game& g) {
+             g.GamePhase = GamePhaseCode::Planning;
+             g.Week = 6;
+         },
+         "W5start (5).btl"},
+    };
+    const std::string save = SaveCommand(2, "W5start");
+    std::size_t files = 1;
+    for (const Phase& phase : phases) {
+        SCOPED_TRACE(phase.what);
+        phase.enter(*client.g);
+        client.fakes.dialogs.answerBoxes.clear();
+        const int savedBefore = client.g->gameFilesSaved;
+        for (int i = 0; i < 300; ++i) Send_Net_Message(*host.g, kLiveMessage, save);
+        EXPECT_EQ(client.ReceiveAll(), 300);
+        EXPECT_EQ(client.g->gameFilesSaved, savedBefore + 1);
+        EXPECT_EQ(FilesUnder(client.SavedGames()).size(), ++files);
+        EXPECT_TRUE(fs::exists(client.SavedGames() / phase.kept));
+        ASSERT_EQ(client.fakes.dialogs.answerBoxes.size(), 1u);
+        EXPECT_EQ(client.fakes.dialogs.answerBoxes[0].text,
+                  "This game saved as \"" + std::string(phase.kept) + "\" beside the file of that name.");
+        ExpectRefused(client, save, "already in this phase of the week");
+    }
+    EXPECT_EQ(ReadFile((client.SavedGames() / "W5start.btl").string()), "the player's game");
+}
+
+// Games the peer sends, each kept beside the last of its name: a peer that sent 150 tiny ones had
+// a box opened for each, and one for each that found no free name. A burst opens one box in a
+// phase of the week and tells the rest in the status window. What the peer has written in a
+// session is bounded: past the bound nothing more is written, neither a game it sends nor a save
+// it asks for, and the status window says why; the next session starts again from nothing.
+TEST_F(HostilePeer, FilesFromThePeerOpenOneBoxInAPhaseAndAreBoundedInASession)
+{
+    namespace fs = std::filesystem;
+    client.g->Week = 5;
+    const auto transfer = [&](const std::string& name) {
+        Send_Net_Message(*host.g, kLiveMessage, FileBegin(name));
+        Send_Net_Message(*host.g, kLiveMessage, FileLine("a game"));
+        Send_Net_Message(*host.g, kLiveMessage, "3\xA6");
+    };
+    const auto lastStatusLine = [&] { return client.g->peerStatusLines.back(); };
+
+    // A burst of one name: the first is kept under it, the next 99 beside it, then no name is free.
+    for (int i = 0; i < 150; ++i) transfer("W5start");
+    EXPECT_EQ(client.ReceiveAll(), 450);
+    EXPECT_EQ(host.ReceiveAll(), 150) << "each transfer's end is answered";
+    ASSERT_EQ(client.fakes.dialogs.answerBoxes.size(), 1u);
+    EXPECT_EQ(client.fakes.dialogs.answerBoxes[0].text, "Received game saved as \"W5start (2).btl\" beside the file of that name.");
+    EXPECT_EQ(FilesUnder(client.SavedGames()).size(), std::size_t{kNewFileNameTries});
+    EXPECT_TRUE(lastStatusLine().starts_with("Cannot save ... ")) << lastStatusLine();
+    EXPECT_TRUE(lastStatusLine().ends_with("W5start.btl: No free file name was left in the folder.")) << lastStatusLine();
+    EXPECT_EQ(client.fakes.notifications.calls.CountStartingWith("FileKeptUnderOtherName"), 1);
+
+    // Up to the bound with names of their own, and not one more.
+    for (int n = kNewFileNameTries + 1; n <= kMostFilesFromPeer; ++n) transfer("G" + std::to_string(n));
+    client.ReceiveAll();
+    host.ReceiveAll();
+    EXPECT_EQ(FilesUnder(client.SavedGames()).size(), std::size_t{kMostFilesFromPeer});
+    const auto filesAtTheBound = FilesUnder(client.SavedGames());
+    transfer("One more");
+    EXPECT_EQ(client.ReceiveAll(), 3);
+    EXPECT_EQ(lastStatusLine(), "Received game not saved as \"One more.btl\": the other computer has had " +
+                                    std::to_string(kMostFilesFromPeer) + " files written in this session, the most it may");
+    Send_Net_Message(*host.g, kLiveMessage, SaveCommand(2, "Asked"));
+    EXPECT_EQ(client.ReceiveAll(), 1);
+    EXPECT_EQ(lastStatusLine(), "This game not saved as \"Asked.btl\": the other computer has had " +
+                                    std::to_string(kMostFilesFromPeer) + " files written in this session, the most it may");
+    EXPECT_EQ(FilesUnder(client.SavedGames()), filesAtTheBound);
+    EXPECT_EQ(client.g->gameFilesSaved, 0);
+    EXPECT_EQ(client.fakes.dialogs.answerBoxes.size(), 1u);
+    host.ReceiveAll();
+    ExpectRefused(client, "4\xA6 2\xA6", "received whole");
+
+    // A new session: written again, up to the bound of bytes.
+    Exit_Network(*client.g);
+    ASSERT_EQ(client.Receive(FileBegin("Next session")), "");
+    ASSERT_EQ(client.Receive(FileLine("a game")), "");
+    ASSERT_EQ(client.Receive("3\xA6"), "");
+    EXPECT_TRUE(fs::exists(client.SavedGames() / "Next session.btl"));
+    client.g->peerFiles.bytes = kMostBytesFromPeer;
+    ASSERT_EQ(client.Receive(FileBegin("Too much")), "");
+    ASSERT_EQ(client.Receive("3\xA6"), "");
+    EXPECT_FALSE(fs::exists(client.SavedGames() / "Too much.btl"));
+    EXPECT_NE(lastStatusLine().find("64 MiB written in this session"), std::string::npos) << lastStatusLine();
 }
 
 TEST_F(HostilePeer, ATransferBeyondTheSizeOfAnyGameFileWritesNothing)

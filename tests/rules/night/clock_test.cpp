@@ -188,6 +188,7 @@ TEST_F(Clock, ResettingTheGameDataStopsTheNightsMachinery)
     g->warDiary->WriteLine("the night so far");
     g->TickInterval = 200;
     g->GameTimerRuns = true;
+    g->TickStep = 5;
     g->Missions[1].Activity = 5;
     g->Missions[45].Activity = 3;
     g->Missions[45].TargetX = 400;
@@ -206,6 +207,7 @@ TEST_F(Clock, ResettingTheGameDataStopsTheNightsMachinery)
         << "and so is the list box";
     EXPECT_EQ(g->TickInterval, 1000);
     EXPECT_FALSE(g->GameTimerRuns);
+    EXPECT_EQ(g->TickStep, 0) << "the next game's first night ticks from the start, as the program's first";
     EXPECT_EQ(told.IndexOf("NightMachineryReset"), 0);
     EXPECT_EQ(g->Missions[1].Activity, 0);
     EXPECT_EQ(g->Missions[45].Activity, 0);

@@ -2,7 +2,9 @@
 // and which dice are rolled, across speed, game type, phase, the options and earlier showings.
 #include "rules/reports/sounds_and_clips.h"
 
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "rules/reports/event_clips.h"
 
@@ -140,8 +142,14 @@ TEST_F(SoundsAndClips, PlayVideoShowsOnceANightToTheRightSideOrGivesTheClipsSoun
          .file = "\\video\\GEKill.avi", .caption = ": Horrido!", .due = true, .shownAfter = 1},
         {.what = "a clip number that names no clip", .clip = 99},
     };
+    // Each case again while a turn's course is followed (the German night by e-mail): the
+    // game's course, which holds no value, is never drawn from, whatever the speed, the options
+    // or the clip on show; the substitute sound's d10 comes from the course for show, and the
+    // program's own dice stand aside.
+    for (const bool onCourse : {false, true})
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        SCOPED_TRACE(onCourse ? "on a course" : "the program's own dice");
         fakes.calls.Clear();
         fakes.notifications.calls.Clear();
         fakes.media.clipFile.clear();
@@ -154,7 +162,10 @@ TEST_F(SoundsAndClips, PlayVideoShowsOnceANightToTheRightSideOrGivesTheClipsSoun
         g->PlayerSide = c.playerSide;
         g->VideoPlaying = c.videoPlaying;
         if (c.clip <= LastClip) g->VideoPlayed[c.clip] = c.shownBefore;
-        ScriptedSource& dice = Dice({0.35});  // a d10 of 4
+        ScriptedSource& own = Dice({0.35});  // a d10 of 4
+        auto show = std::make_unique<ScriptedSource>(std::vector<double>{0.35});
+        ScriptedSource& dice = onCourse ? *show : own;
+        if (onCourse) g->dice.FollowCourse(std::make_unique<ScriptedSource>(std::vector<double>{}), std::move(show));
 
         Play_Video(*g, c.clip, c.side, 0, c.index);
 
@@ -177,9 +188,13 @@ TEST_F(SoundsAndClips, PlayVideoShowsOnceANightToTheRightSideOrGivesTheClipsSoun
             if (call.starts_with("SetBufferVolume") || call.starts_with("Play_SoundBuffer")) sound.push_back(call);
         EXPECT_EQ(sound, c.sound);
         EXPECT_EQ(1 - static_cast<int>(dice.Remaining()), c.diceRolled);
+        if (onCourse) {
+            EXPECT_EQ(own.Remaining(), 1u) << "the program's own dice stand aside";
+        }
         if (c.clip <= LastClip) {
             EXPECT_EQ(g->VideoPlayed[c.clip], c.shownAfter);
         }
+        g->dice.LeaveCourse();
     }
 }
 

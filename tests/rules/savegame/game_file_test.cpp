@@ -143,22 +143,25 @@ TEST(GameFileRoundTrip, LoadThenSaveGivesTheSameBytes)
     }
 }
 
-// A campaign played by e-mail carries its mark, and a German turn file the seed of the British
-// roll-over, as two lines ahead of the night's transcript, which section 1 counts with it; a load
-// takes them back out, so the night's transcript is what it was. A file without them, as every
-// file was before the marks, loads with neither, whatever the game held before.
-TEST(GameFileRoundTrip, TheCampaignsMarkAndTheRollOverSeedTravelAheadOfTheTranscript)
+// A campaign played by e-mail carries its mark, and a turn file the seed of the other side's
+// part of the week (the British roll-over, the German week), as lines ahead of the night's
+// transcript, which section 1 counts with it; a load takes them back out, so the night's
+// transcript is what it was. A file without them, as every file was before the marks, loads
+// with none, whatever the game held before.
+TEST(GameFileRoundTrip, TheCampaignsMarkAndTheSeedsTravelAheadOfTheTranscript)
 {
     auto g = SampleGame(12, 3, 25);
     g->CampaignMark = (uint64_t{987654321} << 30) | 123456789;
     g->RollOverSeed = 7;
+    g->GermanWeekSeed = (uint64_t{1073741823} << 30) | 1;
     const std::string bytes = Saved(*g);
     const auto lines = Lines(bytes);
-    ASSERT_EQ(lines.size(), 394u + 3 + 2 + 25);
-    EXPECT_EQ(Items(lines[0])[6], "27");
+    ASSERT_EQ(lines.size(), 394u + 3 + 3 + 25);
+    EXPECT_EQ(Items(lines[0])[6], "28");
     EXPECT_EQ(lines[395], "\"167\xA6 987654321\xA6 123456789\xA6\"");
     EXPECT_EQ(lines[396], "\"168\xA6 0\xA6 7\xA6\"");
-    EXPECT_EQ(lines[397], "\"" + g->TurnTranscript[1] + "\"");
+    EXPECT_EQ(lines[397], "\"169\xA6 1073741823\xA6 1\xA6\"");
+    EXPECT_EQ(lines[398], "\"" + g->TurnTranscript[1] + "\"");
 
     GameWithoutWindows loaded;
     std::string error;
@@ -166,16 +169,20 @@ TEST(GameFileRoundTrip, TheCampaignsMarkAndTheRollOverSeedTravelAheadOfTheTransc
     ExpectSameSavedCampaign(*g, loaded.g());
     EXPECT_EQ(Saved(loaded.g()), bytes);
 
+    // The three lines in place of 395..397 ("" leaves one out), and what the campaign takes.
     struct Case {
         const char* what;
-        std::string markLine, seedLine;
-        uint64_t mark, seed;
+        std::string markLine, seedLine, weekLine;
+        uint64_t mark, seed, week;
     };
     const Case cases[] = {
-        {"a file from before the marks", "", "", 0, 0},
-        {"only the mark", lines[395], "", g->CampaignMark, 0},
-        {"a half beyond 30 bits", "\"167\xA6 1073741824\xA6 1\xA6\"", lines[396], 0, 7},
-        {"a negative half", lines[395], "\"168\xA6 0\xA6 -7\xA6\"", g->CampaignMark, 0},
+        {"a file from before the marks", "", "", "", 0, 0, 0},
+        {"only the mark", lines[395], "", "", g->CampaignMark, 0, 0},
+        {"a British turn file", lines[395], "", lines[397], g->CampaignMark, 0, g->GermanWeekSeed},
+        {"a half beyond 30 bits", "\"167\xA6 1073741824\xA6 1\xA6\"", lines[396], "", 0, 7, 0},
+        {"a negative half", lines[395], "\"168\xA6 0\xA6 -7\xA6\"", "\"169\xA6 -1\xA6 0\xA6\"", g->CampaignMark, 0,
+         0},
+        {"the latest sound line stands", lines[397], "", "\"169\xA6 0\xA6 9\xA6\"", 0, 0, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -183,8 +190,8 @@ TEST(GameFileRoundTrip, TheCampaignsMarkAndTheRollOverSeedTravelAheadOfTheTransc
         int extra = 0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             std::string line = lines[i];
-            if (i == 395 || i == 396) {
-                line = i == 395 ? c.markLine : c.seedLine;
+            if (i >= 395 && i <= 397) {
+                line = i == 395 ? c.markLine : i == 396 ? c.seedLine : c.weekLine;
                 if (line.empty()) continue;
                 ++extra;
             }
@@ -199,9 +206,11 @@ TEST(GameFileRoundTrip, TheCampaignsMarkAndTheRollOverSeedTravelAheadOfTheTransc
         GameWithoutWindows over;  // a game that held a marked campaign before this load
         over.g().CampaignMark = 99;
         over.g().RollOverSeed = 99;
+        over.g().GermanWeekSeed = 99;
         ASSERT_TRUE(LoadCampaignFromGameFile(over.g(), file, &error)) << error;
         EXPECT_EQ(over.g().CampaignMark, c.mark);
         EXPECT_EQ(over.g().RollOverSeed, c.seed);
+        EXPECT_EQ(over.g().GermanWeekSeed, c.week);
         EXPECT_EQ(over.g().TranscriptCount, 25) << "the lines are the campaign's, not the night's";
         EXPECT_EQ(over.g().TurnTranscript, g->TurnTranscript);
     }

@@ -52,8 +52,7 @@ TEST_F(BoxTest, QuestionBoxPlacesItsButtonsByTheButtonSet)
 }
 
 // A file error names the path and, on a line of its own, the reason. The box grows to show
-// both whole, with the OK button and the frame below them; a box without a line break of its
-// own keeps the design's size and cuts a long text as before.
+// both whole, with the OK button and the frame below them.
 TEST_F(BoxTest, AFileErrorShowsItsReasonWholeUnderThePath)
 {
     const std::string path = "/home/player/Kavrolund/Saved Games/A campaign of the winter with a long name.btl";
@@ -77,9 +76,49 @@ TEST_F(BoxTest, AFileErrorShowsItsReasonWholeUnderThePath)
         EXPECT_EQ(box.Button(1)->geometry(), QRect(152, 64 + extra, 75, 28));
         EXPECT_GE(box.Button(1)->y(), message->geometry().bottom());
     }
-    frmAnswer plain(*g, AnswerBox{"  File Error!", "Cannot save ... " + padded + " and much more text " + padded, "OK", 1});
-    EXPECT_EQ(plain.size(), QSize(389, 104));
-    EXPECT_EQ(plain.Message()->geometry(), QRect(16, 32, 353, 33));
+}
+
+// A question longer than the design's two lines shows its last line above the buttons, which
+// move down with the box's foot; one of two lines keeps the design's size. No line runs past the
+// box's edges.
+TEST_F(BoxTest, ALongQuestionShowsItsLastLineAboveTheButtons)
+{
+    struct Case {
+        const char* text;
+        bool grows;
+    };
+    const Case cases[] = {
+        {"Are you sure you want to quit the planning phase?", false},
+        {"This turn file belongs to another campaign than your turns saved in this folder (it is of week 44). "
+         "Load it anyway?",
+         true},
+        {"The two computers no longer agree about the campaign (week 44, after the week's roll-over). This "
+         "computer's copy was saved as /home/player/Kavrolund/Saved Games/Disagreement Week 44 Point 3 Client.btl. "
+         "The other computer saved its copy as Disagreement Week 44 Point 3 Host.btl in its saved-games folder.",
+         true},
+        // A file name the other computer sent, without a blank to break it at: wrapped inside
+        // the box where a line is full.
+        {"Received game saved as \"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW (2).btl\" "
+         "beside the file of that name.",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        frmAnswer box(*g, AnswerBox{"  Kavrolund", c.text, "Yes/No", 1});
+        box.show();
+        const QLabel* message = box.Message();
+        const QRect needed = message->fontMetrics().boundingRect(QRect(0, 0, message->width(), 1000),
+                                                                 Qt::TextWordWrap | Qt::AlignHCenter, message->text());
+        EXPECT_LE(needed.height(), message->height()) << "shown whole";
+        EXPECT_LE(needed.width(), message->width()) << "inside the box's edges";
+        EXPECT_EQ(box.height() > 104, c.grows);
+        const int extra = box.height() - 104;
+        EXPECT_EQ(message->geometry(), QRect(16, 32, 353, 33 + extra));
+        for (int button : {2, 3}) {
+            EXPECT_EQ(box.Button(button)->y(), 64 + extra);
+            EXPECT_GE(box.Button(button)->y(), message->y() + needed.height()) << "the last line above the buttons";
+        }
+    }
 }
 
 TEST_F(BoxTest, QuestionBoxTitleIsColouredByStyleAndSide)
@@ -268,6 +307,38 @@ TEST_F(BoxTest, NoticeBoxTakesItsSizeFramesListAndColoursFromTheStyle)
     }
 }
 
+// The notice of the units transferred from the British command is wider than its box: it goes
+// on over a second line inside the frames, and the list, the frames and the box's foot move
+// down with it. The weekly notice takes its next text in the same window, which fits itself to
+// that text again.
+TEST_F(BoxTest, ANoticeLongerThanItsBoxShowsWholeOverMoreLines)
+{
+    g->PlayerSide = 1;
+    const std::string transferred = "The following units have been transferred from your command:";
+    const NoticeBox notice{"  Kavrolund", transferred, 0, 5550, 1600, 0, 0, false, {"No. 100 Squadron"}};
+    frmAMessage box(*g, notice);
+    box.show();
+    const QLabel* message = box.Message();
+    const QRect room = message->contentsRect();
+    const QFontMetrics fm = message->fontMetrics();
+    EXPECT_GT(fm.horizontalAdvance(message->text()), 369) << "longer than the design's line";
+    const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 1000), Qt::TextWordWrap | Qt::AlignHCenter, message->text());
+    EXPECT_LE(needed.height(), room.height()) << "shown whole";
+    EXPECT_LE(needed.width(), room.width());
+    EXPECT_GE(room.left(), 3) << "clear of the inner frame";
+    const int extra = message->height() - 17;
+    EXPECT_GT(extra, 0);
+    EXPECT_EQ(message->geometry(), QRect(0, 32, 369, 17 + extra));
+    EXPECT_EQ(box.List()->geometry(), QRect(96, 60 + extra, 161, 30));
+    EXPECT_EQ(box.size(), QSize(370, 107 + extra));
+
+    // The shorter arrivals' text in the same window: back to the design's size.
+    box.Fill(NoticeBox{"  Kavrolund", "Arrivals:", 0, 5550, 1600, 0, 0, false, {"No. 7 Squadron"}});
+    EXPECT_EQ(message->geometry(), QRect(0, 32, 369, 17));
+    EXPECT_EQ(box.List()->geometry(), QRect(96, 60, 161, 30));
+    EXPECT_EQ(box.size(), QSize(370, 107));
+}
+
 TEST_F(BoxTest, NoticeBoxClosesOnItsBackgroundOrCloseMarkButNotOnItsText)
 {
     const NoticeBox notice{"  Kavrolund", " At least one gruppen must be on alert!", 2, 5550, 930, 0, 0, true, {}};
@@ -301,6 +372,14 @@ TEST_F(BoxTest, TheWeeklyNoticeStaysOpenAndTakesTheNextListInTheSameWindow)
     EXPECT_EQ(open->List()->count(), 2);
     // Centred on the main window: (1024 - 370) / 2, (768 - 106 2/3) / 2.
     EXPECT_EQ(open->pos(), QPoint(327, 330));
+
+    // Closed by the player, and the next notice comes before the closed window is deleted: it
+    // opens a window the player sees.
+    open->close();
+    ShowNoticeBox(*g, "  Kavrolund", "New squadrons this week:", 0, 5550, 1600, false, {"No. 7 Squadron"});
+    ASSERT_NE(dialogs.OpenNotice(), nullptr);
+    EXPECT_TRUE(dialogs.OpenNotice()->isVisible());
+    EXPECT_EQ(dialogs.OpenNotice()->Message()->text(), "New squadrons this week:");
 }
 
 }  // namespace

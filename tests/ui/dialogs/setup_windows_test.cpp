@@ -8,11 +8,13 @@
 #include "ports/controls/setup_windows_controls.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
 #include "tests/ui/manual_clock_in_use.h"
+#include "tests/ui/silent_media.h"
 #include "tests/ui/started_window.h"
 #include "ui/dialogs/frmGLevel.h"
 #include "ui/dialogs/frmKAVTitle.h"
 #include "ui/dialogs/frmPlayerSide.h"
 #include "ui/media/clip_player.h"
+#include "ui/platform.h"
 #include "windows/dialogs/title_window.h"
 #include "windows/display/window_state.h"
 
@@ -182,17 +184,35 @@ TEST_F(SetupWindowTest, TheSplashShowsTheVersionBelowThePictureAndEscOpensTheSet
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The opening video plays over the whole window; when it ends the window stays black until its
+// time is up, and then the title closes by itself. (The clip plays nowhere here, for a second of
+// the test's clock.)
 TEST_F(SetupWindowTest, WithTheOpeningVideoNoVersionShowsAndTheTimeIsTwentySevenSeconds)
 {
     g->OpeningVideoOn = -1;
     KeyCounter main;
+    int unloads = 0;
     auto* title = new frmKAVTitle(*g, &main);
+    title->onUnload = [&] { ++unloads; };
     title->ShowTitle();
     EXPECT_FALSE(title->Version()->isVisible());
     EXPECT_FALSE(title->Picture()->isVisible());
     EXPECT_EQ(title->VideoPanel()->geometry(), QRect(0, 0, 1024, 768));
     EXPECT_EQ(title->SplashTimer()->interval(), 27000);
-    title->close();
+    ASSERT_NE(title->Video(), nullptr);
+    EXPECT_TRUE(title->Video()->IsOpen()) << "the opening clip of the installation";
+
+    ManualClock& clock = *TheManualClock();
+    clock.Advance(kav::test::SilentClip::kPlayMs);
+    EXPECT_FALSE(title->Video()->IsOpen()) << "the clip's end closes the player";
+    EXPECT_FALSE(title->VideoPanel()->isVisible());
+    EXPECT_TRUE(title->isVisible());
+    clock.Advance(27000 - kav::test::SilentClip::kPlayMs - 1);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(unloads, 0);
+    clock.Advance(1);
+    EXPECT_FALSE(title->isVisible());
+    EXPECT_EQ(unloads, 1) << "the set-up follows the title";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

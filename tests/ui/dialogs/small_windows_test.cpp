@@ -42,12 +42,13 @@ private:
     QTemporaryDir dir_;
 };
 
-// What a tool of the poppler utilities says about a file.
+// What a tool of the poppler utilities says about a file, however long a busy machine takes to
+// run it.
 QString Poppler(const QString& tool, const QStringList& arguments)
 {
     QProcess process;
     process.start(tool, arguments);
-    if (!process.waitForFinished(20000)) return "(" + tool + " did not run)";
+    if (!process.waitForFinished(-1)) return "(" + tool + " did not run)";
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

@@ -15,6 +15,7 @@
 #include "ui/net/frmKAVCommo.h"
 #include "ui/net/frmKAVLobby.h"
 #include "ui/net/net_windows.h"
+#include "ui/platform.h"
 #include "windows/display/window_state.h"
 
 namespace kav::ui::testing {
@@ -74,7 +75,7 @@ TEST_F(NetWindowsTest, TheChatBarStandsAtTheBottomWithItsControlsAtTheirPlaces)
     EXPECT_EQ(Rows(*chat.Incoming()), QStringList{"Read Incoming Messages Here"});
     EXPECT_EQ(chat.Incoming()->palette().color(QPalette::Text), QColor(0, 128, 0));
     EXPECT_EQ(chat.SendButton()->geometry(), QRect(744, 16, 60, 11)) << "beyond the right edge";
-    EXPECT_FALSE(chat.BlinkTimer()->isActive());
+    EXPECT_FALSE(TheManualClock()->Runs(chat.BlinkTimer()));
     EXPECT_EQ(chat.BlinkTimer()->interval(), 500);
     ExpectCatalogue(chat, kav::frmKAVCommo::AllControls());
 }
@@ -133,11 +134,16 @@ TEST_F(NetWindowsTest, ALineReceivedWhileTheWindowIsClosedOpensItAtItsPlaceAndBl
     EXPECT_TRUE(chat->isVisible());
     EXPECT_EQ(chat->pos(), QPoint(225, 693));
     EXPECT_EQ(Rows(*chat->Incoming()), QStringList{" From Player: Bombers over the coast"});
-    ASSERT_TRUE(chat->BlinkTimer()->isActive());
+    ManualClock& clock = *TheManualClock();
+    ASSERT_TRUE(clock.Runs(chat->BlinkTimer()));
 
+    // The blink's timer changes the colour every half second until it stops itself.
     std::vector<QColor> backgrounds;
-    while (chat->BlinkTimer()->isActive() && backgrounds.size() < 10) {
-        chat->BlinkTick();
+    while (clock.Runs(chat->BlinkTimer()) && backgrounds.size() < 10) {
+        const QColor before = chat->Incoming()->palette().color(QPalette::Base);
+        clock.Advance(499);
+        EXPECT_EQ(chat->Incoming()->palette().color(QPalette::Base), before) << "before the half second";
+        clock.Advance(1);
         backgrounds.push_back(chat->Incoming()->palette().color(QPalette::Base));
     }
     const QColor window(frmKAVCommo::kWindowColour), menu(frmKAVCommo::kMenuColour);

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 #include <iostream>
-#include <iterator>
+#include <utility>
 
 #include "rules/protocol/dispatcher.h"
 #include "rules/protocol/message_codec.h"
@@ -257,123 +257,197 @@ std::unique_ptr<QTcpSocket> ConnectFrom(const char* address, const TcpSession& h
 
 bool Closed(const QTcpSocket& s) { return s.state() == QAbstractSocket::UnconnectedState; }
 
-// Connections that never finish the join: at most a handful are held at once, and a further one
-// is refused at once, with the reason a joining computer shows, whatever time is left to those
-// held (a long handshake time here, so that none runs out meanwhile). Each comes from a computer
-// of its own, so that only the limit in all is met.
-TEST(TcpSessionLimits, OnlyAHandfulOfConnectionsInTheirHandshakeAreHeld)
+// The host's answer to a connection up to its close: what it wrote before it let it go.
+std::string AnswerUpToTheClose(QTcpSocket& socket)
+{
+    QByteArray answer;
+    (void)UntilEvents([&] {
+        answer += socket.readAll();
+        return Closed(socket);
+    }, kWaitMs);
+    return answer.toStdString();
+}
+
+// Connections that never finish the join hold the few places the host keeps for joins. When
+// they are full, a new connection is taken all the same and pushes one out: one of its own
+// address when that address holds its share, otherwise one of all; one that has not said hello
+// before one whose hello was answered, the oldest of those. The one pushed out hears that the
+// session has no room for it now, and the rest stay (a long handshake time here, so that none
+// runs out meanwhile).
+TEST(TcpSessionLimits, ANewConnectionPushesOutTheOneThatHasComeLeastFarInItsJoin)
 {
     ui::SessionLimits limits;
     limits.handshakeMs = 60'000;
+    ASSERT_EQ(limits.pendingConnections, 4u);
+    ASSERT_EQ(limits.pendingPerAddress, 2u);
+    struct Held {
+        const char* from;
+        bool greeted;  // said hello and was answered
+    };
+    struct Row {
+        const char* what;
+        std::vector<Held> held;  // in the order they came
+        const char* from;        // the new connection's address
+        int pushedOut;           // which of the held it pushes out; -1 none
+    };
+    const Row rows[] = {
+        {"room left", {{"127.0.0.2", false}, {"127.0.0.3", true}}, "127.0.0.4", -1},
+        {"full: the oldest that has not said hello",
+         {{"127.0.0.2", true}, {"127.0.0.3", false}, {"127.0.0.4", true}, {"127.0.0.5", false}}, "127.0.0.6", 1},
+        {"full, every hello answered: the oldest",
+         {{"127.0.0.2", true}, {"127.0.0.3", true}, {"127.0.0.4", true}, {"127.0.0.5", true}}, "127.0.0.6", 0},
+        {"its address holds its share: one of that address, though another is older",
+         {{"127.0.0.3", false}, {"127.0.0.2", true}, {"127.0.0.2", false}}, "127.0.0.2", 2},
+        {"its address holds its share, both answered: the older of that address",
+         {{"127.0.0.3", false}, {"127.0.0.2", true}, {"127.0.0.2", true}}, "127.0.0.2", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TcpSession host(LoopbackPorts(), limits);
+        ASSERT_TRUE(host.Create("ALPHA", KeyOf(1), "Alpha", "Host", 4));
+        std::vector<std::unique_ptr<QTcpSocket>> held;
+        for (const Held& h : row.held) {
+            held.push_back(ConnectFrom(h.from, host));
+            ASSERT_TRUE(held.back()) << h.from;
+            ASSERT_TRUE(UntilEvents([&] { return host.PendingConnections() == held.size(); }));
+            if (!h.greeted) continue;
+            const std::string hello = HelloOf("Mallory");
+            held.back()->write(hello.data(), static_cast<qint64>(hello.size()));
+            ASSERT_TRUE(UntilEvents([&] { return held.back()->bytesAvailable() > 0; })) << "the host's challenge";
+        }
+
+        std::unique_ptr<QTcpSocket> fresh = ConnectFrom(row.from, host);
+        ASSERT_TRUE(fresh);
+        if (row.pushedOut < 0) {
+            ASSERT_TRUE(UntilEvents([&] { return host.PendingConnections() == held.size() + 1; }));
+        } else {
+            const std::string answer = AnswerUpToTheClose(*held[static_cast<std::size_t>(row.pushedOut)]);
+            EXPECT_TRUE(answer.ends_with(session::RefuseFrame(session::RefuseReason::SessionFull)));
+            EXPECT_EQ(host.PendingConnections(), held.size()) << "the new one in the place of the one pushed out";
+        }
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            if (static_cast<int>(i) == row.pushedOut) continue;
+            EXPECT_FALSE(Closed(*held[i])) << i;
+        }
+        EXPECT_FALSE(Closed(*fresh));
+    }
+
+    // A joining computer that finds every place held by a stranger joins all the same.
     TcpSession host(LoopbackPorts(), limits);
     ASSERT_TRUE(host.Create("ALPHA", KeyOf(1), "Alpha", "Host", 4));
-    const char* const strangers[] = {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"};
-    ASSERT_EQ(std::size(strangers), limits.pendingConnections);
-    std::vector<std::unique_ptr<QTcpSocket>> held;
-    for (const char* from : strangers) {
-        held.push_back(ConnectFrom(from, host));
-        ASSERT_TRUE(held.back()) << from;
+    std::vector<std::unique_ptr<QTcpSocket>> strangers;
+    for (const char* from : {"127.0.0.2", "127.0.0.2", "127.0.0.3", "127.0.0.3"}) {
+        strangers.push_back(ConnectFrom(from, host));
+        ASSERT_TRUE(strangers.back()) << from;
     }
-    ASSERT_TRUE(UntilEvents([&] { return host.PendingConnections() == limits.pendingConnections; }, kWaitMs));
-
-    std::unique_ptr<QTcpSocket> refused = ConnectFrom("127.0.0.6", host);
-    ASSERT_TRUE(refused);
-    QByteArray answer;
-    EXPECT_TRUE(UntilEvents([&] {
-        answer += refused->readAll();
-        return Closed(*refused);
-    }, kWaitMs));
-    EXPECT_EQ(answer.toStdString(), session::RefuseFrame(session::RefuseReason::SessionFull));
+    ASSERT_TRUE(UntilEvents([&] { return host.PendingConnections() == limits.pendingConnections; }));
     TcpSession player(LoopbackPorts(host.SearchPort()));
     player.Join({QHostAddress::LocalHost, {"ALPHA", 0, 1, 4, host.TcpPort()}}, KeyOf(1), "Bravo", "Player");
     ASSERT_TRUE(UntilEvents([&] { return player.State() != TcpSession::JoinState::Connecting; }, kWaitMs));
-    EXPECT_EQ(player.State(), TcpSession::JoinState::Refused);
-    EXPECT_EQ(player.RefusedFor(), session::RefuseReason::SessionFull);
-    EXPECT_EQ(host.PendingConnections(), limits.pendingConnections);
-    EXPECT_TRUE(std::all_of(held.begin(), held.end(), [](const auto& s) { return !Closed(*s); }));
-
-    // Once one of them goes, the next join finds room.
-    held.front()->abort();
-    ASSERT_TRUE(UntilEvents([&] { return host.PendingConnections() < limits.pendingConnections; }, kWaitMs));
-    player.Join({QHostAddress::LocalHost, {"ALPHA", 0, 1, 4, host.TcpPort()}}, KeyOf(1), "Bravo", "Player");
-    ASSERT_TRUE(UntilEvents([&] { return player.State() != TcpSession::JoinState::Connecting; }, kWaitMs));
     EXPECT_EQ(player.State(), TcpSession::JoinState::Joined);
+    EXPECT_EQ(host.PlayerNames(), (std::vector<std::string>{"Alpha", "Bravo"}));
+    EXPECT_EQ(AnswerUpToTheClose(*strangers.front()), session::RefuseFrame(session::RefuseReason::SessionFull));
 }
 
-// A stranger without the password opens a connection every tenth of a second from one address
-// and never says a word on any of them, for twenty seconds of the host's clock (a clock the test
-// moves on, so that each connection is taken in, and each step of the join answered, before the
-// next tenth begins). Its connections are held only up to its own share; the rest are refused at
-// once. A player from another address joins in the middle of it, and his messages reach the game.
-TEST(TcpSessionLimits, AStrangerOpeningConnectionAfterConnectionCannotKeepAPlayerOut)
+// Strangers without the password, from one address or several, each open a connection every
+// tenth or every half of a second and never say a word on any of them, for twelve seconds of the
+// host's clock (a clock the test moves on, so that each connection is taken in, and each step of
+// a join answered, before the next moment begins). A player from another address starts a join
+// every two seconds, one exchange with the host in each moment, sends a message and leaves.
+// Every one of his joins goes through, and no address ever holds more than its share.
+TEST(TcpSessionLimits, StrangersOpeningConnectionAfterConnectionCannotKeepAPlayerOut)
 {
-    test::ManualClockInUse clock;
-    const ui::SessionLimits limits;
-    TcpSession host(LoopbackPorts(), limits);
-    ASSERT_TRUE(host.Create("ALPHA", KeyOf(1), "Alpha", "Host", 4));
-    const QHostAddress strangerAddress(QStringLiteral("127.0.0.1"));
-    constexpr int kEveryMs = 100;
-    constexpr int kForMs = 20'000;
-    constexpr int kJoinAtMs = 10'000;
+    struct Row {
+        int addresses;
+        int everyMs;
+    };
+    const Row rows[] = {{1, 100}, {2, 500}, {2, 100}, {3, 500}, {3, 100}, {8, 500}, {8, 100}};
+    constexpr int kForMs = 12'000;
+    constexpr int kJoinEveryMs = 2'000;
+    const char* const playerAddress = "127.0.0.20";
+    const std::string message = session::EncodeFrame(FrameKind::Live, "7\xA6");
+    const std::string leave = session::EncodeFrame(FrameKind::Leave, {});
+    for (const Row& row : rows) {
+        const std::string what = std::to_string(row.addresses) + " addresses, every " + std::to_string(row.everyMs) + " ms";
+        SCOPED_TRACE(what);
+        test::ManualClockInUse clock;
+        const ui::SessionLimits limits;
+        TcpSession host(LoopbackPorts(), limits);
+        ASSERT_TRUE(host.Create("ALPHA", KeyOf(1), "Alpha", "Host", 4));
+        std::vector<std::string> strangers;
+        for (int a = 0; a < row.addresses; ++a) strangers.push_back("127.0.0." + std::to_string(2 + a));
 
-    std::vector<std::unique_ptr<QTcpSocket>> stranger;
-    int opened = 0, refused = 0;
-    std::size_t mostHeld = 0;
-    std::unique_ptr<QTcpSocket> player;
-    session::ClientConnection join(KeyOf(1), {0, "Bravo", "Player"});
-    session::RefuseReason playerRefused = session::RefuseReason::None;
-    int joinedAtMs = -1;
-    for (int now = 0; now < kForMs; now += kEveryMs) {
-        // The stranger's next connection, taken in by the host: held, or refused and closed.
-        const std::size_t heldBefore = host.PendingConnectionsFrom(strangerAddress);
-        stranger.push_back(ConnectFrom("127.0.0.1", host));
-        ASSERT_TRUE(stranger.back());
-        ++opened;
-        QTcpSocket& latest = *stranger.back();
-        ASSERT_TRUE(UntilEvents([&] {
-            return Closed(latest) || host.PendingConnectionsFrom(strangerAddress) > heldBefore;
-        }, kWaitMs));
-        if (Closed(latest)) ++refused;
-        mostHeld = std::max(mostHeld, host.PendingConnectionsFrom(strangerAddress));
-
-        // The player's join: one exchange with the host in each tenth.
-        if (now == kJoinAtMs) {
-            // Taken in by the host right after the stranger's latest, in the same tenth.
-            player = ConnectFrom("127.0.0.2", host);
-            ASSERT_TRUE(player);
-            const QHostAddress playerAddress(QStringLiteral("127.0.0.2"));
-            ASSERT_TRUE(UntilEvents([&] { return host.PendingConnectionsFrom(playerAddress) == 1 || Closed(*player); }, kWaitMs));
-            const std::string hello = join.Hello();
-            player->write(hello.data(), static_cast<qint64>(hello.size()));
-        } else if (player && !join.Joined() && playerRefused == session::RefuseReason::None) {
-            ASSERT_TRUE(UntilEvents([&] { return player->bytesAvailable() > 0 || Closed(*player); }, kWaitMs));
-            const QByteArray bytes = player->readAll();
-            const session::ConnectionStep step = join.Feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-            player->write(step.reply.data(), static_cast<qint64>(step.reply.size()));
-            playerRefused = step.refused;
-            if (join.Joined()) joinedAtMs = now;
+        std::vector<std::unique_ptr<QTcpSocket>> open;  // the strangers' connections not yet closed
+        std::unique_ptr<QTcpSocket> player;
+        std::unique_ptr<session::ClientConnection> join;
+        int opened = 0, tried = 0, joined = 0;
+        std::size_t mostFromOne = 0;
+        // The host holds in their handshake just the connections the test sees open: it has
+        // taken in the latest, and the test has seen the close of each it let go.
+        const auto settled = [&] {
+            std::erase_if(open, [](const auto& s) { return Closed(*s); });
+            const bool playerJoining = player && !Closed(*player) && !join->Joined();
+            return host.PendingConnections() == open.size() + (playerJoining ? 1 : 0);
+        };
+        // One exchange of the player's join: his bytes out, and the host's answer read whole.
+        std::string reply;  // what the player sends at his next exchange
+        bool ended = false;
+        const auto exchange = [&](const std::string& bytes) {
+            player->write(bytes.data(), static_cast<qint64>(bytes.size()));
+            return UntilEvents([&] {
+                const QByteArray answer = player->readAll();
+                const session::ConnectionStep step =
+                    join->Feed(std::string_view(answer.constData(), static_cast<std::size_t>(answer.size())));
+                reply += step.reply;
+                ended = ended || step.close;
+                return !reply.empty() || join->Joined() || ended || Closed(*player);
+            }, kWaitMs);
+        };
+        for (int now = 0; now < kForMs; now += row.everyMs) {
+            for (const std::string& from : strangers) {
+                open.push_back(ConnectFrom(from.c_str(), host));
+                ASSERT_TRUE(open.back()) << from;
+                ++opened;
+                ASSERT_TRUE(UntilEvents(settled, kWaitMs));
+                for (const std::string& address : strangers)
+                    mostFromOne = std::max(mostFromOne, host.PendingConnectionsFrom(QHostAddress(QString::fromStdString(address))));
+            }
+            if (now % kJoinEveryMs == 0) {
+                ASSERT_FALSE(player) << "the last join is over";
+                ++tried;
+                player = ConnectFrom(playerAddress, host);
+                ASSERT_TRUE(player);
+                join = std::make_unique<session::ClientConnection>(KeyOf(1), session::SessionPlayer{0, "Bravo", "Player"});
+                reply.clear();
+                ended = false;
+                ASSERT_TRUE(UntilEvents(settled, kWaitMs));
+                ASSERT_TRUE(exchange(join->Hello()));
+            } else if (player && join->Joined()) {
+                ++joined;
+                player->write(message.data(), static_cast<qint64>(message.size()));
+                std::vector<PeerDelivery> got;
+                ASSERT_TRUE(UntilEvents([&] {
+                    for (const PeerDelivery& m : Drain(host)) got.push_back(m);
+                    return !got.empty() && got.back().text == "7\xA6";
+                }, kWaitMs));
+                EXPECT_EQ(got.back().senderName, "Bravo");
+                player->write(leave.data(), static_cast<qint64>(leave.size()));
+                ASSERT_TRUE(UntilEvents([&] { return host.PlayerNames().size() == 1 && Closed(*player); }, kWaitMs));
+                player.reset();
+            } else if (player && (ended || Closed(*player))) {
+                ADD_FAILURE() << "the player's join " << tried << " was ended at " << now << " ms";
+                player.reset();
+            } else if (player) {
+                ASSERT_TRUE(exchange(std::exchange(reply, {})));
+            }
+            clock.Advance(row.everyMs);
+            ASSERT_TRUE(UntilEvents(settled, kWaitMs));
         }
-        std::erase_if(stranger, [](const auto& s) { return Closed(*s); });
-        clock.Advance(kEveryMs);
+        std::cout << what << ": " << opened << " connections in " << kForMs / 1000 << " s, at most " << mostFromOne
+                  << " held from one address; the player joined " << joined << " times of " << tried << "\n";
+        EXPECT_EQ(joined, tried);
+        EXPECT_LE(mostFromOne, limits.pendingPerAddress);
     }
-    std::cout << "stranger: " << opened << " connections in " << kForMs / 1000 << " s, " << refused
-              << " refused at once, at most " << mostHeld << " held; the player joined "
-              << (joinedAtMs - kJoinAtMs) << " ms after he began\n";
-
-    EXPECT_EQ(playerRefused, session::RefuseReason::None);
-    ASSERT_TRUE(join.Joined()) << "the player was kept out";
-    EXPECT_EQ(host.PlayerNames(), (std::vector<std::string>{"Alpha", "Bravo"}));
-    EXPECT_LE(mostHeld, limits.pendingPerAddress);
-    EXPECT_GT(refused, opened / 2) << "the stranger's connections are refused, not held";
-    // The player stayed joined through the stranger's second half, and his messages come.
-    const std::string frame = session::EncodeFrame(FrameKind::Live, "7\xA6");
-    player->write(frame.data(), static_cast<qint64>(frame.size()));
-    std::vector<PeerDelivery> got;
-    ASSERT_TRUE(UntilEvents([&] {
-        for (const PeerDelivery& m : Drain(host)) got.push_back(m);
-        return !got.empty() && got.back().text == "7\xA6";
-    }, kWaitMs));
-    EXPECT_EQ(got.back().senderName, "Bravo");
 }
 
 // A connection that has not joined when its handshake's time runs out (the program's five

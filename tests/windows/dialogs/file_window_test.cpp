@@ -406,19 +406,26 @@ TEST_F(FileWindowTest, ATurnFileOfAnotherCampaignIsQuestionedForWhatItIs)
 }
 
 // A campaign takes its mark with its first turn file and keeps it through every turn file and
-// saved game of it; the German turn file alone carries a seed for the British roll-over, a new
-// one at each save.
+// saved game of it; each turn file carries the seed of the other side's part of the week, the
+// German one for the British roll-over, the British one for the German week, a new one at each
+// save.
 TEST_F(FileWindowTest, ACampaignKeepsItsMarkFromItsFirstTurnFile)
 {
     ASSERT_EQ(g->CampaignMark, 0u);
     ASSERT_EQ(Save("a1", "lion"), SaveResult::Saved);
     const uint64_t mark = g->CampaignMark;
     ASSERT_NE(mark, 0u);
-    EXPECT_EQ(g->RollOverSeed, 0u) << "a British turn file carries no seed";
+    EXPECT_EQ(g->RollOverSeed, 0u) << "a British turn file carries no seed of the roll-over";
+    const uint64_t germanWeek = g->GermanWeekSeed;
+    EXPECT_NE(germanWeek, 0u) << "but one of the German week";
+    fakes.dialogs.answers = {"Yes"};
+    ASSERT_EQ(Save("a1", "lion"), SaveResult::Saved);
+    EXPECT_NE(g->GermanWeekSeed, germanWeek) << "each British save draws its own";
 
     FreshCampaign(SideCode::German, GameTypeCode::PlayByEmail);
     Load("a1.raf", "");
     EXPECT_EQ(g->CampaignMark, mark);
+    EXPECT_NE(g->GermanWeekSeed, 0u);
     ASSERT_EQ(Save("ga1", "eagle"), SaveResult::Saved);
     const uint64_t seed = g->RollOverSeed;
     EXPECT_NE(seed, 0u);

@@ -11,7 +11,9 @@
 
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
+#include "ports/records/mission.h"
 #include "ports/records/target.h"
+#include "ports/records/unit.h"
 #include "tests/fakes/recording_services.h"
 #include "windows/display/window_state.h"
 
@@ -161,6 +163,34 @@ TEST_F(PanelLayout, GermanUnitPanelLiesOverTheRaidPanelAtNight)
     Setup_GUI(g);
     EXPECT_GT(State(picUnitData).frontOrder, State(picRaids).frontOrder);
     EXPECT_GT(State(PicUnitData2).frontOrder, State(picUnitData).frontOrder);
+}
+
+// The two intercept buttons share one place and the night's layout shows both, at the night's
+// start, at its first pulse and, on a network client, at every phase the host reports: the
+// Gruppe on the unit panel keeps the one its sortie uses in front, never the city button. Night
+// fighters use the intercept button; a Wilde Sau Gruppe hunts by sight and has neither.
+TEST_F(PanelLayout, AtNightTheShownGruppeKeepsItsOwnInterceptButton)
+{
+    Unit& gruppe = g.Units[5];
+    gruppe.Side = SideCode::German;
+    gruppe.Status = StatusCode::Alert;
+    g.PlayerSide = SideCode::German;
+    g.SelectedUnit = 5;
+    struct Case {
+        int16_t phase;
+        int16_t kind;
+        bool intercept;
+    };
+    for (const Case& c : {Case{GamePhaseCode::PulseResolving, TypeCode::GermanNightfighter, true},
+                          Case{GamePhaseCode::BetweenPulses, TypeCode::GermanNightfighter, true},
+                          Case{GamePhaseCode::BetweenPulses, TypeCode::WildeSau, false}}) {
+        SCOPED_TRACE(c.kind);
+        g.GamePhase = c.phase;
+        g.Missions[5].MissionType = c.kind;
+        Setup_GUI(g);
+        EXPECT_EQ(State(imgMMenu[8]).visible, c.intercept);
+        EXPECT_EQ(State(imgMMenu[12]).visible, false);
+    }
 }
 
 TEST_F(PanelLayout, CommandPointsBarBySideWithTwoBlanksAfterTheColon)

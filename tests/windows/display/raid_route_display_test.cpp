@@ -138,6 +138,10 @@ TEST_F(RaidRouteDisplay, NoRaidChosenGivesTheRaidPanelItsOwnTexts)
                           {frmKAV::lblMType, "Raid Type: Main Force", "Raid Type:"},
                           {frmKAV::lblMHeading, "Heading:  237", "Heading:"},
                           {frmKAV::lblMAircraftN, "Strength: Large", "Number of Bombers:"},
+                          {frmKAV::lblTakeoff, "2240 hrs", "TBD"},
+                          {frmKAV::lblTOT, "0110 hrs", "TBD"},
+                          {frmKAV::lblLanding, "0350 hrs", "TBD"},
+                          {frmKAV::lblTDistance, "Distance:  540 miles", "Total Distance: 0 miles "},
                           {frmKAV::lblInterceptors, "Intercepting Units:", "Intercepting Air Units:"}};
     WindowControls panel(window);
     for (const Line& l : lines) panel.SetCaption(l.label, l.lastNight);

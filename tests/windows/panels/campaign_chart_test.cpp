@@ -131,6 +131,65 @@ TEST_F(CampaignChart, PlotsThePlayedWeeksWithTheLastWeeksLabelsGuidesAndDots)
     EXPECT_EQ(dots[0], (Circle{147.0f, 197.0f, 3.0f, 0, 1, Rgb(255, 255, 0)}));
 }
 
+// A whole loss rate keeps its decimal ("6.0%", never "6.%"), and so does a rate below 1.
+TEST_F(CampaignChart, LossRatesShowADigitOnEitherSideOfThePoint)
+{
+    g->Week = 2;
+    g->WeekSummaries[1].LossRate = 6.0f;
+    g->WeekSummaries[1].NightLossRate = 0.5f;
+    Mission_Results(*g, 1);
+    EXPECT_EQ(Caption(frmKAV::lblAAR[1]), "6.0%");
+    EXPECT_EQ(Caption(frmKAV::lblAAR[5]), "0.5%");
+}
+
+// The last week's value labels as the window sizes them (one line 11 high, two lines 22): each
+// centred on its line, none over another in the loss rates' shared column, and all of them
+// between the plot's frame and its zero line, under which the picture holds the scales'
+// captions.
+TEST_F(CampaignChart, ValueLabelsStayInThePlotClearOfEachOther)
+{
+    struct Case {
+        const char* what;
+        float lossRate, nightLossRate;
+        int32_t acres;
+        int16_t sorties, points;
+        int averageTop, currentTop, acresTop, sortiesTop, pointsTop;
+    };
+    const Case cases[] = {
+        // Lines at y 277 and 275: the labels' 9 rows in common are shared out, 4 up and 5 down.
+        // The figures near the zero line stand on it, their captions' two lines above it.
+        {"close rates, low figures", 6.0f, 6.1f, 347, 10, 24, 277, 266, 375, 375, 375},
+        // Equal rates on the zero line: one label over the other, both above the line.
+        {"equal rates at nothing", 0.0f, 0.0f, 0, 0, 0, 386, 375, 375, 375, 375},
+        // Figures beyond the scale: the labels stay under the frame, the lower one under the
+        // upper one.
+        {"rates beyond the scale", 17.0f, 30.0f, 20000, 1800, 1800, 56, 45, 45, 45, 45},
+        // Far apart, each label is centred on its own line.
+        {"rates apart", 2.0f, 5.0f, 10000, 800, 1000, 352, 292, 186, 226, 186},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g->Week = 2;
+        g->WeekSummaries[1] = WeekSummary{};
+        WeekSummary& w = g->WeekSummaries[1];
+        w.LossRate = c.lossRate;
+        w.NightLossRate = c.nightLossRate;
+        w.Acres = c.acres;
+        w.Sorties = c.sorties;
+        w.VictoryPoints = c.points;
+        for (int i : {0, 2, 4}) fakes.mainWindow.SetSize("lblAAR", i, 29, 22);
+        for (int i : {1, 5}) fakes.mainWindow.SetSize("lblAAR", i, 29, 11);
+        Mission_Results(*g, 1);
+        const auto top = [&](int i) { return fakes.mainWindow.PositionOf(frmKAV::lblAAR[i]).value_or(fakes::Position{}).top; };
+        EXPECT_EQ(top(1), c.averageTop);
+        EXPECT_EQ(top(5), c.currentTop);
+        EXPECT_EQ(top(2), c.acresTop);
+        EXPECT_EQ(top(0), c.sortiesTop);
+        EXPECT_EQ(top(4), c.pointsTop);
+        EXPECT_EQ(fakes.mainWindow.PositionOf(frmKAV::lblAAR[5])->left, 33);
+    }
+}
+
 TEST_F(CampaignChart, ProjectionAndTrendStandInWeek44sColumn)
 {
     g->Week = 11;
@@ -189,6 +248,10 @@ TEST_F(CampaignChart, AverageDieRollsByOneDecimal)
     Mission_Results(*g, 1);
     EXPECT_EQ(Caption(frmKAV::lblDieroll[0]), "4.5");
     EXPECT_EQ(Caption(frmKAV::lblDieroll[1]), " 0");
+    // A whole average keeps its decimal: "3.0", never "3.".
+    g->MainForceDieSum = 30;
+    Mission_Results(*g, 1);
+    EXPECT_EQ(Caption(frmKAV::lblDieroll[0]), "3.0");
     EXPECT_EQ(fakes.mainWindow.PositionOf(frmKAV::lblDieroll[1]), (fakes::Position{755, 439}));
     EXPECT_EQ(fakes.mainWindow.Visible(frmKAV::lblDieroll[0]), true);
 }

@@ -154,7 +154,7 @@ TEST_F(InfoWindow, UnitRowsShowTypesAirfieldsAndFullNames)
     EXPECT_EQ(Get_UnitString(g, 1), "I./NJG 1          \t 73%\t 18 / 6\t" + std::string(Aircraft_Name(23)) + tail);
     EXPECT_NE(Get_UnitString(g, 2).find("\tMixed Types\t"), std::string::npos);
     EXPECT_NE(Get_UnitString(g, 2).find("\tNone\t\tAlert"), std::string::npos) << "no base: None and an empty column";
-    EXPECT_EQ(Get_UnitString(g, 3).substr(0, 19), "ABCDEFGHIJKLMNOPQR\t");
+    EXPECT_EQ(Get_UnitString(g, 3).substr(0, 21), "ABCDEFGHIJKLMNOPQRST\t") << "a name of 20 characters shows whole";
 
     g.PlayerSide = SideCode::British;
     Squadron(31, "No. 7 Squadron").SlotType4 = 23;  // a British row always names slot 1's type
@@ -179,6 +179,16 @@ TEST_F(InfoWindow, TargetRowsShowOccupantBySide)
     city.CurrentSize = 150;
     city.Flak = 6;
     EXPECT_EQ(CityRow(g, 1), "Hamburg           \t 200\t\t 25\t\t 6");
+}
+
+// A name longer than the lists' 18 characters is shown whole, in the rows of the airfields and
+// in the unit list's airfield column.
+TEST_F(InfoWindow, ANameLongerThanTheNameColumnShowsWhole)
+{
+    Place(44, KindCode::Airfield, "Wiesbaden-Erbenheim");
+    EXPECT_EQ(AirfieldRow(g, 44), "Wiesbaden-Erbenheim\t 0\t\t ");
+    Gruppe(6, "I./NJG 6").BaseAirfield = 44;
+    EXPECT_NE(Get_UnitString(g, 6).find("\tWiesbaden-Erbenheim\t"), std::string::npos) << Get_UnitString(g, 6);
 }
 
 // --- Header and row clicks ---

@@ -20,10 +20,15 @@
 #include "rules/night/raid_timing.h"
 #include "rules/protocol/dispatcher.h"
 #include "rules/protocol/message_codec.h"
+#include "rules/protocol/send.h"
+#include "rules/savegame/game_file.h"
+#include "rules/week/turn_replay.h"
 #include "tests/support/planning_week.h"
 #include "tests/rules/night/pulse_fixture.h"
+#include "windows/display/loaded_game.h"
 #include "windows/display/window_state.h"
 #include "windows/main/planning_menu.h"
+#include "windows/main/situation_display.h"
 #include "windows/panels/game_panels.h"
 #include "windows/panels/raid_planner.h"
 
@@ -266,6 +271,120 @@ TEST_F(PlanningEnd, TheNightOpensOnTheFirstRaidWithItsOwnTimes)
         EXPECT_EQ(atTheStart, shown());
         EXPECT_NE(atTheStart[1], lastPlanned[1]);
     }
+}
+
+// The first pulse is resolved on screen (its messages wait, its clips play) and may run the clock
+// on for hours to the first take-off: from its first step to its last, each player's panels show
+// the night's first selection in the night's form, not what planning left in them. The British
+// player sees his first raid whole, with its own times rather than those of the raid he timed
+// last; the German player his first Gruppe on alert with its aircraft ready tonight (not "out of"
+// those in repair) and its intercept button (not the city button in its place), and of the raid
+// only what his radar knows.
+TEST_F(PlanningEnd, ThroughTheFirstPulseThePanelsShowTheNightsFirstSelection)
+{
+    SituationDisplay display;
+    g->services.display = &display;
+    g->Targets[7].Name = "Essen";
+    g->AircraftTypes.Writable()[23].NAME = "Bf 110G-4";
+    Unit& gruppe = g->Units[3];
+    gruppe.Name = "II./NJG 1";
+    gruppe.Side = SideCode::German;
+    gruppe.Active = 1;
+    gruppe.ArrivalTurn = 1;
+    gruppe.DepartureTurn = 44;
+    gruppe.Status = StatusCode::Alert;
+    gruppe.SlotType1 = 23;
+    gruppe.Ready1 = 10;
+    gruppe.Repair1 = 2;
+
+    using Captions = std::vector<std::pair<ControlId, std::string>>;
+    struct Case {
+        int16_t side;
+        Captions shown;  // what the player reads all through the first pulse
+        std::vector<ControlId> hidden;
+    };
+    const Case cases[] = {
+        {SideCode::German,
+         {{lblUName, "II./NJG 1"}, {lblAC[1], " 10 x Bf 110G-4"}, {lblRaidNumber, "Unknown"}, {lblMAircraftN, "Strength: Unknown"}},
+         {imgMMenu[12]}},
+        {SideCode::British,
+         {{lblRaidNumber, "Raid C"},
+          {lblMType, "Raid Type: Main Force"},
+          {lblMAircraftN, "Number of Bombers:  20"},
+          {lblMTarget, "Target: Essen               "},  // the name's 20 characters as stored
+          {lblTakeoff, "1640 hrs"}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        g->PlayerSide = c.side;
+        g->ComputerSide = c.side == SideCode::British ? ComputerSideCode::German : ComputerSideCode::British;
+        for (int slot : {31, 32}) g->Missions[slot] = Mission{};
+        AddRaid(31, 4, 40, 20).Name = "C";
+        Mission& last = AddRaid(32, 22, 41, 20);
+        last.Waypoints[3] = Waypoint{420, 100};
+        // What planning left: the raid the British player timed last in the planner, the Gruppe
+        // the German player looked at in the unit list.
+        g->SelectedMission = 32;
+        g->GamePhase = c.side == SideCode::British ? GamePhaseCode::RaidPlanner : GamePhaseCode::Planning;
+        if (c.side == SideCode::British) Show_Raid_Times(*g, 32);
+        else display.Get_Unit(*g, 3, 0);
+        g->GamePhase = GamePhaseCode::Planning;
+
+        std::vector<std::string> wrong;
+        bool pulseRuns = false;
+        fakes.notifications.onCall = [&](const std::string& step) {
+            pulseRuns = pulseRuns || step == "PulseBegan";
+            if (!pulseRuns) return;
+            for (const auto& [control, text] : c.shown) {
+                const std::optional<std::string> caption = fakes.mainWindow.Caption(control);
+                if (caption != text) wrong.push_back(step + ": " + std::string(control.name) + " \"" + caption.value_or("") + "\"");
+            }
+            for (ControlId control : c.hidden)
+                if (fakes.mainWindow.Visible(control) != false) wrong.push_back(step + ": " + std::string(control.name) + " shown");
+        };
+        Start_Execution(*g);
+        fakes.notifications.onCall = nullptr;
+        EXPECT_TRUE(pulseRuns);
+        EXPECT_EQ(wrong, std::vector<std::string>{});
+    }
+}
+
+// The British e-mail player times a raid in the planner, which writes its times into the raid
+// panel as well, and in the same session loads the German player's reply: its replay opens on
+// the night's layout with a raid panel that holds nothing of the raid timed before the load.
+TEST_F(PlanningEnd, TheReplayOfTheGermanReplyOpensWithoutTheRaidTimedBeforeIt)
+{
+    SituationDisplay display;
+    g->services.display = &display;
+    g->GameType = GameTypeCode::PlayByEmail;
+    AddRaid(31, 40, 50, 20);
+    g->GamePhase = GamePhaseCode::RaidPlanner;
+    Show_Raid_Times(*g, 31);
+    ASSERT_EQ(fakes.mainWindow.Caption(lblTakeoff), "2240 hrs");
+
+    // The reply: the campaign with the record of a night, which begins with the night's start.
+    g->GamePhase = GamePhaseCode::Planning;
+    Record_Message(*g, Net("5"));
+    SetGameFilePath(*g, (folder / "Saved Games" / "Reply.njg").string());
+    ASSERT_TRUE(Game_File(*g, GameFileMode::Save));
+    ASSERT_TRUE(Load_And_Show_Game_File(*g));
+
+    using Captions = std::vector<std::pair<std::string, std::optional<std::string>>>;
+    Captions atTheStart;
+    Replay_Recorded_Turn(*g, [&](Game& game, const std::string& entry) {
+        const std::string refused = Process_Net_Message(game, entry);
+        EXPECT_EQ(fakes.mainWindow.Visible(picRaids), true) << "the night's layout";
+        for (ControlId c : {lblRaidNumber, lblTakeoff, lblTOT, lblLanding, lblTDistance})
+            atTheStart.emplace_back(c.name, fakes.mainWindow.Caption(c));
+        game.ReplayActive = 0;  // the player leaves the replay here
+        return refused;
+    });
+    EXPECT_EQ(atTheStart, (Captions{{"lblRaidNumber", "Unknown"},
+                                    {"lblTakeoff", "TBD"},
+                                    {"lblTOT", "TBD"},
+                                    {"lblLanding", "TBD"},
+                                    {"lblTDistance", "Total Distance: 0 miles "}}));
 }
 
 // A player plans a raid against the computer in the planner and ends planning: the night opens

@@ -17,6 +17,7 @@
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "tests/fakes/recording_services.h"
+#include "windows/display/mouse_buttons.h"  // beside unit_commands.h: the buttons are defined once
 #include "windows/display/mission_panels.h"
 #include "windows/panels/info_window.h"
 

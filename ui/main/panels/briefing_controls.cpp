@@ -224,9 +224,9 @@ void frmKAV::BuildBriefingControls()
 
     // The chart's labels and markers.
     for (int i = 0; i <= 5; ++i) {
-        // Two lines where the figure and its unit do not fit one ("1325" over "Points").
-        // 22 high: both lines whole in the small type.
-        if (QLabel* l = text("lblAAR", i, picChart, {kParked, kParked, 29, 22}, small, Qt::AlignCenter)) {
+        // One line of the small type, or two where the figure and its unit do not fit one
+        // ("1325" over "Points"): the label's height follows its caption (frmKAV::SetCaption).
+        if (QLabel* l = text("lblAAR", i, picChart, {kParked, kParked, 29, 11}, small, Qt::AlignCenter)) {
             Colours(l, QColor(0, 0, 0), QColor(230, 230, 230));
             l->setWordWrap(true);
         }

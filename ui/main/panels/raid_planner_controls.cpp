@@ -14,6 +14,7 @@
 #include "ports/game.h"
 #include "ui/application.h"
 #include "ui/assets.h"
+#include "ui/controls/chooser.h"
 #include "ui/controls/lines_and_shapes.h"
 #include "ui/core_entry.h"
 #include "ui/game_text.h"
