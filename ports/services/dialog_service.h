@@ -70,6 +70,9 @@ public:
     // The scenario window, shown without waiting (the host's start of a network game opens it on
     // the client).
     virtual void ShowScenarioWithoutWaiting() = 0;
+    // The scenario window shown without waiting taken away, if it is open, without its own closing
+    // steps (the game was left).
+    virtual void CloseScenario() = 0;
     // The options window, modal (the set-up's and the command bar's options button).
     virtual void ShowOptions() = 0;
     // The research window, modal (the planning menu's research button).

@@ -126,6 +126,7 @@ public:
     void ClosePlanningAssistant() override {}
     void ShowClosingScreen() override {}
     void ShowScenarioWithoutWaiting() override {}
+    void CloseScenario() override {}
     void ShowOptions() override {}
     void ShowResearch() override {}
     void HideNotice() override {}
@@ -222,6 +223,7 @@ public:
     void PhaseChanged(Game&) override {}
     void WeekWeatherSet(Game&) override {}
     void CampaignEnded(Game&) override {}
+    void GameLeft(Game&) override {}
     void NewGameBegan(Game&) override {}
     void GameLoaded(Game&, bool) override {}
     void WeekSummariesCleared(Game&) override {}
@@ -279,7 +281,6 @@ public:
     void ClientNightPrepared(Game&) override {}
     void PlanningClosedForNight(Game&) override {}
     void UnitSelectionRewound(Game&) override {}
-    void GameQuitByPeer(Game&) override {}
     void PeerWaitOver(Game&) override {}
     void PeerNoticeWithdrawn(Game&) override {}
     void WaitingOnHost(Game&) override {}

@@ -103,6 +103,9 @@ public:
     virtual void WeekWeatherSet(Game& g) = 0;
     // The campaign's last week is over.
     virtual void CampaignEnded(Game& g) = 0;
+    // The game was left for the set-up: the night's timers stop, the pointer is the plain arrow
+    // and nothing the player had open of the game stays open for the next one.
+    virtual void GameLeft(Game& g) = 0;
     // A new campaign begins: the night's real-time count stops.
     virtual void NewGameBegan(Game& g) = 0;
     // A game was loaded (a file or the start campaign); `dayOrNightTurned` when its clock
@@ -218,8 +221,6 @@ public:
     // SelectedUnit stands before the first Gruppe: the next Gruppe the player may command is
     // selected and shown.
     virtual void UnitSelectionRewound(Game& g) = 0;
-    // The peer quit the game: this computer quits it too.
-    virtual void GameQuitByPeer(Game& g) = 0;
     // What the player waited on from the peer (its data, its settings, a file) is over.
     virtual void PeerWaitOver(Game& g) = 0;
     // The peer withdrew the notice it had this computer show.

@@ -279,7 +279,9 @@ void Change_Weather(Game& g)
     Post_Message(g, "    Interception: " + std::string(InterceptionRating(g.Illumination)));
     Post_Message(g, "    Bombing:      " + std::string(BombingRating(g.BombingWeather)));
     Post_Message(g, "    Landing:       " + g.LandingWeather);
-    Show_Weather(g);
+    // Only drawn here: the pulse that called this sends the night's weather to the peer once,
+    // in the message the night's record keeps as well.
+    Draw_Weather_Panel(g);
 }
 
 void Set_Weather_Effects(Game& g)

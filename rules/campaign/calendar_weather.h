@@ -36,7 +36,8 @@ void Weekly_Weather(Game& g);
 void WeeklySunTimes(Game& g);
 // Tells the windows the week's sunset and sunrise stand (SunTimesChanged).
 void Show_Sun_Times(Game& g);
-// Lets the clouds drift at the first pulse of the night and posts the night's weather report.
+// Lets the clouds drift at the first pulse of the night, posts the night's weather report and
+// tells the windows; the pulse sends the weather to the peer.
 void Change_Weather(Game& g);
 // Tells the windows the weather changed; a network host sends the weather to the client.
 void Show_Weather(Game& g);

@@ -20,6 +20,7 @@
 #include "rules/savegame/file_transfer.h"
 #include "rules/savegame/game_file.h"
 #include "rules/week/new_game.h"
+#include "rules/week/quit_game.h"
 
 namespace kav {
 
@@ -90,7 +91,7 @@ void NightEnter(Game& g, const ReceivedFields&)
 
 void NoSteps(Game&, const ReceivedFields&) {}
 
-void QuitGame(Game& g, const ReceivedFields&) { g.services.notifications->GameQuitByPeer(g); }
+void QuitGame(Game& g, const ReceivedFields&) { Quit_Game(g); }
 
 void GameDataReceived(Game& g, const ReceivedFields&) { g.services.notifications->PeerWaitOver(g); }
 

@@ -82,11 +82,13 @@ void Disagree(Game& g, int week, int point, std::optional<std::string> atPoint =
     } else {
         g.AwaitingHostCopy = true;
     }
+    // One line for each thing the player is told, so that the box shows every line whole: the
+    // copies' names are what he needs to find them again.
     std::string text = "The two computers no longer agree about the campaign (week " + std::to_string(week) + ", " +
-                       PointName(point) + "). ";
-    text += own.empty() ? "This computer's copy could not be saved. "
-                        : "This computer's copy was saved as " + own + ". ";
-    text += "The other computer saved its copy as " + other + " in its saved-games folder. ";
+                       PointName(point) + ").\n";
+    text += own.empty() ? "This computer's copy could not be saved.\n"
+                        : "This computer's copy was saved as " + own + ".\n";
+    text += "The other computer saved its copy as " + other + " in its saved-games folder.\n";
     text += host ? "The game goes on from this computer's copy, which the other computer loads now."
                  : "The game goes on from the host's copy, which is loaded here as it arrives.";
     ShowAnswerBox(g, "  Kavrolund", text, "OK", 0);

@@ -158,6 +158,7 @@ void FakeDialogs::ShowPlanningAssistant() { Record("ShowPlanningAssistant"); }
 void FakeDialogs::ClosePlanningAssistant() { Record("ClosePlanningAssistant"); }
 void FakeDialogs::ShowClosingScreen() { Record("ShowClosingScreen"); }
 void FakeDialogs::ShowScenarioWithoutWaiting() { Record("ShowScenarioWithoutWaiting"); }
+void FakeDialogs::CloseScenario() { Record("CloseScenario"); }
 void FakeDialogs::ShowOptions() { Record("ShowOptions"); }
 void FakeDialogs::ShowResearch() { Record("ShowResearch"); }
 void FakeDialogs::HideNotice() { Record("HideNotice"); }
@@ -526,6 +527,12 @@ void FakeNotifications::CampaignEnded(Game& g)
     if (showOnWindows) windows.CampaignEnded(g);
 }
 
+void FakeNotifications::GameLeft(Game& g)
+{
+    Record("GameLeft");
+    if (showOnWindows) windows.GameLeft(g);
+}
+
 void FakeNotifications::NewGameBegan(Game& g)
 {
     Record("NewGameBegan");
@@ -840,12 +847,6 @@ void FakeNotifications::UnitSelectionRewound(Game& g)
 {
     Record("UnitSelectionRewound");
     if (showOnWindows) windows.UnitSelectionRewound(g);
-}
-
-void FakeNotifications::GameQuitByPeer(Game& g)
-{
-    Record("GameQuitByPeer");
-    if (showOnWindows) windows.GameQuitByPeer(g);
 }
 
 void FakeNotifications::PeerWaitOver(Game& g)

@@ -112,6 +112,7 @@ public:
     void ClosePlanningAssistant() override;
     void ShowClosingScreen() override;
     void ShowScenarioWithoutWaiting() override;
+    void CloseScenario() override;
     void ShowOptions() override;
     void ShowResearch() override;
     void HideNotice() override;
@@ -240,6 +241,7 @@ public:
     void PhaseChanged(Game& g) override;
     void WeekWeatherSet(Game& g) override;
     void CampaignEnded(Game& g) override;
+    void GameLeft(Game& g) override;
     void NewGameBegan(Game& g) override;
     void GameLoaded(Game& g, bool dayOrNightTurned) override;
     void WeekSummariesCleared(Game& g) override;
@@ -297,7 +299,6 @@ public:
     void ClientNightPrepared(Game& g) override;
     void PlanningClosedForNight(Game& g) override;
     void UnitSelectionRewound(Game& g) override;
-    void GameQuitByPeer(Game& g) override;
     void PeerWaitOver(Game& g) override;
     void PeerNoticeWithdrawn(Game& g) override;
     void WaitingOnHost(Game& g) override;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
@@ -15,6 +16,9 @@
 #include "ports/controls/notice_box.h"
 #include "ports/game.h"
 #include "rules/files/file_helpers.h"
+#include "rules/protocol/dispatcher.h"
+#include "rules/protocol/message_codec.h"
+#include "rules/savegame/campaign_digest.h"
 #include "rules/savegame/file_transfer.h"
 #include "rules/savegame/game_file.h"
 #include "tests/fakes/recording_services.h"
@@ -133,5 +137,21 @@ int main(int argc, char** argv)
     dialogs.ShowPlanningAssistant();
     Shoot("planning_assistant_british");
     dialogs.ClosePlanningAssistant();
+
+    // The box of two computers that no longer agree about the campaign, on the host and on the
+    // client: late in the campaign, after the week's roll-over, the copies' names in full. The
+    // copies go to a folder of their own, not into the installation.
+    QTemporaryDir copies;
+    QDir(copies.path()).mkpath("Saved Games");
+    fakes.platform.installationFolder = copies.path().toStdString();
+    g->Week = 44;
+    for (const int16_t type : {GameTypeCode::NetworkHost, GameTypeCode::NetworkClient}) {
+        const bool host = type == GameTypeCode::NetworkHost;
+        g->GameType = type;
+        if (host) Send_Campaign_Digest(*g, DigestPoint::AfterRollOver);
+        ShootModal(host ? "disagreement_box_host" : "disagreement_box_client");
+        Process_Net_Message(
+            *g, NetMessage(MessageCode::CampaignDigest).Number(DigestPoint::AfterRollOver).Number(44).Number(1).Number(2).Finish());
+    }
     return 0;
 }

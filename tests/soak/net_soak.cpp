@@ -8,6 +8,7 @@
 // campaign's digest, each process writes the digest it holds; the run passes when both lists are
 // the same, no message was refused, no box said the computers disagree, and every night flew
 // what the British side planned for it (something when it planned a raid, nothing otherwise).
+// At the end the client quits the game, and its quit must bring the host back to the set-up.
 // With --planning off neither side plans and every night is quiet. A run that fails prints, for
 // each point that differs, the lines of the two copies of the campaign that differ there; when
 // one computer fails, it tells the other, which ends at once with that reason.
@@ -71,6 +72,7 @@
 #include "rules/week/game_tick.h"
 #include "rules/week/new_game.h"
 #include "rules/week/night_start.h"
+#include "rules/week/quit_game.h"
 #include "tests/support/campaign_difference.h"
 #include "tests/support/game_timer.h"
 #include "tests/ui/net/loopback_session.h"
@@ -449,15 +451,19 @@ int RunHost(const Options& o, int portPipe)
             c.Flush();
         }
     }
-    // The last answers, then the client's goodbye.
+    // The last answers, then the client's quit, which brings this computer back to the game
+    // set-up with a fresh campaign (week 1 again) and out of the session, as it does a player's.
+    std::ostringstream tally;
+    tally << g.BritishSorties << " British sorties, " << g.BritishLosses << " British and " << g.GermanLosses
+          << " German aircraft lost";
     c.leaveExpected = true;
-    c.PumpUntil([&] { return c.session().PlayerNames().size() < 2; }, "the client to leave");
+    c.PumpUntil([&] { return g.Week == 1 && g.GamePhase == GamePhaseCode::Planning && c.session().PlayerNames().empty(); },
+                "the client's quit to take this computer to the set-up");
     if (c.Disagreed()) {
         std::cerr << "host: the computers disagreed\n";
         return 1;
     }
-    std::cout << "host: " << c.digests_ << " digests, " << c.taken_ << " messages taken; " << g.BritishSorties
-              << " British sorties, " << g.BritishLosses << " British and " << g.GermanLosses << " German aircraft lost\n";
+    std::cout << "host: " << c.digests_ << " digests, " << c.taken_ << " messages taken; " << tally.str() << "\n";
     return 0;
 }
 
@@ -520,7 +526,8 @@ int RunClient(const Options& o, int portPipe)
         if (g.Week != week + 1) c.Fail("the week did not roll over" + weekText);
     }
     c.Flush();
-    c.session().Leave();
+    // The client's player quits the game, as from the command bar: the host is told.
+    Quit_Game(g);
     c.Flush();
     if (c.Disagreed()) c.Fail("the computers disagreed");
     std::cout << "client: " << c.digests_ << " digests, " << c.taken_ << " messages taken\n";

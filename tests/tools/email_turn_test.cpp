@@ -31,6 +31,7 @@
 #include "rules/protocol/message_parse.h"
 #include "rules/reports/war_diary.h"
 #include "rules/savegame/game_file.h"
+#include "rules/week/quit_game.h"
 #include "rules/week/special_events_end.h"
 #include "tests/fakes/fake_main_window.h"
 #include "tests/support/game_file_support.h"
@@ -41,7 +42,6 @@
 #include "windows/dialogs/game_setup.h"
 #include "windows/dialogs/title_window.h"
 #include "windows/display/window_state.h"
-#include "windows/main/command_bar.h"
 #include "windows/main/window_notifications.h"
 #include "windows/panels/game_panels.h"
 
@@ -312,7 +312,7 @@ TEST_F(EmailTurn, AnotherCampaignsReplyIsQuestionedAndRefusedItLeavesTheAutomati
     SetGameFilePath(bg, autosave.string());
     ASSERT_TRUE(Game_File(bg, GameFileMode::Save));
     const std::string ownWeek = Bytes(autosave);
-    ShowSetUpWithFreshCampaign(bg);
+    Return_To_Game_Setup(bg);
 
     Mail("german", "british", "week1.njg");
     british.files.answers = {"No"};
@@ -533,7 +533,7 @@ TEST_F(EmailTurn, ThreeRoundsBetweenTwoInstallationsKeepBothCopiesOfTheCampaignA
             EXPECT_EQ(german.files.scenarioShown, 0) << "no German planning follows";
             EXPECT_EQ(gg.Missions[31].MissionType, 0);
             // The return-to-setup timer: the set-up with a fresh campaign.
-            ShowSetUpWithFreshCampaign(gg);
+            Return_To_Game_Setup(gg);
         }
 
         // --- The German player takes the British turn: the same campaign on both computers. ---
@@ -581,7 +581,7 @@ TEST_F(EmailTurn, ThreeRoundsBetweenTwoInstallationsKeepBothCopiesOfTheCampaignA
             EXPECT_EQ(bg.Week, 1) << "a fresh campaign, as before";
             EXPECT_EQ(bg.TranscriptCount, 0) << "nothing was replayed";
             EXPECT_EQ(Bytes(british.SavedGames() / "E-mail turns.txt"), notes);
-            ShowSetUpWithFreshCampaign(bg);
+            Return_To_Game_Setup(bg);
         }
 
         // --- The British player takes the German turn and watches the night. ---

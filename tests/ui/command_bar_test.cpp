@@ -42,6 +42,7 @@
 #include "windows/display/window_state.h"
 #include "windows/main/command_bar.h"
 #include "windows/main/situation_display.h"
+#include "windows/panels/raid_planner.h"
 
 namespace {
 
@@ -166,6 +167,42 @@ TEST_F(CommandBarOnWindow, TheQuitButtonShowsTheFacesDrawnForQuittingTheGame)
                 EXPECT_TRUE(Shows(quit, *face));
                 EXPECT_FALSE(Shows(quit, 633)) << "the program's own quit button";
             }
+        }
+    }
+}
+
+// A network player who has ended his planning waits for the other under the cover "STAND BY":
+// it lies over every button of the planning menu, each side's, on the client (whose whole menu
+// is shut) and on the host, and shows its picture whole; a click on a button's place meets the
+// cover. The menu's title and close mark stay above it.
+TEST_F(CommandBarOnWindow, TheWaitingCoverLiesOverEveryPlanningButton)
+{
+    for (const int16_t side : {kav::SideCode::British, kav::SideCode::German}) {
+        for (const int16_t type : {kav::GameTypeCode::NetworkClient, kav::GameTypeCode::NetworkHost}) {
+            SCOPED_TRACE(std::string(side == kav::SideCode::British ? "British" : "German") +
+                         (type == kav::GameTypeCode::NetworkClient ? " client" : " host"));
+            StartCampaign(side);
+            g.GameType = type;
+            g.PlanningHandover = 0;
+            fakes.dialogs.answers = {"Yes"};
+            kav::Exit_Planning(g);
+            QLabel* cover = Label(kav::frmKAV::imgMenuOff);
+            QWidget* menu = window->FindWidget(kav::frmKAV::picPlanning);
+            ASSERT_TRUE(cover->isVisible());
+            EXPECT_EQ(cover->pixmap().size(), cover->size()) << "the picture whole";
+            EXPECT_TRUE(menu->rect().contains(cover->geometry())) << "the menu does not cut it";
+            int buttons = 0;
+            for (int i = 0; i <= 7; ++i) {
+                QLabel* button = Label(kav::frmKAV::imgPButton[i]);
+                if (!button->isVisibleTo(menu)) continue;
+                ++buttons;
+                EXPECT_TRUE(cover->geometry().contains(button->geometry())) << "button " << i;
+                EXPECT_EQ(menu->childAt(button->geometry().center()), cover) << "button " << i;
+            }
+            EXPECT_GE(buttons, 7);
+            EXPECT_FALSE(cover->geometry().intersects(Label(kav::frmKAV::lblPlanning)->geometry()));
+            EXPECT_FALSE(cover->geometry().intersects(window->FindWidget(kav::frmKAV::imgExit[3])->geometry()));
+            kav::WindowControls(*window).SetVisible(kav::frmKAV::imgMenuOff, false);
         }
     }
 }

@@ -38,7 +38,8 @@
 //     its longest text (the weekly notices, a new ace, the demand not met, the unit commands'
 //     messages, file errors, a network game's boxes, the new-aircraft notice);
 //   - the host, join, chat and status windows of one computer, and of two computers over a
-//     session on this machine (CTest label realtime).
+//     session on this machine, with the box that tells the host the two computers disagree
+//     (CTest label realtime).
 // The game's waits run on a clock the test advances; the night's pulses are the game timer's own
 // handler, called one after another. With KAV_SCREENSHOT_DIR set, a picture of every window
 // audited is written there.
@@ -130,6 +131,7 @@
 #include "rules/net/chat.h"
 #include "rules/protocol/receive.h"
 #include "rules/reports/event_clips.h"
+#include "rules/savegame/campaign_digest.h"
 #include "windows/panels/game_panels.h"
 #include "windows/panels/info_window.h"
 #include "windows/panels/unit_commands.h"
@@ -2169,6 +2171,19 @@ TEST(WindowAuditOverTcp, TheHostAndJoinWindowsOfTwoComputers)
                chat->Incoming()->item(0)->text().contains("Egmond");
     }));
     p.Audit("host, a chat line received");
+
+    // The two computers find that they no longer hold the same campaign, late in the campaign and
+    // after a week's roll-over: the box that tells the host's player shows its longest text, the
+    // copies' names included, every line of it whole.
+    client.g->GermanCP = static_cast<int16_t>(g.GermanCP + 3);
+    g.Week = 44;
+    p.dialogs.state = "host, the computers disagree";
+    kav::Send_Campaign_Digest(g, kav::DigestPoint::AfterRollOver);
+    ASSERT_TRUE(until([&] {
+        return QFile::exists(p.folder.Path(QString::fromStdString(
+            "Saved Games/" + kav::DisagreementCopyName(44, kav::DigestPoint::AfterRollOver, true))));
+    }));
+    pump();
 
     p.dialogs.state = "host, quitting";
     host->CloseClicked();

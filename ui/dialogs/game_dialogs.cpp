@@ -128,9 +128,9 @@ void GameDialogs::ShowScenario()
 {
     // On a network client the window opens without waiting: its planning goes on beneath it.
     if (g_.GameType == GameTypeCode::NetworkClient) {
-        auto* window = new frmGLevel(g_, mainWindow_);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
+        scenario_ = new frmGLevel(g_, mainWindow_);
+        scenario_->setAttribute(Qt::WA_DeleteOnClose);
+        scenario_->show();
         return;
     }
     frmGLevel window(g_, mainWindow_);
@@ -145,6 +145,15 @@ void GameDialogs::ShowClosingScreen()
 
 // On a network client the scenario window opens without waiting already.
 void GameDialogs::ShowScenarioWithoutWaiting() { ShowScenario(); }
+
+void GameDialogs::CloseScenario()
+{
+    if (!scenario_) return;
+    // Without the window's own closing steps: they tell a peer whose game is gone that this
+    // player's settings are done.
+    scenario_->hide();
+    scenario_->deleteLater();
+}
 
 void GameDialogs::ShowResearch() { ShowResearchWindow(g_, mainWindow_); }
 

@@ -20,6 +20,7 @@ struct Game;
 namespace kav::ui {
 
 class frmAMessage;
+class frmGLevel;
 class frmKAVAbout;
 class frmKAVReport;
 class frmPopUp;
@@ -46,6 +47,7 @@ public:
     void ShowScenario() override;
     void ShowClosingScreen() override;
     void ShowScenarioWithoutWaiting() override;
+    void CloseScenario() override;
     void HideNotice() override;
 
     // The chat and status windows of a network game (ui/net/net_windows.h).
@@ -94,6 +96,7 @@ private:
     QPointer<frmKAVAbout> about_;
     QPointer<frmPopUp> assistant_;
     QPointer<frmPlayerSide> playerSide_;
+    QPointer<frmGLevel> scenario_;  // the client's, shown without waiting
     std::unique_ptr<NetWindows> net_;
     TcpSession* session_ = nullptr;
     session::SessionKey sessionKey_{};

@@ -99,7 +99,9 @@ void frmKAV::BuildControls()
     Panel(this, "picPlaneData", {kParked, kParked, 144, 70}, false);
     Panel(this, "picMenu1", {kParked, kParked, 569, 89}, false);
     QWidget* picMainMenu = Panel(this, "picMainMenu", {536, 104, 230, 27}, false);
-    Add<QLabel>(picPlanning(), "imgMenuOff", kNoIndex)->setGeometry(6, 21, 279, 163);
+    // The cover, the size of its picture, lies over every button of the planning menu from the
+    // top of the first to the foot of the last, below the menu's title and its close mark.
+    Add<QLabel>(picPlanning(), "imgMenuOff", kNoIndex)->setGeometry(6, 21, 151, 256);
     Add<QLabel>(picUnitData2, "imgPicture2", kNoIndex)->setGeometry(8, 195, 145, 109);
     Panel(picRaids, "picInterceptors", {0, 104, 165, 96}, false);
     QWidget* picChart = Panel(picVStatus, "picChart", {40, 80, 944, 600}, true);

@@ -22,6 +22,7 @@
 #include "rules/savegame/game_file.h"
 #include "rules/savegame/game_transfer.h"
 #include "rules/week/new_game.h"
+#include "rules/week/quit_game.h"
 #include "windows/dialogs/game_setup.h"
 #include "windows/display/loaded_game.h"
 #include "windows/display/side_look.h"
@@ -330,8 +331,7 @@ bool AskQuitSession(Game& g, float waitMs)
     ShowAnswerBox(g, kMultiplayerTitle, "Are you sure you want to quit the multiplayer session?", "Yes/No", 1, 1);
     if (waitMs > 0) Wait_Ms(g, waitMs);
     if (g.DialogAnswer != "Yes") return false;
-    SetPlanningEnabled(g, true);
-    g.services.mainWindow->imgMMenu_Click(CommandButton::Quit);
+    Quit_Game(g);
     return true;
 }
 

@@ -93,8 +93,8 @@ void JoinTimer(Game& g, WindowControls join);
 
 // --- Both ---
 
-// The close question, then a wait of `waitMs` (the host window's); on "Yes" the game is quit as
-// the command bar's "Quit This Game" does. True when the player quit.
+// The close question, then a wait of `waitMs` (the host window's); on "Yes" the game is quit
+// (Quit_Game), as the command bar's "Quit This Game" quits it. True when the player quit.
 bool AskQuitSession(Game& g, float waitMs);
 // The session's player names into a window's list, counting them (PlayerCount); the host
 // window's labels 1 and 2 take the first two.

@@ -2,9 +2,8 @@
 #include "windows/dialogs/title_window.h"
 
 #include "ports/game.h"
-#include "rules/night/clock.h"
 #include "rules/reports/messages.h"
-#include "rules/week/new_game.h"
+#include "rules/week/quit_game.h"
 #include "windows/display/window_state.h"
 
 namespace kav {
@@ -43,15 +42,8 @@ void StopTitleMusic(Game& g) { g.services.media->StopBuffer(kTitleMusicBuffer); 
 void Title_Unload(Game& g)
 {
     Reset_Messages_And_Speed(g);
-    ReturnToGameSetup(g);
+    Return_To_Game_Setup(g);
     g.services.mainWindow->Load_Cursor(kDefaultPointer);
-}
-
-void ReturnToGameSetup(Game& g)
-{
-    g.services.dialogs->ShowPlayerSide();
-    Initialize_Game_Data(g);
-    New_Game(g);
 }
 
 }  // namespace kav

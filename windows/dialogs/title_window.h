@@ -53,8 +53,4 @@ void StopTitleMusic(Game& g);
 // music plays on.
 void Title_Unload(Game& g);
 
-// Back to the game set-up at its game-type panel, the main window hidden, with a fresh campaign
-// from the start file in memory.
-void ReturnToGameSetup(Game& g);
-
 }  // namespace kav

@@ -5,7 +5,6 @@
 
 #include "ports/controls/answer_box.h"
 #include "ports/controls/main_window.h"
-#include "ports/controls/notice_box.h"
 #include "ports/controls/pictures.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
@@ -17,11 +16,10 @@
 #include "rules/protocol/local_changes.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/reports/sounds_and_clips.h"
-#include "rules/week/special_events_end.h"
-#include "windows/display/map_markers.h"
 #include "windows/display/map_views.h"
 #include "windows/display/panel_layout.h"
 #include "windows/display/window_state.h"
+#include "windows/panels/info_window.h"
 
 namespace kav {
 
@@ -92,41 +90,6 @@ void LeaveRaidPlanner(Game& g)
     g.services.panels->End_MissionPlanning(g);
     if (Windows(g).MapShown == 0) MainWindow(g).SetTimerEnabled(tmrMapMove, false);
     g.services.mainWindow->Load_Cursor(kArrowPointer);
-}
-
-void CloseInformationWindow(Game& g)
-{
-    if (Windows(g).InfoListKind == 3 && g.PlayerSide == SideCode::German) {
-        bool anyOnAlert = false;
-        for (int row = 1; row <= g.UnitListCount && WorkList<200>::IsPosition(row); ++row) {
-            const int unit = g.UnitListMap.At(row);
-            if (g.Units.IsValid(unit) && g.Units[unit].Status == StatusCode::Alert) anyOnAlert = true;
-        }
-        if (!anyOnAlert) {
-            ShowNoticeBox(g, kTitle, " At least one gruppen must be on alert!", 2, 5550, 930, true);
-            return;
-        }
-    }
-    g.services.mainWindow->Load_Cursor(kDefaultPointer);
-
-    WindowControls window = MainWindow(g);
-    window.SetVisible(picUnitData, false);
-    window.SetVisible(PicUnitData2, false);
-    window.SetVisible(picInfo, false);
-    window.SetVisible(picTarget, false);
-    window.SetVisible(picPlanning, true);
-    window.SetEnabled(picPlanning, true);
-    window.SetVisible(imgPoster, true);
-    Show_Cities(g, 0);
-    window.SetVisible(imgExit[7], false);
-    window.Park(shpID);
-    window.Park(shpID2);
-    // The Gruppe shown beside the list leaves the maps with the list: its range ring goes too.
-    Clear_RangeRing(g);
-
-    if (Windows(g).InfoListKind == 5) EndOfSpecialEvents(g);
-    Windows(g).InfoListKind = 0;
-    window.SetVisible(picPlaneData, false);
 }
 
 void imgExit_Click(Game& g, int index)

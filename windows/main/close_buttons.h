@@ -21,9 +21,4 @@ void imgExit_MouseUp(Game& g, int index);
 // points back). "No" leaves the planner open.
 void LeaveRaidPlanner(Game& g);
 
-// Closing the information window. The German player's unit list stays while none of its
-// Gruppen is on alert; after the week's special events the new aircraft are announced and the
-// campaign is autosaved.
-void CloseInformationWindow(Game& g);
-
 }  // namespace kav

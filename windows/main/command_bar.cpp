@@ -14,11 +14,10 @@
 #include "rules/night/raid_selection.h"
 #include "rules/protocol/dispatcher.h"
 #include "rules/protocol/message_codec.h"
-#include "rules/protocol/session_layer.h"
 #include "rules/protocol/wait.h"
 #include "rules/reports/sounds_and_clips.h"
 #include "rules/week/game_tick.h"
-#include "rules/week/new_game.h"
+#include "rules/week/quit_game.h"
 #include "windows/display/map_clicks.h"
 #include "windows/display/mission_panels.h"
 #include "windows/display/window_state.h"
@@ -30,7 +29,6 @@ namespace {
 using namespace frmKAV;
 
 constexpr const char* kTitle = "  Kavrolund";
-constexpr int kQuitGameCode = 12;  // the session message's sub-code for a quit game
 
 // RepeatAction of the held unit-stepping buttons.
 constexpr int16_t kRepeatNone = 0;
@@ -93,26 +91,7 @@ void QuitThisGame(Game& g)
         ShowAnswerBox(g, kTitle, "Are you sure you want to quit this game?", "Yes/No", 1);
     else
         g.DialogAnswer = "Yes";
-    if (g.DialogAnswer != "Yes") return;
-
-    StopNightBackground(g);
-    WindowControls window = MainWindow(g);
-    window.SetTimerEnabled(tmrGame, false);
-    window.SetTimerEnabled(tmrGSpeed, false);
-    window.SetTimerEnabled(tmrTime, false);
-    g.GameTimerRuns = false;
-    g.Running = 0;
-    g.services.media->Stop_All_Sounds();
-    g.services.mainWindow->Load_Cursor(kArrowPointer);
-    g.GamePhase = GamePhaseCode::Planning;
-
-    if (g.IsNetworkGame()) {
-        SendToPeer(g, kRecordedMessage, Outgoing<MessageCode::SessionControl>().SubCode(Bare(kQuitGameCode)));
-        g.services.dialogs->UnloadNetWindows();
-        g.services.dialogs->CloseSessionWindows();
-        Exit_Network(g);
-    }
-    ShowSetUpWithFreshCampaign(g);
+    if (g.DialogAnswer == "Yes") Quit_Game(g);
 }
 
 void ToggleSpeed(Game& g)
@@ -138,19 +117,11 @@ bool NightRuns(const Game& g)
 
 }  // namespace
 
-void ShowSetUpWithFreshCampaign(Game& g)
-{
-    g.services.dialogs->ShowPlayerSide();
-    Initialize_Game_Data(g);
-    New_Game(g);
-}
-
-void imgMMenu_Click(Game& g, int index, CommandOrigin origin)
+void imgMMenu_Click(Game& g, int index)
 {
     Play_Sound(g, Sound::Click);
     if (IsRefusedInRaidPlanner(index)) {
-        const bool networkQuit = index == CommandButton::Quit && origin == CommandOrigin::Network;
-        if (g.GamePhase == GamePhaseCode::RaidPlanner && !networkQuit) {
+        if (g.GamePhase == GamePhaseCode::RaidPlanner) {
             ShowAnswerBox(g, kTitle, "Exit the Raid Planner before continuing further!", "OK", 1);
             return;
         }

@@ -13,15 +13,11 @@ namespace kav {
 
 struct Game;
 
-// Who pressed a button. A quit that comes from the network (the peer's QuitGame, or the host or
-// join window's own quit button) leaves the game even while a raid is being planned: this
-// computer must not stay behind in a session its peer has left.
-enum class CommandOrigin { Player, Network };
-
 // Carries out command bar button `index` (1..20). Save, quit and pause are refused while a raid
-// is worked on in the raid planner (GamePhase 13), except a quit from the network. The German
-// orders 8, 9, 10 and 12 act only on a selected Gruppe 1..30 available to the German side.
-void imgMMenu_Click(Game& g, int index, CommandOrigin origin = CommandOrigin::Player);
+// is worked on in the raid planner (GamePhase 13). The quit asks first in a game against the
+// computer or by e-mail and then leaves the game (Quit_Game). The German orders 8, 9, 10 and 12
+// act only on a selected Gruppe 1..30 available to the German side.
+void imgMMenu_Click(Game& g, int index);
 
 // The button's press and release: the pressed or released picture, and the auto-repeat of the
 // unit-stepping buttons 6 and 7 (tmrButtonP) while one is held. The release waits 200 ms while
@@ -35,9 +31,5 @@ std::optional<int> CommandBarPicture(const Game& g, int index, bool pressed);
 
 // The speed button's tooltip for the present speed and pause.
 std::string SpeedButtonToolTip(const Game& g);
-
-// Leaves the game for the game set-up: the set-up window in place of the main window, and a
-// fresh campaign in memory for the next choice.
-void ShowSetUpWithFreshCampaign(Game& g);
 
 }  // namespace kav

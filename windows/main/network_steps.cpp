@@ -12,6 +12,7 @@
 #include "ports/records/tick_lengths.h"
 #include "rules/net/chat.h"
 #include "rules/savegame/file_transfer.h"
+#include "windows/panels/info_window.h"
 
 namespace kav {
 namespace {
@@ -49,14 +50,9 @@ void Show_Client_Night_Prepared(Game& g) { MainWindow(g).SetVisible(frmKAV::imgM
 
 void Show_Planning_Closed_For_Night(Game& g)
 {
+    CloseSpecialEventsCard(g);
     MainWindow(g).SetVisible(frmKAV::picPlanning, false);
     Show_Peer_Wait_Over(g);
-}
-
-void Show_Game_Quit_By_Peer(Game& g)
-{
-    MainWindow(g).SetEnabled(frmKAV::picPlanning, true);
-    g.services.mainWindow->imgMMenu_Click(CommandButton::Quit);
 }
 
 void Show_Peer_Wait_Over(Game& g)

@@ -22,11 +22,9 @@ void Show_Peer_Planning_Done(Game& g);
 // The client's night is prepared: the menu is no longer covered.
 void Show_Client_Night_Prepared(Game& g);
 
-// The client leaves planning for the night: the planning panel and the status label go.
+// The client leaves planning for the night: the week's special events card, the planning panel
+// and the status label go.
 void Show_Planning_Closed_For_Night(Game& g);
-
-// The peer quit the game: this window quits it as the command bar's "Quit This Game" does.
-void Show_Game_Quit_By_Peer(Game& g);
 
 // What the status label awaited is over: it stops blinking and goes.
 void Show_Peer_Wait_Over(Game& g);

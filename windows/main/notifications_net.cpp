@@ -21,8 +21,6 @@ void WindowNotifications::PlanningClosedForNight(Game& g) { Show_Planning_Closed
 
 void WindowNotifications::UnitSelectionRewound(Game& g) { g.services.display->Select_Next_Unit(g); }
 
-void WindowNotifications::GameQuitByPeer(Game& g) { Show_Game_Quit_By_Peer(g); }
-
 void WindowNotifications::PeerWaitOver(Game& g) { Show_Peer_Wait_Over(g); }
 
 void WindowNotifications::PeerNoticeWithdrawn(Game& g) { g.services.dialogs->HideNotice(); }

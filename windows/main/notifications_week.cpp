@@ -25,6 +25,8 @@ void WindowNotifications::WeekWeatherSet(Game& g) { g.services.display->Load_Map
 
 void WindowNotifications::CampaignEnded(Game& g) { g.services.panels->EndofGame(g); }
 
+void WindowNotifications::GameLeft(Game& g) { ShowGameLeft(g); }
+
 void WindowNotifications::NewGameBegan(Game& g) { ShowNewGameOnOverview(g); }
 
 void WindowNotifications::GameLoaded(Game& g, bool dayOrNightTurned)

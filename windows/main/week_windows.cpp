@@ -5,6 +5,7 @@
 #include "ports/controls/main_window.h"
 #include "ports/game.h"
 #include "rules/week/test_series.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 
@@ -27,6 +28,27 @@ void StopNightOnWindow(Game& g)
     }
     window.SetVisible(frmKAV::lblMPStatus, false);
     window.Service().Draw_SUnits();
+}
+
+void ShowGameLeft(Game& g)
+{
+    WindowControls window = MainWindow(g);
+    for (auto timer : {frmKAV::tmrGame, frmKAV::tmrGSpeed, frmKAV::tmrTime, frmKAV::tmrButtonP})
+        window.SetTimerEnabled(timer, false);
+    window.Service().Load_Cursor(kArrowPointer);
+
+    WindowState& own = Windows(g);
+    own.MapClickMode = 0;
+    own.WaypointDrag = 0;
+    own.RepeatAction = 0;
+    own.InfoListKind = 0;
+    for (auto panel : {frmKAV::picBMission, frmKAV::picInfo, frmKAV::picTarget, frmKAV::picPlaneData})
+        window.SetVisible(panel, false);
+    window.SetVisible(frmKAV::imgMenuOff, false);
+    window.SetEnabled(frmKAV::picPlanning, true);
+    g.services.dialogs->ClosePlanningAssistant();
+    g.services.dialogs->HideNotice();
+    g.services.dialogs->CloseScenario();
 }
 
 void ShowNewGameOnOverview(Game& g)

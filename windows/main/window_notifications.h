@@ -48,6 +48,7 @@ public:
     void PhaseChanged(Game& g) override;
     void WeekWeatherSet(Game& g) override;
     void CampaignEnded(Game& g) override;
+    void GameLeft(Game& g) override;
     void NewGameBegan(Game& g) override;
     void GameLoaded(Game& g, bool dayOrNightTurned) override;
     void WeekSummariesCleared(Game& g) override;
@@ -105,7 +106,6 @@ public:
     void ClientNightPrepared(Game& g) override;
     void PlanningClosedForNight(Game& g) override;
     void UnitSelectionRewound(Game& g) override;
-    void GameQuitByPeer(Game& g) override;
     void PeerWaitOver(Game& g) override;
     void PeerNoticeWithdrawn(Game& g) override;
     void WaitingOnHost(Game& g) override;

@@ -9,9 +9,9 @@
 #include "ports/game.h"
 #include "rules/reports/messages.h"
 #include "rules/reports/sounds_and_clips.h"
+#include "rules/week/quit_game.h"
 #include "windows/display/mission_panels.h"
 #include "windows/display/window_state.h"
-#include "windows/main/command_bar.h"
 
 namespace kav {
 
@@ -109,7 +109,7 @@ void Timer1_Timer(Game& g)
 {
     MainWindow(g).SetTimerEnabled(Timer1, false);
     Reset_Messages_And_Speed(g);
-    ShowSetUpWithFreshCampaign(g);
+    Return_To_Game_Setup(g);
 }
 
 void Timer3_Timer(Game& g)

@@ -17,6 +17,15 @@ inline constexpr int kInfoCloseTop = 2;
 // Shows the content chosen by InfoListKind: 0 the weather briefing, 1 the airfields, 2 the
 // cities, 3 the units of the player's side, 5 the special events; 4 shows nothing.
 void View_Info(Game& g);
+// Closing the information window. The German player's unit list stays while none of its
+// Gruppen is on alert; after the week's special events the new aircraft are announced and the
+// campaign is autosaved.
+void CloseInformationWindow(Game& g);
+// The week's special events belong to its planning: a card still open when the night begins is
+// closed as its close button closes it, ending the week's events before the night. Left open,
+// its close in the night would bring the planning menu back over the night's panels and save
+// the campaign in the middle of the night.
+void CloseSpecialEventsCard(Game& g);
 // A click on a list row; `focusIndex` is the list's focus row (0 the first, -1 none).
 void lstInfo_MouseUp(Game& g, int focusIndex);
 // A click on the column header, `x` twips from its left edge: re-sorts by the column under it.

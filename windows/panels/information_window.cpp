@@ -4,6 +4,7 @@
 #include <span>
 
 #include "ports/controls/colours.h"
+#include "ports/controls/notice_box.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
@@ -12,7 +13,10 @@
 #include "rules/campaign/scenario_settings.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/reports/sounds_and_clips.h"
+#include "rules/week/special_events_end.h"
 #include "windows/display/airfield_display.h"
+#include "windows/display/map_markers.h"
+#include "windows/display/map_views.h"
 #include "windows/display/mission_panels.h"
 #include "windows/display/window_state.h"
 #include "windows/panels/info_window.h"
@@ -186,6 +190,46 @@ void View_Info(Game& g)
         case InfoList::SpecialEvents: g.services.panels->CommandP(g); break;
         default: break;
     }
+}
+
+void CloseInformationWindow(Game& g)
+{
+    if (Windows(g).InfoListKind == 3 && g.PlayerSide == SideCode::German) {
+        bool anyOnAlert = false;
+        for (int row = 1; row <= g.UnitListCount && WorkList<200>::IsPosition(row); ++row) {
+            const int unit = g.UnitListMap.At(row);
+            if (g.Units.IsValid(unit) && g.Units[unit].Status == StatusCode::Alert) anyOnAlert = true;
+        }
+        if (!anyOnAlert) {
+            ShowNoticeBox(g, "  Kavrolund", " At least one gruppen must be on alert!", 2, 5550, 930, true);
+            return;
+        }
+    }
+    g.services.mainWindow->Load_Cursor(kDefaultPointer);
+
+    WindowControls window = MainWindow(g);
+    window.SetVisible(picUnitData, false);
+    window.SetVisible(PicUnitData2, false);
+    window.SetVisible(picInfo, false);
+    window.SetVisible(picTarget, false);
+    window.SetVisible(picPlanning, true);
+    window.SetEnabled(picPlanning, true);
+    window.SetVisible(imgPoster, true);
+    Show_Cities(g, 0);
+    window.SetVisible(imgExit[7], false);
+    window.Park(shpID);
+    window.Park(shpID2);
+    // The Gruppe shown beside the list leaves the maps with the list: its range ring goes too.
+    Clear_RangeRing(g);
+
+    if (Windows(g).InfoListKind == 5) EndOfSpecialEvents(g);
+    Windows(g).InfoListKind = 0;
+    window.SetVisible(picPlaneData, false);
+}
+
+void CloseSpecialEventsCard(Game& g)
+{
+    if (Windows(g).InfoListKind == InfoList::SpecialEvents) CloseInformationWindow(g);
 }
 
 void lstInfo_MouseUp(Game& g, int focusIndex)

@@ -9,8 +9,9 @@
 #include "rules/protocol/session_layer.h"
 #include "rules/reports/messages.h"
 #include "rules/week/night_start.h"
-#include "windows/dialogs/title_window.h"
+#include "rules/week/quit_game.h"
 #include "windows/display/window_state.h"
+#include "windows/panels/info_window.h"
 #include "windows/panels/raid_planner.h"
 
 namespace kav {
@@ -41,7 +42,7 @@ void SaveEmailTurn(Game& g)
     // The file window's own return to the set-up is done here, once.
     MainWindow(g).SetTimerEnabled(Timer1, false);
     Windows(g).ReturnToSetup = 0;
-    ReturnToGameSetup(g);
+    Return_To_Game_Setup(g);
 }
 
 // The first Gruppe of the player's side on Alert or committed; 0 when none is.
@@ -103,6 +104,7 @@ void Exit_Planning(Game& g)
 
 void Start_Execution(Game& g)
 {
+    CloseSpecialEventsCard(g);
     NightWindowSteps window;
     window.beforeNightStart = [](Game& game) { MainWindow(game).SetVisible(imgMenuOff, false); };
     window.afterTimers = [](Game& game) {

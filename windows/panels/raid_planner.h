@@ -88,8 +88,8 @@ std::string RaidTimeTip(Game& g, int point);
 // Asks to end planning and, by game type, saves the e-mail turn, hands over to the network peer
 // or starts the night.
 void Exit_Planning(Game& g);
-// The start of the night: the core's start with the window's own steps at their places, then
-// the panels' first selection.
+// The start of the night: the week's special events card closed if still open, the core's start
+// with the window's own steps at their places, then the panels' first selection.
 void Start_Execution(Game& g);
 
 }  // namespace kav

@@ -316,7 +316,7 @@ TEST_F(Dispatching, TheSessionsStepsTellTheWindowsWhatHappened)
         {"both are done", true, kPlanning, 2, Control(SessionControlCode::BothPlanningDone), {"BothPlanningDone"}},
         {"the client enters the night", false, kPlanning, 2, Control(SessionControlCode::NightEnter),
          {"PlanningClosedForNight", "PhaseChanged"}},
-        {"the peer quits", false, kPlanning, 0, Control(SessionControlCode::QuitGame), {"GameQuitByPeer"}},
+        {"the peer quits", false, kPlanning, 0, Control(SessionControlCode::QuitGame), {"GameLeft", "NewGameBegan"}},
         {"the client has the data", true, kPlanning, 0, Control(SessionControlCode::GameDataReceived), {"PeerWaitOver"}},
         {"the client's settings are done", true, kPlanning, 0, Control(SessionControlCode::ClientSettingsDone),
          {"PeerWaitOver"}},

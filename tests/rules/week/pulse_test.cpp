@@ -67,6 +67,41 @@ TEST_F(PulseTest, FirstTakeoffOnPulseOneSkipsTheRunUpAndSetsNormalSpeed)
     EXPECT_EQ(dice->Left(), 0u);
 }
 
+// The night's weather reaches the client once at the first pulse, in the message the night's
+// record keeps too; a game against the computer only records it.
+TEST_F(PulseTest, TheNightsWeatherGoesToThePeerOnceAtTheFirstPulse)
+{
+    struct Case {
+        const char* computer;
+        int16_t gameType;
+        std::vector<fakes::SentMessage> weather;  // what goes on the wire with code 220
+        int recorded;                      // the lines of the night's record with code 220
+    };
+    const auto isWeather = [](const std::string& text) { return text.rfind("220" + std::string(kBar), 0) == 0; };
+    const Case cases[] = {
+        {"network host", GameTypeCode::NetworkHost, {{kRecordedMessage, ""}}, 1},
+        {"single player", GameTypeCode::SinglePlayer, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.computer);
+        g->GameType = c.gameType;
+        // The planning's clock in daylight, as the night opens in October: the clock turns
+        // neither at the opening nor at the first pulse.
+        g->ClockHour = 9;
+        g->ClockMinute = 0;
+        g->DayNightText = "Day";
+        fakes.network.sent.clear();
+        AddRaid(31, 1, 40, 12);
+        OpenNight(*g);
+        std::vector<fakes::SentMessage> weather;
+        for (const fakes::SentMessage& m : fakes.network.sent)
+            if (isWeather(m.text)) weather.push_back({m.kind, ""});
+        EXPECT_EQ(weather, c.weather);
+        const auto transcript = Transcript();
+        EXPECT_EQ(std::count_if(transcript.begin(), transcript.end(), isWeather), c.recorded);
+    }
+}
+
 // Take-off at pulse 12: the first call moves the clock twelve times, eleven of them in the
 // run-up between the two speed messages, and the raid takes off at 1800.
 TEST_F(PulseTest, LaterFirstTakeoffIsReachedByTheRunUp)

@@ -1,12 +1,17 @@
 // The question box and the notice box on screen: their layout, title colours, sounds, answers
 // and the style they take from each other.
 #include <QListWidget>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "ports/controls/answer_box.h"
 #include "ports/controls/notice_box.h"
 #include "ports/records/handler_gate.h"
+#include "rules/protocol/dispatcher.h"
+#include "rules/protocol/message_codec.h"
 #include "rules/protocol/wait.h"
+#include "rules/savegame/campaign_digest.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
 #include "ui/dialogs/frmAMessage.h"
 #include "ui/dialogs/frmAnswer.h"
@@ -166,6 +171,50 @@ protected:
         g->PlayerSide = 1;
     }
 };
+
+// The box that tells either computer that the two no longer hold the same campaign: one line for
+// each thing it says, and the copies' names, which the player needs to find them again, shown
+// whole. The box keeps the design's width and grows from its height of 104 by what its text
+// needs, its OK button below the text.
+TEST_F(ShownBoxTest, TheDisagreementBoxShowsItsWholeTextWithTheCopiesNames)
+{
+    QTemporaryDir installation;
+    ASSERT_TRUE(QDir(installation.path()).mkpath("Saved Games"));
+    fakes.platform.installationFolder = installation.path().toStdString();
+    for (const int16_t gameType : {GameTypeCode::NetworkHost, GameTypeCode::NetworkClient}) {
+        const bool host = gameType == GameTypeCode::NetworkHost;
+        SCOPED_TRACE(host ? "host" : "client");
+        g->GameType = gameType;
+        g->Week = 44;
+        g->AwaitingHostCopy = false;
+        // The host sent its digest and the client's answer differs; the client's own differs from
+        // the host's.
+        if (host) Send_Campaign_Digest(*g, DigestPoint::AfterRollOver);
+        const std::string other =
+            NetMessage(MessageCode::CampaignDigest).Number(DigestPoint::AfterRollOver).Number(44).Number(1).Number(2).Finish();
+        bool shown = false;
+        WhenShown<frmAnswer>([&](frmAnswer* box) {
+            shown = true;
+            const QLabel* message = box->Message();
+            const QString text = message->text();
+            for (const bool hostsCopy : {true, false})
+                EXPECT_TRUE(text.contains(QString::fromStdString(DisagreementCopyName(44, DigestPoint::AfterRollOver, hostsCopy))))
+                    << text.toStdString();
+            EXPECT_TRUE(text.contains(installation.path())) << "this computer's copy by its path";
+            EXPECT_TRUE(text.endsWith(host ? "which the other computer loads now." : "which is loaded here as it arrives."));
+            const QRect needed = message->fontMetrics().boundingRect(
+                QRect(0, 0, message->width(), 4000), Qt::TextWordWrap | Qt::AlignHCenter, text);
+            EXPECT_LE(needed.height(), message->height()) << "shown whole";
+            EXPECT_EQ(box->width(), 389);
+            EXPECT_GT(box->height(), 104);
+            EXPECT_GE(box->Button(1)->y(), message->geometry().bottom()) << "the OK button below the text";
+            EXPECT_LE(box->Button(1)->geometry().bottom(), box->height() - 3) << "inside the frame";
+            QTest::mouseClick(box->Button(1), Qt::LeftButton);
+        });
+        EXPECT_EQ(Process_Net_Message(*g, other), "");
+        EXPECT_TRUE(shown);
+    }
+}
 
 TEST_F(ShownBoxTest, AStyledBoxIsFollowedByOneInTheSideColours)
 {

@@ -16,7 +16,6 @@
 #include "ui/net/frmKAVHost.h"
 #include "ui/net/frmKAVJoin.h"
 #include "ui/net/tcp_session.h"
-#include "windows/main/command_bar.h"
 
 namespace kav::testing {
 namespace {
@@ -45,13 +44,6 @@ protected:
     {
         hostGame.fakes.platform.computerName = "ALPHA";
         clientGame.fakes.platform.computerName = "BRAVO";
-        // A quit the peer asks for runs the command bar's quit, as the main window does.
-        for (PeerComputer* c : {&hostGame, &clientGame}) {
-            Game& g = *c->g;
-            c->fakes.mainWindow.onCall = [&g](const std::string& call) {
-                if (call == "imgMMenu_Click 13") imgMMenu_Click(g, 13, CommandOrigin::Network);
-            };
-        }
         OpenWindows();
     }
 

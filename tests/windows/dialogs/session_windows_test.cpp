@@ -7,6 +7,7 @@
 
 #include "ports/controls/session_windows_controls.h"
 #include "ports/game.h"
+#include "rules/protocol/message_codec.h"
 #include "rules/protocol/receive.h"
 #include "rules/protocol/session_layer.h"
 #include "tests/fakes/recording_services.h"
@@ -193,13 +194,17 @@ TEST_F(SessionWindows, TheJoinWindowsStepsAndItsRefusals)
     EXPECT_TRUE(fakes.display.calls.Contains("Draw_Range_Circles"));
 }
 
+// "Yes" quits the game: the peer is told and the set-up shows.
 TEST_F(SessionWindows, TheCloseQuestionQuitsOnlyOnYes)
 {
+    const std::string quit = NetMessage(MessageCode::SessionControl).BareNumber(SessionControlCode::QuitGame).Finish();
     fakes.dialogs.answers = {"No", "Yes"};
     EXPECT_FALSE(AskQuitSession(*g, 0));
-    EXPECT_FALSE(fakes.mainWindow.calls.Contains("imgMMenu_Click 13"));
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_FALSE(fakes.calls.Contains("ShowPlayerSide"));
     EXPECT_TRUE(AskQuitSession(*g, 0));
-    EXPECT_TRUE(fakes.mainWindow.calls.Contains("imgMMenu_Click 13"));
+    EXPECT_EQ(Sent(), std::vector<std::string>{quit});
+    EXPECT_TRUE(fakes.calls.Contains("ShowPlayerSide"));
 }
 
 TEST_F(SessionWindows, ALostConnectionShowsTheQuitBoxOnlyInASessionAndALeaveNever)

@@ -8,6 +8,7 @@
 #include "ports/records/mission.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
+#include "rules/protocol/dispatcher.h"
 #include "tests/windows/main/window_fixture.h"
 
 namespace kav::testing {
@@ -174,6 +175,9 @@ protected:
         g.GameTimerRuns = true;
     }
 
+    // The peer's quit as it arrives: the session message that the game was quit.
+    void PeerQuits() { ASSERT_EQ(Process_Net_Message(g, Message("0", "12")), ""); }
+
     // A network game leaves its session last, which ends on the normal pointer (kind 1).
     void ExpectFreshCampaignAtTheSetUp()
     {
@@ -209,14 +213,29 @@ TEST_F(QuitTest, NetworkQuitTellsThePeerWithoutAsking)
     ExpectFreshCampaignAtTheSetUp();
 }
 
-// The peer's quit, or the host or join window's, leaves even a raid planner that is open: this
-// computer does not stay behind in a session the peer has left.
-TEST_F(QuitTest, QuitFromTheNetworkLeavesTheRaidPlannerToo)
+// The peer's quit leaves even a raid being worked on in the raid planner, which refuses the
+// player's own quit: this computer does not stay behind in a session the peer has left. Nothing
+// the player had open of the game stays for the next one: the planner, the week's special events
+// card (closed without the new-aircraft notice or the autosave of a game that is gone), an order
+// half given on the map, the menu the card had shut.
+TEST_F(QuitTest, ThePeersQuitLeavesTheRaidPlannerAndWhateverElseIsOpen)
 {
     g.GamePhase = GamePhaseCode::RaidPlanner;
-    imgMMenu_Click(g, 13, CommandOrigin::Network);
+    WindowControls window(fakes.mainWindow);
+    for (ControlId panel : {ControlId(picBMission), ControlId(picInfo), ControlId(picTarget), ControlId(picPlaneData)})
+        fakes.mainWindow.SetVisible(panel.name, panel.index, true);
+    window.SetEnabled(picPlanning, false);
+    Windows(g).InfoListKind = 5;
+    Windows(g).MapClickMode = 16;
+    PeerQuits();
     EXPECT_EQ(fakes.calls.CountStartingWith("ShowAnswer"), 0);
-    EXPECT_EQ(fakes.mainWindow.Visible(picBMission), false);
+    EXPECT_FALSE(fakes.calls.Contains("ShowNewAircraft"));
+    for (ControlId panel : {ControlId(picBMission), ControlId(picInfo), ControlId(picTarget), ControlId(picPlaneData)})
+        EXPECT_EQ(fakes.mainWindow.Visible(panel), false) << panel.name;
+    EXPECT_EQ(fakes.mainWindow.Enabled(picPlanning), true);
+    EXPECT_EQ(Windows(g).InfoListKind, 0);
+    EXPECT_EQ(Windows(g).MapClickMode, 0);
+    EXPECT_TRUE(fakes.calls.Contains("ClosePlanningAssistant"));
     ExpectFreshCampaignAtTheSetUp();
 }
 
@@ -230,14 +249,14 @@ TEST_F(QuitTest, AGameQuitInAPauseLeavesTheNextGameUnpaused)
         int16_t gameType;
         int16_t side;
         int16_t germanPause;  // the German pause feature leaves the maps usable in the pause
-        CommandOrigin origin;
+        bool byPeer;
     };
     const Case cases[] = {
-        {"single player, British", GameTypeCode::SinglePlayer, SideCode::British, 0, CommandOrigin::Player},
-        {"single player, German", GameTypeCode::SinglePlayer, SideCode::German, 0, CommandOrigin::Player},
-        {"network host, quit by the peer", GameTypeCode::NetworkHost, SideCode::German, 0, CommandOrigin::Network},
-        {"network client", GameTypeCode::NetworkClient, SideCode::British, 0, CommandOrigin::Player},
-        {"German pause feature on", GameTypeCode::SinglePlayer, SideCode::German, -1, CommandOrigin::Player},
+        {"single player, British", GameTypeCode::SinglePlayer, SideCode::British, 0, false},
+        {"single player, German", GameTypeCode::SinglePlayer, SideCode::German, 0, false},
+        {"network host, quit by the peer", GameTypeCode::NetworkHost, SideCode::German, 0, true},
+        {"network client", GameTypeCode::NetworkClient, SideCode::British, 0, false},
+        {"German pause feature on", GameTypeCode::SinglePlayer, SideCode::German, -1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,7 +268,8 @@ TEST_F(QuitTest, AGameQuitInAPauseLeavesTheNextGameUnpaused)
         imgMMenu_Click(g, 16);
         ASSERT_EQ(g.Running, 0);
         fakes.dialogs.answers = {"Yes"};
-        imgMMenu_Click(g, 13, c.origin);
+        if (c.byPeer) PeerQuits();
+        else imgMMenu_Click(g, 13);
         ExpectFreshCampaignAtTheSetUp();
         EXPECT_EQ(g.Running, -1);
         for (ControlId panel : {ControlId(picMap), ControlId(picMap2), ControlId(picUnitData), ControlId(PicUnitData2)})

@@ -69,13 +69,6 @@ TEST_F(NetworkStepsTest, TheMenuIsCoveredFromTheStartUntilTheClientsNightIsPrepa
     EXPECT_EQ(fakes.mainWindow.Visible(lblMPStatus), false);
 }
 
-TEST_F(NetworkStepsTest, APeersQuitQuitsTheGameAsTheCommandBarDoes)
-{
-    shown.GameQuitByPeer(g);
-    EXPECT_EQ(fakes.mainWindow.Enabled(picPlanning), true);
-    EXPECT_TRUE(fakes.mainWindow.calls.Contains("imgMMenu_Click 13"));
-}
-
 // Only the British raids under way are lifted above the other icons; the sorties are drawn after.
 TEST_F(NetworkStepsTest, AMissionTheHostMovedKeepsTheRaidsUnderWayOnTop)
 {

@@ -4,6 +4,8 @@
 // that starts from the planner.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "tests/support/planning_week.h"
 #include "tests/rules/night/pulse_fixture.h"
 #include "windows/display/loaded_game.h"
+#include "windows/display/window_state.h"
 #include "windows/main/planning_menu.h"
 #include "windows/main/situation_display.h"
 #include "windows/panels/game_panels.h"
@@ -158,6 +161,44 @@ TEST_F(PlanningEnd, TheWindowsStepsStandAtTheirPlacesAmongTheCoresAndNightStartG
     EXPECT_LT(blinkOff, menuOff);
     EXPECT_LT(menuOff, layout);
     EXPECT_EQ(g->TurnTranscript[1], Net("5")) << "the night's first recorded line";
+}
+
+// The week's special events card belongs to the planning. A night that begins while it is still
+// open, on the computer that starts it or on the client as the host's night comes, ends the
+// week's events first, as the card's close button does (the second autosave written before the
+// night), and the card is gone: left open, its close in the night brought the planning menu back
+// over the night's panels and saved the campaign in the middle of the night.
+TEST_F(PlanningEnd, ASpecialEventsCardLeftOpenEndsBeforeTheNight)
+{
+    struct Case {
+        const char* computer;
+        int16_t gameType;
+        std::function<void(Game&)> nightBegins;
+    };
+    const Case cases[] = {
+        {"the computer that starts the night", GameTypeCode::SinglePlayer, [](Game& game) { Start_Execution(game); }},
+        {"the network client", GameTypeCode::NetworkClient,
+         [](Game& game) { ASSERT_EQ(Process_Net_Message(game, Net("0", "10")), ""); }},
+    };
+    const std::filesystem::path autosave = folder / "Saved Games" / "AutoSave2.btl";
+    AddRaid(31, 4, 50, 20);  // a night that goes on past its first pulse
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.computer);
+        std::filesystem::remove(autosave);
+        g->GameType = c.gameType;
+        g->GamePhase = GamePhaseCode::Planning;
+        g->services.notifications->WeekEventDrawn(*g);
+        ASSERT_EQ(Windows(*g).InfoListKind, InfoList::SpecialEvents);
+        ASSERT_EQ(fakes.mainWindow.Visible(picInfo), true);
+        ASSERT_EQ(fakes.mainWindow.Enabled(picPlanning), false);
+
+        c.nightBegins(*g);
+        EXPECT_NE(g->GamePhase, GamePhaseCode::Planning);
+        EXPECT_EQ(Windows(*g).InfoListKind, 0);
+        EXPECT_EQ(fakes.mainWindow.Visible(picInfo), false);
+        EXPECT_EQ(fakes.mainWindow.Visible(picPlanning), false) << "the night's panels, not the planning menu";
+        EXPECT_TRUE(std::filesystem::exists(autosave)) << "the week's events ended before the night";
+    }
 }
 
 TEST_F(PlanningEnd, AfterTheStartEachPlayerSeesHisFirstSelection)
