@@ -138,7 +138,7 @@ public:
     }
 
     // What the host's player does: quits through his command bar; the peer is told.
-    void HostQuits() { imgMMenu_Click(*host_.g, 13); }
+    void HostQuits() { imgMMenu_Click(*host_.g, CommandButton::Quit); }
     // A message of the host's game, as its rules send it.
     void HostSends(const std::string& text) { host_.g->services.network->Send(kLiveMessage, text); }
 

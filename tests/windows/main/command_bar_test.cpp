@@ -269,7 +269,7 @@ TEST_F(QuitTest, AGameQuitInAPauseLeavesTheNextGameUnpaused)
         ASSERT_EQ(g.Running, 0);
         fakes.dialogs.answers = {"Yes"};
         if (c.byPeer) PeerQuits();
-        else imgMMenu_Click(g, 13);
+        else imgMMenu_Click(g, CommandButton::Quit);
         ExpectFreshCampaignAtTheSetUp();
         EXPECT_EQ(g.Running, -1);
         for (ControlId panel : {ControlId(picMap), ControlId(picMap2), ControlId(picUnitData), ControlId(PicUnitData2)})
