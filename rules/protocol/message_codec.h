@@ -726,7 +726,7 @@ constexpr bool IsPeerMessageKind(int kind)
     return kind == kStatusLineMessage || kind == kLiveMessage || kind == kRecordedMessage;
 }
 
-// Puts the finished message into NetOutText and sends it with Send_Net_Message. It is part of
+// Sends the finished message with Send_Net_Message. It is part of
 // the sending (rules/protocol/send.cpp): building a message needs no peer.
 void SendToPeer(Game& g, int kind, const NetMessage& message);
 

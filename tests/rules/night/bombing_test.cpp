@@ -618,7 +618,6 @@ TEST_F(Bombing, ARaidWhoseAircraftCarryUnderATonOnlyReportsIt)
     before.MessageLines = g->MessageLines;
     before.LastMessageLine = g->LastMessageLine;
     before.MessageText = g->MessageText;
-    before.NetOutText = g->NetOutText;
     before.TurnTranscript = g->TurnTranscript;
     before.TranscriptCount = g->TranscriptCount;
     EXPECT_TRUE(SameState(*g, before)) << "nothing but the report changes";
