@@ -82,8 +82,6 @@ struct PlayState {
     float RafBaseX = 0.0f;
     float RafBaseY = 0.0f;
 
-    // Shared texts: for the message list and war diary.
-    std::string MessageText;
 
     bool IsNetworkGame() const
     {
