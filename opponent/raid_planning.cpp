@@ -278,7 +278,7 @@ bool MakeRaid(Game& g, Night& night, int16_t kind)
     // times or squadrons, and the night engine ends it for want of aircraft. Its kind is still
     // owed, so the next pass makes another.
     if (g.Missions[slot].Target <= 0) return true;
-    AI_Route_Planning(g, slot, g.TargetIndex);
+    AI_Route_Planning(g, slot, target);
     if (kind == TypeCode::Spoof) DisplaceSpoofRoute(g, slot);
     Assign_Raid_Units(g, slot);
     --CountOf(g, kind);

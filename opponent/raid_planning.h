@@ -13,7 +13,7 @@ struct Game;
 // Intruder, Nightfighter, each timed from the night's first raid. Runs with GamePhase at the
 // raid planner's value, which the raid routines need to move waypoints, and gives the caller's
 // phase back at the end. Stops early when no raid slot is free. Leaves the last raid made in
-// SelectedMission, its target in TargetIndex and the last die in DieRoll.
+// SelectedMission and the last die in DieRoll.
 void AI_Mission_Planning(Game& g);
 
 // Takes the first raid slot 31..45 whose MissionType is 0 into SelectedMission, empties it,

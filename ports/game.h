@@ -1,7 +1,7 @@
 // The one object that holds a whole game in memory: the record arrays, the campaign's variables,
 // what this computer is doing with them, the dice and the services. Every procedure of the core
 // is a free function over it, and reads the state by its plain names: g.Units[n].Ready1, g.Week,
-// g.GamePhase, g.MessageText, g.dice.Roll(6).
+// g.GamePhase, g.ClockText, g.dice.Roll(6).
 //
 // This header only assembles: the state structs live in ports/records/ and the service
 // interfaces in ports/services/. Include the header of a feature (night/, campaign/, files/)

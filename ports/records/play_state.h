@@ -82,9 +82,6 @@ struct PlayState {
     float RafBaseX = 0.0f;
     float RafBaseY = 0.0f;
 
-    // Shared texts: for the message list and war diary, and for the peer.
-    std::string MessageText;
-    std::string NetOutText;
 
     bool IsNetworkGame() const
     {

@@ -26,10 +26,9 @@ namespace {
 // Side 0 (both sides) is written as a bare "0", a unit's side as Str writes it.
 void ReportLine(Game& g, int side, const std::string& text, bool printHere)
 {
-    g.MessageText = text;
     SendToPeer(g, kRecordedMessage,
-               Outgoing<MessageCode::DiaryLine>().Side(WrittenNumber{side, side == SideCode::Both}).Line(g.MessageText));
-    if (printHere) g.warDiary->WriteLine(g.MessageText);
+               Outgoing<MessageCode::DiaryLine>().Side(WrittenNumber{side, side == SideCode::Both}).Line(text));
+    if (printHere) g.warDiary->WriteLine(text);
 }
 
 void UnitReportLine(Game& g, const Unit& u, const std::string& text)

@@ -234,15 +234,13 @@ void VideoClip(Game& g, const Received<MessageCode::VideoClip>& f)
 
 void NightMessage(Game& g, const ReceivedFields& f)
 {
-    g.MessageText = f.Text();
-    Post_Message(g);
+    Post_Message(g, f.Text());
 }
 
 void DiaryLine(Game& g, const Received<MessageCode::DiaryLine>& f)
 {
     // Each computer keeps its own side's lines and the common ones.
     if (f.Side() != 0 && f.Side() != g.PlayerSide) return;
-    g.MessageText = f.Text();
     g.warDiary->WriteLine(f.Text());
 }
 

@@ -181,10 +181,9 @@ std::string CheckRaidTarget(const Game& g, const Received<MessageCode::RaidTarge
 void RaidTarget(Game& g, const Received<MessageCode::RaidTarget>& f)
 {
     const int raid = f.Raid();
-    g.TargetIndex = static_cast<int16_t>(f.Target());
     New_Raid(g, raid);
     if (f.Target() == 0) return;
-    Plot_Initial_Route(g, raid, g.TargetIndex);
+    Plot_Initial_Route(g, raid, f.Target());
     Calculate_Raid_Times(g, raid);
     Drop_Squadrons_Out_Of_Range(g, raid);
     Recount_Raid(g, raid);

@@ -31,12 +31,6 @@ std::optional<int> EstimateRaidSize(Game& g, int raid)
 
 void RefreshMissionIcons(Game& g, int mission) { g.services.notifications->MissionIconChanged(g, mission); }
 
-void Post(Game& g, const std::string& text)
-{
-    g.MessageText = text;
-    Post_Message(g);
-}
-
 std::string TypeName(const Game& g, int type)
 {
     return g.AircraftTypes.IsValid(type) ? g.AircraftTypes[type].NAME.Trimmed() : std::string{};
@@ -99,15 +93,15 @@ void MosquitoReport(Game& g, const Mission& raid)
     const std::string X = Trim(raid.Name);
     switch (raid.NfEncounters) {
         case 20:
-            Post(g, "RAID " + X + " HAS MOSQUITOS!");
+            Post_Message(g, "RAID " + X + " HAS MOSQUITOS!");
             break;
         case 40:
-            Post(g, "RAID " + X + " HAS NUMEROUS MOSQUITOS!");
+            Post_Message(g, "RAID " + X + " HAS NUMEROUS MOSQUITOS!");
             break;
         case 60:
         case 80:
         case 100:
-            Post(g, "RAID " + X + " HAS MANY MOSQUITOS!");
+            Post_Message(g, "RAID " + X + " HAS MANY MOSQUITOS!");
             break;
         default:
             break;
@@ -121,10 +115,10 @@ void FighterCommandEstimate(Game& g, int A)
     Mission& raid = g.Missions[A];
     const std::string X = Trim(raid.Name);
     if (size == 1) {
-        Post(g, "FIGHTER COMMAND BELIEVES RAID " + X + " IS NOT MAIN FORCE!");
+        Post_Message(g, "FIGHTER COMMAND BELIEVES RAID " + X + " IS NOT MAIN FORCE!");
         raid.PerceivedType = 3;
     } else if (size == 2 || size == 3) {
-        Post(g, "FIGHTER COMMAND BELIEVES RAID " + X + " MAY BE MAIN FORCE!");
+        Post_Message(g, "FIGHTER COMMAND BELIEVES RAID " + X + " MAY BE MAIN FORCE!");
         raid.PerceivedType = 10;
     } else if (size == 4) {
         raid.PerceivedType = 1;
@@ -138,15 +132,15 @@ void NightfighterReport(Game& g, int A)
     const std::string X = Trim(g.Missions[A].Name);
     switch (g.Missions[A].NfEncounters) {
         case 1:
-            Post(g, "RAID " + X + " CONTAINS NIGHTFIGHTERS!");
+            Post_Message(g, "RAID " + X + " CONTAINS NIGHTFIGHTERS!");
             break;
         case 40:
-            Post(g, "RAID " + X + " HAS NUMEROUS NIGHFIGHTERS!");
+            Post_Message(g, "RAID " + X + " HAS NUMEROUS NIGHFIGHTERS!");
             break;
         case 60:
         case 80:
         case 100:
-            Post(g, "RAID " + X + " HAS MANY NIGHTFIGHTERS!");
+            Post_Message(g, "RAID " + X + " HAS MANY NIGHTFIGHTERS!");
             FighterCommandEstimate(g, A);
             break;
         default:
@@ -158,8 +152,8 @@ void Opening(Game& g, int T, int A, int U)
 {
     Mission& target = g.Missions[T];
     Mission& attacker = g.Missions[A];
-    Post(g, g.Units[U].Name.Trimmed() + (attacker.Side == SideCode::German ? " attacks Raid " : " attacks ") +
-                Trim(target.Name));
+    Post_Message(g, g.Units[U].Name.Trimmed() + (attacker.Side == SideCode::German ? " attacks Raid " : " attacks ") +
+                        Trim(target.Name));
     if (attacker.Side != SideCode::German) return;
     // The flight turns onto the raid's course, and the engagement costs a pulse of fuel.
     attacker.Heading = target.Heading;
@@ -172,7 +166,7 @@ void Announce(Game& g, int U, int b, int n, int type)
 {
     const Unit& unit = g.Units[U];
     const std::string who = unit.Side == SideCode::British ? unit.Name.Trimmed() : Trim(Str(b) + ". Staffel");
-    Post(g, who + " attacks with " + Str(n) + " x " + g.AircraftTypes[type].NAME.Text());
+    Post_Message(g, who + " attacks with " + Str(n) + " x " + g.AircraftTypes[type].NAME.Text());
 }
 
 struct Engagement {

@@ -64,8 +64,7 @@ void Advance_Clock(Game& g)
         SendToPeer(g, kRecordedMessage, Outgoing<MessageCode::ClockAdvance>());
     }
     g.warDiary->WriteLine("");
-    g.MessageText = "-----------------Time: " + g.ClockText + " -----------------------";
-    g.warDiary->WriteLine(g.MessageText);
+    g.warDiary->WriteLine("-----------------Time: " + g.ClockText + " -----------------------");
 }
 
 void Update_Clock(Game& g)

@@ -127,12 +127,6 @@ int BaseAirfieldCondition(const Game& g, int A)
     return g.Targets.IsValid(base) ? g.Targets[base].Condition : kAirfieldIntact;
 }
 
-void Post(Game& g, const std::string& text)
-{
-    g.MessageText = text;
-    Post_Message(g);
-}
-
 // A contact is heard or seen now and then: the fighter-attack clips, captioned with the unit.
 void ContactSoundAndClip(Game& g, int A)
 {
@@ -204,11 +198,11 @@ bool Check_Contact(Game& g, int A, int T)
     if (check.r <= check.c) {
         ContactSoundAndClip(g, A);
         if (check.k == Cause::SuperiorFighterControl)
-            Post(g, "Superior German fighter control methods ensure interception.");
+            Post_Message(g, "Superior German fighter control methods ensure interception.");
         return true;
     }
     const std::string message = FailureMessage(check.k, raid.RadarQuality);
-    if (!message.empty()) Post(g, message);
+    if (!message.empty()) Post_Message(g, message);
     return false;
 }
 

@@ -153,8 +153,7 @@ void RaidLands(Game& g, int slot)
         Play_Video(g, kIntruderLandingClip, SideCode::British, 0, slot);
     Resolve_Landing(g, slot);
     // The German player does not learn which raid it was.
-    g.MessageText = g.PlayerSide == SideCode::British ? "Raid " + Trim(m.Name) + " has landed!" : "Raid has landed!";
-    Post_Message(g);
+    Post_Message(g, g.PlayerSide == SideCode::British ? "Raid " + Trim(m.Name) + " has landed!" : "Raid has landed!");
     Raid_Report(g, slot);
     m.Activity = ActivityCode::None;
     m.Order = OrderCode::None;
@@ -186,8 +185,7 @@ void MoveRaid(Game& g, int slot)
         OverTargetSound(g, m);
         if (m.MissionType == TypeCode::RafNightfighter && m.Activity == ActivityCode::Flying) {
             // A night-fighter raid patrols over the airfield it was sent to; its leg stays 3.
-            g.MessageText = "Intruder patrols!....";
-            Post_Message(g);
+            Post_Message(g, "Intruder patrols!....");
             m.DestX = m.X;
             m.DestY = m.Y;
             m.Order = OrderCode::Patrol;
@@ -244,8 +242,7 @@ void Hunt(Game& g, int slot)
     } else if (g.Missions[m.TargetRaid].Detected > 0) {
         Plot_Intercept_Course(g, slot, m.TargetRaid);
     } else {
-        g.MessageText = g.Units[slot].Name.Trimmed() + " cannot locate Raid!";
-        Post_Message(g);
+        Post_Message(g, g.Units[slot].Name.Trimmed() + " cannot locate Raid!");
     }
 }
 
@@ -260,8 +257,7 @@ void GermanLands(Game& g, int slot)
     u.Experience = Saturate16(int64_t{u.Experience} + 1);
     u.Morale = Saturate16(int64_t{u.Morale} + 1);
     Check_Unit_Limits(g, slot);
-    g.MessageText = u.Name.Trimmed() + " has landed.";
-    War_Diary_Line(g, g.MessageText);
+    War_Diary_Line(g, u.Name.Trimmed() + " has landed.");
 }
 
 void MoveGerman(Game& g, int slot)
@@ -283,8 +279,7 @@ void MoveGerman(Game& g, int slot)
 
     // Tested every pulse, whatever the formation is doing.
     if (Get_Distance(m.X, m.Y, kBritishAirspaceX, kBritishAirspaceY) < kBritishAirspaceRadius) {
-        g.MessageText = g.Units[slot].Name.Trimmed() + " has reached British airspace and abandons raid.";
-        War_Diary_Line(g, g.MessageText);
+        War_Diary_Line(g, g.Units[slot].Name.Trimmed() + " has reached British airspace and abandons raid.");
         SendHome(g, slot);
     }
 
@@ -300,8 +295,7 @@ void RafFuelCheck(Game& g, int slot)
 {
     Mission& m = g.Missions[slot];
     if (m.PatrolLeft >= 1) return;
-    g.MessageText = Trim(m.Name) + " is low on fuel and returns to base!";
-    Post_Message(g);
+    Post_Message(g, Trim(m.Name) + " is low on fuel and returns to base!");
     m.DestX = m.Waypoints[RoutePoint::R1].X;
     m.DestY = m.Waypoints[RoutePoint::R1].Y;
     m.Leg = 4;
@@ -322,8 +316,7 @@ void GermanFuelCheck(Game& g, int slot)
         const int hunted = m.TargetRaid;
         SendHome(g, slot);
         if (IsRaidSlot(hunted)) g.services.notifications->RaidHunterLeft(g, hunted);
-        g.MessageText = g.Units[slot].Name.Trimmed() + " is low on fuel and turns back to base!";
-        Post_Message(g);
+        Post_Message(g, g.Units[slot].Name.Trimmed() + " is low on fuel and turns back to base!");
     }
     g.services.notifications->SortieFuelChanged(g, slot);
 }

@@ -718,7 +718,7 @@ private:
     NetMessage message_;
 };
 
-// Puts the finished message into NetOutText and sends it with Send_Net_Message. It is part of
+// Sends the finished message with Send_Net_Message. It is part of
 // the sending (rules/protocol/send.cpp): building a message needs no peer.
 void SendToPeer(Game& g, int kind, const NetMessage& message);
 

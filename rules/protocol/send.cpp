@@ -29,8 +29,7 @@ void Send_Net_Message(Game& g, int kind, const std::string& text)
 
 void SendToPeer(Game& g, int kind, const NetMessage& message)
 {
-    g.NetOutText = message.Finish();
-    Send_Net_Message(g, kind, g.NetOutText);
+    Send_Net_Message(g, kind, message.Finish());
 }
 
 void Record_Message(Game& g, const std::string& text)

@@ -55,31 +55,24 @@ void Show_Messages_And_Speed_Reset(Game& g)
     g.services.notifications->MessagesAndSpeedReset(g);
 }
 
-void Post_Message(Game& g)
+void Post_Message(Game& g, const std::string& text)
 {
     // A client hears the night from the host, the setup's quit choice has no peer, and a replay
     // already carries its messages: none of them passes the message on.
     if (g.GameType != GameTypeCode::NetworkClient && g.GameType != GameTypeCode::SetupQuit && g.ReplayActive == 0) {
-        SendToPeer(g, kRecordedMessage, Outgoing<MessageCode::NightMessage>().Line(g.MessageText));
+        SendToPeer(g, kRecordedMessage, Outgoing<MessageCode::NightMessage>().Line(text));
     }
-    g.warDiary->WriteLine(g.MessageText);
+    g.warDiary->WriteLine(text);
 
-    g.MessageText = Trim(g.ClockText) + ":  " + g.MessageText;
     int line = NextFreeLine(g.MessageLines);
     g.LastMessageLine = static_cast<int16_t>(line);
-    g.MessageLines[line] = MessageLine{1, g.MessageText};
+    g.MessageLines[line] = MessageLine{1, Trim(g.ClockText) + ":  " + text};
     if (g.LastMessageLine == kOverflowLine) MoveListUp(g.MessageLines);
     g.services.notifications->MessagePosted(g);
 
     // The rhythm of the night's commentary at normal and accelerated speed; a replay's run-up
     // (any other interval) must not be slowed.
     if (g.TickInterval == kFastTickMs || g.TickInterval == kNormalTickMs) Wait_Ms(g, 300);
-}
-
-void Post_Message(Game& g, const std::string& text)
-{
-    g.MessageText = text;
-    Post_Message(g);
 }
 
 void War_Diary_Line(Game& g, const std::string& text)

@@ -1,6 +1,6 @@
 // The night's message list and the war-diary lines: the two sinks of everything the night
-// tells the player. Texts are built in the shared MessageText (or passed in) and go to the list
-// of the main window, the war diary and the network peer.
+// tells the player. Each text is handed to its sink and goes to the list of the main window, the
+// war diary and the network peer.
 #pragma once
 
 #include <string>
@@ -21,10 +21,8 @@ void Reset_Messages_And_Speed(Game& g);
 void Reset_Message_Lines_And_Speed(Game& g);
 void Show_Messages_And_Speed_Reset(Game& g);
 
-// Posts MessageText: to the peer (and the transcript), the war diary, and the message list with
-// the clock in front; MessageText then holds the stamped line.
-void Post_Message(Game& g);
-// The same for a text built elsewhere: MessageText := text, then posted.
+// Posts `text`: to the peer (and the transcript), the war diary, and the message list with the
+// clock in front.
 void Post_Message(Game& g, const std::string& text);
 
 // Writes one line to the war diary only, and sends it to the peer. Silent during a replay.

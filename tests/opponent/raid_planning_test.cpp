@@ -265,12 +265,13 @@ TEST_F(RaidPlanning, TheSplitTheDemandAndThePrimaryClassSetTheKindsAndOnlyAsMany
 
 TEST_F(RaidPlanning, ThreeSpoofsTakeTheThirdSecondAndFirstSpoofTargetsAfterTheMainForce)
 {
+    g.TargetIndex = 101;  // where the target choice's last scan left it
     Dice({D8(1), D10(4)}, 0.3);
     AI_Mission_Planning(g);
     EXPECT_EQ(TargetsMade(), (std::vector<int>{12, 16, 15, 14}));
-    // The planning leaves the last raid made selected, with its target.
+    // The planning leaves the last raid made selected; each target goes to its raid alone.
     EXPECT_EQ(g.SelectedMission, 34);
-    EXPECT_EQ(g.TargetIndex, 14);
+    EXPECT_EQ(g.TargetIndex, 101);
 }
 
 TEST_F(RaidPlanning, TheFirstMainForceLeavesFourToTwelvePulsesAfterSunsetAndSetsTheTimeOverTarget)
@@ -513,10 +514,10 @@ TEST_F(RaidPlanning, TheSpoofIsDisplacedOneWayByFiftyToSeventyAndTimedAfterEachP
         }
         EXPECT_EQ(g.Targets[12].PulsesToTarget, m.Endurance);
 
-        // What the planning leaves: its raid selected, the raid's target, the direction's die,
-        // and the caller's phase.
+        // What the planning leaves: its raid selected with its target, the direction's die, and
+        // the caller's phase.
         EXPECT_EQ(g.SelectedMission, 31);
-        EXPECT_EQ(g.TargetIndex, 12);
+        EXPECT_EQ(m.Target, 12);
         EXPECT_EQ(g.dice.DieRoll, d2);
         EXPECT_EQ(g.GamePhase, GamePhaseCode::Planning);
     }

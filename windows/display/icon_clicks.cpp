@@ -205,7 +205,6 @@ bool Choose_Raid_Target(Game& g, int t)
         return false;
     }
     if (!g.Missions.IsValid(raid) || !g.Targets.IsValid(t)) return false;
-    g.TargetIndex = static_cast<int16_t>(t);
     if (!TakesTarget(g.Missions[raid].MissionType, g.Targets[t].Kind)) {
         Play_Sound(g, Sound::Buzzer);
         return false;

@@ -350,7 +350,6 @@ void cboTargets_Click(Game& g, const std::string& entry)
             }
         }
         if (target == 0) return;
-        g.TargetIndex = static_cast<int16_t>(target);
         if (Aim_Raid(g, raid, target)) Center_Object(g, g.Targets[target].X, g.Targets[target].Y);
     } catch (const std::exception&) {
         Windows(g).MapClickMode = 0;

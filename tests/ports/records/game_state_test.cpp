@@ -21,7 +21,6 @@ TEST(GameState, StartsWithEveryNumberZeroAndTheListsHoldingOnlyElementZero)
     EXPECT_EQ(g->TickInterval, 0);
     EXPECT_EQ(g->Units[200].Active, 0);
     EXPECT_EQ(g->Missions[45].TimeOverTarget, "");
-    EXPECT_EQ(g->MessageText, "");
     EXPECT_EQ(g->ReplacementPools[13], 0);
     EXPECT_FALSE(g->GruppeStrategy.has_value()) << "no campaign yet: no Gruppe policy";
     EXPECT_EQ(g->MissionResultCount, 0);

@@ -366,7 +366,6 @@ TEST_F(ForceRecovery, AHostSendsEachUnitsOutcomeSoItsClientRollsNothing)
     EXPECT_EQ(fakes.network.Texts(6).size(), 6u);
     EXPECT_EQ(u.Mission, 0);
     EXPECT_EQ(u.Spare3, 0);
-    EXPECT_EQ(g->NetOutText, "122" + b + " 2" + b);
 }
 
 TEST_F(ForceRecovery, AClientOnlySendsItsReportLines)

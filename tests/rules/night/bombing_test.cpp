@@ -617,8 +617,6 @@ TEST_F(Bombing, ARaidWhoseAircraftCarryUnderATonOnlyReportsIt)
                                                "No bombs were dropped!"}));
     before.MessageLines = g->MessageLines;
     before.LastMessageLine = g->LastMessageLine;
-    before.MessageText = g->MessageText;
-    before.NetOutText = g->NetOutText;
     before.TurnTranscript = g->TurnTranscript;
     before.TranscriptCount = g->TranscriptCount;
     EXPECT_TRUE(SameState(*g, before)) << "nothing but the report changes";

@@ -69,7 +69,6 @@ TEST_F(Clock, EachAdvanceWritesTheTimeLineAndIsRecorded)
     SetClock(16, 0, 1, "Aug", 1);
     Advance_Clock(*g);
     Advance_Clock(*g);
-    EXPECT_EQ(g->MessageText, "-----------------Time: 1620 -----------------------");
     EXPECT_EQ(DiaryLines(), (std::vector<std::string>{
                                 "", "-----------------Time: 1610 -----------------------",
                                 "", "-----------------Time: 1620 -----------------------"}));
@@ -193,8 +192,7 @@ TEST_F(Clock, ResettingTheGameDataStopsTheNightsMachinery)
     g->Missions[45].Activity = 3;
     g->Missions[45].TargetX = 400;
     g->ClockText = "2210";
-    g->MessageText = "left over from the last night";
-    Post_Message(*g);
+    Post_Message(*g, "left over from the last night");
     fakes.notifications.calls.Clear();
     Initialize_Game_Data(*g);
 

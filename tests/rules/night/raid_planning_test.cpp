@@ -278,10 +278,12 @@ TEST_F(RaidPlanning, AimingARaidTakesOffAtSunsetOrPulseOneAndTellsThePeer)
         g.Missions[33].MissionType = TypeCode::MainForce;
         g.GameType = GameTypeCode::NetworkHost;
         g.SunsetPulse = static_cast<int16_t>(c.sunset);
+        g.TargetIndex = 101;  // as the last loop over the targets left it
         fakes.network.sent.clear();
         fakes.calls.Clear();
         EXPECT_TRUE(Aim_Raid(g, 33, 7));
         EXPECT_EQ(g.Missions[33].Target, 7);
+        EXPECT_EQ(g.TargetIndex, 101) << "the target goes to the raid alone";
         EXPECT_EQ(g.Missions[33].TakeoffPulse, c.takeoff);
         EXPECT_EQ(fakes.network.Texts(), c.sent);
         EXPECT_FALSE(fakes.calls.Contains("imgMTime_Click 0")) << "no planner button is pressed";

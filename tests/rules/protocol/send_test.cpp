@@ -1,12 +1,25 @@
 // Which computer sends a message to its peer and which keeps it in the recorded night.
 #include "rules/protocol/send.h"
 
+#include "rules/protocol/message_codec.h"
+
 #include "tests/rules/night/night_fixture.h"
 
 namespace kav::testing {
 namespace {
 
 class Sending : public NightFixture {};
+
+// A message goes to the peer as it is built; the game keeps no copy of the last one sent.
+TEST_F(Sending, ASentMessageLeavesNothingBehindInTheGame)
+{
+    g->GameType = GameTypeCode::NetworkHost;
+    ResizeTurnTranscript(*g, 0);
+    const GameState before = *g;
+    SendToPeer(*g, kLiveMessage, Outgoing<MessageCode::BombBurst>().Target(7));
+    EXPECT_EQ(fakes.network.Texts(), std::vector<std::string>{"242\xA6 7\xA6"});
+    EXPECT_TRUE(SameState(*g, before));
+}
 
 TEST_F(Sending, SentAndRecordedByGameTypeKindAndReplay)
 {

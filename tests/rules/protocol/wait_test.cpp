@@ -39,8 +39,7 @@ TEST_F(HandlerGateTest, NoGatedHandlerRunsInsideAWaitAndHeldMessagesFollowInOrde
     // The pulse of a tick posts a message and waits 300 ms.
     RunGatedHandler(*g, GatedHandler::GameTick, 0, [&] {
         ran.push_back("pulse");
-        g->MessageText = "Raid detected";
-        Post_Message(*g);
+        Post_Message(*g, "Raid detected");
         ran.push_back("pulse ends");
     });
     EXPECT_EQ(accepted, (std::vector<bool>{false, false, false, false}));

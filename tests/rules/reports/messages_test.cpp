@@ -13,11 +13,7 @@ namespace {
 class Messages : public NightFixture {
 protected:
     Messages() { fakes.notifications.showOnWindows = false; }
-    void Post(const std::string& text)
-    {
-        g->MessageText = text;
-        Post_Message(*g);
-    }
+    void Post(const std::string& text) { Post_Message(*g, text); }
     int PostsTold() const
     {
         int n = 0;
@@ -32,13 +28,26 @@ TEST_F(Messages, APostIsStampedListedWrittenToTheDiaryAndRecorded)
     g->ClockText = "2130";
     Post("  Raid A bombs Kassel ");
 
-    EXPECT_EQ(g->MessageText, "2130:    Raid A bombs Kassel ");
     EXPECT_EQ(g->LastMessageLine, 1);
     EXPECT_EQ(g->MessageLines[1], (MessageLine{1, "2130:    Raid A bombs Kassel "}));
     EXPECT_EQ(PostsTold(), 1);
     EXPECT_EQ(Transcript(), std::vector<std::string>{"250\xA6" "0\xA6  Raid A bombs Kassel \xA6"});
     EXPECT_TRUE(fakes.network.sent.empty()) << "no network in a single-player game";
     EXPECT_EQ(DiaryLines(), std::vector<std::string>{"  Raid A bombs Kassel "});
+}
+
+// What is posted goes to the list, the diary and the transcript; the game keeps no other copy.
+TEST_F(Messages, APostLeavesNothingBehindInTheGameButItsLineAndItsRecord)
+{
+    g->ClockText = "2130";
+    GameState before = *g;
+    Post("Raid A bombs Kassel");
+    EXPECT_EQ(g->MessageLines[1].Text, "2130:  Raid A bombs Kassel");
+    before.MessageLines = g->MessageLines;
+    before.LastMessageLine = g->LastMessageLine;
+    before.TurnTranscript = g->TurnTranscript;
+    before.TranscriptCount = g->TranscriptCount;
+    EXPECT_TRUE(SameState(*g, before));
 }
 
 TEST_F(Messages, TheFiftiethMessageDropsTheFirstAndTheListKeepsFortyNine)
@@ -129,11 +138,9 @@ TEST_F(Messages, ADiaryLineGoesToTheDiaryAndThePeerButNotToTheList)
 {
     OpenDiary();
     g->GameType = 3;  // a client sends its diary lines too
-    g->MessageText = "unchanged";
     War_Diary_Line(*g, "     Bf 110 of II./NJG 1 attacks Raid C");
     EXPECT_EQ(fakes.network.sent,
               (std::vector<fakes::SentMessage>{{6, "260\xA6" "0\xA6     Bf 110 of II./NJG 1 attacks Raid C\xA6"}}));
-    EXPECT_EQ(g->MessageText, "unchanged");
     EXPECT_EQ(g->LastMessageLine, 0);
     EXPECT_EQ(PostsTold(), 0);
     EXPECT_EQ(DiaryLines(), std::vector<std::string>{"     Bf 110 of II./NJG 1 attacks Raid C"});

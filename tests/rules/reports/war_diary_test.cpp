@@ -67,8 +67,7 @@ TEST_F(Diary, ADiaryThatCannotBeOpenedIsIgnoredByEveryWriter)
     EXPECT_FALSE(g->warDiary->Open(WarDiaryPath(*g)));
     EXPECT_FALSE(g->warDiary->IsOpen());
     g->ClockText = "1600";
-    g->MessageText = "Raid A takes off";
-    EXPECT_NO_THROW(Post_Message(*g));
+    EXPECT_NO_THROW(Post_Message(*g, "Raid A takes off"));
     EXPECT_NO_THROW(War_Diary_Line(*g, "a line"));
     EXPECT_NO_THROW(g->warDiary->Close());
     EXPECT_EQ(g->MessageLines[1].Text, "1600:  Raid A takes off");
@@ -84,8 +83,7 @@ TEST_F(Diary, ANightWhoseDiaryFailsToWriteLeavesTheLastGoodDiary)
     std::filesystem::create_symlink("/dev/full", WarDiaryPath(*g).string() + ".part");
     OpenDiary();
     g->ClockText = "1600";
-    g->MessageText = "Raid A takes off";
-    EXPECT_NO_THROW(Post_Message(*g));
+    EXPECT_NO_THROW(Post_Message(*g, "Raid A takes off"));
     EXPECT_EQ(g->MessageLines[1].Text, "1600:  Raid A takes off");
     EXPECT_EQ(DiaryLines(), std::vector<std::string>{"last night"});
 }

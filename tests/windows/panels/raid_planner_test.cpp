@@ -394,7 +394,9 @@ TEST_F(RaidPlanner, PickingTheSameCityTwiceGivesTheSameRouteAndTakeOff)
     EXPECT_EQ((aimed + 1)->rfind("42\xA6", 0), 0u) << "the peer gets the target before the take-off";
     const Mission first = g.Missions[raid];
     g.Missions[raid].Waypoints[RoutePoint::R1] = {1, 1};  // a point moved by hand
+    g.TargetIndex = 101;  // as the last loop over the targets left it
     cboTargets_Click(g, "Essen               ");
+    EXPECT_EQ(g.TargetIndex, 101) << "the pick goes to the raid alone";
     EXPECT_EQ(g.Missions[raid].Waypoints, first.Waypoints);
     EXPECT_EQ(g.Missions[raid].TakeoffPulse, first.TakeoffPulse);
     EXPECT_EQ(Windows(g).MapClickMode, MapClickCode::RaidTarget) << "the target can be picked again";
