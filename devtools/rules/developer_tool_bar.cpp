@@ -120,7 +120,7 @@ void Command2_Click(Game& g)
         return;
     }
     // Any other interval (the computer against itself, or none) is left alone and only told.
-    SendToPeer(g, kLiveMessage, NetMessage(MessageCode::GameSpeed).Number(g.TickInterval));
+    SendToPeer(g, kLiveMessage, Outgoing<MessageCode::GameSpeed>().Interval(g.TickInterval));
 }
 
 void Combo1_Click(Game& g, int position)
