@@ -177,8 +177,8 @@ TEST_F(CampaignChart, ValueLabelsStayInThePlotClearOfEachOther)
         w.Acres = c.acres;
         w.Sorties = c.sorties;
         w.VictoryPoints = c.points;
-        for (int i : {0, 2, 4}) fakes.mainWindow.SetSize("lblAAR", i, 29, 22);
-        for (int i : {1, 5}) fakes.mainWindow.SetSize("lblAAR", i, 29, 11);
+        for (int i : {0, 2, 4}) WindowControls(fakes.mainWindow).SetSize(frmKAV::lblAAR[i], 29, 22);
+        for (int i : {1, 5}) WindowControls(fakes.mainWindow).SetSize(frmKAV::lblAAR[i], 29, 11);
         Mission_Results(*g, 1);
         const auto top = [&](int i) { return fakes.mainWindow.PositionOf(frmKAV::lblAAR[i]).value_or(fakes::Position{}).top; };
         EXPECT_EQ(top(1), c.averageTop);
