@@ -88,7 +88,7 @@ bool Is_Week_Two_Of_Four(const Game& g)
 
 bool Is_Week_Four_Of_Four(const Game& g)
 {
-    return g.Week >= 4 && g.Week <= 44 && g.Week % 4 == 0;
+    return g.Week >= 4 && g.Week <= CampaignWeeks && g.Week % 4 == 0;
 }
 
 }  // namespace kav

@@ -171,8 +171,8 @@ inline constexpr FieldRange PoolClass{0, 15};
 inline constexpr FieldRange ResearchArea{1, 8};
 inline constexpr FieldRange AirfieldSubCode{1, 2};
 inline constexpr FieldRange Percent{0, 100};      // condition, experience, morale, effectiveness
-inline constexpr FieldRange Week{1, 44};          // a week whose summary is written
-inline constexpr FieldRange WeekOrNone{0, 44};    // a departure week
+inline constexpr FieldRange Week{1, CampaignWeeks};        // a week whose summary is written
+inline constexpr FieldRange WeekOrNone{0, CampaignWeeks};  // a departure week
 inline constexpr FieldRange ResultEntry{1, 15};
 inline constexpr FieldRange SpecialEvent{1, LastSpecialEvent};
 inline constexpr FieldRange Count{0, 32767};      // aircraft, points, levels, pulses, tallies

@@ -253,7 +253,7 @@ void frmKAV::BuildControls()
     // The burst's first picture until the burst's timer shows the others.
     for (const char* name : {"imgBombing", "imgBombing2"}) marker(name, kNoIndex, "bitmaps/burst1.png");
     Add<QLabel>(picChart, "imgPBomb", kNoIndex);
-    for (int i = 0; i <= 44; ++i) {
+    for (int i = 0; i <= CampaignWeeks; ++i) {
         Add<QLabel>(picChart, "imgBomb", i);
         Add<QLabel>(picChart, "Label18", i)->setFont(DesignFont("Small Fonts", 6.75));
     }

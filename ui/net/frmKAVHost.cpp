@@ -203,7 +203,7 @@ void frmKAVHost::closeEvent(QCloseEvent* event)
     if (!unloaded_) {
         unloaded_ = true;
         CallCore(this, "Closing the host window", [&] {
-            if (g_.Week > 44) g_.services.panels->EndofGame(g_);
+            if (g_.Week > CampaignWeeks) g_.services.panels->EndofGame(g_);
         });
     }
     event->accept();

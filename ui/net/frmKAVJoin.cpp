@@ -227,7 +227,7 @@ void frmKAVJoin::closeEvent(QCloseEvent* event)
     if (!unloaded_) {
         unloaded_ = true;
         CallCore(this, "Closing the join window", [&] {
-            if (g_.Week > 44) g_.services.panels->EndofGame(g_);
+            if (g_.Week > CampaignWeeks) g_.services.panels->EndofGame(g_);
         });
     }
     event->accept();

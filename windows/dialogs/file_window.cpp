@@ -276,7 +276,7 @@ bool FileWindow_DoubleClick(Game& g, const std::string& folder, const std::strin
 void FileWindow_Unload(Game& g)
 {
     if (Windows(g).ReturnToSetup == -1) MainWindow(g).SetTimerEnabled(frmKAV::Timer1, true);
-    if (g.Week > 44) g.services.panels->EndofGame(g);
+    if (g.Week > CampaignWeeks) g.services.panels->EndofGame(g);
 }
 
 bool RefusedInFileName(char c) { return c != '\0' && std::strchr(";:,<.>/?\\|'\"", c) != nullptr; }

@@ -195,7 +195,7 @@ void PlanningLayout(Game& g)
         Show_Airfield_Labels(g, british ? 0 : -1);
     }
     // Once the campaign is over only the campaign status is left to look at.
-    const bool campaignRuns = g.Week <= 44;
+    const bool campaignRuns = g.Week <= CampaignWeeks;
     for (Control<ControlKind::PictureBox> panel : {picPlanning, picOpns, picMainMenu}) {
         window.SetVisible(panel, campaignRuns);
         if (campaignRuns) window.BringToFront(panel);
@@ -278,7 +278,7 @@ void Setup_GUI(Game& g)
     WindowControls window = MainWindow(g);
     // The planning buttons come back for every week of the campaign, the last one included: a
     // campaign loaded at week 44 after another one ended in this run must still be plannable.
-    if (g.Week <= 44) Apply(window.Service(), kPlanningButtons);
+    if (g.Week <= CampaignWeeks) Apply(window.Service(), kPlanningButtons);
 
     if (const std::optional<std::string> caption = GameTypeCaption(g)) {
         window.SetCaption(lblGameT, *caption);

@@ -311,7 +311,8 @@ double BarHeight(const Game& g, int week, int series)
     case ChartSeries::VictoryPoints: pixels = 20.0 / 100.0 * w.VictoryPoints; break;
     case ChartSeries::NightLossRate: pixels = 20.0f * w.NightLossRate; break;
     case ChartSeries::Projection: {
-        const double projected = g.Week == 0 ? 0.0 : std::floor(static_cast<double>(g.VictoryPoints) / g.Week * 44.0);
+        const double projected =
+            g.Week == 0 ? 0.0 : std::floor(static_cast<double>(g.VictoryPoints) / g.Week * CampaignWeeks);
         pixels = 20.0 / 100.0 * projected;
         break;
     }

@@ -237,7 +237,7 @@ void frmKAV::BuildBriefingControls()
             l->hide();
         }
     }
-    for (int week = 0; week <= 44; ++week) {
+    for (int week = 0; week <= CampaignWeeks; ++week) {
         if (QLabel* l = text("Label18", week, picChart, {kParked, kParked, 16, 11}, small, Qt::AlignCenter))
             Colours(l, QColor(0, 0, 0));
         auto* bomb = mousePicture(picChart, "imgBomb", week);
