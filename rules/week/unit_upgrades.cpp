@@ -16,7 +16,6 @@
 namespace kav {
 namespace {
 
-constexpr int LastTypeId = 75;
 constexpr int LastFamily = 15;
 constexpr int LastUnit = LastBritishUnit;
 
@@ -60,14 +59,14 @@ void RecountTotal(Unit& u)
 int SlotTypeOf(const Unit& u, int slot)
 {
     const int type = u.SlotType(slot);
-    return type >= 0 && type <= LastTypeId ? type : 0;
+    return type >= 0 && type <= LastAircraftType ? type : 0;
 }
 
 // A production entry that names no type in the table offers nothing.
 int ProductionType(const Game& g, int entry)
 {
     const int type = g.ProductionTypes[entry];
-    return type >= 1 && type <= LastTypeId ? type : 0;
+    return type >= 1 && type <= LastAircraftType ? type : 0;
 }
 
 bool IsUnitIndex(int unit) { return unit >= 1 && unit <= LastUnit; }
@@ -296,7 +295,7 @@ void GiveBatch(Game& g, int unit, int slot, int type, int batch)
 
 int FamilyOfType(const Game& g, int type)
 {
-    if (type < 1 || type > LastTypeId) return 0;
+    if (type < 1 || type > LastAircraftType) return 0;
     const int family = g.AircraftTypes[type].BTYPE;
     return family >= 0 && family <= LastFamily ? family : 0;
 }
