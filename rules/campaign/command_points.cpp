@@ -84,7 +84,7 @@ void DrawEvent(Game& g)
         g.CurrentEvent = g.weekDraw.event;
         return;
     }
-    g.CurrentEvent = g.dice.Roll(15);
+    g.CurrentEvent = g.dice.Roll(LastSpecialEvent);
     if (PlaysBritishSide(g) || IsNetworkHost(g)) {
         if (g.LowActivityState > 1) g.CurrentEvent = EventCode::CityDemand;
         if (g.ResearchEventUsed == 1 && g.CurrentEvent == EventCode::ResearchBreakthrough) {
