@@ -28,7 +28,6 @@ namespace kav {
 namespace {
 
 // The pulse timer's steps: 1000 ms, then 200, then the developers' own 100, then 1000 again.
-constexpr int16_t kDeveloperTickMs = 100;
 struct PulseStep {
     int16_t from;
     int16_t to;

@@ -95,7 +95,7 @@ void Show_Game_Speed(Game& g)
     WindowControls window = MainWindow(g);
     const int interval = g.TickInterval;
     window.SetTimerInterval(frmKAV::tmrGame, interval);
-    if (interval == 0 || interval == 100 || interval == kFastTickMs) {
+    if (interval == 0 || interval == kDeveloperTickMs || interval == kFastTickMs) {
         window.SetPicture(frmKAV::imgMMenu[CommandButton::Speed], Picture::SpeedFast);
         window.SetTimerEnabled(frmKAV::tmrGSpeed, true);
     } else if (interval == kNormalTickMs) {
