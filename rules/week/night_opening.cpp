@@ -19,11 +19,6 @@ namespace kav {
 
 namespace {
 
-// The sub-codes of the host's session messages that bring the client into the night.
-constexpr int kNightReset = 5;
-constexpr int kNightEnter = 10;
-constexpr int kHideNotice = 100;
-
 // Runs one step of the opening; a failure leaves the step out and the night opens all the same.
 void Step(const std::function<void()>& step)
 {
@@ -38,9 +33,11 @@ void Step(const std::function<void()>& step)
 void TellClientNightStarts(Game& g)
 {
     if (g.GameType != GameTypeCode::NetworkHost) return;
-    for (int code : {kNightReset, kNightEnter, kHideNotice}) {
+    // The host's session messages that bring the client into the night.
+    for (int code :
+         {SessionControlCode::NightReset, SessionControlCode::NightEnter, SessionControlCode::HideNotice}) {
         SendToPeer(g, kLiveMessage, Outgoing<MessageCode::SessionControl>().SubCode(Bare(code)));
-        if (code == kNightReset) Send_Campaign_Digest(g, DigestPoint::EndOfPlanning);
+        if (code == SessionControlCode::NightReset) Send_Campaign_Digest(g, DigestPoint::EndOfPlanning);
     }
 }
 

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kGermanDifficultyList = 0;
 constexpr int kBritishDifficultyList = 1;
-constexpr int kClientSettingsDone = 15;
 
 // The host window's "Start Game" comes into use, when the window is open.
 void EnableStartGame(Game& g)
@@ -147,7 +146,9 @@ void ScenarioSettings_Unload(Game& g)
         MainWindowTakesSide(g);
         EnableStartGame(g);
     } else if (g.GameType == GameTypeCode::NetworkClient) {
-        SendToPeer(g, kLiveMessage, Outgoing<MessageCode::SessionControl>().SubCode(Bare(kClientSettingsDone)));
+        SendToPeer(
+            g, kLiveMessage,
+            Outgoing<MessageCode::SessionControl>().SubCode(Bare(SessionControlCode::ClientSettingsDone)));
         SendToPeer(g, kLiveMessage,
                    Outgoing<MessageCode::ChatMessage>().Kind(Bare(1)).Line("Ready to Play...").Nick(Trim(g.PlayerNick)));
         StopStatusLabel(g);
