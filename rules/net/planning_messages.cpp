@@ -22,8 +22,6 @@
 namespace kav {
 namespace {
 
-enum AirfieldSubCode { kBaseAt = 1, kNoBase = 2 };
-
 std::string CheckFlakAdd(const Game& g, const Received<MessageCode::FlakAdd>& f)
 {
     const Target& t = g.Targets[f.City()];
@@ -94,8 +92,9 @@ std::string CheckAirfieldAssign(const Game& g, const Received<MessageCode::Airfi
     if (base != 0 && !hasBase)
         return "AirfieldAssign: unit " + std::to_string(f.Unit()) + " names airfield " + std::to_string(base) +
                ", which is no target";
-    if (f.SubCode() == kBaseAt && f.Airfield() == 0) return "AirfieldAssign field 3: sub-code 1 needs an airfield";
-    if (f.SubCode() == kNoBase && !hasBase)
+    if (f.SubCode() == AirfieldAssignCode::BasedAt && f.Airfield() == 0)
+        return "AirfieldAssign field 3: sub-code 1 needs an airfield";
+    if (f.SubCode() == AirfieldAssignCode::BasedNowhere && !hasBase)
         return "AirfieldAssign: unit " + std::to_string(f.Unit()) + " has no airfield to leave";
     return {};
 }
@@ -106,7 +105,7 @@ std::string CheckAirfieldAssign(const Game& g, const Received<MessageCode::Airfi
 void AirfieldAssign(Game& g, const Received<MessageCode::AirfieldAssign>& f)
 {
     Unit& u = g.Units[f.Unit()];
-    if (f.SubCode() == kBaseAt) {
+    if (f.SubCode() == AirfieldAssignCode::BasedAt) {
         if (u.BaseAirfield > 0) g.Targets[u.BaseAirfield].StationedUnit = 0;
         u.BaseAirfield = static_cast<int16_t>(f.Airfield());
         g.Targets[f.Airfield()].StationedUnit = static_cast<int16_t>(f.Unit());

@@ -36,23 +36,19 @@ bool Repair_Airfield(Game& g, int airfield, int condition)
     return true;
 }
 
-namespace {
-
-// The sub-codes of AirfieldAssign, written bare: "24¦1¦" a Gruppe based at an airfield, "24¦2¦"
-// one based nowhere.
-constexpr int kBasedAt = 1;
-constexpr int kBasedNowhere = 2;
-
-}  // namespace
-
 bool Station_Gruppe(Game& g, int unit, int airfield)
 {
-    return Carried(g, Outgoing<MessageCode::AirfieldAssign>().SubCode(Bare(kBasedAt)).Unit(unit).Airfield(airfield));
+    return Carried(g, Outgoing<MessageCode::AirfieldAssign>()
+                          .SubCode(Bare(AirfieldAssignCode::BasedAt))
+                          .Unit(unit)
+                          .Airfield(airfield));
 }
 
 bool Release_Gruppe(Game& g, int unit)
 {
-    return Carried(g, Outgoing<MessageCode::AirfieldAssign>().SubCode(Bare(kBasedNowhere)).Unit(unit));
+    return Carried(g, Outgoing<MessageCode::AirfieldAssign>()
+                          .SubCode(Bare(AirfieldAssignCode::BasedNowhere))
+                          .Unit(unit));
 }
 
 bool Transfer_Gruppe(Game& g, int unit, int airfield, int cost)

@@ -136,6 +136,13 @@ struct FieldRange {
     }
 };
 
+// The sub-codes of AirfieldAssign, written bare: "24¦1¦" a Gruppe based at an airfield, "24¦2¦"
+// one based nowhere.
+namespace AirfieldAssignCode {
+inline constexpr int BasedAt = 1;
+inline constexpr int BasedNowhere = 2;
+}  // namespace AirfieldAssignCode
+
 // The ranges of the things a message names.
 namespace Field {
 inline constexpr FieldRange Any16{-32768, 32767};
@@ -169,7 +176,7 @@ inline constexpr FieldRange Slot{1, 4};           // a unit's aircraft slot
 inline constexpr FieldRange AircraftType{0, LastAircraftType};  // 0: the slot keeps its type
 inline constexpr FieldRange PoolClass{0, 15};
 inline constexpr FieldRange ResearchArea{1, 8};
-inline constexpr FieldRange AirfieldSubCode{1, 2};
+inline constexpr FieldRange AirfieldSubCode{AirfieldAssignCode::BasedAt, AirfieldAssignCode::BasedNowhere};
 inline constexpr FieldRange Percent{0, 100};      // condition, experience, morale, effectiveness
 inline constexpr FieldRange Week{1, CampaignWeeks};        // a week whose summary is written
 inline constexpr FieldRange WeekOrNone{0, CampaignWeeks};  // a departure week
