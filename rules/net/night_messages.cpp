@@ -42,16 +42,16 @@ void NightStart(Game& g, const ReceivedFields&)
 void PauseState(Game& g, const Received<MessageCode::PauseState>& f)
 {
     switch (f.Pause()) {
-    case 0:  // resume
+    case PauseCode::Resume:
         ResumeNight(g, false);
         Play_Sound(g, Sound::Teleprinter);
         Wait_Ms(g, 1000);
         break;
-    case 1:  // pause
+    case PauseCode::Pause:
         PauseNight(g, false);
         Play_Sound(g, Sound::Teleprinter);
         break;
-    case 2:  // still paused
+    case PauseCode::StillPaused:
         g.services.notifications->NightPauseConfirmed(g);
         break;
     default:

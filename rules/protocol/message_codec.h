@@ -143,6 +143,13 @@ inline constexpr int BasedAt = 1;
 inline constexpr int BasedNowhere = 2;
 }  // namespace AirfieldAssignCode
 
+// The field of PauseState: the night resumed, paused, or still paused (repeated while it stands).
+namespace PauseCode {
+inline constexpr int Resume = 0;
+inline constexpr int Pause = 1;
+inline constexpr int StillPaused = 2;
+}  // namespace PauseCode
+
 // The ranges of the things a message names.
 namespace Field {
 inline constexpr FieldRange Any16{-32768, 32767};

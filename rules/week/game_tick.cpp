@@ -13,11 +13,6 @@ namespace kav {
 
 namespace {
 
-// The pause message's field: 1 pause, 0 resume, 2 still paused.
-constexpr int kPauseField = 1;
-constexpr int kResumeField = 0;
-constexpr int kStillPausedField = 2;
-
 bool IsEmailPlayer(const Game& g, int side) { return g.GameType == GameTypeCode::PlayByEmail && g.PlayerSide == side; }
 
 void SendPauseState(Game& g, int field)
@@ -42,7 +37,7 @@ void PauseNight(Game& g, bool tellPeer)
 {
     g.Running = kPaused;
     if (g.SoundOn != 0) g.services.media->StopBuffer(kNightBackgroundBuffer);
-    if (tellPeer) SendPauseState(g, kPauseField);
+    if (tellPeer) SendPauseState(g, PauseCode::Pause);
     // A German player with the German pause feature may still study the maps and his units.
     g.services.notifications->NightPaused(g, g.PlayerSide == SideCode::German && g.GermanPause != 0);
 }
@@ -51,7 +46,7 @@ void ResumeNight(Game& g, bool tellPeer)
 {
     g.Running = kRunning;
     if (g.SoundOn != 0) g.services.media->Play_SoundBuffer(kNightBackgroundBuffer, true, true);
-    if (tellPeer) SendPauseState(g, kResumeField);
+    if (tellPeer) SendPauseState(g, PauseCode::Resume);
     g.services.notifications->NightResumed(g);
 }
 
@@ -59,7 +54,7 @@ TickOutcome tmrGame_Timer(Game& g)
 {
     if (g.Running != kRunning) {
         g.services.notifications->NightPauseConfirmed(g);
-        SendPauseState(g, kStillPausedField);
+        SendPauseState(g, PauseCode::StillPaused);
         return TickOutcome::Nothing;
     }
     if (g.TickInterval == kNormalTickMs) ShowNormalSpeedButton(g);
