@@ -43,6 +43,10 @@ inline constexpr int16_t German = SideCode::German;
 inline constexpr int16_t Both = 3;
 }  // namespace ComputerSideCode
 
+// The night's Running flag: the night runs, or it is paused.
+inline constexpr int16_t kRunning = -1;
+inline constexpr int16_t kPaused = 0;
+
 // LogLevel values: below 1 the logs are written, at 0 the developers' tools exist too.
 namespace LogLevelCode {
 inline constexpr int16_t Developer = 0;
@@ -60,7 +64,7 @@ struct PlayState {
     int16_t Pulse = 0;
     int16_t TickStep = 0;      // 1..8; the pulse runs on tick 1
     int16_t TickInterval = 0;  // milliseconds per tick
-    int16_t Running = 0;       // -1 the night runs, 0 paused
+    int16_t Running = kPaused;  // kRunning while the night runs
     // The game timer fires the night's ticks every TickInterval ms: set when a pulse closes with
     // the night going on, cleared while a pulse resolves, when the night ends and on a reset.
     bool GameTimerRuns = false;

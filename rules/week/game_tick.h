@@ -9,10 +9,6 @@ namespace kav {
 
 struct Game;
 
-// The night's Running flag: the night runs, or it is paused.
-inline constexpr int16_t kRunning = -1;
-inline constexpr int16_t kPaused = 0;
-
 // The game timer's ticks that make a pulse: TickStep runs 1..8.
 inline constexpr int kTicksPerPulse = 8;
 

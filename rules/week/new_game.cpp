@@ -111,7 +111,7 @@ void New_Game(Game& g)
     g.dice.LeaveCourse();
     g.NewGameFlag = -1;
     g.EmailCampaign = 0;
-    g.Running = -1;
+    g.Running = kRunning;
     g.ReplayActive = 0;
     g.services.notifications->NewGameBegan(g);
 

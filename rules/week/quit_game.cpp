@@ -14,7 +14,7 @@ void Quit_Game(Game& g)
 {
     StopNightBackground(g);
     g.GameTimerRuns = false;
-    g.Running = 0;
+    g.Running = kPaused;
     g.services.media->Stop_All_Sounds();
     g.GamePhase = GamePhaseCode::Planning;
     g.services.notifications->GameLeft(g);

@@ -211,12 +211,12 @@ TEST_F(CommandBarOnWindow, SpeedButtonToolTipFollowsTheSpeed)
 {
     StartCampaign(kav::SideCode::British);
     QLabel* speed = Label(kav::frmKAV::imgMMenu[18]);
-    g.Running = -1;
+    g.Running = kav::kRunning;
     g.TickInterval = 1000;
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(speed, &enter);
     EXPECT_EQ(speed->toolTip(), "Change to Accelerated Game Speed (Click or Press 'D')");
-    g.Running = 0;
+    g.Running = kav::kPaused;
     QCoreApplication::sendEvent(speed, &enter);
     EXPECT_EQ(speed->toolTip(), "Game Paused");
 }
@@ -254,7 +254,7 @@ TEST_F(CommandBarOnWindow, EveryQuickClickOnNextGruppeSteps)
 {
     StartCampaign(kav::SideCode::German);
     g.GamePhase = kav::GamePhaseCode::BetweenPulses;
-    g.Running = -1;
+    g.Running = kav::kRunning;
     kav::Select_Side(g);
     const int16_t first = g.SelectedUnit;
     ASSERT_GT(first, 0);
@@ -308,7 +308,7 @@ TEST_F(CommandBarOnWindow, EveryQuickClickOnNextGruppeSteps)
     send(pause, QEvent::MouseButtonPress);
     send(pause, QEvent::MouseButtonRelease);
     QCoreApplication::processEvents();
-    EXPECT_EQ(g.Running, 0) << "the pause";
+    EXPECT_EQ(g.Running, kav::kPaused) << "the pause";
     EXPECT_EQ(g.SelectedUnit, oneStep) << "a click during the pause's wait";
 }
 
@@ -379,7 +379,7 @@ TEST_F(CommandBarOnWindow, GruppeCountersChooseWhatNextAndPreviousStepThrough)
 TEST_F(CommandBarOnWindow, PausedGameTimerTellsThePeerOnEveryTick)
 {
     g.GameType = kav::GameTypeCode::NetworkHost;
-    g.Running = 0;
+    g.Running = kav::kPaused;
     kav::WindowControls(*window).SetTimerInterval(kav::frmKAV::tmrGame, 20);
     kav::WindowControls(*window).SetTimerEnabled(kav::frmKAV::tmrGame, true);
     const std::string paused = std::string("12") + kav::kFieldSeparator + "2" + kav::kFieldSeparator;
@@ -409,7 +409,7 @@ TEST_F(CommandBarOnWindow, Screenshots)
     // A German night at accelerated speed: the speed button blinks.
     g.GamePhase = kav::GamePhaseCode::BetweenPulses;
     g.DayNightText = "Night";
-    g.Running = -1;
+    g.Running = kav::kRunning;
     g.TickInterval = 1000;
     kav::Load_Map(g);
     kav::Select_Side(g);

@@ -217,12 +217,12 @@ TEST_F(KeysOnWindow, AOnAWildeSauGruppeAtNightGivesNoOrder)
 TEST_F(KeysOnWindow, SpaceReleasedInAReplayPausesWhileDDoesNothing)
 {
     g.GamePhase = kav::GamePhaseCode::Replay;
-    g.Running = -1;
+    g.Running = kav::kRunning;
     g.TickInterval = 1000;
     Key(Qt::Key_D);
     EXPECT_EQ(g.TickInterval, 1000);
     Key(Qt::Key_Space);
-    EXPECT_EQ(g.Running, 0);
+    EXPECT_EQ(g.Running, kav::kPaused);
 }
 
 // The overview map takes the focus on a click; a key there still acts once.

@@ -603,14 +603,14 @@ bool PlayTheNight(Player& p, const std::function<bool()>& order = {})
             fast = true;
         }
         if (night && order && !ordered) ordered = order();
-        if (night && fast && !paused && p.game.Running == -1 && p.Shown(kav::frmKAV::imgMMenu[16])) {
+        if (night && fast && !paused && p.game.Running == kRunning && p.Shown(kav::frmKAV::imgMMenu[16])) {
             // Paused: the night stands still however long the player reads; then resumed.
             p.Click(kav::frmKAV::imgMMenu[16]);
             const int pulse = p.game.Pulse;
             p.Wait(5000);
             EXPECT_EQ(p.game.Pulse, pulse) << "the night ran on while paused";
             p.Click(kav::frmKAV::imgMMenu[16]);
-            EXPECT_EQ(p.game.Running, -1) << "the night did not resume";
+            EXPECT_EQ(p.game.Running, kRunning) << "the night did not resume";
             paused = true;
         }
         if (night && !stepped && p.Shown(kav::frmKAV::imgMMenu[4])) {
@@ -863,7 +863,7 @@ TEST(PlayedThrough, AGameQuitInAPausedNightLeavesTheNextGameUnpaused)
     ASSERT_TRUE(nightRuns()) << "the British night did not start";
     p.Shoot("british-night-start.png");
     p.Click(kav::frmKAV::imgMMenu[16]);
-    ASSERT_EQ(g.Running, 0) << "the pause";
+    ASSERT_EQ(g.Running, kPaused) << "the pause";
     p.Click(kav::frmKAV::imgMMenu[13]);
 
     ui::frmPlayerSide* setup = p.dialogs.OpenPlayerSide();
@@ -875,7 +875,7 @@ TEST(PlayedThrough, AGameQuitInAPausedNightLeavesTheNextGameUnpaused)
     ASSERT_EQ(g.PlayerSide, SideCode::German);
 
     auto expectUsable = [&](const char* when) {
-        EXPECT_EQ(g.Running, -1) << when;
+        EXPECT_EQ(g.Running, kRunning) << when;
         for (ControlId c : {ControlId(kav::frmKAV::picMap), ControlId(kav::frmKAV::picMap2),
                             ControlId(kav::frmKAV::picUnitData), ControlId(kav::frmKAV::PicUnitData2)})
             EXPECT_TRUE(p.Control(c)->isEnabled()) << c.name << " greyed " << when;
@@ -903,7 +903,7 @@ TEST(PlayedThrough, AGameQuitInAPausedNightLeavesTheNextGameUnpaused)
     expectUsable("in the next game's night");
     p.Shoot("next-game-night-after-a-quit-in-the-pause.png");
     p.Click(kav::frmKAV::imgMMenu[16]);
-    EXPECT_EQ(g.Running, 0) << "the next night's pause";
+    EXPECT_EQ(g.Running, kPaused) << "the next night's pause";
     EXPECT_EQ(p.processEnds, 0);
 }
 
@@ -943,10 +943,10 @@ TEST(PlayedThrough, TheGermanNightsCountersAndAnInterceptDuringThePause)
         int raid = 0;
         for (int r = 31; r <= 45 && raid == 0; ++r)
             if (g.Missions[r].Detected > 0 && g.Missions[r].Activity >= ActivityCode::Flying) raid = r;
-        if (raid == 0 || !p.Shown(kav::frmKAV::picUnitData) || g.Running != -1) return false;
+        if (raid == 0 || !p.Shown(kav::frmKAV::picUnitData) || g.Running != kRunning) return false;
         p.CloseOtherWindows();
         p.Click(kav::frmKAV::imgMMenu[16]);
-        EXPECT_EQ(g.Running, 0) << "the pause";
+        EXPECT_EQ(g.Running, kPaused) << "the pause";
         const int pulse = g.Pulse;
         EXPECT_TRUE(p.Control(kav::frmKAV::picUnitData)->isEnabled()) << "the unit panel greyed in the pause";
 
@@ -1014,10 +1014,10 @@ TEST(PlayedThrough, TheGermanNightsCountersAndAnInterceptDuringThePause)
         EXPECT_EQ(caption(kav::frmKAV::lblStatus), "Status: Committed");
         EXPECT_EQ(caption(kav::frmKAV::lblMission), "Raid: " + g.Missions[g.SelectedMission].Name);
         EXPECT_EQ(g.Pulse, pulse) << "the night ran on in the pause";
-        EXPECT_EQ(g.Running, 0);
+        EXPECT_EQ(g.Running, kPaused);
 
         p.Click(kav::frmKAV::imgMMenu[16]);
-        EXPECT_EQ(g.Running, -1) << "the night did not resume";
+        EXPECT_EQ(g.Running, kRunning) << "the night did not resume";
         played = true;
         return true;
     };

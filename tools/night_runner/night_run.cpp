@@ -222,7 +222,7 @@ int RunNight(HeadlessGame& headless, const NightScript& script, const std::funct
              std::vector<std::string>* refused)
 {
     Game& g = headless.game();
-    g.Running = -1;
+    g.Running = kRunning;
     g.TickInterval = kNormalTickMs;
     std::size_t given = 0;
     // The script's plan ends as the player's does, with the checks of the planning menu's exit.

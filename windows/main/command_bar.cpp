@@ -175,7 +175,7 @@ std::optional<int> CommandBarPicture(const Game& g, int index, bool pressed)
 {
     const bool british = g.PlayerSide == SideCode::British;
     const bool largeMap = Windows(g).MapShown != 0;
-    const bool running = g.Running == -1;
+    const bool running = g.Running == kRunning;
     switch (index) {
     case CommandButton::Save: return pressed ? Picture::SavePressed : Picture::SaveButton;
     case CommandButton::Zoom:
@@ -232,7 +232,7 @@ void imgMMenu_MouseUp(Game& g, int index)
 
 std::string SpeedButtonToolTip(const Game& g)
 {
-    if (g.Running == 0) return "Game Paused";
+    if (g.Running == kPaused) return "Game Paused";
     if (g.TickInterval == kNormalTickMs) return "Change to Accelerated Game Speed (Click or Press 'D')";
     return "Change to Normal Game Speed (Click or Press 'D')";
 }

@@ -148,7 +148,7 @@ TEST_F(MessagePhasesTest, ThePlanningsChangesDuringTheHostsNightAreRefused)
 TEST_F(MessagePhasesTest, TheGermanPlayersLastOrdersAfterTheHostsNightDoNothing)
 {
     host.g->PlayerSide = SideCode::British;
-    host.g->Running = -1;
+    host.g->Running = kRunning;
     const std::string lastOrders[] = {
         NetMessage(MessageCode::FighterLaunch).Number(7).Number(610).Number(220).Number(33).Number(7).Number(1).Number(15).Finish(),
         NetMessage(MessageCode::FighterIntercept).Number(7).BareNumber(0).BareNumber(0).Number(33).Finish(),

@@ -44,7 +44,7 @@ protected:
         g->LandingWeather = "Good";
         g->SoundOn = -1;
         g->VideosOn = -1;
-        g->Running = -1;
+        g->Running = kRunning;
         g->RafBaseX = 100;
         g->RafBaseY = 300;
         g->Targets[7].X = 450;

@@ -233,13 +233,13 @@ TEST_F(Dispatching, PauseAndResumeOnTheClient)
     g.TickInterval = 200;
     g.GamePhase = GamePhaseCode::BetweenPulses;
     ASSERT_EQ(client.Receive("12\xA6 1\xA6"), "");
-    EXPECT_EQ(g.Running, 0);
+    EXPECT_EQ(g.Running, kPaused);
     EXPECT_TRUE(ToldInOrder(told, {"NightPaused no"})) << "a British player's maps are shut";
     EXPECT_FALSE(told.Contains("NightPauseConfirmed")) << "the pause is not yet confirmed";
     ASSERT_EQ(client.Receive("12\xA6 2\xA6"), "");
     EXPECT_TRUE(ToldInOrder(told, {"NightPaused no", "NightPauseConfirmed"}));
     ASSERT_EQ(client.Receive("12\xA6 0\xA6"), "");
-    EXPECT_EQ(g.Running, -1);
+    EXPECT_EQ(g.Running, kRunning);
     EXPECT_EQ(g.TickInterval, 200) << "the night goes on at the speed it had";
     EXPECT_TRUE(ToldInOrder(told, {"NightPaused no", "NightPauseConfirmed", "NightResumed"}));
 

@@ -88,7 +88,7 @@ TEST_F(GameTickTest, EveryTickIsToldOnceRoundThePulse)
 TEST_F(GameTickTest, PausedTimerOnlyRepeatsThePausedState)
 {
     g->GameType = GameTypeCode::NetworkHost;
-    g->Running = 0;
+    g->Running = kPaused;
     g->TickStep = 3;
 
     EXPECT_EQ(tmrGame_Timer(*g), TickOutcome::Nothing);
@@ -105,7 +105,7 @@ TEST_F(GameTickTest, PauseAtAcceleratedSpeedStopsTheBlinkAndResumeRestartsIt)
 
     Toggle_Pause(*g);
 
-    EXPECT_EQ(g->Running, 0);
+    EXPECT_EQ(g->Running, kPaused);
     EXPECT_EQ(g->TickInterval, 200) << "the pause keeps the speed to resume at";
     EXPECT_TRUE(fakes.calls.Contains("StopBuffer 25"));
     EXPECT_EQ(Told().Entries(), std::vector<std::string>{"NightPaused no"});
@@ -116,7 +116,7 @@ TEST_F(GameTickTest, PauseAtAcceleratedSpeedStopsTheBlinkAndResumeRestartsIt)
     fakes.network.sent.clear();
     Toggle_Pause(*g);
 
-    EXPECT_EQ(g->Running, -1);
+    EXPECT_EQ(g->Running, kRunning);
     EXPECT_TRUE(fakes.calls.Contains("Play_SoundBuffer 25 restart loop"));
     EXPECT_EQ(Told().Entries(), std::vector<std::string>{"NightResumed"});
     EXPECT_EQ(fakes.network.Texts(kLiveMessage), std::vector<std::string>{Net("12", "0")});
@@ -150,11 +150,11 @@ TEST_F(GameTickTest, PauseOfASinglePlayerAtNormalSpeed)
         h.PlayerSide = c.side;
         h.GermanPause = c.germanPause;
         h.TickInterval = 1000;
-        h.Running = -1;
+        h.Running = kRunning;
 
         Toggle_Pause(h);
 
-        EXPECT_EQ(h.Running, 0);
+        EXPECT_EQ(h.Running, kPaused);
         EXPECT_EQ(f.notifications.calls.Entries(), std::vector<std::string>{c.told});
         EXPECT_TRUE(f.network.Texts().empty()) << "a single player tells no peer";
     }

@@ -163,8 +163,9 @@ TEST_F(TurnReplayTest, PausedReplayWaitsAndGoesOnWithTheNextEntry)
     Record({Net("230", " 1"), Net("230", " 2")});
     int polls = 0;
     fakes.platform.onCall = [&](const std::string& line) {
-        if (line == "Wait_Ms 1000" && applied.size() == 1) g->Running = 0;  // paused during the first tick
-        if (line == "Wait_Ms 50" && ++polls == 4) g->Running = -1;
+        // Paused during the first tick.
+        if (line == "Wait_Ms 1000" && applied.size() == 1) g->Running = kPaused;
+        if (line == "Wait_Ms 50" && ++polls == 4) g->Running = kRunning;
     };
 
     Replay();
@@ -227,7 +228,7 @@ TEST_F(TurnReplayTest, QuittingAPausedReplayEndsIt)
     fakes.media.onCall = nullptr;  // the quit stops the night's sound as the roll-over would
     bool quit = false;
     fakes.platform.onCall = [&](const std::string& line) {
-        if (line == "Wait_Ms 1000" && applied.size() == 1 && g->Running == -1) g->Running = 0;
+        if (line == "Wait_Ms 1000" && applied.size() == 1 && g->Running == kRunning) g->Running = kPaused;
         if (line == "Wait_Ms 50" && !quit) {
             fakes.dialogs.answers = {"Yes"};
             quit = RunGatedHandler(*g, GatedHandler::Command, 13, [&] { imgMMenu_Click(*g, 13); });
@@ -294,7 +295,7 @@ TEST_F(TurnReplayTest, EntryThatCannotBeCarriedOutStopsTheReplay)
         g->TranscriptCount = 0;
         g->TurnTranscript.resize(1);
         g->ReplayActive = 0;
-        g->Running = -1;
+        g->Running = kRunning;
         applied.clear();
         fakes.notifications.calls.Clear();
         atNewTurn.reset();

@@ -283,7 +283,7 @@ TEST(PeerQuitOverTcp, TheHostsQuitBringsTheClientsPlayerToTheSetUpFromWherever)
          [](NetworkGame& n, ModalWindows&) {
              n.HostSends(Control(SessionControlCode::NightEnter));
              n.HostSends(NetMessage(MessageCode::PauseState).Number(1).Finish());
-             ASSERT_TRUE(n.Until([&] { return n.client().Running == 0; }));
+             ASSERT_TRUE(n.Until([&] { return n.client().Running == kPaused; }));
          },
          nullptr},
         {"the question box of the planning's end", [](NetworkGame& n, ModalWindows&) { PlanningButton(n, 6); },
@@ -320,7 +320,7 @@ TEST(PeerQuitOverTcp, TheHostsQuitBringsTheClientsPlayerToTheSetUpFromWherever)
         EXPECT_FALSE(n.window().isVisible());
         EXPECT_EQ(g.GamePhase, GamePhaseCode::Planning);
         EXPECT_EQ(g.Week, 1);
-        EXPECT_EQ(g.Running, -1) << "no pause of the game left";
+        EXPECT_EQ(g.Running, kRunning) << "no pause of the game left";
         EXPECT_EQ(modal.unexpected, std::vector<std::string>{}) << "a box stood in the quit's way";
         // Nothing of the game the player had open stays for the next one.
         for (ControlId panel : {ControlId(frmKAV::picBMission), ControlId(frmKAV::picInfo), ControlId(frmKAV::imgMenuOff)})

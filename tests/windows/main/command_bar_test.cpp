@@ -23,7 +23,7 @@ protected:
         g.GameType = GameTypeCode::NetworkHost;
         g.GamePhase = GamePhaseCode::BetweenPulses;
         g.SoundOn = -1;
-        g.Running = -1;
+        g.Running = kRunning;
     }
 
     // Gruppe u out on a sortie hunting raid 33.
@@ -140,7 +140,7 @@ TEST_F(CommandBarTest, SaveQuitAndPauseWaitForTheRaidPlanner)
         EXPECT_FALSE(fakes.mainWindow.Visible(picBMission).has_value());
         EXPECT_FALSE(fakes.calls.Contains("ShowFileWindow save"));
         EXPECT_FALSE(fakes.calls.Contains("ShowPlayerSide"));
-        EXPECT_EQ(g.Running, -1);
+        EXPECT_EQ(g.Running, kRunning);
     }
     g.GamePhase = GamePhaseCode::Planning;
     imgMMenu_Click(g, 1);
@@ -264,14 +264,14 @@ TEST_F(QuitTest, AGameQuitInAPauseLeavesTheNextGameUnpaused)
         g.PlayerSide = c.side;
         g.GermanPause = c.germanPause;
         g.GamePhase = GamePhaseCode::BetweenPulses;
-        g.Running = -1;
+        g.Running = kRunning;
         imgMMenu_Click(g, 16);
-        ASSERT_EQ(g.Running, 0);
+        ASSERT_EQ(g.Running, kPaused);
         fakes.dialogs.answers = {"Yes"};
         if (c.byPeer) PeerQuits();
         else imgMMenu_Click(g, CommandButton::Quit);
         ExpectFreshCampaignAtTheSetUp();
-        EXPECT_EQ(g.Running, -1);
+        EXPECT_EQ(g.Running, kRunning);
         for (ControlId panel : {ControlId(picMap), ControlId(picMap2), ControlId(picUnitData), ControlId(PicUnitData2)})
             EXPECT_EQ(fakes.mainWindow.Enabled(panel), true) << panel.name;
         EXPECT_EQ(fakes.mainWindow.Timer(tmrMPStatus).enabled, false);
@@ -329,10 +329,10 @@ TEST_F(CommandBarTest, PauseOnlyAtNightAndChatOnlyInANetworkGame)
 {
     g.GamePhase = GamePhaseCode::Planning;
     imgMMenu_Click(g, 16);
-    EXPECT_EQ(g.Running, -1);
+    EXPECT_EQ(g.Running, kRunning);
     g.GamePhase = GamePhaseCode::BetweenPulses;
     imgMMenu_Click(g, 16);
-    EXPECT_EQ(g.Running, 0);
+    EXPECT_EQ(g.Running, kPaused);
     for (int nothing : {11, 19, 3, 14}) {
         g.GameType = GameTypeCode::SinglePlayer;
         const GameState before = g;
@@ -366,7 +366,7 @@ TEST_F(CommandBarTest, SpeedButtonToolTipFollowsSpeedAndPause)
     EXPECT_EQ(SpeedButtonToolTip(g), "Change to Accelerated Game Speed (Click or Press 'D')");
     g.TickInterval = 200;
     EXPECT_EQ(SpeedButtonToolTip(g), "Change to Normal Game Speed (Click or Press 'D')");
-    g.Running = 0;
+    g.Running = kPaused;
     EXPECT_EQ(SpeedButtonToolTip(g), "Game Paused");
 }
 

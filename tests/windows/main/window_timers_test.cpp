@@ -22,7 +22,7 @@ protected:
     {
         g.GamePhase = GamePhaseCode::BetweenPulses;
         g.SelectedUnit = 1;
-        g.Running = -1;
+        g.Running = kRunning;
     }
     int Clicks() const
     {
