@@ -235,6 +235,32 @@ TEST_F(InfoWindowOnScreen, AStaffelLineShowsItsNumbersWithTheLongestTypeNames)
     }
 }
 
+// Each of the player's buttons reaches a Staffel picture as the game's own: every button selects
+// the Staffel; the right one opens its data window, any other (the middle and a side button
+// too) closes it.
+TEST_F(InfoWindowOnScreen, EachMouseButtonReachesAStaffelAsItsOwn)
+{
+    kav::Setup_GUI(game);  // the German planning layout: the unit panel holds four Staffeln
+    struct Case {
+        const char* what;
+        Qt::MouseButton button;
+        int staffel;
+        bool dataWindow;
+    };
+    const Case cases[] = {{"right", Qt::RightButton, 2, true},
+                          {"middle", Qt::MiddleButton, 3, false},
+                          {"side", Qt::BackButton, 4, false},
+                          {"left", Qt::LeftButton, 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTest::mouseClick(Find(kav::frmKAV::imgAirplane[1]), Qt::RightButton);
+        ASSERT_TRUE(Find(kav::frmKAV::picPlaneData)->isVisible()) << "the data window open before";
+        QTest::mouseClick(Find(kav::frmKAV::imgAirplane[c.staffel]), c.button);
+        EXPECT_EQ(Windows(game).SelectedStaffel, c.staffel);
+        EXPECT_EQ(Find(kav::frmKAV::picPlaneData)->isVisible(), c.dataWindow);
+    }
+}
+
 TEST_F(InfoWindowOnScreen, ARightClickOnAStaffelOpensTheSingleDataWindow)
 {
     QTest::mouseClick(Find(kav::frmKAV::imgAirplane[1]), Qt::RightButton);

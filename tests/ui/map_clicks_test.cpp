@@ -77,6 +77,30 @@ TEST_F(MapClicksOnWindow, OverviewTargetIconOrdersAtItsLargeMapTwin)
     EXPECT_EQ(Windows(g).MapClickMode, 0);
 }
 
+// Each of the player's buttons reaches a map's background as the game's own: in a pending patrol
+// order the right button drops the mode, the middle one and a side button leave it pending, and
+// the left one gives the order.
+TEST_F(MapClicksOnWindow, EachMouseButtonReachesTheMapAsItsOwn)
+{
+    struct Case {
+        const char* what;
+        Qt::MouseButton button;
+        bool ordered;
+        int16_t modeAfter;
+    };
+    const Case cases[] = {{"right", Qt::RightButton, false, kav::MapClickCode::None},
+                          {"middle", Qt::MiddleButton, false, kav::MapClickCode::PatrolPoint},
+                          {"side", Qt::BackButton, false, kav::MapClickCode::PatrolPoint},
+                          {"left", Qt::LeftButton, true, kav::MapClickCode::None}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Windows(g).MapClickMode = kav::MapClickCode::PatrolPoint;
+        QTest::mouseClick(window->FindWidget(kav::frmKAV::picMap2), c.button, {}, QPoint(350, 210));
+        EXPECT_EQ(g.Missions[7].DestX == 700, c.ordered);
+        EXPECT_EQ(Windows(g).MapClickMode, c.modeAfter);
+    }
+}
+
 TEST_F(MapClicksOnWindow, OverviewBackgroundPointIsDoubled)
 {
     QTest::mouseClick(window->FindWidget(kav::frmKAV::picMap2), Qt::LeftButton, {}, QPoint(350, 210));

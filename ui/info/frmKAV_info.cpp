@@ -98,8 +98,6 @@ public:
     }
 };
 
-int GameButton(Qt::MouseButton b) { return b == Qt::RightButton ? MouseButton::Right : MouseButton::Left; }
-
 }  // namespace
 
 void frmKAV::lblAlert_Click(int index)
@@ -325,8 +323,10 @@ void frmKAV::BuildInfoControls()
     for (int k = 1; k <= 4; ++k) {
         if (QWidget* staffel = FindWidget("imgAirplane", k)) {
             new MouseHook(staffel, [this, k, core](QEvent::Type type, Qt::MouseButton button, QPoint) {
-                if (type == QEvent::MouseButtonPress)
-                    core("Choosing a Staffel", [&] { imgAirplane_MouseDown(game_, k, GameButton(button)); });
+                if (type == QEvent::MouseButtonPress) {
+                    const int pressed = GameMouseButton(button);
+                    core("Choosing a Staffel", [&] { imgAirplane_MouseDown(game_, k, pressed); });
+                }
                 if (type == QEvent::Enter) core("Choosing a Staffel", [&] { imgAirplane_MouseMove(game_, k); });
             });
         }

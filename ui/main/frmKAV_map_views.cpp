@@ -16,6 +16,7 @@
 #include "ports/game.h"
 #include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"
+#include "ui/main/mouse_hook.h"
 #include "windows/display/icon_clicks.h"
 #include "windows/display/map_clicks.h"
 #include "windows/display/map_scrolling.h"
@@ -25,16 +26,6 @@
 namespace kav::ui {
 
 namespace {
-
-int ButtonCode(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
 
 // A title label that drags its panel, as a window's title bar drags the window.
 struct DragTitle {
@@ -70,8 +61,9 @@ protected:
         if (name == "picWorld" && event->type() == QEvent::MouseButtonRelease) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             const QPointF p = mouse->position();
+            const int button = GameMouseButton(mouse->button());
             CallCore(&window_, "Moving the view",
-                     [&] { picWorld_MouseUp(g, ButtonCode(mouse->button()), 0, float(p.x()), float(p.y())); });
+                     [&] { picWorld_MouseUp(g, button, 0, float(p.x()), float(p.y())); });
             return true;
         }
         if (name == "picMap2" && event->type() == QEvent::MouseMove) {
@@ -93,7 +85,7 @@ private:
         const QEvent::Type type = event->type();
         auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint offset = mouse->position().toPoint();
-        const int button = ButtonCode(mouse->button());
+        const int button = GameMouseButton(mouse->button());
         const int index = w->property("index").isValid() ? w->property("index").toInt() : kNoIndex;
         Game& g = window_.game();
         // The point in large-map pixels: the object's place and the offset, doubled on the
@@ -126,7 +118,8 @@ private:
                 doubleClicked_ = nullptr;
                 return true;
             }
-            if (release && w->rect().contains(offset) && (button == 1 || button == 2))
+            const bool leftOrRight = button == MouseButton::Left || button == MouseButton::Right;
+            if (release && w->rect().contains(offset) && leftOrRight)
                 return run("Clicking a flight", [&] { imgMission_Click(g, index); });
             if (type == QEvent::MouseButtonDblClick) {
                 doubleClicked_ = w;

@@ -1,5 +1,6 @@
 // Calls back on the mouse events of one widget: pressed or released, with the button and the
-// position; and on the pointer entering it. For controls whose handlers are a line or two.
+// position; and on the pointer entering it. For controls whose handlers are a line or two. Also
+// the one translation of Qt's mouse buttons into the buttons the game's handlers take.
 #pragma once
 
 #include <QEvent>
@@ -9,7 +10,21 @@
 #include <functional>
 #include <utility>
 
+#include "windows/display/mouse_buttons.h"
+
 namespace kav::ui {
+
+// A Qt mouse button as the game's handlers are told it (MouseButton): left, right or middle; any
+// other button is 0, which no handler names.
+constexpr int GameMouseButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return 0;
+    }
+}
 
 class MouseHook : public QObject {
 public:
