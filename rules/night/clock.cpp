@@ -67,6 +67,14 @@ void Advance_Clock(Game& g)
     g.warDiary->WriteLine("-----------------Time: " + g.ClockText + " -----------------------");
 }
 
+void ResetToMorning(Game& g)
+{
+    g.DayNightText = "Day";
+    g.ClockHour = 9;
+    g.ClockMinute = 0;
+    g.SelectedUnit = 1;
+}
+
 void Update_Clock(Game& g)
 {
     const bool turned = Set_Clock_Texts(g);

@@ -26,6 +26,11 @@ bool Set_Clock_Texts(Game& g);
 void Show_Clock(Game& g, bool dayOrNightTurned);
 void Tell_Peer_Clock(Game& g, bool dayOrNightTurned);
 
+// The morning a week's planning begins in, for a new campaign and after every night: day at
+// 0900 with the first unit selected. The day text comes with the hour, so the clock's next
+// update finds no turn from night to day to show or to tell the peer.
+void ResetToMorning(Game& g);
+
 // A four-digit clock text read as a number, "0420" as 420; what is not a number gives 0.
 int ClockTextValue(std::string_view text);
 

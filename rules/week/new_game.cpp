@@ -89,14 +89,11 @@ void SetFirstWeek(Game& g)
     g.GermanPassword.clear();
     g.SunriseText = "0420";
     g.SunsetText = "1951";
-    g.DayNightText = "Day";
-    g.ClockHour = 9;
-    g.ClockMinute = 0;
+    ResetToMorning(g);
     g.DayOfMonth = 1;
     g.MonthName = "Aug";
     // The first week's weather moves the moon on, so week 1 plays at phase 2.
     g.MoonPhase = 1;
-    g.SelectedUnit = 1;
     g.EventCP = 10;
     g.BritishCP = g.BritishBaseCP;
     g.GermanCP = g.GermanBaseCP;

@@ -248,10 +248,7 @@ void ResetForNewWeek(Game& g)
     g.BritishResearchPoints = 0;
     g.GermanResearchPoints = 0;
     g.Pulse = 0;
-    g.DayNightText = "Day";
-    g.ClockMinute = 0;
-    g.ClockHour = 9;
-    g.SelectedUnit = 1;
+    ResetToMorning(g);
     // Every event clip may play again, and the night's damage tallies start afresh.
     static_cast<NightTallies&>(g) = NightTallies{};
 }

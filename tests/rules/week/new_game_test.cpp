@@ -58,6 +58,11 @@ TEST_F(NewCampaign, LeavesThePlanningOfWeekOne)
     g.ResearchProgress[5] = 4;
     g.VideoPlayed[12] = 1;
     g.BritishPassword = "secret";
+    // The night's clock and selection: the campaign begins in the morning with the first unit.
+    g.ClockHour = 2;
+    g.ClockMinute = 40;
+    g.DayNightText = "Night";
+    g.SelectedUnit = 57;
 
     New_Game(g);
 
@@ -65,6 +70,10 @@ TEST_F(NewCampaign, LeavesThePlanningOfWeekOne)
     EXPECT_EQ(g.Week, 1);
     EXPECT_EQ(g.GamePhase, 10);
     EXPECT_EQ(g.ClockText, "0900");
+    EXPECT_EQ(g.DayNightText, "Day");
+    EXPECT_EQ(fakes.calls.CountStartingWith("ClockChanged yes"), 0)
+        << "the morning is no turn from night to day";
+    EXPECT_EQ(g.SelectedUnit, 1);
     EXPECT_EQ(g.DayOfMonth, 1);
     EXPECT_EQ(g.MonthName, "Aug");
     EXPECT_EQ(g.MoonPhase, 2);

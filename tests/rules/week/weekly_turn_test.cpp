@@ -184,6 +184,27 @@ TEST_F(WeeklyTurn, ARaidNightIsCompletedScoredAndSummarised)
     EXPECT_EQ(SentStartingWith("161"), (std::vector<std::string>{"161\xA6 10\xA6 24\xA6 77\xA6 0\xA6"}));
 }
 
+// The next week's planning begins in the morning with the first unit, whatever the night left:
+// the clock at 0900 by day without a turn from night to day to tell the peer, and the selection
+// back at unit 1.
+TEST_F(WeeklyTurn, TheNextWeeksPlanningBeginsInTheMorningWithTheFirstUnit)
+{
+    g.ClockHour = 6;
+    g.ClockMinute = 20;
+    g.ClockText = "0620";
+    g.DayNightText = "Night";
+    g.SelectedUnit = 57;
+    New_Turn(g);
+    EXPECT_EQ(g.ClockHour, 9);
+    EXPECT_EQ(g.ClockMinute, 0);
+    EXPECT_EQ(g.ClockText, "0900");
+    EXPECT_EQ(g.DayNightText, "Day");
+    EXPECT_EQ(fakes.calls.CountStartingWith("ClockChanged yes"), 0)
+        << "the morning is no turn from night to day";
+    EXPECT_EQ(fakes.calls.CountStartingWith("ClockChanged no"), 1);
+    EXPECT_EQ(g.SelectedUnit, 1);
+}
+
 TEST_F(WeeklyTurn, BonusPointsOnlyAboveFortyRafLosses)
 {
     for (int16_t losses : {40, 41}) {
