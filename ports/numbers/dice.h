@@ -40,7 +40,6 @@ public:
     void FollowCourse(std::unique_ptr<RandomSource> course, std::unique_ptr<RandomSource> show);
     // The program's own source again, where it stood; nothing when no course is followed.
     void LeaveCourse();
-    bool OnCourse() const { return aside_ != nullptr; }
 
     double Rnd() { return source_->Next(); }
     // A dN: Int(Rnd x N) + 1, left in DieRoll.

@@ -46,7 +46,6 @@ TEST(Dice, ACourseTakesTheGamesDrawsAndTheShowHasItsOwn)
 
     dice.FollowCourse(std::make_unique<ScriptedSource>(std::vector<double>{0.95, 0.85}),
                       std::make_unique<ScriptedSource>(std::vector<double>{0.25}));
-    EXPECT_TRUE(dice.OnCourse());
     EXPECT_EQ(dice.Roll(10), 10);
     EXPECT_EQ(dice.RollForShow(10), 3);
     EXPECT_EQ(dice.DieRoll, 10) << "a show draw leaves the game's last die";
@@ -59,7 +58,6 @@ TEST(Dice, ACourseTakesTheGamesDrawsAndTheShowHasItsOwn)
                       std::make_unique<ScriptedSource>(std::vector<double>{}));
     EXPECT_EQ(dice.Roll(10), 6);
     dice.LeaveCourse();
-    EXPECT_FALSE(dice.OnCourse());
     EXPECT_EQ(dice.Roll(10), 4);
     dice.LeaveCourse();
     EXPECT_THROW(dice.RollForShow(10), DiceExhausted) << "the show draws where the game does again";

@@ -95,7 +95,9 @@ TEST(GermanEmailWeek, OneTurnFileGivesOneWeekWhateverTheProgramsOwnDice)
         for (GermanComputer* computer : {&first, &second}) {
             EXPECT_EQ(computer->ownDice->Drawn(), 0) << "the program's own dice";
             EXPECT_EQ(computer->g->GermanWeekSeed, 0u) << "the seed is spent";
-            EXPECT_TRUE(computer->g->dice.OnCourse());
+            // The week's dice stay after the turn: the next die is the week's too.
+            computer->g->dice.Roll(6);
+            EXPECT_EQ(computer->ownDice->Drawn(), 0) << "the program's own dice after the turn";
         }
     }
     // Another seed, or another campaign without one, is another week.
@@ -112,7 +114,6 @@ TEST(GermanEmailWeek, ANewCampaignBringsBackTheProgramsOwnDice)
     german.PlayTheWeek();
     ASSERT_EQ(german.ownDice->Drawn(), 0);
     New_Game(*german.g);
-    EXPECT_FALSE(german.g->dice.OnCourse());
     EXPECT_GT(german.ownDice->Drawn(), 0) << "the new campaign's weather and points";
 }
 
