@@ -258,7 +258,12 @@ TEST_F(VideoPanel, AClickStopsTheClipAtOnce)
 class VideoPanelOnTheTestClock : public VideoPanel {
 protected:
     VideoPanelOnTheTestClock() : VideoPanel(kStage, Players::Silent) {}
-    bool Playing() { return static_cast<kav::test::SilentClip&>(media->Clips().Source()).Playing(); }
+    // The silent clip the player plays on, found as the player's own child.
+    bool Playing()
+    {
+        auto* source = media->Clips().findChild<kav::ui::ClipSource*>(QString(), Qt::FindDirectChildrenOnly);
+        return source && static_cast<kav::test::SilentClip*>(source)->Playing();
+    }
 };
 
 // The clip's end reaches the core through the layer: it closes the player and hides the panel,

@@ -53,7 +53,6 @@ public:
     void Close();
 
     bool IsOpen() const;
-    ClipSource& Source() { return *source_; }
     VideoSurface& Surface() { return *view_; }
 
 signals:
