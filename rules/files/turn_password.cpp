@@ -134,11 +134,6 @@ bool CheckPassword(std::string_view stored, std::string_view typed)
     return hash && sodium_memcmp(hash->data(), expected->data(), HashBytes) == 0;
 }
 
-PasswordHashCost InteractivePasswordHashCost()
-{
-    return Interactive;
-}
-
 PasswordHashCost SetPasswordHashCost(PasswordHashCost cost)
 {
     if (!WithinBounds(cost.ops, cost.memoryKiB)) throw PasswordHashError("a password hash cost out of bounds");

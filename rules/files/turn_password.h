@@ -34,10 +34,8 @@ struct PasswordHashCost {
     std::size_t memoryKiB = 0;
 };
 
-// The cost the game hashes new passwords at: the interactive level, a short wait for a player.
-PasswordHashCost InteractivePasswordHashCost();
-
-// Sets the cost of the passwords this process hashes from now on; the game never calls it. A test
+// Sets the cost of the passwords this process hashes from now on; the game never calls it, and
+// hashes new passwords at the interactive level, a short wait for a player. A test
 // binary that saves and loads many turn files sets the least cost the library allows, so that it
 // checks every password without spending a fraction of a second and 64 MB on each. A cost out of
 // bounds throws PasswordHashError. Returns the cost it replaces.

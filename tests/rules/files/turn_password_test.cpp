@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/files/turn_password.h"
+#include "tests/fakes/cheap_password_hashes.h"
 
 using namespace kav;
 
@@ -69,7 +70,7 @@ TEST(TurnPassword, AStoredTextThatIsNotOursAcceptsNothing)
 // made at one cost is checked at the cost it names, whatever the process hashes new ones at.
 TEST(TurnPassword, TheGameHashesAtTheInteractiveLevelAndEveryTextIsCheckedAtItsOwnCost)
 {
-    const PasswordHashCost interactive = InteractivePasswordHashCost();
+    const PasswordHashCost interactive = kav::test::GamesPasswordHashCost();
     EXPECT_EQ(interactive.ops, 2u);
     EXPECT_EQ(interactive.memoryKiB, 65536u);
     const PasswordHashCost before = SetPasswordHashCost(interactive);
