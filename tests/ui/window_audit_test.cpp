@@ -955,11 +955,12 @@ private:
             auto* label = qobject_cast<const QLabel*>(w);
             return w->autoFillBackground() || (label != nullptr && !label->pixmap().isNull());
         };
-        for (const QWidget* upper : seen) {
-            if (!painted(upper)) continue;
-            for (const QWidget* lower : seen) {
-                if (lower == upper || lower->parentWidget() != upper->parentWidget() || !painted(lower)) continue;
-                const QRect a = SeenRect(upper, top), b = SeenRect(lower, top);
+        std::vector<std::pair<const QWidget*, QRect>> strips;
+        for (const QWidget* w : seen)
+            if (painted(w)) strips.emplace_back(w, SeenRect(w, top));
+        for (const auto& [upper, a] : strips) {
+            for (const auto& [lower, b] : strips) {
+                if (lower == upper || lower->parentWidget() != upper->parentWidget()) continue;
                 if (b.top() != a.bottom() + 1 || std::abs(a.left() - b.left()) > 1) continue;
                 const int out = b.right() - a.right();
                 if (out == 0 || std::abs(out) > kFew) continue;
