@@ -23,10 +23,16 @@ constexpr double kPlotRight = 786;
 // The header rows' tops: months, moons, illumination; the plot's frame closes the last. The
 // status screen's "Campaign Summary" bar lies over the picture's rows 5 to 21, so the rows begin
 // under it, in the chart's small type; the game writes each week's illumination at y 32 in
-// labels 11 high, whose figures stand from row 33 down.
+// labels 11 high, whose figures stand from row 33 down. The rows are not ruled off: the months'
+// names fill their row down to the moons, and a line between them would cross the names.
 constexpr double kMonthRowY = 22;
 constexpr double kMoonRowY = 28;
 constexpr double kIlluminationRowY = 33;
+// The months' names stand on this line, their tails clear of the moons under them.
+constexpr double kMonthBaseline = 27;
+constexpr double kMonthType = 7;
+constexpr double kMoonRadius = 1.5;
+constexpr double kMoonY = 31;
 
 double WeekX(int week) { return 117 + 15.0 * week; }
 
@@ -121,17 +127,25 @@ void HeaderRows(QPainter& p)
     for (int r = 0; r < 3; ++r)
         Text(p, QRectF(2, rows[r], 114, rows[r + 1] - rows[r]), captions[r], kInk, 6.5,
              Qt::AlignRight | Qt::AlignVCenter, true);
+    // Hinted, so that the letters keep to whole pixel rows above the moons; the tips of the tall
+    // letters ("b"), which the bar would hide, are left off.
+    QFont monthType = art::PlainFont(kMonthType);
+    monthType.setHintingPreference(QFont::PreferFullHinting);
+    p.save();
+    p.setClipRect(QRectF(kPlotLeft, kMonthRowY, kPlotRight - kPlotLeft, kMoonRowY - kMonthRowY + 2));
+    p.setFont(monthType);
+    const QFontMetricsF months(p.font());
     for (int m = 0; m < 10; ++m) {
         const double left = WeekX(kMonthFirstWeek[m]) - 7.5;
         const double right = WeekX(kMonthFirstWeek[m + 1]) - 7.5;
         p.setPen(QPen(kGridLine, 1));
         p.drawLine(QPointF(left, kMonthRowY), QPointF(left, kMoonRowY));
-        Text(p, QRectF(left, kMonthRowY, right - left, kMoonRowY - kMonthRowY), kMonths[m], kInk, 6.5);
+        const QString name = kMonths[m];
+        p.setPen(kInk);
+        p.drawText(QPointF((left + right - months.horizontalAdvance(name)) / 2, kMonthBaseline), name);
     }
-    p.setPen(QPen(kGridLine, 1));
-    p.drawLine(QPointF(kPlotLeft, kMoonRowY), QPointF(kPlotRight, kMoonRowY));
-    const double moonY = (kMoonRowY + kIlluminationRowY) / 2 - 0.5;
-    for (int week = 1; week <= 44; ++week) Moon(p, QPointF(WeekX(week), moonY), 2, week % 4 + 1);
+    p.restore();
+    for (int week = 1; week <= 44; ++week) Moon(p, QPointF(WeekX(week), kMoonY), kMoonRadius, week % 4 + 1);
 }
 
 // The seven victory levels as wedges from the zero point of week 0: the lines of 22, 26, 30,

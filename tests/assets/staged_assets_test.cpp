@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -116,6 +117,24 @@ TEST(StagedPictures, TheChartsHeaderRowsStandBetweenTheBarAndThePlot) {
         EXPECT_EQ(markedFigures, 0) << "pixels marked where the week's illumination is written";
         EXPECT_GE(headerMarks, 8) << "the week's moon, under the bar";
         EXPECT_EQ(markedPlotTop, 0) << "pixels marked at the plot's top";
+    }
+}
+
+// The chart's header rows hold the month names, the weeks' moons and their illumination, each
+// read on its own: no line runs along a header row through the month names or over the moons.
+// A line shows as a long run of marked pixels across the week columns; the longest mark a row
+// may hold is a month's name, far shorter than the 60 pixels of the shortest month.
+TEST(StagedPictures, NoLineRunsThroughTheChartsHeaderRows) {
+    const QImage chart = QImage(StagedPath("bitmaps/chart.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(chart.size(), QSize(788, 460));
+    for (int y = 22; y <= 43; ++y) {
+        const QRgb paper = chart.pixel(119, y);
+        int run = 0, longest = 0;
+        for (int x = 125; x <= 784; ++x) {
+            run = chart.pixel(x, y) != paper ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        EXPECT_LT(longest, 30) << "a line " << longest << " pixels long along row " << y;
     }
 }
 

@@ -120,7 +120,7 @@ TEST(frmKAV, PanelsStandAtTheirStartPlaces)
     };
     const Row rows[] = {
         {picOpns, {20, 0, 156, 100}, true},
-        {lblCPoints, {20, 100, 163, 15}, true},
+        {lblCPoints, {20, 100, 156, 15}, true},  // as wide as the operations panel it hangs from
         {picPlanning, {20, 120, 163, 279}, false},
         {picBMission, {20, 120, 164, 623}, false},
         {picUnitData, {20, 120, 165, 190}, false},

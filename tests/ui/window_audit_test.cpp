@@ -6,20 +6,28 @@
 //   - a picture control has a picture and shows it whole;
 //   - a label's text fits its label in its font, and its container does not cut it;
 //   - no other control lies over it, unless the layout lays them over each other on purpose
-//     (kIntendedOverlaps below), and a mark on a title strip stays clear of the strip's text;
+//     (kIntendedOverlaps below); and a control laid over part of a label on purpose (a mark on
+//     a title strip, the order buttons beside a Gruppe's lines) leaves the label's text clear:
+//     no text runs under another control, unless that control hides the whole of it;
+//   - a bar joined to a panel's top or foot keeps to the panel's width;
 //   - a list is seen whole and shows its scroll bar when its rows do not fit; the night's
-//     reports keep the newest in view; the file window's folder list shows its folder;
+//     reports keep the newest in view; the file window's folder list shows its folder, and the
+//     box above its lists names that folder;
 //   - every line of a list, every item of a chooser's drop-down list and the text a chooser
 //     shows are whole: not shortened with an ellipsis, cut at an edge or scrolled out of view;
-//   - the labels the campaign chart places on its picture (the last week's values, the weeks'
-//     illumination, the average die rolls) stay inside the picture, lie over no other label,
-//     and the value labels stand inside the plot, clear of the captions the picture holds
-//     under its zero line and over its frame;
+//   - what the campaign chart places on its picture (the last week's values, the weeks'
+//     illumination and bomb markers, the projected marker, the average die rolls) stays inside
+//     the picture, in the rows the picture keeps for it (the values and markers inside the plot,
+//     clear of the captions and the week axis under its zero line and of the header rows over
+//     its frame), lies over nothing else placed, and leaves no slit beside another box where the
+//     lines under them show as a mark beside a figure;
 //   - its place, size, colour and type, and its window's size, are those of the window's layout
 //     (kLayout below);
 //   - its text is of the game's Windows-1252 character set;
-//   - on the map shown, the airfields' and cities' names read clear of each other, of the icons
-//     and of the map's edge (CheckMapNames, tests/ui/map_names.h).
+//   - on the map shown, whatever the game places (icons, names, markers) stands on the map's
+//     picture, inside the large map's view border and not in front of it; the airfields' and
+//     cities' names read clear of each other, of the icons and of the map's edge
+//     (CheckMapNames, tests/ui/map_names.h).
 // Every finding names the state, the window and the control. The test fails on any finding.
 //
 // The states, one process a test:
@@ -28,8 +36,9 @@
 //     choosers, the airplane data windows, the campaign status, the research window worked
 //     through, the options), a raid planned with the planning assistant, its night at several
 //     pulses, on the large map, paused and with its message list at both sizes; the weekly turn
-//     and week 2 with the war diary; a save and its load; the same for the German side; the
-//     closing screen;
+//     and week 2 with the war diary; a save and its load; the same for the German side, with the
+//     Gruppen list opened and closed over the large map, and at night a Gruppe sent out,
+//     returning to base and readying its aircraft; the closing screen;
 //   - a campaign the computer plays on both sides, headless, loaded in a middle week and at its
 //     end for either side (the status screen and its chart, the new-aircraft notice, a notice);
 //   - a game by e-mail through both turn files and the British player's replay of the night,
@@ -123,6 +132,7 @@
 #include "windows/dialogs/file_window.h"
 #include "windows/dialogs/game_setup.h"
 #include "windows/dialogs/session_windows.h"
+#include "windows/display/map_scrolling.h"
 #include "windows/display/window_state.h"
 #include "windows/main/situation_display.h"
 #include "windows/main/network_steps.h"
@@ -145,10 +155,13 @@ namespace GamePhaseCode = kav::GamePhaseCode;
 // --- What the layout means to be so ---
 
 // Controls the layout lays over others on purpose. `covered` names the control under, `covering`
-// the one over it; a name ending in "/*" stands for that control and everything inside it.
+// the one over it; a name ending in "/*" stands for that control and everything inside it. A
+// control laid over a label leaves the label's text clear, unless it hides the whole of the text
+// or `overText` says that it lies over the text on purpose.
 struct IntendedOverlap {
     const char* covered;
     const char* covering;
+    bool overText = false;
 };
 const IntendedOverlap kIntendedOverlaps[] = {
     // The campaign status screen covers the whole window while it is open.
@@ -251,8 +264,9 @@ const IntendedOverlap kIntendedOverlaps[] = {
     {"lblLanding", "picUnitData"},
     {"lblTDistance", "picUnitData"},
     // The campaign status screen's title and victory texts over their bars, the light bar in
-    // its frame.
-    {"lblDate2", "lblDate"},
+    // its frame; the title is written twice, in light letters a step up and left of their dark
+    // shadow.
+    {"lblDate2", "lblDate", true},
     {"Label19", "Label23"},
     {"lblLight", "lblLight"},
     // The unit panel's choosers share one place; the one opened last lies in front.
@@ -602,10 +616,12 @@ public:
             CheckChooser(state, window, w);
         }
         CheckOverlaps(state, window, top, seen);
+        CheckJoinedEdges(state, window, top, seen);
         CheckChart(state, window, top);
         if (window == "frmKAVFile") CheckFileWindow(state, window, top);
         if (window == "frmKAV") CheckWhatThePanelsTell(state, window, top);
         if (window == "frmKAV") CheckMapNames(state, window, top);
+        if (window == "frmKAV") CheckMapPictures(state, window, top);
     }
 
 private:
@@ -707,8 +723,9 @@ private:
             else if (fm.ascent() + fm.descent() > room.height() + 2)
                 s << "\"" << text.toStdString() << "\" needs " << fm.ascent() + fm.descent() << " px down, has "
                   << room.height();
-            else {
-                // The container cuts what the label would show.
+            else if (!OnAMap(w)) {
+                // The container cuts what the label would show (a name on a map is cut by the
+                // edge of the view as the map scrolls: the names' own check reads them).
                 const QRect seen = SeenRect(w, top);
                 const QRect all(w->mapTo(top, QPoint(0, 0)), w->size());
                 const bool left = label->alignment() & Qt::AlignLeft;
@@ -925,48 +942,110 @@ private:
         if (!s.str().empty()) Add(state, window, w, "whole lines", s.str());
     }
 
-    // The labels the chart places on its picture, in the window's pixels: a label with a
-    // background of its own covers its box, any other its text.
+    // A strip joined to a panel's top or foot along the same left edge (the command points bar
+    // under the operations panel) keeps to the panel's width: a few pixels more stick out past the
+    // panel's side.
+    void CheckJoinedEdges(const std::string& state, const std::string& window, const QWidget* top,
+                          const std::vector<QWidget*>& seen)
+    {
+        constexpr int kFew = 12;
+        // A panel or a bar paints its ground: a colour of its own or a picture.
+        const auto painted = [](const QWidget* w) {
+            if (OnAMap(w) || qobject_cast<const kav::ui::LineItem*>(w) || qobject_cast<const kav::ui::ShapeItem*>(w)) return false;
+            auto* label = qobject_cast<const QLabel*>(w);
+            return w->autoFillBackground() || (label != nullptr && !label->pixmap().isNull());
+        };
+        std::vector<std::pair<const QWidget*, QRect>> strips;
+        for (const QWidget* w : seen)
+            if (painted(w)) strips.emplace_back(w, SeenRect(w, top));
+        for (const auto& [upper, a] : strips) {
+            for (const auto& [lower, b] : strips) {
+                if (lower == upper || lower->parentWidget() != upper->parentWidget()) continue;
+                if (b.top() != a.bottom() + 1 || std::abs(a.left() - b.left()) > 1) continue;
+                const int out = b.right() - a.right();
+                if (out == 0 || std::abs(out) > kFew) continue;
+                const QWidget* wider = out > 0 ? lower : upper;
+                const QWidget* panel = out > 0 ? upper : lower;
+                Add(state, window, wider, "edge",
+                    "sticks out " + std::to_string(std::abs(out)) + " px past the right edge of " + ControlName(panel) +
+                        ", to which it is joined");
+            }
+        }
+    }
+
+    // What the chart places on its picture, in the window's pixels: a label with a background of
+    // its own covers its box, any other label its text, a marker its picture. Each stands in the
+    // rows of the picture kept for it: the weeks' illumination in its header row, the die rolls
+    // beside their legend, everything else (the last week's values, the weeks' and the projected
+    // bomb markers) in the plot, between its frame and its zero line; above the frame the picture
+    // holds its header rows, under the zero line its scales' captions and the week axis. None
+    // lies over another, and two boxes side by side leave no slit between them, where the lines
+    // drawn under them show as a mark beside their text.
     void CheckChart(const std::string& state, const std::string& window, const QWidget* top)
     {
         const auto* chart = top->findChild<const QLabel*>("picChart");
         if (chart == nullptr || !chart->isVisible() || SeenRect(chart, top).isEmpty()) return;
         const QPoint origin = chart->mapTo(top, QPoint(0, 0));
         const QRect picture(origin, chart->pixmap().isNull() ? chart->size() : chart->pixmap().deviceIndependentSize().toSize());
-        const QRect plot(origin.x(), origin.y() + kav::kChartFrameY + 1, picture.width(),
-                         static_cast<int>(kav::kChartZeroY) - kav::kChartFrameY - 1);
+        struct Rows {
+            const char* name;  // nullptr: everything else
+            int top, bottom;
+            const char* what;
+        };
+        const Rows kRows[] = {
+            {"Label18", 32, kav::kChartFrameY - 1, "the illumination row"},
+            {"lblDieroll", 420, kav::kChartHeight - 1, "the legend"},
+            {nullptr, kav::kChartFrameY + 1, static_cast<int>(kav::kChartZeroY) - 1, "the plot"},
+        };
         struct Placed {
             const QLabel* label;
             QRect rect;
+            bool box;  // a box of its own, opaque
         };
         std::vector<Placed> placed;
         for (const QLabel* l : chart->findChildren<const QLabel*>(Qt::FindDirectChildrenOnly)) {
-            if (!l->isVisible() || !l->pixmap().isNull() || l->text().trimmed().isEmpty()) continue;
+            if (!l->isVisible() || (l->pixmap().isNull() && l->text().trimmed().isEmpty())) continue;
             const QRect box(l->mapTo(top, QPoint(0, 0)), l->size());
             if (!box.intersects(picture)) continue;  // parked
             const std::vector<QRect> text = TextRects(l, top);
-            placed.push_back({l, l->autoFillBackground() || text.empty() ? box : text.front()});
+            const bool opaque = l->autoFillBackground() || !l->pixmap().isNull() || text.empty();
+            placed.push_back({l, opaque ? box : text.front(), l->autoFillBackground()});
         }
         const auto at = [&](const QRect& r) {
             std::ostringstream s;
             s << r.x() - origin.x() << "," << r.y() - origin.y() << " " << r.width() << "x" << r.height();
             return s.str();
         };
+        const auto name = [](const Placed& p) {
+            return p.label->pixmap().isNull() ? "\"" + p.label->text().toStdString() + "\"" : ControlName(p.label);
+        };
         for (std::size_t i = 0; i < placed.size(); ++i) {
             const Placed& p = placed[i];
-            const std::string text = "\"" + p.label->text().toStdString() + "\" at " + at(p.rect);
-            if (!picture.contains(p.rect)) Add(state, window, p.label, "chart", text + " leaves the chart's picture");
-            else if (p.label->objectName() == "lblAAR" && !plot.contains(p.rect))
+            const std::string what = name(p) + " at " + at(p.rect);
+            const Rows* rows = &kRows[std::size(kRows) - 1];
+            for (const Rows& r : kRows)
+                if (r.name != nullptr && p.label->objectName() == r.name) rows = &r;
+            const QRect kept(picture.x(), origin.y() + rows->top, picture.width(), rows->bottom - rows->top + 1);
+            if (!picture.contains(p.rect)) Add(state, window, p.label, "chart", what + " leaves the chart's picture");
+            else if (!kept.contains(p.rect))
                 Add(state, window, p.label, "chart",
-                    text + " leaves the plot (rows " + std::to_string(kav::kChartFrameY + 1) + " to " +
-                        std::to_string(static_cast<int>(kav::kChartZeroY) - 1) + "), over the picture's captions");
+                    what + " leaves " + rows->what + " (rows " + std::to_string(rows->top) + " to " +
+                        std::to_string(rows->bottom) + "), over the picture's captions");
             for (std::size_t j = i + 1; j < placed.size(); ++j) {
                 const Placed& q = placed[j];
                 const QRect over = p.rect & q.rect;
-                if (over.width() <= 1 || over.height() <= 1) continue;
-                Add(state, window, p.label, "chart",
-                    text + " and \"" + q.label->text().toStdString() + "\" (" + ControlName(q.label) + ") at " + at(q.rect) +
-                        " lie over each other");
+                if (over.width() > 1 && over.height() > 1) {
+                    Add(state, window, p.label, "chart",
+                        what + " and " + name(q) + " (" + ControlName(q.label) + ") at " + at(q.rect) + " lie over each other");
+                    continue;
+                }
+                if (!p.box || !q.box) continue;
+                const int rows = std::min(p.rect.bottom(), q.rect.bottom()) - std::max(p.rect.top(), q.rect.top()) + 1;
+                const int slit = std::max(p.rect.left(), q.rect.left()) - std::min(p.rect.right(), q.rect.right()) - 1;
+                if (rows > 1 && slit >= 1 && slit <= 3)
+                    Add(state, window, p.label, "chart",
+                        what + " and " + name(q) + " (" + ControlName(q.label) + ") at " + at(q.rect) + " leave a " +
+                            std::to_string(slit) + " px slit between them, where the chart's lines show beside their text");
             }
         }
     }
@@ -987,6 +1066,15 @@ private:
         const QString folder = QDir(QString::fromStdString(game_.SavedGamesFolder)).dirName();
         if (folders != nullptr && folders->findItems(folder, Qt::MatchContains).isEmpty())
             Add(state, window, folders, "list", "the folder list does not name the folder \"" + folder.toStdString() + "\"");
+        // The box under "Look in..." or "Save in..." names the folder the lists are open on.
+        auto* box = kav::test::FindChildControl<QComboBox>(*top, kav::frmKAVFile::Drive1);
+        if (box != nullptr && folders != nullptr && folders->currentItem() != nullptr) {
+            const QString open = folders->currentItem()->text().trimmed();
+            if (!box->currentText().contains(open))
+                Add(state, window, box, "list",
+                    "shows \"" + box->currentText().toStdString() + "\" while the lists are open on the folder \"" +
+                        open.toStdString() + "\"");
+        }
     }
 
     // What the raid and unit panels tell the player, read as he reads them. The British raid
@@ -1027,6 +1115,44 @@ private:
         if ((kind == kav::TypeCode::GermanNightfighter || kind == kav::TypeCode::WildeSau) && city && city->isVisible() &&
             !SeenRect(city, top).isEmpty())
             Add(state, window, city, "panel text", "the city button where the Gruppe's intercept button belongs");
+    }
+
+    // What the game places on a map (its icons, names, markers and rings) is seen on the map's
+    // picture: inside the picture, and on the large map inside the view's border, which frames
+    // the part of the map in view. The border lies in front of everything on the map, so what
+    // stands under it is out of view; whatever is drawn over it stands on the grey strip round
+    // the map, outside its picture.
+    void CheckMapPictures(const std::string& state, const std::string& window, const QWidget* top)
+    {
+        for (const char* name : {"picMap", "picMap2"}) {
+            const auto* map = top->findChild<const QLabel*>(name);
+            if (map == nullptr || !map->isVisible() || SeenRect(map, top).isEmpty()) continue;
+            const QRect picture(QPoint(0, 0), map->pixmap().isNull() ? map->size() : map->pixmap().deviceIndependentSize().toSize());
+            const QPoint origin = map->mapTo(top, QPoint(0, 0));
+            const QWidget* border = nullptr;
+            for (const auto* shape : map->findChildren<const kav::ui::ShapeItem*>(Qt::FindDirectChildrenOnly))
+                if (shape->objectName() == "shpRCircle" && shape->property("index").toInt() == 0 && shape->isVisible())
+                    border = shape;
+            const int width = border ? static_cast<const kav::ui::ShapeItem*>(border)->BorderWidth() : 0;
+            const QRect inView = border ? border->geometry().adjusted(width, width, -width, -width) : QRect();
+            const QObjectList& stack = map->children();
+            for (const QWidget* w : map->findChildren<const QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (w == border || !w->isVisible() || w->objectName().isEmpty() || qobject_cast<const kav::ui::LineItem*>(w))
+                    continue;
+                const QRect seen = SeenRect(w, top).translated(-origin);
+                if (seen.isEmpty()) continue;
+                std::ostringstream s;
+                s << "at " << seen.x() << "," << seen.y() << " " << seen.width() << "x" << seen.height();
+                if (!picture.contains(seen)) {
+                    s << ", outside the map's picture (" << picture.width() << "x" << picture.height() << ")";
+                    Add(state, window, w, "map picture", s.str());
+                } else if (border && stack.indexOf(w) > stack.indexOf(border) && !inView.contains(seen)) {
+                    s << ", in front of the border of the view at " << inView.x() - width << "," << inView.y() - width
+                      << ": on the grey strip round the map, outside its picture";
+                    Add(state, window, w, "map picture", s.str());
+                }
+            }
+        }
     }
 
     // The names on the map shown, read as the player reads them (tests/ui/map_names.h).
@@ -1082,11 +1208,11 @@ private:
         }
     }
 
-    static bool Intended(const QWidget* covered, const QWidget* covering)
+    static const IntendedOverlap* Intended(const QWidget* covered, const QWidget* covering)
     {
         for (const IntendedOverlap& o : kIntendedOverlaps)
-            if (Named(covered, o.covered) && Named(covering, o.covering)) return true;
-        return false;
+            if (Named(covered, o.covered) && Named(covering, o.covering)) return &o;
+        return nullptr;
     }
 
     static bool IsMark(const QWidget* w)
@@ -1096,8 +1222,9 @@ private:
     }
 
     // Where a label's text stands, in the window's pixels: the information lists' header draws
-    // its column titles at their columns in the titles' lettering; any other label its text,
-    // without the blanks around it, as it aligns it.
+    // its column titles at their columns in the titles' lettering; any other label its text as it
+    // aligns it, without the blanks around it, a caption that sets its parts apart with runs of
+    // blanks (a bar's two headings) a part at a time, and a wrapped text as its lines fill it.
     std::vector<QRect> TextRects(const QLabel* label, const QWidget* top) const
     {
         std::vector<QRect> rects;
@@ -1115,25 +1242,70 @@ private:
             return rects;
         }
         const QFontMetrics fm(label->font());
-        const QString trimmed = text.trimmed();
-        QRect r = fm.boundingRect(label->contentsRect(), int(label->alignment()), trimmed);
-        if (label->alignment() & Qt::AlignLeft) {
-            const int lead = static_cast<int>(text.indexOf(trimmed.at(0)));
-            r.moveLeft(label->contentsRect().left() + label->margin() + std::max(0, label->indent()) +
-                       fm.horizontalAdvance(text.left(lead)));
+        const QRect room = label->contentsRect();
+        const int margin = label->margin() + std::max(0, label->indent());
+        if (label->wordWrap()) {
+            const QRect r = fm.boundingRect(room.adjusted(margin, margin, -margin, -margin),
+                                            int(label->alignment()) | Qt::TextWordWrap, text.trimmed());
+            rects.push_back(r.translated(at));
+            return rects;
         }
-        rects.push_back(r.translated(at));
+        // The line as it is drawn: blanks before the text take room, blanks after it do not.
+        QString drawn = text;
+        while (!drawn.isEmpty() && drawn.back().isSpace()) drawn.chop(1);
+        const int width = fm.horizontalAdvance(drawn);
+        const Qt::Alignment align = label->alignment();
+        const int left = (align & Qt::AlignRight)     ? room.right() + 1 - margin - width
+                         : (align & Qt::AlignHCenter) ? room.left() + (room.width() - width) / 2
+                                                      : room.left() + margin;
+        const QRect line = fm.boundingRect(room, int(align), text.trimmed());
+        static const QRegularExpression part("\\S+(?:\\s{1,2}\\S+)*");
+        for (auto it = part.globalMatch(drawn); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            rects.emplace_back(left + fm.horizontalAdvance(drawn.left(m.capturedStart())), line.y(),
+                               fm.horizontalAdvance(m.captured()), line.height());
+        }
+        for (QRect& r : rects) r.translate(at);
         return rects;
     }
 
-    // A mark that lies on its title strip over the strip's text.
-    bool OverText(const QWidget* covered, const QWidget* covering, const QWidget* top) const
+    // The part of a label's text that a control laid over the label hides. A mark on a title
+    // strip and the buttons beside a panel's lines must leave the text clear; a control that
+    // hides the whole of the text hides it on purpose (the German player's interceptor list over
+    // the raid's target and times).
+    QRect TextUnder(const QWidget* covered, const QWidget* covering, const QWidget* top) const
     {
         auto* label = qobject_cast<const QLabel*>(covered);
-        if (label == nullptr || !IsMark(covering)) return false;
-        const QRect mark = SeenRect(covering, top);
-        for (const QRect& text : TextRects(label, top))
-            if (text.intersects(mark)) return true;
+        if (label == nullptr) return {};
+        const QRect over = SeenRect(covering, top);
+        const QRect seen = SeenRect(covered, top);
+        for (QRect text : TextRects(label, top)) {
+            text &= seen;  // what its containers show of it
+            const QRect hidden = text & over;
+            // The text's box holds a pixel round its letters.
+            if (hidden.width() <= 1 || hidden.height() <= 1 || (!IsMark(covering) && hidden.contains(text.adjusted(1, 1, -1, -1))))
+                continue;
+            return hidden;
+        }
+        return {};
+    }
+
+    // Whether a control in front of the label hides the whole of its text.
+    bool TextHiddenWhole(const QWidget* covered, const std::vector<QWidget*>& controls, const QWidget* top) const
+    {
+        auto* label = qobject_cast<const QLabel*>(covered);
+        if (label == nullptr) return false;
+        std::vector<QRect> text;
+        for (const QRect& r : TextRects(label, top))
+            if (const QRect seen = r & SeenRect(covered, top); !seen.isEmpty()) text.push_back(seen);
+        for (const QWidget* b : controls) {
+            const QWidget* branch = nullptr;
+            if (b == covered || b->isAncestorOf(covered) || !Above(b, covered, &branch)) continue;
+            const QRect over = SeenRect(b, top);
+            if (!text.empty() &&
+                std::all_of(text.begin(), text.end(), [&](const QRect& r) { return over.contains(r.adjusted(1, 1, -1, -1)); }))
+                return true;
+        }
         return false;
     }
 
@@ -1174,7 +1346,17 @@ private:
                 // The layout's lines of text stand 16 pixels apart in boxes 17 high, and some
                 // boxes meet their neighbours' edges: a shared row or column hides nothing.
                 if (over.width() <= 1 || over.height() <= 1) continue;
-                if (Intended(a, b) && !OverText(a, b, top)) continue;
+                if (const IntendedOverlap* intended = Intended(a, b)) {
+                    if (intended->overText) continue;
+                    const QRect hidden = TextUnder(a, b, top);
+                    if (hidden.isEmpty() || TextHiddenWhole(a, controls, top)) continue;
+                    std::ostringstream s;
+                    s << "its text \"" << static_cast<const QLabel*>(a)->text().toStdString() << "\" runs under "
+                      << ControlName(b) << " over " << hidden.width() << "x" << hidden.height() << " at " << hidden.x()
+                      << "," << hidden.y();
+                    Add(state, window, a, "text under", s.str());
+                    continue;
+                }
                 std::ostringstream s;
                 s << "covered by " << ControlName(b) << " over " << over.width() << "x" << over.height() << " at "
                   << over.x() << "," << over.y();
@@ -1611,6 +1793,80 @@ struct PlayedGame {
         Audit(state + ", the message list enlarged");
     }
 
+    // The German player's large map with the Gruppen list opened over it and closed again: the
+    // list names the airfields on the maps and brings their icons forward. The list is opened
+    // once to choose its Gruppe; then the view is scrolled, as a click on the small world map
+    // scrolls it, so that an airfield lies under the view's top border while the airfield of the
+    // list's Gruppe stays well inside the view (the list does not scroll the map to it then), and
+    // the list is opened and closed again.
+    void LargeMapAfterTheGruppenList(const std::string& week)
+    {
+        window.imgMMenu_Click(2);
+        ASSERT_EQ(Windows(game).MapShown, 1);
+        dialogs.state = week + ", the Gruppen list over the large map";
+        window.imgPButton_Click(5);
+        window.imgExit_Click(7);
+        const QWidget* map = Find(kav::frmKAV::picMap);
+        const QWidget* view = Find(kav::frmKAV::picParent);
+        const QWidget* world = Find(kav::frmKAV::picWorld);
+        const int base = game.Units[game.SelectedUnit].BaseAirfield;
+        ASSERT_TRUE(game.Targets.IsValid(base));
+        const kav::Target& shown = game.Targets[base];
+        const int w = view->width(), h = view->height();
+        int scrollX = -1, scrollY = -1;
+        for (int t = kav::FirstTarget; t <= kav::LastTarget && scrollX < 0; ++t) {
+            const QWidget* icon = Find(kav::frmKAV::imgTarget[t]);
+            if (t == base || game.Targets[t].Kind != kav::KindCode::Airfield || icon == nullptr) continue;
+            const int y = icon->y() + 4;  // the icon's top 4 pixels above the view, the rest under its border
+            const int x = std::clamp(icon->x() - w / 2, 0, map->width() - w);
+            if (y > map->height() - h) continue;
+            const auto inside = [](float at, int from, int length) { return at - 17 >= from + 30 && at - 17 <= from + length - 30; };
+            if (!inside(shown.X, x, w) || !inside(shown.Y, y, h)) continue;
+            scrollX = x;
+            scrollY = y;
+        }
+        ASSERT_GE(scrollX, 0) << "no view with an airfield under its top border";
+        kav::picWorld_MouseUp(game, 1, 0, (scrollX + w / 2.0f) * world->width() / map->width(),
+                              (scrollY + h / 2.0f) * world->height() / map->height());
+        ASSERT_EQ(-map->y(), scrollY);
+        window.imgPButton_Click(5);
+        Audit(week + ", the Gruppen list over the large map");
+        window.imgExit_Click(7);
+        ASSERT_EQ(-map->y(), scrollY) << "the list scrolled the map";
+        Audit(week + ", the large map after the Gruppen list");
+        Shoot("german-large-map-after-the-gruppen-list");
+        window.imgMMenu_Click(2);
+    }
+
+    // The German player's shown Gruppe sent on patrol, by its order button and a click on the
+    // overview beside its airfield, and called home once it is up: its panel reads "Returning to
+    // Base", and once it has landed, "Readying Aircraft".
+    void GruppeOutAndHome(const std::string& side)
+    {
+        if (!NightRuns()) return;
+        const int gruppe = game.SelectedUnit;
+        const int base = game.Units[gruppe].BaseAirfield;
+        ASSERT_TRUE(game.Targets.IsValid(base));
+        window.imgMMenu_Click(9);
+        QWidget* overview = Find(kav::frmKAV::picMap2);
+        QTest::mouseClick(overview, Qt::LeftButton, {},
+                          QPoint(static_cast<int>(game.Targets[base].X / 2) + 40, static_cast<int>(game.Targets[base].Y / 2)));
+        const kav::Mission& sortie = game.Missions[gruppe];
+        const auto airborne = [&] { return sortie.Activity >= kav::ActivityCode::Flying && sortie.Activity < kav::ActivityCode::Returning; };
+        for (int guard = 0; guard < 400 && NightRuns() && !airborne(); ++guard) Pulse();
+        ASSERT_TRUE(airborne()) << "activity " << sortie.Activity;
+        window.imgMMenu_Click(10);
+        ASSERT_EQ(game.Units[gruppe].Status, kav::StatusCode::ReturningToBase);
+        Audit(side + " night, a Gruppe returning to base");
+        Shoot("german-gruppe-returning");
+        for (int guard = 0; guard < 400 && NightRuns() && game.Units[gruppe].Status != kav::StatusCode::ReadyingAircraft; ++guard)
+            Pulse();
+        ASSERT_EQ(game.Units[gruppe].Status, kav::StatusCode::ReadyingAircraft);
+        ASSERT_EQ(game.SelectedUnit, gruppe);
+        Audit(side + " night, a Gruppe readying its aircraft");
+        Shoot("german-gruppe-readying");
+    }
+
     void RunOutTheNight()
     {
         for (int guard = 0; guard < 2000 && NightRuns(); ++guard) Pulse();
@@ -1689,9 +1945,11 @@ TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
     p.NewGame(kav::SideCode::German);
     p.Audit("German week 1, planning");
     p.PlanningWindows("German week 1");
+    p.LargeMapAfterTheGruppenList("German week 1");
     p.EndPlanningWatchingTheFirstPulse("German week 1");
     ASSERT_TRUE(p.NightRuns());
     p.NightAt("German week 1", {0, 3, 10});
+    p.GruppeOutAndHome("German week 1");
     p.MessageListSizes("German week 1 night");
     p.LargeMapAndPause("German week 1 night");
     p.NightAt("German week 1", {15, 30, 50});

@@ -45,10 +45,13 @@ frmKAVFile::frmKAVFile(Game& g, QWidget* parent) : GameWindow(parent, "frmKAVFil
                               look_.british ? FromBgr(kBritishTitle) : QColor(Qt::black), Qt::white);
 
     Caption(this, "Label5", FromGameText(look_.folderCaption), QRect(16, 22, 200, 15));
+    // The box under "Look in..." or "Save in..." names the folder the lists are open on (a drive
+    // alone, "/" on a system of one root, would read as the place the game goes); its list holds
+    // the folders from the drive down to it and the other drives, and a choice there opens the
+    // lists on it.
     Drive1_ = new QComboBox(this);
     Drive1_->setObjectName("Drive1");
     Drive1_->setGeometry(16, 40, kWidth - 32, 21);
-    for (const QFileInfo& root : QDir::drives()) Drive1_->addItem(QDir::toNativeSeparators(root.absoluteFilePath()));
 
     int y = 66;
     Dir1_ = new QListWidget(this);
@@ -102,7 +105,11 @@ frmKAVFile::frmKAVFile(Game& g, QWidget* parent) : GameWindow(parent, "frmKAVFil
     AddLine(QLine(kWidth - 3, 15, kWidth - 3, height - 3));
     AddLine(QLine(2, height - 3, kWidth - 3, height - 3));
 
-    connect(Drive1_, &QComboBox::activated, this, [this](int) { ShowFolder(Drive1_->currentText()); });
+    // The box's lines are made again for the folder chosen, once the choice has been handled.
+    connect(Drive1_, &QComboBox::activated, this, [this](int index) {
+        const QString place = Drive1_->itemData(index).toString();
+        QMetaObject::invokeMethod(this, [this, place] { ShowFolder(place); }, Qt::QueuedConnection);
+    });
     connect(Dir1_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { ShowFolder(item->data(Qt::UserRole).toString()); });
     connect(File1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -124,20 +131,23 @@ void frmKAVFile::ShowFolder(const QString& folder)
     const QDir dir(folder);
     if (!dir.exists()) return;
     folder_ = dir.absolutePath();
-    // The drive list follows the folder's root.
-    QDir root(folder_);
-    while (root.cdUp()) {}
-    const int drive = Drive1_->findText(QDir::toNativeSeparators(root.absolutePath()));
-    if (drive >= 0) Drive1_->setCurrentIndex(drive);
-    // The folder list names the folder it is in: the folders from the drive down to it, one a
-    // line and each a step further in, the open one selected; then its own folders, a step
-    // further in again. Opening a line (a double-click) moves the lists to that folder.
-    Dir1_->clear();
     QStringList path;
     for (QDir up(folder_);;) {
         path.prepend(up.absolutePath());
         if (!up.cdUp()) break;
     }
+    root_ = path.front();
+    // The box: the folders from the drive down to the open one, which it shows, then the other
+    // drives.
+    Drive1_->clear();
+    for (const QString& step : path) Drive1_->addItem(FolderName(step), step);
+    Drive1_->setCurrentIndex(Drive1_->count() - 1);
+    for (const QFileInfo& drive : QDir::drives())
+        if (QDir(drive.absoluteFilePath()) != QDir(root_)) Drive1_->addItem(FolderName(drive.absoluteFilePath()), drive.absoluteFilePath());
+    // The folder list names the folder it is in: the folders from the drive down to it, one a
+    // line and each a step further in, the open one selected; then its own folders, a step
+    // further in again. Opening a line (a double-click) moves the lists to that folder.
+    Dir1_->clear();
     int depth = 0;
     QListWidgetItem* open = nullptr;
     for (const QString& step : path) open = AddFolderLine(step, depth++);
@@ -148,10 +158,14 @@ void frmKAVFile::ShowFolder(const QString& folder)
     FillFiles();
 }
 
+QString frmKAVFile::FolderName(const QString& folder)
+{
+    return QDir(folder).isRoot() ? QDir::toNativeSeparators(folder) : QFileInfo(folder).fileName();
+}
+
 QListWidgetItem* frmKAVFile::AddFolderLine(const QString& folder, int depth)
 {
-    const QString name = QDir(folder).isRoot() ? QDir::toNativeSeparators(folder) : QFileInfo(folder).fileName();
-    auto* line = new QListWidgetItem(QString(2 * depth, ' ') + name, Dir1_);
+    auto* line = new QListWidgetItem(QString(2 * depth, ' ') + FolderName(folder), Dir1_);
     line->setData(Qt::UserRole, folder);
     return line;
 }
@@ -167,7 +181,7 @@ void frmKAVFile::FillFiles()
 
 std::string frmKAVFile::FolderText() const { return folder_.toStdString(); }
 
-std::string frmKAVFile::DriveText() const { return Drive1_->currentText().toStdString(); }
+std::string frmKAVFile::DriveText() const { return QDir::toNativeSeparators(root_).toStdString(); }
 
 void frmKAVFile::Ok()
 {

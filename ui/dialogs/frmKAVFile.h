@@ -54,6 +54,8 @@ protected:
 
 private:
     void FillFiles();
+    // A folder as the lists name it: a drive by its path, any other folder by its own name.
+    static QString FolderName(const QString& folder);
     // A line of the folder list for `folder`, `depth` steps in from the drive.
     QListWidgetItem* AddFolderLine(const QString& folder, int depth);
     void Ok();
@@ -65,6 +67,7 @@ private:
     Game& g_;
     FileWindowLook look_;
     QString folder_;
+    QString root_;  // the drive the open folder is on
     bool unloaded_ = false;
     bool wrote_ = false;
     QLabel* lblTopic_;

@@ -371,7 +371,9 @@ void frmKAV::LayOut()
         w->move(0, 0);
         w->hide();
     }
-    if (QWidget* w = FindWidget("lblCPoints")) w->resize(163, 15);
+    // The command points bar hangs from the operations panel, as wide as the panel (not the 163
+    // pixels of the planning menu under it, which would stick out past the panel's side).
+    if (QWidget* w = FindWidget("lblCPoints"); w && FindWidget("picOpns")) w->resize(FindWidget("picOpns")->width(), 15);
     if (QWidget* w = FindWidget("lblMPStatus")) {
         w->resize(137, 15);
         SetBackground(w, FromBgr(0x0080FFFF));
@@ -441,9 +443,14 @@ void frmKAV::SetCaption(std::string_view control, int index, const std::string& 
     // name and, in the planning, the whole strength after it: centred in its label, a line wider
     // than the label lost both numbers.
     if (control == "lblAC") FitCaptionToWidth(l);
-    // A Gruppe's airfield line names the longest airfields in full ("Airfield:
-    // Wiesbaden-Erbenheim") in the condensed face.
-    if (control == "lblAirfield") FitCaptionToWidth(l);
+    // A Gruppe's first lines stand beside the column of its order buttons, which the layout lays
+    // over their ends: each ends before the column ("Status: Returning to Base", "Airfield:
+    // Wiesbaden-Erbenheim"), in the condensed face and smaller where its text needs it.
+    if (control == "lblStatus" || control == "lblActivity" || control == "lblAirfield") {
+        const QWidget* orders = FindWidget("imgMMenu", 8);
+        const int room = orders && orders->parentWidget() == l->parentWidget() ? orders->x() - 1 - l->x() : l->width();
+        FitCaptionToWidth(l, room);
+    }
     // The chart's value labels are as high as their lines of text, so that the chart can
     // centre each on its line and keep it clear of its neighbour and of the scales' captions.
     if (control == "lblAAR") l->resize(l->width(), l->heightForWidth(l->width()));
@@ -464,12 +471,12 @@ void frmKAV::FitBlankSpacedCaption(QLabel* label)
     label->setFont(font);
 }
 
-void frmKAV::FitCaptionToWidth(QLabel* label)
+void frmKAV::FitCaptionToWidth(QLabel* label, int width)
 {
     static const char* const kOwnFont = "kavOwnFont";
     if (!label->property(kOwnFont).isValid()) label->setProperty(kOwnFont, label->font());
     QFont font = label->property(kOwnFont).value<QFont>();
-    const int room = label->contentsRect().width() - 2 * label->margin();
+    const int room = std::min(width, label->contentsRect().width()) - 2 * label->margin();
     const auto fits = [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(label->text()) <= room; };
     if (!fits(font)) {
         const int own = QFontInfo(font).pixelSize();
@@ -504,6 +511,11 @@ void frmKAV::BringToFront(std::string_view control, int index)
     NamedControls::BringToFront(control, index);
     if (QWidget* w = FindWidget(control, index)) {
         if (control != "imgExit") KeepCloseMarksOnTop(w->parentWidget());
+        // The large map's view border frames the part of the map in view and stays in front of
+        // whatever is brought forward on the map (an airfield's icon, a name): what lies under it
+        // is out of view, and nothing stands on the grey strip round the view.
+        if (QWidget* border = FindWidget("shpRCircle", 0); border && w != border && w->parentWidget() == border->parentWidget())
+            border->raise();
         // An event clip, while it plays (its play time, which the video timer measures), stays in
         // front of the panels brought forward beside it; a frame left standing after that, such as
         // a clip that could not be opened, does not cover them. The campaign status screen covers

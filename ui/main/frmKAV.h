@@ -14,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -168,10 +169,10 @@ private:
     static void KeepCloseMarksOnTop(QWidget* panel);
     // A caption spaced out with blanks, its lettering tightened until it fits its label.
     static void FitBlankSpacedCaption(QLabel* label);
-    // A caption too long for its label in the label's own face, set in the condensed face and,
-    // where that is not enough, smaller, so that both of its ends show; a caption that fits
-    // keeps the label's own face.
-    static void FitCaptionToWidth(QLabel* label);
+    // A caption too long for its label (or for the first `width` pixels of it) in the label's own
+    // face, set in the condensed face and, where that is not enough, smaller, so that both of its
+    // ends show; a caption that fits keeps the label's own face.
+    static void FitCaptionToWidth(QLabel* label, int width = std::numeric_limits<int>::max());
 
     std::unique_ptr<Game> ownGame_;
     Game& game_;

@@ -28,6 +28,8 @@ constexpr uint32_t kTrendBelow = Rgb(255, 0, 0);   // the trend ends at or below
 constexpr uint32_t kTrendAbove = Rgb(0, 192, 0);
 constexpr int kSeriesPen = 3;
 constexpr float kDotRadius = 3.0f;
+// The bomb markers' pictures are 21 pixels high.
+constexpr int kMarkerHeight = 21;
 
 // How one weekly series is drawn and labelled in the last played week.
 struct SeriesLook {
@@ -62,6 +64,15 @@ WeekSummary SummaryOf(const Game& g, int week)
 double Clamp(double y) { return std::clamp(y, kChartTopY, kChartZeroY); }
 
 int Pixel(double v) { return Store32(v); }
+
+// The top of a bomb marker whose point lies `down` pixels under its top, at a figure's height y.
+// The marker stays inside the plot: at the lowest and the highest figures it stands on the zero
+// line or hangs from the frame, rather than covering the week numbers under the zero line or the
+// illumination row over the frame.
+int MarkerTop(double y, int down)
+{
+    return std::clamp(Pixel(y - down), kChartFrameY + 1, static_cast<int>(kChartZeroY) - kMarkerHeight);
+}
 
 void Line(WindowControls& window, double x1, double y1, double x2, double y2, uint32_t colour, int pen)
 {
@@ -230,7 +241,7 @@ void PlotWeek(Game& g, WindowControls& window, int week, int lastWeek)
     if (week == lastWeek) MarkLastWeek(g, window, week);
 
     const auto bomb = frmKAV::imgBomb[week];
-    window.Move(bomb, ChartWeekX(week) - 7, Pixel(BarHeight(g, week, ChartSeries::VictoryPoints) - 12));
+    window.Move(bomb, ChartWeekX(week) - 7, MarkerTop(BarHeight(g, week, ChartSeries::VictoryPoints), 12));
     window.BringOut(bomb);
 }
 
@@ -244,7 +255,7 @@ void Project(Game& g, WindowControls& window)
     }
     const double projectionY = BarHeight(g, 0, ChartSeries::Projection);
     const double trendY = BarHeight(g, 0, ChartSeries::Trend);
-    window.Move(frmKAV::imgPBomb, 770, Pixel(projectionY - 11));
+    window.Move(frmKAV::imgPBomb, 770, MarkerTop(projectionY, 11));
     window.BringOut(frmKAV::imgPBomb);
     if (week < 3) return;
     const int trendX = ChartWeekX(CampaignWeeks);

@@ -1,6 +1,7 @@
 // The file window on the screen: its rows by mode and game, the lists of a folder, the key
 // filters, and Cancel.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -113,6 +114,41 @@ TEST_F(FileWindowUiTest, TheFolderListNamesTheFolderItOpensIn)
     EXPECT_EQ(window.Folder(), folder.path());
     EXPECT_EQ(Files(window), (QStringList{"week1.btl", "Week2.BTL"}));
     EXPECT_EQ(folders->currentItem()->text().trimmed(), QDir(folder.path()).dirName());
+    window.reject();
+}
+
+// The box under "Save in..." names the folder the lists are open on, not the drive alone ("/"
+// on a system of one root, which reads as the place the game goes): its list holds the folders
+// from the drive down to it, and a folder chosen there opens the lists on it.
+TEST_F(FileWindowUiTest, TheSaveInBoxNamesTheFolderTheListsShow)
+{
+    QDir games(folder.path());
+    ASSERT_TRUE(games.mkdir("Saved Games"));
+    games.cd("Saved Games");
+    g->SavedGamesFolder = games.absolutePath().toStdString();
+    Windows(*g).FileDialogMode = 2;
+    g->GameType = 1;
+    frmKAVFile window(*g);
+    window.show();
+    auto* box = window.findChild<QComboBox*>("Drive1");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->currentText(), "Saved Games");
+
+    QStringList steps{"Saved Games"};
+    for (QDir up(games.absolutePath()); up.cdUp();) steps.prepend(up.isRoot() ? QDir::toNativeSeparators(up.absolutePath()) : up.dirName());
+    ASSERT_GE(box->count(), steps.size());
+    for (int i = 0; i < steps.size(); ++i) EXPECT_EQ(box->itemText(i), steps[i]) << i;
+    EXPECT_EQ(box->currentIndex(), steps.size() - 1);
+
+    // The folder that holds it, chosen in the box.
+    const int above = static_cast<int>(steps.size()) - 2;
+    box->setCurrentIndex(above);
+    emit box->activated(above);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.Folder(), folder.path());
+    EXPECT_EQ(Files(window), (QStringList{"week1.btl", "Week2.BTL"}));
+    EXPECT_EQ(box->currentText(), QDir(folder.path()).dirName());
+    EXPECT_EQ(window.Folders()->currentItem()->text().trimmed(), QDir(folder.path()).dirName());
     window.reject();
 }
 

@@ -108,7 +108,7 @@ TEST_F(CampaignChart, PlotsThePlayedWeeksWithTheLastWeeksLabelsGuidesAndDots)
     EXPECT_EQ(order, (std::vector<uint32_t>{Rgb(33, 33, 255), Rgb(128, 0, 0), Rgb(251, 49, 49), Rgb(255, 120, 0),
                                             Rgb(80, 80, 80)}));
 
-    EXPECT_EQ(w.PositionOf(frmKAV::imgBomb[2]), (fakes::Position{140, 40}));
+    EXPECT_EQ(w.PositionOf(frmKAV::imgBomb[2]), (fakes::Position{140, 45}));  // hangs from the frame
     EXPECT_EQ(w.PositionOf(frmKAV::imgBomb[1]), (fakes::Position{125, 325}));
     EXPECT_EQ(w.PositionOf(frmKAV::Label18[2]), (fakes::Position{139, 32}));
     EXPECT_EQ(Caption(frmKAV::Label18[1]), " 70");
@@ -211,6 +211,35 @@ TEST_F(CampaignChart, ProjectionAndTrendStandInWeek44sColumn)
     g->WeekSummaries[3].VictoryPoints = 40;
     Mission_Results(*g, 1);
     EXPECT_EQ(Dots().back().fillColour, Rgb(0, 192, 0));
+}
+
+// A week's bomb marker has its points 12 pixels under its top, the projected one its level 11
+// pixels under; both keep inside the plot, between its frame (y 44) and its zero line (y 397): at
+// no points a marker stands on the zero line, clear of the week numbers under it, and at the top
+// of the scale it hangs from the frame, clear of the illumination row.
+TEST_F(CampaignChart, BombMarkersStayInsideThePlot)
+{
+    struct Case {
+        const char* what;
+        int16_t weekPoints, points;
+        int bombTop, projectedTop;
+    };
+    const Case cases[] = {
+        {"no points", 0, 0, 376, 376},
+        {"a few points", 30, 1, 376, 376},  // the points at y 391, the projection (22 points) at 392.6
+        {"points in the middle", 1000, 40, 185, 210},  // 880 points projected, at y 221
+        {"points beyond the scale", 1800, 2000, 45, 45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g->Week = 2;
+        g->WeekSummaries[1] = WeekSummary{};
+        g->WeekSummaries[1].VictoryPoints = c.weekPoints;
+        g->VictoryPoints = c.points;
+        Mission_Results(*g, 1);
+        EXPECT_EQ(fakes.mainWindow.PositionOf(frmKAV::imgBomb[1]), (fakes::Position{125, c.bombTop}));
+        EXPECT_EQ(fakes.mainWindow.PositionOf(frmKAV::imgPBomb), (fakes::Position{770, c.projectedTop}));
+    }
 }
 
 TEST_F(CampaignChart, TrendOfALargeChangeIsClampedInsteadOfOverflowing)

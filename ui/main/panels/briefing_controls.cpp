@@ -226,7 +226,10 @@ void frmKAV::BuildBriefingControls()
     for (int i = 0; i <= 5; ++i) {
         // One line of the small type, or two where the figure and its unit do not fit one
         // ("1325" over "Points"): the label's height follows its caption (frmKAV::SetCaption).
-        if (QLabel* l = text("lblAAR", i, picChart, {kParked, kParked, 29, 11}, small, Qt::AlignCenter)) {
+        // The columns stand 30 pixels apart and their labels are as wide: two side by side at
+        // one height join, where a pixel between them would let the lines drawn under them show
+        // as a mark beside a figure (". Points").
+        if (QLabel* l = text("lblAAR", i, picChart, {kParked, kParked, 30, 11}, small, Qt::AlignCenter)) {
             Colours(l, QColor(0, 0, 0), QColor(230, 230, 230));
             l->setWordWrap(true);
         }
