@@ -628,7 +628,8 @@ std::string WithoutGermanSlot(std::string file)
 int RecordedClips(const std::string& file)
 {
     int clips = 0;
-    for (const std::string& line : kav::testing::Lines(file)) clips += line.rfind("\"245\xA6", 0) == 0 ? 1 : 0;
+    for (const std::string& line : kav::testing::Lines(file))
+        if (line.rfind("\"245\xA6", 0) == 0) ++clips;
     return clips;
 }
 
@@ -711,8 +712,10 @@ TEST_F(EmailTurn, OneBritishTurnLoadedTwiceGivesOneGermanReply)
             const auto pressSpeed = [&] {
                 bool awake = false;
                 for (; !pressed && read < gg.TranscriptCount; ++read) {
-                    const NetParseResult entry = ParseNetMessage(gg.TurnTranscript[static_cast<std::size_t>(read + 1)]);
-                    awake = awake || (entry.message && entry.message->code == static_cast<int>(MessageCode::SpeedButton));
+                    const std::string& entry = gg.TurnTranscript[static_cast<std::size_t>(read + 1)];
+                    const NetParseResult parsed = ParseNetMessage(entry);
+                    awake = awake || (parsed.message &&
+                                      parsed.message->code == static_cast<int>(MessageCode::SpeedButton));
                 }
                 if (!accelerated || !awake) return;
                 imgMMenu_Click(gg, CommandButton::Speed);
