@@ -4,7 +4,7 @@
 // what failed. Nothing is saved on the way out, and the core replaces a saved file only once
 // its new bytes are complete, so the files on disk stay as they were.
 //
-//     void frmKAV::OnSaveClicked() { CallCore(this, "Saving the game", [&] { Game_File(game, ...); }); }
+//     CallCore(this, "Closing the file window", [&] { FileWindow_Cancel(g_); });  // frmKAVFile::Cancel
 //
 // GameApplication is the safety net under it: an exception that still reaches an event handler
 // is caught in notify() and shown the same way.

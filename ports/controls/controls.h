@@ -120,7 +120,8 @@ public:
 
     template <ControlKind K> requires Captioned<K>
     void SetCaption(Control<K> c, const std::string& text) { s_.SetCaption(c.name, c.index, text); }
-    // A numbered picture of the game's own picture set (see Picture:: in ports/numbers/codes.h).
+    // A numbered picture of the game's own picture set, named in ports/controls/pictures.h
+    // (Picture::SpeedNormal).
     template <ControlKind K> requires Pictured<K>
     void SetPicture(Control<K> c, int pictureNumber) { s_.SetPicture(c.name, c.index, pictureNumber); }
     // A picture file under the installation folder, as the game names it ("\icons\city.bmp").

@@ -79,7 +79,9 @@ void War_Diary_Line(Game& g, const std::string& text)
 {
     if (g.ReplayActive != 0) return;
     g.warDiary->WriteLine(text);
-    // Unlike the message list, a client sends its diary lines too.
+    // Unlike the message list, a client sends its diary lines too; the host refuses them (only
+    // the computer that resolves the night sends diary lines), so a client's lines stay in its
+    // own diary.
     SendToPeer(g, kRecordedMessage, Outgoing<MessageCode::DiaryLine>().Side(Bare(SideCode::Both)).Line(text));
 }
 

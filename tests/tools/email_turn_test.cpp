@@ -24,7 +24,9 @@
 #include "ports/game.h"
 #include "ports/records/mission.h"
 #include "ports/records/special_event.h"
+#include "ports/records/tick_lengths.h"
 #include "ports/records/war_diary_file.h"
+#include "ports/services/main_window_service.h"
 #include "rules/campaign/email_week.h"
 #include "rules/files/turn_password.h"
 #include "rules/protocol/message_codec.h"
@@ -42,6 +44,7 @@
 #include "windows/dialogs/game_setup.h"
 #include "windows/dialogs/title_window.h"
 #include "windows/display/window_state.h"
+#include "windows/main/command_bar.h"
 #include "windows/main/window_notifications.h"
 #include "windows/panels/game_panels.h"
 
@@ -621,6 +624,15 @@ std::string WithoutGermanSlot(std::string file)
     return slot.empty() || at == std::string::npos ? file : file.replace(at, slot.size(), "\"\"");
 }
 
+// The clips of a turn file's record of the night.
+int RecordedClips(const std::string& file)
+{
+    int clips = 0;
+    for (const std::string& line : kav::testing::Lines(file))
+        if (line.rfind("\"245\xA6", 0) == 0) ++clips;
+    return clips;
+}
+
 // Nothing when two files are the same bytes; otherwise their first line that differs.
 std::string FirstDifference(const std::string& a, const std::string& b)
 {
@@ -635,7 +647,10 @@ std::string FirstDifference(const std::string& a, const std::string& b)
 // British turn, loaded twice by a program whose own dice stand elsewhere each time and played
 // with the same orders, gives one week: the special event commits the same Gruppe to daylight
 // operations, and the night, its landing weather, its bookkeeping and the seed of the reply are
-// the same, so the two replies are the same bytes but for the salted hash of the password. A
+// the same. The German player watches the night at normal speed the first time and presses the
+// speed button as soon as it wakes the second time: the two replies are the same bytes but for
+// the salted hash of the password and the night's record of sounds and clips, which follows
+// what he was shown (no clips, nor the sounds that stand in for them, at accelerated speed). A
 // turn file from before the seeds plays its week from the campaign it holds, so it too gives one
 // reply. The British computer replays such a reply without a line refused and holds the German
 // computer's campaign.
@@ -669,6 +684,7 @@ TEST_F(EmailTurn, OneBritishTurnLoadedTwiceGivesOneGermanReply)
         std::vector<std::string> replies, events;
         for (const uint64_t programSeed : {31u, 32u}) {
             SCOPED_TRACE(programSeed);
+            const bool accelerated = programSeed == 32u;
             Computer german(folder / "german", messages);
             Game& gg = german.game();
             gg.services.panels = &german.panels;  // the special events card carries the event out
@@ -690,7 +706,23 @@ TEST_F(EmailTurn, OneBritishTurnLoadedTwiceGivesOneGermanReply)
                 ASSERT_EQ(german.SaveTurn(name, "eagle"), SaveResult::Saved);
                 saved = std::make_unique<GameState>(gg);
             };
-            RunNight(german.headless, orders);
+            // The speed button wakes with the night's first take-off (its 270 in the record).
+            bool pressed = false;
+            int32_t read = 0;
+            const auto pressSpeed = [&] {
+                bool awake = false;
+                for (; !pressed && read < gg.TranscriptCount; ++read) {
+                    const std::string& entry = gg.TurnTranscript[static_cast<std::size_t>(read + 1)];
+                    const NetParseResult parsed = ParseNetMessage(entry);
+                    awake = awake || (parsed.message &&
+                                      parsed.message->code == static_cast<int>(MessageCode::SpeedButton));
+                }
+                if (!accelerated || !awake) return;
+                imgMMenu_Click(gg, CommandButton::Speed);
+                pressed = gg.TickInterval == kFastTickMs;
+            };
+            RunNight(german.headless, orders, pressSpeed);
+            ASSERT_EQ(pressed, accelerated);
             ASSERT_TRUE(saved) << "the German night ends in the save of his turn file";
             ASSERT_GE(saved->MissionResultCount, 1) << "the raids flew";
             if (name == "week2") germanCopy = std::move(saved);
@@ -702,7 +734,13 @@ TEST_F(EmailTurn, OneBritishTurnLoadedTwiceGivesOneGermanReply)
         }
         EXPECT_NE(events[0].find("daylight operations"), std::string::npos) << events[0];
         EXPECT_EQ(events[0], events[1]) << "the event's Gruppe";
-        EXPECT_EQ(FirstDifference(replies[0], replies[1]), "");
+        // Every line but the sounds (240) and clips (245) of the night's record is the same.
+        const std::vector<std::string> shown = {"240", "245"};
+        EXPECT_EQ(FirstDifference(kav::testing::WithoutTranscriptCodes(replies[0], shown),
+                                  kav::testing::WithoutTranscriptCodes(replies[1], shown)),
+                  "");
+        EXPECT_LT(RecordedClips(replies[1]), RecordedClips(replies[0]))
+            << "the accelerated night shows only the clips before the press";
     }
 
     // The British player takes the reply of the seeded turn and watches the night.

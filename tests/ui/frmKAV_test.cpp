@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "ports/controls/controls.h"
 #include "ports/controls/frmKAV_controls.h"
@@ -161,22 +162,20 @@ TEST(frmKAV, PanelsStandAtTheirStartPlaces)
     EXPECT_EQ(w.RafBaseY(), int(kav::RafBaseMap.y));
     EXPECT_EQ(s.game().RafBaseX, kav::RafBaseMap.x);
     EXPECT_EQ(s.game().RafBaseY, kav::RafBaseMap.y);
-    // What the start-up brings to the front lies above every other control it overlaps.
-    const std::initializer_list<kav::ControlId> front{
-        kav::test::frmKAVLayoutOnly::picMenu3, picOpns, lblCPoints, lblGameT, imgPoster, imgPicture};
-    const auto inFront = [&](const QString& name) {
-        return std::any_of(front.begin(), front.end(),
-                           [&](kav::ControlId f) { return name.toStdString() == f.name; });
-    };
-    for (kav::ControlId n : front) {
-        QWidget* c = w.FindWidget(n);
+    // What the start-up brings to the front is a control of the window (a name that finds none
+    // brings nothing forward), and, once the start-up is done, lies above every other control it
+    // overlaps but those brought forward after it.
+    const auto& front = frmKAV::kStartUpFront;
+    for (auto n = front.begin(); n != front.end(); ++n) {
+        QWidget* c = w.FindWidget(*n);
+        ASSERT_NE(c, nullptr) << *n << " is no control of the main window";
         QWidget* parent = c->parentWidget();
         const QObjectList siblings = parent->children();
         for (qsizetype k = siblings.indexOf(c) + 1; k < siblings.size(); ++k) {
             auto* other = qobject_cast<QWidget*>(siblings[k]);
             if (!other || !other->isVisibleTo(parent) || !other->geometry().intersects(c->geometry())) continue;
-            EXPECT_TRUE(inFront(other->objectName()))
-                << n.name << " lies under " << other->objectName().toStdString();
+            EXPECT_NE(std::find(n + 1, front.end(), other->objectName().toStdString()), front.end())
+                << *n << " lies under " << other->objectName().toStdString();
         }
     }
 }

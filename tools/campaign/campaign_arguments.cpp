@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "ports/records/side.h"
+#include "tools/night_runner/runner_arguments.h"
 
 namespace kav::tools {
 
@@ -102,11 +103,11 @@ std::optional<CampaignArguments> ParseCampaignArguments(const std::vector<std::s
         // What the word is comes first: an unknown option or a stray word is named as such,
         // whatever follows it.
         if (name.rfind("-", 0) != 0) {
-            error = fmt::format("unexpected argument \"{}\"", name);
+            error = "unexpected argument " + QuotedWord(name);
             return std::nullopt;
         }
         if (!IsValuedOption(name)) {
-            error = fmt::format("unknown option \"{}\"", name);
+            error = UnknownOption(name);
             return std::nullopt;
         }
         if (i + 1 >= args.size()) {

@@ -22,6 +22,7 @@
 #include "rules/week/game_tick.h"
 #include "rules/week/night_opening.h"
 #include "rules/week/weekly_turn.h"
+#include "tools/night_runner/runner_arguments.h"
 
 namespace kav::tools {
 
@@ -199,9 +200,9 @@ std::optional<NightRunOptions> ParseNightArguments(const std::vector<std::string
                 options.seed = seed;
             }
         } else if (!arg.empty() && arg[0] == '-') {
-            return *error = "unknown option " + arg, std::nullopt;
+            return *error = UnknownOption(arg), std::nullopt;
         } else if (haveGameFile) {
-            return *error = "only one game file, not also " + arg, std::nullopt;
+            return *error = "only one game file, not also " + QuotedWord(arg), std::nullopt;
         } else {
             options.gameFile = arg;
             haveGameFile = true;

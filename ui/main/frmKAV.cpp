@@ -408,8 +408,7 @@ void frmKAV::LayOut()
         if (auto* hand = qobject_cast<LineItem*>(FindWidget(h))) hand->SetEnds(12, 12, 12, 12);
 
     // Stacking: what the start-up brings to the front.
-    for (const char* n : {"picMenu3", "picOpns", "lblCPoints", "lblGameT", "imgPoster", "imgPicture", "lblTest",
-                          "imgUKBase", "imgUKBase2"})
+    for (std::string_view n : kStartUpFront)
         if (QWidget* w = FindWidget(n)) w->raise();
     if (QWidget* w = FindWidget("PicParent2")) w->show();
     if (QWidget* w = FindWidget("picParent")) w->hide();  // a new campaign starts on the overview

@@ -13,10 +13,12 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "ports/controls/controls.h"
@@ -77,6 +79,12 @@ public:
     // The start-up's layout step: panels to their places and states, map objects parked, the
     // RAF base icons and the route's base point. Form_Load runs it; a test may run it alone.
     void LayOut();
+    // What the layout brings to the front of its container last, in this order: the window-button
+    // box, the operations panel, the command points, the game's title, the side's poster and
+    // picture, the hidden test label and the RAF base icons of the two maps.
+    static constexpr std::array<std::string_view, 9> kStartUpFront{
+        "picMenu3",   "picOpns", "lblCPoints", "lblGameT",  "imgPoster",
+        "imgPicture", "lblTest", "imgUKBase",  "imgUKBase2"};
 
     // The centre of the large map's RAF base icon, where the raids' routes start and end.
     int RafBaseX() const { return rafBaseX_; }
