@@ -52,6 +52,22 @@ struct PeerFiles {
     bool operator==(const PeerFiles&) const = default;
 };
 
+// The set-up messages the peer sends once for something this computer did, or once in a game:
+// one past its count is no honest peer's and is refused. The host's answer to the client's
+// "settings closed" is a fanfare and a chat line, and a peer that sent thousands of them kept
+// the host's player waiting for hours. (The ends of the planning are counted by
+// PlanningHandover itself.)
+struct PeerAnswersDue {
+    // The host: the client's "settings closed" of this start of the game has come.
+    bool settingsClosedTaken = false;
+    // The host: the game files it sent whose receipt the client has not yet confirmed.
+    int32_t filesUnconfirmed = 0;
+    // The client: the host's start of the game has come.
+    bool gameStartTaken = false;
+
+    bool operator==(const PeerAnswersDue&) const = default;
+};
+
 struct NetworkSession {
     std::string PlayerNick;    // the short player name the chat lines carry
     std::string PlayerLongName;  // the long player name: "Host" or "Player"
@@ -75,6 +91,7 @@ struct NetworkSession {
     // the host kept it) and compares no further digest (each would differ for the same cause).
     bool AwaitingHostCopy = false;
     PeerFiles peerFiles;
+    PeerAnswersDue peerAnswers;
 
     bool operator==(const NetworkSession&) const = default;
 };

@@ -30,7 +30,18 @@ namespace {
 
 // --- The control family ---
 
-void StartGame(Game& g, const ReceivedFields&) { g.services.notifications->NetworkGameStarted(g); }
+// The host starts a game once; each start opens the scenario settings again.
+std::string CheckStartGame(const Game& g, const ReceivedFields&)
+{
+    if (g.peerAnswers.gameStartTaken) return "StartGame: the host has started this game already";
+    return {};
+}
+
+void StartGame(Game& g, const ReceivedFields&)
+{
+    g.peerAnswers.gameStartTaken = true;
+    g.services.notifications->NetworkGameStarted(g);
+}
 
 // The peer's end of planning: `handover` 1 when the client is done, 2 when the host is.
 void PlanningDone(Game& g, int16_t handover)
@@ -38,6 +49,18 @@ void PlanningDone(Game& g, int16_t handover)
     g.PlanningHandover = handover;
     g.services.notifications->PeerPlanningDone(g);
     Play_Sound(g, Sound::Bell);
+}
+
+// Each computer ends its planning once in a week; the other's hand-over notes it.
+std::string CheckClientPlanningDone(const Game& g, const ReceivedFields&)
+{
+    if (g.PlanningHandover == 1) return "ClientPlanningDone: the client's planning is over already";
+    return {};
+}
+std::string CheckHostPlanningDone(const Game& g, const ReceivedFields&)
+{
+    if (g.PlanningHandover == 2) return "HostPlanningDone: the host's planning is over already";
+    return {};
 }
 
 void ClientPlanningDone(Game& g, const ReceivedFields&)
@@ -93,10 +116,30 @@ void NoSteps(Game&, const ReceivedFields&) {}
 
 void QuitGame(Game& g, const ReceivedFields&) { Quit_Game(g); }
 
-void GameDataReceived(Game& g, const ReceivedFields&) { g.services.notifications->PeerWaitOver(g); }
+// The client confirms each game file the host sent, once.
+std::string CheckGameDataReceived(const Game& g, const ReceivedFields&)
+{
+    if (g.peerAnswers.filesUnconfirmed <= 0) return "GameDataReceived: no game file sent waits for its receipt";
+    return {};
+}
+
+void GameDataReceived(Game& g, const ReceivedFields&)
+{
+    --g.peerAnswers.filesUnconfirmed;
+    g.services.notifications->PeerWaitOver(g);
+}
+
+// The client's settings close once for each start of the game: its answer is the fanfare and
+// the chat line "Let's Play...".
+std::string CheckClientSettingsDone(const Game& g, const ReceivedFields&)
+{
+    if (g.peerAnswers.settingsClosedTaken) return "ClientSettingsDone: the client has closed its settings for this game already";
+    return {};
+}
 
 void ClientSettingsDone(Game& g, const ReceivedFields&)
 {
+    g.peerAnswers.settingsClosedTaken = true;
     g.services.notifications->PeerWaitOver(g);
     Play_Sound(g, Sound::GermanFanfare);
     SendChatLine(g, "Let's Play...");
@@ -181,16 +224,16 @@ void VideoOption(Game& g, const Received<MessageCode::VideoOption>& f)
 void PlayerQuit(Game& g, const ReceivedFields&) { ShowPeerQuitBox(g); }
 
 constexpr MessageHandler kSessionControlHandlers[] = {
-    {SessionControlCode::StartGame, nullptr, StartGame},
-    {SessionControlCode::ClientPlanningDone, nullptr, ClientPlanningDone},
-    {SessionControlCode::HostPlanningDone, nullptr, HostPlanningDone},
+    {SessionControlCode::StartGame, CheckStartGame, StartGame},
+    {SessionControlCode::ClientPlanningDone, CheckClientPlanningDone, ClientPlanningDone},
+    {SessionControlCode::HostPlanningDone, CheckHostPlanningDone, HostPlanningDone},
     {SessionControlCode::BothPlanningDone, nullptr, BothPlanningDone},
     {SessionControlCode::NightReset, nullptr, NightReset},
     {SessionControlCode::NightEnter, nullptr, NightEnter},
     {SessionControlCode::NewGameReset, nullptr, NoSteps},  // nothing sends it: refused by its row
     {SessionControlCode::QuitGame, nullptr, QuitGame},
-    {SessionControlCode::GameDataReceived, nullptr, GameDataReceived},
-    {SessionControlCode::ClientSettingsDone, nullptr, ClientSettingsDone},
+    {SessionControlCode::GameDataReceived, CheckGameDataReceived, GameDataReceived},
+    {SessionControlCode::ClientSettingsDone, CheckClientSettingsDone, ClientSettingsDone},
     {SessionControlCode::HideNotice, nullptr, HideNotice},
 };
 

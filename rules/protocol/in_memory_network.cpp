@@ -1,9 +1,29 @@
 // The in-memory session of two games in one process (see in_memory_network.h).
 #include "rules/protocol/in_memory_network.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "rules/protocol/message_codec.h"
+#include "rules/protocol/message_parse.h"
+
 namespace kav {
+
+namespace {
+
+// What a computer says as it leaves: that its player quit the game (both go back to the set-up)
+// or the program.
+bool IsFarewell(const PeerDelivery& m)
+{
+    if (m.sender == 0 || (m.kind != kLiveMessage && m.kind != kRecordedMessage)) return false;
+    const NetParseResult parsed = ParseNetMessage(m.text);
+    if (!parsed.message) return false;
+    const ParsedNetMessage& p = *parsed.message;
+    if (p.code == static_cast<int16_t>(MessageCode::PlayerQuit)) return true;
+    return p.code == static_cast<int16_t>(MessageCode::SessionControl) && p.numbers[1] == SessionControlCode::QuitGame;
+}
+
+}  // namespace
 
 bool PeerInbox::Arrive(PeerDelivery message)
 {
@@ -24,6 +44,22 @@ void PeerInbox::DropPeer()
     PeerDelivery lost{0, kPlayerLeftNotice, {}, {}};
     lost.connectionLost = true;
     waiting_.push_back(std::move(lost));
+}
+
+void PeerInbox::PeerLeft(bool connectionLost)
+{
+    bool farewellKept = false;
+    std::erase_if(waiting_, [&farewellKept](const PeerDelivery& m) {
+        if (m.sender == 0) return false;
+        if (farewellKept || !IsFarewell(m)) return true;
+        farewellKept = true;
+        return false;
+    });
+    bytes_ = 0;
+    for (const PeerDelivery& m : waiting_) bytes_ += BytesOf(m);
+    PeerDelivery left{0, kPlayerLeftNotice, {}, {}};
+    left.connectionLost = connectionLost;
+    waiting_.push_back(std::move(left));
 }
 
 std::optional<PeerDelivery> PeerInbox::Take()
@@ -48,7 +84,7 @@ void InMemoryNetwork::Connect(InMemoryNetwork& a, InMemoryNetwork& b)
 void InMemoryNetwork::Leave()
 {
     if (peer_ == nullptr) return;
-    peer_->inbox_.Arrive({0, kPlayerLeftNotice, {}, {}});
+    peer_->inbox_.PeerLeft(false);
     peer_->peer_ = nullptr;
     peer_ = nullptr;
 }

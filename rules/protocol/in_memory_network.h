@@ -34,6 +34,12 @@ public:
     // The peer is dropped for passing a limit: what it sent and the game has not taken goes, and
     // the game is told that the connection was lost.
     void DropPeer();
+    // The peer has left the session, or its connection was lost: what it sent and the game has
+    // not taken goes with it, save its farewell (the first quit of the game or of the program
+    // among them, which tells this computer what its leaving means), and the game is told.
+    // Nothing else of a computer that has gone is carried out, and the next one's messages do
+    // not wait behind what it left.
+    void PeerLeft(bool connectionLost);
     std::optional<PeerDelivery> Take();
     bool Empty() const { return waiting_.empty(); }
     std::size_t Size() const { return waiting_.size(); }
@@ -60,7 +66,8 @@ public:
 
     // Joins the two ends; each learns from the session that the other player is there.
     static void Connect(InMemoryNetwork& a, InMemoryNetwork& b);
-    // This end leaves the session: the other is told, and nothing more travels either way.
+    // This end leaves the session: the other is told (PeerLeft), and nothing more travels either
+    // way.
     void Leave() override;
     std::vector<std::string> PlayerNames() const override;
 

@@ -11,9 +11,10 @@ void Exit_Network(Game& g)
 {
     g.InSession = false;
     // No copy of the host's campaign can come any more, and the next session's peer has had no
-    // file written yet.
+    // file written yet and owes no answer.
     g.AwaitingHostCopy = false;
     g.peerFiles = {};
+    g.peerAnswers = {};
     g.services.notifications->WaitBegan(g);
     g.services.network->Leave();
     g.services.notifications->WaitEnded(g);

@@ -1,6 +1,8 @@
 // The wait that paces the night (see wait.h).
 #include "rules/protocol/wait.h"
 
+#include <algorithm>
+
 #include "ports/game.h"
 #include "ports/records/handler_gate.h"
 
@@ -15,12 +17,14 @@ public:
     {
         ++gate_.handlersRunning;
         if (kind_ == GatedHandler::GameTick) gate_.tickRunning = true;
+        if (kind_ == GatedHandler::PeerMessage) ++gate_.messagesRunning;
         if (kind_ == GatedHandler::Command) gate_.commandsRunning.insert(command_);
     }
     ~RunningHandler()
     {
         --gate_.handlersRunning;
         if (kind_ == GatedHandler::GameTick) gate_.tickRunning = false;
+        if (kind_ == GatedHandler::PeerMessage) --gate_.messagesRunning;
         if (kind_ == GatedHandler::Command) gate_.commandsRunning.erase(command_);
     }
     RunningHandler(const RunningHandler&) = delete;
@@ -40,21 +44,30 @@ bool IsShut(const HandlerGate& gate, GatedHandler kind, int command)
     }
     switch (kind) {
     case GatedHandler::GameTick: return gate.tickRunning;
-    case GatedHandler::Command: return gate.commandsRunning.count(command) > 0;
+    case GatedHandler::Command: return gate.commandsRunning.count(command) > 0 || gate.messagesRunning > 0;
     case GatedHandler::PeerMessage: return gate.handlersRunning > 0 || gate.modalWindowsOpen > 0;
     }
     return true;
 }
 
-// The held messages, oldest first, each as a gated handler of its own.
-void RunHeldMessages(Game& g)
+// A command pressed while a peer message is carried out waits for it and follows it; one
+// already waiting, or still running, is not pressed twice.
+bool HoldsCommand(const HandlerGate& gate, int command)
 {
-    while (!g.gate->heldMessages.empty() && g.gate->handlersRunning == 0 && g.gate->waitDepth == 0 &&
-           g.gate->modalWindowsOpen == 0) {
-        std::function<void()> message = std::move(g.gate->heldMessages.front());
-        g.gate->heldMessages.erase(g.gate->heldMessages.begin());
-        RunningHandler running(*g.gate, GatedHandler::PeerMessage, 0);
-        message();
+    if (gate.messagesRunning == 0 || gate.commandsRunning.count(command) > 0) return false;
+    return std::none_of(gate.held.begin(), gate.held.end(),
+                        [command](const HeldHandler& h) { return h.command && h.number == command; });
+}
+
+// The held handlers, oldest first, each as a gated handler of its own.
+void RunHeld(Game& g)
+{
+    HandlerGate& gate = *g.gate;
+    while (!gate.held.empty() && gate.handlersRunning == 0 && gate.waitDepth == 0 && gate.modalWindowsOpen == 0) {
+        HeldHandler next = std::move(gate.held.front());
+        gate.held.erase(gate.held.begin());
+        RunningHandler running(gate, next.command ? GatedHandler::Command : GatedHandler::PeerMessage, next.number);
+        next.run();
     }
 }
 
@@ -72,30 +85,32 @@ void Wait_Ms(Game& g, float ms)
         } reopen{*g.gate};
         g.services.platform->Wait_Ms(ms);
     }
-    // A wait outside any handler leaves the messages it held to be carried out now.
-    RunHeldMessages(g);
+    // A wait outside any handler leaves what it held to be carried out now.
+    RunHeld(g);
 }
 
 bool RunGatedHandler(Game& g, GatedHandler kind, int command, const std::function<void()>& handler)
 {
-    // A message also waits behind those held before it, so that they are carried out in order.
-    const bool behindHeld = kind == GatedHandler::PeerMessage && !g.gate->heldMessages.empty();
-    if (behindHeld || IsShut(*g.gate, kind, command)) {
-        if (kind == GatedHandler::PeerMessage) g.gate->heldMessages.push_back(handler);
-        RunHeldMessages(g);
+    HandlerGate& gate = *g.gate;
+    // A message also waits behind what was held before it, so that all is carried out in order.
+    const bool behindHeld = kind == GatedHandler::PeerMessage && !gate.held.empty();
+    if (behindHeld || IsShut(gate, kind, command)) {
+        if (kind == GatedHandler::PeerMessage) gate.held.push_back({false, 0, handler});
+        else if (kind == GatedHandler::Command && HoldsCommand(gate, command)) gate.held.push_back({true, command, handler});
+        RunHeld(g);
         return false;
     }
     {
-        RunningHandler running(*g.gate, kind, command);
+        RunningHandler running(gate, kind, command);
         handler();
     }
-    RunHeldMessages(g);
+    RunHeld(g);
     return true;
 }
 
 bool PeerMessagesWait(const Game& g)
 {
-    return !g.gate->heldMessages.empty() || IsShut(*g.gate, GatedHandler::PeerMessage, 0);
+    return !g.gate->held.empty() || IsShut(*g.gate, GatedHandler::PeerMessage, 0);
 }
 
 void ModalWindowOpened(Game& g) { ++g.gate->modalWindowsOpen; }
@@ -103,7 +118,7 @@ void ModalWindowOpened(Game& g) { ++g.gate->modalWindowsOpen; }
 void ModalWindowClosed(Game& g)
 {
     if (g.gate->modalWindowsOpen > 0) --g.gate->modalWindowsOpen;
-    RunHeldMessages(g);
+    RunHeld(g);
 }
 
 void WaitProcessingEvents(double ms, const std::function<double()>& nowMs,

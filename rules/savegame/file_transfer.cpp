@@ -182,12 +182,14 @@ void FileEnd(Game& g, const ReceivedFields&)
 std::string CheckLoadReceivedFile(const Game& g, const ReceivedFields&)
 {
     if (g.GameFileName.empty() || g.receivedFile.complete != g.GameFileName)
-        return "LoadReceivedFile: no game file was received whole";
+        return "LoadReceivedFile: no game file received whole waits to be loaded";
     return {};
 }
 
 void LoadReceivedFile(Game& g, const ReceivedFields&)
 {
+    // Each received file is loaded once: the host asks for it once after sending it.
+    g.receivedFile.complete.clear();
     SetGameFilePath(g, SavedGamePath(g, g.GameFileName));
     if (const std::optional<LoadedGame> loaded = Load_Game_File(g)) {
         g.AwaitingHostCopy = false;

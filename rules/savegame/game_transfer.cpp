@@ -110,6 +110,8 @@ void Send_Game_Data(Game& g, const std::string& name)
         SendToPeer(g, kLiveMessage,
                    FileLineMessage(line.text, line.longForm));
     SendToPeer(g, kLiveMessage, Outgoing<MessageCode::FileEnd>());
+    // The peer confirms each file once (GameDataReceived).
+    if (g.IsNetworkGame()) ++g.peerAnswers.filesUnconfirmed;
 }
 
 std::optional<std::string> TransferredGameFile(const GameState& g)

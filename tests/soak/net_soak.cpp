@@ -96,6 +96,9 @@ const std::string kFailureLine = "kav_net_soak failed: ";
 // The line a German client sends when it has given its orders of a pulse: a chat line, which
 // either computer takes in any phase.
 const std::string kOrdersLine = "kav_net_soak orders given";
+// The host has taken the client's last answers: the client may quit. What a computer that has
+// left sent and the other has not yet taken goes with it, so it quits only once that is taken.
+const std::string kAnswersTakenLine = "kav_net_soak answers taken";
 
 struct Options {
     fs::path installation;
@@ -261,6 +264,7 @@ public:
         case MessageCode::ChatMessage:
             if (p.text.rfind(kFailureLine, 0) == 0) peerReason_ = p.text.substr(kFailureLine.size());
             if (p.text == kOrdersLine) ++ordersDone_;
+            if (p.text == kAnswersTakenLine) answersTaken_ = true;
             break;
         case MessageCode::PhaseChange:
             if (p.numbers[1] == GamePhaseCode::BetweenPulses && atPulseEnd) atPulseEnd();
@@ -323,6 +327,7 @@ public:
     std::string peerReason_;
     std::vector<std::pair<int, int>> answered_;  // the host's: the client's answers, week and point
     int ordersDone_ = 0;  // the host's: the pulses whose orders the client has sent
+    bool answersTaken_ = false;  // the client's: the host has taken its last answers
     int taken_ = 0;
     int digests_ = 0;
 };
@@ -457,6 +462,7 @@ int RunHost(const Options& o, int portPipe)
     tally << g.BritishSorties << " British sorties, " << g.BritishLosses << " British and " << g.GermanLosses
           << " German aircraft lost";
     c.leaveExpected = true;
+    SendChatLine(g, kAnswersTakenLine);
     c.PumpUntil([&] { return g.Week == 1 && g.GamePhase == GamePhaseCode::Planning && c.session().PlayerNames().empty(); },
                 "the client's quit to take this computer to the set-up");
     if (c.Disagreed()) {
@@ -525,7 +531,7 @@ int RunClient(const Options& o, int portPipe)
         c.PumpUntil([&] { return c.digests_ >= digestsBefore + 3; }, "the week's digests" + weekText);
         if (g.Week != week + 1) c.Fail("the week did not roll over" + weekText);
     }
-    c.Flush();
+    c.PumpUntil([&] { return c.answersTaken_; }, "the host to take the last answers");
     // The client's player quits the game, as from the command bar: the host is told.
     Quit_Game(g);
     c.Flush();

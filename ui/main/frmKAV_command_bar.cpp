@@ -123,7 +123,10 @@ private:
             const bool stepping = index >= 4 && index <= 7;
             std::set<int>& throughWaits = g.gate->commandsThroughWaits;
             const bool added = stepping && throughWaits.insert(index).second;
-            RunGatedHandler(g, GatedHandler::Command, index, [&] { kav::imgMMenu_Click(g, index); });
+            // A click held until the peer's message has been carried out runs after this returns.
+            RunGatedHandler(g, GatedHandler::Command, index, [&window = window_, index] {
+                CallCore(&window, "Carrying out the command", [&] { kav::imgMMenu_Click(window.game(), index); });
+            });
             if (added) throughWaits.erase(index);
         });
     }
@@ -189,8 +192,9 @@ void frmKAV::imgMMenu_Click(int index) { kav::imgMMenu_Click(game_, index); }
 void frmKAV::imgPButton_Click(int index)
 {
     CallCore(this, "Carrying out the planning command", [&] {
-        RunGatedHandler(game_, GatedHandler::Command, kPlanningCommandBase + index,
-                        [&] { kav::imgPButton_Click(game_, index); });
+        RunGatedHandler(game_, GatedHandler::Command, kPlanningCommandBase + index, [this, index] {
+            CallCore(this, "Carrying out the planning command", [&] { kav::imgPButton_Click(game_, index); });
+        });
     });
 }
 

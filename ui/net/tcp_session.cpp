@@ -48,14 +48,6 @@ void LetGo(QTcpSocket* socket, QObject* context, bool flush)
     socket->deleteLater();
 }
 
-// The notice that tells the game the other player is gone: lost with his connection, or left.
-PeerDelivery PlayerLeft(bool connectionLost)
-{
-    PeerDelivery notice{0, kPlayerLeftNotice, {}, {}};
-    notice.connectionLost = connectionLost;
-    return notice;
-}
-
 }  // namespace
 
 struct TcpSession::Incoming {
@@ -201,7 +193,7 @@ void TcpSession::DropIncoming(Incoming* in, bool lost, bool flush)
 {
     if (in == peer_) {
         peer_ = nullptr;
-        inbox_.Arrive(PlayerLeft(lost));
+        inbox_.PeerLeft(lost);
     }
     LetGo(in->socket, &context_, flush);
     std::erase_if(incoming_, [in](const std::unique_ptr<Incoming>& p) { return p.get() == in; });
@@ -218,8 +210,9 @@ void TcpSession::WriteToPeer(QTcpSocket* socket, const std::string& frame)
     if (socket->bytesToWrite() > limits_.unsentBytes) DropJoinedPeer();
 }
 
-// The joined peer goes as a cut connection goes: what it sent before stays for the game, which
-// is told that the connection was lost; what waited to go out to it is thrown away.
+// The joined peer goes as a cut connection goes: what it sent and the game has not taken goes
+// with it (PeerInbox::PeerLeft), the game is told that the connection was lost, and what waited
+// to go out to it is thrown away.
 void TcpSession::DropJoinedPeer()
 {
     if (server_ != nullptr && peer_ != nullptr) {
@@ -345,7 +338,7 @@ void TcpSession::ReadFromHost()
     LetGo(host_, &context_, true);
     host_ = nullptr;
     if (wasJoined) {
-        inbox_.Arrive(PlayerLeft(!step.left));
+        inbox_.PeerLeft(!step.left);
         state_ = JoinState::Idle;
         playerId_ = 0;
     } else if (state_ != JoinState::Refused) {
@@ -360,7 +353,7 @@ void TcpSession::HostLost()
     LetGo(host_, &context_, false);
     host_ = nullptr;
     if (wasJoined) {
-        inbox_.Arrive(PlayerLeft(true));
+        inbox_.PeerLeft(true);
         state_ = JoinState::Idle;
         playerId_ = 0;
     } else if (state_ == JoinState::Connecting) {

@@ -8,7 +8,8 @@
 // What a connection can make the host hold is bounded (SessionLimits): a handful of connections
 // in their handshake, a couple from any one address, each for a few seconds, a new one pushing
 // out the one that has come least far; the peer's messages that wait for the game; and what
-// waits to go out to a peer that does not read.
+// waits to go out to a peer that does not read. What a peer that has gone sent and the game has
+// not taken goes with it, save its quit (PeerInbox::PeerLeft).
 #pragma once
 
 #include <QHostAddress>

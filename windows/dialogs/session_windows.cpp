@@ -216,6 +216,8 @@ void HostStartGame(Game& g)
         main.SetPicture(frmKAV::imgTitle, Picture::GermanTitle);
         g.SelectedUnit = 1;
     }
+    // The client's settings close once for this start of the game.
+    g.peerAnswers.settingsClosedTaken = false;
     SendToPeer(g, kLiveMessage, Outgoing<MessageCode::SessionControl>().SubCode(Bare(SessionControlCode::StartGame)));
     main.SetTimerEnabled(frmKAV::tmrMPStatus, true);
     main.SetCaption(frmKAV::lblMPStatus, "Waiting on Client...");

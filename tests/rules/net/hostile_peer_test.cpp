@@ -376,8 +376,9 @@ TEST_F(HostilePeer, AThousandQuitNoticesOpenOneBox)
     host.g->InSession = true;
     const std::string quit = NetMessage(MessageCode::PlayerQuit).Finish();
     for (int i = 0; i < 1000; ++i) Send_Net_Message(*client.g, kLiveMessage, quit);
+    EXPECT_EQ(host.ReceiveAll(), 1000);
     pair.client.Leave();
-    EXPECT_EQ(host.ReceiveAll(), 1001);
+    EXPECT_EQ(host.ReceiveAll(), 1);
     ASSERT_EQ(host.fakes.dialogs.answerBoxes.size(), 1u);
     EXPECT_EQ(host.fakes.dialogs.answerBoxes[0].text, "The other player has quit the game!");
     EXPECT_NE(host.Receive(quit), "");
@@ -387,6 +388,54 @@ TEST_F(HostilePeer, AThousandQuitNoticesOpenOneBox)
     Send_Net_Message(*client.g, kLiveMessage, quit);
     host.ReceiveAll();
     EXPECT_EQ(host.fakes.dialogs.answerBoxes.size(), 2u) << "the new peer's quit is told";
+}
+
+// The set-up messages that come once for something the receiver did, or once in a game or a
+// week: one more is refused like any bad message, and changes, plays and sends nothing. The
+// host's answer to "settings closed" is a fanfare and a chat line, and a peer that sent
+// thousands of them kept the host's player waiting for hours.
+TEST_F(HostilePeer, SetUpMessagesThatComeOnceAreRefusedPastTheirCount)
+{
+    const auto control = [](int sub) { return NetMessage(MessageCode::SessionControl).BareNumber(sub).Finish(); };
+    struct Once {
+        const char* what;
+        bool toHost;
+        std::function<void()> before;  // what the receiver did that the message answers
+        std::string text;
+        std::string refusal;
+    };
+    const Once messages[] = {
+        {"the client's settings closed", true, nullptr, control(SessionControlCode::ClientSettingsDone),
+         "closed its settings for this game already"},
+        {"the host's start of the game", false, nullptr, control(SessionControlCode::StartGame), "started this game already"},
+        {"the client's end of planning", true, nullptr, control(SessionControlCode::ClientPlanningDone),
+         "client's planning is over already"},
+        {"the host's end of planning", false, nullptr, control(SessionControlCode::HostPlanningDone),
+         "host's planning is over already"},
+        {"the receipt of a game file", true, [&] { Send_Game_Data(*host.g, "Sent"); }, control(SessionControlCode::GameDataReceived),
+         "no game file sent waits for its receipt"},
+        {"the load of a received game", false,
+         [&] {
+             Send_Game_Data(*host.g, "Sent");
+             client.ReceiveAll();
+         },
+         "4\xA6 2\xA6", "received whole"},
+    };
+    for (const Once& m : messages) {
+        SCOPED_TRACE(m.what);
+        PeerComputer& to = m.toHost ? host : client;
+        PeerComputer& from = m.toHost ? client : host;
+        if (m.before) m.before();
+        EXPECT_EQ(to.Receive(m.text), "");
+        from.ReceiveAll();
+        to.ReceiveAll();
+        ExpectRefused(to, m.text, m.refusal);
+    }
+    // A new session owes the same answers again.
+    Exit_Network(*host.g);
+    client.ReceiveAll();
+    EXPECT_EQ(host.Receive(control(SessionControlCode::ClientSettingsDone)), "");
+    ExpectRefused(host, control(SessionControlCode::GameDataReceived), "no game file sent");
 }
 
 TEST_F(HostilePeer, PlanningAndWeekMessagesThatWouldBreakARecordAreRefusedWhole)

@@ -264,6 +264,7 @@ TEST_F(Dispatching, AGameFileTravelsWholeAndLoadsOnTheClient)
     }
     client.fakes.notifications.showOnWindows = false;
     host.fakes.notifications.showOnWindows = false;
+    host.g->peerAnswers.filesUnconfirmed = 1;  // the host counts the file it sends
     NetMessage begin(MessageCode::FileBegin);
     for (int f = 1; f <= 12; ++f) begin.BareNumber(0);
     ASSERT_EQ(client.Receive(Text(begin.Text("..\\..\\week 1"))), "");
@@ -346,6 +347,7 @@ TEST_F(Dispatching, TheSessionsStepsTellTheWindowsWhatHappened)
         peer.g->GamePhase = c.phase;
         peer.g->PlanningHandover = c.handover;
         peer.g->SelectedMission = 31;
+        peer.g->peerAnswers.filesUnconfirmed = 1;  // a game file sent, whose receipt comes
         ASSERT_EQ(peer.Receive(c.text), "");
         EXPECT_TRUE(ToldInOrder(peer.fakes.notifications.calls, c.told));
         if (c.told.empty()) {

@@ -165,5 +165,29 @@ TEST_F(OverThePair, AfterAPlayerLeavesNothingTravelsAndTheOtherIsTold)
     EXPECT_EQ(client.g->TranscriptCount, 0);
 }
 
+// A peer that sent a backlog and left: none of it was taken yet. Nothing of it is carried out but
+// its first quit, which says what its leaving means; a peer that sent a flood of messages and
+// left kept the host busy long after, and the next peer's messages waited behind them.
+TEST_F(OverThePair, WhatAPlayerWhoLeftSentAndWasNotTakenGoesWithHimSaveHisQuit)
+{
+    host.g->InSession = true;
+    const std::string chat = "6\xA6" "1\xA6" "0\xA6" "0\xA6" "0\xA6" "0\xA6" "0\xA6" "0\xA6" "0\xA6" "0\xA6" "0\xA6" "0\xA6" "0\xA6";
+    for (int i = 0; i < 100; ++i) Send_Net_Message(*client.g, kLiveMessage, chat + "Old line\xA6" "Player\xA6");
+    Send_Net_Message(*client.g, kLiveMessage, NetMessage(MessageCode::PlayerQuit).Finish());
+    Send_Net_Message(*client.g, kLiveMessage, NetMessage(MessageCode::PlayerQuit).Finish());
+    Send_Net_Message(*client.g, kLiveMessage, chat + "Old line\xA6" "Player\xA6");
+    pair.client.Leave();
+    EXPECT_EQ(host.ReceiveAll(), 2) << "the quit, and the notice that the player left";
+    ASSERT_EQ(host.fakes.dialogs.answerBoxes.size(), 1u);
+    EXPECT_EQ(host.fakes.dialogs.answerBoxes[0].text, "The other player has quit the game!");
+    EXPECT_EQ(host.g->ChatHistory[1].InUse, 0);
+
+    InMemoryNetwork::Connect(pair.host, pair.client);
+    Send_Net_Message(*client.g, kLiveMessage, chat + "New line\xA6" "Player\xA6");
+    EXPECT_EQ(host.ReceiveAll(), 2) << "the notice that a player joined, and his line";
+    EXPECT_EQ(host.g->ChatHistory[1].Text, "New line");
+    EXPECT_EQ(host.g->ChatHistory[2].InUse, 0);
+}
+
 }  // namespace
 }  // namespace kav::testing

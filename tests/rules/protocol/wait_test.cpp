@@ -64,6 +64,29 @@ TEST_F(HandlerGateTest, OutsideAWaitOnlyTheSameCommandOrASecondTickIsShutOut)
     EXPECT_TRUE(RunGatedHandler(*g, GatedHandler::Command, 1, Note("save later")));
 }
 
+// A peer's message may wait a second on its sound, and a peer may send them one after another:
+// the player's click that comes meanwhile was dropped, and with a flood every click was. It is
+// carried out once the message is over, before the next message; a second click on the same
+// command while the first waits is dropped as it is while the command runs.
+TEST_F(HandlerGateTest, AClickWhileAPeerMessageWaitsFollowsItBeforeTheNextMessage)
+{
+    std::vector<bool> accepted;
+    DuringEveryWait([&] {
+        accepted.push_back(RunGatedHandler(*g, GatedHandler::Command, 106, Note("end planning")));
+        accepted.push_back(RunGatedHandler(*g, GatedHandler::Command, 106, Note("end planning again")));
+        accepted.push_back(RunGatedHandler(*g, GatedHandler::PeerMessage, 0, Note("message 2")));
+        accepted.push_back(RunGatedHandler(*g, GatedHandler::Command, 13, Note("quit")));
+    });
+    RunGatedHandler(*g, GatedHandler::PeerMessage, 0, [&] {
+        ran.push_back("message 1");
+        Wait_Ms(*g, 1000);
+        ran.push_back("message 1 ends");
+    });
+    EXPECT_EQ(accepted, (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"message 1", "message 1 ends", "end planning", "message 2", "quit"}));
+    EXPECT_FALSE(PeerMessagesWait(*g));
+}
+
 TEST_F(HandlerGateTest, AHandlerThatThrowsLeavesTheGateOpen)
 {
     EXPECT_THROW(RunGatedHandler(*g, GatedHandler::GameTick, 0, [&] { Zero_Unit(*g, 201); }), IndexError);

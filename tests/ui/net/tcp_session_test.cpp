@@ -13,6 +13,7 @@
 #include <iostream>
 #include <utility>
 
+#include "rules/net/chat.h"
 #include "rules/protocol/dispatcher.h"
 #include "rules/protocol/message_codec.h"
 #include "rules/protocol/receive.h"
@@ -487,8 +488,8 @@ TEST(TcpSessionLimits, AConnectionThatDoesNotJoinInTimeIsClosed)
 
 // A joined peer that stops reading: what the host sends it waits, and once more than the limit
 // waits the peer is dropped as a lost connection instead of being written to without end. Its
-// messages that came before stay for the game. (The peer's socket takes in a few bytes only, so
-// the system's buffers fill first; then the host's own grows.)
+// message that the game had not taken goes with it. (The peer's socket takes in a few bytes only,
+// so the system's buffers fill first; then the host's own grows.)
 TEST(TcpSessionLimits, APeerThatStopsReadingIsDroppedOnceItsUnsentDataPassesTheLimit)
 {
     ui::SessionLimits limits;
@@ -512,10 +513,9 @@ TEST(TcpSessionLimits, APeerThatStopsReadingIsDroppedOnceItsUnsentDataPassesTheL
     }
     ASSERT_EQ(host.PlayerNames().size(), 1u) << "the host went on writing " << sent << " bytes to a peer that reads none";
     const std::vector<PeerDelivery> got = Drain(host);
-    ASSERT_EQ(got.size(), 3u);
-    EXPECT_EQ(got[1].text, "7\xA6");
-    EXPECT_EQ(got[2].kind, kPlayerLeftNotice);
-    EXPECT_TRUE(got[2].connectionLost);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[1].kind, kPlayerLeftNotice);
+    EXPECT_TRUE(got[1].connectionLost);
     // The peer, reading again, finds its connection cut.
     peer->setReadBufferSize(0);
     EXPECT_TRUE(UntilEvents([&] {
@@ -632,6 +632,29 @@ TEST_F(GamesOverTcp, APeerThatFloodsTheHostWhileABoxIsOpenIsDroppedAsALostConnec
         }, kWaitMs));
         EXPECT_TRUE(atClient.back().connectionLost);
     }
+}
+
+// The client floods the host with chat lines that the host has not taken yet, says it quits and
+// leaves; another joins and chats. Nothing of the first peer's is carried out but its quit, and
+// the new peer's line is the first line the host shows: it no longer waits behind the backlog of
+// one who has gone.
+TEST_F(GamesOverTcp, WhatALeavingPeerLeftUntakenGoesWithItsConnectionSaveItsQuit)
+{
+    for (int i = 0; i < 500; ++i) SendChatLine(*clientGame.g, "Old line");
+    Send_Net_Message(*clientGame.g, kLiveMessage, NetMessage(MessageCode::PlayerQuit).Finish());
+    ASSERT_TRUE(UntilEvents([&] { return host.MessagesWaiting() == 501; }, kWaitMs));
+    client->Leave();
+    ASSERT_TRUE(UntilEvents([&] { return host.PlayerNames().size() == 1; }, kWaitMs));
+    JoinClient();
+    ASSERT_EQ(client->State(), TcpSession::JoinState::Joined);
+    SendChatLine(*clientGame.g, "New line");
+    ASSERT_TRUE(UntilEvents([&] { return host.MessagesWaiting() == 4; }, kWaitMs))
+        << "the quit, the notices of the leave and the join, and the new line";
+    EXPECT_EQ(hostGame.ReceiveAll(), 4);
+    ASSERT_EQ(hostGame.fakes.dialogs.answerBoxes.size(), 1u);
+    EXPECT_EQ(hostGame.fakes.dialogs.answerBoxes[0].text, "The other player has quit the game!");
+    EXPECT_EQ(hostGame.g->ChatHistory[1].Text, "New line");
+    EXPECT_EQ(hostGame.g->ChatHistory[2].InUse, 0);
 }
 
 TEST_F(GamesOverTcp, ACutConnectionShowsTheQuitBoxAndALeaveDoesNot)
