@@ -97,22 +97,28 @@ void TellKeptName(Game& g, const std::string& asked, const std::string& kept, co
                    KeptNameText(what, kept));
 }
 
-std::string CheckFileBegin(const Game&, const ReceivedFields& f)
+std::string CheckFileBegin(const Game& g, const ReceivedFields& f)
 {
     std::string refusal;
     if (ReceivedFileName(f.Text(), &refusal).empty()) return "FileBegin: " + refusal;
+    // The other computer sends a file's lines and its end right after its beginning: a second
+    // beginning before that end is no file of the game's.
+    if (g.receivedFile.open) return "FileBegin: a game file is already being received";
     return {};
 }
 
 void FileBegin(Game& g, const ReceivedFields& f)
 {
-    g.services.notifications->WaitBegan(g);
     g.GameFileName = ReceivedFileName(f.Text(), nullptr);
     // The lines wait in memory until the transfer's end; a file of this name stays as it is
     // until then.
     g.receivedFile = ReceivedFile{};
     g.receivedFile.open = true;
     g.receivedFile.name = g.GameFileName;
+    // Past the session's bound the file's end writes nothing and says why; its arrival is not
+    // greeted either, so file after file from the peer cannot keep this computer in fanfares.
+    if (!PeerFilesRefusal(g).empty()) return;
+    g.services.notifications->WaitBegan(g);
     g.services.notifications->GameFileArriving(g);
     Play_Sound(g, Sound::BritishFanfare);
 }

@@ -132,7 +132,14 @@ TEST_F(HostilePeer, ATransferThatNeverBeganOrNeverEndedIsRefused)
     ASSERT_EQ(client.Receive(FileBegin("half")), "");
     ASSERT_EQ(client.Receive(FileLine("a line")), "");
     ExpectRefused(client, "4\xA6 2\xA6", "received whole");
+    // A second beginning before the first file's end, each of which would greet a file.
+    for (int i = 0; i < 3; ++i) ExpectRefused(client, FileBegin("again"), "already being received");
+    EXPECT_EQ(client.fakes.notifications.calls.CountStartingWith("GameFileArriving"), 1);
     EXPECT_FALSE(std::filesystem::exists(client.SavedGames() / "half.btl"));
+    // A file left unfinished by a computer that went is no longer on its way.
+    host.g->services.network->Leave();
+    client.ReceiveAll();
+    EXPECT_FALSE(client.g->receivedFile.open);
 }
 
 TEST_F(HostilePeer, APeerCannotMakeThisComputerLoadASavedGame)
@@ -315,8 +322,11 @@ TEST_F(HostilePeer, FilesFromThePeerOpenOneBoxInAPhaseAndAreBoundedInASession)
     host.ReceiveAll();
     EXPECT_EQ(FilesUnder(client.SavedGames()).size(), std::size_t{kMostFilesFromPeer});
     const auto filesAtTheBound = FilesUnder(client.SavedGames());
+    const int greeted = client.fakes.notifications.calls.CountStartingWith("GameFileArriving");
     transfer("One more");
     EXPECT_EQ(client.ReceiveAll(), 3);
+    EXPECT_EQ(client.fakes.notifications.calls.CountStartingWith("GameFileArriving"), greeted)
+        << "a file that will not be written is not greeted with a fanfare";
     EXPECT_EQ(lastStatusLine(), "Received game not saved as \"One more.btl\": the other computer has had " +
                                     std::to_string(kMostFilesFromPeer) + " files written in this session, the most it may");
     Send_Net_Message(*host.g, kLiveMessage, SaveCommand(2, "Asked"));
