@@ -1,0 +1,88 @@
+// A network game's week as the client's player sees it, the host's night and roll-over coming
+// over a real session on 127.0.0.1 (tests/ui/net/network_game.h: the client the real main
+// window, the host the game's core holding the client's campaign): the week's special-events
+// card reads the points the panel reads, with the planning menu beneath it shut. The sockets
+// bring the messages as events, so these tests wait for them (CTest label realtime).
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "ports/controls/frmKAV_controls.h"
+#include "ports/game.h"
+#include "ports/numbers/numeric.h"
+#include "rules/week/night_opening.h"
+#include "tests/ui/net/network_game.h"
+
+namespace kav::testing {
+namespace {
+
+std::string Caption(NetworkGame& n, ControlId control)
+{
+    auto* label = qobject_cast<QLabel*>(n.Find(control));
+    return label ? label->text().toStdString() : "<no label>";
+}
+
+// The host's player has the German side of the campaign the client's player plans, as after
+// the game's start.
+Game& HostWithTheClientsCampaign(NetworkGame& n)
+{
+    Game& host = *n.host().g;
+    static_cast<GameState&>(host) = static_cast<const GameState&>(n.client());
+    host.GameType = GameTypeCode::NetworkHost;
+    host.PlayerSide = SideCode::German;
+    return host;
+}
+
+// The client's player has his week's card open at the start of week 2: the host's night of
+// week 1, with no raid planned, ended at its first pulse and the host rolled the week over.
+void TheClientsWeekTwoBegins(NetworkGame& n)
+{
+    OpenNight(HostWithTheClientsCampaign(n));
+    ASSERT_TRUE(n.Until([&] { return n.client().Week == 2 && n.Find(frmKAV::picCPoints)->isVisible(); }));
+}
+
+// The week's card is on the client's screen, and its line of points reads what the panel's
+// label reads, the points the client holds.
+void ExpectCardAndPanelAgree(NetworkGame& n, const char* when)
+{
+    SCOPED_TRACE(when);
+    EXPECT_TRUE(n.Find(frmKAV::picInfo)->isVisible());
+    const std::string points = Str(n.client().BritishCP);
+    EXPECT_EQ(Caption(n, frmKAV::Label14), "Available Command Points: " + points);
+    EXPECT_EQ(Caption(n, frmKAV::lblCPoints), " Command Points: " + points);
+}
+
+// The British client's card: the planning menu beneath it takes no press. Its Plan RAF Raid
+// once opened the planner under the card, and a raid made there left the card with the week's
+// points while the panel showed them spent. (How the card follows every spend, on both
+// computers, is in tests/rules/net/week_over_the_pair_test.cpp.)
+TEST(ClientOverTcp, TheWeeksCardShutsThePlanningMenuAndReadsThePointsThePanelReads)
+{
+    ModalWindows boxes;
+    NetworkGame n;
+    TheClientsWeekTwoBegins(n);
+    Game& client = n.client();
+    ExpectCardAndPanelAgree(n, "as the week begins");
+    const int16_t weekPoints = client.BritishCP;
+
+    QTest::mouseClick(n.Find(frmKAV::imgPButton[2]), Qt::LeftButton);
+    EXPECT_FALSE(n.Find(frmKAV::picBMission)->isVisible()) << "the raid planner opened under the card";
+    if (n.Find(frmKAV::imgNewM)->isVisible()) QTest::mouseClick(n.Find(frmKAV::imgNewM), Qt::LeftButton);
+    EXPECT_EQ(client.BritishCP, weekPoints);
+    ExpectCardAndPanelAgree(n, "after the player's press on the planning menu");
+
+    // Closed, the card leaves the menu to the player: his raid costs its points.
+    Click(n.Find(frmKAV::imgExit[11]));
+    Click(n.Find(frmKAV::imgPButton[2]));
+    ASSERT_TRUE(n.Find(frmKAV::picBMission)->isVisible());
+    Click(n.Find(frmKAV::imgNewM));
+    EXPECT_EQ(Caption(n, frmKAV::lblCPoints), " Command Points: " + Str(weekPoints - 2));
+    EXPECT_EQ(boxes.unexpected, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace kav::testing
