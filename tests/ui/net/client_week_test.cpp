@@ -1,11 +1,13 @@
 // A network game's week as the client's player sees it, the host's night and roll-over coming
 // over a real session on 127.0.0.1 (tests/ui/net/network_game.h: the client the real main
 // window, the host the game's core holding the client's campaign): the week's special-events
-// card reads the points the panel reads, with the planning menu beneath it shut. The sockets
-// bring the messages as events, so these tests wait for them (CTest label realtime).
+// card reads the points the panel reads, with the planning menu beneath it shut, and the night's
+// first reports are stamped with the host's time. The sockets bring the messages as events, so
+// these tests wait for them (CTest label realtime).
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 
 #include <string>
@@ -14,6 +16,7 @@
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
+#include "ports/records/mission.h"
 #include "rules/week/night_opening.h"
 #include "tests/ui/net/network_game.h"
 
@@ -81,6 +84,34 @@ TEST(ClientOverTcp, TheWeeksCardShutsThePlanningMenuAndReadsThePointsThePanelRea
     ASSERT_TRUE(n.Find(frmKAV::picBMission)->isVisible());
     Click(n.Find(frmKAV::imgNewM));
     EXPECT_EQ(Caption(n, frmKAV::lblCPoints), " Command Points: " + Str(weekPoints - 2));
+    EXPECT_EQ(boxes.unexpected, std::vector<std::string>{});
+}
+
+std::vector<std::string> ClientsReports(NetworkGame& n)
+{
+    std::vector<std::string> lines;
+    if (auto* list = qobject_cast<QListWidget*>(n.Find(frmKAV::lstMessages)))
+        for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
+    return lines;
+}
+
+// The night's first pulse posts the weather report on the host, and the client shows each line
+// as it comes, stamped with its own clock: at the night's start that clock stood at the
+// morning's 0900 until the host's first advance, where the host's reports read 1600.
+TEST(ClientOverTcp, TheNightsFirstReportsCarryTheHostsTime)
+{
+    ModalWindows boxes;
+    NetworkGame n;
+    // A raid slot taking off at the third pulse, as the client's planning left it on both: the
+    // night goes on past its first pulse.
+    n.client().Missions[FirstRaidSlot].TakeoffPulse = 3;
+    Game& host = HostWithTheClientsCampaign(n);
+    OpenNight(host);
+    const std::vector<std::string>& hostReports = n.host().fakes.mainWindow.State(frmKAV::lstMessages).listItems;
+    ASSERT_FALSE(hostReports.empty());
+    ASSERT_EQ(hostReports.front().rfind("1600:  ", 0), 0u) << hostReports.front();
+    ASSERT_TRUE(n.Until([&] { return ClientsReports(n).size() >= hostReports.size(); }));
+    EXPECT_EQ(ClientsReports(n), hostReports);
     EXPECT_EQ(boxes.unexpected, std::vector<std::string>{});
 }
 
