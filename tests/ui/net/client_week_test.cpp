@@ -59,7 +59,8 @@ void ExpectCardAndPanelAgree(NetworkGame& n, const char* when)
     EXPECT_EQ(Caption(n, frmKAV::lblCPoints), " Command Points: " + points);
 }
 
-// The British client's card: the planning menu beneath it takes no press. Its Plan RAF Raid
+// The British client's card: the planning menu beneath it takes no press, on its buttons or its
+// close mark. Its Plan RAF Raid
 // once opened the planner under the card, and a raid made there left the card with the week's
 // points while the panel showed them spent. (How the card follows every spend, on both
 // computers, is in tests/rules/net/week_over_the_pair_test.cpp.)
@@ -77,6 +78,11 @@ TEST(ClientOverTcp, TheWeeksCardShutsThePlanningMenuAndReadsThePointsThePanelRea
     if (n.Find(frmKAV::imgNewM)->isVisible()) QTest::mouseClick(n.Find(frmKAV::imgNewM), Qt::LeftButton);
     EXPECT_EQ(client.BritishCP, weekPoints);
     ExpectCardAndPanelAgree(n, "after the player's press on the planning menu");
+    // Nor does the menu's own close mark end the planning from under the card.
+    QTest::mouseClick(n.Find(frmKAV::imgExit[3]), Qt::LeftButton);
+    n.Until([] { return false; }, 100);
+    EXPECT_EQ(boxes.unexpected, std::vector<std::string>{}) << "the end of planning asked from under the card";
+    EXPECT_EQ(client.PlanningHandover, 0);
 
     // Closed, the card leaves the menu to the player: his raid costs its points.
     Click(n.Find(frmKAV::imgExit[11]));
