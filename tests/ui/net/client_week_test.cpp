@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "ports/numbers/numeric.h"
 #include "ports/records/mission.h"
 #include "rules/week/night_opening.h"
+#include "windows/panels/game_panels.h"
 #include "tests/ui/net/network_game.h"
 
 namespace kav::testing {
@@ -30,10 +32,13 @@ std::string Caption(NetworkGame& n, ControlId control)
 }
 
 // The host's player has the German side of the campaign the client's player plans, as after
-// the game's start.
-Game& HostWithTheClientsCampaign(NetworkGame& n)
+// the game's start. The host's panels are the game's own (on its recording window): its week's
+// card carries out the week's event, a research gain among them, as the client's does, or the
+// two campaigns would differ after the roll-over.
+Game& HostWithTheClientsCampaign(NetworkGame& n, GamePanels& hostPanels)
 {
     Game& host = *n.host().g;
+    host.services.panels = &hostPanels;
     static_cast<GameState&>(host) = static_cast<const GameState&>(n.client());
     host.GameType = GameTypeCode::NetworkHost;
     host.PlayerSide = SideCode::German;
@@ -42,10 +47,18 @@ Game& HostWithTheClientsCampaign(NetworkGame& n)
 
 // The client's player has his week's card open at the start of week 2: the host's night of
 // week 1, with no raid planned, ended at its first pulse and the host rolled the week over.
-void TheClientsWeekTwoBegins(NetworkGame& n)
+// The client has taken (and answered) the host's digest of the week's roll-over, the last
+// message of it: what its player does from here is his week's.
+void TheClientsWeekTwoBegins(NetworkGame& n, GamePanels& hostPanels)
 {
-    OpenNight(HostWithTheClientsCampaign(n));
-    ASSERT_TRUE(n.Until([&] { return n.client().Week == 2 && n.Find(frmKAV::picCPoints)->isVisible(); }));
+    OpenNight(HostWithTheClientsCampaign(n, hostPanels));
+    const std::string rollOverDigest = "170\xA6 3\xA6";  // the digest of point 3
+    ASSERT_TRUE(n.Until([&] {
+        const auto& taken = n.client().TurnTranscript;
+        return std::any_of(taken.begin(), taken.end(), [&](const std::string& m) { return m.starts_with(rollOverDigest); });
+    }));
+    ASSERT_EQ(n.client().Week, 2);
+    ASSERT_TRUE(n.Find(frmKAV::picCPoints)->isVisible());
 }
 
 // The week's card is on the client's screen, and its line of points reads what the panel's
@@ -67,8 +80,9 @@ void ExpectCardAndPanelAgree(NetworkGame& n, const char* when)
 TEST(ClientOverTcp, TheWeeksCardShutsThePlanningMenuAndReadsThePointsThePanelReads)
 {
     ModalWindows boxes;
+    GamePanels hostPanels;
     NetworkGame n;
-    TheClientsWeekTwoBegins(n);
+    TheClientsWeekTwoBegins(n, hostPanels);
     Game& client = n.client();
     ExpectCardAndPanelAgree(n, "as the week begins");
     const int16_t weekPoints = client.BritishCP;
@@ -107,11 +121,12 @@ std::vector<std::string> ClientsReports(NetworkGame& n)
 TEST(ClientOverTcp, TheNightsFirstReportsCarryTheHostsTime)
 {
     ModalWindows boxes;
+    GamePanels hostPanels;
     NetworkGame n;
     // A raid slot taking off at the third pulse, as the client's planning left it on both: the
     // night goes on past its first pulse.
     n.client().Missions[FirstRaidSlot].TakeoffPulse = 3;
-    Game& host = HostWithTheClientsCampaign(n);
+    Game& host = HostWithTheClientsCampaign(n, hostPanels);
     OpenNight(host);
     const std::vector<std::string>& hostReports = n.host().fakes.mainWindow.State(frmKAV::lstMessages).listItems;
     ASSERT_FALSE(hostReports.empty());
