@@ -268,6 +268,9 @@ void CommandPointsSpent(Game& g, const Received<MessageCode::CommandPointsSpent>
 void BritishCommandPoints(Game& g, const Received<MessageCode::BritishCommandPoints>& f)
 {
     g.BritishCP = static_cast<int16_t>(f.Points());
+    // An older client sends them as the week rolls over, while a British host player has the
+    // week's card open: his points show as a spend shows them.
+    if (g.PlayerSide == SideCode::British) g.services.notifications->CommandPointsChanged(g, g.BritishCP);
 }
 
 void ResearchLevelChange(Game& g, const Received<MessageCode::ResearchLevel>& f)

@@ -97,8 +97,9 @@ void NightEnter(Game& g, const ReceivedFields&)
     g.GamePhase = GamePhaseCode::PulseResolving;
     g.services.notifications->PhaseChanged(g);
     StartNightBackground(g);
-    g.ClockHour = 16;
-    g.ClockMinute = 0;
+    // The clock's text too, as the host's: the night's first report lines (the weather's) come
+    // before the host's first advance of the clock and are stamped with it here.
+    Set_Night_Start_Clock(g);
     // The selection starts before the first raid slot, so that stepping finds the first raid.
     constexpr int16_t kBeforeFirstRaid = 30;
     if (g.PlayerSide == SideCode::British) {

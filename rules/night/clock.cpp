@@ -82,6 +82,13 @@ void Update_Clock(Game& g)
     Tell_Peer_Clock(g, turned);
 }
 
+void Set_Night_Start_Clock(Game& g)
+{
+    g.ClockHour = 16;
+    g.ClockMinute = 0;
+    Update_Clock(g);
+}
+
 bool Set_Clock_Texts(Game& g)
 {
     g.ClockText = fmt::format("{:02d}{:02d}", g.ClockHour, g.ClockMinute);

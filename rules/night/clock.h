@@ -31,6 +31,11 @@ void Tell_Peer_Clock(Game& g, bool dayOrNightTurned);
 // update finds no turn from night to day to show or to tell the peer.
 void ResetToMorning(Game& g);
 
+// The clock at the night's start, 1600, with its text and day or night as Update_Clock leaves
+// them: the host's night, the client's as the host's night comes, and a recorded night played
+// back all begin here.
+void Set_Night_Start_Clock(Game& g);
+
 // A four-digit clock text read as a number, "0420" as 420; what is not a number gives 0.
 int ClockTextValue(std::string_view text);
 

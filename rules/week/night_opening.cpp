@@ -78,11 +78,7 @@ void OpenNight(Game& g, const NightOpeningSteps& steps)
     Step([&] { g.services.notifications->PhaseChanged(g); });
     if (steps.afterNightLayout) Step([&] { steps.afterNightLayout(g); });
     Step([&] { StartNightBackground(g); });
-    Step([&] {
-        g.ClockHour = 16;
-        g.ClockMinute = 0;
-        Update_Clock(g);
-    });
+    Step([&] { Set_Night_Start_Clock(g); });
     g.Pulse = 0;
     // A night without raids is over at its first pulse.
     if (Run_Pulse(g) == TickOutcome::NightOver) Turn_After_Night(g);

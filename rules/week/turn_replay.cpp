@@ -62,9 +62,7 @@ void SetNightStartClock(Game& g)
         g.DayOfMonth = row->Day;
         g.MonthName = std::string(row->Month);
     }
-    g.ClockHour = 16;
-    g.ClockMinute = 0;
-    Update_Clock(g);
+    Set_Night_Start_Clock(g);
 }
 
 // The command bar's buttons a replay lets through its waits: pause and speed.

@@ -57,6 +57,9 @@ protected:
         auto* button = qobject_cast<QWidget*>(watched);
         if (!button || (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease))
             return false;
+        // A close mark disabled with its panel (the planning menu under the week's card) closes
+        // nothing: its filter sees the press before the button is asked whether it takes one.
+        if (!button->isEnabled()) return true;
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton) return false;
         Game& g = window_.game();

@@ -79,6 +79,10 @@ protected:
             return false;
         auto* button = qobject_cast<QLabel*>(watched);
         if (!button) return false;
+        // A disabled button, or one in a disabled panel (the planning menu under the week's card,
+        // the pause button before the night), gives no command: the filter sees the mouse before
+        // the button is asked whether it takes it.
+        if (!button->isEnabled() && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) return true;
         const int index = button->property("index").toInt();
         const bool bar = button->objectName() == "imgMMenu";
         Game& g = window_.game();

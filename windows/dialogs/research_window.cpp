@@ -14,6 +14,7 @@
 #include "rules/campaign/research.h"
 #include "rules/campaign/research_round.h"
 #include "rules/reports/sounds_and_clips.h"
+#include "windows/display/calendar_panels.h"
 
 namespace kav {
 namespace {
@@ -136,7 +137,7 @@ void ResearchWindow::ShowPoints()
     for (int row = 1; row <= 4; ++row)
         window_.SetCaption(lblValue[PointsLabel(British(), row)], Str(areaPoints_[static_cast<size_t>(row)]));
     window_.SetCaption(Label2, "Command Points: " + Str(SideCP()));
-    MainWindow(g_).SetCaption(frmKAV::lblCPoints, " Command Points: " + Str(SideCP()));
+    Show_Command_Points_Label(g_, SideCP());
 }
 
 // A press without command points left buys nothing and counts nothing against the week.
@@ -202,7 +203,7 @@ void ResearchWindow::Cancel()
     for (int row = 1; row <= 4; ++row) sum += areaPoints_[static_cast<size_t>(row)];
     Give_Up_Research_Round(g_, sum);
     areaPoints_.fill(0);
-    MainWindow(g_).SetCaption(frmKAV::lblCPoints, " Command Points: " + Str(SideCP()));
+    Show_Command_Points_Label(g_, SideCP());
 }
 
 void ResearchWindow::imgButton_MouseDown(int index)

@@ -11,6 +11,7 @@
 #include "ports/numbers/fixed_text.h"
 #include "ports/numbers/numeric.h"
 #include "rules/campaign/calendar_weather.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 
@@ -84,6 +85,12 @@ void Draw_Weather_Panel_Controls(Game& g)
 void Show_Command_Points_Label(Game& g, int points)
 {
     MainWindow(g).SetCaption(frmKAV::lblCPoints, " Command Points: " + Str(points));
+    if (Windows(g).InfoListKind == InfoList::SpecialEvents) Show_Card_Command_Points(g, points);
+}
+
+void Show_Card_Command_Points(Game& g, int points)
+{
+    MainWindow(g).SetCaption(frmKAV::Label14, "Available Command Points: " + Str(points));
 }
 
 void Flash_Command_Points_Label(Game& g) { MainWindow(g).SetTimerEnabled(frmKAV::tmrFlash, true); }

@@ -17,8 +17,12 @@ void Show_Sun_Times_Labels(Game& g);
 // day or by night; then the sun times.
 void Draw_Weather_Panel_Controls(Game& g);
 
-// The command points label, " Command Points: 12".
+// The player's command points where he reads them: the label, " Command Points: 12", and, while
+// the week's special-events card is open, the card's line of available points, so that a spend
+// or a refund made with the card on show (a raid, a transfer, research) reads alike in both.
 void Show_Command_Points_Label(Game& g, int points);
+// The special-events card's line, "Available Command Points:  12".
+void Show_Card_Command_Points(Game& g, int points);
 // The label flashes (its timer) to catch the player's eye.
 void Flash_Command_Points_Label(Game& g);
 

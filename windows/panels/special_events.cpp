@@ -10,6 +10,7 @@
 #include "ports/records/target.h"
 #include "rules/campaign/command_points.h"
 #include "rules/campaign/special_event_effects.h"
+#include "windows/display/calendar_panels.h"
 #include "windows/panels/info_window.h"
 
 namespace kav {
@@ -67,7 +68,7 @@ void CommandP(Game& g)
 
     if (g.PlayerSide == SideCode::British || g.PlayerSide == SideCode::German) {
         const int16_t points = g.PlayerSide == SideCode::British ? g.BritishCP : g.GermanCP;
-        window.SetCaption(frmKAV::Label14, "Available Command Points: " + Str(points));
+        Show_Card_Command_Points(g, points);
         window.SetCaption(frmKAV::lblEvent, event ? EventLine(g, *event) : std::string());
     }
     window.Service().Load_Cursor(kArrowPointer);

@@ -17,6 +17,7 @@
 #include "rules/reports/sounds_and_clips.h"
 #include "rules/week/unit_upgrades.h"
 #include "windows/display/airfield_display.h"
+#include "windows/display/calendar_panels.h"
 #include "windows/display/map_click_codes.h"
 #include "windows/display/map_views.h"
 #include "windows/display/mission_panels.h"
@@ -157,7 +158,7 @@ void RunCommand(Game& g, WindowControls& window, int i)
             ResetUnitList(g, window);
             window.SetTimerEnabled(tmrFlash, true);
             Play_Sound(g, Sound::Teleprinter);
-            window.SetCaption(lblCPoints, " Command Points: " + Str(PlayerPoints(g)));
+            Show_Command_Points_Label(g, PlayerPoints(g));
             break;
         default: break;
     }

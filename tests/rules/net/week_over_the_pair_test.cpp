@@ -7,9 +7,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <utility>
 
+#include "ports/controls/frmKAVCP_controls.h"
+#include "ports/numbers/numeric.h"
 #include "ports/records/mission.h"
 #include "ports/records/special_event.h"
 #include "ports/records/target.h"
@@ -17,6 +21,7 @@
 #include "rules/campaign/calendar_weather.h"
 #include "rules/campaign/command_points.h"
 #include "rules/campaign/scenario_settings.h"
+#include "rules/night/new_raid.h"
 #include "rules/protocol/dispatcher.h"
 #include "rules/protocol/local_changes.h"
 #include "rules/protocol/session_layer.h"
@@ -27,8 +32,11 @@
 #include "tests/rules/net/network_pair_fixture.h"
 #include "tests/support/sample_campaign.h"
 #include "tests/support/scripted_dice.h"
+#include "windows/dialogs/research_window.h"
 #include "windows/dialogs/scenario_window.h"
+#include "windows/display/window_state.h"
 #include "windows/main/planning_menu.h"
+#include "windows/panels/game_panels.h"
 #include "windows/panels/special_events.h"
 
 namespace kav::testing {
@@ -223,6 +231,92 @@ TEST_F(WeekOverThePair, TheWeeksDaylightLossesAreTheHostsOnBothComputers)
     Exchange();
     EXPECT_FALSE(SameCampaign(*before, *host.g)) << "the losses changed nothing";
     ExpectSameCampaign();
+}
+
+// The week's card stays open on both computers while their players' points change, by every
+// order that spends or gives back points and by the values a peer sets: each card reads the
+// points its panel reads. The card's line was written once, as the card opened, and kept the
+// week's points after a raid, a transfer or research had spent some.
+TEST_F(WeekOverThePair, EachComputersCardReadsThePointsItsPanelReadsWhateverChangesThem)
+{
+    Start(13, 0);
+    GamePanels hostPanels, clientPanels;
+    host.g->services.panels = &hostPanels;
+    client.g->services.panels = &clientPanels;
+    EndNight();
+    Exchange();
+    ScriptDiceThen(*client.g, {}, 0.5);  // the letter of the client player's raid
+    int airfield = 0;  // one no Gruppe holds
+    for (int t : host.g->Targets.Indices())
+        if (t > 0 && host.g->Targets[t].Kind == KindCode::Airfield && host.g->Targets[t].StationedUnit == 0) airfield = t;
+    ASSERT_GT(airfield, 0);
+    ASSERT_GT(host.g->Units[1].BaseAirfield, 0);
+    fakes::FakeMainWindow researchForm{frmKAVCP::AllControls()};
+    ResearchWindow research(*client.g, researchForm);
+    research.Form_Load();
+
+    struct Case {
+        const char* what;
+        std::function<bool(Game& host, Game& client)> change;  // false: the order was refused
+    };
+    int raid = 0;
+    const Case cases[] = {
+        {"the British player makes a raid", [&](Game&, Game& c) { return (raid = Make_New_Raid(c)) != 0; }},
+        {"he gives the raid up", [&](Game&, Game& c) { return Cancel_Raid(c, raid); }},
+        {"he raises a squadron's effectiveness", [](Game&, Game& c) { return Raise_Effectiveness(c, FirstBritishUnit); }},
+        {"he places a point in his research window", [&](Game&, Game&) {
+             research.imgMore_MouseDown(0);
+             research.imgMore_MouseUp(0);
+             return true;
+         }},
+        {"he cancels his research", [&](Game&, Game&) {
+             research.imgButton_MouseDown(1);
+             research.imgButton_MouseUp(1);
+             return true;
+         }},
+        {"the German player transfers a Gruppe", [&](Game& h, Game&) { return Transfer_Gruppe(h, 1, airfield, 1); }},
+        {"he repairs an airfield", [&](Game& h, Game&) { return Repair_Airfield(h, h.Units[1].BaseAirfield, 100); }},
+        {"he raises a Gruppe's effectiveness", [](Game& h, Game&) { return Raise_Effectiveness(h, 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto points = [&] { return std::pair{host.g->GermanCP, client.g->BritishCP}; };
+        const auto before = points();
+        ASSERT_TRUE(c.change(*host.g, *client.g));
+        Exchange();
+        ASSERT_NE(points(), before) << "no points changed";
+        for (PeerComputer* computer : {&host, &client}) {
+            SCOPED_TRACE(computer == &host ? "the German host" : "the British client");
+            const Game& g = *computer->g;
+            const std::string points = Str(g.PlayerSide == SideCode::British ? g.BritishCP : g.GermanCP);
+            ASSERT_EQ(Windows(*computer->g).InfoListKind, InfoList::SpecialEvents) << "the card was closed";
+            EXPECT_EQ(computer->fakes.mainWindow.Caption(frmKAV::Label14), "Available Command Points: " + points);
+            EXPECT_EQ(computer->fakes.mainWindow.Caption(frmKAV::lblCPoints), " Command Points: " + points);
+        }
+    }
+    ExpectSameCampaign();
+}
+
+// A client of an older build still sends the British points it worked out as the week rolls
+// over, when the week's card is open on the host: a British host player's card and panel show
+// the points as they came.
+TEST_F(WeekOverThePair, AnOlderClientsBritishPointsShowOnTheBritishHostsCard)
+{
+    Start(13, 0);
+    host.g->PlayerSide = SideCode::British;
+    client.g->PlayerSide = SideCode::German;
+    GamePanels hostPanels;
+    host.g->services.panels = &hostPanels;
+    EndNight();
+    Exchange();
+    ASSERT_EQ(Windows(*host.g).InfoListKind, InfoList::SpecialEvents);
+    client.g->BritishCP = static_cast<int16_t>(host.g->BritishCP + 5);
+    SendToPeer(*client.g, kLiveMessage, Outgoing<MessageCode::BritishCommandPoints>().Points(client.g->BritishCP));
+    Exchange();
+    ASSERT_EQ(host.g->BritishCP, client.g->BritishCP);
+    const std::string points = Str(host.g->BritishCP);
+    EXPECT_EQ(host.fakes.mainWindow.Caption(frmKAV::Label14), "Available Command Points: " + points);
+    EXPECT_EQ(host.fakes.mainWindow.Caption(frmKAV::lblCPoints), " Command Points: " + points);
 }
 
 // The host's Random set-up travels airfield by airfield ahead of the settings; the client keeps
