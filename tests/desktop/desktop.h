@@ -36,9 +36,11 @@ public:
     {
         // The server writes the number of a free display to its standard output.
         server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-        if (!server_.waitForStarted(kPatienceMs)) return Fail(why, "Xvfb did not start (scripts/setup test installs it)");
+        if (!server_.waitForStarted(kPatienceMs))
+            return Fail(why, "Xvfb did not start (scripts/setup test installs it)");
         QByteArray number;
-        while (!number.contains('\n') && server_.waitForReadyRead(kPatienceMs)) number += server_.readAllStandardOutput();
+        while (!number.contains('\n') && server_.waitForReadyRead(kPatienceMs))
+            number += server_.readAllStandardOutput();
         if (!number.contains('\n')) return Fail(why, "Xvfb named no display");
         display_ = ":" + QString::fromLatin1(number.trimmed());
         if (!windowManager) return true;

@@ -78,7 +78,10 @@ struct XWindow {
 };
 
 // The size of the game's windows: 1024 x 768, less what a window manager keeps of the screen.
-bool GameSized(QRect place) { return place.width() == 1024 && place.height() >= 700 && place.height() <= 768; }
+bool GameSized(QRect place)
+{
+    return place.width() == 1024 && place.height() >= 700 && place.height() <= 768;
+}
 
 std::string Describe(const std::vector<XWindow>& windows)
 {
@@ -86,7 +89,8 @@ std::string Describe(const std::vector<XWindow>& windows)
     for (const XWindow& w : windows) {
         if (!w.viewable) continue;
         if (!text.empty()) text += ", ";
-        text += "\"" + w.name + "\" " + std::to_string(w.place.width()) + "x" + std::to_string(w.place.height());
+        text +=
+            "\"" + w.name + "\" " + std::to_string(w.place.width()) + "x" + std::to_string(w.place.height());
     }
     return text.empty() ? "none" : text;
 }
@@ -175,7 +179,8 @@ public:
             message.type = protocols_;
             message.data.data32[0] = deleteWindow_;
             message.data.data32[1] = XCB_CURRENT_TIME;
-            xcb_send_event(connection_, 0, w.id, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+            xcb_send_event(connection_, 0, w.id, XCB_EVENT_MASK_NO_EVENT,
+                           reinterpret_cast<const char*>(&message));
         }
         xcb_flush(connection_);
     }
@@ -183,8 +188,8 @@ public:
 private:
     xcb_atom_t Atom(const char* name)
     {
-        xcb_intern_atom_reply_t* reply =
-            xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, uint16_t(strlen(name)), name), nullptr);
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection_, xcb_intern_atom(connection_, 0, uint16_t(strlen(name)), name), nullptr);
         const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
         free(reply);
         return atom;
@@ -194,10 +199,12 @@ private:
     // window into a frame of its own. The requests of a level go out together.
     void Walk(xcb_window_t parent, uint32_t pid, std::vector<XWindow>& found, int depth)
     {
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, parent), nullptr);
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, parent), nullptr);
         if (!tree) return;
-        const std::vector<xcb_window_t> children(xcb_query_tree_children(tree),
-                                                 xcb_query_tree_children(tree) + xcb_query_tree_children_length(tree));
+        const std::vector<xcb_window_t> children(
+            xcb_query_tree_children(tree),
+            xcb_query_tree_children(tree) + xcb_query_tree_children_length(tree));
         free(tree);
         std::vector<xcb_get_property_cookie_t> pids;
         for (xcb_window_t w : children)
@@ -224,12 +231,14 @@ private:
             xcb_get_property(connection_, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
         const xcb_get_window_attributes_cookie_t attributes = xcb_get_window_attributes(connection_, w);
         const xcb_get_geometry_cookie_t geometry = xcb_get_geometry(connection_, w);
-        const xcb_translate_coordinates_cookie_t origin = xcb_translate_coordinates(connection_, w, root_, 0, 0);
+        const xcb_translate_coordinates_cookie_t origin =
+            xcb_translate_coordinates(connection_, w, root_, 0, 0);
         XWindow window;
         window.id = w;
         window.name = Text(netName);
         if (window.name.empty()) window.name = Text(name);
-        xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(connection_, attributes, nullptr);
+        xcb_get_window_attributes_reply_t* a =
+            xcb_get_window_attributes_reply(connection_, attributes, nullptr);
         window.viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
         free(a);
         xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(connection_, geometry, nullptr);
@@ -244,7 +253,9 @@ private:
     {
         xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
         std::string text;
-        if (reply) text.assign(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+        if (reply)
+            text.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                        xcb_get_property_value_length(reply));
         free(reply);
         return text;
     }
@@ -259,8 +270,8 @@ private:
 };
 
 // What the game shows, as the player sees it.
-constexpr uint32_t kSetupPanel = 0x2E3026;        // the set-up's panels, red 46, green 48, blue 38
-constexpr uint32_t kToolBarTitle = 0x004000;      // the tool bar's title strip, dark green
+constexpr uint32_t kSetupPanel = 0x2E3026;    // the set-up's panels, red 46, green 48, blue 38
+constexpr uint32_t kToolBarTitle = 0x004000;  // the tool bar's title strip, dark green
 // Where the player clicks on the set-up (its buttons' middles) and on the scenario window.
 constexpr QPoint kAgainstTheComputer(509, 305);
 constexpr QPoint kBritishSide(455, 395);
@@ -275,7 +286,8 @@ constexpr QRect kToolBarStrip(305 + 140, 595 + 2, 400, 11);
 // One run of the staged program, started as README.md writes it, with a home folder of its own.
 class GameRun {
 public:
-    GameRun(const QString& display, bool windowManager) : display_(display), windowManager_(windowManager), x_(display)
+    GameRun(const QString& display, bool windowManager)
+        : display_(display), windowManager_(windowManager), x_(display)
     {
         // The command runs from a folder whose build/ is the build, as at the top of a clone.
         QFile::link(QStringLiteral(KAV_BUILD_DIR), folder_.filePath("build"));
@@ -301,7 +313,8 @@ public:
         }
         command_ = words.join(' ').toStdString();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"QT_QPA_PLATFORM", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "WAYLAND_DISPLAY", "PULSE_SERVER"})
+        for (const char* name :
+             {"QT_QPA_PLATFORM", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "WAYLAND_DISPLAY", "PULSE_SERVER"})
             environment.remove(name);
         environment.insert("DISPLAY", display_);
         environment.insert("HOME", folder_.filePath("home"));
@@ -309,8 +322,8 @@ public:
         environment.insert("QT_QPA_PLATFORM", "xcb");
         game_.setProcessEnvironment(environment);
         game_.setWorkingDirectory(folder_.path());
-        game_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         game_.setStandardOutputFile(QProcess::nullDevice());
+        game_.setStandardErrorFile(folder_.filePath("errors.txt"));
         game_.start(QDir(folder_.path()).filePath(words.front()), words.mid(1));
         if (!game_.waitForStarted(kPatienceMs)) {
             why = command_ + " did not start: " + game_.errorString().toStdString();
@@ -319,13 +332,16 @@ public:
         return true;
     }
 
-    const std::string& Command() const { return command_; }
     bool Runs() const { return game_.state() == QProcess::Running; }
+    // How the program ended, with what it wrote to its standard error.
     std::string Ended()
     {
-        return game_.exitStatus() == QProcess::CrashExit ? "crashed" : "ended with exit status " + std::to_string(game_.exitCode());
+        QFile errors(folder_.filePath("errors.txt"));
+        const QByteArray written = errors.open(QIODevice::ReadOnly) ? errors.readAll().right(2000) : QByteArray();
+        return (game_.exitStatus() == QProcess::CrashExit ? "crashed"
+                                                          : "ended with exit status " + std::to_string(game_.exitCode())) +
+               (written.isEmpty() ? std::string() : " (it wrote: " + written.trimmed().toStdString() + ")");
     }
-
     // Waits until `done` holds; false when the patience ran out or the program ended first.
     bool WaitFor(const std::function<bool()>& done)
     {
@@ -334,7 +350,7 @@ public:
         while (!done()) {
             if (waited.elapsed() > kPatienceMs) return false;
             // The pause between two looks notices the program's end.
-            if (game_.state() == QProcess::NotRunning || game_.waitForFinished(25)) return done();
+            if (game_.state() == QProcess::NotRunning || game_.waitForFinished(100)) return done();
         }
         return true;
     }
@@ -365,7 +381,8 @@ public:
     {
         std::optional<XWindow> title;
         ASSERT_TRUE(WaitFor([&] { return (title = Shown("Kavrolund")) && x_.Focus() == title->id; }))
-            << command_ << " showed no title with the keyboard (windows shown: " << Describe(Windows()) << ")";
+            << command_ << " showed no title with the keyboard (windows shown: " << Describe(Windows())
+            << ")";
         Key("Escape");
     }
 
@@ -378,7 +395,8 @@ public:
         environment.insert("DISPLAY", display_);
         xdotool.setProcessEnvironment(environment);
         xdotool.start("xdotool", arguments);
-        ASSERT_TRUE(xdotool.waitForStarted(kPatienceMs)) << "xdotool did not start (scripts/setup test installs it)";
+        ASSERT_TRUE(xdotool.waitForStarted(kPatienceMs))
+            << "xdotool did not start (scripts/setup test installs it)";
         ASSERT_TRUE(xdotool.waitForFinished(kPatienceMs));
         ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
     }
@@ -390,16 +408,18 @@ public:
         std::optional<XWindow> setup;
         const bool shown = WaitFor([&] { return (setup = SetupAlone()).has_value(); });
         if (!shown) {
-            ADD_FAILURE() << command_ << (Runs() ? " kept its title, or no game set-up came"
-                                                 : " " + Ended() + " by itself: its game set-up never came")
+            ADD_FAILURE() << command_
+                          << (Runs() ? " kept its title, or no game set-up came"
+                                     : " " + Ended() + " by itself: its game set-up never came")
                           << " (windows shown: " << Describe(Windows()) << ")";
             return std::nullopt;
         }
         Click(*setup, kAgainstTheComputer);
         const QRect side = kSidePanelOnly.translated(setup->place.topLeft());
         if (!WaitFor([&] { return Share(side, kSetupPanel) > 0.9; })) {
-            ADD_FAILURE() << command_ << (Runs() ? "'s game set-up did not answer a click"
-                                                 : " " + Ended() + " by itself after its title closed")
+            ADD_FAILURE() << command_
+                          << (Runs() ? "'s game set-up did not answer a click"
+                                     : " " + Ended() + " by itself after its title closed")
                           << " (windows shown: " << Describe(Windows()) << ")";
             return std::nullopt;
         }
@@ -449,8 +469,8 @@ protected:
     std::unique_ptr<GameRun> Run(const QStringList& options)
     {
         const std::optional<QStringList> line = ReadmeGameLine(options);
-        EXPECT_TRUE(line.has_value()) << "README.md shows no line \"build/stage/kavrolund "
-                                      << options.join(' ').toStdString() << "\"";
+        EXPECT_TRUE(line.has_value())
+            << "README.md shows no line \"build/stage/kavrolund " << options.join(' ').toStdString() << "\"";
         if (!line) return nullptr;
         auto run = std::make_unique<GameRun>(desktop_->Display(), kWindowManager);
         std::string why;
@@ -487,7 +507,8 @@ protected:
         std::optional<XWindow> scenario;
         ASSERT_TRUE(run->WaitFor([&] {
             for (const XWindow& w : run->Windows())
-                if (w.viewable && QString::fromStdString(w.name).trimmed() == "Scenario Settings") scenario = w;
+                if (w.viewable && QString::fromStdString(w.name).trimmed() == "Scenario Settings")
+                    scenario = w;
             return scenario.has_value();
         })) << "\"Start a New Game\" opened no scenario window (windows shown: "
             << Describe(run->Windows()) << ")";
@@ -515,10 +536,22 @@ std::string GameFromTheReadme<kWindowManager>::why_;
 class ReadmeGameUnderAWindowManager : public GameFromTheReadme<true> {};
 class ReadmeGameOnABareServer : public GameFromTheReadme<false> {};
 
-TEST_F(ReadmeGameUnderAWindowManager, TheGameStaysUpPastItsTitle) { TheGameStaysUp(); }
-TEST_F(ReadmeGameUnderAWindowManager, TheDeveloperRunStaysUpAndShowsItsToolBar) { TheDeveloperRunStaysUp(); }
-TEST_F(ReadmeGameOnABareServer, TheGameStaysUpPastItsTitle) { TheGameStaysUp(); }
-TEST_F(ReadmeGameOnABareServer, TheDeveloperRunStaysUpAndShowsItsToolBar) { TheDeveloperRunStaysUp(); }
+TEST_F(ReadmeGameUnderAWindowManager, TheGameStaysUpPastItsTitle)
+{
+    TheGameStaysUp();
+}
+TEST_F(ReadmeGameUnderAWindowManager, TheDeveloperRunStaysUpAndShowsItsToolBar)
+{
+    TheDeveloperRunStaysUp();
+}
+TEST_F(ReadmeGameOnABareServer, TheGameStaysUpPastItsTitle)
+{
+    TheGameStaysUp();
+}
+TEST_F(ReadmeGameOnABareServer, TheDeveloperRunStaysUpAndShowsItsToolBar)
+{
+    TheDeveloperRunStaysUp();
+}
 
 }  // namespace
 }  // namespace kav::test

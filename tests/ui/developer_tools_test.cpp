@@ -276,10 +276,11 @@ TEST(DeveloperTools, MoveTargetMovesThePickedTargetToTheClickOnTheLargeMap)
     ASSERT_NE(picked, 0) << "no target icon to be seen on the large map";
     const QPoint iconAt = w.FindWidget(frmKAV::imgTarget[picked])->mapTo(&w, QPoint(9, 9));
     QPoint spot;
-    const QRect view(w.FindWidget(frmKAV::picParent)->mapTo(&w, QPoint(0, 0)), w.FindWidget(frmKAV::picParent)->size());
+    QWidget* viewport = w.FindWidget(frmKAV::picParent);
+    const QRect view(viewport->mapTo(&w, QPoint(0, 0)), viewport->size());
     for (int y = view.top() + 20; y < view.bottom() && spot.isNull(); y += 17)
         for (int x = view.left() + 20; x < view.right() && spot.isNull(); x += 17)
-            if (w.childAt(x, y) == map && (QPoint(x, y) - iconAt).manhattanLength() > 120) spot = QPoint(x, y);
+            if (w.childAt(x, y) == map && (QPoint(x, y) - iconAt).manhattanLength() > 120) spot = {x, y};
     ASSERT_FALSE(spot.isNull()) << "no open spot on the large map";
 
     DeveloperGame::Click(w.FindWidget(frmKAV::imgTarget[picked]));
