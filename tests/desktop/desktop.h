@@ -34,8 +34,11 @@ public:
     // Starts the server and, when `windowManager`, openbox on it; on a failure, says why.
     bool Start(std::string& why, bool windowManager = true)
     {
-        // The server writes the number of a free display to its standard output.
-        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        // The server writes the number of a free display to its standard output. It stays as it
+        // is when its last program leaves (without a window manager, between two games of a
+        // test), rather than starting anew and refusing the next one meanwhile.
+        server_.start("Xvfb",
+                      {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
         if (!server_.waitForStarted(kPatienceMs))
             return Fail(why, "Xvfb did not start (scripts/setup test installs it)");
         QByteArray number;
