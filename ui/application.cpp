@@ -37,6 +37,12 @@ void SetUpApplication(QApplication& app)
     app.setFont(DesignFont("MS Sans Serif", 8.25));
     app.setStyle(new PicturesKeepTheirLook);
     app.setApplicationName("Kavrolund");
+    // The program ends only in the main window's unload handler, by the player's own exit: no
+    // window that opens or closes ends it. A developer run has no black screen behind its
+    // windows, so when the title closed it was the last window Qt counted (the game set-up,
+    // which opens over it, belongs to it) and Qt ended the program under the set-up.
+    app.setQuitOnLastWindowClosed(false);
+    app.setQuitLockEnabled(false);
     FollowWindowStacking(app);
 }
 

@@ -8,8 +8,9 @@
 
 namespace kav::ui {
 
-// Applies the game's look to the application (DejaVu fonts) and has it follow which of its
-// windows stands in front (window_stacking.h).
+// Applies the game's look to the application (DejaVu fonts), has it follow which of its windows
+// stands in front (window_stacking.h), and keeps it running whatever window closes: only the
+// main window's unload handler ends the program.
 void SetUpApplication(QApplication& app);
 
 // The faces the windows were designed with, drawn with the DejaVu faces every installation has:

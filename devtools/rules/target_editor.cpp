@@ -12,6 +12,7 @@
 #include "windows/display/map_labels.h"
 #include "windows/display/map_views.h"
 #include "windows/display/target_stepping.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 
@@ -45,6 +46,8 @@ void TargetEditor::Get_Target(int i)
 {
     if (!g_.Targets.IsValid(i)) return;
     index_ = i;
+    // The "move target" mode moves the target the editor shows.
+    Windows(g_).EditorTarget = static_cast<int16_t>(i);
     const Target& t = g_.Targets[i];
     window_.SetCaption(Caption, "Target #" + Str(i));
     window_.SetCaption(txtTName, t.Name.Trimmed());

@@ -25,8 +25,8 @@ public:
 
     // Opening: the type list filled, then the target TargetIndex names loaded.
     void Form_Load();
-    // Fills every control from target `index` (1..100), which the editor edits from now on; an
-    // index outside 1..100 loads nothing.
+    // Fills every control from target `index` (1..100), which the editor edits and the "move
+    // target" mode moves from now on; an index outside 1..100 loads nothing.
     void Get_Target(int index);
     // The target the editor edits, 0 before one is loaded.
     int Index() const { return index_; }

@@ -30,6 +30,7 @@
 #include <string>
 
 #include "ports/controls/setup_windows_controls.h"
+#include "tests/desktop/desktop.h"
 #include "tests/shots/shot_game.h"
 #include "tests/ui/started_window.h"
 #include "ui/controls/window_look.h"
@@ -43,65 +44,7 @@
 namespace kav::test {
 namespace {
 
-// Long enough for the window manager of a machine with every core busy.
-constexpr int kPatienceMs = 30000;
-
-// An X server and a window manager of the test's own, stopped with it.
-class Desktop {
-public:
-    ~Desktop()
-    {
-        for (QProcess* p : {&windowManager_, &server_}) {
-            if (p->state() == QProcess::NotRunning) continue;
-            p->terminate();
-            if (!p->waitForFinished(5000)) p->kill();
-            p->waitForFinished(5000);
-        }
-    }
-
-    // Starts both; on a failure, says why.
-    bool Start(std::string& why)
-    {
-        // The server writes the number of a free display to its standard output.
-        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-        if (!server_.waitForStarted(kPatienceMs)) return Fail(why, "Xvfb did not start (scripts/setup test installs it)");
-        QByteArray number;
-        while (!number.contains('\n') && server_.waitForReadyRead(kPatienceMs)) number += server_.readAllStandardOutput();
-        if (!number.contains('\n')) return Fail(why, "Xvfb named no display");
-        display_ = ":" + QString::fromLatin1(number.trimmed());
-        // The window manager runs its start-up command once it manages the screen.
-        const QString ready = QDir(folder_.path()).filePath("ready");
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", display_);
-        environment.insert("HOME", folder_.path());
-        windowManager_.setProcessEnvironment(environment);
-        windowManager_.start("openbox", {"--sm-disable", "--startup", "touch " + ready});
-        if (!windowManager_.waitForStarted(kPatienceMs))
-            return Fail(why, "openbox did not start (scripts/setup test installs it)");
-        QElapsedTimer waited;
-        waited.start();
-        while (!QFile::exists(ready)) {
-            if (waited.elapsed() > kPatienceMs || windowManager_.state() == QProcess::NotRunning)
-                return Fail(why, "openbox did not take the screen");
-            QThread::msleep(20);
-        }
-        return true;
-    }
-
-    QString Display() const { return display_; }
-
-private:
-    static bool Fail(std::string& why, const char* text)
-    {
-        why = text;
-        return false;
-    }
-
-    QTemporaryDir folder_;
-    QProcess server_;
-    QProcess windowManager_;
-    QString display_;
-};
+constexpr int kPatienceMs = Desktop::kPatienceMs;
 
 std::string Name(const QWidget* w) { return w ? w->objectName().toStdString() : "no window"; }
 

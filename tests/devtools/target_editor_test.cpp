@@ -10,6 +10,7 @@
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "tests/devtools/developer_run.h"
+#include "windows/display/map_clicks.h"
 #include "windows/display/target_stepping.h"
 #include "windows/display/window_state.h"
 
@@ -173,6 +174,23 @@ TEST_F(TargetEditorTest, SteppingWrapsAndOnlyNextCentresTheMap)
     g().TargetIndex = 101;
     editor.cmdNextT_Click();
     EXPECT_EQ(editor.Index(), 1);
+}
+
+// The "move target" mode moves the target the editor shows, also one it stepped to, whatever
+// loop ran over the targets since (the map areas' rebuild of every press on the large map).
+TEST_F(TargetEditorTest, TheMoveModeMovesTheTargetTheEditorShows)
+{
+    Use(3, KindCode::City, 700, 600);
+    Use(60, KindCode::Airfield, 900, 650);
+    Open(3);
+    editor.cmdNextT_Click();
+    ASSERT_EQ(editor.Index(), 60);
+    Windows(g()).MapClickMode = MapClickCode::MoveTarget;
+    g().TargetIndex = 101;
+    picMap_MouseDown(g(), 1, 500, 420);
+    EXPECT_EQ(g().Targets[60].X, 500);
+    EXPECT_EQ(g().Targets[60].Y, 420);
+    EXPECT_EQ(g().Targets[3].X, 700);
 }
 
 TEST_F(TargetEditorTest, SteppingWithoutTargetsEndsWhereItStarted)

@@ -1,15 +1,19 @@
 // The developers' tools on the real main window: a developer run shows the tool bar at its place
 // with its buttons and opens the logs, a normal run shows nothing and writes no log; the tool
 // bar's buttons act on the game, the unit editor opens on the side's first unit and the target
-// editor on a clicked target, with their controls at the places of their design.
+// editor on a clicked target, with their controls at the places of their design; in a game
+// started as the player starts it, the "move target" mode moves a target clicked on the large map.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "devtools/rules/frmTarget_controls.h"
@@ -17,16 +21,23 @@
 #include "devtools/ui/developer_tools.h"
 #include "devtools/ui/frmTarget.h"
 #include "devtools/ui/frmUBuilder.h"
+#include "opponent/computer_opponent.h"
 #include "ports/controls/frmKAV_controls.h"
+#include "ports/controls/setup_windows_controls.h"
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "tests/ui/manual_clock_in_use.h"
 #include "tests/ui/started_window.h"
+#include "ui/dialogs/frmGLevel.h"
+#include "ui/dialogs/frmPlayerSide.h"
+#include "ui/dialogs/game_dialogs.h"
 #include "windows/display/icon_clicks.h"
+#include "windows/display/map_click_codes.h"
 #include "windows/display/window_state.h"
 #include "windows/main/situation_display.h"
+#include "windows/panels/game_panels.h"
 
 namespace kav {
 namespace {
@@ -172,6 +183,113 @@ TEST(DeveloperTools, TheTargetEditorOpensOnAClickedCityAndWritesAsItIsTyped)
     QTest::mouseClick(editor->Control(frmTarget::cmdClose), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w.tools->TargetEditor(), nullptr);
+}
+
+// A developer run of the program as it starts: the real set-up, scenario window and boxes, the
+// situation display, the panels and the computer opponent, over a copy of the installation.
+struct DeveloperGame {
+    test::InstallationCopy install;
+    Game game;
+    ui::frmKAV window{game};
+    std::unique_ptr<ui::DeveloperTools> tools;
+    SituationDisplay display;
+    GamePanels panels;
+    ui::GameDialogs dialogs{game, &window};
+    ComputerOpponent opponent;
+
+    DeveloperGame()
+    {
+        game.LogLevel = LogLevelCode::Developer;
+        tools = ui::InstallDeveloperTools(window);
+        game.services.display = &display;
+        game.services.panels = &panels;
+        game.services.dialogs = &dialogs;
+        game.services.opponent = &opponent;
+        window.SetProcessEnd([] {});
+        window.Form_Load();
+    }
+    ~DeveloperGame()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    }
+
+    // A left click at `p` of the window `top`, on whatever the player sees there.
+    static void ClickAt(QWidget* top, QPoint p)
+    {
+        top->activateWindow();
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, p);
+    }
+    // A left click in the middle of `w`, which must be what the player sees there.
+    static void Click(QWidget* w)
+    {
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString() << " is not shown";
+        QWidget* top = w->window();
+        const QPoint p = w->mapTo(top, w->rect().center());
+        ASSERT_EQ(top->childAt(p), w) << w->objectName().toStdString() << " is covered";
+        ClickAt(top, p);
+    }
+
+    // Past the title, a new game against the computer on the British side, the scenario taken
+    // as it stands.
+    void StartGame()
+    {
+        QTest::keyClick(window.TitleWindow(), Qt::Key_Escape);
+        ui::frmPlayerSide* setup = dialogs.OpenPlayerSide();
+        ASSERT_NE(setup, nullptr);
+        Click(setup->Control(frmPlayerSide::imgPOption[1]));
+        Click(setup->Control(frmPlayerSide::imgside[SideCode::British]));
+        QTimer::singleShot(0, [] {
+            if (auto* scenario = qobject_cast<ui::frmGLevel*>(QApplication::activeModalWidget()))
+                Click(scenario->OkButton());
+        });
+        Click(setup->Control(frmPlayerSide::imgNGame[0]));
+        ASSERT_TRUE(window.isVisible());
+    }
+};
+
+// In the "move target" mode the developer picks a target by its icon on the large map and
+// moves it with a click on the open map: the press on the large map rebuilds the computer's
+// map areas first, which once took the pick away and moved nothing.
+TEST(DeveloperTools, MoveTargetMovesThePickedTargetToTheClickOnTheLargeMap)
+{
+    kav::test::ManualClockInUse clock;
+    DeveloperGame d;
+    ASSERT_NO_FATAL_FAILURE(d.StartGame());
+    Game& g = d.game;
+    ui::frmKAV& w = d.window;
+    DeveloperGame::Click(w.FindWidget(frmKAV::imgMMenu[CommandButton::Zoom]));
+    QWidget* map = w.FindWidget(frmKAV::picMap);
+    ASSERT_TRUE(map->isVisible()) << "the large map is not shown";
+    DeveloperGame::Click(w.FindWidget(frmKAV::Command1));
+    ASSERT_EQ(Windows(g).MapClickMode, MapClickCode::MoveTarget);
+
+    // A target whose icon the developer sees on the large map, and an open spot of the map
+    // well away from it.
+    int picked = 0;
+    for (int t = FirstTarget; t <= LastTarget && picked == 0; ++t) {
+        QWidget* icon = w.FindWidget(frmKAV::imgTarget[t]);
+        if (g.Targets[t].Kind == KindCode::None || !icon || !icon->isVisible()) continue;
+        if (w.childAt(icon->mapTo(&w, icon->rect().center())) == icon) picked = t;
+    }
+    ASSERT_NE(picked, 0) << "no target icon to be seen on the large map";
+    const QPoint iconAt = w.FindWidget(frmKAV::imgTarget[picked])->mapTo(&w, QPoint(9, 9));
+    QPoint spot;
+    QWidget* viewport = w.FindWidget(frmKAV::picParent);
+    const QRect view(viewport->mapTo(&w, QPoint(0, 0)), viewport->size());
+    for (int y = view.top() + 20; y < view.bottom() && spot.isNull(); y += 17)
+        for (int x = view.left() + 20; x < view.right() && spot.isNull(); x += 17)
+            if (w.childAt(x, y) == map && (QPoint(x, y) - iconAt).manhattanLength() > 120) spot = {x, y};
+    ASSERT_FALSE(spot.isNull()) << "no open spot on the large map";
+
+    DeveloperGame::Click(w.FindWidget(frmKAV::imgTarget[picked]));
+    DeveloperGame::ClickAt(&w, spot);
+    const QPoint onMap = map->mapFrom(&w, spot);
+    EXPECT_EQ(g.Targets[picked].X, onMap.x()) << "target " << picked << " did not move";
+    EXPECT_EQ(g.Targets[picked].Y, onMap.y());
+    EXPECT_EQ(w.FindWidget(frmKAV::imgTarget[picked])->pos(), onMap - QPoint(9, 9));
+    EXPECT_EQ(Windows(g).MapClickMode, MapClickCode::MoveTarget);  // the next pair of clicks moves again
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The game-setup window (see frmPlayerSide.h).
 #include "ui/dialogs/frmPlayerSide.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -204,6 +205,16 @@ void frmPlayerSide::keyPressEvent(QKeyEvent* event)
     if (!mainWindow_) return;
     QKeyEvent copy(event->type(), event->key(), mods, event->text());
     QCoreApplication::sendEvent(mainWindow_, &copy);
+}
+
+void frmPlayerSide::closeEvent(QCloseEvent* event)
+{
+    if (!event->spontaneous()) return;
+    // Closed alone, the set-up would leave the program running with no window of the game on
+    // the screen (with the black screen only, on a full screen): the player's close of the
+    // window the game stands in is his exit.
+    event->ignore();
+    if (mainWindow_) mainWindow_->close();
 }
 
 void frmPlayerSide::paintEvent(QPaintEvent*)

@@ -61,6 +61,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The desktop's close (the window has no frame: a key of the window manager) closes the
+    // main window, in whose place the set-up stands, and so ends the program as there.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* AddPanel(const char* name, QRect geometry);

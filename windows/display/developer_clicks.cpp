@@ -55,6 +55,7 @@ void NewAirfield(Game& g, float x, float y, bool overview)
     const int t = Found_Airfield(g, x, y);
     g.TargetIndex = static_cast<int16_t>(t);
     if (t > LastTarget) return;
+    Windows(g).EditorTarget = static_cast<int16_t>(t);
     PlaceIcons(g, t, x, y);
     if (!overview) Play_Sound(g, Sound::Teleprinter);
     g.services.developerTools->ShowTargetEditor(g, overview);
@@ -67,11 +68,11 @@ void MoveMission(Game& g, float x, float y)
     Place_Mission(g, g.SelectedMission, x, y);
 }
 
-// The target picked by the last icon click goes to the point; a TargetIndex that other code
-// left outside 1..100 moves nothing.
+// The target the editor or the last icon click picked goes to the point; with none picked yet
+// nothing moves.
 void MoveTarget(Game& g, float x, float y)
 {
-    const int t = g.TargetIndex;
+    const int t = Windows(g).EditorTarget;
     if (!g.Targets.IsValid(t)) return;
     Move_Target(g, t, x, y);
     PlaceIcons(g, t, x, y);
@@ -96,9 +97,13 @@ bool Developer_Target_Click(Game& g, int t)
     switch (Windows(g).MapClickMode) {
     case MapClickCode::TargetEditor:
         g.TargetIndex = static_cast<int16_t>(t);
+        Windows(g).EditorTarget = static_cast<int16_t>(t);
         g.services.developerTools->ShowTargetEditor(g, false);
         return true;
-    case MapClickCode::MoveTarget: g.TargetIndex = static_cast<int16_t>(t); return true;
+    case MapClickCode::MoveTarget:
+        g.TargetIndex = static_cast<int16_t>(t);
+        Windows(g).EditorTarget = static_cast<int16_t>(t);
+        return true;
     default: return false;
     }
 }

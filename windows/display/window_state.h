@@ -27,6 +27,12 @@ struct WindowState : InfoWindowState {
     // is sent.
     int16_t ChatSavedClickMode = 0;
     int16_t SelectedTarget = 0;    // the airfield or city selected in the information lists
+    // The target the developers' target editor and their "move target" mode work on: picked by
+    // a click on its icon in either mode, made by a click on the open map, or stepped to in the
+    // editor; 0 none. It is the tools' own: TargetIndex, which it used to be, is the counter of
+    // every loop over the targets, the map areas' rebuild at each press on the large map among
+    // them, and so never still names the target when the map is clicked.
+    int16_t EditorTarget = 0;
     int16_t InfoListKind = 0;      // 0 weather, 1 airfields, 2 cities, 3 units, 5 special events
     int16_t RaidPlanComplete = 0;  // -1 once the raid being planned has a squadron
     int16_t PlaneFilter = 0;       // the raid planner's aircraft filter: 0 all, 1..5 one type, 6 Pathfinders
