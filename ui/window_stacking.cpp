@@ -1,6 +1,8 @@
 // Which of the game's windows stands in front (see window_stacking.h).
 #include "ui/window_stacking.h"
 
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -36,30 +38,43 @@ bool OpensOverAnother(const QWidget* w)
     return type == Qt::Dialog || type == Qt::Tool || type == Qt::Sheet || type == Qt::Drawer;
 }
 
-// True when `window` belongs, directly or through the windows it belongs to, to `owner`.
-bool BelongsTo(const QWindow* window, const QWindow* owner)
+// Qt tells an X desktop whom a window belongs to only as it shows the window. A window that stays
+// on the screen while the window it belonged to closes is told its new owner here; otherwise the
+// desktop would go on keeping it with the closed window, whose id may by then name nothing.
+// No owner: the window belongs to nobody. Other desktops hear it from Qt alone.
+void TellTheDesktop(QWindow* window, const QWindow* owner)
 {
-    // The chain is short; the bound only guards against a chain someone else made circular.
-    for (int step = 0; window != nullptr && step < 64; ++step) {
-        if (window == owner) return true;
-        window = window->transientParent();
+    if (QGuiApplication::platformName() != "xcb" || !window->handle()) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (owner && owner->handle()) {
+        const auto ownerId = static_cast<xcb_window_t>(owner->winId());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32,
+                            1, &ownerId);
+    } else {
+        xcb_delete_property(connection, id, XCB_ATOM_WM_TRANSIENT_FOR);
     }
-    return false;
+    xcb_flush(connection);
 }
 
 class WindowStacking : public QObject {
 public:
-    void SetBackdrop(QWidget* backdrop) { backdrop_ = backdrop; }
+    void SetBackdrop(QWidget* backdrop)
+    {
+        backdrop_ = backdrop;
+        Retell();
+    }
 
-    // The window in front but `besides`; none that belongs to `besides`, which would close a
-    // circle of owners.
+    // The window in front but `besides`; none that was opened over `besides`, directly or
+    // through the windows it was opened over, which would close a circle of owners.
     QWidget* Front(const QWidget* besides = nullptr) const
     {
-        const QWindow* own = besides ? besides->windowHandle() : nullptr;
         for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
-            QWidget* w = *it;
+            QWidget* w = it->window;
             if (!w || w == besides || !w->isVisible()) continue;
-            if (own && BelongsTo(w->windowHandle(), own)) continue;
+            if (besides && OpenedOver(w, besides)) continue;
             return w;
         }
         return nullptr;
@@ -84,6 +99,7 @@ protected:
         switch (type) {
         case QEvent::Show:
             Shown(w);
+            Retell();
             break;
         case QEvent::WindowActivate:
             lastActive_ = w;
@@ -94,6 +110,8 @@ protected:
             // it, the toolkit counts the window it belonged to as active, and would not ask the
             // desktop to make that one active.
             if (OpensOverAnother(w) && w->windowHandle()) w->windowHandle()->setTransientParent(nullptr);
+            // The windows that belonged to it stay with none that has closed.
+            Retell();
             // The window the player had the keyboard in is gone: the window it leaves in front
             // gets it, whatever the desktop picks first.
             if (!lastActive_ || lastActive_ == w || !lastActive_->isVisible()) BringBack();
@@ -105,28 +123,90 @@ protected:
     }
 
 private:
-    // A box or small window belongs to the window in front as it opens, or to the black screen
-    // when no game window is shown; it is told before the desktop sees it.
+    // A game window, and the window it opened over (a box and a small window only).
+    struct Opened {
+        QPointer<QWidget> window;
+        QPointer<QWidget> openedOver;
+    };
+
+    // A box or small window opens over the window in front as it opens, or over the black
+    // screen when no game window is shown; it is told before the desktop sees it.
     void Shown(QWidget* w)
     {
-        if (OpensOverAnother(w) && w->windowHandle()) {
-            QWidget* owner = Front(w);
-            if (!owner && backdrop_ && backdrop_->isVisible()) owner = backdrop_;
-            w->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
-        }
         ToFront(w);
+        if (!OpensOverAnother(w) || !w->windowHandle()) return;
+        QWidget* over = Front(w);
+        if (!over && backdrop_ && backdrop_->isVisible()) over = backdrop_;
+        order_.back().openedOver = over;
+        w->windowHandle()->setTransientParent(over ? over->windowHandle() : nullptr);
+    }
+
+    // The window a shown box belongs to: the one it opened over while that is shown, else the
+    // shown window that one opened over, and so on; past the last, the black screen while there
+    // is one, else nobody. So a box stays with the set-up it opened over while the set-up is
+    // shown, goes to the black screen (or to nobody) while a game hides the set-up, and comes
+    // back to the set-up when the set-up is shown again.
+    QWidget* OwnerOf(const QWidget* w) const
+    {
+        // The chain is short; the bound only guards against windows opened over each other in
+        // a circle, which Front never picks.
+        for (int step = 0; step < 64; ++step) {
+            const Opened* entry = Find(w);
+            QWidget* over = entry ? entry->openedOver.data() : nullptr;
+            if (!over) break;
+            if (over->isVisible()) return over;
+            w = over;
+        }
+        return backdrop_ && backdrop_->isVisible() ? backdrop_.data() : nullptr;
+    }
+
+    // Every shown box belongs to the window OwnerOf gives, in the toolkit and on the desktop:
+    // never to a window that has closed.
+    void Retell()
+    {
+        // The toolkit sends events as it is told; the list may change under them.
+        std::vector<QPointer<QWidget>> shown;
+        for (const Opened& entry : order_) shown.push_back(entry.window);
+        for (const QPointer<QWidget>& w : shown) {
+            if (!w || !w->isVisible() || !OpensOverAnother(w) || !w->windowHandle()) continue;
+            QWidget* owner = OwnerOf(w);
+            QWindow* handle = owner ? owner->windowHandle() : nullptr;
+            if (w->windowHandle()->transientParent() == handle) continue;
+            w->windowHandle()->setTransientParent(handle);
+            TellTheDesktop(w->windowHandle(), handle);
+        }
+    }
+
+    // True when `w` was opened over `over`, directly or through the windows it was opened over.
+    bool OpenedOver(const QWidget* w, const QWidget* over) const
+    {
+        for (int step = 0; w != nullptr && step < 64; ++step) {
+            const Opened* entry = Find(w);
+            w = entry ? entry->openedOver.data() : nullptr;
+            if (w == over) return true;
+        }
+        return false;
+    }
+
+    const Opened* Find(const QWidget* w) const
+    {
+        for (const Opened& entry : order_)
+            if (entry.window == w) return &entry;
+        return nullptr;
     }
 
     void ToFront(QWidget* w)
     {
-        std::erase_if(order_, [w](const QPointer<QWidget>& o) { return o.isNull() || o == w; });
-        order_.emplace_back(w);
+        QPointer<QWidget> openedOver;
+        if (const Opened* entry = Find(w)) openedOver = entry->openedOver;
+        std::erase_if(order_, [w](const Opened& e) { return e.window.isNull() || e.window == w; });
+        order_.push_back({w, openedOver});
     }
 
     QPointer<QWidget> backdrop_;
     QPointer<QWidget> lastActive_;
     // The game's windows, the one shown or made active last at the end.
-    std::vector<QPointer<QWidget>> order_;
+    std::vector<Opened> order_;
 };
 
 // One for the application, deleted with it.

@@ -8,8 +8,14 @@
 // against the computer starts. Last, the window the game stands in is closed as the window manager
 // closes it, which ends the program.
 //
-// Everything is read from the X server, as the player sees it: the windows by name, map state and
-// place, the set-up's panels and the tool bar by the colours on the screen. The clicks go in
+// On the way the boxes the developer run opens over the set-up (the About box, the scenario
+// settings) must show their pictures on the screen, every window shown must belong to a window
+// that is shown too (never to the title that has closed), and the set-up and the main window must
+// have the sizes the game gives them, under a window manager as on the bare server.
+//
+// Everything is read from the X server, as the player sees it: the windows by name, map state,
+// place and owner, the set-up's panels, the boxes and the tool bar by the colours of the screen's
+// own pixels (what the server holds, read whole from the root window). The clicks go in
 // through the server's test extension (xdotool, which scripts/setup installs for the tests). Every
 // wait is for a condition, with the patience of a machine with every core busy (CTest label
 // realtime).
@@ -106,6 +112,7 @@ public:
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
         netWmName_ = Atom("_NET_WM_NAME");
         netWmPid_ = Atom("_NET_WM_PID");
+        clientLeader_ = Atom("WM_CLIENT_LEADER");
         protocols_ = Atom("WM_PROTOCOLS");
         deleteWindow_ = Atom("WM_DELETE_WINDOW");
         netCloseWindow_ = Atom("_NET_CLOSE_WINDOW");
@@ -130,6 +137,23 @@ public:
         for (const XWindow& w : Windows(pid))
             if (w.viewable && w.name == name && GameSized(w.place)) return w;
         return std::nullopt;
+    }
+
+    // The window `w` belongs to (its WM_TRANSIENT_FOR), XCB_NONE when it belongs to none.
+    xcb_window_t Owner(xcb_window_t w) { return WindowProperty(w, XCB_ATOM_WM_TRANSIENT_FOR); }
+    // The leader of the program's group of windows, which never shows: Qt names it as the owner
+    // of a box that belongs to no window.
+    xcb_window_t ClientLeader(xcb_window_t w) { return WindowProperty(w, clientLeader_); }
+    xcb_window_t Root() const { return root_; }
+
+    // A window that exists and is on the screen.
+    bool Viewable(xcb_window_t w)
+    {
+        xcb_get_window_attributes_reply_t* a =
+            xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, w), nullptr);
+        const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(a);
+        return viewable;
     }
 
     // The window that has the keyboard.
@@ -186,6 +210,17 @@ public:
     }
 
 private:
+    xcb_window_t WindowProperty(xcb_window_t w, xcb_atom_t property)
+    {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, w, property, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        xcb_window_t value = XCB_NONE;
+        if (reply && xcb_get_property_value_length(reply) == 4)
+            value = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+        free(reply);
+        return value;
+    }
+
     xcb_atom_t Atom(const char* name)
     {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
@@ -264,6 +299,7 @@ private:
     xcb_window_t root_ = XCB_NONE;
     xcb_atom_t netWmName_ = XCB_NONE;
     xcb_atom_t netWmPid_ = XCB_NONE;
+    xcb_atom_t clientLeader_ = XCB_NONE;
     xcb_atom_t protocols_ = XCB_NONE;
     xcb_atom_t deleteWindow_ = XCB_NONE;
     xcb_atom_t netCloseWindow_ = XCB_NONE;
@@ -272,11 +308,22 @@ private:
 // What the game shows, as the player sees it.
 constexpr uint32_t kSetupPanel = 0x2E3026;    // the set-up's panels, red 46, green 48, blue 38
 constexpr uint32_t kToolBarTitle = 0x004000;  // the tool bar's title strip, dark green
+constexpr uint32_t kBoxTitle = 0x9BB0B4;      // a box's neutral title strip, red 155, green 176, blue 180
+constexpr uint32_t kBlack = 0x000000;
+// The sizes the game gives its windows: the set-up fills the game's screen, the main window
+// stands at its normal size of 15360 x 11500 twips.
+constexpr QSize kSetupSize(1024, 768);
+constexpr QSize kMainWindowSize(1024, 766);
 // Where the player clicks on the set-up (its buttons' middles) and on the scenario window.
 constexpr QPoint kAgainstTheComputer(509, 305);
 constexpr QPoint kBritishSide(455, 395);
 constexpr QPoint kNewGame(573, 359);
 constexpr QPoint kScenarioOk(195, 222);
+constexpr QPoint kAbout(973, 18);
+constexpr QPoint kAboutOk(245, 206);
+// A box's title strip past its caption and before its close mark, and the size of the About box.
+constexpr QRect kBoxTitleStrip(200, 3, 160, 9);
+constexpr QSize kAboutSize(390, 235);
 // Strips of the set-up that only the side panel covers, and only the campaign panel.
 constexpr QRect kSidePanelOnly(391, 280, 8, 60);
 constexpr QRect kCampaignPanelOnly(328, 300, 20, 40);
@@ -388,6 +435,47 @@ public:
 
     void Close(const XWindow& w) { x_.Close(w, windowManager_); }
 
+    // The viewable window of the program named `name` (blanks around it aside) and, when given,
+    // of that size.
+    std::optional<XWindow> Named(const std::string& name, std::optional<QSize> size = std::nullopt)
+    {
+        for (const XWindow& w : Windows())
+            if (w.viewable && QString::fromStdString(w.name).trimmed().toStdString() == name &&
+                (!size || w.place.size() == *size))
+                return w;
+        return std::nullopt;
+    }
+
+    // The box `what` comes to show its picture on the screen: its title strip in its colour, and
+    // not a black rectangle.
+    void ExpectTheBoxShown(const XWindow& box, const char* what)
+    {
+        double title = 0.0, black = 1.0;
+        const bool shown = WaitFor([&] {
+            title = Share(kBoxTitleStrip.translated(box.place.topLeft()), kBoxTitle);
+            black = Share(box.place, kBlack);
+            return title > 0.9 && black < 0.2;
+        });
+        EXPECT_TRUE(shown)
+            << what << " is not on the screen as the game paints it: " << int(black * 100)
+            << " % of its area is black, " << int(title * 100) << " % of its title strip in the strip's colour";
+    }
+
+    // Every window of the program on the screen belongs to a window on the screen, or to none (the
+    // group's leader, which Qt names for a box with no owner, stands for none): the desktop keeps a
+    // window with the one it belongs to, and one that has closed is no window to keep it with.
+    void ExpectNoWindowBelongsToAClosedOne(const char* when)
+    {
+        for (const XWindow& w : Windows()) {
+            if (!w.viewable) continue;
+            const xcb_window_t owner = x_.Owner(w.id);
+            if (owner == XCB_NONE || owner == x_.Root() || owner == x_.ClientLeader(w.id)) continue;
+            EXPECT_TRUE(x_.Viewable(owner))
+                << when << ", the window \"" << w.name << "\" " << w.place.width() << "x" << w.place.height()
+                << " belongs to a window that is not on the screen (windows shown: " << Describe(Windows()) << ")";
+        }
+    }
+
     void Input(const QStringList& arguments)
     {
         QProcess xdotool;
@@ -424,6 +512,8 @@ public:
             return std::nullopt;
         }
         EXPECT_TRUE(Runs()) << command_ << " " << Ended();
+        EXPECT_EQ(setup->place.size(), kSetupSize) << "the game set-up";
+        ExpectNoWindowBelongsToAClosedOne("after the title closed");
         return setup;
     }
 
@@ -499,19 +589,25 @@ protected:
         if (!run) return;
         const std::optional<XWindow> setup = run->PastTheTitle();
         if (!setup) return;
+        run->Click(*setup, kAbout);
+        std::optional<XWindow> about;
+        ASSERT_TRUE(run->WaitFor([&] { return (about = run->Named("Kavrolund", kAboutSize)).has_value(); }))
+            << "the About button opened no About box (windows shown: " << Describe(run->Windows()) << ")";
+        run->ExpectTheBoxShown(*about, "the About box over the set-up");
+        run->ExpectNoWindowBelongsToAClosedOne("with the About box open");
+        run->Click(*about, kAboutOk);
+        ASSERT_TRUE(run->WaitFor([&] { return !run->Named("Kavrolund", kAboutSize); }))
+            << "the About box's OK did not close it";
         run->Click(*setup, kBritishSide);
         const QRect campaign = kCampaignPanelOnly.translated(setup->place.topLeft());
         ASSERT_TRUE(run->WaitFor([&] { return run->Share(campaign, kSetupPanel) > 0.9; }))
             << "choosing the British side showed no campaign panel";
         run->Click(*setup, kNewGame);
         std::optional<XWindow> scenario;
-        ASSERT_TRUE(run->WaitFor([&] {
-            for (const XWindow& w : run->Windows())
-                if (w.viewable && QString::fromStdString(w.name).trimmed() == "Scenario Settings")
-                    scenario = w;
-            return scenario.has_value();
-        })) << "\"Start a New Game\" opened no scenario window (windows shown: "
-            << Describe(run->Windows()) << ")";
+        ASSERT_TRUE(run->WaitFor([&] { return (scenario = run->Named("Scenario Settings")).has_value(); }))
+            << "\"Start a New Game\" opened no scenario window (windows shown: " << Describe(run->Windows()) << ")";
+        run->ExpectTheBoxShown(*scenario, "the scenario settings over the set-up");
+        run->ExpectNoWindowBelongsToAClosedOne("with the scenario settings open");
         run->Click(*scenario, kScenarioOk);
         std::optional<XWindow> main;
         const bool toolBar = run->WaitFor([&] {
@@ -521,6 +617,9 @@ protected:
         ASSERT_TRUE(toolBar) << (main ? "the main window shows no developer tool bar"
                                       : "no main window came after the scenario window")
                              << " (windows shown: " << Describe(run->Windows()) << ")";
+        EXPECT_EQ(main->place, QRect(setup->place.topLeft(), kMainWindowSize))
+            << "the main window stands elsewhere or at another size than where the set-up stood";
+        run->ExpectNoWindowBelongsToAClosedOne("with the main window shown");
         run->ClosingEndsTheProgram(*main, "main window");
     }
 

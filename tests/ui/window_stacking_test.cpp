@@ -197,6 +197,40 @@ TEST_F(WindowStacking, WindowsNeverOwnEachOtherInACircle)
     EXPECT_EQ(Owner(*about), setup.windowHandle());
 }
 
+// A window never belongs to a window that has closed. The set-up opens over the title, which then
+// closes; a box opened over the set-up stays open while a game hides the set-up, and the set-up
+// comes back. Each belongs meanwhile to the shown window its owner had opened over, else to the
+// black screen, or, in a developer run, which has no black screen, to nobody; the box belongs to
+// the set-up again once the set-up is shown.
+TEST_F(WindowStacking, AWindowNeverBelongsToOneThatHasClosed)
+{
+    for (const bool developerRun : {false, true}) {
+        SCOPED_TRACE(developerRun ? "a developer run" : "a run on the black screen");
+        if (developerRun) mode.Restore_DisplayMode();
+        QWindow* nobody = developerRun ? nullptr : mode.Backdrop()->windowHandle();
+        QWidget title{nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint};
+        title.setWindowTitle("title");
+        title.show();
+        Settle();
+        ShowSetup();
+        ASSERT_EQ(Owner(setup), title.windowHandle());
+        title.close();
+        Settle();
+        EXPECT_EQ(Owner(setup), nobody) << "the set-up belongs to the closed title";
+
+        std::unique_ptr<QDialog> about = Box("About box");
+        about->show();
+        ClickOn(*about);
+        ShowMain();
+        EXPECT_EQ(Owner(*about), nobody) << "the About box belongs to the hidden set-up";
+        ShowSetup();
+        EXPECT_EQ(Owner(*about), setup.windowHandle());
+        EXPECT_EQ(Owner(setup), nobody) << "the set-up belongs to the hidden main window";
+        about->close();
+        setup.hide();
+    }
+}
+
 // A drop-down list is never the window in front: a box that opens while the player has a list
 // open (the night goes on under the main window's lists) belongs to the window under the list,
 // and closing the list and the box gives that window back.
