@@ -35,7 +35,7 @@ TEST(GetFileName, GivesTheNameBetweenTheLastSeparatorAndTheFirstDot)
 
 TEST(FileExists, IsTrueOnlyForAFileThatCanBeRead)
 {
-    const auto dir = std::filesystem::path(testing::TempDir()) / "file_exists_test";
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "file_exists_test";
     std::filesystem::create_directories(dir);
     const auto file = dir / "week12.btl";
     std::ofstream(file) << "x";
@@ -59,7 +59,7 @@ TEST(ShellHelpers, AskTheDesktopAndReportOnlyAHelpFileThatWillNotOpen)
     fakes.platform.computerName = "";
     EXPECT_EQ(Get_Computer_Name(*g), "");
 
-    const auto dir = std::filesystem::path(testing::TempDir()) / "load_document_test";
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "load_document_test";
     std::filesystem::create_directories(dir / "Help");
     std::ofstream(dir / "Help" / "KAV Help.html") << "<html></html>";
     fakes.platform.installationFolder = dir.string();

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 fs::path FreshFolder(const char* name)
 {
-    const fs::path dir = fs::path(testing::TempDir()) / name;
+    const fs::path dir = fs::path(::testing::TempDir()) / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

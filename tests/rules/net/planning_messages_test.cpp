@@ -17,10 +17,10 @@ namespace {
 
 std::string Text(const NetMessage& m) { return m.Finish(); }
 
-constexpr int kSquadron = 40;      // a British squadron
+constexpr int kPlannedSquadron = 40;      // a British squadron
 constexpr int kOtherSquadron = 41;
-constexpr int kGruppe = 5;         // a German Gruppe
-constexpr int kRaid = 31;
+constexpr int kPlannedGruppe = 5;         // a German Gruppe
+constexpr int kPlannedRaid = 31;
 
 class PlanningMessages : public NetworkPairFixture {
 protected:
@@ -110,23 +110,23 @@ TEST_F(PlanningMessages, AStatusChangeTakesTheSquadronOutOfItsRaidWhateverTheSta
                           Case{"recovery", StatusCode::Recovery}}) {
         SCOPED_TRACE(c.label);
         for (int m : H().Missions.Indices()) H().Missions[m] = Mission{};
-        PlanRaid(H(), kRaid, {{kSquadron, 12}, {kOtherSquadron, 8}});
-        HostTakes(Text(NetMessage(MessageCode::UnitStatus).Number(kSquadron).Number(c.status)));
-        EXPECT_EQ(H().Units[kSquadron].Status, c.status);
-        EXPECT_EQ(H().Units[kSquadron].Mission, 0);
-        EXPECT_EQ(H().Missions[kRaid].Aircraft, 8);
-        EXPECT_EQ(H().Missions[kRaid].Squadrons, 1);
+        PlanRaid(H(), kPlannedRaid, {{kPlannedSquadron, 12}, {kOtherSquadron, 8}});
+        HostTakes(Text(NetMessage(MessageCode::UnitStatus).Number(kPlannedSquadron).Number(c.status)));
+        EXPECT_EQ(H().Units[kPlannedSquadron].Status, c.status);
+        EXPECT_EQ(H().Units[kPlannedSquadron].Mission, 0);
+        EXPECT_EQ(H().Missions[kPlannedRaid].Aircraft, 8);
+        EXPECT_EQ(H().Missions[kPlannedRaid].Squadrons, 1);
     }
 }
 
 TEST_F(PlanningMessages, ARaidLeftWithoutSquadronsIsClearedAndItsPointsGoBack)
 {
-    PlanRaid(H(), kRaid, {{kSquadron, 12}});
+    PlanRaid(H(), kPlannedRaid, {{kPlannedSquadron, 12}});
     H().BritishCP = 5;
-    HostTakes(Text(NetMessage(MessageCode::UnitStatus).Number(kSquadron).Number(StatusCode::Rest)));
-    EXPECT_EQ(H().Missions[kRaid].Activity, 0);
-    EXPECT_EQ(H().Missions[kRaid].Squadrons, 0);
-    EXPECT_EQ(H().Units[kSquadron].Mission, 0);
+    HostTakes(Text(NetMessage(MessageCode::UnitStatus).Number(kPlannedSquadron).Number(StatusCode::Rest)));
+    EXPECT_EQ(H().Missions[kPlannedRaid].Activity, 0);
+    EXPECT_EQ(H().Missions[kPlannedRaid].Squadrons, 0);
+    EXPECT_EQ(H().Units[kPlannedSquadron].Mission, 0);
     EXPECT_EQ(H().BritishCP, 7);
     // The German player's label goes on showing his own points, not the British side's.
     EXPECT_EQ(host.fakes.notifications.calls.CountStartingWith("CommandPointsChanged"), 0);
@@ -134,27 +134,27 @@ TEST_F(PlanningMessages, ARaidLeftWithoutSquadronsIsClearedAndItsPointsGoBack)
 
 TEST_F(PlanningMessages, AirfieldAssignMovesAGruppeAndRefusesToUnbaseAGruppeWithoutAirfield)
 {
-    H().Units[kGruppe].BaseAirfield = 12;
-    H().Targets[12].StationedUnit = kGruppe;
-    HostTakes(Text(NetMessage(MessageCode::AirfieldAssign).BareNumber(1).Number(kGruppe).Number(15)));
+    H().Units[kPlannedGruppe].BaseAirfield = 12;
+    H().Targets[12].StationedUnit = kPlannedGruppe;
+    HostTakes(Text(NetMessage(MessageCode::AirfieldAssign).BareNumber(1).Number(kPlannedGruppe).Number(15)));
     EXPECT_EQ(H().Targets[12].StationedUnit, 0);
-    EXPECT_EQ(H().Targets[15].StationedUnit, kGruppe);
-    EXPECT_EQ(H().Units[kGruppe].BaseAirfield, 15);
+    EXPECT_EQ(H().Targets[15].StationedUnit, kPlannedGruppe);
+    EXPECT_EQ(H().Units[kPlannedGruppe].BaseAirfield, 15);
     EXPECT_TRUE(host.fakes.notifications.calls.Contains("AirfieldsChanged"));
 
-    HostTakes(Text(NetMessage(MessageCode::AirfieldAssign).BareNumber(2).Number(kGruppe)));
+    HostTakes(Text(NetMessage(MessageCode::AirfieldAssign).BareNumber(2).Number(kPlannedGruppe)));
     EXPECT_EQ(H().Targets[15].StationedUnit, 0);
-    EXPECT_EQ(H().Units[kGruppe].BaseAirfield, 0);
+    EXPECT_EQ(H().Units[kPlannedGruppe].BaseAirfield, 0);
 
     const GameState before = H();
-    const std::string refusal = host.Receive(Text(NetMessage(MessageCode::AirfieldAssign).BareNumber(2).Number(kGruppe)));
+    const std::string refusal = host.Receive(Text(NetMessage(MessageCode::AirfieldAssign).BareNumber(2).Number(kPlannedGruppe)));
     EXPECT_NE(refusal.find("no airfield"), std::string::npos) << refusal;
     EXPECT_TRUE(SameState(before, H()));
 }
 
 TEST_F(PlanningMessages, ReplacementsFillASlotFromItsPoolAndKeepTheUnitWithinItsLimits)
 {
-    Unit& u = H().Units[kGruppe];
+    Unit& u = H().Units[kPlannedGruppe];
     u.Side = SideCode::German;
     u.SlotType2 = 30;
     u.Ready2 = 5;
@@ -162,7 +162,7 @@ TEST_F(PlanningMessages, ReplacementsFillASlotFromItsPoolAndKeepTheUnitWithinIts
     *H().ReplacementPool(FamilyCode::Bf110) = 9;
     auto replacement = [](int slot, int type, int pool, int oldPool, int added) {
         return Text(NetMessage(MessageCode::UnitReplacement)
-                        .Number(kGruppe).Number(slot).Number(type).Number(pool).Number(70).Number(80).Number(oldPool)
+                        .Number(kPlannedGruppe).Number(slot).Number(type).Number(pool).Number(70).Number(80).Number(oldPool)
                         .Number(added));
     };
     HostTakes(replacement(2, 0, FamilyCode::Bf110, 0, 1));
@@ -193,47 +193,47 @@ TEST_F(PlanningMessages, ReplacementsFillASlotFromItsPoolAndKeepTheUnitWithinIts
 
 TEST_F(PlanningMessages, TheRaidPlannersMessagesRebuildTheRaidOnTheOtherComputer)
 {
-    PlanRaid(H(), kRaid, {{kSquadron, 12}});
+    PlanRaid(H(), kPlannedRaid, {{kPlannedSquadron, 12}});
     H().AircraftTypes.Writable()[H().Units[kOtherSquadron].SlotType1].RANGE = 1000;  // it can fly any route here
     H().Units[kOtherSquadron].Ready1 = 9;
     H().Units[kOtherSquadron].Status = StatusCode::Alert;
 
-    HostTakes(Text(NetMessage(MessageCode::RaidWaypoint).Number(13).Number(410.0f).Number(230.0f).Number(kRaid)));
-    EXPECT_EQ(H().Missions[kRaid].Waypoints[RoutePoint::R1], (Waypoint{410.0f, 230.0f}));
+    HostTakes(Text(NetMessage(MessageCode::RaidWaypoint).Number(13).Number(410.0f).Number(230.0f).Number(kPlannedRaid)));
+    EXPECT_EQ(H().Missions[kPlannedRaid].Waypoints[RoutePoint::R1], (Waypoint{410.0f, 230.0f}));
 
-    const Mission raidBefore = H().Missions[kRaid];
-    HostTakes(Text(NetMessage(MessageCode::RaidAddUnit).Number(kRaid).BareNumber(0).BareNumber(0).Number(kOtherSquadron)));
-    EXPECT_EQ(H().Missions[kRaid].Aircraft, 21);
-    EXPECT_EQ(H().Missions[kRaid].Squadrons, 2);
+    const Mission raidBefore = H().Missions[kPlannedRaid];
+    HostTakes(Text(NetMessage(MessageCode::RaidAddUnit).Number(kPlannedRaid).BareNumber(0).BareNumber(0).Number(kOtherSquadron)));
+    EXPECT_EQ(H().Missions[kPlannedRaid].Aircraft, 21);
+    EXPECT_EQ(H().Missions[kPlannedRaid].Squadrons, 2);
     EXPECT_EQ(H().Units[kOtherSquadron].Status, StatusCode::Committed);
-    HostTakes(Text(NetMessage(MessageCode::RaidRemoveUnit).Number(kRaid).BareNumber(0).BareNumber(0).Number(kOtherSquadron)));
-    EXPECT_EQ(H().Missions[kRaid], raidBefore);
+    HostTakes(Text(NetMessage(MessageCode::RaidRemoveUnit).Number(kPlannedRaid).BareNumber(0).BareNumber(0).Number(kOtherSquadron)));
+    EXPECT_EQ(H().Missions[kPlannedRaid], raidBefore);
     EXPECT_EQ(H().Units[kOtherSquadron].Status, StatusCode::Alert);
     EXPECT_EQ(H().Units[kOtherSquadron].Mission, 0);
 
     // Re-aimed, the raid keeps its squadrons and their aircraft.
-    HostTakes(Text(NetMessage(MessageCode::RaidAddUnit).Number(kRaid).BareNumber(0).BareNumber(0).Number(kOtherSquadron)));
-    HostTakes(Text(NetMessage(MessageCode::RaidTarget).Number(kRaid).Number(30)));
-    EXPECT_EQ(H().Missions[kRaid].Target, 30);
-    EXPECT_EQ(H().Missions[kRaid].Aircraft, 21);
-    EXPECT_EQ(H().Missions[kRaid].Squadrons, 2);
+    HostTakes(Text(NetMessage(MessageCode::RaidAddUnit).Number(kPlannedRaid).BareNumber(0).BareNumber(0).Number(kOtherSquadron)));
+    HostTakes(Text(NetMessage(MessageCode::RaidTarget).Number(kPlannedRaid).Number(30)));
+    EXPECT_EQ(H().Missions[kPlannedRaid].Target, 30);
+    EXPECT_EQ(H().Missions[kPlannedRaid].Aircraft, 21);
+    EXPECT_EQ(H().Missions[kPlannedRaid].Squadrons, 2);
 
-    HostTakes(Text(NetMessage(MessageCode::RaidTakeoff).Number(kRaid).BareNumber(0).BareNumber(0).Number(9)));
-    EXPECT_EQ(H().Missions[kRaid].TakeoffPulse, 9);
+    HostTakes(Text(NetMessage(MessageCode::RaidTakeoff).Number(kPlannedRaid).BareNumber(0).BareNumber(0).Number(9)));
+    EXPECT_EQ(H().Missions[kPlannedRaid].TakeoffPulse, 9);
 
     H().BritishCP = 3;
-    HostTakes(Text(NetMessage(MessageCode::RaidCancel).Number(kRaid)));
-    EXPECT_EQ(H().Missions[kRaid].Activity, 0);
-    EXPECT_EQ(H().Units[kSquadron].Mission, 0);
-    EXPECT_EQ(H().Units[kSquadron].Status, StatusCode::Alert) << "as the cancelling computer leaves it";
+    HostTakes(Text(NetMessage(MessageCode::RaidCancel).Number(kPlannedRaid)));
+    EXPECT_EQ(H().Missions[kPlannedRaid].Activity, 0);
+    EXPECT_EQ(H().Units[kPlannedSquadron].Mission, 0);
+    EXPECT_EQ(H().Units[kPlannedSquadron].Status, StatusCode::Alert) << "as the cancelling computer leaves it";
     EXPECT_EQ(H().BritishCP, 5);
 
     HostTakes(Text(NetMessage(MessageCode::RaidKind)
-                       .Number(kRaid).Number(2).BareNumber(0).BareNumber(0).BareNumber(0).BareNumber(0)
+                       .Number(kPlannedRaid).Number(2).BareNumber(0).BareNumber(0).BareNumber(0).BareNumber(0)
                        .BareNumber(0).BareNumber(0).BareNumber(0).BareNumber(0).BareNumber(0).BareNumber(0)
                        .Text("Mine laying")));
-    EXPECT_EQ(H().Missions[kRaid].MissionType, 2);
-    EXPECT_EQ(H().Missions[kRaid].Name, "Mine laying");
+    EXPECT_EQ(H().Missions[kPlannedRaid].MissionType, 2);
+    EXPECT_EQ(H().Missions[kPlannedRaid].Name, "Mine laying");
 }
 
 TEST_F(PlanningMessages, TheWeeksCommandsSetTheirValuesOnlyWhereTheyBelong)

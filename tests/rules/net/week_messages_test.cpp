@@ -12,7 +12,7 @@
 namespace kav::testing {
 namespace {
 
-std::string Text(const NetMessage& m) { return m.Finish(); }
+std::string WeekText(const NetMessage& m) { return m.Finish(); }
 
 class WeekMessages : public NetworkPairFixture {
 protected:
@@ -35,7 +35,7 @@ protected:
 
     static std::string Result(int entry, int raid)
     {
-        return Text(NetMessage(MessageCode::MissionResultRecord)
+        return WeekText(NetMessage(MessageCode::MissionResultRecord)
                         .Number(entry).Number(raid).Number(100 + entry).Number(1).Number(20).Number(60).Number(2)
                         .Number(3).Number(4).Number(5));
     }
@@ -43,7 +43,7 @@ protected:
     // The host's week results; `tallies` fills the 32-bit fields 1-4, 8-10 and 15.
     static std::string WeekResults(int32_t tallies, int sorties, int rafToday, int lostTonight, int dispatched)
     {
-        return Text(NetMessage(MessageCode::WeekResults)
+        return WeekText(NetMessage(MessageCode::WeekResults)
                         .Number(int64_t{sorties}).Number(int64_t{tallies}).Number(int64_t{tallies}).Number(int64_t{tallies})
                         .Number(12).Number(dispatched).Number(-3).Number(int64_t{tallies}).Number(int64_t{tallies})
                         .Number(int64_t{tallies}).Number(rafToday).Number(lostTonight).Text("T1").Text("T2")
@@ -71,7 +71,7 @@ TEST_F(WeekMessages, MissionResultsFollowTheEntryNumbersAndALowerOneCutsTheList)
 // the night below 0: the client takes them as the host sent them.
 TEST_F(WeekMessages, ARaidsDamagedTalliesBelowZeroArrive)
 {
-    ClientTakes(Text(NetMessage(MessageCode::MissionResultRecord)
+    ClientTakes(WeekText(NetMessage(MessageCode::MissionResultRecord)
                          .Number(1).Number(31).Number(195).Number(1).Number(28).Number(316).Number(-1)
                          .Number(0).Number(-2).Number(11)));
     EXPECT_EQ(C().MissionResults[1].GermanDamaged, -1);
@@ -88,12 +88,12 @@ TEST_F(WeekMessages, TheUnitsTakeTheHostsRecoveryAndForgetTonightsDamage)
     NetMessage counts(MessageCode::UnitAircraft);
     counts.Number(7);
     for (int n : {9, 1, 8, 2, 7, 3, 0, 0}) counts.Number(n);
-    ClientTakes(Text(counts));
+    ClientTakes(WeekText(counts));
     EXPECT_EQ((std::array<int16_t, 8>{u.Ready1, u.Repair1, u.Ready2, u.Repair2, u.Ready3, u.Repair3, u.Ready4, u.Repair4}),
               (std::array<int16_t, 8>{9, 1, 8, 2, 7, 3, 0, 0}));
     EXPECT_EQ((std::array<int16_t, 4>{u.Damaged1, u.Damaged2, u.Damaged3, u.Damaged4}), (std::array<int16_t, 4>{}));
 
-    ClientTakes(Text(NetMessage(MessageCode::UnitRecord)
+    ClientTakes(WeekText(NetMessage(MessageCode::UnitRecord)
                          .Number(7).Number(66).Number(77).Number(2).Number(31).Number(12).Number(140).Number(30).Number(50)
                          .Number(StatusCode::Rest)));
     EXPECT_EQ(u.Experience, 66);
@@ -101,7 +101,7 @@ TEST_F(WeekMessages, TheUnitsTakeTheHostsRecoveryAndForgetTonightsDamage)
     EXPECT_EQ(u.TotalLosses, 12.0f);
     EXPECT_EQ(u.Status, StatusCode::Rest);
 
-    ClientTakes(Text(NetMessage(MessageCode::UnitRecovered).Number(7)));
+    ClientTakes(WeekText(NetMessage(MessageCode::UnitRecovered).Number(7)));
     EXPECT_EQ(u.KillsTonight, 0);
     EXPECT_EQ(u.Mission, 0);
     EXPECT_EQ(u.TotalAircraft, 30) << "recounted by the limits";
@@ -111,12 +111,12 @@ TEST_F(WeekMessages, AnAceIsAnnouncedOnlyToThePlayerOfItsSide)
 {
     C().Units[7].Side = SideCode::German;
     C().Units[7].Name = "II./NJG 1";
-    ClientTakes(Text(NetMessage(MessageCode::UnitAces).Number(7).Number(3)));
+    ClientTakes(WeekText(NetMessage(MessageCode::UnitAces).Number(7).Number(3)));
     EXPECT_EQ(C().Units[7].Aces, 3);
     EXPECT_TRUE(client.fakes.dialogs.notices.empty()) << "a British computer";
 
     C().PlayerSide = SideCode::German;
-    ClientTakes(Text(NetMessage(MessageCode::UnitAces).Number(7).Number(4)));
+    ClientTakes(WeekText(NetMessage(MessageCode::UnitAces).Number(7).Number(4)));
     ASSERT_EQ(client.fakes.dialogs.notices.size(), 1u);
     const NoticeBox& notice = client.fakes.dialogs.notices.front();
     EXPECT_EQ(notice.text, " A new ace joins the ranks of II./NJG 1");
@@ -180,11 +180,11 @@ TEST_F(WeekMessages, AQuietNightsResultsWriteTheShortSummary)
 
 TEST_F(WeekMessages, TheRaidTargetsAndDieTalliesOfTheWeekArriveWhole)
 {
-    ClientTakes(Text(NetMessage(MessageCode::WeekRaidTargets).Number(12).Number(20).Number(0).Number(31)));
+    ClientTakes(WeekText(NetMessage(MessageCode::WeekRaidTargets).Number(12).Number(20).Number(0).Number(31)));
     EXPECT_EQ(C().WeekSummaries[12].Raid31Target, 20);
     EXPECT_EQ(C().WeekSummaries[12].Raid32Target, 0);
     EXPECT_EQ(C().WeekSummaries[12].Raid33Target, 31);
-    ClientTakes(Text(NetMessage(MessageCode::BombingDieTallies).Number(11).Number(40).Number(3).Number(9)));
+    ClientTakes(WeekText(NetMessage(MessageCode::BombingDieTallies).Number(11).Number(40).Number(3).Number(9)));
     EXPECT_EQ((std::array<int16_t, 4>{C().MainForceDieCount, C().MainForceDieSum, C().OtherRaidDieCount, C().OtherRaidDieSum}),
               (std::array<int16_t, 4>{11, 40, 3, 9}));
 }

@@ -18,9 +18,9 @@
 namespace kav::testing {
 namespace {
 
-constexpr int kRaid = 31;
-constexpr int kCity = 7;
-constexpr int kAirfield = 60;
+constexpr int kBombingRaid = 31;
+constexpr int kBombedCity = 7;
+constexpr int kBombedAirfield = 60;
 constexpr int kHeavy = 10;   // one ton an aircraft at any range
 constexpr int kMarker = 11;  // a Pathfinder type that carries no bombs
 const std::string kPlusLine(46, '+');
@@ -46,27 +46,27 @@ protected:
         Type(kHeavy, 60, 30, 1.0f, 1.0f);
         Type(kMarker, 60, 30, 0.0f, 0.0f);
 
-        Target& city = g->Targets[kCity];
+        Target& city = g->Targets[kBombedCity];
         city.Name = "Essen";
         city.Kind = KindCode::City;
         city.InitialSize = 2000;
         city.CurrentSize = 2000;
         city.X = 400;
         city.Y = 220;
-        Target& field = g->Targets[kAirfield];
+        Target& field = g->Targets[kBombedAirfield];
         field.Name = "Venlo";
         field.Kind = KindCode::Airfield;
         field.Condition = 100;
 
-        Mission& m = g->Missions[kRaid];
+        Mission& m = g->Missions[kBombingRaid];
         m.Side = SideCode::British;
         m.Name = "A";
         m.MissionType = TypeCode::MainForce;
-        m.Target = kCity;
+        m.Target = kBombedCity;
         m.Endurance = 30;
     }
 
-    Mission& Raid() { return g->Missions[kRaid]; }
+    Mission& Raid() { return g->Missions[kBombingRaid]; }
 
     // The dice hand out exactly these values; DiceLeft tells how many were not drawn.
     void Script(std::vector<double> values) { script_ = ScriptDice(*g, std::move(values)); }
@@ -94,7 +94,7 @@ protected:
         s.Experience = 100;
         s.ArrivalTurn = 1;
         s.DepartureTurn = 44;
-        s.Mission = kRaid;
+        s.Mission = kBombingRaid;
         Raid().Aircraft = static_cast<int16_t>(Raid().Aircraft + ready);
         return s;
     }
@@ -102,7 +102,7 @@ protected:
     void Bomb(std::vector<double> values)
     {
         Script(std::move(values));
-        Bombing_Results(*g, kRaid);
+        Bombing_Results(*g, kBombingRaid);
     }
 
     // The night's message lines, oldest first.
@@ -154,7 +154,7 @@ TEST_F(Bombing, BombLoadFollowsTheRouteLength)
     for (const Case& c : cases) {
         Squadron(40, 10, c.type);
         Raid().Endurance = static_cast<int16_t>(c.endurance);
-        EXPECT_EQ(Raid_Bomb_Load(*g, kRaid, kLoadReady), c.expected) << "type " << c.type << ", route " << c.endurance;
+        EXPECT_EQ(Raid_Bomb_Load(*g, kBombingRaid, kLoadReady), c.expected) << "type " << c.type << ", route " << c.endurance;
     }
 }
 
@@ -163,7 +163,7 @@ TEST_F(Bombing, BombLoadRoundsPerSquadronWeighsTheFlyingAndKnowsTwoModes)
     Type(22, 60, 30, 0.5f, 0.5f);
     Squadron(40, 5, 22);  // 2.5 tons rounds to 2
     Squadron(41, 5, 22);  // and again
-    EXPECT_EQ(Raid_Bomb_Load(*g, kRaid, kLoadReady), 4) << "2 + 2, not the rounded 5";
+    EXPECT_EQ(Raid_Bomb_Load(*g, kBombingRaid, kLoadReady), 4) << "2 + 2, not the rounded 5";
 
     Squadron(41, 0).Mission = 0;
     Unit& flying = Squadron(40, 10, kHeavy);
@@ -171,10 +171,10 @@ TEST_F(Bombing, BombLoadRoundsPerSquadronWeighsTheFlyingAndKnowsTwoModes)
     flying.Experience = 80;
     flying.Morale = 50;
     Squadron(42, 3).Mission = 32;  // another raid's squadron
-    EXPECT_EQ(Raid_Bomb_Load(*g, kRaid, kLoadReady), 10);
-    EXPECT_EQ(Raid_Bomb_Load(*g, kRaid, kLoadFlying), 5) << "12 aircraft x 0.8 x 0.5 = 4.8";
-    EXPECT_EQ(Raid_Bomb_Load(*g, kRaid, 3), 0);
-    EXPECT_EQ(Raid_Bomb_Load(*g, kRaid, 0), 0);
+    EXPECT_EQ(Raid_Bomb_Load(*g, kBombingRaid, kLoadReady), 10);
+    EXPECT_EQ(Raid_Bomb_Load(*g, kBombingRaid, kLoadFlying), 5) << "12 aircraft x 0.8 x 0.5 = 4.8";
+    EXPECT_EQ(Raid_Bomb_Load(*g, kBombingRaid, 3), 0);
+    EXPECT_EQ(Raid_Bomb_Load(*g, kBombingRaid, 0), 0);
 }
 
 // ---- The whole report ----
@@ -187,8 +187,8 @@ TEST_F(Bombing, AMainForceBombingReportsEveryStepInOrder)
     g->BombingHandicap = -10;
     g->BombingWeather = 80;
     g->BombingAccuracy = 2;
-    g->Targets[kCity].InitialSize = 1000;
-    g->Targets[kCity].CurrentSize = 800;
+    g->Targets[kBombedCity].InitialSize = 1000;
+    g->Targets[kBombedCity].CurrentSize = 800;
     Type(20, 60, 30, 4.0f, 2.0f);
     Type(21, 80, 40, 2.0f, 1.0f);
     Raid().Endurance = 40;  // 3.33 tons a Lancaster, 2 a Mosquito
@@ -240,7 +240,7 @@ TEST_F(Bombing, AMainForceBombingReportsEveryStepInOrder)
     EXPECT_EQ(fakes.network.Texts(kLiveMessage), std::vector<std::string>{"130\xA6 7\xA6 750\xA6 25\xA6 31\xA6 50\xA6"});
     EXPECT_TRUE(fakes.notifications.calls.Contains("TargetBombed 7"));
 
-    const Target& city = g->Targets[kCity];
+    const Target& city = g->Targets[kBombedCity];
     EXPECT_EQ(city.CurrentSize, 750);
     EXPECT_EQ(city.Condition, 25);
     EXPECT_EQ(city.TimesBombed, 1);
@@ -256,7 +256,7 @@ TEST_F(Bombing, AMainForceBombingReportsEveryStepInOrder)
     EXPECT_EQ(m.BombResult, 50);
     EXPECT_EQ(m.HasBombed, 1);
     EXPECT_EQ(m.Identified, 1);
-    EXPECT_EQ(m.PerceivedTarget, kCity);
+    EXPECT_EQ(m.PerceivedTarget, kBombedCity);
     EXPECT_EQ(m.TargetConfidence, 100);
     EXPECT_EQ(m.PerceivedType, TypeCode::MainForce);
 }
@@ -299,9 +299,9 @@ TEST_F(Bombing, AcresByTonnageAndRoll)
         {250, 1, 55},  {499, 3, 112},  {600, 6, 420},  {750, 6, 490},  {999, 5, 310},
         {1000, 2, 235}, {2999, 6, 1050}, {3000, 1, 400}, {9999, 6, 1120}, {10000, 6, 0},
     };
-    g->Targets[kCity].InitialSize = 30000;
+    g->Targets[kBombedCity].InitialSize = 30000;
     for (const Case& c : cases) {
-        g->Targets[kCity].CurrentSize = 30000;
+        g->Targets[kBombedCity].CurrentSize = 30000;
         g->VictoryLevel = 5;  // threshold 650: below it no second die
         Raid().Aircraft = 0;
         Squadron(40, c.tons);
@@ -332,7 +332,7 @@ TEST_F(Bombing, TheFirestormDieIsThrownOnlyOverItsThreshold)
         {1250, 0, 3, 501, 501, true},
     };
     for (const Case& c : cases) {
-        g->Targets[kCity].CurrentSize = c.standing;
+        g->Targets[kBombedCity].CurrentSize = c.standing;
         g->BombingHandicap = c.handicap;
         g->VictoryLevel = c.victoryLevel;
         g->MainForceDieSum = 0;
@@ -353,8 +353,8 @@ TEST_F(Bombing, AFirestormDoublesTheAcresAndRaisesTheMoraleOfTheRaidAndTheLuftwa
 {
     OpenDiary();
     g->GamePhase = 20;  // the night: sounds are echoed into the record
-    g->Targets[kCity].InitialSize = 1000;
-    g->Targets[kCity].CurrentSize = 1000;
+    g->Targets[kBombedCity].InitialSize = 1000;
+    g->Targets[kBombedCity].CurrentSize = 1000;
     Squadron(40, 1250).Morale = 80;
     Unit& idle = Squadron(41, 0);  // available but at home
     idle.Mission = 0;
@@ -373,8 +373,8 @@ TEST_F(Bombing, AFirestormDoublesTheAcresAndRaisesTheMoraleOfTheRaidAndTheLuftwa
 
     EXPECT_EQ(Raid().BombResult, 1000) << "1260 acres, but only 1000 stand";
     EXPECT_EQ(g->AreaDestroyed, 1000);
-    EXPECT_EQ(g->Targets[kCity].CurrentSize, 0);
-    EXPECT_EQ(g->Targets[kCity].Condition, 100);
+    EXPECT_EQ(g->Targets[kBombedCity].CurrentSize, 0);
+    EXPECT_EQ(g->Targets[kBombedCity].Condition, 100);
     EXPECT_EQ(g->Units[40].Morale, 90) << "+5 for the accurate bombing, +5 for the fire";
     EXPECT_EQ(idle.Morale, 70);
     EXPECT_EQ(gruppe.Morale, 80);
@@ -401,12 +401,12 @@ TEST_F(Bombing, AFirestormDoublesTheAcresAndRaisesTheMoraleOfTheRaidAndTheLuftwa
 
 TEST_F(Bombing, ACityLosesNoMoreThanStands)
 {
-    g->Targets[kCity].CurrentSize = 300;
+    g->Targets[kBombedCity].CurrentSize = 300;
     g->AreaDestroyed = 1000;
     Squadron(40, 750);
     Bomb({D6(6)});
     EXPECT_EQ(Raid().BombResult, 300);
-    EXPECT_EQ(g->Targets[kCity].CurrentSize, 0);
+    EXPECT_EQ(g->Targets[kBombedCity].CurrentSize, 0);
     EXPECT_EQ(g->AreaDestroyed, 1300);
 }
 
@@ -440,7 +440,7 @@ TEST_F(Bombing, ASpoofRaidSkipsTheMainForceStepsAndCountsAsAnotherRaid)
     OpenDiary();
     Raid().MissionType = TypeCode::Spoof;
     Raid().Target = 3;
-    g->Targets[3] = g->Targets[kCity];
+    g->Targets[3] = g->Targets[kBombedCity];
     g->MainForceBombModifier = 50;
     g->BombingHandicap = 20;
     g->BombingAccuracy = 0;
@@ -533,7 +533,7 @@ TEST_F(Bombing, AcresCountTowardsTheTargetTallies)
     for (const Case& c : cases) {
         g->AreaDestroyed = g->AcresTarget3 = g->AcresKeyTargets = g->AcresTarget31 = 0;
         g->DemandedTarget = c.demanded;
-        g->Targets[c.target] = g->Targets[kCity];
+        g->Targets[c.target] = g->Targets[kBombedCity];
         Raid().Target = static_cast<int16_t>(c.target);
         Raid().MissionType = c.type;
         Raid().Aircraft = 0;
@@ -562,20 +562,20 @@ TEST_F(Bombing, AnIntruderWrecksAPercentageOfTheAirfieldWorseUnderLowCloud)
         {33, 2, 1, 5, 1},  {96, 1, 6, 30, 6}, {97, 1, 6, 40, 6}, {1, 3, 2, 3, 1},
     };
     Raid().MissionType = TypeCode::Intruder;
-    Raid().Target = kAirfield;
+    Raid().Target = kBombedAirfield;
     for (const Case& c : cases) {
-        g->Targets[kAirfield].Condition = 100;
+        g->Targets[kBombedAirfield].Condition = 100;
         g->LowCloud = c.lowCloud;
         g->OtherRaidDieSum = 0;
         Raid().Aircraft = 0;
         Squadron(40, c.tons);
         Bomb({D6(c.roll)});
         EXPECT_EQ(Raid().BombResult, c.percent) << c.tons << " tons, cloud " << c.lowCloud << ", roll " << c.roll;
-        EXPECT_EQ(g->Targets[kAirfield].Condition, 100 - c.percent);
+        EXPECT_EQ(g->Targets[kBombedAirfield].Condition, 100 - c.percent);
         EXPECT_EQ(g->dice.DieRoll, c.worsened);
         EXPECT_EQ(g->OtherRaidDieSum, c.roll) << "the tallies keep the roll as thrown";
     }
-    EXPECT_EQ(g->Targets[kAirfield].TimesBombed, 8);
+    EXPECT_EQ(g->Targets[kBombedAirfield].TimesBombed, 8);
 }
 
 TEST_F(Bombing, AnAirfieldReportsItsStateAndGoesNoLowerThanNothing)
@@ -583,11 +583,11 @@ TEST_F(Bombing, AnAirfieldReportsItsStateAndGoesNoLowerThanNothing)
     OpenDiary();
     g->GameType = 2;
     Raid().MissionType = TypeCode::Intruder;
-    Raid().Target = kAirfield;
-    g->Targets[kAirfield].Condition = 10;
+    Raid().Target = kBombedAirfield;
+    g->Targets[kBombedAirfield].Condition = 10;
     Squadron(40, 100);
     Bomb({D6(6)});
-    EXPECT_EQ(g->Targets[kAirfield].Condition, 0);
+    EXPECT_EQ(g->Targets[kBombedAirfield].Condition, 0);
     const auto lines = DiaryLines();
     const std::vector<std::string> tail(lines.end() - 5, lines.end());
     EXPECT_EQ(tail, (std::vector<std::string>{
@@ -598,9 +598,9 @@ TEST_F(Bombing, AnAirfieldReportsItsStateAndGoesNoLowerThanNothing)
                         kPlusLine,
                     }));
     EXPECT_EQ(fakes.network.Texts(kLiveMessage), std::vector<std::string>{"130\xA6 60\xA6" "0\xA6 0\xA6 31\xA6 40\xA6"});
-    EXPECT_TRUE(fakes.notifications.calls.Contains("AirfieldDamaged " + std::to_string(kAirfield)));
+    EXPECT_TRUE(fakes.notifications.calls.Contains("AirfieldDamaged " + std::to_string(kBombedAirfield)));
     EXPECT_EQ(Raid().PerceivedType, TypeCode::Intruder);
-    EXPECT_EQ(Raid().PerceivedTarget, kAirfield);
+    EXPECT_EQ(Raid().PerceivedTarget, kBombedAirfield);
 }
 
 // ---- Nothing to bomb, nothing dropped, nothing sent ----
@@ -642,7 +642,7 @@ TEST_F(Bombing, ANetworkClientTellsNoTargetDamage)
     Squadron(40, 100);
     Bomb({D6(4)});
     EXPECT_TRUE(fakes.network.Texts(kLiveMessage).empty());
-    EXPECT_EQ(g->Targets[kCity].CurrentSize, 2000 - 15);
+    EXPECT_EQ(g->Targets[kBombedCity].CurrentSize, 2000 - 15);
     std::vector<std::string> recorded = fakes.network.Texts(kRecordedMessage);
     EXPECT_NE(std::find(recorded.begin(), recorded.end(), "242\xA6 7\xA6"), recorded.end());
 }

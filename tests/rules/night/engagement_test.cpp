@@ -154,7 +154,7 @@ protected:
     OverTheTarget()
     {
         g->AircraftTypes.Writable()[kMosquito].BOMB = 0;  // the intruders carry no bombs: the run ends at once
-        Target& airfield = g->Targets[kAirfield];
+        Target& airfield = g->Targets[kGruppeAirfield];
         airfield.Name = "Venlo";
         airfield.Flak = 2;
         Raid().Activity = ActivityCode::Bombing;
@@ -167,7 +167,7 @@ protected:
 TEST_F(OverTheTarget, AnIntruderOverAnAirfieldWithFlakMeetsBothRoundsThenBombs)
 {
     Raid().MissionType = TypeCode::Intruder;
-    Raid().Target = kAirfield;
+    Raid().Target = kGruppeAirfield;
     g->Units[kSquadron].SlotType1 = kMosquito;
     // One roll per aircraft in each round, both misses.
     ScriptedSource& dice = Dice({RndFor(1000, 1000), RndFor(1000, 1000)});

@@ -15,10 +15,10 @@
 namespace kav::testing {
 namespace {
 
-constexpr int kRaid = 31;
-constexpr int kCity = 12;
-constexpr int kAirfield = 60;
-constexpr int kSquadron = 40;
+constexpr int kFlakRaid = 31;
+constexpr int kFlakCity = 12;
+constexpr int kFlakAirfield = 60;
+constexpr int kFlakSquadron = 40;
 
 double Flak(int roll) { return Face(roll, 1000); }
 // The draws of loss assessment after a hit: where it falls (d10), and for a destroyed bomber
@@ -38,7 +38,7 @@ protected:
         g->LowCloud = 1;
         g->AircraftTypes.Writable()[10].NAME = "Lancaster";
 
-        Mission& m = g->Missions[kRaid];
+        Mission& m = g->Missions[kFlakRaid];
         m.Side = SideCode::British;
         m.Activity = 6;
         m.Name = "A";
@@ -47,8 +47,8 @@ protected:
         m.Y = 100;
         m.Aircraft = 100;
 
-        City(kCity, "Essen", 2, 100, 100);
-        Target& field = g->Targets[kAirfield];
+        City(kFlakCity, "Essen", 2, 100, 100);
+        Target& field = g->Targets[kFlakAirfield];
         field.Name = "Venlo";
         field.Kind = KindCode::Airfield;
     }
@@ -78,7 +78,7 @@ protected:
         s.Experience = 100;
         s.ArrivalTurn = 1;
         s.DepartureTurn = 44;
-        s.Mission = kRaid;
+        s.Mission = kFlakRaid;
         return s;
     }
 
@@ -95,7 +95,7 @@ protected:
         return lines;
     }
 
-    Mission& Raid() { return g->Missions[kRaid]; }
+    Mission& Raid() { return g->Missions[kFlakRaid]; }
 
     // The dice hand out exactly these values; DiceLeft tells how many were not drawn.
     void Script(std::vector<double> values) { script_ = ScriptDice(*g, std::move(values)); }
@@ -125,13 +125,13 @@ TEST_F(FlakTest, ACityFiresAtARaidWithin28Units)
         {0, 0, KindCode::FlakSite, 2, false, 0},
         {0, 0, KindCode::City, 0, false, 0},
     };
-    Squadron(kSquadron, 1);
+    Squadron(kFlakSquadron, 1);
     for (const Case& c : cases) {
-        Target& t = City(kCity, "Essen", c.flak, 100 + c.dx, 100 + c.dy);
+        Target& t = City(kFlakCity, "Essen", c.flak, 100 + c.dx, 100 + c.dy);
         t.Kind = c.kind;
-        Raid().Target = c.ownTarget ? static_cast<int16_t>(kCity) : static_cast<int16_t>(0);
+        Raid().Target = c.ownTarget ? static_cast<int16_t>(kFlakCity) : static_cast<int16_t>(0);
         Script(Misses(c.rolls));
-        Check_Flak_Zones(*g, kRaid);
+        Check_Flak_Zones(*g, kFlakRaid);
         EXPECT_EQ(DiceLeft(), 0u) << "offset " << c.dx << ", " << c.dy;
     }
 }
@@ -141,8 +141,8 @@ TEST_F(FlakTest, EveryCityInReachFiresInTheSamePulse)
     City(20, "Duisburg", 1, 120, 100);
     City(30, "Dortmund", 1, 100, 75);
     City(31, "Bochum", 1, 100, 50);  // 50 away
-    g->Targets[kCity].Flak = 1;
-    Squadron(kSquadron, 5);
+    g->Targets[kFlakCity].Flak = 1;
+    Squadron(kFlakSquadron, 5);
     std::vector<double> dice{Flak(1)};
     dice.insert(dice.end(), kDestroyDraws.begin(), kDestroyDraws.end());
     for (int n = 0; n < 4 + 4; ++n) dice.push_back(Flak(1000));  // Essen's and Duisburg's misses at the four left
@@ -150,7 +150,7 @@ TEST_F(FlakTest, EveryCityInReachFiresInTheSamePulse)
     dice.insert(dice.end(), kDamageDraws.begin(), kDamageDraws.end());
     for (int n = 0; n < 3; ++n) dice.push_back(Flak(1000));
     Script(dice);
-    Check_Flak_Zones(*g, kRaid);
+    Check_Flak_Zones(*g, kFlakRaid);
     EXPECT_EQ(DiceLeft(), 0u);
     EXPECT_EQ(ListShown(), (std::vector<std::string>{"2200:  Flak at Essen shoots down  1 aircraft!",
                                                      "2200:  Flak at Dortmund damages  1 aircraft!"}));
@@ -158,10 +158,10 @@ TEST_F(FlakTest, EveryCityInReachFiresInTheSamePulse)
 
 TEST_F(FlakTest, ASquadronRollsOncePerAircraftAndFlakPointOutOfAThousandOrFifteenHundred)
 {
-    Squadron(kSquadron, 20, 2);
-    g->Targets[kCity].Flak = 3;
+    Squadron(kFlakSquadron, 20, 2);
+    g->Targets[kFlakCity].Flak = 3;
     Script(Misses(66));
-    Flak_Results(*g, kRaid, kCity);
+    Flak_Results(*g, kFlakRaid, kFlakCity);
     EXPECT_EQ(DiceLeft(), 0u);
     EXPECT_TRUE(ListShown().empty()) << "no message when every roll misses";
 
@@ -171,24 +171,24 @@ TEST_F(FlakTest, ASquadronRollsOncePerAircraftAndFlakPointOutOfAThousandOrFiftee
         int lost, damaged;
     };
     for (const Case& c : {Case{3, 1, 0}, Case{4, 0, 1}}) {
-        Squadron(kSquadron, 1);
+        Squadron(kFlakSquadron, 1);
         Raid().LostFlak = Raid().DamFlak = 0;
-        g->Targets[kCity].Flak = 1;
+        g->Targets[kFlakCity].Flak = 1;
         g->LowCloud = c.lowCloud;
         std::vector<double> dice{0.0025};
         const auto& after = c.lost ? kDestroyDraws : kDamageDraws;
         dice.insert(dice.end(), after.begin(), after.end());
         Script(dice);
-        Flak_Results(*g, kRaid, kCity);
+        Flak_Results(*g, kFlakRaid, kFlakCity);
         EXPECT_EQ(Raid().LostFlak, c.lost) << "low cloud " << c.lowCloud;
         EXPECT_EQ(Raid().DamFlak, c.damaged) << "low cloud " << c.lowCloud;
         EXPECT_EQ(DiceLeft(), 0u);
     }
 
     // Over an airfield one roll per aircraft, whatever its guns.
-    Squadron(kSquadron, 7, 1);
+    Squadron(kFlakSquadron, 7, 1);
     Script(Misses(8));
-    Flak_Results(*g, kRaid, kAirfield);
+    Flak_Results(*g, kFlakRaid, kFlakAirfield);
     EXPECT_EQ(DiceLeft(), 0u);
 }
 
@@ -202,22 +202,22 @@ TEST_F(FlakTest, WhatARollDoesBySiteAndRaid)
         Result result;
     };
     const Case cases[] = {
-        {kAirfield, TypeCode::Intruder, 1, Destroy},     {kAirfield, TypeCode::Intruder, 30, Destroy},
-        {kAirfield, TypeCode::Intruder, 31, Miss},       {kAirfield, TypeCode::Intruder, 100, Miss},
-        {kAirfield, TypeCode::Intruder, 101, Damage},    {kAirfield, TypeCode::Intruder, 200, Damage},
-        {kAirfield, TypeCode::Intruder, 201, Miss},      {kAirfield, TypeCode::Pathfinder, 1, Destroy},
-        {kCity, TypeCode::MainForce, 3, Destroy},        {kCity, TypeCode::MainForce, 4, Damage},
-        {kCity, TypeCode::MainForce, 15, Damage},        {kCity, TypeCode::MainForce, 16, Miss},
-        {kCity, TypeCode::Spoof, 1, Destroy},            {kCity, TypeCode::Intruder, 15, Damage},
-        {kCity, TypeCode::RafNightfighter, 2, Destroy},  {kCity, TypeCode::RafNightfighter, 3, Damage},
-        {kCity, TypeCode::RafNightfighter, 10, Damage},  {kCity, TypeCode::RafNightfighter, 11, Miss},
-        {kCity, TypeCode::Pathfinder, 1, Miss},          {kCity, TypeCode::Pathfinder, 4, Miss},
+        {kFlakAirfield, TypeCode::Intruder, 1, Destroy},     {kFlakAirfield, TypeCode::Intruder, 30, Destroy},
+        {kFlakAirfield, TypeCode::Intruder, 31, Miss},       {kFlakAirfield, TypeCode::Intruder, 100, Miss},
+        {kFlakAirfield, TypeCode::Intruder, 101, Damage},    {kFlakAirfield, TypeCode::Intruder, 200, Damage},
+        {kFlakAirfield, TypeCode::Intruder, 201, Miss},      {kFlakAirfield, TypeCode::Pathfinder, 1, Destroy},
+        {kFlakCity, TypeCode::MainForce, 3, Destroy},        {kFlakCity, TypeCode::MainForce, 4, Damage},
+        {kFlakCity, TypeCode::MainForce, 15, Damage},        {kFlakCity, TypeCode::MainForce, 16, Miss},
+        {kFlakCity, TypeCode::Spoof, 1, Destroy},            {kFlakCity, TypeCode::Intruder, 15, Damage},
+        {kFlakCity, TypeCode::RafNightfighter, 2, Destroy},  {kFlakCity, TypeCode::RafNightfighter, 3, Damage},
+        {kFlakCity, TypeCode::RafNightfighter, 10, Damage},  {kFlakCity, TypeCode::RafNightfighter, 11, Miss},
+        {kFlakCity, TypeCode::Pathfinder, 1, Miss},          {kFlakCity, TypeCode::Pathfinder, 4, Miss},
     };
     for (const Case& c : cases) {
-        Squadron(kSquadron, 5);
+        Squadron(kFlakSquadron, 5);
         Raid().MissionType = c.type;
         Raid().LostFlak = Raid().DamFlak = 0;
-        g->Targets[kCity].Flak = 1;
+        g->Targets[kFlakCity].Flak = 1;
         std::vector<double> dice;
         for (int n = 0; n < 5; ++n) {
             dice.push_back(n == 0 ? Flak(c.roll) : Flak(1000));
@@ -227,7 +227,7 @@ TEST_F(FlakTest, WhatARollDoesBySiteAndRaid)
             }
         }
         Script(dice);
-        Flak_Results(*g, kRaid, c.site);
+        Flak_Results(*g, kFlakRaid, c.site);
         const std::string what = "site " + std::to_string(c.site) + ", type " + std::to_string(c.type) +
                                  ", roll " + std::to_string(c.roll);
         EXPECT_EQ(Raid().LostFlak, c.result == Destroy ? 1 : 0) << what;
@@ -238,9 +238,9 @@ TEST_F(FlakTest, WhatARollDoesBySiteAndRaid)
 
 TEST_F(FlakTest, TheSummaryCountsKillsAndDamageInThatOrder)
 {
-    g->Targets[kCity].Flak = 1;
-    Squadron(kSquadron, 6);
-    Squadron(kSquadron + 1, 0, 1);  // only a damaged aircraft: a damage roll destroys it
+    g->Targets[kFlakCity].Flak = 1;
+    Squadron(kFlakSquadron, 6);
+    Squadron(kFlakSquadron + 1, 0, 1);  // only a damaged aircraft: a damage roll destroys it
     std::vector<double> dice{Flak(2)};
     dice.insert(dice.end(), kDestroyDraws.begin(), kDestroyDraws.end());
     dice.push_back(Flak(9));
@@ -252,7 +252,7 @@ TEST_F(FlakTest, TheSummaryCountsKillsAndDamageInThatOrder)
     dice.insert(dice.end(), kDestroyDraws.begin(), kDestroyDraws.end());
     Script(dice);
 
-    Flak_Results(*g, kRaid, kCity);
+    Flak_Results(*g, kFlakRaid, kFlakCity);
 
     EXPECT_EQ(DiceLeft(), 0u);
     const auto list = ListShown();
@@ -260,14 +260,14 @@ TEST_F(FlakTest, TheSummaryCountsKillsAndDamageInThatOrder)
     EXPECT_EQ(list[list.size() - 2], "2200:  Flak at Essen shoots down  2 aircraft!");
     EXPECT_EQ(list.back(), "2200:  Flak at Essen damages  2 aircraft!");
     EXPECT_EQ(Raid().LostFlak, 2);
-    EXPECT_EQ(g->Units[kSquadron].Ready1, 3);
-    EXPECT_EQ(g->Units[kSquadron].Damaged1, 2);
+    EXPECT_EQ(g->Units[kFlakSquadron].Ready1, 3);
+    EXPECT_EQ(g->Units[kFlakSquadron].Damaged1, 2);
 }
 
 TEST_F(FlakTest, RollsAreFixedWhenASquadronsTurnStarts)
 {
-    Squadron(kSquadron, 1);
-    g->Targets[kCity].Flak = 3;
+    Squadron(kFlakSquadron, 1);
+    g->Targets[kFlakCity].Flak = 3;
     // The first roll destroys the only aircraft; the second hits but finds nothing; the third
     // is still drawn.
     std::vector<double> dice{Flak(1)};
@@ -276,7 +276,7 @@ TEST_F(FlakTest, RollsAreFixedWhenASquadronsTurnStarts)
     dice.push_back(Face(5, 10));
     dice.push_back(Flak(1000));
     Script(dice);
-    Flak_Results(*g, kRaid, kCity);
+    Flak_Results(*g, kFlakRaid, kFlakCity);
     EXPECT_EQ(DiceLeft(), 0u);
     EXPECT_EQ(Raid().LostFlak, 1);
     EXPECT_EQ(ListShown().back(), "2200:  Flak at Essen shoots down  1 aircraft!");
@@ -288,17 +288,17 @@ TEST_F(FlakTest, TheSitesClipNamesItAndNoSiteMeansNoGuns)
     g->VideosOn = -1;
     g->PlayerSide = 1;
     Script({});
-    Flak_Results(*g, kRaid, kAirfield);
+    Flak_Results(*g, kFlakRaid, kFlakAirfield);
     tmrVideo_Timer(*g);  // the next clip may play
-    Flak_Results(*g, kRaid, kCity);
+    Flak_Results(*g, kFlakRaid, kFlakCity);
     tmrVideo_Timer(*g);
-    g->Targets[kCity].Flak = 0;
-    Flak_Results(*g, kRaid, kCity);  // a city without guns over the target shows nothing
+    g->Targets[kFlakCity].Flak = 0;
+    Flak_Results(*g, kFlakRaid, kFlakCity);  // a city without guns over the target shows nothing
     EXPECT_EQ(ClipsTold(), (std::vector<std::pair<int, std::string>>{{55, "Venlo"}, {60, "Essen"}}));
 
-    Squadron(kSquadron, 5);
+    Squadron(kFlakSquadron, 5);
     GameState before = *g;
-    for (int site : {0, -3, 101}) Flak_Results(*g, kRaid, site);
+    for (int site : {0, -3, 101}) Flak_Results(*g, kFlakRaid, site);
     EXPECT_TRUE(SameState(*g, before)) << "a raid without a target meets no guns over it";
     EXPECT_EQ(ClipsTold().size(), 2u);
 }

@@ -19,15 +19,15 @@
 namespace kav::testing {
 namespace {
 
-constexpr int kCity = 7;  // the fixture's target, Essen
-constexpr int kFlakCity = 8;
+constexpr int kNightCity = 7;  // the fixture's target, Essen
+constexpr int kNightFlakCity = 8;
 constexpr int kRadarSite = 20;
 constexpr int kNightfighterField = 30;
 constexpr int kWildeSauField = 31;
 constexpr int kNightfighterGruppe = 3;
 constexpr int kWildeSauGruppe = 4;
 
-constexpr int kLancaster = 5;
+constexpr int kNightLancaster = 5;
 constexpr int kMosquitoFB = 7;
 constexpr int kMosquitoNF = 8;
 constexpr int kBf110 = 12;
@@ -71,7 +71,7 @@ protected:
 
     void Types()
     {
-        Type(kLancaster, "Lancaster I", 1, 240, 0, 8, 40, 4.0f, FamilyCode::LancasterIII);
+        Type(kNightLancaster, "Lancaster I", 1, 240, 0, 8, 40, 4.0f, FamilyCode::LancasterIII);
         Type(kMosquitoFB, "Mosquito FB VI", 1, 360, 4, 2, 40, 0.5f, FamilyCode::Mosquito);
         Type(kMosquitoNF, "Mosquito NF II", 1, 370, 6, 0, 40, 0, FamilyCode::Mosquito);
         Type(kBf110, "Bf 110G-4", 2, 300, 8, 2, 24, 0, FamilyCode::Bf110);
@@ -92,13 +92,13 @@ protected:
 
     void Map()
     {
-        Target& essen = Place(kCity, "Essen", KindCode::City, 450, 125, 2);
+        Target& essen = Place(kNightCity, "Essen", KindCode::City, 450, 125, 2);
         essen.InitialSize = 2000;
         essen.CurrentSize = 2000;
         essen.IndustryType[1] = 10;
         essen.IndustryInitial[1] = 500;
         essen.IndustryCurrent[1] = 500;
-        Place(kFlakCity, "Duisburg", KindCode::City, 405, 160, 1);
+        Place(kNightFlakCity, "Duisburg", KindCode::City, 405, 160, 1);
         // Out of reach of the RAF base point and of the map's corner, in reach of the route.
         Place(kRadarSite, "Freya Nord", KindCode::RadarSite, 700, 600, 0);
         Place(kNightfighterField, "Venlo", KindCode::Airfield, 520, 180, 1).StationedUnit = kNightfighterGruppe;
@@ -132,8 +132,8 @@ protected:
     void Raids()
     {
         AddRaid(31, 2, 40, 12).Name = "A";
-        Squadron(40, "No. 97 Sqn", kLancaster, 31, 12);
-        Squadron(41, "No. 44 Sqn", kLancaster, 31, 10);
+        Squadron(40, "No. 97 Sqn", kNightLancaster, 31, 12);
+        Squadron(41, "No. 44 Sqn", kNightLancaster, 31, 10);
         Squadron(42, "No. 157 Sqn", kMosquitoNF, 31, 2);  // an escort flying with the bombers
 
         Mission& intruder = AddRaid(32, 3, 106, 6, TypeCode::Intruder);

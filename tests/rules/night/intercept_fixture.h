@@ -20,7 +20,7 @@ inline constexpr int kJammer = 9;
 inline constexpr int kFw190 = 20;
 inline constexpr int kNightfighterRaid = 32;
 inline constexpr int kNightfighterSquadron = 110;
-inline constexpr int kAirfield = 60;
+inline constexpr int kGruppeAirfield = 60;
 
 // The value of Rnd that rolls r on a dN, for constants outside a fixture.
 inline double RndFor(int r, int n)
@@ -56,10 +56,10 @@ protected:
         fw190.SPEED = 380;
         fw190.GUN1 = 10;
 
-        Target& airfield = g->Targets[kAirfield];
+        Target& airfield = g->Targets[kGruppeAirfield];
         airfield.Kind = 1;
         airfield.Condition = 100;
-        g->Units[kGruppe].BaseAirfield = kAirfield;
+        g->Units[kGruppe].BaseAirfield = kGruppeAirfield;
 
         Mission& raid = g->Missions[kRaid];
         raid.X = 200;

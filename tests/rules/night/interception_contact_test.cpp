@@ -67,7 +67,7 @@ TEST_F(InterceptionContact, TheChanceChainDecidesAndTheFirstCauseNamesTheFailure
         raid.Identified = static_cast<int16_t>(c.identified);
         raid.RadarQuality = static_cast<int16_t>(c.radarQuality);
         raid.ContactAttempts = 0;
-        g->Targets[kAirfield].Condition = static_cast<int16_t>(c.condition);
+        g->Targets[kGruppeAirfield].Condition = static_cast<int16_t>(c.condition);
         std::vector<double> dice{Rolls(c.roll, 100)};
         if (c.contact) dice.push_back(kNoClip);
         ScriptedSource& source = Dice(dice);

@@ -21,12 +21,12 @@ namespace {
 
 const std::string DefaultsBytes("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x00\x00\x00\x00", 12);
 
-class BinaryDataFilesTest : public testing::Test {
+class BinaryDataFilesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = fs::path(testing::TempDir()) /
-                 ("binary_data_files_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = fs::path(::testing::TempDir()) /
+                 ("binary_data_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder / "data");
         fakes.platform.installationFolder = folder.string();

@@ -45,7 +45,7 @@
 namespace kav::testing {
 namespace {
 
-constexpr int kWaitMs = 10000;
+constexpr int kFloodWaitMs = 10000;
 constexpr const char* kGermanFanfare = "\\sounds\\31.wav";
 constexpr const char* kEndPlanningQuestion = "Are you sure you want to quit the planning phase?";
 
@@ -108,9 +108,9 @@ private:
 
 // Answers the modal windows as they open: each by what it is, and any other closed and noted. A
 // window is answered once each time it is shown.
-class ModalWindows : public QObject {
+class AnsweringWindows : public QObject {
 public:
-    ModalWindows()
+    AnsweringWindows()
     {
         watch_.setInterval(1);
         QObject::connect(&watch_, &QTimer::timeout, [this] {
@@ -199,7 +199,7 @@ private:
 public:
     // Runs the event loop, the host's receive pump with it, until `done`; the peer counts the
     // host's "Let's Play..." lines as they come.
-    bool Until(const std::function<bool()>& done, int ms = kWaitMs)
+    bool Until(const std::function<bool()>& done, int ms = kFloodWaitMs)
     {
         return UntilEvents([&] {
             while (std::optional<PeerDelivery> m = peer_->Receive())
@@ -249,7 +249,7 @@ TEST(FloodOverTcp, TheHostsPlayerEndsHisPlanningWhileThePeerFloodsHim)
         floods[1].messages.push_back(NetMessage(MessageCode::FileEnd).Finish());
     }
 
-    ModalWindows modal;
+    AnsweringWindows modal;
     FloodedHost n;
     QWidget* endPlanning = n.Find(frmKAV::imgPButton[6]);
     int asked = 0;

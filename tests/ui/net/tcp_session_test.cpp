@@ -31,7 +31,7 @@ namespace FrameKind = session::FrameKind;
 using session::SessionKey;
 using ui::TcpSession;
 
-constexpr int kWaitMs = 3000;
+constexpr int kSessionWaitMs = 3000;
 
 SessionKey KeyOf(uint8_t fill)
 {
@@ -54,7 +54,7 @@ std::unique_ptr<QTcpSocket> RawJoin(TcpSession& host, SessionKey key)
 {
     auto raw = std::make_unique<QTcpSocket>();
     raw->connectToHost(QHostAddress::LocalHost, host.TcpPort());
-    if (!raw->waitForConnected(kWaitMs)) return nullptr;
+    if (!raw->waitForConnected(kSessionWaitMs)) return nullptr;
     session::ClientConnection handshake(key, {0, "Raw", "Player"});
     const std::string hello = handshake.Hello();
     raw->write(hello.data(), static_cast<qint64>(hello.size()));
@@ -65,7 +65,7 @@ std::unique_ptr<QTcpSocket> RawJoin(TcpSession& host, SessionKey key)
             raw->write(step.reply.data(), static_cast<qint64>(step.reply.size()));
         }
         return handshake.Joined();
-    }, kWaitMs);
+    }, kSessionWaitMs);
     return handshake.Joined() ? std::move(raw) : nullptr;
 }
 
@@ -81,14 +81,14 @@ protected:
     ui::FoundSession Find(TcpSession& joiner, const QString& address = {})
     {
         EXPECT_TRUE(joiner.Search(address));
-        EXPECT_TRUE(UntilEvents([&] { return !joiner.FoundSessions().empty(); }, kWaitMs));
+        EXPECT_TRUE(UntilEvents([&] { return !joiner.FoundSessions().empty(); }, kSessionWaitMs));
         return joiner.FoundSessions().empty() ? ui::FoundSession{} : joiner.FoundSessions().front();
     }
 
     void JoinClient(SessionKey key = KeyOf(1))
     {
         client->Join(Find(*client), key, "Bravo", "Player");
-        ASSERT_TRUE(UntilEvents([&] { return client->State() != TcpSession::JoinState::Connecting; }, kWaitMs));
+        ASSERT_TRUE(UntilEvents([&] { return client->State() != TcpSession::JoinState::Connecting; }, kSessionWaitMs));
     }
 
     // Sends from one side and waits for it on the other.
@@ -96,7 +96,7 @@ protected:
     {
         from.Send(kind, text);
         std::optional<PeerDelivery> got;
-        (void)UntilEvents([&] { return (got = to.Receive()).has_value(); }, kWaitMs);
+        (void)UntilEvents([&] { return (got = to.Receive()).has_value(); }, kSessionWaitMs);
         return got;
     }
 
@@ -159,7 +159,7 @@ TEST_F(TcpSessionTest, AThirdComputerIsRefusedAsAFullSessionAndTheTwoPlayersGoOn
     const ui::FoundSession found = Find(third);
     EXPECT_EQ(found.answer.flags & session::kNewPlayersDisabled, session::kNewPlayersDisabled);
     third.Join(found, KeyOf(1), "Charlie", "Player");
-    ASSERT_TRUE(UntilEvents([&] { return third.State() != TcpSession::JoinState::Connecting; }, kWaitMs));
+    ASSERT_TRUE(UntilEvents([&] { return third.State() != TcpSession::JoinState::Connecting; }, kSessionWaitMs));
     EXPECT_EQ(third.RefusedFor(), session::RefuseReason::SessionFull);
     Drain(host);
     EXPECT_TRUE(Travel(*client, host, kLiveMessage, "7\xA6"));
@@ -180,7 +180,7 @@ TEST_F(TcpSessionTest, ALeaveIsToldAsALeaveAndACutConnectionAsLost)
     Drain(host);
     client->Leave();
     std::vector<PeerDelivery> got;
-    ASSERT_TRUE(UntilEvents([&] { return !(got = Drain(host)).empty(); }, kWaitMs));
+    ASSERT_TRUE(UntilEvents([&] { return !(got = Drain(host)).empty(); }, kSessionWaitMs));
     EXPECT_EQ(got.back().kind, kPlayerLeftNotice);
     EXPECT_FALSE(got.back().connectionLost);
     EXPECT_EQ(host.PlayerNames().size(), 1u);
@@ -188,10 +188,10 @@ TEST_F(TcpSessionTest, ALeaveIsToldAsALeaveAndACutConnectionAsLost)
     // A joined peer whose connection is cut.
     std::unique_ptr<QTcpSocket> raw = RawJoin(host, KeyOf(1));
     ASSERT_TRUE(raw);
-    ASSERT_TRUE(UntilEvents([&] { return host.PlayerNames().size() == 2; }, kWaitMs));
+    ASSERT_TRUE(UntilEvents([&] { return host.PlayerNames().size() == 2; }, kSessionWaitMs));
     Drain(host);
     raw->abort();
-    ASSERT_TRUE(UntilEvents([&] { return !(got = Drain(host)).empty(); }, kWaitMs));
+    ASSERT_TRUE(UntilEvents([&] { return !(got = Drain(host)).empty(); }, kSessionWaitMs));
     EXPECT_EQ(got.back().kind, kPlayerLeftNotice);
     EXPECT_TRUE(got.back().connectionLost);
 }
@@ -234,9 +234,9 @@ TEST_F(TcpSessionTest, HostileConnectionsAreClosedAndTheSessionGoesOn)
         SCOPED_TRACE(row.what);
         QTcpSocket raw;
         raw.connectToHost(QHostAddress::LocalHost, host.TcpPort());
-        ASSERT_TRUE(raw.waitForConnected(kWaitMs));
+        ASSERT_TRUE(raw.waitForConnected(kSessionWaitMs));
         raw.write(row.bytes.data(), static_cast<qint64>(row.bytes.size()));
-        const bool closed = UntilEvents([&] { return raw.state() == QAbstractSocket::UnconnectedState; }, kWaitMs);
+        const bool closed = UntilEvents([&] { return raw.state() == QAbstractSocket::UnconnectedState; }, kSessionWaitMs);
         EXPECT_TRUE(closed);
         EXPECT_TRUE(Drain(host).empty());
         EXPECT_EQ(host.PlayerNames(), (std::vector<std::string>{"Alpha", "Bravo"}));
@@ -253,7 +253,7 @@ std::unique_ptr<QTcpSocket> ConnectFrom(const char* address, const TcpSession& h
     auto socket = std::make_unique<QTcpSocket>();
     if (!socket->bind(QHostAddress(QString::fromLatin1(address)))) return nullptr;
     socket->connectToHost(QHostAddress::LocalHost, host.TcpPort());
-    return socket->waitForConnected(kWaitMs) ? std::move(socket) : nullptr;
+    return socket->waitForConnected(kSessionWaitMs) ? std::move(socket) : nullptr;
 }
 
 bool Closed(const QTcpSocket& s) { return s.state() == QAbstractSocket::UnconnectedState; }
@@ -265,7 +265,7 @@ std::string AnswerUpToTheClose(QTcpSocket& socket)
     (void)UntilEvents([&] {
         answer += socket.readAll();
         return Closed(socket);
-    }, kWaitMs);
+    }, kSessionWaitMs);
     return answer.toStdString();
 }
 
@@ -344,7 +344,7 @@ TEST(TcpSessionLimits, ANewConnectionPushesOutTheOneThatHasComeLeastFarInItsJoin
     ASSERT_TRUE(UntilEvents([&] { return host.PendingConnections() == limits.pendingConnections; }));
     TcpSession player(LoopbackPorts(host.SearchPort()));
     player.Join({QHostAddress::LocalHost, {"ALPHA", 0, 1, 4, host.TcpPort()}}, KeyOf(1), "Bravo", "Player");
-    ASSERT_TRUE(UntilEvents([&] { return player.State() != TcpSession::JoinState::Connecting; }, kWaitMs));
+    ASSERT_TRUE(UntilEvents([&] { return player.State() != TcpSession::JoinState::Connecting; }, kSessionWaitMs));
     EXPECT_EQ(player.State(), TcpSession::JoinState::Joined);
     EXPECT_EQ(host.PlayerNames(), (std::vector<std::string>{"Alpha", "Bravo"}));
     EXPECT_EQ(AnswerUpToTheClose(*strangers.front()), session::RefuseFrame(session::RefuseReason::SessionFull));
@@ -402,14 +402,14 @@ TEST(TcpSessionLimits, StrangersOpeningConnectionAfterConnectionCannotKeepAPlaye
                 reply += step.reply;
                 ended = ended || step.close;
                 return !reply.empty() || join->Joined() || ended || Closed(*player);
-            }, kWaitMs);
+            }, kSessionWaitMs);
         };
         for (int now = 0; now < kForMs; now += row.everyMs) {
             for (const std::string& from : strangers) {
                 open.push_back(ConnectFrom(from.c_str(), host));
                 ASSERT_TRUE(open.back()) << from;
                 ++opened;
-                ASSERT_TRUE(UntilEvents(settled, kWaitMs));
+                ASSERT_TRUE(UntilEvents(settled, kSessionWaitMs));
                 for (const std::string& address : strangers)
                     mostFromOne = std::max(mostFromOne, host.PendingConnectionsFrom(QHostAddress(QString::fromStdString(address))));
             }
@@ -421,7 +421,7 @@ TEST(TcpSessionLimits, StrangersOpeningConnectionAfterConnectionCannotKeepAPlaye
                 join = std::make_unique<session::ClientConnection>(KeyOf(1), session::SessionPlayer{0, "Bravo", "Player"});
                 reply.clear();
                 ended = false;
-                ASSERT_TRUE(UntilEvents(settled, kWaitMs));
+                ASSERT_TRUE(UntilEvents(settled, kSessionWaitMs));
                 ASSERT_TRUE(exchange(join->Hello()));
             } else if (player && join->Joined()) {
                 ++joined;
@@ -430,10 +430,10 @@ TEST(TcpSessionLimits, StrangersOpeningConnectionAfterConnectionCannotKeepAPlaye
                 ASSERT_TRUE(UntilEvents([&] {
                     for (const PeerDelivery& m : Drain(host)) got.push_back(m);
                     return !got.empty() && got.back().text == "7\xA6";
-                }, kWaitMs));
+                }, kSessionWaitMs));
                 EXPECT_EQ(got.back().senderName, "Bravo");
                 player->write(leave.data(), static_cast<qint64>(leave.size()));
-                ASSERT_TRUE(UntilEvents([&] { return host.PlayerNames().size() == 1 && Closed(*player); }, kWaitMs));
+                ASSERT_TRUE(UntilEvents([&] { return host.PlayerNames().size() == 1 && Closed(*player); }, kSessionWaitMs));
                 player.reset();
             } else if (player && (ended || Closed(*player))) {
                 ADD_FAILURE() << "the player's join " << tried << " was ended at " << now << " ms";
@@ -442,7 +442,7 @@ TEST(TcpSessionLimits, StrangersOpeningConnectionAfterConnectionCannotKeepAPlaye
                 ASSERT_TRUE(exchange(std::exchange(reply, {})));
             }
             clock.Advance(row.everyMs);
-            ASSERT_TRUE(UntilEvents(settled, kWaitMs));
+            ASSERT_TRUE(UntilEvents(settled, kSessionWaitMs));
         }
         std::cout << what << ": " << opened << " connections in " << kForMs / 1000 << " s, at most " << mostFromOne
                   << " held from one address; the player joined " << joined << " times of " << tried << "\n";
@@ -500,7 +500,7 @@ TEST(TcpSessionLimits, APeerThatStopsReadingIsDroppedOnceItsUnsentDataPassesTheL
     ASSERT_TRUE(peer);
     const std::string frame = session::EncodeFrame(kLiveMessage, "7\xA6");
     peer->write(frame.data(), static_cast<qint64>(frame.size()));
-    ASSERT_TRUE(UntilEvents([&] { return host.MessagesWaiting() == 2; }, kWaitMs)) << "the join and the message";
+    ASSERT_TRUE(UntilEvents([&] { return host.MessagesWaiting() == 2; }, kSessionWaitMs)) << "the join and the message";
     peer->setReadBufferSize(4096);
 
     const std::string text(60'000, 'x');
@@ -521,7 +521,7 @@ TEST(TcpSessionLimits, APeerThatStopsReadingIsDroppedOnceItsUnsentDataPassesTheL
     EXPECT_TRUE(UntilEvents([&] {
         peer->readAll();
         return Closed(*peer);
-    }, kWaitMs));
+    }, kSessionWaitMs));
 }
 
 // Two games over TCP: the dispatcher's hostile-peer rows, sent over a real connection, are
@@ -577,7 +577,7 @@ TEST_F(GamesOverTcp, TheDispatchersHostileRowsAreRefusedOverARealConnection)
         const CountingNetwork& toSends = row.toHost ? hostSends : clientSends;
         const int sentBefore = toSends.sentOfAnyKind;
         Send_Net_Message(*from.g, kLiveMessage, row.text);
-        ASSERT_TRUE(UntilEvents([&] { return Receive_Net_Message(*to.g); }, kWaitMs));
+        ASSERT_TRUE(UntilEvents([&] { return Receive_Net_Message(*to.g); }, kSessionWaitMs));
         EXPECT_TRUE(SameState(expected, *to.g));
         EXPECT_EQ(toSends.sentOfAnyKind, sentBefore) << "nothing was sent back";
     }
@@ -616,7 +616,7 @@ TEST_F(GamesOverTcp, APeerThatFloodsTheHostWhileABoxIsOpenIsDroppedAsALostConnec
             client->Send(kLiveMessage, flood.text);
             if (i % 64 == 0) QCoreApplication::processEvents();
         }
-        (void)UntilEvents([&] { return host.PlayerNames().size() == 1; }, 10 * kWaitMs);
+        (void)UntilEvents([&] { return host.PlayerNames().size() == 1; }, 10 * kSessionWaitMs);
         ASSERT_EQ(host.PlayerNames().size(), 1u);
         EXPECT_EQ(hostGame.ReceiveAll(), 0) << "nothing is taken while the box is open";
         ModalWindowClosed(*hostGame.g);
@@ -629,7 +629,7 @@ TEST_F(GamesOverTcp, APeerThatFloodsTheHostWhileABoxIsOpenIsDroppedAsALostConnec
         ASSERT_TRUE(UntilEvents([&] {
             for (const PeerDelivery& m : Drain(*client)) atClient.push_back(m);
             return !atClient.empty() && atClient.back().kind == kPlayerLeftNotice;
-        }, kWaitMs));
+        }, kSessionWaitMs));
         EXPECT_TRUE(atClient.back().connectionLost);
     }
 }
@@ -642,13 +642,13 @@ TEST_F(GamesOverTcp, WhatALeavingPeerLeftUntakenGoesWithItsConnectionSaveItsQuit
 {
     for (int i = 0; i < 500; ++i) SendChatLine(*clientGame.g, "Old line");
     Send_Net_Message(*clientGame.g, kLiveMessage, NetMessage(MessageCode::PlayerQuit).Finish());
-    ASSERT_TRUE(UntilEvents([&] { return host.MessagesWaiting() == 501; }, kWaitMs));
+    ASSERT_TRUE(UntilEvents([&] { return host.MessagesWaiting() == 501; }, kSessionWaitMs));
     client->Leave();
-    ASSERT_TRUE(UntilEvents([&] { return host.PlayerNames().size() == 1; }, kWaitMs));
+    ASSERT_TRUE(UntilEvents([&] { return host.PlayerNames().size() == 1; }, kSessionWaitMs));
     JoinClient();
     ASSERT_EQ(client->State(), TcpSession::JoinState::Joined);
     SendChatLine(*clientGame.g, "New line");
-    ASSERT_TRUE(UntilEvents([&] { return host.MessagesWaiting() == 4; }, kWaitMs))
+    ASSERT_TRUE(UntilEvents([&] { return host.MessagesWaiting() == 4; }, kSessionWaitMs))
         << "the quit, the notices of the leave and the join, and the new line";
     EXPECT_EQ(hostGame.ReceiveAll(), 4);
     ASSERT_EQ(hostGame.fakes.dialogs.answerBoxes.size(), 1u);
@@ -660,16 +660,16 @@ TEST_F(GamesOverTcp, WhatALeavingPeerLeftUntakenGoesWithItsConnectionSaveItsQuit
 TEST_F(GamesOverTcp, ACutConnectionShowsTheQuitBoxAndALeaveDoesNot)
 {
     client->Leave();
-    ASSERT_TRUE(UntilEvents([&] { return Settle() > 0; }, kWaitMs));
+    ASSERT_TRUE(UntilEvents([&] { return Settle() > 0; }, kSessionWaitMs));
     EXPECT_EQ(hostGame.g->PlayerCount, 1);
     EXPECT_EQ(hostGame.g->DialogText, "");
 
     std::unique_ptr<QTcpSocket> raw = RawJoin(host, KeyOf(1));
     ASSERT_TRUE(raw);
-    ASSERT_TRUE(UntilEvents([&] { return Settle() > 0; }, kWaitMs));
+    ASSERT_TRUE(UntilEvents([&] { return Settle() > 0; }, kSessionWaitMs));
     EXPECT_EQ(hostGame.g->PlayerCount, 2);
     raw->abort();
-    ASSERT_TRUE(UntilEvents([&] { return Settle() > 0; }, kWaitMs));
+    ASSERT_TRUE(UntilEvents([&] { return Settle() > 0; }, kSessionWaitMs));
     EXPECT_EQ(hostGame.g->DialogText, "The other player has quit the game!");
 }
 

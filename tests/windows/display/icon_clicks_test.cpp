@@ -25,7 +25,7 @@
 namespace kav {
 namespace {
 
-constexpr int kCity = 10;
+constexpr int kClickedCity = 10;
 constexpr int kFreeField = 60;
 constexpr int kHomeField = 50;
 
@@ -49,7 +49,7 @@ protected:
         g.Targets[kHomeField].X = 600;
         g.Targets[kHomeField].Y = 400;
         g.Targets[kFreeField].Kind = KindCode::Airfield;
-        g.Targets[kCity].Kind = KindCode::City;
+        g.Targets[kClickedCity].Kind = KindCode::City;
         g.Missions[7].Side = SideCode::German;
         g.Missions[7].MissionType = TypeCode::GermanNightfighter;
         g.Missions[7].Unit = 7;
@@ -108,9 +108,9 @@ TEST_F(IconClicks, RaidTargetByTheRaidsType)
         int target;
         bool taken;
     };
-    const Case cases[] = {{TypeCode::MainForce, kCity, true},      {TypeCode::MainForce, kFreeField, false},
-                          {TypeCode::Intruder, kFreeField, true},  {TypeCode::Intruder, kCity, false},
-                          {TypeCode::Pathfinder, kCity, false},     {TypeCode::None, kCity, false}};
+    const Case cases[] = {{TypeCode::MainForce, kClickedCity, true},      {TypeCode::MainForce, kFreeField, false},
+                          {TypeCode::Intruder, kFreeField, true},  {TypeCode::Intruder, kClickedCity, false},
+                          {TypeCode::Pathfinder, kClickedCity, false},     {TypeCode::None, kClickedCity, false}};
     g.PlayerSide = SideCode::British;
     g.GamePhase = GamePhaseCode::RaidPlanner;
     for (const Case& c : cases) {

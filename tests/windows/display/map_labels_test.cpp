@@ -27,7 +27,7 @@ MapName At(int x, int y, int width = 50, int height = 14, int group = 1)
     return {group, {x - 8, y - 8, 16, 16}, width, height, x + 12, y - 6};
 }
 
-MapBox Box(const MapName& n, const NamePlace& p) { return {p.left, p.top, n.width, n.height}; }
+MapBox NameBox(const MapName& n, const NamePlace& p) { return {p.left, p.top, n.width, n.height}; }
 
 bool Overlap(const MapBox& a, const MapBox& b)
 {
@@ -50,7 +50,7 @@ std::string Faults(const std::vector<MapName>& names, const std::vector<NamePlac
     std::ostringstream s;
     for (std::size_t k = 0; k < names.size(); ++k) {
         if (!places[k].shown) continue;
-        const MapBox box = Box(names[k], places[k]);
+        const MapBox box = NameBox(names[k], places[k]);
         if (box.left < room.seen.left || box.top < room.seen.top || box.Right() > room.seen.Right() ||
             box.Bottom() > room.seen.Bottom())
             s << "name " << k << " leaves the map\n";
@@ -59,8 +59,8 @@ std::string Faults(const std::vector<MapName>& names, const std::vector<NamePlac
             const LeaderLine* line = places[k].leader ? &*places[k].leader : nullptr;
             if (line && j != k && Touches(*line, names[j].icon)) s << "line " << k << " crosses icon " << j << "\n";
             if (j == k || !places[j].shown || names[j].group != names[k].group) continue;
-            if (j > k && Overlap(box, Box(names[j], places[j]))) s << "names " << k << " and " << j << " overlap\n";
-            if (line && Touches(*line, Box(names[j], places[j]))) s << "line " << k << " crosses name " << j << "\n";
+            if (j > k && Overlap(box, NameBox(names[j], places[j]))) s << "names " << k << " and " << j << " overlap\n";
+            if (line && Touches(*line, NameBox(names[j], places[j]))) s << "line " << k << " crosses name " << j << "\n";
         }
         if (const auto& line = places[k].leader) {
             const MapBox& icon = names[k].icon;

@@ -27,7 +27,7 @@ namespace {
 using namespace frmKAV;
 
 constexpr const char* kRefusal = "Play_SoundBuffer 33 restart once";
-constexpr int kLancaster = 4;
+constexpr int kCommandedLancaster = 4;
 constexpr int kBeaufighter = 8;
 constexpr int kMosquitoNF = 7;
 constexpr int kBf110 = 23;
@@ -44,7 +44,7 @@ protected:
         g.PlayerSide = SideCode::British;
         g.BritishCP = 5;
         g.GermanCP = 5;
-        Type(kLancaster, "Lancaster III", FamilyCode::LancasterIII);
+        Type(kCommandedLancaster, "Lancaster III", FamilyCode::LancasterIII);
         Type(kBeaufighter, "Beaufighter VIF", FamilyCode::Beaufighter).GUN1 = 4;
         Type(kMosquitoNF, "Mosquito XIX NF", FamilyCode::Mosquito).GUN1 = 4;
         Type(kBf110, "Bf 110G-4", FamilyCode::Bf110);
@@ -69,7 +69,7 @@ protected:
         unit.ArrivalTurn = 1;
         unit.DepartureTurn = 44;
         unit.Name = "No. " + std::to_string(u) + " Sqn";
-        unit.SlotType1 = kLancaster;
+        unit.SlotType1 = kCommandedLancaster;
         unit.Ready1 = 16;
         return unit;
     }
