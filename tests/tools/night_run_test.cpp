@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tools/night_runner/headless_game.h"
+
 namespace kav::tools {
 namespace {
 
@@ -84,6 +86,34 @@ TEST(NightRun, EveryLineTheGameRefusesIsNamedBeforeTheNight)
         EXPECT_EQ(Lines(err.str()), wanted);
         EXPECT_FALSE(fs::exists(o.out));
     }
+}
+
+// A copy of an installation holds what the game reads: not the war diary of the last night
+// played there, which a night in the copy must not pass off as its own, nor a file that a game
+// playing in the installation removed while it was copied (a dangling link stands for one), which
+// used to make the copy and the whole run fail.
+TEST(NightRun, TheCopyOfAnInstallationHoldsWhatTheGameReads)
+{
+    const fs::path folder = fs::temp_directory_path() / ("kav_copy_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    const fs::path stage = folder / "stage";
+    fs::create_directories(stage / "data" / "maps");
+    fs::copy_file(fs::path(KAV_STAGE_DIR) / "start.kav", stage / "start.kav");
+    std::ofstream(stage / "data" / "aircraft.dat") << "aircraft";
+    std::ofstream(stage / "data" / "maps" / "north.dat") << "map";
+    std::ofstream(stage / "data" / "Radio.txt") << "the last night's diary";
+    std::ofstream(stage / "data" / "Radio.txt.part") << "a night being written";
+    fs::create_symlink(stage / "data" / "gone.tmp", stage / "data" / "gone.lnk");
+
+    std::string error;
+    ASSERT_TRUE(CopyStagedInstallation(stage, folder / "copy", &error)) << error;
+    std::vector<std::string> copied;
+    for (const auto& entry : fs::recursive_directory_iterator(folder / "copy"))
+        copied.push_back(fs::relative(entry.path(), folder / "copy").string());
+    std::sort(copied.begin(), copied.end());
+    EXPECT_EQ(copied, (std::vector<std::string>{"Saved Games", "data", "data/aircraft.dat", "data/maps",
+                                                "data/maps/north.dat", "start.kav"}));
+    fs::remove_all(folder);
 }
 
 // What the night could not do is said: an order whose Gruppe is already in the air when it is

@@ -17,6 +17,34 @@ namespace kav::tools {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The war diary of the last night played in an installation and the working file a night
+// writes it to (rules/reports/war_diary.h): neither is read by the game.
+bool IsWarDiary(const fs::path& name)
+{
+    return name == "Radio.txt" || name == "Radio.txt.part";
+}
+
+// Copies the data folder's files. The war diary is left out: a night played in the copy writes
+// its own, and the installation's must never stand for it. A game playing in the installation
+// may be replacing its diary while the folder is copied, so an entry that is gone by the time it
+// is copied is left out too; any other failure sets `ec`.
+void CopyDataFiles(const fs::path& from, const fs::path& to, std::error_code& ec)
+{
+    fs::directory_iterator entry(from, ec);
+    for (; !ec && entry != fs::directory_iterator(); entry.increment(ec)) {
+        const fs::path name = entry->path().filename();
+        if (IsWarDiary(name)) continue;
+        std::error_code copyError;
+        fs::copy(entry->path(), to / name, fs::copy_options::overwrite_existing | fs::copy_options::recursive,
+                 copyError);
+        if (copyError && copyError != std::errc::no_such_file_or_directory) ec = copyError;
+    }
+}
+
+}  // namespace
+
 bool CopyStagedInstallation(const fs::path& stage, const fs::path& folder, std::string* error)
 {
     // What the installation lacks is named itself, not the copy it was to go into.
@@ -37,7 +65,7 @@ bool CopyStagedInstallation(const fs::path& stage, const fs::path& folder, std::
     std::error_code ec;
     fs::create_directories(folder / "data", ec);
     if (!ec) fs::create_directories(folder / "Saved Games", ec);
-    if (!ec) fs::copy(stage / "data", folder / "data", fs::copy_options::overwrite_existing | fs::copy_options::recursive, ec);
+    if (!ec) CopyDataFiles(stage / "data", folder / "data", ec);
     if (!ec) fs::copy_file(stage / "start.kav", folder / "start.kav", fs::copy_options::overwrite_existing, ec);
     if (ec && error) *error = stage.string() + ": cannot copy the installation to " + folder.string() + ": " + ec.message();
     return !ec;

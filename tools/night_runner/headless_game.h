@@ -35,8 +35,10 @@
 namespace kav::tools {
 
 // Copies what the game reads at run time from the staged installation `stage` (the data files,
-// the start campaign) into `folder`, and makes its "Saved Games" folder. False, with `error`
-// set, when something could not be copied; a part the installation lacks is named itself.
+// the start campaign) into `folder`, and makes its "Saved Games" folder. The installation's war
+// diary is not copied, nor a file that a game playing there removes while it is copied. False,
+// with `error` set, when something could not be copied; a part the installation lacks is named
+// itself.
 bool CopyStagedInstallation(const std::filesystem::path& stage, const std::filesystem::path& folder,
                             std::string* error);
 
