@@ -19,6 +19,7 @@
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "tests/support/golden_files.h"
+#include "tools/night_runner/headless_game.h"
 
 namespace kav::tools {
 namespace {
@@ -191,8 +192,9 @@ TEST_F(CampaignRunnerTest, ABrokenRuleNamesWhereItBrokeAndKeepsTheGameOfThatMome
 TEST_F(CampaignRunnerTest, AStartThatDoesNotLoadOrABadSideIsRefusedWithAMessage)
 {
     const fs::path install = folder / "install";
-    fs::create_directories(install);
-    fs::copy(fs::path(Stage) / "data", install / "data", fs::copy_options::recursive);
+    std::string error;
+    ASSERT_TRUE(CopyStagedInstallation(Stage, install, &error)) << error;
+    fs::remove(install / "start.kav");
     CampaignOptions o = Options(1, SideCode::British);
     o.installationFolder = install.string();
     CampaignOutcome outcome = RunCampaign(o);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -183,8 +184,13 @@ TEST_F(FileWindowTest, ATurnFileThatCannotBeLoadedLeavesThePlayerAtTheSetUpWithN
 {
     // An installation of its own, whose war diary no other test rewrites meanwhile.
     const fs::path installation = folder / "installation";
-    fs::create_directories(installation);
-    fs::copy(fs::path(KAV_STAGE_DIR) / "data", installation / "data", fs::copy_options::recursive);
+    fs::create_directories(installation / "data");
+    // File by file: the diary's working file, which a night played in the staged installation
+    // writes and removes, may be gone by the time it is copied.
+    for (const auto& entry : fs::directory_iterator(fs::path(KAV_STAGE_DIR) / "data")) {
+        std::error_code gone;
+        fs::copy_file(entry.path(), installation / "data" / entry.path().filename(), gone);
+    }
     fs::copy_file(fs::path(KAV_STAGE_DIR) / "start.kav", installation / "start.kav");
     fakes.platform.installationFolder = installation.string();
     FreshCampaign(SideCode::British, GameTypeCode::PlayByEmail);
