@@ -210,8 +210,7 @@ struct DeveloperGame {
     }
     ~DeveloperGame()
     {
-        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
-        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+        test::ClearTheScreen();
     }
 
     // A left click at `p` of the window `top`, on whatever the player sees there.

@@ -134,9 +134,7 @@ public:
     {
         qApp->removeEventFilter(modalWatch_);
         delete modalWatch_;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != &window && w->isVisible()) w->hide();
-        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+        ClearTheScreen(&window);
     }
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;

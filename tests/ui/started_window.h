@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -17,6 +18,15 @@
 #include "ui/main/frmKAV.h"
 
 namespace kav::test {
+
+// Hides every shown top-level window but `keep` and takes back every cursor left set: what one
+// test leaves on the screen would stand over the next one's windows.
+inline void ClearTheScreen(const QWidget* keep = nullptr)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != keep && w->isVisible()) w->hide();
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+}
 
 // A copy of the staged folder's data files and start file; the pictures, icons, sounds and
 // clips are links to the staged ones, so a test can remove a data file without touching them.

@@ -165,9 +165,7 @@ public:
     }
     ~FloodedHost()
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) w->hide();
-        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+        test::ClearTheScreen();
     }
     FloodedHost(const FloodedHost&) = delete;
     FloodedHost& operator=(const FloodedHost&) = delete;

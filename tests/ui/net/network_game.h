@@ -104,9 +104,7 @@ public:
     }
     ~NetworkGame()
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) w->hide();
-        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+        test::ClearTheScreen();
     }
     NetworkGame(const NetworkGame&) = delete;
     NetworkGame& operator=(const NetworkGame&) = delete;
