@@ -30,6 +30,7 @@
 #include "rules/week/night_opening.h"
 #include "tests/fakes/recording_services.h"
 #include "tests/support/game_timer.h"
+#include "tests/support/own_installation.h"
 
 namespace kav {
 namespace {
@@ -58,7 +59,7 @@ protected:
     {
         game = std::make_unique<Game>();
         Game& g = *game;
-        fakes.platform.installationFolder = Stage;
+        fakes.platform.installationFolder = kav::testing::OwnInstallation();
         g.services = fakes.AsServices();
         g.services.opponent = &opponent;
         g.AircraftFilePath = Stage + "/data/aircraft.dat";

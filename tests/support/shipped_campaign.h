@@ -12,13 +12,14 @@
 #include "rules/reference/binary_data_files.h"
 #include "rules/week/new_game.h"
 #include "tests/fakes/recording_services.h"
+#include "tests/support/own_installation.h"
 
 namespace kav::testing {
 
 // `g` runs on `fakes` (installed in the staged folder) and `opponent`; the dice are seeded first.
 inline void StartShippedCampaign(Game& g, fakes::FakeServices& fakes, ComputerOpponent& opponent, uint64_t seed)
 {
-    fakes.platform.installationFolder = KAV_STAGE_DIR;
+    fakes.platform.installationFolder = kav::testing::OwnInstallation();
     g.services = fakes.AsServices();
     g.services.opponent = &opponent;
     g.AircraftFilePath = std::string(KAV_STAGE_DIR) + "/data/aircraft.dat";

@@ -5,13 +5,18 @@
 #include <QFileInfo>
 #include <QPixmapCache>
 
+#include "tests/support/own_installation.h"
 #include "tests/ui/lookup_reports.h"
 #include "ui/application.h"
 #include "ui/assets.h"
 
 namespace {
 
-QString Staged(const QString& relative) { return QDir(KAV_STAGE_DIR).filePath(relative); }
+// The game's installation folder in these tests, which links the staged pictures, sounds and clips.
+QString Installed(const QString& relative)
+{
+    return QDir(QString::fromStdString(kav::testing::OwnInstallation())).filePath(relative);
+}
 
 // The game writes its names with backslashes and in any case; each finds the one file on disk.
 TEST(Assets, AGameNameFindsItsListedFileInAnyCase)
@@ -25,7 +30,7 @@ TEST(Assets, AGameNameFindsItsListedFileInAnyCase)
                           Case{"\\ICONS\\City5.bmp", "icons/city5.bmp"}, Case{"bitmaps/300.png", "bitmaps/300.png"},
                           Case{"\\sounds\\26b.wav", "sounds/26b.wav"},
                           Case{"\\video\\KAV_Opening.avi", "video/KAV_Opening.avi"}}) {
-        EXPECT_EQ(kav::ui::AssetPath(c.gameName), Staged(c.onDisk)) << c.gameName;
+        EXPECT_EQ(kav::ui::AssetPath(c.gameName), Installed(c.onDisk)) << c.gameName;
         EXPECT_TRUE(QFileInfo::exists(kav::ui::AssetPath(c.gameName))) << c.gameName;
     }
     EXPECT_FALSE(kav::ui::GamePicture(126).isNull());

@@ -29,6 +29,7 @@
 #include "rules/reference/binary_data_files.h"
 #include "rules/week/new_game.h"
 #include "tests/fakes/recording_services.h"
+#include "tests/support/own_installation.h"
 #include "tests/ui/manual_clock_in_use.h"
 #include "ui/application.h"
 #include "ui/assets.h"
@@ -53,12 +54,12 @@ class CommandBarOnWindow : public ::testing::Test {
 protected:
     CommandBarOnWindow()
     {
-        kav::ui::SetInstallationFolder(KAV_STAGE_DIR);
+        kav::ui::SetInstallationFolder(QString::fromStdString(kav::testing::OwnInstallation()));
         g.services = fakes.AsServices();
         g.services.mainWindow = window.get();
         g.services.platform = &kav::ui::ThePlatform();
         g.services.display = &display;
-        fakes.platform.installationFolder = KAV_STAGE_DIR;
+        fakes.platform.installationFolder = kav::testing::OwnInstallation();
         g.AircraftFilePath = std::string(KAV_STAGE_DIR) + "/data/aircraft.dat";
         window->LayOut();
         window->show();

@@ -25,6 +25,7 @@
 #include "ports/records/mission.h"
 #include "ports/records/unit.h"
 #include "tests/fakes/recording_services.h"
+#include "tests/support/own_installation.h"
 #include "tests/ui/manual_clock_in_use.h"
 #include "tests/support/planning_week.h"
 #include "ui/application.h"
@@ -42,7 +43,7 @@ class KeysOnWindow : public ::testing::Test {
 protected:
     KeysOnWindow()
     {
-        kav::ui::SetInstallationFolder(KAV_STAGE_DIR);
+        kav::ui::SetInstallationFolder(QString::fromStdString(kav::testing::OwnInstallation()));
         g.services.dialogs = &fakes.dialogs;
         g.services.network = &fakes.network;
         g.services.media = &fakes.media;

@@ -14,6 +14,7 @@
 #include "ports/records/target.h"
 #include "ports/records/unit.h"
 #include "tests/fakes/recording_services.h"
+#include "tests/support/own_installation.h"
 #include "ui/application.h"
 #include "ui/main/frmKAV.h"
 #include "windows/display/map_clicks.h"
@@ -29,7 +30,7 @@ class MapClicksOnWindow : public ::testing::Test {
 protected:
     MapClicksOnWindow()
     {
-        kav::ui::SetInstallationFolder(KAV_STAGE_DIR);
+        kav::ui::SetInstallationFolder(QString::fromStdString(kav::testing::OwnInstallation()));
         g.services.dialogs = &fakes.dialogs;
         g.services.network = &fakes.network;
         g.services.display = &display;

@@ -31,6 +31,7 @@
 #include "rules/week/new_game.h"
 #include "tests/fakes/fake_main_window.h"
 #include "tests/fakes/recording_services.h"
+#include "tests/support/own_installation.h"
 #include "tests/ui/staged_campaign.h"
 #include "ui/application.h"
 #include "ui/assets.h"
@@ -83,7 +84,7 @@ class MapDrawing : public ::testing::Test {
 protected:
     MapDrawing()
     {
-        kav::ui::SetInstallationFolder(KAV_STAGE_DIR);
+        kav::ui::SetInstallationFolder(QString::fromStdString(kav::testing::OwnInstallation()));
         g.services = fakes.AsServices();
         g.services.mainWindow = window.get();
         g.services.display = &display;

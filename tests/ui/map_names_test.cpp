@@ -21,6 +21,7 @@
 #include "ports/records/target.h"
 #include "tests/fakes/fake_main_window.h"
 #include "tests/fakes/recording_services.h"
+#include "tests/support/own_installation.h"
 #include "tests/ui/map_names.h"
 #include "tests/ui/staged_campaign.h"
 #include "ui/application.h"
@@ -40,7 +41,7 @@ class MapNames : public ::testing::Test {
 protected:
     MapNames()
     {
-        kav::ui::SetInstallationFolder(KAV_STAGE_DIR);
+        kav::ui::SetInstallationFolder(QString::fromStdString(kav::testing::OwnInstallation()));
         g.services = fakes.AsServices();
         g.services.mainWindow = window.get();
         g.services.display = &display;

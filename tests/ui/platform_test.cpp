@@ -7,6 +7,7 @@
 
 #include "ports/controls/controls.h"
 #include "ports/controls/frmKAV_controls.h"
+#include "tests/support/own_installation.h"
 #include "tests/ui/started_window.h"
 #include "ui/platform.h"
 
@@ -86,7 +87,7 @@ TEST(QtPlatform, AMissingDocumentIsNotOpened)
     kav::ui::QtPlatform& platform = kav::ui::ThePlatform();
     EXPECT_FALSE(platform.OpenDocument(std::string(KAV_STAGE_DIR) + "/Help/no-such-help-file.pdf"));
     EXPECT_FALSE(platform.OpenDocument(KAV_STAGE_DIR));  // a folder is no document
-    EXPECT_EQ(platform.InstallationFolder(), KAV_STAGE_DIR);
+    EXPECT_EQ(platform.InstallationFolder(), kav::testing::OwnInstallation());
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "rules/reference/binary_data_files.h"
 #include "rules/week/new_game.h"
 #include "tests/fakes/recording_services.h"
+#include "tests/support/own_installation.h"
 #include "tests/ui/staged_campaign.h"
 #include "ui/application.h"
 #include "ui/main/frmKAV.h"
@@ -44,8 +45,8 @@ constexpr double kTwoPi = 6.283185307179586;
 // The installation folder of the build while a test runs, so that the window finds its pictures.
 class StagedFolder {
 public:
-    StagedFolder() { kav::ui::SetInstallationFolder(KAV_STAGE_DIR); }
-    ~StagedFolder() { kav::ui::SetInstallationFolder(KAV_STAGE_DIR); }
+    StagedFolder() { kav::ui::SetInstallationFolder(QString::fromStdString(kav::testing::OwnInstallation())); }
+    ~StagedFolder() { kav::ui::SetInstallationFolder(QString::fromStdString(kav::testing::OwnInstallation())); }
 };
 
 class SituationOnWindow : public ::testing::Test {

@@ -13,13 +13,14 @@
 #include "rules/reference/binary_data_files.h"
 #include "rules/week/new_game.h"
 #include "tests/fakes/recording_services.h"
+#include "tests/support/own_installation.h"
 #include "ui/main/frmKAV.h"
 
 namespace kav::test {
 
 inline void StartStagedCampaign(Game& g, fakes::FakePlatform& platform)
 {
-    platform.installationFolder = KAV_STAGE_DIR;
+    platform.installationFolder = kav::testing::OwnInstallation();
     g.AircraftFilePath = std::string(KAV_STAGE_DIR) + "/data/aircraft.dat";
     Binary_Data_Files(g, BinaryDataOperation::LoadAircraft);
     g.GameType = GameTypeCode::SinglePlayer;

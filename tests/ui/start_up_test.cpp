@@ -15,6 +15,7 @@
 #include "ports/records/target.h"
 #include "rules/map/projection.h"
 #include "rules/savegame/start_up.h"
+#include "tests/support/own_installation.h"
 #include "tests/ui/catalogue_lookup.h"
 #include "tests/ui/started_window.h"
 #include "windows/display/window_state.h"
@@ -42,8 +43,8 @@ TEST(StartUp, LeavesTheTitleUpTheMainWindowHiddenAndANewCampaignInMemory)
     EXPECT_EQ(Windows(g).ClosingScreen, 0);
     EXPECT_EQ(g.GermanUnitsVisible, -1);
     EXPECT_EQ(QFileInfo(QString::fromStdString(g.AircraftFilePath)),
-              QFileInfo(QString(KAV_STAGE_DIR) + "/data/aircraft.dat"));
-    EXPECT_EQ(g.SavedGamesFolder, std::string(KAV_STAGE_DIR) + "/Saved Games");
+              QFileInfo(QString::fromStdString(kav::testing::OwnInstallation()) + "/data/aircraft.dat"));
+    EXPECT_EQ(g.SavedGamesFolder, kav::testing::OwnInstallation() + "/Saved Games");
     EXPECT_EQ(g.SavedGamesDrive, g.SavedGamesFolder);
     EXPECT_TRUE(s.dialogs.answerBoxes.empty());
     // The hourglass stays until the title closes.

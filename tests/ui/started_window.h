@@ -14,6 +14,7 @@
 #include "ports/game.h"
 #include "tests/fakes/loaded_game_display.h"
 #include "tests/fakes/recording_services.h"
+#include "tests/support/own_installation.h"
 #include "ui/application.h"
 #include "ui/main/frmKAV.h"
 
@@ -47,7 +48,7 @@ public:
         root.mkpath("Saved Games");
         ui::SetInstallationFolder(dir_.path());
     }
-    ~InstallationCopy() { ui::SetInstallationFolder(KAV_STAGE_DIR); }
+    ~InstallationCopy() { ui::SetInstallationFolder(QString::fromStdString(testing::OwnInstallation())); }
     InstallationCopy(const InstallationCopy&) = delete;
     InstallationCopy& operator=(const InstallationCopy&) = delete;
 

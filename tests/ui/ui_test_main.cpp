@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "tests/support/own_installation.h"
 #include "tests/ui/lookup_reports.h"
 #include "tests/ui/platform_notes.h"
 #include "tests/ui/realtime_suites.h"
@@ -41,7 +42,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KAV_OFFSCREEN_CONFIG);
     kav::ui::GameApplication app(argc, argv);
     kav::ui::SetUpApplication(app);
-    kav::ui::SetInstallationFolder(KAV_STAGE_DIR);
+    kav::ui::SetInstallationFolder(QString::fromStdString(kav::testing::OwnInstallation()));
     kav::ui::UseMediaOutput(&kav::test::TheSilentMedia());
     kav::test::DropWindowSystemNotes();
     kav::test::FailOnLookupReports();

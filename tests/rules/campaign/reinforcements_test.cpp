@@ -18,6 +18,7 @@
 #include "rules/reference/binary_data_files.h"
 #include "rules/savegame/game_file.h"
 #include "tests/fakes/recording_services.h"
+#include "tests/support/own_installation.h"
 #include "tests/support/scripted_dice.h"
 
 namespace kav {
@@ -182,7 +183,7 @@ TEST(ShippedReinforcements, EveryArrivingGruppeIsStationedOnAnAirfieldOfItsOwn)
     for (uint64_t seed : {1u, 2u, 3u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         fakes::FakeServices fakes;
-        fakes.platform.installationFolder = stage;
+        fakes.platform.installationFolder = kav::testing::OwnInstallation();
         auto game = std::make_unique<Game>();
         Game& g = *game;
         g.services = fakes.AsServices();

@@ -29,6 +29,7 @@
 #include "rules/week/new_game.h"
 #include "tests/rules/net/network_pair_fixture.h"
 #include "tests/support/campaign_difference.h"
+#include "tests/support/own_installation.h"
 #include "tests/support/sample_campaign.h"
 #include "windows/dialogs/research_window.h"
 #include "windows/display/icon_clicks.h"
@@ -245,7 +246,7 @@ class OpponentOnePath : public ::testing::Test {
 protected:
     OpponentOnePath()
     {
-        fakes.platform.installationFolder = KAV_STAGE_DIR;
+        fakes.platform.installationFolder = kav::testing::OwnInstallation();
         g->services = fakes.AsServices();
         g->AircraftFilePath = std::string(KAV_STAGE_DIR) + "/data/aircraft.dat";
         Binary_Data_Files(*g, BinaryDataOperation::LoadAircraft);

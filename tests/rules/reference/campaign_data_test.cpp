@@ -27,6 +27,7 @@
 #include "rules/reference/binary_data_files.h"
 #include "rules/savegame/game_file.h"
 #include "tests/fakes/recording_services.h"
+#include "tests/support/own_installation.h"
 
 namespace kav {
 namespace {
@@ -39,7 +40,7 @@ protected:
     static void SetUpTestSuite()
     {
         fakes = new fakes::FakeServices;
-        fakes->platform.installationFolder = Stage;
+        fakes->platform.installationFolder = kav::testing::OwnInstallation();
         game = new Game;
         Game& g = *game;
         g.services = fakes->AsServices();

@@ -18,6 +18,7 @@
 #include "rules/protocol/send.h"
 #include "rules/week/new_game.h"
 #include "tests/fakes/recording_services.h"
+#include "tests/support/own_installation.h"
 #include "tests/support/scripted_dice.h"
 
 namespace kav {
@@ -110,7 +111,7 @@ TEST(GermanEmailWeek, OneTurnFileGivesOneWeekWhateverTheProgramsOwnDice)
 TEST(GermanEmailWeek, ANewCampaignBringsBackTheProgramsOwnDice)
 {
     GermanComputer german(42, 0.5);
-    german.fakes.platform.installationFolder = KAV_STAGE_DIR;
+    german.fakes.platform.installationFolder = kav::testing::OwnInstallation();
     german.PlayTheWeek();
     ASSERT_EQ(german.ownDice->Drawn(), 0);
     New_Game(*german.g);

@@ -16,6 +16,7 @@
 #include "rules/week/weekly_turn.h"
 #include "tests/fakes/recording_services.h"
 #include "tests/support/game_file_support.h"
+#include "tests/support/own_installation.h"
 
 namespace kav {
 namespace {
@@ -26,7 +27,7 @@ class NewCampaign : public ::testing::Test {
 protected:
     NewCampaign()
     {
-        fakes.platform.installationFolder = Stage;
+        fakes.platform.installationFolder = kav::testing::OwnInstallation();
         g.services = fakes.AsServices();
         // What the windows are told, in order with the other services' calls.
         fakes.notifications.showOnWindows = false;

@@ -21,6 +21,7 @@
 #include "rules/savegame/game_file.h"
 #include "tests/fakes/recording_services.h"
 #include "tests/support/game_file_support.h"
+#include "tests/support/own_installation.h"
 #include "tests/support/scripted_dice.h"
 
 namespace kav {
@@ -440,7 +441,7 @@ class GermanEmailHandOver : public WeeklyTurn {
 protected:
     GermanEmailHandOver()
     {
-        fakes.platform.installationFolder = KAV_STAGE_DIR;
+        fakes.platform.installationFolder = kav::testing::OwnInstallation();
         g.GameType = 4;
         g.PlayerSide = SideCode::German;
         turnFile = folder.File("turn.njg");

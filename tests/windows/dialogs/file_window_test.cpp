@@ -22,6 +22,7 @@
 #include "rules/week/new_game.h"
 #include "tests/fakes/recording_services.h"
 #include "tests/support/game_file_support.h"
+#include "tests/support/own_installation.h"
 #include "windows/dialogs/file_window.h"
 #include "windows/display/window_state.h"
 
@@ -41,7 +42,7 @@ protected:
     FileWindowTest()
     {
         fs::create_directories(folder);
-        fakes.platform.installationFolder = KAV_STAGE_DIR;
+        fakes.platform.installationFolder = kav::testing::OwnInstallation();
         g->services = fakes.AsServices();
         FreshCampaign(SideCode::British, GameTypeCode::PlayByEmail);
     }

@@ -6,6 +6,7 @@
 
 #include "ports/game.h"
 #include "tests/fakes/recording_services.h"
+#include "tests/support/own_installation.h"
 #include "windows/dialogs/title_window.h"
 #include "windows/display/window_state.h"
 
@@ -16,7 +17,7 @@ class TitleWindowTest : public ::testing::Test {
 protected:
     TitleWindowTest()
     {
-        fakes.platform.installationFolder = KAV_STAGE_DIR;
+        fakes.platform.installationFolder = kav::testing::OwnInstallation();
         g->services = fakes.AsServices();
     }
 

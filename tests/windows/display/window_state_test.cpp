@@ -1,6 +1,7 @@
 // The window layer's own state: no member of the game, so a rule, which sees the game alone,
 // cannot name it; one for each game; and left as the windows left it by a save, a load and a new
 // campaign, which neither write nor reset it.
+#include "tests/support/own_installation.h"
 #include "windows/display/window_state.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +102,7 @@ class WindowStateOfACampaign : public ::testing::Test {
 protected:
     WindowStateOfACampaign()
     {
-        fakes.platform.installationFolder = KAV_STAGE_DIR;
+        fakes.platform.installationFolder = kav::testing::OwnInstallation();
         g.services = fakes.AsServices();
         g.AircraftFilePath = std::string(KAV_STAGE_DIR) + "/data/aircraft.dat";
         Binary_Data_Files(g, BinaryDataOperation::LoadAircraft);

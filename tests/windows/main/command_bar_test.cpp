@@ -1,6 +1,7 @@
 // The command bar: the return order and the other German orders on a Gruppe that may be
 // ordered, the refusal while a raid is planned, the quit path, the speed toggle, the stepping
 // that cancels a pending map order, the help, and the press and release of the buttons.
+#include "tests/support/own_installation.h"
 #include "windows/display/window_state.h"
 #include "windows/main/command_bar.h"
 
@@ -168,7 +169,7 @@ class QuitTest : public CommandBarTest {
 protected:
     QuitTest()
     {
-        fakes.platform.installationFolder = KAV_STAGE_DIR;
+        fakes.platform.installationFolder = kav::testing::OwnInstallation();
         g.AircraftFilePath = std::string(KAV_STAGE_DIR) + "/data/aircraft.dat";
         for (const auto timer : {frmKAV::tmrGame, frmKAV::tmrGSpeed, frmKAV::tmrTime})
             WindowControls(fakes.mainWindow).SetTimerEnabled(timer, true);
@@ -314,7 +315,7 @@ TEST_F(CommandBarTest, SpeedTogglesBetweenNormalAndAccelerated)
 
 TEST_F(CommandBarTest, HelpFromTheBarAndFromTheCampaignStatusIsTheSame)
 {
-    fakes.platform.installationFolder = KAV_STAGE_DIR;
+    fakes.platform.installationFolder = kav::testing::OwnInstallation();
     for (int button : {17, 20}) {
         SCOPED_TRACE(button);
         Windows(g).MapClickMode = 16;

@@ -2,6 +2,7 @@
 // the game tick, the bomb burst and a second burst during it, the command points flash, and
 // the one-shot return to the game set-up.
 #include "ports/controls/frmKAV_controls.h"
+#include "tests/support/own_installation.h"
 #include "windows/display/window_state.h"
 #include "windows/main/window_timers.h"
 
@@ -146,7 +147,7 @@ TEST_F(WindowTimersTest, StatusLabelBlinks)
 
 TEST_F(WindowTimersTest, Timer1GoesBackToTheSetUpWithAFreshCampaignOnce)
 {
-    fakes.platform.installationFolder = KAV_STAGE_DIR;
+    fakes.platform.installationFolder = kav::testing::OwnInstallation();
     g.AircraftFilePath = std::string(KAV_STAGE_DIR) + "/data/aircraft.dat";
     WindowControls(fakes.mainWindow).SetTimerEnabled(Timer1, true);
     Timer1_Timer(g);
