@@ -10,20 +10,19 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QMediaPlayer>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "content/tables/asset_manifest.h"
 #include "content/tools/content_tables.h"
+#include "ui/media/avi_pictures.h"
 
 namespace {
 
@@ -246,36 +245,20 @@ TEST(StagedSounds, LoopsJoinWithoutAClick) {
     EXPECT_GT(loops, 0);
 }
 
-TEST(StagedClips, EveryClipPlaysToItsEndWithinItsPlayTime) {
+// Every clip reads in the game's clip player: its pictures are of the clip's size, the first and
+// the last decode, and at the clip's rate they end within its play time.
+TEST(StagedClips, EveryClipsPicturesReadAndEndWithinItsPlayTime) {
     for (const ClipEntry& e : ReadClipManifest(Content + "/assets")) {
-        QMediaPlayer player;
-        QVideoSink sink;
-        // No audio output: the sound track is checked with the sounds, and Qt 6.4's GStreamer
-        // player can deadlock when it links an audio and a video output at the same moment.
-        player.setVideoSink(&sink);
-        QSize frameSize;
-        int frames = 0;
-        QObject::connect(&sink, &QVideoSink::videoFrameChanged, [&](const QVideoFrame& f) {
-            if (f.isValid()) {
-                frameSize = f.size();
-                ++frames;
-            }
-        });
-        player.setSource(QUrl::fromLocalFile(StagedPath("video/" + e.file)));
-        player.play();
-        // The opening frames (a loaded machine may take a while to start the decoder), then a jump
-        // to the last half second, so that the whole set takes seconds rather than minutes while
-        // the start and the end of every clip are decoded.
-        WaitFor([&] { return (frames > 0 && player.duration() > 0) || player.error() != QMediaPlayer::NoError; }, 20000);
-        if (player.duration() > 600) player.setPosition(player.duration() - 500);
-        WaitFor([&] { return player.mediaStatus() == QMediaPlayer::EndOfMedia || player.error() != QMediaPlayer::NoError; },
-                e.playMs + 10000);
-        EXPECT_EQ(player.error(), QMediaPlayer::NoError) << e.file << ": " << player.errorString().toStdString();
-        EXPECT_EQ(player.mediaStatus(), QMediaPlayer::EndOfMedia) << e.file;
-        EXPECT_GT(player.duration(), 0) << e.file;
-        EXPECT_LE(player.duration(), e.playMs) << e.file;
-        EXPECT_GT(frames, 0) << e.file;
-        EXPECT_EQ(frameSize, QSize(e.width, e.height)) << e.file;
+        QFile file(StagedPath("video/" + e.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << e.file;
+        const QByteArray bytes = file.readAll();
+        const std::optional<kav::ui::AviPictures> pictures = kav::ui::ReadAviPictures(bytes);
+        ASSERT_TRUE(pictures) << e.file;
+        EXPECT_GT(pictures->DurationMicroseconds(), 0) << e.file;
+        EXPECT_LE(pictures->DurationMicroseconds(), int64_t{e.playMs} * 1000) << e.file;
+        for (const size_t i : {size_t{0}, pictures->frames.size() - 1})
+            EXPECT_EQ(kav::ui::DecodeAviFrame(bytes, *pictures, i).size(), QSize(e.width, e.height))
+                << e.file << ", picture " << i;
     }
 }
 

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QPointer>
 #include <QSet>
 #include <QSoundEffect>
@@ -32,6 +31,7 @@
 #include "tests/ui/silent_media.h"
 #include "ui/main/frmKAV.h"
 #include "ui/main/media_layer.h"
+#include "ui/media/media_output.h"
 #include "ui/media/sound_buffers.h"
 #include "windows/main/window_notifications.h"
 
@@ -193,7 +193,7 @@ protected:
     QWidget* Surface() { return window.FindWidget(kav::frmKAV::picVideo); }
     QString Label() { return static_cast<QLabel*>(window.FindWidget(kav::frmKAV::Label2))->text(); }
     QString Caption() { return static_cast<QLabel*>(window.FindWidget(kav::frmKAV::lblVideo))->text(); }
-    QMediaPlayer& Player() { return *media->Clips().findChild<QMediaPlayer*>(); }
+    kav::ui::ClipSource& Source() { return *media->Clips().findChild<kav::ui::ClipSource*>(); }
 
     std::optional<kav::test::QtMediaInUse> qt;
     // The video timer runs on it; Qt's clips play in real time.
@@ -245,10 +245,10 @@ TEST_F(VideoPanel, AClipPlaysToItsEndInOurWidgetAndTheEndHidesThePanel)
 TEST_F(VideoPanel, AClickStopsTheClipAtOnce)
 {
     kav::Play_Video(*g, 36, 2, 0, 3);  // Pauke2, 7.1 seconds
-    ASSERT_TRUE(WaitFor([&] { return Player().playbackState() == QMediaPlayer::PlayingState; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return Source().Playing(); }, 5000));
     QTest::mouseClick(Surface(), Qt::LeftButton, {}, QPoint(80, 70));
     EXPECT_FALSE(Frame()->isVisible());
-    EXPECT_EQ(Player().playbackState(), QMediaPlayer::StoppedState);
+    EXPECT_FALSE(Source().Playing());
     EXPECT_EQ(g->VideoPlaying, 0);
     kav::Play_Video(*g, 37, 2, 0, 3);
     EXPECT_TRUE(Frame()->isVisible()) << "the next clip plays at once";

@@ -38,7 +38,7 @@ public:
         playing_ = false;
         ++plays_;
     }
-    bool Playing() const { return playing_; }
+    bool Playing() const override { return playing_; }
 
 private:
     QUrl file_;

@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
-#include <QVideoFrame>
 
 #include "ui/application.h"
 #include "ui/media/media_output.h"
@@ -29,10 +28,10 @@ bool VideoSurface::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void VideoSurface::ShowFrame(const QVideoFrame& frame)
+void VideoSurface::ShowFrame(const QImage& frame)
 {
-    if (!frame.isValid()) return;
-    frame_ = frame.toImage();
+    if (frame.isNull()) return;
+    frame_ = frame;
     if (isHidden()) {
         show();
         raise();

@@ -1,5 +1,5 @@
 // The player of the main window's video panel and the title's opening video: the clip's frames
-// come from the media output's player (Qt's media player in the game) to our own widget, which
+// come from the media output's player (ui/media/media_output.h) to our own widget, which
 // paints them over the panel's surface `picVideo`. It obeys the four commands of the game's media
 // control ("open", "play", "stop", "Close") and tells when a clip has played to its end; a click
 // on the surface is reported too.
@@ -10,8 +10,6 @@
 #include <QString>
 #include <QWidget>
 #include <string>
-
-class QVideoFrame;
 
 namespace kav::ui {
 
@@ -25,7 +23,7 @@ class VideoSurface : public QWidget {
 
 public:
     explicit VideoSurface(QWidget* surface);
-    void ShowFrame(const QVideoFrame& frame);
+    void ShowFrame(const QImage& frame);
     void Clear();
     const QImage& Frame() const { return frame_; }
 

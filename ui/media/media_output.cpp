@@ -2,52 +2,93 @@
 #include "ui/media/media_output.h"
 
 #include <QAudioDevice>
-#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QVideoSink>
+#include <QTimer>
+#include <algorithm>
+#include <optional>
+
+#include "ui/media/avi_pictures.h"
 
 namespace kav::ui {
 
 namespace {
 
-// The clips' frames are turned into pictures on the CPU. Left to itself, Qt makes an OpenGL
-// context only to convert them, and where the graphics are software OpenGL (a machine or a
-// virtual screen without a graphics driver) that loads a whole shader compiler: some 90 MB held
-// from the first clip on. The picture shown is the same; the game draws no widget with OpenGL, so
-// nothing else changes.
-void ConvertClipFramesOnTheCpu() { QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets); }
-
-// A QMediaPlayer (GStreamer) whose frames go to a QVideoSink.
-class QtClipSource : public ClipSource {
+// Shows the pictures of the game's clips (AVI files of JPEG pictures, ui/media/avi_pictures.h)
+// at their rate, on a timer of the main thread. Qt 6.4's GStreamer player, which played them
+// before, can lock the whole program up when a clip is opened: the seek that ends its opening
+// and its streaming thread linking the picture output wait on each other. The clips' sound is
+// not played, as before.
+class AviClipSource : public ClipSource {
 public:
-    explicit QtClipSource(QObject* parent)
-        : ClipSource(parent), player_(new QMediaPlayer(this)), sink_(new QVideoSink(this))
+    explicit AviClipSource(QObject* parent) : ClipSource(parent)
     {
-        ConvertClipFramesOnTheCpu();
-        // Pictures only: Qt 6.4's GStreamer player can lock up when it links a sound and a
-        // picture output at the same moment, and a machine without sound must still show the clips.
-        player_->setVideoSink(sink_);
-        connect(sink_, &QVideoSink::videoFrameChanged, this, &ClipSource::FrameReady);
-        connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-            if (status == QMediaPlayer::EndOfMedia) emit Ended();
-        });
+        timer_.setTimerType(Qt::PreciseTimer);
+        connect(&timer_, &QTimer::timeout, this, &AviClipSource::ShowDueFrame);
     }
 
-    void SetFile(const QUrl& file) override { player_->setSource(file); }
-    QUrl File() const override { return player_->source(); }
-    void Play() override { player_->play(); }
-    void Stop() override { player_->stop(); }
+    void SetFile(const QUrl& file) override
+    {
+        Stop();
+        file_ = file;
+        bytes_.clear();
+        pictures_.reset();
+        if (file.isEmpty()) return;
+        QFile in(file.toLocalFile());
+        if (in.open(QIODevice::ReadOnly) && in.size() <= kLargestClipBytes) bytes_ = in.readAll();
+        pictures_ = ReadAviPictures(bytes_);
+    }
+    QUrl File() const override { return file_; }
+    void Play() override
+    {
+        if (file_.isEmpty() || Playing()) return;
+        if (!pictures_) {
+            // A clip that does not read has played: the panel does not wait on it.
+            QTimer::singleShot(0, this, [this, file = file_] {
+                if (file == file_) emit Ended();
+            });
+            return;
+        }
+        shown_ = -1;
+        clock_.start();
+        timer_.start(static_cast<int>(std::max<int64_t>(1, pictures_->microsecondsPerFrame / 1000)));
+        ShowDueFrame();
+    }
+    void Stop() override { timer_.stop(); }
+    bool Playing() const override { return timer_.isActive(); }
 
 private:
-    QMediaPlayer* player_;
-    QVideoSink* sink_;
+    // A clip of the game's is well under a megabyte; a larger file is not read.
+    static constexpr qint64 kLargestClipBytes = 64 << 20;
+
+    void ShowDueFrame()
+    {
+        const int64_t elapsed = clock_.nsecsElapsed() / 1000;
+        if (elapsed >= pictures_->DurationMicroseconds()) {
+            timer_.stop();
+            emit Ended();
+            return;
+        }
+        const int64_t due = elapsed / pictures_->microsecondsPerFrame;
+        if (due == shown_) return;
+        shown_ = due;
+        const QImage frame = DecodeAviFrame(bytes_, *pictures_, static_cast<size_t>(due));
+        if (!frame.isNull()) emit FrameReady(frame);
+    }
+
+    QUrl file_;
+    QByteArray bytes_;
+    std::optional<AviPictures> pictures_;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    int64_t shown_ = -1;
 };
 
 class QtMediaOutput : public MediaOutput {
 public:
     bool HasSoundOutput() override { return !QMediaDevices::defaultAudioOutput().isNull(); }
-    ClipSource* NewClipSource(QObject* parent) override { return new QtClipSource(parent); }
+    ClipSource* NewClipSource(QObject* parent) override { return new AviClipSource(parent); }
 };
 
 MediaOutput* output = nullptr;

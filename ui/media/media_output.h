@@ -1,11 +1,11 @@
-// Where the game's sounds and clips play: on the machine's sound device and through Qt's media
-// player. A test puts in an output that plays nowhere, so that only the tests of the real players
-// wait on a sound server or a media player.
+// Where the game's sounds and clips play: the sounds on the machine's sound device, the clips'
+// pictures on a timer of their own. A test puts in an output that plays nowhere, so that only the
+// tests of the real players wait on a sound server or on real time.
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QUrl>
-#include <QVideoFrame>
 
 namespace kav::ui {
 
@@ -21,10 +21,11 @@ public:
     virtual QUrl File() const = 0;
     virtual void Play() = 0;
     virtual void Stop() = 0;
+    virtual bool Playing() const = 0;
 
 signals:
     // A picture of the clip to show.
-    void FrameReady(const QVideoFrame& frame);
+    void FrameReady(const QImage& frame);
     // The clip has played to its end.
     void Ended();
 };

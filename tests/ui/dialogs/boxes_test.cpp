@@ -22,7 +22,6 @@ namespace {
 QColor StripBack(const QLabel* strip) { return strip->palette().color(QPalette::Window); }
 QColor StripText(const QLabel* strip) { return strip->palette().color(QPalette::WindowText); }
 
-const QColor kBrown(107, 99, 74);
 const QColor kNeutral(155, 176, 180);
 
 using BoxTest = DialogFixture;

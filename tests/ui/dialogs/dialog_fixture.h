@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -14,6 +15,9 @@
 #include "ui/dialogs/game_dialogs.h"
 
 namespace kav::ui::testing {
+
+// The brown of the boxes' and small windows' backgrounds.
+inline const QColor kBrown(107, 99, 74);
 
 class DialogFixture : public ::testing::Test {
 protected:

@@ -25,7 +25,6 @@
 namespace kav::ui::testing {
 namespace {
 
-const QColor kBrown(107, 99, 74);
 
 // A text file in a fresh folder.
 class TextFile {
