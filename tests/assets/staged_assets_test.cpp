@@ -1,8 +1,8 @@
 // Checks the staged installation folder against the asset manifest: every picture, sound and
 // clip the manifest names is there, at its size and in its format; button faces can be told
 // apart; every badge and aircraft picture the campaign's content refers to exists; sounds are
-// plain PCM that Qt's sound effect loads, loops join without a click; clips play to their end
-// through Qt's media player within the time the game gives them.
+// plain PCM that Qt's sound effect loads, loops join without a click; the game's clip player
+// reads every clip's pictures, which end within the time the game gives them.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>

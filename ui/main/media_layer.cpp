@@ -15,7 +15,7 @@ namespace kav::ui {
 MediaLayer::MediaLayer(Game& g, frmKAV& window, const QString& folder)
     : g_(g), window_(window), sounds_(folder)
 {
-    // Qt's GStreamer player: the only one that plays these clips without a sound device.
+    // Qt's GStreamer media backend for the sounds, the one they are tested on.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
     clips_ = new ClipPlayer(window.FindWidget("picVideo"), folder, this);
     g_.services.media = this;
