@@ -36,19 +36,13 @@ bool PeerInbox::Arrive(PeerDelivery message)
     return true;
 }
 
-void PeerInbox::DropPeer()
-{
-    std::erase_if(waiting_, [](const PeerDelivery& m) { return m.sender != 0; });
-    bytes_ = 0;
-    for (const PeerDelivery& m : waiting_) bytes_ += BytesOf(m);
-    PeerDelivery lost{0, kPlayerLeftNotice, {}, {}};
-    lost.connectionLost = true;
-    waiting_.push_back(std::move(lost));
-}
+void PeerInbox::DropPeer() { ForgetPeer(false, true); }
 
-void PeerInbox::PeerLeft(bool connectionLost)
+void PeerInbox::PeerLeft(bool connectionLost) { ForgetPeer(true, connectionLost); }
+
+void PeerInbox::ForgetPeer(bool keepFarewell, bool connectionLost)
 {
-    bool farewellKept = false;
+    bool farewellKept = !keepFarewell;
     std::erase_if(waiting_, [&farewellKept](const PeerDelivery& m) {
         if (m.sender == 0) return false;
         if (farewellKept || !IsFarewell(m)) return true;
@@ -57,9 +51,9 @@ void PeerInbox::PeerLeft(bool connectionLost)
     });
     bytes_ = 0;
     for (const PeerDelivery& m : waiting_) bytes_ += BytesOf(m);
-    PeerDelivery left{0, kPlayerLeftNotice, {}, {}};
-    left.connectionLost = connectionLost;
-    waiting_.push_back(std::move(left));
+    PeerDelivery gone{0, kPlayerLeftNotice, {}, {}};
+    gone.connectionLost = connectionLost;
+    waiting_.push_back(std::move(gone));
 }
 
 std::optional<PeerDelivery> PeerInbox::Take()

@@ -47,6 +47,9 @@ public:
 
 private:
     static std::size_t BytesOf(const PeerDelivery& m) { return m.text.size() + m.senderName.size(); }
+    // Drops what the peer sent and the game has not taken, save its first farewell when
+    // `keepFarewell`, and tells the game that the peer has gone.
+    void ForgetPeer(bool keepFarewell, bool connectionLost);
 
     InboxLimits limits_;
     std::deque<PeerDelivery> waiting_;

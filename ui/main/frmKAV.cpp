@@ -373,7 +373,8 @@ void frmKAV::LayOut()
     }
     // The command points bar hangs from the operations panel, as wide as the panel (not the 163
     // pixels of the planning menu under it, which would stick out past the panel's side).
-    if (QWidget* w = FindWidget("lblCPoints"); w && FindWidget("picOpns")) w->resize(FindWidget("picOpns")->width(), 15);
+    QWidget* opns = FindWidget("picOpns");
+    if (QWidget* w = FindWidget("lblCPoints"); w && opns) w->resize(opns->width(), 15);
     if (QWidget* w = FindWidget("lblMPStatus")) {
         w->resize(137, 15);
         SetBackground(w, FromBgr(0x0080FFFF));

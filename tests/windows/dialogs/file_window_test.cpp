@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -183,18 +182,8 @@ TEST_F(FileWindowTest, AnExistingFileIsOverwrittenOnlyOnYesAndAnEmptyNameSavesNo
 // chose it.
 TEST_F(FileWindowTest, ATurnFileThatCannotBeLoadedLeavesThePlayerAtTheSetUpWithNothingChanged)
 {
-    // An installation of its own, whose war diary no other test rewrites meanwhile.
-    const fs::path installation = folder / "installation";
-    fs::create_directories(installation / "data");
-    // File by file: the diary's working file, which a night played in the staged installation
-    // writes and removes, may be gone by the time it is copied.
-    for (const auto& entry : fs::directory_iterator(fs::path(KAV_STAGE_DIR) / "data")) {
-        std::error_code gone;
-        fs::copy_file(entry.path(), installation / "data" / entry.path().filename(), gone);
-    }
-    fs::copy_file(fs::path(KAV_STAGE_DIR) / "start.kav", installation / "start.kav");
-    fakes.platform.installationFolder = installation.string();
-    FreshCampaign(SideCode::British, GameTypeCode::PlayByEmail);
+    // The fixture's installation is the test process's own: no other test rewrites its war
+    // diary meanwhile.
     g->Week = 4;
     ASSERT_EQ(Save("whole", ""), SaveResult::Saved);
     const std::string whole = ReadAll(folder / "whole.raf");
