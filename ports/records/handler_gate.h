@@ -1,8 +1,8 @@
 // What the front end's event handlers are doing at this moment, so that Wait_Ms, which lets the
 // window process its events, never lets a handler run that must wait its turn: the game tick
-// while a pulse runs, a peer message in the middle of another procedure, a click on a command
-// while a peer message or the same command is being carried out. Not part of the game's state;
-// see rules/protocol/wait.h.
+// while a pulse runs, a peer message in the middle of another procedure, a click or a key while
+// a peer message is being carried out, a click on a command while that command is. Not part of
+// the game's state; see rules/protocol/wait.h.
 #pragma once
 
 #include <functional>
@@ -10,13 +10,6 @@
 #include <vector>
 
 namespace kav {
-
-// A handler that came while the gate was shut and runs once it opens.
-struct HeldHandler {
-    bool command = false;  // a command of the window (its number); otherwise a peer message
-    int number = 0;
-    std::function<void()> run;
-};
 
 struct HandlerGate {
     int waitDepth = 0;         // Wait_Ms calls in progress
@@ -28,9 +21,10 @@ struct HandlerGate {
     // Commands a wait lets through (when not already running): a replayed night is nothing but
     // waits, and its player may pause it and change its speed (rules/week/turn_replay.h).
     std::set<int> commandsThroughWaits;
-    // The peer messages that came while the gate was shut, and the player's commands pressed
-    // while a peer message was being carried out, in the order they came.
-    std::vector<HeldHandler> held;
+    // The peer messages that came while the gate was shut, and the player's commands and keys
+    // given while a peer message was being carried out, in the order they came, each ready to run
+    // as the gated handler of its kind.
+    std::vector<std::function<void()>> held;
 };
 
 }  // namespace kav

@@ -1,8 +1,6 @@
 // The wait that paces the night (see wait.h).
 #include "rules/protocol/wait.h"
 
-#include <algorithm>
-
 #include "ports/game.h"
 #include "ports/records/handler_gate.h"
 
@@ -36,27 +34,35 @@ private:
     int command_;
 };
 
+// What the player gives through the window: his clicks on its commands and his keys.
+bool IsPlayers(GatedHandler kind) { return kind == GatedHandler::Command || kind == GatedHandler::Key; }
+
 bool IsShut(const HandlerGate& gate, GatedHandler kind, int command)
 {
+    // What the player gives while a peer's message is carried out follows the message.
+    if (IsPlayers(kind) && gate.messagesRunning > 0) return true;
+    // Otherwise his keys act at once, inside the night's waits too.
+    if (kind == GatedHandler::Key) return false;
     if (gate.waitDepth > 0) {
         const bool letThrough = kind == GatedHandler::Command && gate.commandsThroughWaits.count(command) > 0;
         return !letThrough || gate.commandsRunning.count(command) > 0;
     }
     switch (kind) {
     case GatedHandler::GameTick: return gate.tickRunning;
-    case GatedHandler::Command: return gate.commandsRunning.count(command) > 0 || gate.messagesRunning > 0;
+    case GatedHandler::Command: return gate.commandsRunning.count(command) > 0;
     case GatedHandler::PeerMessage: return gate.handlersRunning > 0 || gate.modalWindowsOpen > 0;
+    case GatedHandler::Key: return false;
     }
     return true;
 }
 
-// A command pressed while a peer message is carried out waits for it and follows it; one
-// already waiting, or still running, is not pressed twice.
-bool HoldsCommand(const HandlerGate& gate, int command)
+// A shut-out peer message is held; so is every click and every key the player gives while a
+// peer message is carried out, each press for itself: two clicks on the zoom button are two
+// zooms. A click on a command while that command itself runs, or inside another wait, is
+// dropped, as is a tick.
+bool Holds(const HandlerGate& gate, GatedHandler kind)
 {
-    if (gate.messagesRunning == 0 || gate.commandsRunning.count(command) > 0) return false;
-    return std::none_of(gate.held.begin(), gate.held.end(),
-                        [command](const HeldHandler& h) { return h.command && h.number == command; });
+    return kind == GatedHandler::PeerMessage || (IsPlayers(kind) && gate.messagesRunning > 0);
 }
 
 // The held handlers, oldest first, each as a gated handler of its own.
@@ -64,10 +70,9 @@ void RunHeld(Game& g)
 {
     HandlerGate& gate = *g.gate;
     while (!gate.held.empty() && gate.handlersRunning == 0 && gate.waitDepth == 0 && gate.modalWindowsOpen == 0) {
-        HeldHandler next = std::move(gate.held.front());
+        std::function<void()> next = std::move(gate.held.front());
         gate.held.erase(gate.held.begin());
-        RunningHandler running(gate, next.command ? GatedHandler::Command : GatedHandler::PeerMessage, next.number);
-        next.run();
+        next();
     }
 }
 
@@ -95,8 +100,11 @@ bool RunGatedHandler(Game& g, GatedHandler kind, int command, const std::functio
     // A message also waits behind what was held before it, so that all is carried out in order.
     const bool behindHeld = kind == GatedHandler::PeerMessage && !gate.held.empty();
     if (behindHeld || IsShut(gate, kind, command)) {
-        if (kind == GatedHandler::PeerMessage) gate.held.push_back({false, 0, handler});
-        else if (kind == GatedHandler::Command && HoldsCommand(gate, command)) gate.held.push_back({true, command, handler});
+        if (Holds(gate, kind))
+            gate.held.push_back([&gate, kind, command, handler] {
+                RunningHandler running(gate, kind, command);
+                handler();
+            });
         RunHeld(g);
         return false;
     }

@@ -14,20 +14,22 @@ void Wait_Ms(Game& g, float ms);
 enum class GatedHandler {
     GameTick,     // the game timer's tick, which may run a pulse: dropped while shut, the next tick comes
     PeerMessage,  // a received message: held while shut and carried out in order once it opens
-    Command,      // a command of the window (a button): held while a peer message is carried out and
-                  // carried out after it; a second click while it runs, or while it is held, is dropped
+    Command,      // a click on a command of the window (a button): held while a peer message is
+                  // carried out and carried out after it; a second click while it runs is dropped
+    Key,          // a key of the window: held while a peer message is carried out, as a click is;
+                  // otherwise carried out at once, inside a wait too
 };
 
 // Every front-end handler of these kinds enters the core through this. Runs `handler` now when
 // the gate is open and returns true; otherwise drops or holds it as its kind says and returns
-// false. The gate is shut while Wait_Ms waits, except to the commands in
-// gate.commandsThroughWaits; a game tick is also shut out while a tick runs;
-// a command while the same command (by number) runs or a peer message is carried out; a peer
-// message while any gated handler runs or a modal window is open. A peer's message may wait a
-// second on a sound, and its peer may send them one after the other: the player's command
-// pressed meanwhile is not lost but follows the message, before the next one is taken. What
-// is held is carried out in order when the outermost gated handler ends or the last modal
-// window closes.
+// false. The gate is shut to the player's clicks and keys while a peer message is carried out.
+// Otherwise it is shut while Wait_Ms waits, except to the keys and the commands in
+// gate.commandsThroughWaits; a game tick is also shut out while a tick runs; a command while the
+// same command (by number) runs; a peer message while any gated handler runs or a modal window
+// is open. A peer's message may wait a second on a sound, and its peer may send them one after
+// the other: every click and key the player gives meanwhile is not lost but follows the message,
+// each once and in the order given, before the next message is taken. What is held is carried
+// out in order when the outermost gated handler ends or the last modal window closes.
 bool RunGatedHandler(Game& g, GatedHandler kind, int command, const std::function<void()>& handler);
 
 // True while a peer message would not be carried out now: a wait, a modal window or another

@@ -1,7 +1,8 @@
 // The side look, the command bar, the planning menu and the timers on the real main window:
 // the pictures a press and a release give, the speed button's tooltip, the auto-repeat of a
-// held button, and the game timer ticking through the core. With KAV_SCREENSHOT_DIR set, the
-// last test writes screenshots of both sides' planning and of a night with the command bar.
+// held button, the clicks and keys given while a peer's message waits, and the game timer
+// ticking through the core. With KAV_SCREENSHOT_DIR set, the last test writes screenshots of
+// both sides' planning and of a night with the command bar.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -26,6 +28,7 @@
 #include "ports/records/unit.h"
 #include "rules/campaign/unit_rules.h"
 #include "rules/protocol/message_codec.h"
+#include "rules/protocol/wait.h"
 #include "rules/reference/binary_data_files.h"
 #include "rules/week/new_game.h"
 #include "tests/fakes/recording_services.h"
@@ -43,6 +46,7 @@
 #include "windows/display/window_state.h"
 #include "windows/main/command_bar.h"
 #include "windows/main/situation_display.h"
+#include "windows/panels/game_panels.h"
 #include "windows/panels/raid_planner.h"
 
 namespace {
@@ -76,6 +80,15 @@ protected:
         kav::Load_Map(g);
         // Where the closing set-up leaves it.
         kav::WindowControls(*window).Move(kav::frmKAV::picMainMenu, 770, 5);
+        kav::Select_Side(g);
+    }
+
+    // The German player's night, running, between two pulses.
+    void StartGermanNight()
+    {
+        StartCampaign(kav::SideCode::German);
+        g.GamePhase = kav::GamePhaseCode::BetweenPulses;
+        g.Running = kav::kRunning;
         kav::Select_Side(g);
     }
 
@@ -253,10 +266,7 @@ TEST_F(CommandBarOnWindow, HeldNextGruppeRepeats)
 // click that comes while another button's wait runs (the pause's) steps as well.
 TEST_F(CommandBarOnWindow, EveryQuickClickOnNextGruppeSteps)
 {
-    StartCampaign(kav::SideCode::German);
-    g.GamePhase = kav::GamePhaseCode::BetweenPulses;
-    g.Running = kav::kRunning;
-    kav::Select_Side(g);
+    StartGermanNight();
     const int16_t first = g.SelectedUnit;
     ASSERT_GT(first, 0);
     window->Form_KeyDown('X', 0);
@@ -311,6 +321,88 @@ TEST_F(CommandBarOnWindow, EveryQuickClickOnNextGruppeSteps)
     QCoreApplication::processEvents();
     EXPECT_EQ(g.Running, kav::kPaused) << "the pause";
     EXPECT_EQ(g.SelectedUnit, oneStep) << "a click during the pause's wait";
+}
+
+// A peer's message may wait a second on its sound. What the player gives meanwhile, keys and
+// clicks alike, waits for the message and is then carried out press by press, in the order given:
+// the zoom button clicked two, three or four times shows the map those clicks make, Right moves
+// the view only where they left the large map, and X, Z and Next Gruppe step as often as pressed.
+TEST_F(CommandBarOnWindow, WhatThePlayerGivesDuringAPeerMessageFollowsItPressByPress)
+{
+    StartGermanNight();
+    // Two steps on, by the keys with nothing else running.
+    const int16_t first = g.SelectedUnit;
+    window->Form_KeyDown('X', 0);
+    window->Form_KeyDown('X', 0);
+    const int16_t twoOn = g.SelectedUnit;
+    ASSERT_NE(twoOn, first);
+
+    QLabel* zoom = Label(kav::frmKAV::imgMMenu[2]);
+    QLabel* next = Label(kav::frmKAV::imgMMenu[6]);
+    for (int zooms : {2, 3, 4}) {
+        SCOPED_TRACE("the zoom button clicked " + std::to_string(zooms) + " times");
+        g.SelectedUnit = first;
+        if (kav::Windows(g).MapShown == 1) QTest::mouseClick(zoom, Qt::LeftButton);
+        ASSERT_EQ(kav::Windows(g).MapShown, 0);
+        const float view = kav::Windows(g).ViewCentreX;
+        struct Shown {
+            int map;
+            float view;
+            int16_t unit;
+        } duringTheMessage{};
+        kav::RunGatedHandler(g, kav::GatedHandler::PeerMessage, 0, [&] {
+            QTimer::singleShot(0, [&] {
+                for (int k = 0; k < zooms; ++k) QTest::mouseClick(zoom, Qt::LeftButton);
+                QTest::keyClick(window.get(), Qt::Key_Right);
+                QTest::keyClick(window.get(), Qt::Key_X);
+                QTest::keyClick(window.get(), Qt::Key_Z);
+                QTest::mouseClick(next, Qt::LeftButton);
+                QTest::keyClick(window.get(), Qt::Key_X);
+            });
+            kav::Wait_Ms(g, 1000);  // the message's sound
+            duringTheMessage = {kav::Windows(g).MapShown, kav::Windows(g).ViewCentreX, g.SelectedUnit};
+        });
+        EXPECT_EQ(duringTheMessage.map, 0) << "a zoom inside the message";
+        EXPECT_EQ(duringTheMessage.view, view) << "a view move inside the message";
+        EXPECT_EQ(duringTheMessage.unit, first) << "a Gruppe step inside the message";
+        const int map = zooms % 2;
+        EXPECT_EQ(kav::Windows(g).MapShown, map);
+        EXPECT_EQ(kav::Windows(g).ViewCentreX, map == 1 ? view + 5 : view);
+        EXPECT_EQ(g.SelectedUnit, twoOn);
+    }
+}
+
+// Two clicks on END PLANNING while a peer's message waits on its sound are two clicks. Once the
+// message is over the first asks, and the answer Yes ends the host's planning, which covers the
+// menu while the peer plans on; the second then falls on the cover, as it would have without the
+// message, and neither asks nor tells the peer again.
+TEST_F(CommandBarOnWindow, ASecondClickOnEndPlanningThatWaitedFallsOnTheCover)
+{
+    kav::GamePanels panels;
+    g.services.panels = &panels;
+    StartCampaign(kav::SideCode::British);
+    g.GameType = kav::GameTypeCode::NetworkHost;
+    g.PlanningHandover = 0;
+    fakes.dialogs.answers = {"Yes", "Yes"};
+    QLabel* endPlanning = Label(kav::frmKAV::imgPButton[6]);
+    ASSERT_TRUE(endPlanning->isVisible());
+    kav::RunGatedHandler(g, kav::GatedHandler::PeerMessage, 0, [&] {
+        QTimer::singleShot(0, [&] {
+            QTest::mouseClick(endPlanning, Qt::LeftButton);
+            QTest::mouseClick(endPlanning, Qt::LeftButton);
+        });
+        kav::Wait_Ms(g, 1000);  // the message's sound
+    });
+    int asked = 0;
+    for (const kav::AnswerBox& box : fakes.dialogs.answerBoxes)
+        asked += box.text == "Are you sure you want to quit the planning phase?";
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(g.PlanningHandover, 2);
+    const std::string hostDone = kav::NetMessage(kav::MessageCode::SessionControl)
+                                     .BareNumber(kav::SessionControlCode::HostPlanningDone)
+                                     .Finish();
+    const std::vector<std::string> sent = fakes.network.Texts();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), hostDone), 1);
 }
 
 // The three counters of the German unit panel choose which Gruppen Next and Previous Gruppe

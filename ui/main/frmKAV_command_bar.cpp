@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
+#include <functional>
 #include <set>
 
 #include "ports/game.h"
@@ -59,6 +61,31 @@ const char* const kPlanningToolTips[] = {"Get Weather Forecast",       "Review T
                                          "Review Campaign Status",     "Review Unit Status",
                                          "Exit Planning Phase",        "Conduct Research and Development"};
 
+// Carries out a click on a command through the handler gate (rules/protocol/wait.h): now, or,
+// while a peer's message is carried out, after it. A click that waited is carried out only if
+// it still `reaches` its button then: the message may have ended the phase the button belongs
+// to, or covered it, and a click then would not have reached it.
+void CarryOutClick(frmKAV& window, int gateNumber, const QString& what, std::function<bool()> reaches,
+                   std::function<void(Game&)> command)
+{
+    CallCore(&window, what, [&] {
+        RunGatedHandler(window.game(), GatedHandler::Command, gateNumber,
+                        [&window, what, reaches = std::move(reaches), command = std::move(command)] {
+                            if (!reaches()) return;
+                            CallCore(&window, what, [&] { command(window.game()); });
+                        });
+    });
+}
+
+// Whether a click at `at` on `button` reaches it: the button shows, takes clicks and is what lies
+// uppermost there.
+bool Reaches(const QPointer<QLabel>& button, QPoint at)
+{
+    if (!button || !button->isVisible() || !button->isEnabled()) return false;
+    QWidget* top = button->window();
+    return top->childAt(button->mapTo(top, at)) == button;
+}
+
 }  // namespace
 
 // The mouse of the command bar's and planning menu's buttons: press, release, and the click a
@@ -95,13 +122,17 @@ protected:
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() != Qt::LeftButton) return false;
-            const bool over = button->rect().contains(mouse->position().toPoint());
+            const QPoint at = mouse->position().toPoint();
+            const bool over = button->rect().contains(at);
+            auto reaches = [button = QPointer<QLabel>(button), at] { return Reaches(button, at); };
             if (bar) {
                 CallCore(&window_, "Releasing a command button", [&] { imgMMenu_MouseUp(g, index); });
-                if (over) ClickBar(index);
+                if (over) ClickBar(index, reaches);
             } else {
                 SetPlanningPicture(button, index, false);
-                if (over) window_.imgPButton_Click(index);
+                if (over)
+                    CarryOutClick(window_, kPlanningCommandBase + index, "Carrying out the planning command", reaches,
+                                  [index](Game& game) { kav::imgPButton_Click(game, index); });
             }
             return true;
         }
@@ -115,24 +146,19 @@ protected:
     }
 
 private:
-    void ClickBar(int index)
+    void ClickBar(int index, std::function<bool()> reaches)
     {
-        Game& g = window_.game();
-        CallCore(&window_, "Carrying out the command", [&] {
-            // The raid and Gruppe stepping buttons change only what the panels show; their keys
-            // and a held button's repeat step inside a wait too. Their click is let through a
-            // wait as well (unless the same button's click still runs): a second quick click comes
-            // while the first one's release waits, and a click in the middle of the night's
-            // reports would be lost.
-            const bool stepping = index >= 4 && index <= 7;
-            std::set<int>& throughWaits = g.gate->commandsThroughWaits;
-            const bool added = stepping && throughWaits.insert(index).second;
-            // A click held until the peer's message has been carried out runs after this returns.
-            RunGatedHandler(g, GatedHandler::Command, index, [&window = window_, index] {
-                CallCore(&window, "Carrying out the command", [&] { kav::imgMMenu_Click(window.game(), index); });
-            });
-            if (added) throughWaits.erase(index);
-        });
+        // The raid and Gruppe stepping buttons change only what the panels show; their keys
+        // and a held button's repeat step inside a wait too. Their click is let through a wait
+        // as well (unless the same button's click still runs): a second quick click comes while
+        // the first one's release waits, and a click in the middle of the night's reports would
+        // be lost. A peer's message they wait for, as every click does.
+        const bool stepping = index >= 4 && index <= 7;
+        std::set<int>& throughWaits = window_.game().gate->commandsThroughWaits;
+        const bool added = stepping && throughWaits.insert(index).second;
+        CarryOutClick(window_, index, "Carrying out the command", std::move(reaches),
+                      [index](Game& game) { kav::imgMMenu_Click(game, index); });
+        if (added) throughWaits.erase(index);
     }
 
     void SetPlanningPicture(QLabel* button, int index, bool pressed)
@@ -195,11 +221,8 @@ void frmKAV::imgMMenu_Click(int index) { kav::imgMMenu_Click(game_, index); }
 
 void frmKAV::imgPButton_Click(int index)
 {
-    CallCore(this, "Carrying out the planning command", [&] {
-        RunGatedHandler(game_, GatedHandler::Command, kPlanningCommandBase + index, [this, index] {
-            CallCore(this, "Carrying out the planning command", [&] { kav::imgPButton_Click(game_, index); });
-        });
-    });
+    CarryOutClick(*this, kPlanningCommandBase + index, "Carrying out the planning command", [] { return true; },
+                  [index](Game& game) { kav::imgPButton_Click(game, index); });
 }
 
 }  // namespace kav::ui

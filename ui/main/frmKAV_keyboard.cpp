@@ -10,6 +10,7 @@
 #include <QListWidget>
 
 #include "ports/game.h"
+#include "rules/protocol/wait.h"
 #include "ui/core_entry.h"
 #include "ui/main/frmKAV.h"
 #include "windows/main/keyboard.h"
@@ -149,6 +150,9 @@ void frmKAV::ConnectKeyboard()
     }
 }
 
+// A key the player presses while a peer's message is carried out follows that message, in its
+// turn with his clicks (rules/protocol/wait.h). The list's rows are read as the key comes: the
+// list moves its own highlight by the key at once, and the key shows the row it moved to.
 void frmKAV::Form_KeyDown(int key, int shift)
 {
     InfoListRows rows;
@@ -158,14 +162,22 @@ void frmKAV::Form_KeyDown(int key, int shift)
         for (int r = 0; r < list->count(); ++r)
             if (list->item(r)->isSelected()) rows.selected.push_back(r);
     }
-    KeyResult result = KeyResult::Done;
-    CallCore(this, "Carrying out the key", [&] { result = kav::Form_KeyDown(game_, key, shift, rows); });
-    if (result == KeyResult::Unload) close();
+    CallCore(this, "Carrying out the key", [&] {
+        RunGatedHandler(game_, GatedHandler::Key, key, [this, key, shift, rows] {
+            KeyResult result = KeyResult::Done;
+            CallCore(this, "Carrying out the key", [&] { result = kav::Form_KeyDown(game_, key, shift, rows); });
+            if (result == KeyResult::Unload) close();
+        });
+    });
 }
 
 void frmKAV::Form_KeyUp(int key, int shift)
 {
-    CallCore(this, "Carrying out the key", [&] { kav::Form_KeyUp(game_, key, shift); });
+    CallCore(this, "Carrying out the key", [&] {
+        RunGatedHandler(game_, GatedHandler::Key, key, [this, key, shift] {
+            CallCore(this, "Carrying out the key", [&] { kav::Form_KeyUp(game_, key, shift); });
+        });
+    });
 }
 
 }  // namespace kav::ui

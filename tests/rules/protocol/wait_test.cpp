@@ -1,5 +1,6 @@
 // The gate that keeps the window's handlers out of a wait: a tick, a peer message or a second
-// click on a running command that arrives while the night waits must not run inside it.
+// click on a running command that arrives while the night waits must not run inside it, and the
+// player's clicks and keys during a peer's message follow it, each once.
 #include "rules/protocol/wait.h"
 
 #include "rules/reports/messages.h"
@@ -66,24 +67,59 @@ TEST_F(HandlerGateTest, OutsideAWaitOnlyTheSameCommandOrASecondTickIsShutOut)
 
 // A peer's message may wait a second on its sound, and a peer may send them one after another:
 // the player's click that comes meanwhile was dropped, and with a flood every click was. It is
-// carried out once the message is over, before the next message; a second click on the same
-// command while the first waits is dropped as it is while the command runs.
+// carried out once the message is over, before the next message, each click once: two clicks on
+// one button are two commands. The raid and Gruppe stepping, which the night's own waits let
+// through, waits for the message as well, in its turn.
 TEST_F(HandlerGateTest, AClickWhileAPeerMessageWaitsFollowsItBeforeTheNextMessage)
 {
     std::vector<bool> accepted;
+    g->gate->commandsThroughWaits.insert(6);
     DuringEveryWait([&] {
-        accepted.push_back(RunGatedHandler(*g, GatedHandler::Command, 106, Note("end planning")));
-        accepted.push_back(RunGatedHandler(*g, GatedHandler::Command, 106, Note("end planning again")));
+        accepted.push_back(RunGatedHandler(*g, GatedHandler::Command, 2, Note("zoom")));
+        accepted.push_back(RunGatedHandler(*g, GatedHandler::Command, 2, Note("zoom again")));
+        accepted.push_back(RunGatedHandler(*g, GatedHandler::Command, 6, Note("next Gruppe")));
         accepted.push_back(RunGatedHandler(*g, GatedHandler::PeerMessage, 0, Note("message 2")));
-        accepted.push_back(RunGatedHandler(*g, GatedHandler::Command, 13, Note("quit")));
+        accepted.push_back(RunGatedHandler(*g, GatedHandler::Command, 2, Note("zoom a third time")));
     });
     RunGatedHandler(*g, GatedHandler::PeerMessage, 0, [&] {
         ran.push_back("message 1");
         Wait_Ms(*g, 1000);
         ran.push_back("message 1 ends");
     });
-    EXPECT_EQ(accepted, (std::vector<bool>{false, false, false, false}));
-    EXPECT_EQ(ran, (std::vector<std::string>{"message 1", "message 1 ends", "end planning", "message 2", "quit"}));
+    EXPECT_EQ(accepted, (std::vector<bool>(5, false)));
+    EXPECT_EQ(ran, (std::vector<std::string>{"message 1", "message 1 ends", "zoom", "zoom again", "next Gruppe",
+                                             "message 2", "zoom a third time"}));
+    EXPECT_FALSE(PeerMessagesWait(*g));
+}
+
+// A key is held as a click is while a peer message is carried out, in its turn among the clicks.
+// Any other wait lets the keys through at once, as it always has: the night's reports are
+// waits, and the player steps through his Gruppen with X and Z while they show.
+TEST_F(HandlerGateTest, AKeyWaitsForAPeerMessageAsAClickDoesAndForNothingElse)
+{
+    std::vector<bool> accepted;
+    DuringEveryWait([&] {
+        accepted.push_back(RunGatedHandler(*g, GatedHandler::Key, 'X', Note("X")));
+        accepted.push_back(RunGatedHandler(*g, GatedHandler::Command, 2, Note("zoom")));
+        accepted.push_back(RunGatedHandler(*g, GatedHandler::Key, 'X', Note("X again")));
+    });
+    RunGatedHandler(*g, GatedHandler::PeerMessage, 0, [&] {
+        ran.push_back("message");
+        Wait_Ms(*g, 1000);
+        ran.push_back("message ends");
+    });
+    EXPECT_EQ(accepted, (std::vector<bool>(3, false)));
+    EXPECT_EQ(ran, (std::vector<std::string>{"message", "message ends", "X", "zoom", "X again"}));
+
+    ran.clear();
+    accepted.clear();
+    RunGatedHandler(*g, GatedHandler::GameTick, 0, [&] {
+        ran.push_back("pulse");
+        Wait_Ms(*g, 300);
+        ran.push_back("pulse ends");
+    });
+    EXPECT_EQ(accepted, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"pulse", "X", "X again", "pulse ends"})) << "the click is dropped";
     EXPECT_FALSE(PeerMessagesWait(*g));
 }
 

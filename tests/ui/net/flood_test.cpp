@@ -2,7 +2,8 @@
 // fanfare and the chat line "Let's Play..."), game files (a fanfare each) and chat lines. The
 // host's player presses END PLANNING as the host takes the first message of the flood: his press
 // is carried out while the flood still waits, and "settings closed", which comes once in a game,
-// is answered once. The host is the real main window with its receive pump, started through its
+// is answered once; and the clicks and keys he gives during a game file's fanfare count, each
+// once. The host is the real main window with its receive pump, started through its
 // host window; the peer a session of its own on 127.0.0.1. The game's waits run on the test's
 // clock; the sockets bring what the peer sent as events, so this test waits for them (CTest label
 // realtime).
@@ -25,6 +26,7 @@
 #include "ports/game.h"
 #include "ports/services/do_nothing_services.h"
 #include "rules/protocol/message_codec.h"
+#include "rules/protocol/wait.h"
 #include "tests/ui/catalogue_lookup.h"
 #include "tests/ui/manual_clock_in_use.h"
 #include "tests/ui/net/loopback_session.h"
@@ -39,6 +41,7 @@
 #include "ui/net/receive_pump.h"
 #include "ui/net/tcp_session.h"
 #include "windows/dialogs/game_setup.h"
+#include "windows/display/window_state.h"
 #include "windows/main/situation_display.h"
 #include "windows/panels/game_panels.h"
 
@@ -47,6 +50,7 @@ namespace {
 
 constexpr int kFloodWaitMs = 10000;
 constexpr const char* kGermanFanfare = "\\sounds\\31.wav";
+constexpr const char* kBritishFanfare = "\\sounds\\32.wav";
 constexpr const char* kEndPlanningQuestion = "Are you sure you want to quit the planning phase?";
 
 session::SessionKey Key()
@@ -278,6 +282,54 @@ TEST(FloodOverTcp, TheHostsPlayerEndsHisPlanningWhileThePeerFloodsHim)
     EXPECT_EQ(n.letsPlay, 1);
     EXPECT_EQ(modal.unexpected, std::vector<std::string>{});
     EXPECT_EQ(n.peer().State(), ui::TcpSession::JoinState::Joined);
+}
+
+// The peer sends game file after game file, each greeted with a second's fanfare. As the host
+// takes the first, his player clicks the zoom button two, three or four times and presses Right
+// twice: once that fanfare is over the map shows as his clicks leave it, and the view has moved
+// only where they left the large map.
+TEST(FloodOverTcp, EveryClickAndKeyDuringAFanfareCountsOnce)
+{
+    AnsweringWindows modal;
+    FloodedHost n;
+    Game& g = n.host();
+    QWidget* zoom = n.Find(frmKAV::imgMMenu[2]);
+    QWidget* window = zoom->window();
+    int files = 0;
+    for (int zooms : {2, 3, 4}) {
+        SCOPED_TRACE("the zoom button clicked " + std::to_string(zooms) + " times");
+        if (Windows(g).MapShown == 1) Click(zoom);
+        ASSERT_EQ(Windows(g).MapShown, 0);
+        const float view = Windows(g).ViewCentreX;
+        std::vector<std::string> flood;
+        for (int k = 0; k < 5; ++k) {
+            flood.push_back(WithText(MessageCode::FileBegin, "Fanfare " + std::to_string(++files)));
+            flood.push_back(WithText(MessageCode::FileLine, "a line"));
+            flood.push_back(NetMessage(MessageCode::FileEnd).Finish());
+        }
+        // The flood comes while the player has the file window open; he closes it, and gives his
+        // clicks and keys as the host takes the first file.
+        modal.onFileWindow = [&](ui::frmKAVFile* file) {
+            for (const std::string& text : flood) n.peer().Send(kLiveMessage, text);
+            ASSERT_TRUE(n.Until([&] { return n.session().MessagesWaiting() >= flood.size(); }));
+            n.taken().onTake = [&] {
+                QTimer::singleShot(0, [&] {
+                    for (int k = 0; k < zooms; ++k) Click(zoom);
+                    QTest::keyClick(window, Qt::Key_Right);
+                    QTest::keyClick(window, Qt::Key_Right);
+                });
+            };
+            Click(file->CancelButton());
+        };
+        const int fanfares = n.sounds().played[kBritishFanfare];
+        Click(n.Find(frmKAV::imgMMenu[1]));
+        ASSERT_TRUE(n.Until([&] { return n.session().MessagesWaiting() == 0 && !PeerMessagesWait(g); }));
+        EXPECT_EQ(n.sounds().played[kBritishFanfare], fanfares + 5);
+        const int map = zooms % 2;
+        EXPECT_EQ(Windows(g).MapShown, map);
+        EXPECT_EQ(Windows(g).ViewCentreX, map == 1 ? view + 10 : view);
+    }
+    EXPECT_EQ(modal.unexpected, std::vector<std::string>{});
 }
 
 }  // namespace
