@@ -79,9 +79,6 @@ bool PrintText(QPrinter& printer, const QString& text)
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPageSize(QPageSize(QPageSize::Letter));
     if (!printer.isValid()) return false;
-    // A page without margins of its own gets those a printed text document takes.
-    if (printer.pageLayout().margins().isNull())
-        printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
     // A printer that cannot begin (none installed, an output that cannot be written) prints
     // nothing: the painter tells, where the text document's own printing would not.
     QPainter painter;
@@ -90,14 +87,26 @@ bool PrintText(QPrinter& printer, const QString& text)
     document.documentLayout()->setPaintDevice(&printer);
     document.setDefaultFont(QFont("DejaVu Sans", 9));
     document.setPlainText(text);
-    const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
-    document.setPageSize(page.size());
+    // As a text document prints itself: 2 cm round the text, the page's number at its foot.
+    const QRectF paper(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
+    const qreal margin = 2 / 2.54 * printer.resolution();
+    const QRectF body = paper.adjusted(margin, margin, -margin, -margin);
+    document.setPageSize(body.size());
+    painter.setFont(document.defaultFont());
+    const int numberBelow = painter.fontMetrics().ascent() + 5 * printer.resolution() / 72;
     for (int i = 0; i < document.pageCount(); ++i) {
         if (i > 0 && !printer.newPage()) return false;
         painter.save();
-        painter.translate(0, -i * page.height());
-        document.drawContents(&painter, page.translated(0, i * page.height()));
+        painter.translate(body.left(), body.top() - i * body.height());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(0, i * body.height(), body.width(), body.height());
+        context.palette.setColor(QPalette::Text, Qt::black);
+        painter.setClipRect(context.clip);
+        document.documentLayout()->draw(&painter, context);
         painter.restore();
+        const QString number = QString::number(i + 1);
+        const qreal numberLeft = body.right() - painter.fontMetrics().horizontalAdvance(number);
+        painter.drawText(QPointF(numberLeft, body.bottom() + numberBelow), number);
     }
     return painter.end() && printer.printerState() != QPrinter::Error;
 }

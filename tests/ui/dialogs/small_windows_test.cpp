@@ -159,6 +159,24 @@ TEST_F(PrintTest, PrintsOnlyTheSelectionWhenThereIsOne)
     EXPECT_FALSE(text.contains("departs")) << text.toStdString();
 }
 
+// A diary longer than a page goes on over as many pages, each line printed once.
+TEST_F(PrintTest, ALongDiaryGoesOnOverMorePages)
+{
+    QByteArray lines;
+    for (int i = 1; i <= 150; ++i) lines += "2200 hrs Raid 31 reports line " + QByteArray::number(i) + "\r\n";
+    const TextFile diary(lines);
+    frmKAVReport viewer(*g, diary.Path());
+    const QString pdf = PrintWith(viewer, "Yes");
+    const QRegularExpressionMatch pages =
+        QRegularExpression("Pages:\\s+(\\d+)").match(Poppler("pdfinfo", {pdf}));
+    ASSERT_TRUE(pages.hasMatch());
+    EXPECT_GE(pages.captured(1).toInt(), 2);
+    const QString text = Poppler("pdftotext", {pdf, "-"});
+    for (int i : {1, 75, 150})
+        EXPECT_EQ(text.count(QRegularExpression(QString("line %1\\b").arg(i))), 1) << "line " << i;
+    EXPECT_TRUE(fakes.dialogs.notices.empty());
+}
+
 TEST_F(PrintTest, NoOrTheCloseMarkPrintsNothing)
 {
     frmKAVReport viewer(*g, diary_.Path());
