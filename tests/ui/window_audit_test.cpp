@@ -24,6 +24,10 @@
 //   - its place, size, colour and type, and its window's size, are those of the window's layout
 //     (kLayout below);
 //   - its text is of the game's Windows-1252 character set;
+//   - a path that a box's text breaks over two lines is broken between its folders, not in the
+//     middle of a folder's name;
+//   - a notice that lies over the text of a card of the main window (the week's special events,
+//     the information window) goes away at one click where it lies over that text;
 //   - on the map shown, whatever the game places (icons, names, markers) stands on the map's
 //     picture, inside the large map's view border and not in front of it; the airfields' and
 //     cities' names read clear of each other, of the icons and of the map's edge
@@ -44,8 +48,9 @@
 //   - a game by e-mail through both turn files and the British player's replay of the night,
 //     a turn of another week and one of another campaign loaded;
 //   - every box and notice no state above reaches, each shown by the game's own procedure with
-//     its longest text (the weekly notices, a new ace, the demand not met, the unit commands'
-//     messages, file errors, a network game's boxes, the new-aircraft notice);
+//     its longest text (the weekly notices, also over the week's special events, a new ace, the
+//     demand not met, the unit commands' messages, file errors on a path of long folder names, a
+//     network game's boxes, the new-aircraft notice);
 //   - the host, join, chat and status windows of one computer, and of two computers over a
 //     session on this machine, with the box that tells the host the two computers disagree
 //     (CTest label realtime).
