@@ -134,6 +134,34 @@ TEST_F(CommandBarOnWindow, EachSideHasItsLook)
     EXPECT_EQ(Label(kav::frmKAV::lblPlanning)->palette().color(QPalette::Window), QColor(Qt::black));
 }
 
+// Zoomed out and in again by the command bar's zoom button, the large map keeps its view, and
+// the world map's frame stands again over the part of the map in view, not at its top left.
+TEST_F(CommandBarOnWindow, ZoomedOutAndInTheWorldMapFrameShowsTheViewAgain)
+{
+    StartCampaign(kav::SideCode::British);
+    QWidget* zoom = window->FindWidget(kav::frmKAV::imgMMenu[2]);
+    QWidget* world = window->FindWidget(kav::frmKAV::picWorld);
+    QWidget* frame = window->FindWidget(kav::frmKAV::shpWorld);
+    QWidget* map = window->FindWidget(kav::frmKAV::picMap);
+    QTest::mouseClick(zoom, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(Windows(g).MapShown, 1);
+    QTest::mouseClick(world, Qt::LeftButton, {}, QPoint(70, 60));  // a view to the south-east
+    const QPoint view = -map->pos();
+    const QPoint framed = frame->pos();
+    ASSERT_GT(view.x(), 0);
+    ASSERT_GT(view.y(), 0);
+    ASSERT_GT(framed.x(), 1);
+    ASSERT_GT(framed.y(), 1);
+
+    QTest::mouseClick(zoom, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(Windows(g).MapShown, 0);
+    QTest::mouseClick(zoom, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(Windows(g).MapShown, 1);
+    EXPECT_EQ(-map->pos(), view) << "the large map keeps its view";
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->pos(), framed) << "the world map's frame is not over the view";
+}
+
 TEST_F(CommandBarOnWindow, PressAndReleaseGiveTheButtonsPictures)
 {
     StartCampaign(kav::SideCode::German);

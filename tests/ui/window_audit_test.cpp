@@ -24,6 +24,10 @@
 //   - its place, size, colour and type, and its window's size, are those of the window's layout
 //     (kLayout below);
 //   - its text is of the game's Windows-1252 character set;
+//   - a path that a box's text breaks over two lines is broken between its folders, not in the
+//     middle of a folder's name;
+//   - a notice that lies over the text of a card of the main window (the week's special events,
+//     the information window) goes away at one click where it lies over that text;
 //   - on the map shown, whatever the game places (icons, names, markers) stands on the map's
 //     picture, inside the large map's view border and not in front of it; the airfields' and
 //     cities' names read clear of each other, of the icons and of the map's edge
@@ -44,8 +48,9 @@
 //   - a game by e-mail through both turn files and the British player's replay of the night,
 //     a turn of another week and one of another campaign loaded;
 //   - every box and notice no state above reaches, each shown by the game's own procedure with
-//     its longest text (the weekly notices, a new ace, the demand not met, the unit commands'
-//     messages, file errors, a network game's boxes, the new-aircraft notice);
+//     its longest text (the weekly notices, also over the week's special events, a new ace, the
+//     demand not met, the unit commands' messages, file errors on a path of long folder names, a
+//     network game's boxes, the new-aircraft notice);
 //   - the host, join, chat and status windows of one computer, and of two computers over a
 //     session on this machine, with the box that tells the host the two computers disagree
 //     (CTest label realtime).
@@ -57,6 +62,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -64,6 +70,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -109,6 +116,7 @@
 #include "rules/week/game_tick.h"
 #include "tests/support/game_timer.h"
 #include "tests/ui/catalogue_lookup.h"
+#include "tests/ui/label_lines.h"
 #include "tests/rules/net/network_pair_fixture.h"
 #include "tests/ui/manual_clock_in_use.h"
 #include "tests/ui/map_names.h"
@@ -592,6 +600,7 @@ public:
         states.push_back(state);
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible()) AuditWindow(state, top);
+        CheckNoticesOverCards(state);
     }
 
     void AuditWindow(const std::string& state, QWidget* top)
@@ -609,6 +618,7 @@ public:
             seen.push_back(w);
             CheckPicture(state, window, w);
             CheckLabel(state, window, top, w);
+            CheckFolderNames(state, window, w);
             CheckTexts(state, window, w);
             CheckLayout(state, window, w);
             CheckList(state, window, top, w);
@@ -1050,6 +1060,85 @@ private:
         }
     }
 
+    // A path that a box's text breaks over two lines is broken between its folders, not in the
+    // middle of a folder's name: a break between two letters or digits whose blank-free run holds
+    // a "/" (or a backslash) on the line before it, after which the line could have broken, and
+    // on the line after it, which ends the folder's name.
+    void CheckFolderNames(const std::string& state, const std::string& window, const QWidget* w)
+    {
+        auto* label = qobject_cast<const QLabel*>(w);
+        if (!label || !label->wordWrap() || !label->pixmap().isNull() || label->text().isEmpty()) return;
+        const kav::test::LabelLines shown = kav::test::LinesShown(*label);
+        const auto inWord = [](QChar c) { return c.isLetterOrNumber() || c == '_'; };
+        const auto inPath = [](const QString& run) { return run.contains('/') || run.contains('\\'); };
+        for (std::size_t i = 0; i + 1 < shown.lines.size(); ++i) {
+            QString before = shown.lines[i].text;
+            const QString& after = shown.lines[i + 1].text;
+            if (before.endsWith(QChar::LineSeparator)) before.chop(1);
+            if (before.isEmpty() || after.isEmpty() || !inWord(before.back()) || !inWord(after.front()))
+                continue;
+            const QString runBefore = before.mid(before.lastIndexOf(' ') + 1);
+            const QString runAfter = after.left(after.indexOf(' ') < 0 ? after.size() : after.indexOf(' '));
+            if (!inPath(runBefore) || !inPath(runAfter)) continue;
+            Add(state, window, w, "folder name",
+                "\"" + runBefore.toStdString() + "|" + runAfter.toStdString() +
+                    "\" breaks a folder's name where the line could break after a \"/\"");
+        }
+    }
+
+    // A notice the player reads over a card of the main window (the information window, the
+    // week's special events) goes away at one click where it lies over the card's text, as he
+    // clicks what hides the text from him. Each part of the notice over a text of the card is
+    // clicked, the notice's own surface last; a click that leaves it open is a finding.
+    void CheckNoticesOverCards(const std::string& state)
+    {
+        QWidget* main = nullptr;
+        std::vector<QPointer<QWidget>> notices;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible()) continue;
+            if (top->objectName() == "frmKAV") main = top;
+            if (top->objectName() == "frmAMessage") notices.emplace_back(top);
+        }
+        QWidget* card = main ? main->findChild<QWidget*>("picInfo") : nullptr;
+        if (card == nullptr || !card->isVisible()) return;
+        for (const QPointer<QWidget>& notice : notices) {
+            for (QLabel* label : card->findChildren<QLabel*>()) {
+                if (notice.isNull() || !notice->isVisible()) break;
+                if (!label->isVisible() || !label->pixmap().isNull() || label->text().trimmed().isEmpty())
+                    continue;
+                const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+                const QRect drawn = label->fontMetrics().boundingRect(
+                    label->contentsRect(), int(label->alignment()) | wrap, label->text());
+                const QRect over =
+                    QRect(label->mapToGlobal(drawn.topLeft()), drawn.size()) & notice->geometry();
+                if (over.isEmpty()) continue;
+                std::vector<std::pair<QWidget*, QPoint>> parts;
+                for (int y = over.top(); y <= over.bottom(); y += 2) {
+                    for (int x = over.left(); x <= over.right(); x += 2) {
+                        const QPoint at = notice->mapFromGlobal(QPoint(x, y));
+                        QWidget* part = notice->childAt(at);
+                        if (std::none_of(parts.begin(), parts.end(),
+                                         [&](const auto& p) { return p.first == part; }))
+                            parts.emplace_back(part, at);
+                    }
+                }
+                std::stable_partition(parts.begin(), parts.end(),
+                                      [](const auto& p) { return p.first != nullptr; });
+                for (const auto& [part, at] : parts) {
+                    QWidget* clicked = part ? part : notice.data();
+                    QTest::mouseClick(clicked, Qt::LeftButton, {}, clicked->mapFrom(notice.data(), at));
+                    if (notice.isNull() || !notice->isVisible()) break;
+                    QWidget* named = clicked;
+                    while (named != notice.data() && named->objectName().startsWith("qt_"))
+                        named = named->parentWidget();
+                    Add(state, "frmAMessage", named, "notice over a card",
+                        "lies over frmKAV " + ControlName(label) + " \"" + label->text().toStdString() +
+                            "\", and a click there leaves it open");
+                }
+            }
+        }
+    }
+
     // The file window: its lists' heights by mode (shorter to make room for the file name or the
     // password), and a folder list that shows the folder it looks in.
     void CheckFileWindow(const std::string& state, const std::string& window, const QWidget* top)
@@ -1462,7 +1551,9 @@ public:
                 kav::FileWindow_SaveOk(g_, g_.SavedGamesFolder, g_.SavedGamesDrive, fileName.substr(0, fileName.size() - 4), "");
             else
                 kav::FileWindow_DoubleClick(g_, g_.SavedGamesFolder, g_.SavedGamesDrive, fileName, "");
-            if (w->isVisible()) w->close();
+            // The window closes as after its own OK or double-click: closed any other way, it
+            // would be left as Cancel leaves it.
+            if (w->isVisible()) static_cast<QDialog*>(w)->accept();
         });
         return GameDialogs::ShowFileWindow(saveMode);
     }
@@ -2157,7 +2248,8 @@ TEST(WindowAuditOfTheBoxes, EveryBoxAndNoticeWithItsLongestText)
     p.window.CloseTitle();
 
     // From the set-up window: the About box's system information, the help file not found,
-    // and a saved game of a long name that is not a game file.
+    // and a saved game of a long name that is not a game file, in a folder of a long name
+    // without a blank, as a long installation path gives one.
     p.dialogs.state = "set-up, the About box";
     {
         QWidget* about = kav::test::FindChildControl<QWidget>(p.SetUp(), kav::frmPlayerSide::imgMMenu[21]);
@@ -2171,7 +2263,11 @@ TEST(WindowAuditOfTheBoxes, EveryBoxAndNoticeWithItsLongestText)
     kav::Load_Document(g, "\\Help\\No such help file.chm");
     const std::string damaged = "The winter campaign of the Pathfinder Force, saved again.btl";
     {
-        QFile file(p.folder.Path("Saved Games/" + QString::fromStdString(damaged)));
+        const QString longFolder =
+            p.folder.Path("Saved Games/campaigns_kept_for_testing_the_boxes/of_the_winter_1943_44");
+        ASSERT_TRUE(QDir().mkpath(longFolder));
+        g.SavedGamesFolder = longFolder.toStdString();
+        QFile file(QDir(longFolder).filePath(QString::fromStdString(damaged)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("Not a game file\r\n");
     }
@@ -2188,6 +2284,13 @@ TEST(WindowAuditOfTheBoxes, EveryBoxAndNoticeWithItsLongestText)
     p.dialogs.state = british + ", week " + std::to_string(g.Week);
     kav::Reinforcements(g, kav::ReinforcementMode::Arrivals);
     p.Audit(british + ", week " + std::to_string(g.Week) + ", the units assigned to his command");
+    // The week's special events open under the notice, as at the start of a week.
+    Windows(g).InfoListKind = kav::InfoList::SpecialEvents;
+    g.services.panels->View_Info(g);
+    p.Audit(british + ", week " + std::to_string(g.Week) + ", the units assigned, over the special events");
+    p.window.imgExit_Click(11);
+    if (p.dialogs.OpenNotice() != nullptr) p.dialogs.OpenNotice()->close();
+    QCoreApplication::processEvents();
     g.Week = 5;
     const int leaving = LongestNamedUnit(g, kav::FirstBritishUnit, kav::FirstBritishUnit + 62,
                                          [&](int u) { return kav::Unit_Is_Available(g, u, kav::SideCode::British); });

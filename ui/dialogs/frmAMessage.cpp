@@ -59,6 +59,7 @@ frmAMessage::frmAMessage(Game& g, const NoticeBox& notice, QWidget* parent)
     List1_->setPalette(listPalette);
     List1_->setFont(BoxFont(8.25, false));
     List1_->setVisible(withList_);
+    List1_->viewport()->installEventFilter(this);
 
     picExit_ = AddCloseMark("picExit", width() - 13, 2);
     picExit_->onAct = [this] { close(); };
@@ -104,20 +105,40 @@ void frmAMessage::FitToMessage()
     AddOutline(QRect(2, 15, 366, (withList_ ? 90 : 45) + extra));
 }
 
-// A click on the box's own surface closes it; one on the text, the title or the list does not
-// (those take their clicks themselves).
+// A click on the box closes it, on its surface, its text or a line of its list: the player puts
+// the notice he has read away with one click wherever he clicks it, for it may lie over what he
+// wants to read next. The title strip keeps it open, and so does the list's scroll bar, which
+// shows the rest of a long list; the close mark closes it by itself.
 void frmAMessage::mousePressEvent(QMouseEvent* event)
 {
-    backgroundPressed_ = childAt(event->position().toPoint()) == nullptr;
+    QWidget* at = childAt(event->position().toPoint());
+    pressed_ = at == nullptr || at == lblMsg_;
     event->accept();
 }
 
 void frmAMessage::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    const bool click = backgroundPressed_ && rect().contains(event->position().toPoint());
-    backgroundPressed_ = false;
+    const bool click = pressed_ && rect().contains(event->position().toPoint());
+    pressed_ = false;
     if (click) close();
+}
+
+bool frmAMessage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != List1_->viewport()) return GameWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        pressed_ = true;
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const bool click = pressed_ && List1_->viewport()->rect().contains(
+                                           static_cast<QMouseEvent*>(event)->position().toPoint());
+        pressed_ = false;
+        if (click) close();
+        return true;
+    }
+    return GameWindow::eventFilter(watched, event);
 }
 
 }  // namespace kav::ui

@@ -1,6 +1,6 @@
 // The notice box: a text under a title strip, in style 0 with a list of units, closed by a
-// click on its background or on its close mark. It never answers and leaves the dialog style
-// as it found it.
+// click on it (its text, its list's lines, its background) or on its close mark. It never
+// answers and leaves the dialog style as it found it.
 #pragma once
 
 #include <string>
@@ -38,6 +38,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The design's height of the message line, and the room the wrapped text keeps from either
@@ -53,7 +54,7 @@ private:
     QLabel* lblMsg_;
     QListWidget* List1_;
     PictureButton* picExit_;
-    bool backgroundPressed_ = false;
+    bool pressed_ = false;  // a press that closes the box once released over it
 };
 
 }  // namespace kav::ui

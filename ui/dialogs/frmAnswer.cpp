@@ -18,9 +18,10 @@ namespace {
 constexpr int kMessageWidth = 353;
 constexpr int kMessageHeight = 33;
 
-// A word wider than the message (a file name without a blank, as the other computer may send
-// one) broken where the line is full, so that it is wrapped inside the box rather than running
-// past both its edges.
+// A word wider than the message is broken so that it is wrapped inside the box rather than
+// running past both its edges: a path (a long installation folder) after the last "/" or "\"
+// that fits on the line, between two folders' names; a word without one (a file name without a
+// blank, as the other computer may send one) where the line is full.
 QString BreakLongWords(const QString& text)
 {
     const QFontMetrics fm(BoxFont());
@@ -30,6 +31,9 @@ QString BreakLongWords(const QString& text)
         while (fm.horizontalAdvance(word) > kMessageWidth) {
             qsizetype fits = 1;
             while (fits < word.size() && fm.horizontalAdvance(word.left(fits + 1)) <= kMessageWidth) ++fits;
+            const qsizetype folder =
+                std::max(word.lastIndexOf('/', fits - 1), word.lastIndexOf('\\', fits - 1));
+            if (folder > 0) fits = folder + 1;
             shown += word.left(fits) + '\n';
             word.remove(0, fits);
         }

@@ -237,8 +237,18 @@ void frmKAVFile::keyPressEvent(QKeyEvent* event)
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const bool one = mods == Qt::ShiftModifier || mods == Qt::ControlModifier || mods == Qt::AltModifier;
     if (one) return;
-    // Esc closes the window and touches no flag.
-    if (event->key() == Qt::Key_Escape) done(0);
+    // Esc leaves the window as Cancel does: a load left so goes back to the set-up rather
+    // than starting the campaign in memory.
+    if (event->key() == Qt::Key_Escape) Cancel();
+}
+
+void frmKAVFile::reject()
+{
+    if (unloaded_) {
+        GameWindow::reject();
+        return;
+    }
+    Cancel();
 }
 
 void frmKAVFile::done(int result)

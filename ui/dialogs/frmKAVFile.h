@@ -47,6 +47,8 @@ public:
 
     // Closes the window; its closing steps run once, whichever way it closes.
     void done(int result) override;
+    // The window manager's close (and any other refusal of the window) is the Cancel button's.
+    void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,17 +1,20 @@
 // The war-diary viewer (see frmKAVReport.h).
 #include "ui/dialogs/frmKAVReport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
-#include "ports/controls/pictures.h"
 #include "ports/controls/answer_box.h"
+#include "ports/controls/notice_box.h"
+#include "ports/controls/pictures.h"
 #include "ports/controls/sounds.h"
 #include "ports/game.h"
 #include "rules/reports/sounds_and_clips.h"
@@ -59,8 +62,16 @@ void frmKAVReport::Print()
     g_.services.mainWindow->Load_Cursor(kHourglass);
     const QTextCursor cursor = RichTextBox1_->textCursor();
     const QString text = cursor.hasSelection() ? cursor.selection().toPlainText() : RichTextBox1_->toPlainText();
-    if (std::unique_ptr<QPrinter> printer = printerFor()) PrintText(*printer, text);
+    const std::unique_ptr<QPrinter> printer = printerFor();
+    const bool printed = printer && PrintText(*printer, text);
     g_.services.mainWindow->Load_Cursor(kArrowPointer);
+    // Where no printer could take the diary the player is told, rather than left waiting for
+    // pages that never come.
+    if (!printed) {
+        ShowNoticeBox(g_, "  Kavrolund", " The War Diary could not be printed.",
+                      g_.PlayerSide == SideCode::German ? SideCode::German : SideCode::British, 5550, 930,
+                      true);
+    }
 }
 
 bool PrintText(QPrinter& printer, const QString& text)
@@ -68,11 +79,36 @@ bool PrintText(QPrinter& printer, const QString& text)
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPageSize(QPageSize(QPageSize::Letter));
     if (!printer.isValid()) return false;
+    // A printer that cannot begin (none installed, an output that cannot be written) prints
+    // nothing: the painter tells, where the text document's own printing would not.
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
     QTextDocument document;
+    document.documentLayout()->setPaintDevice(&printer);
     document.setDefaultFont(QFont("DejaVu Sans", 9));
     document.setPlainText(text);
-    document.print(&printer);
-    return printer.printerState() != QPrinter::Error;
+    // As a text document prints itself: 2 cm round the text, the page's number at its foot.
+    const QRectF paper(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
+    const qreal margin = 2 / 2.54 * printer.resolution();
+    const QRectF body = paper.adjusted(margin, margin, -margin, -margin);
+    document.setPageSize(body.size());
+    painter.setFont(document.defaultFont());
+    const int numberBelow = painter.fontMetrics().ascent() + 5 * printer.resolution() / 72;
+    for (int i = 0; i < document.pageCount(); ++i) {
+        if (i > 0 && !printer.newPage()) return false;
+        painter.save();
+        painter.translate(body.left(), body.top() - i * body.height());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(0, i * body.height(), body.width(), body.height());
+        context.palette.setColor(QPalette::Text, Qt::black);
+        painter.setClipRect(context.clip);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+        const QString number = QString::number(i + 1);
+        const qreal numberLeft = body.right() - painter.fontMetrics().horizontalAdvance(number);
+        painter.drawText(QPointF(numberLeft, body.bottom() + numberBelow), number);
+    }
+    return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
 }  // namespace kav::ui

@@ -31,7 +31,7 @@ public:
     std::function<std::unique_ptr<QPrinter>()> printerFor;
 
     // The print button: asks first, then prints the selection, or the whole diary when nothing
-    // is selected, portrait on Letter paper. Printer errors are ignored.
+    // is selected, portrait on Letter paper. Where it could not be printed a notice says so.
     void Print();
 
     QLabel* Header() const { return lblHeader_; }
@@ -48,7 +48,7 @@ private:
 };
 
 // Prints `text` on `printer`, portrait on Letter paper; false when the printer would not
-// start.
+// start or failed.
 bool PrintText(QPrinter& printer, const QString& text);
 
 }  // namespace kav::ui

@@ -46,7 +46,8 @@ enum class SaveResult { Saved, EmptyName, NotConfirmed, PasswordFailed };
 SaveResult FileWindow_SaveOk(Game& g, const std::string& folder, const std::string& drive, const std::string& name,
                              const std::string& password);
 
-// Cancel: in load mode back to the set-up; otherwise the game goes on.
+// Cancel, and every other way of leaving the window without OK or a file (Esc, the window's
+// close): in load mode back to the set-up; otherwise the game goes on.
 void FileWindow_Cancel(Game& g);
 
 // A double-click on a file: loads it (with the password check and the German Gruppen without an

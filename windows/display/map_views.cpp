@@ -7,6 +7,7 @@
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "ports/records/target.h"
+#include "windows/display/map_scrolling.h"
 #include "windows/display/window_state.h"
 
 namespace kav {
@@ -148,6 +149,7 @@ void Switch_Maps(Game& g)
         window.SetToolTip(frmKAV::imgMMenu[CommandButton::Zoom], "Zoom-out (Click or Press 'C')");
         window.SetSize(frmKAV::shpWorld, 44, 38);
         window.SetVisible(frmKAV::shpWorld, true);
+        FrameViewOnWorldMap(g);
         window.Move(frmKAV::shpRCircle[0], Store32(Windows(g).MapScrollX), Store32(Windows(g).MapScrollY));
         window.BringToFront(frmKAV::shpRCircle[0]);
         Draw_Range_Circles(g);

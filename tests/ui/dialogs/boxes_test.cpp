@@ -1,9 +1,14 @@
 // The question box and the notice box on screen: their layout, title colours, sounds, answers
 // and the style they take from each other.
-#include <QListWidget>
 #include <QDir>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "ports/controls/answer_box.h"
 #include "ports/controls/notice_box.h"
@@ -13,6 +18,7 @@
 #include "rules/protocol/wait.h"
 #include "rules/savegame/campaign_digest.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
+#include "tests/ui/label_lines.h"
 #include "ui/dialogs/frmAMessage.h"
 #include "ui/dialogs/frmAnswer.h"
 
@@ -75,6 +81,28 @@ TEST_F(BoxTest, AFileErrorShowsItsReasonWholeUnderThePath)
         EXPECT_EQ(box.Button(1)->geometry(), QRect(152, 64 + extra, 75, 28));
         EXPECT_GE(box.Button(1)->y(), message->geometry().bottom());
     }
+}
+
+// A path wider than the box, as a long installation folder gives one, is broken after a "/"
+// that fits on the line: every folder's name reads whole on one line, and no line runs past the
+// box's edges.
+TEST_F(BoxTest, AFileErrorBreaksALongPathBetweenItsFolders)
+{
+    const QStringList folders = {"home", "player", "games_installed_for_testing_the_boxes",
+                                 "Kavrolund_the_night_offensive_1943_44", "Saved Games"};
+    const std::string path = "/" + folders.join('/').toStdString() + "/A campaign of the winter.btl";
+    frmAnswer box(*g, AnswerBox{"  File Error!", "Cannot load ... " + path + "\nThe file is not a game file.",
+                                "OK", 1});
+    box.show();
+    const kav::test::LabelLines shown = kav::test::LinesShown(*box.Message());
+    for (const QString& folder : folders) {
+        const bool whole =
+            std::any_of(shown.lines.begin(), shown.lines.end(),
+                        [&](const kav::test::LabelLine& l) { return l.text.contains(folder); });
+        EXPECT_TRUE(whole) << folder.toStdString() << " is broken in " << box.Message()->text().toStdString();
+    }
+    for (const kav::test::LabelLine& line : shown.lines)
+        EXPECT_LE(line.width, shown.room) << line.text.toStdString();
 }
 
 // A question longer than the design's two lines shows its last line above the buttons, which
@@ -338,21 +366,44 @@ TEST_F(BoxTest, ANoticeLongerThanItsBoxShowsWholeOverMoreLines)
     EXPECT_EQ(box.size(), QSize(370, 107));
 }
 
-TEST_F(BoxTest, NoticeBoxClosesOnItsBackgroundOrCloseMarkButNotOnItsText)
+// A notice is read and put away with one click: on its text, on a line of its list, on its
+// background or on its close mark. Its title strip, and the scroll bar of a list longer than the
+// box shows, keep it open.
+TEST_F(BoxTest, NoticeBoxClosesAtAClickOnItsTextListBackgroundOrCloseMark)
 {
-    const NoticeBox notice{"  Kavrolund", " At least one gruppen must be on alert!", 2, 5550, 930, 0, 0, true, {}};
-    frmAMessage box(*g, notice);
-    box.show();
-    QTest::mouseClick(box.Message(), Qt::LeftButton);
-    QTest::mouseClick(box.Title(), Qt::LeftButton);
-    EXPECT_TRUE(box.isVisible()) << "the text and the title keep it open";
-    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(20, 55));
-    EXPECT_FALSE(box.isVisible());
-
-    frmAMessage second(*g, notice);
-    second.show();
-    QTest::mouseClick(second.CloseMark(), Qt::LeftButton);
-    EXPECT_FALSE(second.isVisible());
+    g->PlayerSide = SideCode::British;
+    const std::vector<std::string> units = {"No. 7 Squadron",  "No. 35 Squadron",  "No. 83 Squadron",
+                                            "No. 97 Squadron", "No. 156 Squadron", "No. 405 Squadron"};
+    const NoticeBox notice{"  Kavrolund", "The following units have been assigned to your command:", 0, 5550, 1600, 0,
+                           0, false, units};
+    struct Case {
+        const char* what;
+        std::function<QWidget*(frmAMessage&)> at;
+        std::function<QPoint(QWidget*)> point;
+        bool closes;
+    };
+    const auto middle = [](QWidget* w) { return w->rect().center(); };
+    const Case cases[] = {
+        {"the text", [](frmAMessage& b) { return b.Message(); }, middle, true},
+        {"a line of the list", [](frmAMessage& b) { return b.List()->viewport(); },
+         [](QWidget*) { return QPoint(20, 5); }, true},
+        {"the background", [](frmAMessage& b) { return static_cast<QWidget*>(&b); },
+         [](QWidget* w) { return QPoint(20, w->height() - 8); }, true},
+        {"the close mark", [](frmAMessage& b) { return static_cast<QWidget*>(b.CloseMark()); }, middle, true},
+        {"the title strip", [](frmAMessage& b) { return static_cast<QWidget*>(b.Title()); },
+         [](QWidget*) { return QPoint(100, 7); }, false},
+        {"the list's scroll bar",
+         [](frmAMessage& b) { return static_cast<QWidget*>(b.List()->verticalScrollBar()); }, middle, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmAMessage box(*g, notice);
+        box.show();
+        QWidget* target = c.at(box);
+        ASSERT_TRUE(target->isVisible());
+        QTest::mouseClick(target, Qt::LeftButton, {}, c.point(target));
+        EXPECT_EQ(box.isVisible(), !c.closes);
+    }
 }
 
 TEST_F(BoxTest, TheWeeklyNoticeStaysOpenAndTakesTheNextListInTheSameWindow)

@@ -1,9 +1,14 @@
 // The title window, the game-setup window and the scenario settings on the screen: their
 // controls at their places, the roads as a player clicks them, and the keys.
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "ports/controls/setup_windows_controls.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
@@ -11,6 +16,7 @@
 #include "tests/ui/silent_media.h"
 #include "tests/ui/started_window.h"
 #include "ui/dialogs/frmGLevel.h"
+#include "ui/dialogs/frmKAVFile.h"
 #include "ui/dialogs/frmKAVTitle.h"
 #include "ui/dialogs/frmPlayerSide.h"
 #include "ui/media/clip_player.h"
@@ -231,18 +237,32 @@ TEST_F(SetupWindowTest, EscOnTheClosingScreenClosesTheMainWindow)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The program as a player starts it, with the game's own windows: the title closed, the set-up
+// open.
+struct ProgramAtTheSetUp {
+    kav::test::ManualClockInUse clock;  // for the game's waits and the main window's timers
+    kav::test::StartedWindow s{false};
+    GameDialogs dialogs{s.game(), &s.window};
+    frmPlayerSide* setup = nullptr;
+
+    ProgramAtTheSetUp()
+    {
+        s.game().services.dialogs = &dialogs;
+        s.window.Form_Load();
+        s.window.CloseTitle();
+        setup = dialogs.OpenPlayerSide();
+    }
+    ~ProgramAtTheSetUp() { s.game().services.dialogs = &s.dialogs; }
+};
+
 // As a player starts the program: the title closes, the set-up opens, a new game against the
 // computer as either side goes through the scenario settings to the planning of week 1.
 TEST(GameSetUpFromTheStart, ANewGameAgainstTheComputerReachesThePlanningOfWeekOne)
 {
     for (int side : {1, 2}) {
-        kav::test::ManualClockInUse clock;  // for the game's waits
-        kav::test::StartedWindow s(false);
-        GameDialogs dialogs(s.game(), &s.window);
-        s.game().services.dialogs = &dialogs;
-        s.window.Form_Load();
-        s.window.CloseTitle();
-        frmPlayerSide* setup = dialogs.OpenPlayerSide();
+        ProgramAtTheSetUp program;
+        kav::test::StartedWindow& s = program.s;
+        frmPlayerSide* setup = program.setup;
         ASSERT_NE(setup, nullptr);
         EXPECT_TRUE(setup->isVisible());
         EXPECT_FALSE(s.window.isVisible());
@@ -265,7 +285,78 @@ TEST(GameSetUpFromTheStart, ANewGameAgainstTheComputerReachesThePlanningOfWeekOn
         EXPECT_EQ(g.PlayerSide, side);
         EXPECT_EQ(g.ComputerSide, 3 - side);
         EXPECT_EQ(side == 1 ? g.BritishDifficulty : g.GruppeComposition, side == 1 ? 2 : 1);
-        s.game().services.dialogs = &s.dialogs;
+    }
+}
+
+// The load window left by Esc or by the window manager's close, on both roads that open it: the
+// set-up's LOAD CAMPAIGN against the computer, and the German player's road by e-mail, which
+// goes from his side straight to the load window. As after Cancel, no game begins (no campaign
+// played from the start file, no German night without a British turn): the set-up is back at its
+// game types.
+TEST(GameSetUpFromTheStart, LeavingTheLoadWindowWithoutAFileGoesBackToTheSetUp)
+{
+    struct Road {
+        const char* what;
+        int gameType, side;
+        bool loadButton;  // the new-or-saved panel's LOAD CAMPAIGN opens the window
+    };
+    struct Leave {
+        const char* what;
+        std::function<void(QWidget*)> leave;
+    };
+    const Road roads[] = {
+        {"LOAD CAMPAIGN against the computer", GameTypeCode::SinglePlayer, SideCode::British, true},
+        {"the German player by e-mail", GameTypeCode::PlayByEmail, SideCode::German, false}};
+    const Leave leaves[] = {
+        {"Esc", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+        // As the window system brings the window manager's close: to the window's own native
+        // window, which hands it on to the widget as a close event of the system.
+        {"the window manager's close",
+         [](QWidget* w) {
+             QCloseEvent close;
+             QCoreApplication::sendEvent(w->windowHandle(), &close);
+         }},
+    };
+    for (const Road& road : roads) {
+        for (const Leave& leave : leaves) {
+            SCOPED_TRACE(std::string(road.what) + ", left by " + leave.what);
+            ProgramAtTheSetUp program;
+            frmPlayerSide* setup = program.setup;
+            ASSERT_NE(setup, nullptr);
+            QTest::mouseClick(setup->Control(kav::frmPlayerSide::imgPOption[road.gameType]), Qt::LeftButton);
+
+            // The load window is left as soon as it shows; any window that comes after it (the
+            // scenario settings of a game that began) is noted and closed.
+            bool left = false;
+            std::vector<std::string> after;
+            QTimer watch;
+            watch.setInterval(0);
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal == nullptr || modal->property("seen").toBool()) return;
+                modal->setProperty("seen", true);
+                if (qobject_cast<frmKAVFile*>(modal) && !left) {
+                    left = true;
+                    leave.leave(modal);
+                } else {
+                    after.push_back(modal->metaObject()->className());
+                    modal->close();
+                }
+            });
+            watch.start();
+            QTest::mouseClick(setup->Control(kav::frmPlayerSide::imgside[road.side]), Qt::LeftButton);
+            if (road.loadButton)
+                QTest::mouseClick(setup->Control(kav::frmPlayerSide::imgNGame[1]), Qt::LeftButton);
+            watch.stop();
+            program.clock.Advance(10);  // the main window's way back to the set-up, a timer of its own
+            QCoreApplication::processEvents();
+
+            EXPECT_TRUE(left) << "no load window opened";
+            EXPECT_EQ(after, std::vector<std::string>{}) << "windows of a game that began";
+            EXPECT_TRUE(setup->isVisible()) << "the set-up is not back";
+            EXPECT_TRUE(setup->Control(kav::frmPlayerSide::picGtype)->isVisible());
+            EXPECT_FALSE(program.s.window.isVisible()) << "a game began";
+        }
     }
 }
 

@@ -4,12 +4,16 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "ports/controls/frmKAV_controls.h"
 #include "ports/records/handler_gate.h"
@@ -137,6 +141,7 @@ TEST_F(PrintTest, AsksThenPrintsTheDiaryOnLetterPortrait)
     EXPECT_TRUE(text.contains("1600 hrs Raid 31 departs for Essen")) << text.toStdString();
     EXPECT_TRUE(text.contains("2140 hrs Raid 31 bombs Essen")) << text.toStdString();
     EXPECT_TRUE(Poppler("pdfinfo", {pdf}).contains("612 x 792 pts (letter)")) << "Letter, portrait";
+    EXPECT_TRUE(fakes.dialogs.notices.empty()) << "printed, and no notice says otherwise";
     // The hourglass while printing, the default pointer after.
     EXPECT_LT(fakes.calls.IndexOf("Load_Cursor 2"), fakes.calls.IndexOf("Load_Cursor 0"));
     EXPECT_GE(fakes.calls.IndexOf("Load_Cursor 2"), 0);
@@ -154,6 +159,24 @@ TEST_F(PrintTest, PrintsOnlyTheSelectionWhenThereIsOne)
     EXPECT_FALSE(text.contains("departs")) << text.toStdString();
 }
 
+// A diary longer than a page goes on over as many pages, each line printed once.
+TEST_F(PrintTest, ALongDiaryGoesOnOverMorePages)
+{
+    QByteArray lines;
+    for (int i = 1; i <= 150; ++i) lines += "2200 hrs Raid 31 reports line " + QByteArray::number(i) + "\r\n";
+    const TextFile diary(lines);
+    frmKAVReport viewer(*g, diary.Path());
+    const QString pdf = PrintWith(viewer, "Yes");
+    const QRegularExpressionMatch pages =
+        QRegularExpression("Pages:\\s+(\\d+)").match(Poppler("pdfinfo", {pdf}));
+    ASSERT_TRUE(pages.hasMatch());
+    EXPECT_GE(pages.captured(1).toInt(), 2);
+    const QString text = Poppler("pdftotext", {pdf, "-"});
+    for (int i : {1, 75, 150})
+        EXPECT_EQ(text.count(QRegularExpression(QString("line %1\\b").arg(i))), 1) << "line " << i;
+    EXPECT_TRUE(fakes.dialogs.notices.empty());
+}
+
 TEST_F(PrintTest, NoOrTheCloseMarkPrintsNothing)
 {
     frmKAVReport viewer(*g, diary_.Path());
@@ -161,6 +184,49 @@ TEST_F(PrintTest, NoOrTheCloseMarkPrintsNothing)
     g->DialogAnswer = "Yes";
     EXPECT_FALSE(QFile::exists(PrintWith(viewer, ""))) << "closed with the close mark after an earlier Yes";
     EXPECT_EQ(fakes.calls.CountStartingWith("Load_Cursor"), 0);
+}
+
+// Where no printer can print, the player answers Yes and is told in a notice of his side that
+// the diary was not printed, once the pointer is back: on a computer without a printer (Qt then
+// prints to a file without a name) and on a printer whose output cannot be written.
+TEST_F(PrintTest, TellsThePlayerWhenNoPrinterCouldPrintTheDiary)
+{
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<QPrinter>()> printer;
+    };
+    const QString nowhere = output_.filePath("no such folder/print.pdf");
+    const Case cases[] = {
+        {"no printer installed", [] { return std::make_unique<QPrinter>(QPrinter::HighResolution); }},
+        {"an output that cannot be written",
+         [nowhere] {
+             auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+             printer->setOutputFormat(QPrinter::PdfFormat);
+             printer->setOutputFileName(nowhere);
+             return printer;
+         }},
+    };
+    for (int side : {SideCode::British, SideCode::German}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            // A computer with a printer would print on it.
+            if (std::string(c.what) == "no printer installed" && !QPrinterInfo::availablePrinters().isEmpty())
+                continue;
+            g->PlayerSide = static_cast<int16_t>(side);
+            frmKAVReport viewer(*g, diary_.Path());
+            viewer.printerFor = c.printer;
+            fakes.dialogs.answers = {"Yes"};
+            fakes.dialogs.notices.clear();
+            QTest::mouseClick(viewer.PrintButton(), Qt::LeftButton);
+            ASSERT_EQ(fakes.dialogs.notices.size(), 1u) << "the player was not told";
+            const NoticeBox& notice = fakes.dialogs.notices[0];
+            EXPECT_EQ(notice.text, " The War Diary could not be printed.");
+            EXPECT_EQ(notice.title, "  Kavrolund");
+            EXPECT_EQ(notice.style, side);
+            EXPECT_TRUE(notice.modal);
+            EXPECT_FALSE(QFile::exists(nowhere));
+        }
+    }
 }
 
 using AboutTest = DialogFixture;

@@ -111,6 +111,8 @@ TEST_F(MapViews, SwitchSetsTheZoomButtonTheWorldFrameAndTheBorder)
     EXPECT_EQ(w.State(imgMMenu[2]).toolTip, "Zoom-out (Click or Press 'C')");
     EXPECT_EQ(w.State(shpWorld).size, (std::pair{44, 38}));
     EXPECT_EQ(Visible(shpWorld), true);
+    // Over the view the large map kept: its offsets at the world map's scale, 1783 / 100.
+    EXPECT_EQ(w.PositionOf(shpWorld), (fakes::Position{13, 7}));
     EXPECT_EQ(w.Enabled(picWorld), true);
     EXPECT_EQ(w.PositionOf(shpRCircle[0]), (fakes::Position{240, 130}));
     EXPECT_GT(w.State(shpRCircle[0]).frontOrder, 0);
