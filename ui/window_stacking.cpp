@@ -64,6 +64,7 @@ public:
     void SetBackdrop(QWidget* backdrop)
     {
         backdrop_ = backdrop;
+        if (backdrop) FollowDeletion(backdrop);
         Retell();
     }
 
@@ -123,11 +124,42 @@ protected:
     }
 
 private:
-    // A game window, and the window it opened over (a box and a small window only).
+    // A game window, and the window it opened over (a box and a small window only). Each is also
+    // kept as a plain address, which is compared and never followed: it still names the window
+    // while the window is being deleted, when the guarded pointer already reads null.
     struct Opened {
         QPointer<QWidget> window;
         QPointer<QWidget> openedOver;
+        const QObject* windowAddress = nullptr;
+        const QObject* openedOverAddress = nullptr;
     };
+
+    void FollowDeletion(QWidget* w)
+    {
+        connect(w, &QObject::destroyed, this, &WindowStacking::Deleted, Qt::UniqueConnection);
+    }
+
+    // A window deleted in the middle of the chain (the join window once the game starts, the
+    // chat window that deletes itself on close) leaves the windows opened over it as opened over
+    // the window it had opened over itself: they still belong to the shown window below it,
+    // rather than to the black screen or to nobody with the main window on the screen.
+    void Deleted(QObject* gone)
+    {
+        QPointer<QWidget> below;
+        const QObject* belowAddress = nullptr;
+        const auto entry =
+            std::find_if(order_.begin(), order_.end(), [gone](const Opened& e) { return e.windowAddress == gone; });
+        if (entry != order_.end()) {
+            below = entry->openedOver;
+            belowAddress = below ? entry->openedOverAddress : nullptr;
+            order_.erase(entry);
+        }
+        for (Opened& e : order_) {
+            if (e.openedOverAddress != gone) continue;
+            e.openedOver = below;
+            e.openedOverAddress = belowAddress;
+        }
+    }
 
     // A box or small window opens over the window in front as it opens, or over the black
     // screen when no game window is shown; it is told before the desktop sees it.
@@ -138,6 +170,7 @@ private:
         QWidget* over = Front(w);
         if (!over && backdrop_ && backdrop_->isVisible()) over = backdrop_;
         order_.back().openedOver = over;
+        order_.back().openedOverAddress = over;
         w->windowHandle()->setTransientParent(over ? over->windowHandle() : nullptr);
     }
 
@@ -197,10 +230,11 @@ private:
 
     void ToFront(QWidget* w)
     {
-        QPointer<QWidget> openedOver;
-        if (const Opened* entry = Find(w)) openedOver = entry->openedOver;
+        Opened moved{w, nullptr, w, nullptr};
+        if (const Opened* entry = Find(w)) moved = *entry;
         std::erase_if(order_, [w](const Opened& e) { return e.window.isNull() || e.window == w; });
-        order_.push_back({w, openedOver});
+        order_.push_back(moved);
+        FollowDeletion(w);
     }
 
     QPointer<QWidget> backdrop_;

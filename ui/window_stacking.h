@@ -5,8 +5,8 @@
 // behind the game, which it then shows in front of everything.
 //
 // So every window that opens over another belongs to the window in front when it opens; while
-// that window is hidden, to the window that one opened over, and so on, or to the black screen, or
-// to nobody: never to a window that has closed. When the active window closes, the window it
+// that window is hidden or deleted, to the window that one opened over, and so on, or to the black
+// screen, or to nobody: never to a window that has closed. When the active window closes, the window it
 // leaves in front is raised and made active again. The black screen takes no keyboard (the
 // display mode sees to it), and a click on it gives the game's window in front back.
 #pragma once

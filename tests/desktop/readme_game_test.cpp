@@ -8,6 +8,11 @@
 // against the computer starts. Last, the window the game stands in is closed as the window manager
 // closes it, which ends the program.
 //
+// A network game plays the same line twice, host and client, each on an X server of its own
+// under openbox, talking over this computer's loopback on ports the system has free: through the
+// host and join windows, the Network Radio and both scenario settings into planning, the game
+// must stand in front of its black screen on both screens, and each main window take a click.
+//
 // On the way the boxes the developer run opens over the set-up (the About box, the scenario
 // settings) must show their pictures on the screen, every window shown must belong to a window
 // that is shown too (never to the title that has closed), and the set-up and the main window must
@@ -21,7 +26,10 @@
 // realtime).
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QDir>
@@ -122,8 +130,14 @@ public:
     XServer& operator=(const XServer&) = delete;
 
     bool Connected() const { return root_ != XCB_NONE; }
+    // The whole screen, where the black screen behind the game stands.
+    QRect ScreenPlace() const
+    {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        return QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+    }
 
-    // Every named window of the program `pid`.
+    // Every named window of the program `pid`, from the bottom of the screen's stack to its top.
     std::vector<XWindow> Windows(uint32_t pid)
     {
         std::vector<XWindow> found;
@@ -166,22 +180,29 @@ public:
         return focus;
     }
 
-    // The share of the pixels of `area` of the screen that have the colour `rgb`.
-    double Share(QRect area, uint32_t rgb)
+    // The colours of the pixels of `area` of the screen, row by row, as red, green and blue.
+    std::vector<uint32_t> Pixels(QRect area)
     {
         xcb_get_image_reply_t* image = xcb_get_image_reply(
             connection_,
             xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, int16_t(area.x()), int16_t(area.y()),
                           uint16_t(area.width()), uint16_t(area.height()), ~0u),
             nullptr);
-        if (!image) return 0.0;
+        if (!image) return {};
         // A 24-bit screen holds a pixel in 32 bits, blue in the lowest byte.
         const auto* pixels = reinterpret_cast<const uint32_t*>(xcb_get_image_data(image));
-        const int count = xcb_get_image_data_length(image) / 4;
-        int same = 0;
-        for (int i = 0; i < count; ++i) same += (pixels[i] & 0xFFFFFFu) == rgb;
+        std::vector<uint32_t> colours(pixels, pixels + xcb_get_image_data_length(image) / 4);
+        for (uint32_t& colour : colours) colour &= 0xFFFFFFu;
         free(image);
-        return count > 0 ? double(same) / count : 0.0;
+        return colours;
+    }
+
+    // The share of the pixels of `area` of the screen that have the colour `rgb`.
+    double Share(QRect area, uint32_t rgb)
+    {
+        const std::vector<uint32_t> colours = Pixels(area);
+        const auto same = std::count(colours.begin(), colours.end(), rgb);
+        return colours.empty() ? 0.0 : double(same) / double(colours.size());
     }
 
     // The close a window manager gives a window: asked of the window manager when there is one,
@@ -231,7 +252,8 @@ private:
     }
 
     // The windows at the top of the tree and one level below it: a window manager puts each
-    // window into a frame of its own. The requests of a level go out together.
+    // window into a frame of its own. The requests of a level go out together. The server lists
+    // a window's children from the bottom of the stack to its top.
     void Walk(xcb_window_t parent, uint32_t pid, std::vector<XWindow>& found, int depth)
     {
         xcb_query_tree_reply_t* tree =
@@ -252,10 +274,12 @@ private:
                 own.push_back(children[i]);
             free(reply);
         }
-        for (xcb_window_t w : own) found.push_back(Describe(w));
-        if (depth > 0) return;
-        for (xcb_window_t w : children)
-            if (std::find(own.begin(), own.end(), w) == own.end()) Walk(w, pid, found, depth + 1);
+        for (xcb_window_t w : children) {
+            if (std::find(own.begin(), own.end(), w) != own.end())
+                found.push_back(Describe(w));
+            else if (depth == 0)
+                Walk(w, pid, found, depth + 1);
+        }
     }
 
     XWindow Describe(xcb_window_t w)
@@ -321,6 +345,30 @@ constexpr QPoint kNewGame(573, 359);
 constexpr QPoint kScenarioOk(195, 222);
 constexpr QPoint kAbout(973, 18);
 constexpr QPoint kAboutOk(245, 206);
+// The set-up's buttons of a network game, and the network windows: where the player clicks and
+// their sizes. The host window and the join window are told apart from the other boxes by their
+// sizes; the player's list covers "Start a Session" once the session is open.
+constexpr QPoint kHostGame(509, 385);
+constexpr QPoint kJoinGame(509, 425);
+constexpr QSize kHostWindowSize(190, 333);
+constexpr QPoint kStartSession(95, 134);
+constexpr QRect kHostPlayerList(24, 122, 140, 24);
+constexpr QPoint kNewCampaign(129, 222);
+constexpr QPoint kStartGame(95, 302);
+constexpr QSize kJoinWindowSize(195, 493);
+constexpr QPoint kAddressBox(95, 137);
+constexpr QPoint kConnect(95, 198);
+constexpr QRect kSessionList(22, 274, 149, 37);
+constexpr QPoint kJoin(95, 358);
+constexpr QSize kRadioSize(734, 72);
+constexpr const char* kSettings = "Scenario Settings";
+constexpr uint32_t kListGrey = 0x404040;  // the network windows' lists, red, green and blue 64
+// The planning menu's Weather command on the main window, and a strip of it that the night's
+// forecast replaces.
+constexpr QPoint kWeatherCommand(101, 221);
+constexpr QRect kWeatherStrip(40, 212, 120, 18);
+// How often the test looks at the screen between two clicks the game may have let go.
+constexpr int kLooksBetweenClicks = 20;
 // A box's title strip past its caption and before its close mark, and the size of the About box.
 constexpr QRect kBoxTitleStrip(200, 3, 160, 9);
 constexpr QSize kAboutSize(390, 235);
@@ -350,6 +398,15 @@ public:
         if (game_.state() == QProcess::NotRunning) return;
         game_.kill();
         game_.waitForFinished(kPatienceMs);
+    }
+
+    // The program's own settings, in its home folder, before it starts.
+    void WriteSettings(const QByteArray& ini)
+    {
+        QDir(folder_.path()).mkpath("home/.config/Kavrolund");
+        QFile file(folder_.filePath("home/.config/Kavrolund/Kavrolund.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(ini) == ini.size())
+            << "the settings could not be written";
     }
 
     bool Start(const QStringList& words, std::string& why)
@@ -435,15 +492,88 @@ public:
 
     void Close(const XWindow& w) { x_.Close(w, windowManager_); }
 
-    // The viewable window of the program named `name` (blanks around it aside) and, when given,
-    // of that size.
+    // The viewable window of the program named `name` (blanks around it aside; any name when
+    // empty) and, when given, of that size.
     std::optional<XWindow> Named(const std::string& name, std::optional<QSize> size = std::nullopt)
     {
         for (const XWindow& w : Windows())
-            if (w.viewable && QString::fromStdString(w.name).trimmed().toStdString() == name &&
+            if (w.viewable &&
+                (name.empty() || QString::fromStdString(w.name).trimmed().toStdString() == name) &&
                 (!size || w.place.size() == *size))
                 return w;
         return std::nullopt;
+    }
+
+    // Waits for the viewable window of that name and size (Named), which `what` names.
+    std::optional<XWindow> Await(const std::string& name, std::optional<QSize> size, const std::string& what)
+    {
+        std::optional<XWindow> found;
+        if (WaitFor([&] { return (found = Named(name, size)).has_value(); })) return found;
+        ADD_FAILURE() << what << " did not come (windows from the bottom up: " << Describe(Windows()) << ")";
+        return std::nullopt;
+    }
+    // Waits until no window of that name and size is on the screen; `what` says what stayed.
+    void AwaitGone(const std::string& name, std::optional<QSize> size, const std::string& what)
+    {
+        EXPECT_TRUE(WaitFor([&] { return !Named(name, size); }))
+            << what << " (windows from the bottom up: " << Describe(Windows()) << ")";
+    }
+
+    // The game in front, `when` a window of it has opened or closed: the black screen stands under
+    // every other window of the game, the main window shows (not black), and the window the player
+    // must answer, when there is one, lies under none of the game's windows.
+    void ExpectTheGameInFront(const std::string& when, const std::optional<XWindow>& answer = std::nullopt)
+    {
+        std::vector<XWindow> shown = Windows();
+        std::erase_if(shown, [](const XWindow& w) { return !w.viewable; });
+        const std::string stack = " (windows from the bottom up: " + Describe(shown) + ")";
+        const QRect screen = x_.ScreenPlace();
+        const auto backdrop =
+            std::find_if(shown.begin(), shown.end(), [&](const XWindow& w) { return w.place == screen; });
+        const std::optional<XWindow> main = Shown("Kavrolund");
+        ASSERT_TRUE(main) << when << ", no main window is shown" << stack;
+        if (backdrop != shown.end()) {
+            EXPECT_TRUE(backdrop == shown.begin())
+                << when << ", the black screen stands over \"" << shown.front().name << "\"" << stack;
+        }
+        const double black = Share(main->place, kBlack);
+        EXPECT_LT(black, 0.5) << when << ", " << int(black * 100) << " % of the main window's place is black"
+                              << stack;
+        if (answer) {
+            const auto at = std::find_if(shown.begin(), shown.end(),
+                                         [&](const XWindow& w) { return w.id == answer->id; });
+            ASSERT_TRUE(at != shown.end()) << when << ", the window to answer is not shown" << stack;
+            for (auto over = at + 1; over != shown.end(); ++over)
+                EXPECT_FALSE(over->place.intersects(at->place))
+                    << when << ", \"" << over->name << "\" covers \"" << at->name
+                    << "\", which waits for the player" << stack;
+        }
+        ExpectNoWindowBelongsToAClosedOne(when.c_str());
+    }
+
+    // A click on the planning menu's Weather command goes to the main window, which takes the
+    // keyboard with it, and shows the night's forecast in the menu's place. The game lets a
+    // command go that comes while it pauses a moment (as the scenario settings close): the
+    // player clicks again, and so does the test, every few looks until the forecast shows.
+    void ExpectTheMainWindowTakesAClick(const std::string& whose)
+    {
+        const std::optional<XWindow> main = Shown("Kavrolund");
+        ASSERT_TRUE(main) << whose << " shows no main window (windows from the bottom up: "
+                          << Describe(Windows()) << ")";
+        const QRect strip = kWeatherStrip.translated(main->place.topLeft());
+        const std::vector<uint32_t> before = x_.Pixels(strip);
+        Click(*main, kWeatherCommand);
+        const bool keyboard = WaitFor([&] { return x_.Focus() == main->id; });
+        EXPECT_TRUE(keyboard) << "a click on " << whose << " main window left it without the keyboard "
+                              << "(windows from the bottom up: " << Describe(Windows()) << ")";
+        int looks = 0;
+        const bool forecast = WaitFor([&] {
+            if (x_.Pixels(strip) != before) return true;
+            if (++looks % kLooksBetweenClicks == 0) Click(*main, kWeatherCommand);
+            return false;
+        });
+        EXPECT_TRUE(forecast) << whose << " main window showed no forecast for clicks on its planning menu's "
+                              << "Weather command";
     }
 
     // The box `what` comes to show its picture on the screen: its title strip in its colour, and
@@ -489,19 +619,24 @@ public:
         ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
     }
 
+    // The set-up shown alone, once the title has closed.
+    std::optional<XWindow> TheSetup()
+    {
+        std::optional<XWindow> setup;
+        if (WaitFor([&] { return (setup = SetupAlone()).has_value(); })) return setup;
+        ADD_FAILURE() << command_
+                      << (Runs() ? " kept its title, or no game set-up came"
+                                 : " " + Ended() + " by itself: its game set-up never came")
+                      << " (windows shown: " << Describe(Windows()) << ")";
+        return std::nullopt;
+    }
+
     // After the title: the set-up is shown alone, and a click on "Play Against the Computer"
     // brings its side panel up, which a program that ended would not.
     std::optional<XWindow> PastTheTitle()
     {
-        std::optional<XWindow> setup;
-        const bool shown = WaitFor([&] { return (setup = SetupAlone()).has_value(); });
-        if (!shown) {
-            ADD_FAILURE() << command_
-                          << (Runs() ? " kept its title, or no game set-up came"
-                                     : " " + Ended() + " by itself: its game set-up never came")
-                          << " (windows shown: " << Describe(Windows()) << ")";
-            return std::nullopt;
-        }
+        const std::optional<XWindow> setup = TheSetup();
+        if (!setup) return std::nullopt;
         Click(*setup, kAgainstTheComputer);
         const QRect side = kSidePanelOnly.translated(setup->place.topLeft());
         if (!WaitFor([&] { return Share(side, kSetupPanel) > 0.9; })) {
@@ -539,6 +674,52 @@ private:
     std::string command_;
 };
 
+// A port that no program holds now, of the kind `type` (SOCK_STREAM for the session, SOCK_DGRAM for
+// its search), as the system hands out a free one; 0 when it hands none. Two tests that run at
+// once are handed different ports, where fixed ones would meet.
+uint16_t FreePort(int type)
+{
+    const int s = ::socket(AF_INET, type, 0);
+    if (s < 0) return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    socklen_t size = sizeof address;
+    uint16_t port = 0;
+    if (::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+        port = ntohs(address.sin_port);
+    ::close(s);
+    return port;
+}
+
+// The settings of both computers of a network game: the host listens and answers the search on
+// free ports, which the client's search asks.
+QByteArray SessionPortSettings()
+{
+    const uint16_t session = FreePort(SOCK_STREAM);
+    const uint16_t search = FreePort(SOCK_DGRAM);
+    if (session == 0 || search == 0) return {};
+    return "[network]\ntcpPort=" + QByteArray::number(session) +
+           "\nsearchPort=" + QByteArray::number(search) + "\n";
+}
+
+// The README's line of the game with `options`, started on `display` with the program's settings
+// `ini` in its home folder (none when empty); nullptr when it did not start.
+std::unique_ptr<GameRun> StartReadmeGame(const QString& display, bool windowManager,
+                                         const QStringList& options, const QByteArray& ini = {})
+{
+    const std::optional<QStringList> line = ReadmeGameLine(options);
+    EXPECT_TRUE(line.has_value()) << "README.md shows no line \"build/stage/kavrolund "
+                                  << options.join(' ').toStdString() << "\"";
+    if (!line) return nullptr;
+    auto run = std::make_unique<GameRun>(display, windowManager);
+    if (!ini.isEmpty()) run->WriteSettings(ini);
+    std::string why;
+    EXPECT_TRUE(run->Start(*line, why)) << why;
+    return why.empty() ? std::move(run) : nullptr;
+}
+
 // An X server for each suite's cases, under a window manager or bare.
 template <bool kWindowManager>
 class GameFromTheReadme : public ::testing::Test {
@@ -558,14 +739,7 @@ protected:
 
     std::unique_ptr<GameRun> Run(const QStringList& options)
     {
-        const std::optional<QStringList> line = ReadmeGameLine(options);
-        EXPECT_TRUE(line.has_value())
-            << "README.md shows no line \"build/stage/kavrolund " << options.join(' ').toStdString() << "\"";
-        if (!line) return nullptr;
-        auto run = std::make_unique<GameRun>(desktop_->Display(), kWindowManager);
-        std::string why;
-        EXPECT_TRUE(run->Start(*line, why)) << why;
-        return why.empty() ? std::move(run) : nullptr;
+        return StartReadmeGame(desktop_->Display(), kWindowManager, options);
     }
 
     // The game stays up past its title (the opening video, which the player passes with Esc);
@@ -650,6 +824,91 @@ TEST_F(ReadmeGameOnABareServer, TheGameStaysUpPastItsTitle)
 TEST_F(ReadmeGameOnABareServer, TheDeveloperRunStaysUpAndShowsItsToolBar)
 {
     TheDeveloperRunStaysUp();
+}
+
+// A network game between two computers, each the game of README.md under a window manager on a
+// screen of its own: the host opens a session and a new campaign, the client joins it at
+// 127.0.0.1, the host starts the game and the client confirms its scenario settings, which brings
+// both into planning. After each window of the session opens or closes the game stands in front
+// on both screens: nothing of it under the black screen, the main window showing, the window the
+// player must answer under none other; and at the end each main window takes a click.
+TEST(NetworkGameUnderAWindowManager, BothScreensShowTheGameAsTheSessionWindowsComeAndGo)
+{
+    Desktop hostScreen, clientScreen;
+    std::string why;
+    ASSERT_TRUE(hostScreen.Start(why)) << "no X server for the host: " << why;
+    ASSERT_TRUE(clientScreen.Start(why)) << "no X server for the client: " << why;
+    const QByteArray ports = SessionPortSettings();
+    ASSERT_FALSE(ports.isEmpty()) << "the system hands out no free port";
+    const std::unique_ptr<GameRun> host = StartReadmeGame(hostScreen.Display(), true, {}, ports);
+    const std::unique_ptr<GameRun> client = StartReadmeGame(clientScreen.Display(), true, {}, ports);
+    ASSERT_TRUE(host && client);
+    ASSERT_NO_FATAL_FAILURE(host->PassTheTitleWithEsc());
+    ASSERT_NO_FATAL_FAILURE(client->PassTheTitleWithEsc());
+
+    // The host opens its session.
+    std::optional<XWindow> setup = host->TheSetup();
+    ASSERT_TRUE(setup);
+    host->Click(*setup, kHostGame);
+    const std::optional<XWindow> hostWindow = host->Await("", kHostWindowSize, "the host window");
+    ASSERT_TRUE(hostWindow);
+    ASSERT_NO_FATAL_FAILURE(host->ExpectTheGameInFront("with the host window open", hostWindow));
+    host->Click(*hostWindow, kStartSession);
+    const QRect players = kHostPlayerList.translated(hostWindow->place.topLeft());
+    ASSERT_TRUE(host->WaitFor([&] { return host->Share(players, kListGrey) > 0.9; }))
+        << "\"Start a Session\" opened no session";
+
+    // The client finds it at the host's address and joins it.
+    setup = client->TheSetup();
+    ASSERT_TRUE(setup);
+    client->Click(*setup, kJoinGame);
+    const std::optional<XWindow> joinWindow = client->Await("", kJoinWindowSize, "the join window");
+    ASSERT_TRUE(joinWindow);
+    ASSERT_NO_FATAL_FAILURE(client->ExpectTheGameInFront("with the join window open", joinWindow));
+    client->Click(*joinWindow, kAddressBox);
+    client->Input({"type", "127.0.0.1"});
+    client->Click(*joinWindow, kConnect);
+    const QRect sessions = kSessionList.translated(joinWindow->place.topLeft());
+    ASSERT_TRUE(client->WaitFor([&] { return client->Share(sessions, kListGrey) < 0.8; }))
+        << "\"Connect\" found no session at 127.0.0.1";
+    client->Click(*joinWindow, kJoin);
+    ASSERT_TRUE(client->Await("", kRadioSize, "the client's Network Radio once joined"));
+    ASSERT_NO_FATAL_FAILURE(client->ExpectTheGameInFront("with the Network Radio open over the join window"));
+    ASSERT_TRUE(host->Await("", kRadioSize, "the host's Network Radio once the client joined"));
+    ASSERT_NO_FATAL_FAILURE(host->ExpectTheGameInFront("with the Network Radio open", hostWindow));
+
+    // The host chooses a new campaign, confirms its scenario settings and starts the game.
+    host->Click(*hostWindow, kNewCampaign);
+    const std::optional<XWindow> hostSettings = host->Await(kSettings, {}, "the host's scenario settings");
+    ASSERT_TRUE(hostSettings);
+    host->ExpectTheBoxShown(*hostSettings, "the host's scenario settings");
+    ASSERT_NO_FATAL_FAILURE(
+        host->ExpectTheGameInFront("with the host's scenario settings open", hostSettings));
+    host->Click(*hostSettings, kScenarioOk);
+    host->AwaitGone(kSettings, {}, "the host's scenario settings stayed open");
+    ASSERT_NO_FATAL_FAILURE(host->ExpectTheGameInFront("after the host's scenario settings", hostWindow));
+    host->Click(*hostWindow, kStartGame);
+    host->AwaitGone("", kHostWindowSize, "\"Start Game\" left the host window open");
+    ASSERT_NO_FATAL_FAILURE(host->ExpectTheGameInFront("after \"Start Game\" closed the host window"));
+
+    // The client's scenario settings come in the join window's place; their OK brings the
+    // client into planning.
+    const std::optional<XWindow> clientSettings =
+        client->Await(kSettings, {}, "the client's scenario settings");
+    ASSERT_TRUE(clientSettings);
+    client->AwaitGone("", kJoinWindowSize, "the game started with the join window open");
+    client->ExpectTheBoxShown(*clientSettings, "the client's scenario settings");
+    ASSERT_NO_FATAL_FAILURE(
+        client->ExpectTheGameInFront("with the client's scenario settings open", clientSettings));
+    client->Click(*clientSettings, kScenarioOk);
+    client->AwaitGone(kSettings, {}, "the client's scenario settings stayed open");
+    ASSERT_NO_FATAL_FAILURE(client->ExpectTheGameInFront("after the client's scenario settings"));
+    client->ExpectTheMainWindowTakesAClick("the client's");
+    ASSERT_NO_FATAL_FAILURE(client->ExpectTheGameInFront("on the client in planning"));
+
+    ASSERT_NO_FATAL_FAILURE(host->ExpectTheGameInFront("on the host once the client's settings were done"));
+    host->ExpectTheMainWindowTakesAClick("the host's");
+    ASSERT_NO_FATAL_FAILURE(host->ExpectTheGameInFront("on the host in planning"));
 }
 
 }  // namespace

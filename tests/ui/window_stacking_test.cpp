@@ -231,6 +231,53 @@ TEST_F(WindowStacking, AWindowNeverBelongsToOneThatHasClosed)
     }
 }
 
+// A window in the middle, between a box and the shown window under it, is deleted: the join
+// window, which the Network Radio opened over, is closed as the game starts and deleted after; the
+// chat window, which a box may open over, deletes itself as it closes; the network windows are
+// deleted while shown when a game is quit. The box still belongs to the shown window below, also
+// once the next window has opened and closed (the client's scenario settings, whose OK once left
+// the radio belonging to the black screen, which the desktop then raised over the main window), and
+// the window below is the active one when the box closes.
+TEST_F(WindowStacking, AWindowDeletedUnderABoxLeavesItWithTheWindowBelow)
+{
+    struct Case {
+        const char* what;
+        bool deletedWhileShown;
+    };
+    const Case cases[] = {
+        {"closed, then deleted", false},
+        {"deleted while shown", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShowMain();
+        QDialog* middle = Box("join window").release();
+        middle->setAttribute(Qt::WA_DeleteOnClose);
+        middle->show();
+        ClickOn(*middle);
+        std::unique_ptr<QDialog> radio = Box("Network Radio");
+        radio->show();
+        Settle();
+        ASSERT_EQ(Owner(*radio), middle->windowHandle());
+        if (c.deletedWhileShown) delete middle;
+        else middle->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Owner(*radio), main.windowHandle()) << "as the window under the radio went";
+
+        std::unique_ptr<QDialog> settings = Box("scenario settings");
+        settings->show();
+        ClickOn(*settings);
+        settings->close();
+        Settle();
+        EXPECT_EQ(Owner(*radio), main.windowHandle())
+            << "after the scenario settings closed, the radio belongs to "
+            << (Owner(*radio) == mode.Backdrop()->windowHandle() ? "the black screen" : "another window");
+        ClickOn(*radio);
+        radio->close();
+        ExpectActive(main, "the radio closed");
+    }
+}
+
 // A drop-down list is never the window in front: a box that opens while the player has a list
 // open (the night goes on under the main window's lists) belongs to the window under the list,
 // and closing the list and the box gives that window back.
