@@ -43,6 +43,14 @@ inline constexpr int16_t German = SideCode::German;
 inline constexpr int16_t Both = 3;
 }  // namespace ComputerSideCode
 
+// PlanningHandover: whose planning of the week is over in a network game, as this computer
+// knows it. Whichever computer ends its planning second starts the night.
+namespace PlanningHandoverCode {
+inline constexpr int16_t None = 0;
+inline constexpr int16_t ClientDone = 1;  // the client has ended its planning
+inline constexpr int16_t HostDone = 2;    // the host has ended its planning
+}  // namespace PlanningHandoverCode
+
 // The night's Running flag: the night runs, or it is paused.
 inline constexpr int16_t kRunning = -1;
 inline constexpr int16_t kPaused = 0;
@@ -76,7 +84,7 @@ struct PlayState {
     int16_t SelectedMission = 0;  // raid slot 31..45, 0 none
     int16_t PreviousMission = 0;  // the slot selected before the last step through the raids
     int16_t TargetIndex = 0;
-    int16_t PlanningHandover = 0;  // network game: 0 none, 1 the client, 2 the host has finished
+    int16_t PlanningHandover = PlanningHandoverCode::None;
 
     // The developers' computer-against-computer test series: the games wanted and those played.
     int16_t TestGamesWanted = 0;

@@ -11,6 +11,7 @@ namespace kav {
 struct ReceivedFile {
     bool open = false;       // between FileBegin and FileEnd
     bool tooLarge = false;   // the lines outgrew a game file and were dropped
+    bool announced = false;  // its arrival is on show: the status label and the hourglass
     std::string name;        // the checked bare file name
     std::vector<std::string> lines;
     std::size_t bytes = 0;

@@ -210,7 +210,7 @@ public:
     virtual void PlayerSideAssigned(Game& g) = 0;
     // The host started the network game: the session windows give way to the scenario.
     virtual void NetworkGameStarted(Game& g) = 0;
-    // The peer ended its planning (PlanningHandover: 1 the client, 2 the host).
+    // The peer ended its planning (PlanningHandover: the client's or the host's).
     virtual void PeerPlanningDone(Game& g) = 0;
     // Both players' planning is over: the planning window's end starts the night.
     virtual void BothPlanningDone(Game& g) = 0;

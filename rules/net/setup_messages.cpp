@@ -43,7 +43,7 @@ void StartGame(Game& g, const ReceivedFields&)
     g.services.notifications->NetworkGameStarted(g);
 }
 
-// The peer's end of planning: `handover` 1 when the client is done, 2 when the host is.
+// The peer's end of planning: `handover` the client's or the host's.
 void PlanningDone(Game& g, int16_t handover)
 {
     g.PlanningHandover = handover;
@@ -54,12 +54,12 @@ void PlanningDone(Game& g, int16_t handover)
 // Each computer ends its planning once in a week; the other's hand-over notes it.
 std::string CheckClientPlanningDone(const Game& g, const ReceivedFields&)
 {
-    if (g.PlanningHandover == 1) return "ClientPlanningDone: the client's planning is over already";
+    if (g.PlanningHandover == PlanningHandoverCode::ClientDone) return "ClientPlanningDone: the client's planning is over already";
     return {};
 }
 std::string CheckHostPlanningDone(const Game& g, const ReceivedFields&)
 {
-    if (g.PlanningHandover == 2) return "HostPlanningDone: the host's planning is over already";
+    if (g.PlanningHandover == PlanningHandoverCode::HostDone) return "HostPlanningDone: the host's planning is over already";
     return {};
 }
 
@@ -68,13 +68,13 @@ void ClientPlanningDone(Game& g, const ReceivedFields&)
     // Both players ended their planning at the same moment: the host's end crossed the client's
     // on the way, so no "both planned" will come and each would wait for the other for ever. The
     // host, which waits already, starts the night.
-    if (g.GameType == GameTypeCode::NetworkHost && g.PlanningHandover == 2) {
+    if (g.GameType == GameTypeCode::NetworkHost && g.PlanningHandover == PlanningHandoverCode::HostDone) {
         g.services.notifications->BothPlanningDone(g);
         return;
     }
-    PlanningDone(g, 1);
+    PlanningDone(g, PlanningHandoverCode::ClientDone);
 }
-void HostPlanningDone(Game& g, const ReceivedFields&) { PlanningDone(g, 2); }
+void HostPlanningDone(Game& g, const ReceivedFields&) { PlanningDone(g, PlanningHandoverCode::HostDone); }
 void BothPlanningDone(Game& g, const ReceivedFields&) { g.services.notifications->BothPlanningDone(g); }
 
 // The client's preparation of the night: its record emptied and its own autosave.
@@ -93,7 +93,7 @@ void NightReset(Game& g, const ReceivedFields&)
 void NightEnter(Game& g, const ReceivedFields&)
 {
     g.services.notifications->PlanningClosedForNight(g);
-    g.PlanningHandover = 0;
+    g.PlanningHandover = PlanningHandoverCode::None;
     g.GamePhase = GamePhaseCode::PulseResolving;
     g.services.notifications->PhaseChanged(g);
     StartNightBackground(g);

@@ -9,6 +9,7 @@
 #include "rules/night/raid_planning.h"
 #include "rules/night/raid_route_display.h"
 #include "rules/protocol/message_codec.h"
+#include "rules/protocol/session_layer.h"
 #include "rules/reports/messages.h"
 
 namespace kav {
@@ -120,6 +121,7 @@ void Initialize_Game_Data(Game& g)
     // same orders records the same night. (Between the nights of one game the count runs on.)
     g.TickStep = 0;
     g.services.notifications->NightMachineryReset(g);
+    ForgetNetworkGame(g);
 
     for (int slot : g.Missions.Indices()) Clear_Mission(g, slot);
     Reset_Messages_And_Speed(g);

@@ -41,7 +41,8 @@ int ClockTextValue(std::string_view text);
 
 // Resets the night's machinery before a new or loaded campaign and when a game is left: the
 // game timer stopped at normal speed and its tick count at the start, the missions, messages,
-// route display and raid panel cleared.
+// route display and raid panel cleared. Every end of a game passes here, so the last game's
+// dealings with a network peer end here too (ForgetNetworkGame).
 void Initialize_Game_Data(Game& g);
 
 }  // namespace kav

@@ -19,8 +19,8 @@ uint8_t CurrentNetPhase(const Game& g)
     if (g.GamePhase == GamePhaseCode::PulseResolving || g.GamePhase == GamePhaseCode::Replay ||
         g.GamePhase == GamePhaseCode::BetweenPulses)
         return NetPhase::Night;
-    // Each computer notes whose planning is over: 1 the client's, 2 the host's.
-    const int ownPlanningOver = g.GameType == GameTypeCode::NetworkHost ? 2 : 1;
+    const int ownPlanningOver =
+        g.GameType == GameTypeCode::NetworkHost ? PlanningHandoverCode::HostDone : PlanningHandoverCode::ClientDone;
     if (g.PlanningHandover == ownPlanningOver) return NetPhase::Waiting;
     return NetPhase::Planning;
 }

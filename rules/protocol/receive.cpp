@@ -22,7 +22,7 @@ bool Receive_Net_Message(Game& g)
         // A computer that joins is a new peer: its going will be told.
         if (m->kind == kPlayerJoinedNotice) g.PeerGoneTold = false;
         // A game file on its way when a peer comes or goes will never be finished.
-        if (m->kind == kPlayerJoinedNotice || m->kind == kPlayerLeftNotice) g.receivedFile = {};
+        if (m->kind == kPlayerJoinedNotice || m->kind == kPlayerLeftNotice) DropReceivedFile(g);
         if (m->kind == kPlayerJoinedNotice || m->kind == kPlayerLeftNotice) List_Players(g);
         // A cut connection is told like a quit; a player who left through the game has said so.
         if (m->kind == kPlayerLeftNotice && m->connectionLost && g.InSession) ShowPeerQuitBox(g);

@@ -1,6 +1,8 @@
 // The session as a whole (see session_layer.h).
 #include "rules/protocol/session_layer.h"
 
+#include <utility>
+
 #include "ports/controls/answer_box.h"
 #include "ports/game.h"
 #include "rules/protocol/message_codec.h"
@@ -18,6 +20,31 @@ void Exit_Network(Game& g)
     g.services.notifications->WaitBegan(g);
     g.services.network->Leave();
     g.services.notifications->WaitEnded(g);
+}
+
+void EndFileArrival(Game& g)
+{
+    if (!std::exchange(g.receivedFile.announced, false)) return;
+    g.services.notifications->WaitEnded(g);
+    g.services.notifications->PeerWaitOver(g);
+}
+
+void DropReceivedFile(Game& g)
+{
+    EndFileArrival(g);
+    g.receivedFile = {};
+}
+
+void ForgetNetworkGame(Game& g)
+{
+    g.PlanningHandover = PlanningHandoverCode::None;
+    g.peerAnswers.settingsClosedTaken = false;
+    g.peerAnswers.gameStartTaken = false;
+    DropReceivedFile(g);
+    g.weekDraw = {};
+    g.sentDigests = {};
+    g.AwaitingHostCopy = false;
+    g.ScenarioFromHost = false;
 }
 
 void ShowPeerQuitBox(Game& g)
@@ -42,17 +69,17 @@ void SendSessionControl(Game& g, int sub)
 PlanningHandoverStep Hand_Over_Planning(Game& g)
 {
     if (g.GameType == GameTypeCode::NetworkClient) {
-        if (g.PlanningHandover == 2) {
+        if (g.PlanningHandover == PlanningHandoverCode::HostDone) {
             SendSessionControl(g, SessionControlCode::BothPlanningDone);
             return PlanningHandoverStep::BothDone;
         }
         SendSessionControl(g, SessionControlCode::ClientPlanningDone);
-        g.PlanningHandover = 1;
+        g.PlanningHandover = PlanningHandoverCode::ClientDone;
         return PlanningHandoverStep::WaitForHost;
     }
-    if (g.GameType == GameTypeCode::NetworkHost && g.PlanningHandover != 1) {
+    if (g.GameType == GameTypeCode::NetworkHost && g.PlanningHandover != PlanningHandoverCode::ClientDone) {
         SendSessionControl(g, SessionControlCode::HostPlanningDone);
-        g.PlanningHandover = 2;
+        g.PlanningHandover = PlanningHandoverCode::HostDone;
         return PlanningHandoverStep::WaitForClient;
     }
     return PlanningHandoverStep::StartNight;

@@ -10,6 +10,7 @@
 #include "rules/files/file_io.h"
 #include "rules/protocol/message_phases.h"
 #include "rules/protocol/send.h"
+#include "rules/protocol/session_layer.h"
 #include "rules/protocol/status_list.h"
 #include "rules/protocol/wait.h"
 #include "rules/reports/sounds_and_clips.h"
@@ -118,6 +119,7 @@ void FileBegin(Game& g, const ReceivedFields& f)
     // Past the session's bound the file's end writes nothing and says why; its arrival is not
     // greeted either, so file after file from the peer cannot keep this computer in fanfares.
     if (!PeerFilesRefusal(g).empty()) return;
+    g.receivedFile.announced = true;
     g.services.notifications->WaitBegan(g);
     g.services.notifications->GameFileArriving(g);
     Play_Sound(g, Sound::BritishFanfare);
@@ -179,6 +181,7 @@ void KeepReceivedFile(Game& g, ReceivedFile& file)
 void FileEnd(Game& g, const ReceivedFields&)
 {
     ReceivedFile& file = g.receivedFile;
+    EndFileArrival(g);
     if (!file.tooLarge) KeepReceivedFile(g, file);
     file.open = false;
     file.lines.clear();

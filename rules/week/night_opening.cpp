@@ -72,7 +72,7 @@ void OpenNight(Game& g, const NightOpeningSteps& steps)
     for (const auto& step : steps.beforeNightPhase)
         if (step) Step([&] { step(g); });
     Step([&] {
-        g.PlanningHandover = 0;
+        g.PlanningHandover = PlanningHandoverCode::None;
         g.GamePhase = GamePhaseCode::PulseResolving;
     });
     Step([&] { g.services.notifications->PhaseChanged(g); });

@@ -225,11 +225,10 @@ void GameDialogs::CloseSessionWindows()
 {
     // A window may be closed from inside one of its own handlers (its close question quits the
     // game): it is hidden now and deleted once that handler has returned.
-    for (CatalogueWindow* w : std::initializer_list<CatalogueWindow*>{host_, join_}) {
-        if (w == nullptr) continue;
-        w->close();
-        w->deleteLater();
-    }
+    if (host_) host_->CloseForGame();
+    if (join_) join_->CloseForGame();
+    for (CatalogueWindow* w : std::initializer_list<CatalogueWindow*>{host_, join_})
+        if (w != nullptr) w->deleteLater();
     host_ = nullptr;
     join_ = nullptr;
 }

@@ -178,13 +178,26 @@ void frmKAVHost::StartGame()
 {
     Wait_Ms(g_, kAfterReleaseMs);
     CallCore(this, "Starting the game", [&] { HostStartGame(g_); });
-    close();
+    CloseForGame();
 }
 
 void frmKAVHost::CloseClicked()
 {
     Wait_Ms(g_, kAfterReleaseMs);
-    CallCore(this, "Leaving the session", [&] { AskQuitSession(g_, kAfterQuestionMs); });
+    AskToLeave();
+}
+
+bool frmKAVHost::AskToLeave()
+{
+    bool quit = false;
+    CallCore(this, "Leaving the session", [&] { quit = AskQuitSession(g_, kAfterQuestionMs); });
+    return quit;
+}
+
+void frmKAVHost::CloseForGame()
+{
+    closingForGame_ = true;
+    close();
 }
 
 void frmKAVHost::TimerTick()
@@ -199,6 +212,12 @@ void frmKAVHost::TimerTick()
 
 void frmKAVHost::closeEvent(QCloseEvent* event)
 {
+    // Closed from the desktop (the window manager's close): the player is asked what the close
+    // mark asks, and the window stays unless he quits the session.
+    if (!closingForGame_ && !AskToLeave()) {
+        event->ignore();
+        return;
+    }
     SetTimerEnabled("Timer1", false);
     if (!unloaded_) {
         unloaded_ = true;

@@ -29,6 +29,8 @@ public:
     void StartGame();
     void CloseClicked();
     void TimerTick();
+    // Closed by the game (its start, a quit): no question is asked.
+    void CloseForGame();
 
     bool ChatShown() const { return chatShown_; }
 
@@ -38,12 +40,15 @@ protected:
 private:
     QString Text(const char* name) const;
     void FillFileList();
+    // The close question; true when the player quit the session.
+    bool AskToLeave();
 
     Game& g_;
     TcpSession& session_;
     session::SessionKey key_;
     bool chatShown_ = false;
     bool unloaded_ = false;
+    bool closingForGame_ = false;
 };
 
 }  // namespace kav::ui

@@ -114,11 +114,20 @@ QString frmKAVJoin::Text(const char* name) const
 void frmKAVJoin::Connect()
 {
     Wait_Ms(g_, kAfterReleaseMs);
-    const QString address = Text("txtIP");
-    bool asked = false;
     CallCore(this, "Searching for sessions", [&] {
         g_.PlayerNick = ToGameText(Text("txtNickName"));
         JoinConnectPressed(g_, Controls(*this));
+    });
+    SearchSessions();
+}
+
+void frmKAVJoin::SearchSessions()
+{
+    const QString address = Text("txtIP");
+    picked_ = -1;
+    session_.ClearFoundSessions();
+    bool asked = false;
+    CallCore(this, "Searching for sessions", [&] {
         asked = session_.Search(address);
         if (!asked) JoinSessionsSearched(g_, Controls(*this), false, {});
     });
@@ -192,8 +201,10 @@ void frmKAVJoin::WatchJoin()
                 g_.services.dialogs->ShowChat(true);
             });
         } else {
+            // The session picked did not take the join: a new search lists what answers now.
             const std::string text = RefusalText(session_.RefusedFor(), state);
-            CallCore(this, "Joining the session", [&] { ShowSessionBox(g_, text); });
+            CallCore(this, "Joining the session", [&] { JoinFailed(g_, Controls(*this), text); });
+            SearchSessions();
         }
     });
     watch->start();
@@ -202,7 +213,20 @@ void frmKAVJoin::WatchJoin()
 void frmKAVJoin::CloseClicked()
 {
     Wait_Ms(g_, kAfterReleaseMs);
-    CallCore(this, "Leaving the session", [&] { AskQuitSession(g_, 0); });
+    AskToLeave();
+}
+
+bool frmKAVJoin::AskToLeave()
+{
+    bool quit = false;
+    CallCore(this, "Leaving the session", [&] { quit = AskQuitSession(g_, 0); });
+    return quit;
+}
+
+void frmKAVJoin::CloseForGame()
+{
+    closingForGame_ = true;
+    close();
 }
 
 void frmKAVJoin::TimerTick()
@@ -223,6 +247,12 @@ bool frmKAVJoin::eventFilter(QObject* watched, QEvent* event)
 
 void frmKAVJoin::closeEvent(QCloseEvent* event)
 {
+    // Closed from the desktop (the window manager's close): the player is asked what the close
+    // mark asks, and the window stays unless he quits the session.
+    if (!closingForGame_ && !AskToLeave()) {
+        event->ignore();
+        return;
+    }
     SetTimerEnabled("Timer1", false);
     if (!unloaded_) {
         unloaded_ = true;

@@ -30,6 +30,8 @@ public:
     void PickSession(int row);
     void Join();
     void CloseClicked();
+    // Closed by the game (the host's start of the game, a quit): no question is asked.
+    void CloseForGame();
     void TimerTick();
     void IPClick();
 
@@ -39,14 +41,19 @@ protected:
 
 private:
     QString Text(const char* name) const;
+    // Asks for the sessions afresh: the list holds those that answer this search.
+    void SearchSessions();
     void ListSessions();
     void WatchJoin();
+    // The close question; true when the player quit the session.
+    bool AskToLeave();
 
     Game& g_;
     TcpSession& session_;
     session::SessionKey key_;
     int picked_ = -1;
     bool unloaded_ = false;
+    bool closingForGame_ = false;
 };
 
 }  // namespace kav::ui

@@ -101,6 +101,9 @@ public:
     // not an address or the query cannot be sent.
     bool Search(const QString& address);
     const std::vector<FoundSession>& FoundSessions() const { return found_; }
+    // Forgets the sessions found so far, so that a new search holds only those that answer it:
+    // a host that has gone since an earlier search is not offered again.
+    void ClearFoundSessions() { found_.clear(); }
     // Joins a found session with the key; the outcome follows as events (State()).
     void Join(const FoundSession& found, const session::SessionKey& key, const std::string& shortName,
               const std::string& longName);

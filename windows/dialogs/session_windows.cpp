@@ -326,6 +326,17 @@ void ShowSessionBox(Game& g, const std::string& text)
     SessionBox(g, text);
 }
 
+void JoinFailed(Game& g, WindowControls join, const std::string& text)
+{
+    using namespace frmKAVJoin;
+    // The window says so before the box does.
+    join.ListClear(lstSessions);
+    join.SetPicture(imgButton[1], Picture::Connect);
+    join.SetEnabled(imgButton[1], true);
+    join.SetEnabled(Label5, true);
+    ShowSessionBox(g, text);
+}
+
 void JoinTimer(Game& g, WindowControls join) { FillPlayerList(g, join, frmKAVJoin::lstPlayers); }
 
 bool AskQuitSession(Game& g, float waitMs)

@@ -88,6 +88,10 @@ void JoinJoined(Game& g, WindowControls join);
 // A box of the session windows (a refused or failed join, a session that cannot open), with
 // the normal pointer back.
 void ShowSessionBox(Game& g, const std::string& text);
+// The host refused the join or did not answer (`text` says so, in a box): the session picked
+// leaves the list, which the window fills afresh from a new search, and "Connect" is of use again
+// to search later, should no session answer now.
+void JoinFailed(Game& g, WindowControls join, const std::string& text);
 // The players refreshed (the timer).
 void JoinTimer(Game& g, WindowControls join);
 

@@ -10,6 +10,7 @@
 #include "ports/game.h"
 #include "rules/night/clock.h"
 #include "rules/week/game_tick.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 
@@ -111,10 +112,12 @@ void Show_Night_Machinery_Reset(Game& g)
     // final status of a campaign that was over, would lie under the next game's panels.
     window.SetVisible(frmKAV::picVStatus, false);
     // Nor anything of a pause the last game was left in: the next game's maps and unit panels
-    // take clicks, and no "Game Paused" flashes over them.
+    // take clicks, and no "Game Paused" flashes over them. Nor a network status of the last
+    // game: its next blink starts shown, as the first game's did.
     Enable_Maps_And_Panels(g, true);
     window.SetTimerEnabled(frmKAV::tmrMPStatus, false);
     window.SetVisible(frmKAV::lblMPStatus, false);
+    Windows(g).StatusBlinkCount = 0;
 }
 
 void Show_Paused_Status(Game& g)

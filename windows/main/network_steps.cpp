@@ -41,7 +41,7 @@ void Show_Network_Game_Started(Game& g)
 void Show_Peer_Planning_Done(Game& g)
 {
     WindowControls window = MainWindow(g);
-    window.SetCaption(frmKAV::lblMPStatus, g.PlanningHandover == 1 ? "Client is Ready..." : "Host is Ready...");
+    window.SetCaption(frmKAV::lblMPStatus, g.PlanningHandover == PlanningHandoverCode::ClientDone ? "Client is Ready..." : "Host is Ready...");
     window.SetBackColour(frmKAV::lblMPStatus, kReadyGreen);
     window.SetTimerEnabled(frmKAV::tmrMPStatus, true);
 }

@@ -15,7 +15,7 @@ struct Game;
 // covered until the client's night is prepared.
 void Show_Network_Game_Started(Game& g);
 
-// The peer ended its planning (PlanningHandover 1: the client, 2: the host): the status label
+// The peer ended its planning (PlanningHandover the client's or the host's): the status label
 // says so, in green, blinking.
 void Show_Peer_Planning_Done(Game& g);
 

@@ -294,6 +294,35 @@ TEST_F(Dispatching, AGameFileTravelsWholeAndLoadsOnTheClient)
     EXPECT_EQ(CampaignToGameFile(*client.g), file) << "the loaded campaign is the host's";
 }
 
+// A game file from the client (its player saved over a file of his) blinks "Receiving Game
+// Data..." on the host while it comes, under the hourglass; its end, or the client's going while
+// it is unfinished, ends both: no LoadReceivedFile follows on this path to end them.
+TEST_F(Dispatching, TheHostsLabelStopsSayingAGameFileArrivesOnceItIsInOrItsSenderIsGone)
+{
+    const auto label = [&] { return host.fakes.mainWindow.State(frmKAV::lblMPStatus); };
+    const auto blink = [&] { return host.fakes.mainWindow.Timer(frmKAV::tmrMPStatus).enabled; };
+    const auto& told = host.fakes.notifications.calls;
+    NetMessage begin(MessageCode::FileBegin);
+    for (int f = 1; f <= 12; ++f) begin.BareNumber(0);
+    NetMessage line(MessageCode::FileLine);
+    for (int f = 1; f <= 12; ++f) line.BareNumber(0);
+    for (bool senderGoes : {false, true}) {
+        SCOPED_TRACE(senderGoes ? "the client goes in the middle of the file" : "the whole file");
+        NetworkService& clientSide = *client.g->services.network;
+        clientSide.Send(kLiveMessage, Text(NetMessage(begin).Text("Over")));
+        clientSide.Send(kLiveMessage, Text(NetMessage(line).Text("a line")));
+        ASSERT_EQ(host.ReceiveAll(), 2);
+        ASSERT_EQ(label().caption, "Receiving Game Data...");
+        ASSERT_EQ(blink(), true);
+        if (senderGoes) clientSide.Leave();
+        else clientSide.Send(kLiveMessage, "3\xA6");
+        host.ReceiveAll();
+        EXPECT_EQ(blink(), false) << "the label blinks on";
+        EXPECT_EQ(label().visible, false);
+        EXPECT_EQ(told.CountStartingWith("WaitEnded"), told.CountStartingWith("WaitBegan")) << "the hourglass stays";
+    }
+}
+
 // What each step of the session and of the host's night tells the windows, on the computer
 // that receives it; the windows' own test shows what they make of it.
 TEST_F(Dispatching, TheSessionsStepsTellTheWindowsWhatHappened)

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -76,7 +78,8 @@ inline void PickFirst(QComboBox* box)
     QTest::keyClick(list, Qt::Key_Return);
 }
 
-// The two computers of one network game, the client's player in his planning of week 1.
+// The two computers of one network game, the client's player in his planning of week 1; and of
+// the next game in the same two programs once that one is over (NextGame).
 class NetworkGame {
 public:
     // `settingsDone`: the client's player has closed the scenario settings the game's start opened.
@@ -88,7 +91,8 @@ public:
         window_.SetProcessEnd([] {});
         EXPECT_TRUE(hostSession_.Create("ALPHA", Key(), "Alpha", "Host", 4));
         // The client searches on the port the host's session answers on.
-        clientSession_ = std::make_unique<ui::TcpSession>(LoopbackPorts(hostSession_.SearchPort()));
+        searchPort_ = hostSession_.SearchPort();
+        clientSession_ = std::make_unique<ui::TcpSession>(LoopbackPorts(searchPort_));
         client_.services.network = clientSession_.get();
         dialogs_.SetSession(clientSession_.get(), Key());
 
@@ -128,6 +132,27 @@ public:
 
     // What the host's player does: quits through his command bar; the peer is told.
     void HostQuits() { imgMMenu_Click(*host_.g, CommandButton::Quit); }
+
+    // The next game, once the last one is over on both computers: the host opens a new session
+    // where the client searches, and the client's player, back at the set-up, chooses the
+    // network game again, joins it through his join window and plays the host's new campaign.
+    // The client is the same program with the same session; the host's program keeps its game.
+    void NextGame(bool settingsDone = true)
+    {
+        ASSERT_TRUE(Until([&] {
+            const ui::frmPlayerSide* setUp = dialogs_.OpenPlayerSide();
+            return !client_.InSession && !host_.g->InSession && setUp != nullptr && setUp->isVisible();
+        }));
+        nextHostSession_ = std::make_unique<ui::TcpSession>(LoopbackPorts(searchPort_));
+        ASSERT_TRUE(nextHostSession_->Create("ALPHA", Key(), "Alpha", "Host", 4));
+        host_.g->services.network = nextHostSession_.get();
+        host_.g->InSession = true;
+        host_.g->PlayerSide = SideCode::German;
+        PlayerSide_GameType(client_, *dialogs_.OpenPlayerSide(), GameTypeCode::NetworkClient);
+        clock_.Advance(10);
+        JoinTheHostsSession();
+        StartTheGame(settingsDone);
+    }
     // A message of the host's game, as its rules send it.
     void HostSends(const std::string& text) { host_.g->services.network->Send(kLiveMessage, text); }
 
@@ -137,10 +162,26 @@ private:
         ui::frmKAVJoin* join = dialogs_.JoinWindow();
         ASSERT_NE(join, nullptr);
         join->Connect();
-        ASSERT_TRUE(Until([&] { return !clientSession_->FoundSessions().empty(); }));
+        // The row of the host's present session, once it has answered.
+        const quint16 hostPort = (nextHostSession_ ? *nextHostSession_ : hostSession_).TcpPort();
+        int row = -1;
+        ASSERT_TRUE(Until([&] {
+            const std::vector<ui::FoundSession>& found = clientSession_->FoundSessions();
+            for (std::size_t i = 0; i < found.size(); ++i)
+                if (found[i].answer.tcpPort == hostPort) row = static_cast<int>(i);
+            return row >= 0;
+        }));
         clock_.Advance(ui::frmKAVJoin::kSecondRequestMs);
         clock_.Advance(ui::frmKAVJoin::kAnswersMs);
         ASSERT_TRUE(Until([&] { return join->Control(frmKAVJoin::imgButton[2])->isEnabled(); }));
+        // The player picks it, should the window have picked another.
+        if (row != 0) {
+            auto* sessions = qobject_cast<QListWidget*>(join->Control(frmKAVJoin::lstSessions));
+            ASSERT_NE(sessions, nullptr);
+            ASSERT_LT(row, sessions->count());
+            sessions->scrollToItem(sessions->item(row));
+            QTest::mouseClick(sessions->viewport(), Qt::LeftButton, {}, sessions->visualItemRect(sessions->item(row)).center());
+        }
         join->Join();
         ASSERT_TRUE(Until([&] { return client_.InSession && host_.g->PlayerCount == 2; }));
     }
@@ -171,6 +212,8 @@ private:
     test::InstallationCopy folder_;
     ui::TcpSession hostSession_{LoopbackPorts()};
     PeerComputer host_{"host", GameTypeCode::NetworkHost, hostSession_};
+    quint16 searchPort_ = 0;
+    std::unique_ptr<ui::TcpSession> nextHostSession_;
     std::unique_ptr<ui::TcpSession> clientSession_;
     Game client_;
     ui::frmKAV window_{client_};
@@ -209,7 +252,8 @@ public:
 
 private:
     QTimer watch_;
-    QWidget* handled_ = nullptr;
+    // Guarded: a box shown later may take the place in memory of one handled and gone.
+    QPointer<QWidget> handled_;
     std::function<void(QWidget*)> act_;
 };
 

@@ -2,11 +2,13 @@
 // 127.0.0.1: the search finds the host's session and picks it, the join lists both players on
 // both sides within a second, the host's new campaign reaches the client, "Start Game" closes the
 // client's join window and opens its scenario settings, and a quit on either side returns both
-// games to the set-up.
+// games to the set-up. A session that no longer answers is not offered again, and the window
+// manager's close of either window asks what the window's own close mark asks.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QListWidget>
+#include <QWindow>
 
 #include "ports/controls/session_windows_controls.h"
 #include "ports/game.h"
@@ -174,6 +176,61 @@ TEST_F(SessionWindowsOverTcp, AQuitOnEitherSideReturnsBothToTheSetUp)
         // A quit through the game is no lost connection: no quit box on the other side.
         Pump();
         for (const AnswerBox& box : other.fakes.dialogs.answerBoxes) EXPECT_EQ(box.text.find("quit the game"), std::string::npos);
+    }
+}
+
+// The host the join window had found leaves its session before the player's JOIN, and opens
+// another where the client searches: the join fails, the session that no longer answers leaves
+// the list, and the window lists what answers now and takes JOIN again, without being reopened.
+TEST_F(SessionWindowsOverTcp, AJoinTheHostDidNotAnswerSearchesAgainAndJoinsWhatAnswersNow)
+{
+    joinWindow->Connect();
+    ListTheSessions();
+    ASSERT_EQ(Items(joinWindow->Control(frmKAVJoin::lstSessions)), QStringList{"ALPHA"});
+    const quint16 searchPort = hostSession.SearchPort();
+    hostSession.Leave();
+    ui::TcpSession nextSession{LoopbackPorts(searchPort)};
+    ASSERT_TRUE(nextSession.Create("CHARLIE", Key(), "CHARLIE", "Host", 4));
+    hostGame.g->services.network = &nextSession;
+
+    joinWindow->Join();
+    ASSERT_TRUE(Until([&] { return !clientGame.fakes.dialogs.answerBoxes.empty(); }));
+    EXPECT_EQ(clientGame.fakes.dialogs.answerBoxes.back().text, "The host did not answer or the connection was lost.");
+    EXPECT_FALSE(Items(joinWindow->Control(frmKAVJoin::lstSessions)).contains("ALPHA"));
+    ListTheSessions();
+    EXPECT_EQ(Items(joinWindow->Control(frmKAVJoin::lstSessions)), QStringList{"CHARLIE"});
+    joinWindow->Join();
+    EXPECT_TRUE(Until([&] { return clientSession->State() == ui::TcpSession::JoinState::Joined; }));
+}
+
+// The window manager's close of the host or the join window (what its close on the desktop, or
+// Alt+F4, sends the window) asks the question of the window's own close mark: "No" keeps the
+// window and the session, "Yes" leaves the session for the set-up, as the close mark does.
+TEST_F(SessionWindowsOverTcp, TheWindowManagersCloseAsksWhatTheCloseMarkAsks)
+{
+    for (bool host : {true, false}) {
+        SCOPED_TRACE(host ? "the host window" : "the join window");
+        if (!host) OpenWindows();  // a new session for the second round
+        JoinTheSession();
+        PeerComputer& game = host ? hostGame : clientGame;
+        ui::CatalogueWindow* window = host ? static_cast<ui::CatalogueWindow*>(hostWindow.get()) : joinWindow.get();
+        ASSERT_NE(window->windowHandle(), nullptr);
+        ASSERT_TRUE(Until([&] { return game.g->InSession; }));
+        for (const char* answer : {"No", "Yes"}) {
+            SCOPED_TRACE(answer);
+            game.fakes.dialogs.answerBoxes.clear();
+            game.fakes.dialogs.calls.Clear();
+            game.fakes.dialogs.answers = {answer};
+            const bool closed = window->windowHandle()->close();
+            ASSERT_FALSE(game.fakes.dialogs.answerBoxes.empty()) << "closed without the close mark's question";
+            EXPECT_EQ(game.fakes.dialogs.answerBoxes[0].text, "Are you sure you want to quit the multiplayer session?");
+            const bool quit = std::string(answer) == "Yes";
+            EXPECT_EQ(closed, quit);
+            EXPECT_EQ(window->isVisible(), !quit);
+            EXPECT_EQ(game.g->InSession, !quit);
+            EXPECT_EQ(game.fakes.dialogs.calls.Contains("ShowPlayerSide"), quit);
+        }
+        Pump();
     }
 }
 
