@@ -154,14 +154,6 @@ void Zoom_In(Game& g, float x, float y)
     FrameViewBorder(g);
 }
 
-void FrameViewOnWorldMap(Game& g)
-{
-    WindowControls window = MainWindow(g);
-    UpdateScale(g, Read(window));
-    window.Move(shpWorld, Store32(ToWorld(g, Windows(g).MapScrollX)),
-                Store32(ToWorld(g, Windows(g).MapScrollY)));
-}
-
 void Center_Object(Game& g, float x, float y)
 {
     if (Windows(g).MapShown == 0) return;

@@ -22,11 +22,6 @@ void picWorld_MouseUp(Game& g, int button, int shift, float x, float y);
 // pointer over the viewport.
 void tmrMapMove_Timer(Game& g, int index, int x, int y);
 
-// The small world map's frame over the part of the large map in view: its offsets at the world
-// map's scale. The large map shown again after the overview keeps its view, and the frame goes
-// back over it.
-void FrameViewOnWorldMap(Game& g);
-
 // The pointer over the overview map at (x, y) of its pixels: the zoom key's point, doubled.
 void picMap2_MouseMove(Game& g, float x, float y);
 

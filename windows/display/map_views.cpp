@@ -7,7 +7,6 @@
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "ports/records/target.h"
-#include "windows/display/map_scrolling.h"
 #include "windows/display/window_state.h"
 
 namespace kav {
@@ -16,6 +15,24 @@ namespace {
 
 constexpr uint32_t kCoastBlue = Rgb(0, 0, 128);
 constexpr uint32_t kRadarRed = Rgb(197, 0, 0);
+
+// Large-map pixels to one world-map pixel, taken from the pictures loaded; a world map without a
+// width yet leaves the scale as it was rather than dividing by nothing.
+void UpdateMapScale(Game& g, WindowControls& window)
+{
+    const int worldWidth = window.Width(frmKAV::picWorld);
+    if (worldWidth > 0) Windows(g).MapScale = static_cast<float>(window.Width(frmKAV::picMap)) / static_cast<float>(worldWidth);
+}
+
+// The small world map's frame over the part of the large map in view: the large map shown again
+// after the overview keeps its view, and the frame goes back over it.
+void FrameViewOnWorldMap(Game& g, WindowControls& window)
+{
+    UpdateMapScale(g, window);
+    const float scale = Windows(g).MapScale;
+    if (scale <= 0) return;
+    window.Move(frmKAV::shpWorld, Store32(Windows(g).MapScrollX / scale), Store32(Windows(g).MapScrollY / scale));
+}
 
 // One fixed arc: about a point (or a target's position), on the large map and the overview.
 struct RangeArc {
@@ -94,10 +111,7 @@ void ShowLabels(Game& g, int kind, int flag)
 void Load_Map(Game& g)
 {
     WindowControls window = MainWindow(g);
-    // The scale is taken from the pictures still loaded; a world map without a width yet leaves
-    // the scale as it was rather than dividing by nothing.
-    const int worldWidth = window.Width(frmKAV::picWorld);
-    if (worldWidth > 0) Windows(g).MapScale = static_cast<float>(window.Width(frmKAV::picMap)) / static_cast<float>(worldWidth);
+    UpdateMapScale(g, window);
     Windows(g).MapShown = 0;
     Windows(g).ViewCentreX = 15.0f;
     Windows(g).ViewCentreY = 15.0f;
@@ -149,7 +163,7 @@ void Switch_Maps(Game& g)
         window.SetToolTip(frmKAV::imgMMenu[CommandButton::Zoom], "Zoom-out (Click or Press 'C')");
         window.SetSize(frmKAV::shpWorld, 44, 38);
         window.SetVisible(frmKAV::shpWorld, true);
-        FrameViewOnWorldMap(g);
+        FrameViewOnWorldMap(g, window);
         window.Move(frmKAV::shpRCircle[0], Store32(Windows(g).MapScrollX), Store32(Windows(g).MapScrollY));
         window.BringToFront(frmKAV::shpRCircle[0]);
         Draw_Range_Circles(g);
