@@ -27,7 +27,8 @@
 //   - on the map shown, whatever the game places (icons, names, markers) stands on the map's
 //     picture, inside the large map's view border and not in front of it; the airfields' and
 //     cities' names read clear of each other, of the icons and of the map's edge
-//     (CheckMapNames, tests/ui/map_names.h).
+//     (CheckMapNames, tests/ui/map_names.h); and on either map, shown or not, no airfield's or
+//     city's icon hides a quarter of another's picture or its middle.
 // Every finding names the state, the window and the control. The test fails on any finding.
 //
 // The states, one process a test:
@@ -622,6 +623,7 @@ public:
         if (window == "frmKAV") CheckWhatThePanelsTell(state, window, top);
         if (window == "frmKAV") CheckMapNames(state, window, top);
         if (window == "frmKAV") CheckMapPictures(state, window, top);
+        if (window == "frmKAV") CheckMapIcons(state, window, top);
     }
 
 private:
@@ -1151,6 +1153,60 @@ private:
                       << ": on the grey strip round the map, outside its picture";
                     Add(state, window, w, "map picture", s.str());
                 }
+            }
+        }
+    }
+
+    // The airfields' and cities' icons on both maps read clear of each other: no icon hides a
+    // quarter of another's picture or its middle, where the player points at it. An icon hides
+    // what its picture draws (an airfield's round mark, not the clear corners round it). The map
+    // not shown is looked at too: it keeps its icons as they lie when the player turns to it.
+    void CheckMapIcons(const std::string& state, const std::string& window, const QWidget* top)
+    {
+        const auto drawn = [](const QImage& picture, QPoint at) {
+            return picture.rect().contains(at) && qAlpha(picture.pixel(at)) >= 128;
+        };
+        for (const char* name : {"picMap", "picMap2"}) {
+            const QWidget* map = top->findChild<QWidget*>(name);
+            if (map == nullptr) continue;
+            const QString iconName = map->objectName() == "picMap" ? "imgTarget" : "imgTarget2";
+            // The icons from the back of the map's stack to its front.
+            std::vector<const QLabel*> icons;
+            for (const QObject* o : map->children()) {
+                auto* icon = qobject_cast<const QLabel*>(o);
+                if (icon && icon->objectName() == iconName && icon->isVisibleTo(map) && !icon->pixmap().isNull() &&
+                    icon->geometry().intersects(map->rect()))
+                    icons.push_back(icon);
+            }
+            std::map<const QLabel*, QImage> pictures;
+            const auto picture = [&](const QLabel* icon) -> const QImage& {
+                auto it = pictures.find(icon);
+                if (it == pictures.end()) it = pictures.emplace(icon, icon->pixmap().toImage()).first;
+                return it->second;
+            };
+            for (std::size_t i = 0; i < icons.size(); ++i) {
+                const QRect box = icons[i]->geometry();
+                std::vector<const QLabel*> over;
+                for (std::size_t j = i + 1; j < icons.size(); ++j)
+                    if (icons[j]->geometry().intersects(box)) over.push_back(icons[j]);
+                if (over.empty()) continue;
+                const auto hiddenAt = [&](QPoint at) {
+                    return std::any_of(over.begin(), over.end(), [&](const QLabel* front) {
+                        return drawn(picture(front), box.topLeft() + at - front->geometry().topLeft());
+                    });
+                };
+                int shown = 0, hidden = 0;
+                for (int y = 0; y < box.height(); ++y)
+                    for (int x = 0; x < box.width(); ++x)
+                        if (drawn(picture(icons[i]), {x, y})) ++(hiddenAt({x, y}) ? hidden : shown);
+                const QPoint middle(box.width() / 2, box.height() / 2);
+                if (4 * hidden <= hidden + shown && !hiddenAt(middle)) continue;
+                std::ostringstream s;
+                s << "at " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height() << ", "
+                  << hidden << " of the " << hidden + shown << " pixels of its picture hidden"
+                  << (hiddenAt(middle) ? ", its middle among them," : "") << " by";
+                for (const QLabel* front : over) s << " " << ControlName(front) << " (" << front->toolTip().trimmed().toStdString() << ")";
+                Add(state, window, icons[i], "map icons", s.str() + " on " + name + " (" + icons[i]->toolTip().trimmed().toStdString() + ")");
             }
         }
     }
@@ -1980,6 +2036,9 @@ TEST(WindowAuditOfTheCampaign, InItsMiddleWeekAndAtItsEnd)
     // A week in which a German aircraft type enters service: the German unit list shows the
     // new-aircraft notice.
     constexpr int kMiddleWeek = 23;
+    // The chart of the first weeks, whose lines and boxes stand among the scales' numbers and the
+    // captions at the plot's left.
+    constexpr int kFirstWeeksCharted = 3;
     PlayedGame p;
     Game& g = p.game;
     const QString saved = p.folder.Path("Saved Games");
@@ -1990,10 +2049,11 @@ TEST(WindowAuditOfTheCampaign, InItsMiddleWeekAndAtItsEnd)
     campaign.outputFolder = out.path().toStdString();
     campaign.scratchFolder = out.path().toStdString();
     campaign.afterWeek = [&](const Game& played) {
-        if (played.Week != kMiddleWeek) return;
+        if (played.Week != kMiddleWeek && played.Week > kFirstWeeksCharted + 1) return;
         const QString autosave = QString::fromStdString(played.services.platform->InstallationFolder()) +
                                  "/Saved Games/AutoSave2.btl";
-        ASSERT_TRUE(QFile::copy(autosave, saved + "/Middle.btl"));
+        const QString copy = played.Week == kMiddleWeek ? "/Middle.btl" : QString("/Week%1.btl").arg(played.Week);
+        ASSERT_TRUE(QFile::copy(autosave, saved + copy));
     };
     const kav::tools::CampaignOutcome outcome = kav::tools::RunCampaign(campaign);
     ASSERT_TRUE(outcome.ok) << outcome.message;
@@ -2001,6 +2061,16 @@ TEST(WindowAuditOfTheCampaign, InItsMiddleWeekAndAtItsEnd)
 
     p.window.Form_Load();
     p.window.CloseTitle();
+    for (int week = 2; week <= kFirstWeeksCharted + 1; ++week) {
+        const std::string state = "British week " + std::to_string(week);
+        p.LoadFromSetUp(kav::SideCode::British, "Week" + std::to_string(week) + ".btl", "set-up, " + state);
+        ASSERT_EQ(g.Week, week);
+        p.dialogs.state = state + ", campaign status";
+        p.window.imgPButton_Click(4);
+        p.Audit(state + ", campaign status");
+        p.window.imgExit_Click(12);
+        p.window.imgMMenu_Click(13);
+    }
     for (int side : {kav::SideCode::British, kav::SideCode::German}) {
         const std::string name = side == kav::SideCode::British ? "British" : "German";
         const std::string middle = name + " week " + std::to_string(kMiddleWeek);
