@@ -2157,8 +2157,9 @@ TEST(WindowAuditOfTheCampaign, InItsMiddleWeekAndAtItsEnd)
     // A week in which a German aircraft type enters service: the German unit list shows the
     // new-aircraft notice.
     constexpr int kMiddleWeek = 23;
-    // The chart of the first weeks, whose lines and boxes stand among the scales' numbers and the
-    // captions at the plot's left.
+    // The chart of the first weeks, whose lines and boxes stand among the scales' numbers: the
+    // status screens of weeks 3 and 4 show the first two and three weeks (the played audit's week
+    // 2 shows the first).
     constexpr int kFirstWeeksCharted = 3;
     PlayedGame p;
     Game& g = p.game;
@@ -2170,7 +2171,7 @@ TEST(WindowAuditOfTheCampaign, InItsMiddleWeekAndAtItsEnd)
     campaign.outputFolder = out.path().toStdString();
     campaign.scratchFolder = out.path().toStdString();
     campaign.afterWeek = [&](const Game& played) {
-        if (played.Week != kMiddleWeek && played.Week > kFirstWeeksCharted + 1) return;
+        if (played.Week != kMiddleWeek && (played.Week < 3 || played.Week > kFirstWeeksCharted + 1)) return;
         const QString autosave = QString::fromStdString(played.services.platform->InstallationFolder()) +
                                  "/Saved Games/AutoSave2.btl";
         const QString copy = played.Week == kMiddleWeek ? "/Middle.btl" : QString("/Week%1.btl").arg(played.Week);
@@ -2182,7 +2183,7 @@ TEST(WindowAuditOfTheCampaign, InItsMiddleWeekAndAtItsEnd)
 
     p.window.Form_Load();
     p.window.CloseTitle();
-    for (int week = 2; week <= kFirstWeeksCharted + 1; ++week) {
+    for (int week = 3; week <= kFirstWeeksCharted + 1; ++week) {
         const std::string state = "British week " + std::to_string(week);
         p.LoadFromSetUp(kav::SideCode::British, "Week" + std::to_string(week) + ".btl", "set-up, " + state);
         ASSERT_EQ(g.Week, week);
