@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "content/tools/art.h"
+#include "windows/panels/chart_layout.h"
 
 namespace kav::content {
 namespace {
@@ -53,21 +54,27 @@ void Text(QPainter& p, const QRectF& box, const QString& text, const QColor& col
     p.drawText(box, static_cast<int>(align), text);
 }
 
-// A caption centred in a narrow box, pressed together sideways when its letters would run out
-// of the box, so that it keeps its height and leaves a pixel clear at either side.
-void NarrowText(QPainter& p, const QRectF& box, const QString& text, const QColor& colour, double size)
+// A caption in a narrow box, centred or against the box's right edge, pressed together sideways
+// when its letters would run out of the box, so that it keeps its height and leaves `clear`
+// pixels at its sides.
+void NarrowText(QPainter& p, const QRectF& box, const QString& text, const QColor& colour, double size,
+                Qt::Alignment align = Qt::AlignHCenter, double clear = 2)
 {
     p.save();
     p.setFont(art::PlainFont(size));
     const double needs = QFontMetricsF(p.font()).horizontalAdvance(text);
-    const double room = box.width() - 4;
+    const double room = box.width() - 2 * clear;
+    const double fixedX = align & Qt::AlignRight ? box.right() - clear : box.center().x();
     if (needs > room) {
-        p.translate(box.center().x(), 0);
+        p.translate(fixedX, 0);
         p.scale(room / needs, 1);
-        p.translate(-box.center().x(), 0);
+        p.translate(-fixedX, 0);
     }
     p.setPen(colour);
-    p.drawText(box, static_cast<int>(Qt::AlignCenter), text);
+    // Pressed together, the letters are wider than the box before the pressing: they are not
+    // cut at its edges.
+    p.drawText(align & Qt::AlignRight ? box.adjusted(0, 0, -clear, 0) : box,
+               static_cast<int>(align | Qt::AlignVCenter | Qt::TextDontClip), text);
     p.restore();
 }
 
@@ -148,6 +155,26 @@ void HeaderRows(QPainter& p)
     for (int week = 1; week <= 44; ++week) Moon(p, QPointF(WeekX(week), kMoonY), kMoonRadius, week % 4 + 1);
 }
 
+// The victory points a week that bound the seven victory levels' wedges.
+const double kLevelBounds[] = {0, 22, 26, 30, 32, 36, 40};
+
+// The ground of a wedge: grey from 22 to 26, 30 to 32 and 36 to 40 points a week.
+QColor WedgeGround(int wedge)
+{
+    const bool grey = wedge == 1 || wedge == 3 || wedge == 5;
+    return grey ? QColor(208, 204, 192) : QColor(244, 242, 232);
+}
+
+// The wedge a point of the plot lies in.
+int WedgeAt(QPointF at)
+{
+    const double week = (at.x() - 117) / 15.0;
+    const double pointsPerWeek = (kZeroY - at.y()) / (0.2 * week);
+    int wedge = 0;
+    while (wedge < 6 && pointsPerWeek > kLevelBounds[wedge + 1]) ++wedge;
+    return wedge;
+}
+
 // The seven victory levels as wedges from the zero point of week 0: the lines of 22, 26, 30,
 // 32, 36 and 40 points a week, grey between 22 and 26, 30 and 32, 36 and 40.
 void VictoryFan(QPainter& p)
@@ -158,14 +185,13 @@ void VictoryFan(QPainter& p)
         const double week = (kPlotRight - 117) / 15.0;
         return QPointF(kPlotRight, kZeroY - 0.2 * pointsPerWeek * week);
     };
-    const double bounds[] = {0, 22, 26, 30, 32, 36, 40};
+    const double* bounds = kLevelBounds;
     p.save();
     p.setClipRect(QRectF(kPlotLeft, kFrameY, kPlotRight - kPlotLeft, kZeroY - kFrameY));
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
     for (int wedge = 0; wedge < 7; ++wedge) {
-        const bool grey = wedge == 1 || wedge == 3 || wedge == 5;
-        p.setBrush(grey ? QColor(208, 204, 192) : QColor(244, 242, 232));
+        p.setBrush(WedgeGround(wedge));
         // The highest level has no upper line: its wedge fills the plot above 40 points a week
         // up to the frame, over the first weeks as well.
         const QPolygonF area = wedge < 6 ? QPolygonF({origin, edge(bounds[wedge]), edge(bounds[wedge + 1])})
@@ -176,18 +202,6 @@ void VictoryFan(QPainter& p)
     p.setPen(QPen(QColor(150, 146, 130), 1));
     for (int b = 1; b <= 6; ++b) p.drawLine(origin, edge(bounds[b]));
     p.restore();
-
-    // Captions inside each wedge near the right end, from the bottom.
-    static const char* const kLevels[] = {"Decisive German", "Major German", "Minor German", "Draw",
-                                          "Minor British Victory", "Major British", "Decisive British"};
-    const double x = WeekX(38);
-    for (int wedge = 0; wedge < 7; ++wedge) {
-        auto yAt = [&](double pointsPerWeek) { return std::max(kFrameY, kZeroY - 0.2 * pointsPerWeek * 38); };
-        const double low = yAt(bounds[wedge]);
-        const double high = wedge == 6 ? kFrameY + 8 : yAt(bounds[wedge + 1]);
-        const double mid = wedge == 0 ? low - 26 : (low + high) / 2;
-        Text(p, QRectF(x - 70, mid - 5, 140, 10), kLevels[wedge], QColor(90, 86, 74), 7, Qt::AlignCenter, true);
-    }
 }
 
 // The four scale columns at the left: sorties, loss rate, acres and points, one step each 20
@@ -216,7 +230,10 @@ void ScaleColumns(QPainter& p)
             if (c == 0 || c == 3) mark = QString::number(step * 100);
             else if (c == 1) mark = QString::number(step) + "%";
             else mark = step == 0 ? "0" : QString::number(step) + ",000";
-            Text(p, QRectF(left, y - 5, 25, 10), mark, columns[c].colour.darker(120), 6.5, Qt::AlignRight | Qt::AlignVCenter);
+            // Within the column's room for numbers, clear of the value box of the column to
+            // the left, which stands out over this column's first pixels.
+            const ChartBox room = ChartScaleNumber(c, step);
+            NarrowText(p, QRectF(room.left, y - 5, room.width, 10), mark, columns[c].colour.darker(120), 6.5, Qt::AlignRight, 0);
         }
         NarrowText(p, QRectF(left, kZeroY + 2, 30, 8), columns[c].caption[0], columns[c].colour.darker(120), 5.5);
         NarrowText(p, QRectF(left, kZeroY + 9, 30, 8), columns[c].caption[1], columns[c].colour.darker(120), 5.5);
@@ -246,10 +263,24 @@ void LossRateLine(QPainter& p)
     const double y = kZeroY - 20 * 4;
     p.setPen(QPen(QColor(220, 30, 30), 1));
     p.drawLine(QPointF(kPlotLeft, y), QPointF(kPlotRight, y));
-    Text(p, QRectF(WeekX(1), y - 11, 200, 10), "Loss Rate - German Advantage", QColor(180, 20, 20), 7,
-         Qt::AlignLeft | Qt::AlignVCenter, true);
-    Text(p, QRectF(WeekX(1), y + 1, 200, 10), "Loss Rate - British Advantage", QColor(180, 20, 20), 7,
-         Qt::AlignLeft | Qt::AlignVCenter, true);
+}
+
+// The captions inside the plot, the loss-rate line's and the victory levels', each on a patch of
+// the ground round it that hides the week columns' lines behind its letters.
+void PlotCaptions(QPainter& p)
+{
+    for (const ChartCaption& c : kChartCaptions) {
+        const QRectF patch(c.patch.left, c.patch.top, c.patch.width, c.patch.height);
+        p.fillRect(patch, WedgeGround(WedgeAt(patch.center())));
+        const QString text = QString::fromLatin1(c.text);
+        const bool lossRate = text.startsWith("Loss Rate");
+        const QColor ink = lossRate ? QColor(180, 20, 20) : QColor(90, 86, 74);
+        // The letters stand in a line as high as the patch, from two pixels inside its left edge
+        // or about its middle.
+        const QRectF line = c.centred ? QRectF(patch.center().x() - 70, patch.top(), 140, 10)
+                                      : QRectF(patch.left() + 1, patch.top(), 200, 10);
+        Text(p, line, text, ink, 7, (c.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter, true);
+    }
 }
 
 // The legend strip: two rows whose die-roll values the game writes at (755, 424) and (755, 439).
@@ -295,6 +326,7 @@ void ChartLook(QPainter& p, const QRectF& r)
     ScaleColumns(p);
     HeaderRows(p);
     LossRateLine(p);
+    PlotCaptions(p);
     Legend(p);
 }
 

@@ -23,6 +23,7 @@
 #include "content/tables/asset_manifest.h"
 #include "content/tools/content_tables.h"
 #include "ui/media/avi_pictures.h"
+#include "windows/panels/chart_layout.h"
 
 namespace {
 
@@ -148,6 +149,50 @@ TEST(StagedPictures, EachScaleCaptionStaysInsideItsColumn) {
             for (int y = 399; y <= 415; ++y) marked += chart.pixel(x, y) != chart.pixel(x, 399) ? 1 : 0;
             EXPECT_EQ(marked, 0) << "caption pixels at x " << x;
         }
+    }
+}
+
+// The game draws its lines behind the chart's scale numbers and captions and stands its value
+// boxes by the numbers where windows/panels/chart_layout.h says they are: every number's letters
+// lie in its box there, and every caption's letters inside its patch, whose edge pixels are all of
+// the ground the patch is filled with.
+TEST(StagedPictures, TheChartsNumbersAndCaptionsStandWhereTheGameLooksForThem) {
+    const QImage chart = QImage(StagedPath("bitmaps/chart.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(chart.size(), QSize(788, 460));
+    const auto differs = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 30;
+    };
+    for (int column = 0; column < kav::kChartScaleColumns; ++column) {
+        for (int step = 0; step <= kav::kChartScaleSteps; ++step) {
+            const kav::ChartBox box = kav::ChartScaleNumber(column, step);
+            const int y0 = kav::ChartScaleStepY(step);
+            int letters = 0;
+            // Up to the next numbers, and at the foot down to the scales' captions under the zero
+            // line, which is no letter.
+            for (int y = y0 - 9; y <= std::min(y0 + 9, kav::ChartScaleStepY(0) + 2); ++y) {
+                if (y == kav::ChartScaleStepY(0)) continue;
+                const QRgb ground = chart.pixel(column * kav::kChartScaleColumnWidth + 1, y);
+                for (int x = column * kav::kChartScaleColumnWidth + 1; x < column * kav::kChartScaleColumnWidth + 25; ++x) {
+                    if (!differs(chart.pixel(x, y), ground)) continue;
+                    ++letters;
+                    EXPECT_TRUE(x >= box.left && x < box.Right() && y >= box.top && y < box.Bottom())
+                        << "column " << column << ", step " << step << ": a letter's pixel at " << x << "," << y;
+                }
+            }
+            EXPECT_GT(letters, 0) << "column " << column << ", step " << step;
+        }
+    }
+    for (const kav::ChartCaption& c : kav::kChartCaptions) {
+        const QRgb ground = chart.pixel(c.patch.left, c.patch.top);
+        int letters = 0;
+        for (int y = c.patch.top; y < c.patch.Bottom(); ++y)
+            for (int x = c.patch.left; x < c.patch.Right(); ++x) {
+                const bool edge = y == c.patch.top || y == c.patch.Bottom() - 1 || x == c.patch.left || x == c.patch.Right() - 1;
+                if (chart.pixel(x, y) == ground) continue;
+                ++letters;
+                EXPECT_FALSE(edge) << c.text << ": marked at " << x << "," << y << " on its patch's edge";
+            }
+        EXPECT_GT(letters, 20) << c.text;
     }
 }
 

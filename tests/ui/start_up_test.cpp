@@ -52,7 +52,8 @@ TEST(StartUp, LeavesTheTitleUpTheMainWindowHiddenAndANewCampaignInMemory)
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
 
     // Loading the campaign placed the cities' icons, labels and circles on both maps; a city the
-    // overview's view does not show has its name on the large map only.
+    // overview's view does not show has its name on the large map only, and so has Bochum, whose
+    // icon stands in the Ruhr's crowd of five, where the overview has no room left for its name.
     const QWidget* overview = s.window.FindWidget(kav::frmKAV::picMap2);
     const QRect overviewSeen(-overview->x(), -overview->y(), overview->parentWidget()->width(),
                              overview->parentWidget()->height());
@@ -64,7 +65,8 @@ TEST(StartUp, LeavesTheTitleUpTheMainWindowHiddenAndANewCampaignInMemory)
         for (kav::ControlId c : std::initializer_list<kav::ControlId>{imgTarget[i], imgTarget2[i], lblTarget[i], shpRCircle[i]})
             EXPECT_FALSE(Parked(s.window.FindWidget(c))) << c.name << "(" << i << ")";
         const bool seenOnTheOverview = overviewSeen.intersects(s.window.FindWidget(imgTarget2[i])->geometry());
-        EXPECT_EQ(Parked(s.window.FindWidget(lblTarget2[i])), !seenOnTheOverview) << "lblTarget2(" << i << ")";
+        const bool crowdedOut = g.Targets[i].Name.Trimmed() == "Bochum";
+        EXPECT_EQ(Parked(s.window.FindWidget(lblTarget2[i])), !seenOnTheOverview || crowdedOut) << "lblTarget2(" << i << ")";
     }
     EXPECT_GT(cities, 20);
 

@@ -20,7 +20,11 @@
 //     the picture, in the rows the picture keeps for it (the values and markers inside the plot,
 //     clear of the captions and the week axis under its zero line and of the header rows over
 //     its frame), lies over nothing else placed, and leaves no slit beside another box where the
-//     lines under them show as a mark beside a figure;
+//     lines under them show as a mark beside a figure; and what the chart's picture writes (the
+//     scales' numbers, the captions of the loss-rate line and of the victory levels) reads whole:
+//     no line of the picture runs through a caption, no line or dot the game draws runs over
+//     their letters, no value box cuts a number (it hides it whole or keeps clear of it) and no
+//     marker or label lies over them;
 //   - its place, size, colour and type, and its window's size, are those of the window's layout
 //     (kLayout below);
 //   - its text is of the game's Windows-1252 character set;
@@ -31,7 +35,8 @@
 //   - on the map shown, whatever the game places (icons, names, markers) stands on the map's
 //     picture, inside the large map's view border and not in front of it; the airfields' and
 //     cities' names read clear of each other, of the icons and of the map's edge
-//     (CheckMapNames, tests/ui/map_names.h).
+//     (CheckMapNames, tests/ui/map_names.h); and on either map, shown or not, no airfield's or
+//     city's icon hides a quarter of another's picture or its middle.
 // Every finding names the state, the window and the control. The test fails on any finding.
 //
 // The states, one process a test:
@@ -43,8 +48,9 @@
 //     and week 2 with the war diary; a save and its load; the same for the German side, with the
 //     Gruppen list opened and closed over the large map, and at night a Gruppe sent out,
 //     returning to base and readying its aircraft; the closing screen;
-//   - a campaign the computer plays on both sides, headless, loaded in a middle week and at its
-//     end for either side (the status screen and its chart, the new-aircraft notice, a notice);
+//   - a campaign the computer plays on both sides, headless, loaded in its second to fourth
+//     weeks (the chart of the first three weeks), in a middle week and at its end for either side
+//     (the status screen and its chart, the new-aircraft notice, a notice);
 //   - a game by e-mail through both turn files and the British player's replay of the night,
 //     a turn of another week and one of another campaign loaded;
 //   - every box and notice no state above reaches, each shown by the game's own procedure with
@@ -146,6 +152,7 @@
 #include "windows/main/network_steps.h"
 #include "windows/main/week_windows.h"
 #include "windows/panels/campaign_chart.h"
+#include "windows/panels/chart_layout.h"
 #include "rules/net/chat.h"
 #include "rules/protocol/receive.h"
 #include "rules/reports/event_clips.h"
@@ -632,6 +639,7 @@ public:
         if (window == "frmKAV") CheckWhatThePanelsTell(state, window, top);
         if (window == "frmKAV") CheckMapNames(state, window, top);
         if (window == "frmKAV") CheckMapPictures(state, window, top);
+        if (window == "frmKAV") CheckMapIcons(state, window, top);
     }
 
 private:
@@ -1058,6 +1066,121 @@ private:
                             std::to_string(slit) + " px slit between them, where the chart's lines show beside their text");
             }
         }
+        CheckChartLabels(state, window, chart, origin, placed);
+    }
+
+    // What the chart's picture writes on and beside its plot, as the player reads it: the scales'
+    // numbers and the captions of the loss-rate line and the victory levels (windows/panels/
+    // chart_layout.h says where). Each is read where its letters stand on the picture. No line of
+    // the picture runs through a caption (a column or row of its patch marked from edge to edge),
+    // no line or dot the game draws runs over letters that a box does not hide, no value box cuts
+    // a number (it hides it whole or keeps clear of it), and no marker or other label lies over
+    // letters.
+    struct PictureLabel {
+        std::string text;
+        QRect letters;  // the picture's pixels that differ from the ground round them
+        QRect patch;    // a caption's patch; empty for a number
+    };
+    const std::vector<PictureLabel>& PictureLabels(const QImage& base)
+    {
+        auto it = pictureLabels_.find(base.cacheKey());
+        if (it != pictureLabels_.end()) return it->second;
+        std::vector<PictureLabel> labels;
+        // The letters in an area: what differs from the ground, but for a line across the whole
+        // area (the zero line through the scales' noughts).
+        const auto letters = [&](const QRect& area, QRgb ground) {
+            const auto marked = [&](int x, int y) {
+                const QRgb c = base.pixel(x, y);
+                return std::abs(qRed(c) - qRed(ground)) + std::abs(qGreen(c) - qGreen(ground)) + std::abs(qBlue(c) - qBlue(ground)) > 60;
+            };
+            QRect found;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                bool across = true;
+                for (int x = area.left(); across && x <= area.right(); ++x) across = marked(x, y);
+                if (across) continue;
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (marked(x, y)) found |= QRect(x, y, 1, 1);
+            }
+            return found;
+        };
+        static const char* const kColumns[] = {"sorties", "loss rate", "acres", "points"};
+        for (int column = 0; column < kav::kChartScaleColumns; ++column)
+            for (int step = 0; step <= kav::kChartScaleSteps; ++step) {
+                const kav::ChartBox b = kav::ChartScaleNumber(column, step);
+                const QRect area = QRect(b.left, b.top, b.width, b.height).adjusted(-3, -1, 0, 1);
+                const QRgb ground = base.pixel(column * kav::kChartScaleColumnWidth + 1, area.top());
+                const std::string number = column == 1   ? std::to_string(step) + "%"
+                                           : column == 2 ? (step == 0 ? "0" : std::to_string(step) + ",000")
+                                                         : std::to_string(step * 100);
+                labels.push_back({std::string(kColumns[column]) + " scale's number \"" + number + "\"", letters(area, ground), {}});
+            }
+        for (const kav::ChartCaption& c : kav::kChartCaptions) {
+            const QRect patch(c.patch.left, c.patch.top, c.patch.width, c.patch.height);
+            std::map<QRgb, int> count;
+            for (int y = patch.top(); y <= patch.bottom(); ++y)
+                for (int x = patch.left(); x <= patch.right(); ++x) ++count[base.pixel(x, y)];
+            const QRgb ground = std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+            labels.push_back({std::string("\"") + c.text + "\"", letters(patch, ground), patch});
+        }
+        return pictureLabels_.emplace(base.cacheKey(), std::move(labels)).first->second;
+    }
+    std::map<qint64, std::vector<PictureLabel>> pictureLabels_;
+
+    template <class Placed>
+    void CheckChartLabels(const std::string& state, const std::string& window, const QLabel* chart, QPoint origin,
+                          const std::vector<Placed>& placed)
+    {
+        const QPixmap basePixmap = chart->property("kavPicture").value<QPixmap>();  // the picture without the drawing
+        if (basePixmap.isNull()) return;
+        const QImage base = basePixmap.toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = chart->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        if (shown.size() != base.size()) return;
+        const auto at = [](const QRect& r) {
+            std::ostringstream s;
+            s << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+            return s.str();
+        };
+        for (const PictureLabel& label : PictureLabels(base)) {
+            if (label.letters.isEmpty()) continue;
+            // A line of the picture through a caption: a column or a row of its patch marked all
+            // along, where the letters leave gaps.
+            if (!label.patch.isEmpty()) {
+                const QRgb ground = base.pixel(label.patch.topLeft());
+                const auto marked = [&](int x, int y) { return base.pixel(x, y) != ground; };
+                for (int x = label.patch.left(); x <= label.patch.right(); ++x) {
+                    bool all = true;
+                    for (int y = label.patch.top(); all && y <= label.patch.bottom(); ++y) all = marked(x, y);
+                    if (all) {
+                        Add(state, window, chart, "chart", label.text + " at " + at(label.letters) + " struck through by a line of the picture at x " + std::to_string(x));
+                        break;
+                    }
+                }
+            }
+            // What the game placed over the letters: a box that hides only part of a number, and
+            // anything else.
+            std::vector<QRect> hiding;
+            for (const Placed& p : placed) {
+                const QRect over = p.rect.translated(-origin);
+                if (!over.intersects(label.letters)) continue;
+                if (p.box && label.patch.isEmpty() && over.contains(label.letters)) {
+                    hiding.push_back(over);
+                    continue;
+                }
+                const std::string what = p.label->pixmap().isNull() ? "\"" + p.label->text().toStdString() + "\"" : ControlName(p.label);
+                Add(state, window, p.label, "chart", what + " at " + at(over) + (p.box && label.patch.isEmpty() ? " cuts the " : " lies over the ") + label.text + " at " + at(label.letters));
+            }
+            // A line or dot the game drew over the letters, where no box hides them.
+            for (int y = label.letters.top(); y <= label.letters.bottom(); ++y) {
+                int x = label.letters.left();
+                for (; x <= label.letters.right(); ++x)
+                    if (shown.pixel(x, y) != base.pixel(x, y) &&
+                        std::none_of(hiding.begin(), hiding.end(), [&](const QRect& h) { return h.contains(x, y); }))
+                        break;
+                if (x > label.letters.right()) continue;
+                Add(state, window, chart, "chart", "a line drawn over the " + label.text + " at " + at(label.letters) + ", at " + std::to_string(x) + "," + std::to_string(y));
+                break;
+            }
+        }
     }
 
     // A path that a box's text breaks over two lines is broken between its folders, not in the
@@ -1240,6 +1363,60 @@ private:
                       << ": on the grey strip round the map, outside its picture";
                     Add(state, window, w, "map picture", s.str());
                 }
+            }
+        }
+    }
+
+    // The airfields' and cities' icons on both maps read clear of each other: no icon hides a
+    // quarter of another's picture or its middle, where the player points at it. An icon hides
+    // what its picture draws (an airfield's round mark, not the clear corners round it). The map
+    // not shown is looked at too: it keeps its icons as they lie when the player turns to it.
+    void CheckMapIcons(const std::string& state, const std::string& window, const QWidget* top)
+    {
+        const auto drawn = [](const QImage& picture, QPoint at) {
+            return picture.rect().contains(at) && qAlpha(picture.pixel(at)) >= 128;
+        };
+        for (const char* name : {"picMap", "picMap2"}) {
+            const QWidget* map = top->findChild<QWidget*>(name);
+            if (map == nullptr) continue;
+            const QString iconName = map->objectName() == "picMap" ? "imgTarget" : "imgTarget2";
+            // The icons from the back of the map's stack to its front.
+            std::vector<const QLabel*> icons;
+            for (const QObject* o : map->children()) {
+                auto* icon = qobject_cast<const QLabel*>(o);
+                if (icon && icon->objectName() == iconName && icon->isVisibleTo(map) && !icon->pixmap().isNull() &&
+                    icon->geometry().intersects(map->rect()))
+                    icons.push_back(icon);
+            }
+            std::map<const QLabel*, QImage> pictures;
+            const auto picture = [&](const QLabel* icon) -> const QImage& {
+                auto it = pictures.find(icon);
+                if (it == pictures.end()) it = pictures.emplace(icon, icon->pixmap().toImage()).first;
+                return it->second;
+            };
+            for (std::size_t i = 0; i < icons.size(); ++i) {
+                const QRect box = icons[i]->geometry();
+                std::vector<const QLabel*> over;
+                for (std::size_t j = i + 1; j < icons.size(); ++j)
+                    if (icons[j]->geometry().intersects(box)) over.push_back(icons[j]);
+                if (over.empty()) continue;
+                const auto hiddenAt = [&](QPoint at) {
+                    return std::any_of(over.begin(), over.end(), [&](const QLabel* front) {
+                        return drawn(picture(front), box.topLeft() + at - front->geometry().topLeft());
+                    });
+                };
+                int shown = 0, hidden = 0;
+                for (int y = 0; y < box.height(); ++y)
+                    for (int x = 0; x < box.width(); ++x)
+                        if (drawn(picture(icons[i]), {x, y})) ++(hiddenAt({x, y}) ? hidden : shown);
+                const QPoint middle(box.width() / 2, box.height() / 2);
+                if (4 * hidden <= hidden + shown && !hiddenAt(middle)) continue;
+                std::ostringstream s;
+                s << "at " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height() << ", "
+                  << hidden << " of the " << hidden + shown << " pixels of its picture hidden"
+                  << (hiddenAt(middle) ? ", its middle among them," : "") << " by";
+                for (const QLabel* front : over) s << " " << ControlName(front) << " (" << front->toolTip().trimmed().toStdString() << ")";
+                Add(state, window, icons[i], "map icons", s.str() + " on " + name + " (" + icons[i]->toolTip().trimmed().toStdString() + ")");
             }
         }
     }
@@ -2062,15 +2239,19 @@ TEST(WindowAudit, EveryControlTheWindowsShowInPlayedStates)
     ExpectNoOpenFindings(p.audit);
 }
 
-// The campaign status screen and its chart in a middle week and at the campaign's end, for both
-// sides, and the planning windows of that middle week: a campaign the computer plays on both
-// sides, headless, leaves its autosave of the middle week and its final game, which the player
-// then loads from the set-up window.
+// The campaign status screen and its chart in the first weeks, in a middle week and at the
+// campaign's end, for both sides, and the planning windows of that middle week: a campaign the
+// computer plays on both sides, headless, leaves its autosaves of those weeks and its final game,
+// which the player then loads from the set-up window.
 TEST(WindowAuditOfTheCampaign, InItsMiddleWeekAndAtItsEnd)
 {
     // A week in which a German aircraft type enters service: the German unit list shows the
     // new-aircraft notice.
     constexpr int kMiddleWeek = 23;
+    // The chart of the first weeks, whose lines and boxes stand among the scales' numbers: the
+    // status screens of weeks 3 and 4 show the first two and three weeks (the played audit's week
+    // 2 shows the first).
+    constexpr int kFirstWeeksCharted = 3;
     PlayedGame p;
     Game& g = p.game;
     const QString saved = p.folder.Path("Saved Games");
@@ -2081,10 +2262,11 @@ TEST(WindowAuditOfTheCampaign, InItsMiddleWeekAndAtItsEnd)
     campaign.outputFolder = out.path().toStdString();
     campaign.scratchFolder = out.path().toStdString();
     campaign.afterWeek = [&](const Game& played) {
-        if (played.Week != kMiddleWeek) return;
+        if (played.Week != kMiddleWeek && (played.Week < 3 || played.Week > kFirstWeeksCharted + 1)) return;
         const QString autosave = QString::fromStdString(played.services.platform->InstallationFolder()) +
                                  "/Saved Games/AutoSave2.btl";
-        ASSERT_TRUE(QFile::copy(autosave, saved + "/Middle.btl"));
+        const QString copy = played.Week == kMiddleWeek ? "/Middle.btl" : QString("/Week%1.btl").arg(played.Week);
+        ASSERT_TRUE(QFile::copy(autosave, saved + copy));
     };
     const kav::tools::CampaignOutcome outcome = kav::tools::RunCampaign(campaign);
     ASSERT_TRUE(outcome.ok) << outcome.message;
@@ -2092,6 +2274,16 @@ TEST(WindowAuditOfTheCampaign, InItsMiddleWeekAndAtItsEnd)
 
     p.window.Form_Load();
     p.window.CloseTitle();
+    for (int week = 3; week <= kFirstWeeksCharted + 1; ++week) {
+        const std::string state = "British week " + std::to_string(week);
+        p.LoadFromSetUp(kav::SideCode::British, "Week" + std::to_string(week) + ".btl", "set-up, " + state);
+        ASSERT_EQ(g.Week, week);
+        p.dialogs.state = state + ", campaign status";
+        p.window.imgPButton_Click(4);
+        p.Audit(state + ", campaign status");
+        p.window.imgExit_Click(12);
+        p.window.imgMMenu_Click(13);
+    }
     for (int side : {kav::SideCode::British, kav::SideCode::German}) {
         const std::string name = side == kav::SideCode::British ? "British" : "German";
         const std::string middle = name + " week " + std::to_string(kMiddleWeek);

@@ -14,6 +14,7 @@
 #include "rules/campaign/unit_rules.h"
 #include "windows/display/map_views.h"
 #include "windows/display/mission_panels.h"
+#include "windows/display/target_icons.h"
 
 namespace kav {
 
@@ -114,6 +115,7 @@ void Show_City(Game& g, int t)
 {
     WindowControls window = MainWindow(g);
     TargetToFront(window, t);
+    Stack_Close_Icons(g);
     const Target& target = g.Targets[t];
     window.SetCaption(lblTName, target.Name.Trimmed());
     window.SetCaption(lblTStatus, "Damage: " + Str(Target_Percent_Destroyed(g, t)) + "%");

@@ -15,6 +15,7 @@
 #include "rules/savegame/game_file_rebuild.h"
 #include "windows/display/map_labels.h"
 #include "windows/display/map_markers.h"
+#include "windows/display/target_icons.h"
 
 namespace kav {
 
@@ -90,6 +91,7 @@ void Show_Loaded_Game(Game& g, bool dayOrNightTurned)
     for (int i : g.Targets.Indices()) {
         if (game_file::IsOnTheMaps(g.Targets[i])) ShowTargetOnMaps(g, i);
     }
+    Space_Overview_Icons(g);
     Place_Target_Labels(g);
     Show_Clock(g, dayOrNightTurned);
     Show_Messages_And_Speed_Reset(g);

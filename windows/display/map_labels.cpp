@@ -12,6 +12,7 @@
 #include "ports/records/target.h"
 #include "rules/map/projection.h"
 #include "rules/savegame/game_file_rebuild.h"
+#include "windows/display/target_icons.h"
 
 namespace kav {
 
@@ -357,6 +358,7 @@ void Place_Target_Labels(Game& g)
         w.BringToFront(frmKAV::imgTarget[i]);
         w.BringToFront(frmKAV::imgTarget2[i]);
     }
+    Stack_Close_Icons(g);
 }
 
 }  // namespace kav

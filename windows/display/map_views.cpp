@@ -7,6 +7,7 @@
 #include "ports/game.h"
 #include "ports/numbers/numeric.h"
 #include "ports/records/target.h"
+#include "windows/display/target_icons.h"
 #include "windows/display/window_state.h"
 
 namespace kav {
@@ -104,6 +105,7 @@ void ShowLabels(Game& g, int kind, int flag)
             window.BringToFront(frmKAV::imgTarget2[n]);
         }
     }
+    if (flag == -1) Stack_Close_Icons(g);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "rules/reports/sounds_and_clips.h"
 #include "rules/reports/war_diary.h"
 #include "windows/display/window_state.h"
+#include "windows/panels/chart_layout.h"
 
 namespace kav {
 namespace {
@@ -74,11 +75,66 @@ int MarkerTop(double y, int down)
     return std::clamp(Pixel(y - down), kChartFrameY + 1, static_cast<int>(kChartZeroY) - kMarkerHeight);
 }
 
+// What the chart's picture writes on and beside its plot, as a line of this pen must keep clear
+// of it: every scale's number, widened by the pen's half and two pixels round its letters, and
+// every caption's patch, which holds its letters with a pixel round them, by the pen's half.
+std::vector<ChartBox> WrittenOnThePicture(int pen)
+{
+    const auto widened = [&](const ChartBox& b, int margin) {
+        return ChartBox{b.left - margin, b.top - margin, b.width + 2 * margin, b.height + 2 * margin};
+    };
+    std::vector<ChartBox> boxes;
+    for (int column = 0; column < kChartScaleColumns; ++column)
+        for (int step = 0; step <= kChartScaleSteps; ++step) boxes.push_back(widened(ChartScaleNumber(column, step), pen / 2 + 2));
+    for (const ChartCaption& c : kChartCaptions) boxes.push_back(widened(c.patch, (pen + 1) / 2));
+    return boxes;
+}
+
+// The part of a segment, from 0 at its start to 1 at its end, that runs inside the box; empty
+// (first not below second) where it does not.
+std::pair<double, double> PartInside(double x1, double y1, double x2, double y2, const ChartBox& b)
+{
+    const double dx = x2 - x1, dy = y2 - y1;
+    double t0 = 0.0, t1 = 1.0;
+    const std::array<std::pair<double, double>, 4> edges = {{{-dx, x1 - b.left},
+                                                             {dx, b.Right() - x1},
+                                                             {-dy, y1 - b.top},
+                                                             {dy, b.Bottom() - y1}}};
+    for (const auto& [p, q] : edges) {
+        if (p == 0.0) {
+            if (q < 0.0) return {1.0, 0.0};
+            continue;
+        }
+        const double r = q / p;
+        if (p < 0.0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
+    }
+    return {t0, t1};
+}
+
+// A line of the chart, in whole pixels as the chart's figures are placed. It passes behind what
+// the picture writes: where it would cross a scale's number or a caption it leaves a gap, so that
+// the number or the caption reads whole.
 void Line(WindowControls& window, double x1, double y1, double x2, double y2, uint32_t colour, int pen)
 {
-    // Whole pixels, as the chart's figures are placed.
     const auto at = [](double v) { return static_cast<float>(Pixel(v)); };
-    window.Draw(frmKAV::picChart, Segment{at(x1), at(y1), at(x2), at(y2), colour, pen});
+    x1 = at(x1), y1 = at(y1), x2 = at(x2), y2 = at(y2);
+    std::vector<std::pair<double, double>> hidden;
+    for (const ChartBox& b : WrittenOnThePicture(pen))
+        if (const auto part = PartInside(x1, y1, x2, y2, b); part.first < part.second) hidden.push_back(part);
+    std::sort(hidden.begin(), hidden.end());
+    double from = 0.0;
+    const auto draw = [&](double t0, double t1) {
+        const float ax = at(x1 + (x2 - x1) * t0), ay = at(y1 + (y2 - y1) * t0);
+        const float bx = at(x1 + (x2 - x1) * t1), by = at(y1 + (y2 - y1) * t1);
+        if (t1 > t0 && (ax != bx || ay != by || hidden.empty()))
+            window.Draw(frmKAV::picChart, Segment{ax, ay, bx, by, colour, pen});
+    };
+    for (const auto& [t0, t1] : hidden) {
+        if (t0 > from) draw(from, t0);
+        from = std::max(from, t1);
+    }
+    if (from < 1.0 || hidden.empty()) draw(from, 1.0);
 }
 
 void Dot(WindowControls& window, double x, double y, uint32_t fill)
@@ -157,6 +213,29 @@ struct ValueLabel {
     int height;
 };
 
+// Whether a value box of this top and height, over its scale's column, cuts no number of the
+// scale: each number lies wholly under the box or wholly clear of it.
+bool CutsNoNumber(int top, int height)
+{
+    for (int step = 0; step <= kChartScaleSteps; ++step) {
+        const ChartBox number = ChartScaleNumber(0, step);
+        const bool meets = top < number.Bottom() && number.top < top + height;
+        const bool holds = top <= number.top && number.Bottom() <= top + height;
+        if (meets && !holds) return false;
+    }
+    return true;
+}
+
+// The top nearest to `top`, a pixel up first, at which a box cuts no scale's number and stays
+// between `ceiling` and `floor`; the nearest top between them when there is none within a step.
+int NearestTopOnTheScale(int top, int height, int ceiling, int floor)
+{
+    for (int d = 0; d <= kChartScaleStep; ++d)
+        for (int candidate : {top - d, top + d})
+            if (candidate >= ceiling && candidate + height <= floor && CutsNoNumber(candidate, height)) return candidate;
+    return std::clamp(top, ceiling, std::max(ceiling, floor - height));
+}
+
 // The labels of one column (the average and the current loss rate share theirs) stand in the
 // order of their lines without covering each other: two that would overlap move apart by
 // equal shares, and the column is kept inside the plot. A label on the zero line would cover
@@ -186,6 +265,20 @@ void StackColumn(std::vector<ValueLabel*> column)
     int ceiling = kChartFrameY + 1;
     for (ValueLabel* l : column) {
         l->top = std::max(l->top, ceiling);
+        ceiling = l->top + l->height;
+    }
+    // Each box stands on its scale: it hides a number of the scale whole or keeps clear of it,
+    // never cuts one, a few pixels up or down from where it would stand: from the bottom up, as
+    // the noughts on the zero line keep the lowest boxes above them, and again from the top
+    // down, as the frame keeps the highest under it.
+    floor = static_cast<int>(kChartZeroY);
+    for (auto it = column.rbegin(); it != column.rend(); ++it) {
+        (*it)->top = NearestTopOnTheScale((*it)->top, (*it)->height, kChartFrameY + 1, floor);
+        floor = (*it)->top;
+    }
+    ceiling = kChartFrameY + 1;
+    for (ValueLabel* l : column) {
+        l->top = NearestTopOnTheScale(l->top, l->height, ceiling, static_cast<int>(kChartZeroY));
         ceiling = l->top + l->height;
     }
 }

@@ -3,6 +3,7 @@
 // trend, the die-roll averages, raid stepping and the chart's clearing for a new campaign.
 #include "windows/display/window_state.h"
 #include "windows/panels/campaign_chart.h"
+#include "windows/panels/chart_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -120,12 +121,24 @@ TEST_F(CampaignChart, PlotsThePlayedWeeksWithTheLastWeeksLabelsGuidesAndDots)
     EXPECT_EQ(Caption(frmKAV::lblAAR[1]), "2.5%");
     EXPECT_EQ(Caption(frmKAV::lblAAR[5]), "3.5%");
     EXPECT_EQ(Caption(frmKAV::lblAAR[4]), "1800 Points");
-    EXPECT_EQ(w.PositionOf(frmKAV::lblAAR[4]), (fakes::Position{93, 47}));
+    // 1800 points stand above the scale: the box hangs a little lower, over the scale's 1700 whole.
+    EXPECT_EQ(w.PositionOf(frmKAV::lblAAR[4]), (fakes::Position{93, 49}));
     EXPECT_EQ(w.State(frmKAV::lblAAR[0]).backColour, Rgb(166, 166, 255));
+    // The guides run level from the week's points to the scales, each passing behind the scales'
+    // numbers at its height: the sorties' 800 sorties leave gaps over the 800, 8%, 8,000 and 800
+    // of the four scales; the points' guide at the frame meets none of them.
     const auto guides = Lines(Rgb(0, 0, 0), 1);
-    ASSERT_GE(guides.size(), 5u);
-    EXPECT_EQ(guides[0], (Segment{147, 237, 17, 237, 0, 1}));
-    EXPECT_EQ(guides[3], (Segment{147, 52, 122, 52, 0, 1}));
+    const auto at = [&](float y) {
+        std::vector<Segment> level;
+        for (const Segment& l : guides)
+            if (l.y1 == y && l.y2 == y) level.push_back(l);
+        return level;
+    };
+    EXPECT_EQ(at(237), (std::vector<Segment>{{147, 237, 117, 237, 0, 1}, {92, 237, 87, 237, 0, 1},
+                                             {62, 237, 57, 237, 0, 1}, {32, 237, 27, 237, 0, 1}}));
+    // (At the frame the trend runs on from week 2 to week 44's column.)
+    EXPECT_EQ(at(52), (std::vector<Segment>{{147, 52, 122, 52, 0, 1}, {147, 52, 777, 52, 0, 1}}));
+    EXPECT_EQ(at(347), (std::vector<Segment>{{147, 347, 47, 347, 0, 1}}));
     const auto dots = Dots();
     ASSERT_EQ(std::count_if(dots.begin(), dots.end(), [](const Circle& c) { return c.fillColour == Rgb(255, 255, 0); }), 4);
     EXPECT_EQ(dots[0], (Circle{147.0f, 197.0f, 3.0f, 0, 1, Rgb(255, 255, 0)}));
@@ -145,7 +158,8 @@ TEST_F(CampaignChart, LossRatesShowADigitOnEitherSideOfThePoint)
 // The last week's value labels as the window sizes them (one line 11 high, two lines 22): each
 // centred on its line, none over another in the loss rates' shared column, and all of them
 // between the plot's frame and its zero line, under which the picture holds the scales'
-// captions.
+// captions. A box stands on its scale: it hides a number of the scale whole or keeps clear of it,
+// a few pixels up or down from its line.
 TEST_F(CampaignChart, ValueLabelsStayInThePlotClearOfEachOther)
 {
     struct Case {
@@ -156,14 +170,15 @@ TEST_F(CampaignChart, ValueLabelsStayInThePlotClearOfEachOther)
         int averageTop, currentTop, acresTop, sortiesTop, pointsTop;
     };
     const Case cases[] = {
-        // Lines at y 277 and 275: the labels' 9 rows in common are shared out, 4 up and 5 down.
-        // The figures near the zero line stand on it, their captions' two lines above it.
-        {"close rates, low figures", 6.0f, 6.1f, 347, 10, 24, 277, 266, 375, 375, 375},
-        // Equal rates on the zero line: one label over the other, both above the line.
-        {"equal rates at nothing", 0.0f, 0.0f, 0, 0, 0, 386, 375, 375, 375, 375},
+        // Lines at y 277 and 275: the labels' 9 rows in common are shared out, and the pair moves
+        // down three rows, the upper box over the scale's 6% whole. The figures near the zero line
+        // stand above the scale's noughts, their two lines over its 100 or 1%.
+        {"close rates, low figures", 6.0f, 6.1f, 347, 10, 24, 280, 269, 371, 371, 371},
+        // Equal rates on the zero line: one label over the other, both above the noughts.
+        {"equal rates at nothing", 0.0f, 0.0f, 0, 0, 0, 382, 371, 371, 371, 371},
         // Figures beyond the scale: the labels stay under the frame, the lower one under the
-        // upper one.
-        {"rates beyond the scale", 17.0f, 30.0f, 20000, 1800, 1800, 56, 45, 45, 45, 45},
+        // upper one, which hides the 17% whole.
+        {"rates beyond the scale", 17.0f, 30.0f, 20000, 1800, 1800, 60, 49, 45, 45, 45},
         // Far apart, each label is centred on its own line.
         {"rates apart", 2.0f, 5.0f, 10000, 800, 1000, 352, 292, 186, 226, 186},
     };
@@ -186,6 +201,15 @@ TEST_F(CampaignChart, ValueLabelsStayInThePlotClearOfEachOther)
         EXPECT_EQ(top(2), c.acresTop);
         EXPECT_EQ(top(0), c.sortiesTop);
         EXPECT_EQ(top(4), c.pointsTop);
+        for (int i : {0, 1, 2, 4, 5}) {
+            const int height = WindowControls(fakes.mainWindow).Height(frmKAV::lblAAR[i]);
+            for (int step = 0; step <= kChartScaleSteps; ++step) {
+                const ChartBox number = ChartScaleNumber(0, step);
+                const bool meets = top(i) < number.Bottom() && number.top < top(i) + height;
+                const bool hides = top(i) <= number.top && number.Bottom() <= top(i) + height;
+                EXPECT_TRUE(!meets || hides) << "lblAAR(" << i << ") cuts the scale's number of step " << step;
+            }
+        }
         EXPECT_EQ(fakes.mainWindow.PositionOf(frmKAV::lblAAR[5])->left, 33);
     }
 }
@@ -260,7 +284,10 @@ TEST_F(CampaignChart, NoProjectionOrTrendInTheLastTwoWeeksAndAfter)
         g->VictoryPoints = 1000;
         Mission_Results(*g, 1);
         EXPECT_TRUE(fakes.mainWindow.IsParked(frmKAV::imgPBomb)) << week;
-        EXPECT_TRUE(Lines(0, 1).size() == 5u) << week;  // only the last week's five guides
+        // Only the last week's guides, level lines (no trend).
+        const auto black = Lines(0, 1);
+        EXPECT_GE(black.size(), 5u) << week;
+        EXPECT_TRUE(std::all_of(black.begin(), black.end(), [](const Segment& l) { return l.y1 == l.y2; })) << week;
         const auto& dots = Dots();
         EXPECT_TRUE(std::all_of(dots.begin(), dots.end(), [](const Circle& c) { return c.fillColour == Rgb(255, 255, 0); }));
     }
