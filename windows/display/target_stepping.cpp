@@ -7,6 +7,7 @@
 #include "ports/records/unit.h"
 #include "rules/map/target_editing.h"
 #include "windows/display/map_labels.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 
@@ -35,6 +36,8 @@ void Delete_Target(Game& g, int t)
 {
     if (t < 1 || t > LastTarget) return;
     Clear_Target(g, t);
+    // The freed slot is no target the developers' tools could still move.
+    if (Windows(g).EditorTarget == t) Windows(g).EditorTarget = 0;
 
     WindowControls window = MainWindow(g);
     window.Park(frmKAV::imgTarget[t]);
