@@ -387,6 +387,7 @@ TEST_F(DeveloperToolsOnTheLargeMap, ATargetDeletedOrLeftWithItsCampaignIsNoLonge
     EXPECT_EQ(g.Targets[deleted].X, 0) << "the deleted target was moved";
     EXPECT_EQ(g.Targets[deleted].Kind, KindCode::None);
     EXPECT_EQ(w.FindWidget(frmKAV::imgTarget[deleted])->pos(), QPoint(kParked, kParked)) << "its icon came back";
+    EXPECT_EQ(w.FindWidget(frmKAV::shpRCircle[deleted])->pos(), QPoint(kParked, kParked)) << "its ring stayed";
 
     // Picked in the "move target" mode, then the game quit and a new one started.
     auto [left, spot2] = d.TargetAndOpenSpot(KindCode::City);

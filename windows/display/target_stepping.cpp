@@ -44,6 +44,8 @@ void Delete_Target(Game& g, int t)
     window.Park(frmKAV::lblTarget[t]);
     window.Park(frmKAV::imgTarget2[t]);
     window.Park(frmKAV::lblTarget2[t]);
+    // A city's ring goes with it.
+    window.Park(frmKAV::shpRCircle[t]);
     window.ParkLine(frmKAV::linTarget[t]);
     window.ParkLine(frmKAV::linTarget2[t]);
     // The names near it may take back their own places.
