@@ -12,6 +12,7 @@
 #include "rules/campaign/unit_rules.h"
 #include "windows/display/map_clicks.h"
 #include "windows/display/mission_panels.h"
+#include "windows/display/side_look.h"
 #include "windows/display/window_state.h"
 
 namespace kav {
@@ -93,6 +94,7 @@ void UnitEditor::ShowUnitNumber(int unit) { window_.SetCaption(Caption, "Unit Nu
 
 void UnitEditor::Form_Load()
 {
+    if (g_.GamePhase != GamePhaseCode::UnitEditor) Windows(g_).PhaseUnderUnitEditor = g_.GamePhase;
     g_.GamePhase = GamePhaseCode::UnitEditor;
     Change_Sides();
     int first = FirstGermanUnit;
@@ -106,7 +108,8 @@ void UnitEditor::Form_Load()
 void UnitEditor::Form_Unload()
 {
     Windows(g_).MapClickMode = MapClickCode::None;
-    g_.GamePhase = GamePhaseCode::None;
+    // The game goes on in the phase the editor was opened in, unless it has moved on meanwhile.
+    if (g_.GamePhase == GamePhaseCode::UnitEditor) g_.GamePhase = Windows(g_).PhaseUnderUnitEditor;
 }
 
 void UnitEditor::Change_Sides()
@@ -248,7 +251,11 @@ void UnitEditor::mnuSide_Click(int side)
 {
     if (side != SideCode::British && side != SideCode::German) return;
     g_.PlayerSide = static_cast<int16_t>(side);
-    MainWindow(g_).SetPicture(frmKAV::imgTitle, side == SideCode::British ? 108 : 109);
+    // The main window takes the side whole, as the tool bar's ensigns make it; the editor goes on
+    // from the unit it shows.
+    const int16_t unit = g_.SelectedUnit;
+    Select_Side(g_);
+    g_.SelectedUnit = unit;
     Change_Sides();
 }
 

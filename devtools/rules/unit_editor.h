@@ -1,9 +1,9 @@
 // The unit editor frmUBuilder's rules, apart from its widgets: it edits Units(SelectedUnit) of
 // the side played in place, steps through the side's units, creates and deletes units. Opening
 // it puts the game in phase 200 (the unit stepping walks the side's units the editor's way),
-// closing it back in phase 0. The window's controls are set through the catalogue of
-// devtools/rules/frmUBuilder_controls.h on the service the window hands in; the window hands
-// every text typed into a box to Typed, and a save reads the boxes from there.
+// closing it back in the phase it was opened in. The window's controls are set through the
+// catalogue of devtools/rules/frmUBuilder_controls.h on the service the window hands in; the
+// window hands every text typed into a box to Typed, and a save reads the boxes from there.
 #pragma once
 
 #include <array>
@@ -35,7 +35,7 @@ public:
 
     // Opening: phase 200, the side's lists, and the side's first unit from slot 1 up shown.
     void Form_Load();
-    // Closing: phase 0 and no pending map click; nothing is saved.
+    // Closing: the phase it was opened in and no pending map click; nothing is saved.
     void Form_Unload();
 
     // The window's procedures.
@@ -56,7 +56,7 @@ public:
     void cmdOK_GotFocus();
     void cmNewUnit_Click();
     void cmdKill_Click();
-    // The &Side menu: 1 "&British", 2 "&German".
+    // The &Side menu: 1 "&British", 2 "&German"; the main window takes the side whole.
     void mnuSide_Click(int side);
     void cboACType_Click(int n, int position);
     void cboPType_Click(int position);

@@ -94,6 +94,10 @@ struct PlayState {
     float RafBaseX = 0.0f;
     float RafBaseY = 0.0f;
 
+    // Tonight's weather was given by hand (the headless night runner's script): the night's
+    // opening keeps the clouds and the illumination as they stand instead of working them out
+    // again. The opening clears it; the game itself never sets it.
+    bool NightWeatherGiven = false;
 
     bool IsNetworkGame() const
     {

@@ -261,10 +261,17 @@ void Change_Weather(Game& g)
 {
     const int16_t before = g.Illumination;
     const int moonBase = MoonBase(g.MoonPhase);
-    g.HighCloud = DriftedCloud(g, g.HighCloud);
-    g.LowCloud = DriftedCloud(g, g.LowCloud);
-
-    SetIllumination(g, moonBase);
+    const int16_t highCloud = DriftedCloud(g, g.HighCloud);
+    const int16_t lowCloud = DriftedCloud(g, g.LowCloud);
+    if (g.NightWeatherGiven) {
+        // The weather given for tonight stands as it was given. The drift's dice are rolled all
+        // the same, so that the rest of the night draws the dice it would draw without it.
+        g.NightWeatherGiven = false;
+    } else {
+        g.HighCloud = highCloud;
+        g.LowCloud = lowCloud;
+        SetIllumination(g, moonBase);
+    }
     // The report belongs to the start of the night, whatever the clock showed before.
     g.ClockText = "1600";
     if (g.Illumination != before) Post_Message(g, "Weather changes...");

@@ -37,7 +37,8 @@ void WeeklySunTimes(Game& g);
 // Tells the windows the week's sunset and sunrise stand (SunTimesChanged).
 void Show_Sun_Times(Game& g);
 // Lets the clouds drift at the first pulse of the night, posts the night's weather report and
-// tells the windows; the pulse sends the weather to the peer.
+// tells the windows; the pulse sends the weather to the peer. A weather given for the night
+// (NightWeatherGiven) is reported as it stands.
 void Change_Weather(Game& g);
 // Tells the windows the weather changed; a network host sends the weather to the client.
 void Show_Weather(Game& g);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "tools/night_runner/headless_game.h"
@@ -138,6 +139,79 @@ TEST(NightRun, ANightThatRunsNamesWhatItCouldNotDo)
     EXPECT_EQ(Lines(err.str()), (std::vector<std::string>{
                                     "kav_night: no --script given: the night runs as the game file left it",
                                     "kav_night: no raid is planned: the night has no British raid"}));
+}
+
+// The script's weather is the night's: its report gives the line's clouds and illumination, as
+// the opening would report its own, and two illuminations play as two nights.
+TEST(NightRun, TheNightPlaysWithTheWeatherTheScriptGives)
+{
+    const struct {
+        const char* weather;
+        std::vector<std::string> report;
+    } cases[] = {
+        {"weather 60 1 2 3", {"    High Clouds: Clear", "    Low Clouds: Scattered", "    Illumination:  60%"}},
+        {"weather 0 4 4 1", {"    High Clouds: Overcast", "    Low Clouds: Overcast", "    Illumination:  0%"}},
+        {"weather 50 4 4 1", {"    High Clouds: Overcast", "    Low Clouds: Overcast", "    Illumination:  50%"}},
+    };
+    ScriptFolder folder;
+    std::vector<std::string> diaries;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.weather);
+        const NightRunOptions o = folder.Options(std::string(c.weather) + "\nraid 31 mainforce 5 6 42 43 44 94 95\n");
+        std::ostringstream err;
+        ASSERT_EQ(RunNightProgram(o, err), 0) << err.str();
+        std::ifstream in(o.out / "Radio.txt", std::ios::binary);
+        std::string diary((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::string> lines = Lines(diary);
+        for (std::string& line : lines)
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto report = std::find(lines.begin(), lines.end(), "Tonight's Weather... ");
+        ASSERT_NE(report, lines.end()) << diary;
+        ASSERT_GE(lines.end() - report, 4);
+        EXPECT_EQ(std::vector<std::string>(report + 1, report + 4), c.report);
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), "Weather changes..."), lines.end());
+        diaries.push_back(diary);
+    }
+    EXPECT_NE(diaries[1], diaries[2]);
+}
+
+// A file the runner cannot read is named once, with the reader's reason: a folder or a device
+// given as the game file is the game file loader's to judge, as any game file is.
+TEST(NightRun, AFileItCannotReadIsNamedOnceWithTheReadersReason)
+{
+    ScriptFolder folder;
+    const NightRunOptions good = folder.Options("raid 31 mainforce 5 6 42 94\n");
+    const fs::path dir = good.out.parent_path();
+    const std::string notAFile = "There is a folder, not a file, of that name.";
+    struct Case {
+        const char* what;
+        NightRunOptions options;
+        int exit;
+        std::vector<std::string> errors;
+    };
+    std::vector<Case> cases;
+    for (const fs::path& gameFile : {dir, fs::path("/dev/null")}) {
+        NightRunOptions o = good;
+        o.gameFile = gameFile;
+        cases.push_back({"a folder or device as the game file", o, 1,
+                         {"kav_night: " + gameFile.string() + ": the game file cannot be loaded",
+                          "kav_night: File Error!: Cannot load ... " + gameFile.string(), "kav_night: " + notAFile}});
+    }
+    NightRunOptions noDice = good;
+    noDice.dice = dir / "dice.txt";
+    cases.push_back({"a dice file that is not there", noDice, 2,
+                     {"kav_night: " + noDice.dice->string() + ": cannot read the dice file: The file was not found."}});
+    NightRunOptions folderScript = good;
+    folderScript.script = dir;
+    cases.push_back({"a folder as the script", folderScript, 2,
+                     {"kav_night: " + dir.string() + ": cannot read the script: " + notAFile}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ostringstream err;
+        EXPECT_EQ(RunNightProgram(c.options, err), c.exit);
+        EXPECT_EQ(Lines(err.str()), c.errors);
+        EXPECT_FALSE(fs::exists(c.options.out));
+    }
 }
 
 // --list names what a script can name in the game file.

@@ -2,9 +2,12 @@
 // with its buttons and opens the logs, a normal run shows nothing and writes no log; the tool
 // bar's buttons act on the game, the unit editor opens on the side's first unit and the target
 // editor on a clicked target, with their controls at the places of their design; in a game
-// started as the player starts it, the "move target" mode moves a target clicked on the large map.
+// started as the player starts it, the "move target" mode moves a target clicked on the large map
+// with its city ring, and never a target deleted or left with its campaign, and the side switches
+// switch the whole window.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -15,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "devtools/rules/frmTarget_controls.h"
 #include "devtools/rules/frmUBuilder_controls.h"
@@ -30,6 +35,7 @@
 #include "ports/records/unit.h"
 #include "tests/ui/manual_clock_in_use.h"
 #include "tests/ui/started_window.h"
+#include "ui/dialogs/frmAnswer.h"
 #include "ui/dialogs/frmGLevel.h"
 #include "ui/dialogs/frmPlayerSide.h"
 #include "ui/dialogs/game_dialogs.h"
@@ -144,6 +150,7 @@ TEST(DeveloperTools, TheUnitEditorOpensOnTheSidesFirstUnit)
     ToolsWindow w(true);
     Game& g = w.g();
     g.PlayerSide = SideCode::German;
+    const int16_t phase = g.GamePhase;
     QTest::mouseClick(w.Button(frmKAV::Command5), Qt::LeftButton);
     ui::frmUBuilder* editor = w.tools->UnitEditor();
     ASSERT_NE(editor, nullptr);
@@ -158,7 +165,7 @@ TEST(DeveloperTools, TheUnitEditorOpensOnTheSidesFirstUnit)
     EXPECT_EQ(editor->Control(frmUBuilder::cmNewUnit)->geometry(), QRect(8, 400, 89, 25));
     EXPECT_EQ(qobject_cast<QComboBox*>(editor->Control(frmUBuilder::cboACType[4]))->count(), 42);
     editor->close();
-    EXPECT_EQ(g.GamePhase, GamePhaseCode::None);
+    EXPECT_EQ(g.GamePhase, phase) << "closing gives the game back its phase";
 }
 
 TEST(DeveloperTools, TheTargetEditorOpensOnAClickedCityAndWritesAsItIsTyped)
@@ -235,6 +242,12 @@ struct DeveloperGame {
     void StartGame()
     {
         QTest::keyClick(window.TitleWindow(), Qt::Key_Escape);
+        ASSERT_NO_FATAL_FAILURE(NewGameInTheSetUp());
+    }
+
+    // In the set-up window, a new game against the computer on the British side.
+    void NewGameInTheSetUp()
+    {
         ui::frmPlayerSide* setup = dialogs.OpenPlayerSide();
         ASSERT_NE(setup, nullptr);
         Click(setup->Control(frmPlayerSide::imgPOption[1]));
@@ -246,41 +259,100 @@ struct DeveloperGame {
         Click(setup->Control(frmPlayerSide::imgNGame[0]));
         ASSERT_TRUE(window.isVisible());
     }
+
+    // The command bar's "Quit This Game", its question answered Yes: back in the set-up window.
+    void QuitTheGame()
+    {
+        AnswerYesWhenAsked();
+        Click(window.FindWidget(frmKAV::imgMMenu[CommandButton::Quit]));
+        ASSERT_NE(dialogs.OpenPlayerSide(), nullptr);
+        ASSERT_TRUE(dialogs.OpenPlayerSide()->isVisible()) << "the set-up window is not shown";
+    }
+
+    // The question box answered Yes once it is open (it opens as the click that asks it ends).
+    static void AnswerYesWhenAsked(int looks = 0)
+    {
+        QTimer::singleShot(0, [looks] {
+            if (auto* box = qobject_cast<ui::frmAnswer*>(QApplication::activeModalWidget())) {
+                Click(box->Button(2));
+                return;
+            }
+            ASSERT_LT(looks, 1000) << "no question was asked";
+            AnswerYesWhenAsked(looks + 1);
+        });
+    }
+
+    // A new game started as in StartGame, with the large map shown.
+    void StartOnTheLargeMap()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartGame());
+        ASSERT_NO_FATAL_FAILURE(ShowTheLargeMap());
+    }
+
+    // The large map shown, with the zoom button.
+    void ShowTheLargeMap()
+    {
+        if (!window.FindWidget(frmKAV::picMap)->isVisible())
+            Click(window.FindWidget(frmKAV::imgMMenu[CommandButton::Zoom]));
+        ASSERT_TRUE(window.FindWidget(frmKAV::picMap)->isVisible()) << "the large map is not shown";
+    }
+
+    // A target of `kind` whose icon the developer sees on the large map, and an open spot of the
+    // map well away from it, in the window's pixels. The large map is taken to the first such
+    // target by a click on the small world map, as the developer would take it.
+    std::pair<int, QPoint> TargetAndOpenSpot(int16_t kind)
+    {
+        for (int t = FirstTarget; t <= LastTarget; ++t) {
+            if (game.Targets[t].Kind != kind) continue;
+            QWidget* world = window.FindWidget(frmKAV::picWorld);
+            const float scale = Windows(game).MapScale;
+            const QPoint at(static_cast<int>(game.Targets[t].X / scale), static_cast<int>(game.Targets[t].Y / scale));
+            ClickAt(&window, world->mapTo(&window, at));
+            break;
+        }
+        int picked = 0;
+        for (int t = FirstTarget; t <= LastTarget && picked == 0; ++t) {
+            QWidget* icon = window.FindWidget(frmKAV::imgTarget[t]);
+            if (game.Targets[t].Kind != kind || !icon || !icon->isVisible()) continue;
+            if (window.childAt(icon->mapTo(&window, icon->rect().center())) == icon) picked = t;
+        }
+        if (picked == 0) return {0, {}};
+        const QPoint iconAt = window.FindWidget(frmKAV::imgTarget[picked])->mapTo(&window, QPoint(9, 9));
+        QWidget* map = window.FindWidget(frmKAV::picMap);
+        QWidget* viewport = window.FindWidget(frmKAV::picParent);
+        const QRect view(viewport->mapTo(&window, QPoint(0, 0)), viewport->size());
+        for (int y = view.top() + 20; y < view.bottom(); y += 17)
+            for (int x = view.left() + 20; x < view.right(); x += 17)
+                if (window.childAt(x, y) == map && (QPoint(x, y) - iconAt).manhattanLength() > 120)
+                    return {picked, {x, y}};
+        return {picked, {}};
+    }
+};
+
+// A developer run with a new game started and the large map shown.
+struct DeveloperToolsOnTheLargeMap : ::testing::Test {
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(d.StartOnTheLargeMap()); }
+
+    kav::test::ManualClockInUse clock;
+    DeveloperGame d;
+    Game& g = d.game;
+    ui::frmKAV& w = d.window;
 };
 
 // In the "move target" mode the developer picks a target by its icon on the large map and
 // moves it with a click on the open map: the press on the large map rebuilds the computer's
-// map areas first, which once took the pick away and moved nothing.
-TEST(DeveloperTools, MoveTargetMovesThePickedTargetToTheClickOnTheLargeMap)
+// map areas first, which once took the pick away and moved nothing. A city's ring goes with it.
+TEST_F(DeveloperToolsOnTheLargeMap, MoveTargetMovesThePickedTargetToTheClickOnTheLargeMap)
 {
-    kav::test::ManualClockInUse clock;
-    DeveloperGame d;
-    ASSERT_NO_FATAL_FAILURE(d.StartGame());
-    Game& g = d.game;
-    ui::frmKAV& w = d.window;
-    DeveloperGame::Click(w.FindWidget(frmKAV::imgMMenu[CommandButton::Zoom]));
     QWidget* map = w.FindWidget(frmKAV::picMap);
-    ASSERT_TRUE(map->isVisible()) << "the large map is not shown";
     DeveloperGame::Click(w.FindWidget(frmKAV::Command1));
     ASSERT_EQ(Windows(g).MapClickMode, MapClickCode::MoveTarget);
 
-    // A target whose icon the developer sees on the large map, and an open spot of the map
-    // well away from it.
-    int picked = 0;
-    for (int t = FirstTarget; t <= LastTarget && picked == 0; ++t) {
-        QWidget* icon = w.FindWidget(frmKAV::imgTarget[t]);
-        if (g.Targets[t].Kind == KindCode::None || !icon || !icon->isVisible()) continue;
-        if (w.childAt(icon->mapTo(&w, icon->rect().center())) == icon) picked = t;
-    }
-    ASSERT_NE(picked, 0) << "no target icon to be seen on the large map";
-    const QPoint iconAt = w.FindWidget(frmKAV::imgTarget[picked])->mapTo(&w, QPoint(9, 9));
-    QPoint spot;
-    QWidget* viewport = w.FindWidget(frmKAV::picParent);
-    const QRect view(viewport->mapTo(&w, QPoint(0, 0)), viewport->size());
-    for (int y = view.top() + 20; y < view.bottom() && spot.isNull(); y += 17)
-        for (int x = view.left() + 20; x < view.right() && spot.isNull(); x += 17)
-            if (w.childAt(x, y) == map && (QPoint(x, y) - iconAt).manhattanLength() > 120) spot = {x, y};
+    const auto [picked, spot] = d.TargetAndOpenSpot(KindCode::City);
+    ASSERT_NE(picked, 0) << "no city icon to be seen on the large map";
     ASSERT_FALSE(spot.isNull()) << "no open spot on the large map";
+    QWidget* ring = w.FindWidget(frmKAV::shpRCircle[picked]);
+    ASSERT_TRUE(ring->isVisible());
 
     DeveloperGame::Click(w.FindWidget(frmKAV::imgTarget[picked]));
     DeveloperGame::ClickAt(&w, spot);
@@ -288,7 +360,101 @@ TEST(DeveloperTools, MoveTargetMovesThePickedTargetToTheClickOnTheLargeMap)
     EXPECT_EQ(g.Targets[picked].X, onMap.x()) << "target " << picked << " did not move";
     EXPECT_EQ(g.Targets[picked].Y, onMap.y());
     EXPECT_EQ(w.FindWidget(frmKAV::imgTarget[picked])->pos(), onMap - QPoint(9, 9));
+    EXPECT_EQ(ring->geometry(), QRect(onMap - QPoint(15, 15), QSize(30, 30))) << "the city's ring stayed behind";
+    EXPECT_TRUE(ring->isVisible());
     EXPECT_EQ(Windows(g).MapClickMode, MapClickCode::MoveTarget);  // the next pair of clicks moves again
+}
+
+// The target the editors picked is forgotten with it: once the target editor has deleted it,
+// and once its campaign has been left for a new one, a click in the "move target" mode moves
+// nothing until a target is picked again.
+TEST_F(DeveloperToolsOnTheLargeMap, ATargetDeletedOrLeftWithItsCampaignIsNoLongerPicked)
+{
+
+    // Picked in the target editor and deleted there.
+    auto [deleted, spot] = d.TargetAndOpenSpot(KindCode::City);
+    ASSERT_NE(deleted, 0);
+    ASSERT_FALSE(spot.isNull());
+    DeveloperGame::Click(w.FindWidget(frmKAV::Command3));
+    DeveloperGame::Click(w.FindWidget(frmKAV::imgTarget[deleted]));
+    ui::frmTarget* editor = d.tools->TargetEditor();
+    ASSERT_NE(editor, nullptr);
+    QTest::mouseClick(editor->Control(frmTarget::cmdKillT), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(g.Targets[deleted].Kind, KindCode::None);
+    DeveloperGame::Click(w.FindWidget(frmKAV::Command1));
+    DeveloperGame::ClickAt(&w, spot);
+    EXPECT_EQ(g.Targets[deleted].X, 0) << "the deleted target was moved";
+    EXPECT_EQ(g.Targets[deleted].Kind, KindCode::None);
+    EXPECT_EQ(w.FindWidget(frmKAV::imgTarget[deleted])->pos(), QPoint(kParked, kParked)) << "its icon came back";
+    EXPECT_EQ(w.FindWidget(frmKAV::shpRCircle[deleted])->pos(), QPoint(kParked, kParked)) << "its ring stayed";
+
+    // Picked in the "move target" mode, then the game quit and a new one started.
+    auto [left, spot2] = d.TargetAndOpenSpot(KindCode::City);
+    ASSERT_NE(left, 0);
+    DeveloperGame::Click(w.FindWidget(frmKAV::imgTarget[left]));
+    ASSERT_NO_FATAL_FAILURE(d.QuitTheGame());
+    ASSERT_NO_FATAL_FAILURE(d.NewGameInTheSetUp());
+    const float x = g.Targets[left].X, y = g.Targets[left].Y;
+    ASSERT_NO_FATAL_FAILURE(d.ShowTheLargeMap());
+    DeveloperGame::Click(w.FindWidget(frmKAV::Command1));
+    DeveloperGame::ClickAt(&w, d.TargetAndOpenSpot(KindCode::City).second);
+    EXPECT_EQ(g.Targets[left].X, x) << "a target of the campaign left behind was moved in the new one";
+    EXPECT_EQ(g.Targets[left].Y, y);
+}
+
+// What the player sees of the German side on the main window in planning: the German title
+// banner, the planning menu without the raid planner (the exit button in its place) and the
+// command points bar in the German colour with the German points.
+void ExpectGermanPlanningWindow(ui::frmKAV& w, const Game& g, const char* how)
+{
+    SCOPED_TRACE(how);
+    QWidget* exit = w.FindWidget(frmKAV::imgPButton[6]);
+    QWidget* planner = w.FindWidget(frmKAV::imgPButton[2]);
+    EXPECT_EQ(exit->pos(), QPoint(10, 216));
+    EXPECT_NE(w.childAt(planner->mapTo(&w, planner->rect().center())), planner) << "PLAN RAID is still there";
+    auto* points = qobject_cast<QLabel*>(w.FindWidget(frmKAV::lblCPoints));
+    EXPECT_EQ(points->text().toStdString(), " Command Points: " + Str(g.GermanCP));
+    EXPECT_EQ(points->grab().toImage().pixelColor(1, 1), QColor(155, 176, 180)) << "the British points bar";
+    EXPECT_EQ(w.FindWidget(frmKAV::imgTitle)->y(), 13) << "the German banner stands lower";
+}
+
+// The side switches of the developers' tools switch the whole window, as choosing the side in the
+// set-up does: the unit editor's Side menu, and the tool bar's German ensign ("+") pressed while
+// the unit editor is open and after it has closed.
+TEST(DeveloperTools, TheSideSwitchesSwitchTheWholeWindow)
+{
+    kav::test::ManualClockInUse clock;
+    for (const char* how : {"the unit editor's Side menu", "the ensign while the unit editor is open",
+                            "the ensign after the unit editor has closed"}) {
+        SCOPED_TRACE(how);
+        DeveloperGame d;
+        ASSERT_NO_FATAL_FAILURE(d.StartGame());
+        Game& g = d.game;
+        ui::frmKAV& w = d.window;
+        ASSERT_EQ(g.GamePhase, GamePhaseCode::Planning);
+        DeveloperGame::Click(w.FindWidget(frmKAV::Command5));
+        ui::frmUBuilder* editor = d.tools->UnitEditor();
+        ASSERT_NE(editor, nullptr);
+        if (std::string(how) == "the unit editor's Side menu") {
+            auto* german = editor->findChild<QAction*>("mnuGerman");
+            ASSERT_NE(german, nullptr);
+            german->trigger();
+        } else {
+            if (std::string(how) == "the ensign after the unit editor has closed") {
+                editor->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                EXPECT_EQ(g.GamePhase, GamePhaseCode::Planning) << "closing the editor left the planning";
+            }
+            DeveloperGame::Click(w.FindWidget(frmKAV::Command13[SideCode::German]));
+        }
+        ASSERT_EQ(g.PlayerSide, SideCode::German);
+        ExpectGermanPlanningWindow(w, g, how);
+        if (auto* open = d.tools->UnitEditor()) open->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(g.GamePhase, GamePhaseCode::Planning);
+        ExpectGermanPlanningWindow(w, g, "and once the editor is closed");
+    }
 }
 
 }  // namespace

@@ -254,6 +254,19 @@ TEST_F(VideoPanel, AClickStopsTheClipAtOnce)
     EXPECT_TRUE(Frame()->isVisible()) << "the next clip plays at once";
 }
 
+// A device given as a clip reports no size and never ends: it is not read, and the clip, which
+// does not read, has played at once.
+TEST_F(VideoPanel, ADeviceGivenAsAClipIsNotReadAndHasPlayedAtOnce)
+{
+    kav::ui::ClipSource& source = Source();
+    bool ended = false;
+    QObject::connect(&source, &kav::ui::ClipSource::Ended, [&] { ended = true; });
+    source.SetFile(QUrl::fromLocalFile("/dev/zero"));
+    source.Play();
+    EXPECT_TRUE(WaitFor([&] { return ended; }, 5000));
+    EXPECT_FALSE(source.Playing());
+}
+
 // The same panel with clips that play nowhere, for a second of the test's clock.
 class VideoPanelOnTheTestClock : public VideoPanel {
 protected:

@@ -60,26 +60,26 @@ bool TakeValue(CampaignArguments& arguments, ScenarioChoice& scenario, bool& any
         arguments.options.scratchFolder = value;
     } else if (name == "--seed") {
         const auto seed = Whole(value);
-        if (!seed) return error = fmt::format("--seed wants a whole number, not \"{}\"", value), false;
+        if (!seed) return error = fmt::format("--seed needs a whole number, not \"{}\"", value), false;
         arguments.firstSeed = arguments.lastSeed = *seed;
     } else if (name == "--seeds") {
         const std::size_t dash = value.find('-');
         const auto first = dash == std::string_view::npos ? std::nullopt : Whole(value.substr(0, dash));
         const auto last = dash == std::string_view::npos ? std::nullopt : Whole(value.substr(dash + 1));
         if (!first || !last || *last < *first)
-            return error = fmt::format("--seeds wants <first>-<last>, not \"{}\"", value), false;
+            return error = fmt::format("--seeds needs <first>-<last>, not \"{}\"", value), false;
         arguments.firstSeed = *first;
         arguments.lastSeed = *last;
     } else if (name == "--side") {
         const auto side = Whole(value);
         if (!side || (*side != SideCode::British && *side != SideCode::German))
-            return error = fmt::format("--side wants 1 (British) or 2 (German), not \"{}\"", value), false;
+            return error = fmt::format("--side needs 1 (British) or 2 (German), not \"{}\"", value), false;
         arguments.options.playerSide = static_cast<int16_t>(*side);
     } else {
         const Setting& setting = ScenarioOptions().at(name);
         const auto v = Whole(value);
         if (!v || *v > static_cast<uint64_t>(setting.highest))
-            return error = fmt::format("{} wants 0..{}, not \"{}\"", name, setting.highest, value), false;
+            return error = fmt::format("{} needs 0..{}, not \"{}\"", name, setting.highest, value), false;
         scenario.*setting.field = static_cast<int16_t>(*v);
         anyScenario = true;
     }
@@ -94,6 +94,7 @@ std::optional<CampaignArguments> ParseCampaignArguments(const std::vector<std::s
     arguments.options.scratchFolder = std::filesystem::temp_directory_path().string();
     ScenarioChoice scenario;
     bool anyScenario = false;
+    bool seed = false, seeds = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view name = args[i];
         if (name == "--help" || name == "-h") {
@@ -115,6 +116,13 @@ std::optional<CampaignArguments> ParseCampaignArguments(const std::vector<std::s
             return std::nullopt;
         }
         if (!TakeValue(arguments, scenario, anyScenario, name, args[++i], error)) return std::nullopt;
+        seed = seed || name == "--seed";
+        seeds = seeds || name == "--seeds";
+    }
+    // Neither is taken over the other: the run would not be the one asked for.
+    if (seed && seeds) {
+        error = "--seed and --seeds exclude each other";
+        return std::nullopt;
     }
     if (arguments.options.installationFolder.empty()) {
         error = "--install is needed";

@@ -20,7 +20,7 @@ struct CampaignArguments {
 
 // The arguments after the program's name, or no value with `error` saying what is wrong with
 // them: an option the runner does not know, a word that is no option, an option without its
-// value, a value out of range, a missing --install.
+// value, a value out of range, --seed together with --seeds, a missing --install.
 std::optional<CampaignArguments> ParseCampaignArguments(const std::vector<std::string>& args, std::string& error);
 
 }  // namespace kav::tools

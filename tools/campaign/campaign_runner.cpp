@@ -52,6 +52,9 @@ struct CampaignFailure : std::runtime_error {
     int pulse;
 };
 
+// The campaign was asked to stop (stopRequested); not a failure of the campaign.
+struct CampaignStopped {};
+
 std::string ReadBytes(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -130,6 +133,12 @@ public:
     int week() const { return week_; }
     int pulse() const { return lastPulse_; }
     std::vector<WeekRow>& rows() { return rows_; }
+
+    // Ends the campaign here when it is asked to stop.
+    void StopIfAsked() const
+    {
+        if (o_.stopRequested && o_.stopRequested()) throw CampaignStopped{};
+    }
 
     // New_Game, the computer on both sides, and the settings of the main window's start-up.
     void Start()
@@ -305,6 +314,7 @@ private:
         lastPulse_ = g.Pulse;
         int ticks = 0;
         while (headless_.GameTimerOn() && g.Week == week_) {
+            StopIfAsked();
             if (tmrGame_Timer(g) == TickOutcome::NightOver) Turn_After_Night(g);
             if (g.Week == week_) lastPulse_ = g.Pulse;
             if (++ticks > kTicksPerPulse * (kPulseLimit + 2)) Fail("the night runs past the pulse limit");
@@ -448,9 +458,15 @@ CampaignOutcome RunCampaign(const CampaignOptions& o, CampaignTimes* times)
     }
     try {
         run->Start();
-        while (run->game().Week < kFirstWeekAfterCampaign) run->PlayWeek();
+        while (run->game().Week < kFirstWeekAfterCampaign) {
+            run->StopIfAsked();
+            run->PlayWeek();
+        }
         run->WriteFinalOutputs();
         outcome.ok = true;
+    } catch (const CampaignStopped&) {
+        outcome.stopped = true;
+        outcome.message = fmt::format("seed {} side {} stopped in week {}", o.seed, o.playerSide, run->week());
     } catch (const std::invalid_argument& e) {
         outcome.message = e.what();
     } catch (const std::exception& e) {

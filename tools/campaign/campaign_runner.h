@@ -42,6 +42,9 @@ struct CampaignOptions {
     std::function<void(Game&)> adjustStart;
     // Called after each week's checks, with the game; for benchmarks and tests.
     std::function<void(const Game&)> afterWeek;
+    // Asked between the night's ticks and between weeks: true ends the campaign there, as a
+    // stop, not a failure (the program's answer to SIGTERM and Ctrl+C).
+    std::function<bool()> stopRequested;
 };
 
 // Times spent, for the benchmark; measured only when asked for.
@@ -52,6 +55,7 @@ struct CampaignTimes {
 
 struct CampaignOutcome {
     bool ok = false;
+    bool stopped = false;  // stopRequested ended it; nothing was checked or saved after that
     std::string message;  // on a failure: seed, week, pulse, record and field
     std::string failureGameFile;
     std::vector<WeekRow> weeks;

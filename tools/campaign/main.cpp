@@ -10,8 +10,12 @@
 // game then goes to the scratch folder). Exit 0 when every campaign held every check.
 #include <fmt/format.h>
 
+#include <signal.h>
+
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -47,10 +51,39 @@ constexpr const char* kHelp =
     "Exit codes: 0 every campaign held every check; 1 a campaign failed or could not start;\n"
     "2 bad arguments.\n\n";
 
+// The signal that asked the runner to stop, 0 while none has. The handler only notes it: the
+// campaign stops at its next tick and unwinds as at its end, which removes its scratch copy.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void NoteStopSignal(int signal) { stopSignal = signal; }
+
+// SIGTERM and Ctrl+C (SIGINT) end the run through its own cleanup. The handler is reset as it
+// runs, so a second signal ends the program at once.
+void StopOnTerminationSignals()
+{
+    struct sigaction action {};
+    action.sa_handler = NoteStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
+// After the cleanup, the program ends by the signal that stopped it, as its caller expects.
+[[noreturn]] void EndByStopSignal()
+{
+    const int signal = stopSignal;
+    std::fprintf(stderr, "kav_campaign: stopped by signal %d; the campaign's scratch copy is removed\n", signal);
+    std::fflush(stdout);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    std::_Exit(128 + signal);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    StopOnTerminationSignals();
     std::string error;
     const std::optional<kav::tools::CampaignArguments> parsed =
         kav::tools::ParseCampaignArguments(std::vector<std::string>(argv + 1, argv + argc), error);
@@ -68,11 +101,13 @@ int main(int argc, char** argv)
     for (uint64_t seed = arguments.firstSeed;; ++seed) {
         kav::tools::CampaignOptions options = arguments.options;
         options.seed = seed;
+        options.stopRequested = [] { return stopSignal != 0; };
         if (several && !options.outputFolder.empty())
             options.outputFolder =
                 (std::filesystem::path(arguments.options.outputFolder) / fmt::format("seed-{}", seed))
                     .string();
         const kav::tools::CampaignOutcome outcome = kav::tools::RunCampaign(options);
+        if (stopSignal != 0) EndByStopSignal();
         if (outcome.ok) {
             const auto lossRates = kav::tools::NightLossRates(outcome.weeks);
             std::printf(

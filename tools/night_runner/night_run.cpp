@@ -32,20 +32,26 @@ namespace {
 
 constexpr const char* kProgram = "kav_night";
 
-std::optional<std::string> ReadWholeFile(const fs::path& file)
+// A script or dice file is a few kilobytes; a file larger than this is none.
+constexpr std::size_t kLargestInputFile = 16 << 20;
+
+// The whole of a file the runner reads; no value, with the reader's reason in `why` when it is
+// given, when it cannot be read (missing, a folder or device, too large).
+std::optional<std::string> ReadWholeFile(const fs::path& file, std::string* why = nullptr)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    FileProblem problem;
+    std::optional<std::string> bytes = ReadFileBytes(file.string(), kLargestInputFile, &problem);
+    if (!bytes && why) *why = FileProblemText(problem);
+    return bytes;
 }
 
-// The values of a dice file; no value, with `error` set, for a line that is not one.
+// The values of a dice file; no value, with `error` set, when it cannot be read or for a line
+// that is not one. The caller names the file.
 std::optional<std::vector<double>> ReadDiceFile(const fs::path& file, std::string* error)
 {
-    const std::optional<std::string> text = ReadWholeFile(file);
-    if (!text) return *error = "cannot read the dice file " + file.string(), std::nullopt;
+    std::string why;
+    const std::optional<std::string> text = ReadWholeFile(file, &why);
+    if (!text) return *error = "cannot read the dice file: " + why, std::nullopt;
     std::vector<double> values;
     std::istringstream in(*text);
     int line = 0;
@@ -122,8 +128,10 @@ struct LoadedGame {
 
     LoadedGame(const NightRunOptions& options, std::ostringstream& boxes, std::ostream& err)
     {
+        // Only a path with nothing at it is refused here; a folder or a device is named by the
+        // game file's loader, with its reason.
         std::error_code ec;
-        if (!fs::is_regular_file(options.gameFile, ec)) {
+        if (!fs::exists(options.gameFile, ec)) {
             err << kProgram << ": " << options.gameFile.string() << ": no such game file\n";
             return;
         }
@@ -297,9 +305,10 @@ int RunNightProgram(const NightRunOptions& options, std::ostream& err)
 {
     NightScript script;
     if (options.script) {
-        const std::optional<std::string> text = ReadWholeFile(*options.script);
+        std::string why;
+        const std::optional<std::string> text = ReadWholeFile(*options.script, &why);
         if (!text)
-            return err << kProgram << ": " << options.script->string() << ": cannot read the script\n", 2;
+            return err << kProgram << ": " << options.script->string() << ": cannot read the script: " << why << '\n', 2;
         NightScriptResult parsed = ParseNightScript(*text);
         if (!parsed.script) {
             // The lines that read are checked against the game too, so that every bad line of

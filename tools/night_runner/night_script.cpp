@@ -293,6 +293,7 @@ std::vector<std::string> ApplyNightPlan(Game& g, const NightScript& s)
         g.HighCloud = s.weather->highCloud;
         g.LowCloud = s.weather->lowCloud;
         g.MoonPhase = s.weather->moonPhase;
+        g.NightWeatherGiven = true;
     }
     if (s.balances) {
         g.GroundRadarBalance = s.balances->groundRadar;

@@ -1,29 +1,17 @@
-// The picture track of one of the game's clips: an AVI file whose movie list holds a JPEG picture
-// a frame ("00dc" chunks) at the rate its main header gives. The clip player shows them on its own
-// timer. A clip file is outside input, so every size and offset in it is checked against the
-// file before it is used.
+// The pictures of one of the game's clips for the clip player: where its frames lie in the clip
+// file's bytes (ui/media/avi_frames.h) and a frame decoded as a picture. The clip player shows
+// them on its own timer.
 #pragma once
 
 #include <QByteArray>
 #include <QImage>
 #include <optional>
-#include <vector>
+
+#include "ui/media/avi_frames.h"
 
 namespace kav::ui {
 
-struct AviPictures {
-    struct Frame {
-        qsizetype offset = 0;  // of the JPEG data in the file's bytes
-        qsizetype size = 0;
-    };
-    int64_t microsecondsPerFrame = 0;
-    std::vector<Frame> frames;
-
-    int64_t DurationMicroseconds() const { return microsecondsPerFrame * static_cast<int64_t>(frames.size()); }
-};
-
-// The frames of the AVI file `bytes`; none when it is no AVI file, has no frame rate or no
-// picture. A file cut short keeps the frames it holds whole.
+// The frames of the AVI file `bytes` (see ReadAviPictures of avi_frames.h).
 std::optional<AviPictures> ReadAviPictures(const QByteArray& bytes);
 
 // Frame `index` of `pictures` in `bytes` as a picture; a null picture where it does not decode.

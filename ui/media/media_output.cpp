@@ -3,17 +3,30 @@
 
 #include <QAudioDevice>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMediaDevices>
 #include <QTimer>
 #include <algorithm>
 #include <optional>
+#include <string>
 
+#include "rules/files/file_io.h"
 #include "ui/media/avi_pictures.h"
 
 namespace kav::ui {
 
 namespace {
+
+// A clip of the game's is well under a megabyte; a larger file is not read.
+constexpr std::size_t kLargestClipBytes = std::size_t{64} << 20;
+
+// The bytes of the clip file at `path`; empty when it is not a plain file (a folder, or a device,
+// which reports no size and may never end), cannot be read or is larger than a clip.
+QByteArray ReadClipFile(const QString& path)
+{
+    const std::optional<std::string> bytes = ReadFileBytes(path.toStdString(), kLargestClipBytes);
+    if (!bytes) return {};
+    return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
+}
 
 // Shows the pictures of the game's clips (AVI files of JPEG pictures, ui/media/avi_pictures.h)
 // at their rate, on a timer of the main thread. Qt 6.4's GStreamer player, which played them
@@ -35,8 +48,7 @@ public:
         bytes_.clear();
         pictures_.reset();
         if (file.isEmpty()) return;
-        QFile in(file.toLocalFile());
-        if (in.open(QIODevice::ReadOnly) && in.size() <= kLargestClipBytes) bytes_ = in.readAll();
+        bytes_ = ReadClipFile(file.toLocalFile());
         pictures_ = ReadAviPictures(bytes_);
     }
     QUrl File() const override { return file_; }
@@ -59,9 +71,6 @@ public:
     bool Playing() const override { return timer_.isActive(); }
 
 private:
-    // A clip of the game's is well under a megabyte; a larger file is not read.
-    static constexpr qint64 kLargestClipBytes = 64 << 20;
-
     void ShowDueFrame()
     {
         const int64_t elapsed = clock_.nsecsElapsed() / 1000;

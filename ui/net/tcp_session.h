@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "ports/services/network_service.h"
-#include "rules/protocol/in_memory_network.h"
+#include "rules/protocol/peer_inbox.h"
 #include "rules/protocol/session_protocol.h"
 
 class QTcpServer;

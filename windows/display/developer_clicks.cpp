@@ -10,6 +10,7 @@
 #include "rules/map/target_editing.h"
 #include "rules/night/mission_movement.h"
 #include "rules/reports/sounds_and_clips.h"
+#include "windows/display/loaded_game.h"
 #include "windows/display/map_labels.h"
 #include "windows/display/window_state.h"
 
@@ -76,6 +77,8 @@ void MoveTarget(Game& g, float x, float y)
     if (!g.Targets.IsValid(t)) return;
     Move_Target(g, t, x, y);
     PlaceIcons(g, t, x, y);
+    // A city's ring goes with it, not only at the next week's showing of the maps.
+    if (g.Targets[t].Kind == KindCode::City) Place_City_Ring(g, t);
     PlaceLabels(g, t, x, y);
 }
 

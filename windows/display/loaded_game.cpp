@@ -16,6 +16,7 @@
 #include "windows/display/map_labels.h"
 #include "windows/display/map_markers.h"
 #include "windows/display/target_icons.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 
@@ -63,11 +64,7 @@ void ShowTargetOnMaps(Game& g, int i)
     w.SetCaption(frmKAV::lblTarget[i], name);
     w.BringToFront(frmKAV::lblTarget[i]);
 
-    if (t.Kind == KindCode::City) {
-        w.SetSize(frmKAV::shpRCircle[i], 30, 30);
-        MoveTo(w, frmKAV::shpRCircle[i], MapPixel(t.X - 15.0f), MapPixel(t.Y - 15.0f));
-        w.BringOut(frmKAV::shpRCircle[i]);
-    }
+    if (t.Kind == KindCode::City) Place_City_Ring(g, i);
 
     MoveTo(w, frmKAV::imgTarget[i], MapPixel(t.X - 8.0f), MapPixel(t.Y - 8.0f));
     w.BringOut(frmKAV::imgTarget[i]);
@@ -86,8 +83,20 @@ void ShowTargetOnMaps(Game& g, int i)
 
 }  // namespace
 
+void Place_City_Ring(Game& g, int t)
+{
+    if (!g.Targets.IsValid(t)) return;
+    WindowControls w = MainWindow(g);
+    const Target& target = g.Targets[t];
+    w.SetSize(frmKAV::shpRCircle[t], 30, 30);
+    MoveTo(w, frmKAV::shpRCircle[t], MapPixel(target.X - 15.0f), MapPixel(target.Y - 15.0f));
+    w.BringOut(frmKAV::shpRCircle[t]);
+}
+
 void Show_Loaded_Game(Game& g, bool dayOrNightTurned)
 {
+    // The target the developers' tools picked is one of the campaign this replaces.
+    Windows(g).EditorTarget = 0;
     for (int i : g.Targets.Indices()) {
         if (game_file::IsOnTheMaps(g.Targets[i])) ShowTargetOnMaps(g, i);
     }

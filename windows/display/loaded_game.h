@@ -13,6 +13,9 @@ struct Game;
 // emptied and the game timer at normal speed, and the raid panel cleared.
 void Show_Loaded_Game(Game& g, bool dayOrNightTurned);
 
+// The ring of city `t` on the large map, centred on the city where it stands now, in front.
+void Place_City_Ring(Game& g, int t);
+
 // A game file loaded as a player opens one: Load_Game_File (the file at the path set with
 // SetGameFilePath, its box when it cannot be taken over), then Show_Loaded_Game, then
 // Tell_Peer_Loaded_Game. True when the file was taken over.

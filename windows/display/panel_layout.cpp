@@ -262,7 +262,9 @@ std::optional<std::string> GameTypeCaption(const Game& g)
 
 void Setup_GUI(Game& g)
 {
-    switch (g.GamePhase) {
+    const int16_t phase =
+        g.GamePhase == GamePhaseCode::UnitEditor ? Windows(g).PhaseUnderUnitEditor : g.GamePhase;
+    switch (phase) {
     case GamePhaseCode::Planning:
     case GamePhaseCode::RaidPlanner: PlanningLayout(g); break;
     case GamePhaseCode::PulseResolving:

@@ -7,6 +7,7 @@
 #include "ports/records/unit.h"
 #include "rules/map/target_editing.h"
 #include "windows/display/map_labels.h"
+#include "windows/display/window_state.h"
 
 namespace kav {
 
@@ -35,12 +36,16 @@ void Delete_Target(Game& g, int t)
 {
     if (t < 1 || t > LastTarget) return;
     Clear_Target(g, t);
+    // The freed slot is no target the developers' tools could still move.
+    if (Windows(g).EditorTarget == t) Windows(g).EditorTarget = 0;
 
     WindowControls window = MainWindow(g);
     window.Park(frmKAV::imgTarget[t]);
     window.Park(frmKAV::lblTarget[t]);
     window.Park(frmKAV::imgTarget2[t]);
     window.Park(frmKAV::lblTarget2[t]);
+    // A city's ring goes with it.
+    window.Park(frmKAV::shpRCircle[t]);
     window.ParkLine(frmKAV::linTarget[t]);
     window.ParkLine(frmKAV::linTarget2[t]);
     // The names near it may take back their own places.

@@ -7,8 +7,8 @@ namespace kav {
 struct Game;
 
 // Empties target `t` (1..100; any other index does nothing): a blank name, no place, kind,
-// sizes, industry, radar or flak; its icons and name labels leave both maps. The flight data
-// and bomb tally stay. An airfield's base link is undone at both ends, so that no unit keeps a
+// sizes, industry, radar or flak; its icons, name labels and city ring leave the maps. The
+// flight data and bomb tally stay. An airfield's base link is undone at both ends, so that no unit keeps a
 // base that no longer exists.
 void Delete_Target(Game& g, int t);
 

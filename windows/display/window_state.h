@@ -33,6 +33,9 @@ struct WindowState : InfoWindowState {
     // every loop over the targets, the map areas' rebuild at each press on the large map among
     // them, and so never still names the target when the map is clicked.
     int16_t EditorTarget = 0;
+    // The phase the unit editor was opened in: the window keeps that phase's layout beneath it
+    // (GamePhase is the editor's own while it is open), and gets the phase back when it closes.
+    int16_t PhaseUnderUnitEditor = 0;
     int16_t InfoListKind = 0;      // 0 weather, 1 airfields, 2 cities, 3 units, 5 special events
     int16_t RaidPlanComplete = 0;  // -1 once the raid being planned has a squadron
     int16_t PlaneFilter = 0;       // the raid planner's aircraft filter: 0 all, 1..5 one type, 6 Pathfinders
