@@ -40,6 +40,7 @@
 #include "ui/platform.h"
 #include "windows/display/airfield_display.h"
 #include "windows/display/map_scrolling.h"
+#include "windows/display/map_click_codes.h"
 #include "windows/display/map_views.h"
 #include "windows/display/mission_panels.h"
 #include "windows/display/side_look.h"
@@ -92,7 +93,40 @@ protected:
         kav::Select_Side(g);
     }
 
+    // The German night, and the Gruppen the key X steps to from the one shown, once and twice,
+    // with nothing else running; the Gruppe shown is left two on.
+    struct Steps {
+        int16_t first, oneOn, twoOn;
+    };
+    Steps StartGermanNightAndStepTwice()
+    {
+        StartGermanNight();
+        Steps s{g.SelectedUnit, 0, 0};
+        EXPECT_GT(s.first, 0);
+        window->Form_KeyDown('X', 0);
+        s.oneOn = g.SelectedUnit;
+        window->Form_KeyDown('X', 0);
+        s.twoOn = g.SelectedUnit;
+        EXPECT_NE(s.oneOn, s.first);
+        EXPECT_NE(s.twoOn, s.oneOn);
+        EXPECT_NE(s.twoOn, s.first);
+        return s;
+    }
+
     QLabel* Label(kav::ControlId control) const { return static_cast<QLabel*>(window->FindWidget(control)); }
+    // Where a click at `at` on `w` (its middle by default) lands on the window, which must show
+    // `w` uppermost there.
+    QPoint OnTheWindow(QWidget* w, std::optional<QPoint> at = std::nullopt) const
+    {
+        const QPoint p = w->mapTo(window.get(), at.value_or(w->rect().center()));
+        EXPECT_EQ(window->childAt(p), w) << w->objectName().toStdString() << " is covered";
+        return p;
+    }
+    // A click as the screen gives it: to the window, which finds what lies at its point.
+    void ClickOnTheScreen(QWidget* w, std::optional<QPoint> at = std::nullopt) const
+    {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, OnTheWindow(w, at));
+    }
     static bool Shows(QLabel* l, int picture)
     {
         return l->pixmap().toImage() == kav::ui::GamePicture(picture).toImage();
@@ -294,16 +328,8 @@ TEST_F(CommandBarOnWindow, HeldNextGruppeRepeats)
 // click that comes while another button's wait runs (the pause's) steps as well.
 TEST_F(CommandBarOnWindow, EveryQuickClickOnNextGruppeSteps)
 {
-    StartGermanNight();
-    const int16_t first = g.SelectedUnit;
-    ASSERT_GT(first, 0);
-    window->Form_KeyDown('X', 0);
-    const int16_t oneStep = g.SelectedUnit;
-    window->Form_KeyDown('X', 0);
-    const int16_t twoSteps = g.SelectedUnit;
-    ASSERT_NE(oneStep, first);
-    ASSERT_NE(twoSteps, oneStep);
-    ASSERT_NE(twoSteps, first);
+    const auto [first, oneStep, twoSteps] = StartGermanNightAndStepTwice();
+    ASSERT_FALSE(HasFailure());
 
     QLabel* next = Label(kav::frmKAV::imgMMenu[6]);
     auto mouse = [](QWidget* w, QEvent::Type type) {
@@ -397,6 +423,102 @@ TEST_F(CommandBarOnWindow, WhatThePlayerGivesDuringAPeerMessageFollowsItPressByP
         EXPECT_EQ(kav::Windows(g).MapShown, map);
         EXPECT_EQ(kav::Windows(g).ViewCentreX, map == 1 ? view + 5 : view);
         EXPECT_EQ(g.SelectedUnit, twoOn);
+    }
+}
+
+// A peer's message waits on its sound while the German player clicks the unit panel's "Available
+// Gruppe" counter, Next Gruppe twice, the patrol order and a point of the small map. None of it
+// is carried out inside the message; after it each click is, once and in the order given: the
+// second Gruppe of the available ones (as the counter and two clicks on Next lead with nothing
+// else running) is sent to patrol the point.
+TEST_F(CommandBarOnWindow, ClicksOnThePanelsAndTheMapDuringAPeerMessageFollowItInTurn)
+{
+    StartGermanNight();
+    std::vector<int> ready;
+    for (int u = 1; u <= 30; ++u)
+        if (kav::Unit_Is_Available(g, u, kav::SideCode::German) && kav::Sortie_Class(g, u) == 0) ready.push_back(u);
+    ASSERT_GE(ready.size(), 4u);
+    // A Gruppe out on a sortie is shown, which makes "committed" the filter.
+    const auto committed = static_cast<int16_t>(ready[1]);
+    g.Units[committed].Status = kav::StatusCode::Committed;
+    g.Missions[committed].Activity = kav::ActivityCode::Flying;
+    auto showCommitted = [&] {
+        g.SelectedUnit = committed;
+        kav::Get_Unit(g, committed);
+        ASSERT_EQ(g.UnitFilter, 1);
+    };
+    QLabel* available = Label(kav::frmKAV::lblAlert[0]);
+    QLabel* next = Label(kav::frmKAV::imgMMenu[6]);
+    QLabel* patrol = Label(kav::frmKAV::imgMMenu[9]);
+    QWidget* map = window->FindWidget(kav::frmKAV::picMap2);
+    const QPoint point(350, 210);
+    auto clicks = [&] {
+        ClickOnTheScreen(available);
+        ClickOnTheScreen(next);
+        ClickOnTheScreen(next);
+        ClickOnTheScreen(patrol);
+        ClickOnTheScreen(map, point);
+    };
+
+    // Where the counter and two steps lead with nothing else running.
+    showCommitted();
+    ClickOnTheScreen(available);
+    ClickOnTheScreen(next);
+    ClickOnTheScreen(next);
+    const int16_t twoOn = g.SelectedUnit;
+    ASSERT_NE(std::find(ready.begin(), ready.end(), twoOn), ready.end());
+    ASSERT_NE(g.Missions[twoOn].DestX, 2 * point.x());
+
+    showCommitted();
+    struct Shown {
+        int16_t unit, filter, mode;
+    } duringTheMessage{};
+    kav::RunGatedHandler(g, kav::GatedHandler::PeerMessage, 0, [&] {
+        QTimer::singleShot(0, clicks);
+        kav::Wait_Ms(g, 1000);  // the message's sound
+        duringTheMessage = {g.SelectedUnit, g.UnitFilter, kav::Windows(g).MapClickMode};
+    });
+    EXPECT_EQ(duringTheMessage.unit, committed) << "a Gruppe step inside the message";
+    EXPECT_EQ(duringTheMessage.filter, 1) << "the counter's click inside the message";
+    EXPECT_EQ(duringTheMessage.mode, kav::MapClickCode::None) << "the patrol order inside the message";
+    EXPECT_EQ(g.SelectedUnit, twoOn);
+    EXPECT_EQ(g.Missions[twoOn].DestX, 2 * point.x());
+    EXPECT_EQ(g.Missions[twoOn].DestY, 2 * point.y());
+    EXPECT_EQ(kav::Windows(g).MapClickMode, kav::MapClickCode::None);
+}
+
+// Next Gruppe held down while a peer's message waits on its sound: its repeat does not step
+// inside the message, and after it steps once, however many of its ticks the message lasted, in
+// its turn with the release. Held through the message, the button steps once after it and once
+// more on its release; let go before the repeat's first tick, it steps as one click; let go
+// after it, it steps for that tick and for the release.
+TEST_F(CommandBarOnWindow, AButtonHeldThroughAPeerMessageRepeatsOnceAfterIt)
+{
+    const auto [first, oneOn, twoOn] = StartGermanNightAndStepTwice();
+    ASSERT_FALSE(HasFailure());
+    const QPoint next = OnTheWindow(Label(kav::frmKAV::imgMMenu[6]));
+    auto release = [&] { QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, next); };
+    const struct {
+        std::optional<int> letGoAtMs;  // into the message; none: after it
+        int16_t afterTheMessage;
+    } cases[] = {{std::nullopt, oneOn}, {150, oneOn}, {450, twoOn}};  // the repeat ticks every 300 ms
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.letGoAtMs ? "let go " + std::to_string(*c.letGoAtMs) + " ms into the message"
+                                 : "let go after it");
+        g.SelectedUnit = first;
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, next);
+        int16_t duringTheMessage = 0;
+        kav::RunGatedHandler(g, kav::GatedHandler::PeerMessage, 0, [&] {
+            if (c.letGoAtMs) kav::ui::SingleShot(*c.letGoAtMs, window.get(), release);
+            kav::Wait_Ms(g, 1000);  // the message's sound
+            duringTheMessage = g.SelectedUnit;
+        });
+        EXPECT_EQ(duringTheMessage, first) << "a step inside the message";
+        EXPECT_EQ(g.SelectedUnit, c.afterTheMessage);
+        if (!c.letGoAtMs) {
+            release();
+            EXPECT_EQ(g.SelectedUnit, twoOn);
+        }
     }
 }
 
