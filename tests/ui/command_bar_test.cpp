@@ -5,10 +5,14 @@
 // both sides' planning and of a night with the command bar.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -115,11 +119,12 @@ protected:
 
     QLabel* Label(kav::ControlId control) const { return static_cast<QLabel*>(window->FindWidget(control)); }
     // Where a click at `at` on `w` (its middle by default) lands on the window, which must show
-    // `w` uppermost there.
+    // `w` (or a part of it) uppermost there.
     QPoint OnTheWindow(QWidget* w, std::optional<QPoint> at = std::nullopt) const
     {
         const QPoint p = w->mapTo(window.get(), at.value_or(w->rect().center()));
-        EXPECT_EQ(window->childAt(p), w) << w->objectName().toStdString() << " is covered";
+        QWidget* top = window->childAt(p);
+        EXPECT_TRUE(top == w || w->isAncestorOf(top)) << w->objectName().toStdString() << " is covered";
         return p;
     }
     // A click as the screen gives it: to the window, which finds what lies at its point.
@@ -485,6 +490,41 @@ TEST_F(CommandBarOnWindow, ClicksOnThePanelsAndTheMapDuringAPeerMessageFollowItI
     EXPECT_EQ(g.Missions[twoOn].DestX, 2 * point.x());
     EXPECT_EQ(g.Missions[twoOn].DestY, 2 * point.y());
     EXPECT_EQ(kav::Windows(g).MapClickMode, kav::MapClickCode::None);
+}
+
+// In his Gruppen list the German player picks a Gruppe and the status command, and opens the
+// status box. A peer's message starts to wait on its sound, and he picks "Rest" in the box's
+// drop-down list: the pick waits for the message, as his clicks on the window do, and then rests
+// the Gruppe picked in the list.
+TEST_F(CommandBarOnWindow, APickInAnOpenDropDownListDuringAPeerMessageFollowsIt)
+{
+    kav::GamePanels panels;
+    g.services.panels = &panels;
+    StartCampaign(kav::SideCode::German);
+    ClickOnTheScreen(Label(kav::frmKAV::imgPButton[5]));  // the Gruppen list
+    auto* list = qobject_cast<QListWidget*>(window->FindWidget(kav::frmKAV::lstInfo));
+    ASSERT_GE(list->count(), 2);
+    ClickOnTheScreen(list->viewport(), list->visualItemRect(list->item(1)).center());
+    const int16_t unit = g.SelectedUnit;
+    ASSERT_EQ(g.Units[unit].Status, kav::StatusCode::Alert);
+    ClickOnTheScreen(window->FindWidget(kav::frmKAV::imgUnitS[2]), QPoint(5, 5));  // the status command
+    auto* status = qobject_cast<QComboBox*>(window->FindWidget(kav::frmKAV::cboUStatus));
+    ASSERT_TRUE(status->isVisible());
+    ClickOnTheScreen(status);
+    QWidget* dropDown = QApplication::activePopupWidget();
+    ASSERT_NE(dropDown, nullptr) << "the drop-down list did not open";
+    QAbstractItemView* rows = status->view();
+    const QPoint rest =
+        rows->viewport()->mapTo(dropDown, rows->visualRect(status->model()->index(kav::StatusCode::Rest, 0)).center());
+    int16_t duringTheMessage = -1;
+    kav::RunGatedHandler(g, kav::GatedHandler::PeerMessage, 0, [&] {
+        QTimer::singleShot(0, [&] { QTest::mouseClick(dropDown->windowHandle(), Qt::LeftButton, {}, rest); });
+        kav::Wait_Ms(g, 1000);  // the message's sound
+        duringTheMessage = g.Units[unit].Status;
+    });
+    EXPECT_EQ(duringTheMessage, kav::StatusCode::Alert) << "the pick inside the message";
+    EXPECT_EQ(g.Units[unit].Status, kav::StatusCode::Rest);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 // Next Gruppe held down while a peer's message waits on its sound: its repeat does not step
