@@ -565,34 +565,42 @@ TEST_F(CommandBarOnWindow, AButtonHeldThroughAPeerMessageRepeatsOnceAfterIt)
 // Two clicks on END PLANNING while a peer's message waits on its sound are two clicks. Once the
 // message is over the first asks, and the answer Yes ends the host's planning, which covers the
 // menu while the peer plans on; the second then falls on the cover, as it would have without the
-// message, and neither asks nor tells the peer again.
+// message, and neither asks nor tells the peer again: whether the clicks came from the screen to
+// the window, or straight to the button.
 TEST_F(CommandBarOnWindow, ASecondClickOnEndPlanningThatWaitedFallsOnTheCover)
 {
     kav::GamePanels panels;
     g.services.panels = &panels;
-    StartCampaign(kav::SideCode::British);
-    g.GameType = kav::GameTypeCode::NetworkHost;
-    g.PlanningHandover = 0;
-    fakes.dialogs.answers = {"Yes", "Yes"};
-    QLabel* endPlanning = Label(kav::frmKAV::imgPButton[6]);
-    ASSERT_TRUE(endPlanning->isVisible());
-    kav::RunGatedHandler(g, kav::GatedHandler::PeerMessage, 0, [&] {
-        QTimer::singleShot(0, [&] {
-            QTest::mouseClick(endPlanning, Qt::LeftButton);
-            QTest::mouseClick(endPlanning, Qt::LeftButton);
-        });
-        kav::Wait_Ms(g, 1000);  // the message's sound
-    });
-    int asked = 0;
-    for (const kav::AnswerBox& box : fakes.dialogs.answerBoxes)
-        asked += box.text == "Are you sure you want to quit the planning phase?";
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(g.PlanningHandover, 2);
     const std::string hostDone = kav::NetMessage(kav::MessageCode::SessionControl)
                                      .BareNumber(kav::SessionControlCode::HostPlanningDone)
                                      .Finish();
-    const std::vector<std::string> sent = fakes.network.Texts();
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), hostDone), 1);
+    for (bool throughTheScreen : {true, false}) {
+        SCOPED_TRACE(throughTheScreen ? "through the screen" : "straight to the button");
+        StartCampaign(kav::SideCode::British);
+        g.GameType = kav::GameTypeCode::NetworkHost;
+        g.PlanningHandover = 0;
+        fakes.dialogs.answers = {"Yes", "Yes"};
+        fakes.dialogs.answerBoxes.clear();
+        fakes.network.sent.clear();
+        QLabel* endPlanning = Label(kav::frmKAV::imgPButton[6]);
+        ASSERT_TRUE(endPlanning->isVisible());
+        kav::RunGatedHandler(g, kav::GatedHandler::PeerMessage, 0, [&] {
+            QTimer::singleShot(0, [&] {
+                for (int k = 0; k < 2; ++k) {
+                    if (throughTheScreen) ClickOnTheScreen(endPlanning);
+                    else QTest::mouseClick(endPlanning, Qt::LeftButton);
+                }
+            });
+            kav::Wait_Ms(g, 1000);  // the message's sound
+        });
+        int asked = 0;
+        for (const kav::AnswerBox& box : fakes.dialogs.answerBoxes)
+            asked += box.text == "Are you sure you want to quit the planning phase?";
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(g.PlanningHandover, 2);
+        const std::vector<std::string> sent = fakes.network.Texts();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), hostDone), 1);
+    }
 }
 
 // The three counters of the German unit panel choose which Gruppen Next and Previous Gruppe
