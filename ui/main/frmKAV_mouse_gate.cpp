@@ -29,8 +29,8 @@ bool IsButton(QEvent::Type type)
 // delivered for the ones that follow.
 struct HeldMouse {
     QEvent::Type type;
-    QPointF at;  // in the window, when it came to the window; else on the screen
-    bool onTheWindow;
+    QPointF at;        // in the window it came to
+    bool onTheWindow;  // the main window; else a drop-down list of it
     QPointF onTheScreen;
     Qt::MouseButton button;
     Qt::MouseButtons buttons;
@@ -42,7 +42,8 @@ struct HeldMouse {
     bool madeADoubleClick;
 };
 
-// A held mouse event given to the window again.
+// A held mouse event given to the window again. Qt's mark of a press turned into a double click
+// has no setter of its own; the event, being one of ours, sets it.
 class GivenAgain : public QMouseEvent {
 public:
     GivenAgain(const HeldMouse& held, QPointF at)
