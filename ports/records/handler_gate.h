@@ -25,6 +25,7 @@ struct HandlerGate {
     // given while a peer message was being carried out, in the order they came, each ready to run
     // as the gated handler of its kind.
     std::vector<std::function<void()>> held;
+    int playersHeld = 0;  // of them, what the player gave
 };
 
 }  // namespace kav

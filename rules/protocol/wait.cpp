@@ -34,15 +34,30 @@ private:
     int command_;
 };
 
-// What the player gives through the window: his clicks on its commands and his keys.
-bool IsPlayers(GatedHandler kind) { return kind == GatedHandler::Command || kind == GatedHandler::Key; }
+// What the player gives through the window: his clicks on its commands, his keys and his mouse.
+bool IsPlayers(GatedHandler kind)
+{
+    return kind == GatedHandler::Command || kind == GatedHandler::Key || kind == GatedHandler::Mouse;
+}
+
+// What comes to the window from the player himself, as against a click on a command that a
+// mouse event being carried out gives: that one belongs to its mouse event and is not put
+// behind what still waits.
+bool IsFromThePlayer(GatedHandler kind) { return kind == GatedHandler::Key || kind == GatedHandler::Mouse; }
+
+// What the player gives while a peer's message is carried out follows the message; and while
+// what he gave then is carried out, with the waits of its commands (a button's release waits a
+// moment), what he gives next follows it in turn.
+bool PlayerWaits(const HandlerGate& gate, GatedHandler kind)
+{
+    return IsPlayers(kind) && (gate.messagesRunning > 0 || (IsFromThePlayer(kind) && gate.playersHeld > 0));
+}
 
 bool IsShut(const HandlerGate& gate, GatedHandler kind, int command)
 {
-    // What the player gives while a peer's message is carried out follows the message.
-    if (IsPlayers(kind) && gate.messagesRunning > 0) return true;
-    // Otherwise his keys act at once, inside the night's waits too.
-    if (kind == GatedHandler::Key) return false;
+    if (PlayerWaits(gate, kind)) return true;
+    // Otherwise his keys and mouse act at once, inside the night's waits too.
+    if (IsFromThePlayer(kind)) return false;
     if (gate.waitDepth > 0) {
         const bool letThrough = kind == GatedHandler::Command && gate.commandsThroughWaits.count(command) > 0;
         return !letThrough || gate.commandsRunning.count(command) > 0;
@@ -51,7 +66,8 @@ bool IsShut(const HandlerGate& gate, GatedHandler kind, int command)
     case GatedHandler::GameTick: return gate.tickRunning;
     case GatedHandler::Command: return gate.commandsRunning.count(command) > 0;
     case GatedHandler::PeerMessage: return gate.handlersRunning > 0 || gate.modalWindowsOpen > 0;
-    case GatedHandler::Key: return false;
+    case GatedHandler::Key:
+    case GatedHandler::Mouse: return false;
     }
     return true;
 }
@@ -62,7 +78,7 @@ bool IsShut(const HandlerGate& gate, GatedHandler kind, int command)
 // dropped, as is a tick.
 bool Holds(const HandlerGate& gate, GatedHandler kind)
 {
-    return kind == GatedHandler::PeerMessage || (IsPlayers(kind) && gate.messagesRunning > 0);
+    return kind == GatedHandler::PeerMessage || PlayerWaits(gate, kind);
 }
 
 // The held handlers, oldest first, each as a gated handler of its own.
@@ -100,11 +116,15 @@ bool RunGatedHandler(Game& g, GatedHandler kind, int command, const std::functio
     // A message also waits behind what was held before it, so that all is carried out in order.
     const bool behindHeld = kind == GatedHandler::PeerMessage && !gate.held.empty();
     if (behindHeld || IsShut(gate, kind, command)) {
-        if (Holds(gate, kind))
-            gate.held.push_back([&gate, kind, command, handler] {
+        if (Holds(gate, kind)) {
+            const bool players = IsPlayers(kind);
+            if (players) ++gate.playersHeld;
+            gate.held.push_back([&gate, kind, command, handler, players] {
+                if (players) --gate.playersHeld;
                 RunningHandler running(gate, kind, command);
                 handler();
             });
+        }
         RunHeld(g);
         return false;
     }
@@ -115,6 +135,8 @@ bool RunGatedHandler(Game& g, GatedHandler kind, int command, const std::functio
     RunHeld(g);
     return true;
 }
+
+bool PlayersInputWaits(const Game& g) { return IsShut(*g.gate, GatedHandler::Mouse, 0); }
 
 bool PeerMessagesWait(const Game& g)
 {

@@ -18,6 +18,8 @@ enum class GatedHandler {
                   // carried out and carried out after it; a second click while it runs is dropped
     Key,          // a key of the window: held while a peer message is carried out, as a click is;
                   // otherwise carried out at once, inside a wait too
+    Mouse,        // a press, release or move of the mouse on the window, or the repeat of a held
+                  // button: held as a key is
 };
 
 // Every front-end handler of these kinds enters the core through this. Runs `handler` now when
@@ -28,9 +30,14 @@ enum class GatedHandler {
 // same command (by number) runs; a peer message while any gated handler runs or a modal window
 // is open. A peer's message may wait a second on a sound, and its peer may send them one after
 // the other: every click and key the player gives meanwhile is not lost but follows the message,
-// each once and in the order given, before the next message is taken. What is held is carried
+// each once and in the order given, before the next message is taken. A key or mouse event that
+// comes while what the player gave before is still held waits behind it. What is held is carried
 // out in order when the outermost gated handler ends or the last modal window closes.
 bool RunGatedHandler(Game& g, GatedHandler kind, int command, const std::function<void()>& handler);
+
+// True while a key or a mouse event of the window would be held rather than carried out: a peer
+// message is being carried out, or what the player gave before is still held.
+bool PlayersInputWaits(const Game& g);
 
 // True while a peer message would not be carried out now: a wait, a modal window or another
 // gated handler runs, or earlier messages or the player's commands are still held. The receive loop then leaves the

@@ -5,10 +5,14 @@
 // both sides' planning and of a night with the command bar.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -40,6 +44,7 @@
 #include "ui/platform.h"
 #include "windows/display/airfield_display.h"
 #include "windows/display/map_scrolling.h"
+#include "windows/display/map_click_codes.h"
 #include "windows/display/map_views.h"
 #include "windows/display/mission_panels.h"
 #include "windows/display/side_look.h"
@@ -92,7 +97,41 @@ protected:
         kav::Select_Side(g);
     }
 
+    // The German night, and the Gruppen the key X steps to from the one shown, once and twice,
+    // with nothing else running; the Gruppe shown is left two on.
+    struct Steps {
+        int16_t first, oneOn, twoOn;
+    };
+    Steps StartGermanNightAndStepTwice()
+    {
+        StartGermanNight();
+        Steps s{g.SelectedUnit, 0, 0};
+        EXPECT_GT(s.first, 0);
+        window->Form_KeyDown('X', 0);
+        s.oneOn = g.SelectedUnit;
+        window->Form_KeyDown('X', 0);
+        s.twoOn = g.SelectedUnit;
+        EXPECT_NE(s.oneOn, s.first);
+        EXPECT_NE(s.twoOn, s.oneOn);
+        EXPECT_NE(s.twoOn, s.first);
+        return s;
+    }
+
     QLabel* Label(kav::ControlId control) const { return static_cast<QLabel*>(window->FindWidget(control)); }
+    // Where a click at `at` on `w` (its middle by default) lands on the window, which must show
+    // `w` (or a part of it) uppermost there.
+    QPoint OnTheWindow(QWidget* w, std::optional<QPoint> at = std::nullopt) const
+    {
+        const QPoint p = w->mapTo(window.get(), at.value_or(w->rect().center()));
+        QWidget* top = window->childAt(p);
+        EXPECT_TRUE(top == w || w->isAncestorOf(top)) << w->objectName().toStdString() << " is covered";
+        return p;
+    }
+    // A click as the screen gives it: to the window, which finds what lies at its point.
+    void ClickOnTheScreen(QWidget* w, std::optional<QPoint> at = std::nullopt) const
+    {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, OnTheWindow(w, at));
+    }
     static bool Shows(QLabel* l, int picture)
     {
         return l->pixmap().toImage() == kav::ui::GamePicture(picture).toImage();
@@ -294,16 +333,8 @@ TEST_F(CommandBarOnWindow, HeldNextGruppeRepeats)
 // click that comes while another button's wait runs (the pause's) steps as well.
 TEST_F(CommandBarOnWindow, EveryQuickClickOnNextGruppeSteps)
 {
-    StartGermanNight();
-    const int16_t first = g.SelectedUnit;
-    ASSERT_GT(first, 0);
-    window->Form_KeyDown('X', 0);
-    const int16_t oneStep = g.SelectedUnit;
-    window->Form_KeyDown('X', 0);
-    const int16_t twoSteps = g.SelectedUnit;
-    ASSERT_NE(oneStep, first);
-    ASSERT_NE(twoSteps, oneStep);
-    ASSERT_NE(twoSteps, first);
+    const auto [first, oneStep, twoSteps] = StartGermanNightAndStepTwice();
+    ASSERT_FALSE(HasFailure());
 
     QLabel* next = Label(kav::frmKAV::imgMMenu[6]);
     auto mouse = [](QWidget* w, QEvent::Type type) {
@@ -400,37 +431,176 @@ TEST_F(CommandBarOnWindow, WhatThePlayerGivesDuringAPeerMessageFollowsItPressByP
     }
 }
 
+// A peer's message waits on its sound while the German player clicks the unit panel's "Available
+// Gruppe" counter, Next Gruppe twice, the patrol order and a point of the small map. None of it
+// is carried out inside the message; after it each click is, once and in the order given: the
+// second Gruppe of the available ones (as the counter and two clicks on Next lead with nothing
+// else running) is sent to patrol the point.
+TEST_F(CommandBarOnWindow, ClicksOnThePanelsAndTheMapDuringAPeerMessageFollowItInTurn)
+{
+    StartGermanNight();
+    std::vector<int> ready;
+    for (int u = 1; u <= 30; ++u)
+        if (kav::Unit_Is_Available(g, u, kav::SideCode::German) && kav::Sortie_Class(g, u) == 0) ready.push_back(u);
+    ASSERT_GE(ready.size(), 4u);
+    // A Gruppe out on a sortie is shown, which makes "committed" the filter.
+    const auto committed = static_cast<int16_t>(ready[1]);
+    g.Units[committed].Status = kav::StatusCode::Committed;
+    g.Missions[committed].Activity = kav::ActivityCode::Flying;
+    auto showCommitted = [&] {
+        g.SelectedUnit = committed;
+        kav::Get_Unit(g, committed);
+        ASSERT_EQ(g.UnitFilter, 1);
+    };
+    QLabel* available = Label(kav::frmKAV::lblAlert[0]);
+    QLabel* next = Label(kav::frmKAV::imgMMenu[6]);
+    QLabel* patrol = Label(kav::frmKAV::imgMMenu[9]);
+    QWidget* map = window->FindWidget(kav::frmKAV::picMap2);
+    const QPoint point(350, 210);
+    auto clicks = [&] {
+        ClickOnTheScreen(available);
+        ClickOnTheScreen(next);
+        ClickOnTheScreen(next);
+        ClickOnTheScreen(patrol);
+        ClickOnTheScreen(map, point);
+    };
+
+    // Where the counter and two steps lead with nothing else running.
+    showCommitted();
+    ClickOnTheScreen(available);
+    ClickOnTheScreen(next);
+    ClickOnTheScreen(next);
+    const int16_t twoOn = g.SelectedUnit;
+    ASSERT_NE(std::find(ready.begin(), ready.end(), twoOn), ready.end());
+    ASSERT_NE(g.Missions[twoOn].DestX, 2 * point.x());
+
+    showCommitted();
+    struct Shown {
+        int16_t unit, filter, mode;
+    } duringTheMessage{};
+    kav::RunGatedHandler(g, kav::GatedHandler::PeerMessage, 0, [&] {
+        QTimer::singleShot(0, clicks);
+        kav::Wait_Ms(g, 1000);  // the message's sound
+        duringTheMessage = {g.SelectedUnit, g.UnitFilter, kav::Windows(g).MapClickMode};
+    });
+    EXPECT_EQ(duringTheMessage.unit, committed) << "a Gruppe step inside the message";
+    EXPECT_EQ(duringTheMessage.filter, 1) << "the counter's click inside the message";
+    EXPECT_EQ(duringTheMessage.mode, kav::MapClickCode::None) << "the patrol order inside the message";
+    EXPECT_EQ(g.SelectedUnit, twoOn);
+    EXPECT_EQ(g.Missions[twoOn].DestX, 2 * point.x());
+    EXPECT_EQ(g.Missions[twoOn].DestY, 2 * point.y());
+    EXPECT_EQ(kav::Windows(g).MapClickMode, kav::MapClickCode::None);
+}
+
+// In his Gruppen list the German player picks a Gruppe and the status command, and opens the
+// status box. A peer's message starts to wait on its sound, and he picks "Rest" in the box's
+// drop-down list: the pick waits for the message, as his clicks on the window do, and then rests
+// the Gruppe picked in the list.
+TEST_F(CommandBarOnWindow, APickInAnOpenDropDownListDuringAPeerMessageFollowsIt)
+{
+    kav::GamePanels panels;
+    g.services.panels = &panels;
+    StartCampaign(kav::SideCode::German);
+    ClickOnTheScreen(Label(kav::frmKAV::imgPButton[5]));  // the Gruppen list
+    auto* list = qobject_cast<QListWidget*>(window->FindWidget(kav::frmKAV::lstInfo));
+    ASSERT_GE(list->count(), 2);
+    ClickOnTheScreen(list->viewport(), list->visualItemRect(list->item(1)).center());
+    const int16_t unit = g.SelectedUnit;
+    ASSERT_EQ(g.Units[unit].Status, kav::StatusCode::Alert);
+    ClickOnTheScreen(window->FindWidget(kav::frmKAV::imgUnitS[2]), QPoint(5, 5));  // the status command
+    auto* status = qobject_cast<QComboBox*>(window->FindWidget(kav::frmKAV::cboUStatus));
+    ASSERT_TRUE(status->isVisible());
+    ClickOnTheScreen(status);
+    QWidget* dropDown = QApplication::activePopupWidget();
+    ASSERT_NE(dropDown, nullptr) << "the drop-down list did not open";
+    QAbstractItemView* rows = status->view();
+    const QPoint rest =
+        rows->viewport()->mapTo(dropDown, rows->visualRect(status->model()->index(kav::StatusCode::Rest, 0)).center());
+    int16_t duringTheMessage = -1;
+    kav::RunGatedHandler(g, kav::GatedHandler::PeerMessage, 0, [&] {
+        QTimer::singleShot(0, [&] { QTest::mouseClick(dropDown->windowHandle(), Qt::LeftButton, {}, rest); });
+        kav::Wait_Ms(g, 1000);  // the message's sound
+        duringTheMessage = g.Units[unit].Status;
+    });
+    EXPECT_EQ(duringTheMessage, kav::StatusCode::Alert) << "the pick inside the message";
+    EXPECT_EQ(g.Units[unit].Status, kav::StatusCode::Rest);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// Next Gruppe held down while a peer's message waits on its sound: its repeat does not step
+// inside the message, and after it steps once, however many of its ticks the message lasted, in
+// its turn with the release. Held through the message, the button steps once after it and once
+// more on its release; let go before the repeat's first tick, it steps as one click; let go
+// after it, it steps for that tick and for the release.
+TEST_F(CommandBarOnWindow, AButtonHeldThroughAPeerMessageRepeatsOnceAfterIt)
+{
+    const auto [first, oneOn, twoOn] = StartGermanNightAndStepTwice();
+    ASSERT_FALSE(HasFailure());
+    const QPoint next = OnTheWindow(Label(kav::frmKAV::imgMMenu[6]));
+    auto release = [&] { QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, next); };
+    const struct {
+        std::optional<int> letGoAtMs;  // into the message; none: after it
+        int16_t afterTheMessage;
+    } cases[] = {{std::nullopt, oneOn}, {150, oneOn}, {450, twoOn}};  // the repeat ticks every 300 ms
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.letGoAtMs ? "let go " + std::to_string(*c.letGoAtMs) + " ms into the message"
+                                 : "let go after it");
+        g.SelectedUnit = first;
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, next);
+        int16_t duringTheMessage = 0;
+        kav::RunGatedHandler(g, kav::GatedHandler::PeerMessage, 0, [&] {
+            if (c.letGoAtMs) kav::ui::SingleShot(*c.letGoAtMs, window.get(), release);
+            kav::Wait_Ms(g, 1000);  // the message's sound
+            duringTheMessage = g.SelectedUnit;
+        });
+        EXPECT_EQ(duringTheMessage, first) << "a step inside the message";
+        EXPECT_EQ(g.SelectedUnit, c.afterTheMessage);
+        if (!c.letGoAtMs) {
+            release();
+            EXPECT_EQ(g.SelectedUnit, twoOn);
+        }
+    }
+}
+
 // Two clicks on END PLANNING while a peer's message waits on its sound are two clicks. Once the
 // message is over the first asks, and the answer Yes ends the host's planning, which covers the
 // menu while the peer plans on; the second then falls on the cover, as it would have without the
-// message, and neither asks nor tells the peer again.
+// message, and neither asks nor tells the peer again: whether the clicks came from the screen to
+// the window, or straight to the button.
 TEST_F(CommandBarOnWindow, ASecondClickOnEndPlanningThatWaitedFallsOnTheCover)
 {
     kav::GamePanels panels;
     g.services.panels = &panels;
-    StartCampaign(kav::SideCode::British);
-    g.GameType = kav::GameTypeCode::NetworkHost;
-    g.PlanningHandover = 0;
-    fakes.dialogs.answers = {"Yes", "Yes"};
-    QLabel* endPlanning = Label(kav::frmKAV::imgPButton[6]);
-    ASSERT_TRUE(endPlanning->isVisible());
-    kav::RunGatedHandler(g, kav::GatedHandler::PeerMessage, 0, [&] {
-        QTimer::singleShot(0, [&] {
-            QTest::mouseClick(endPlanning, Qt::LeftButton);
-            QTest::mouseClick(endPlanning, Qt::LeftButton);
-        });
-        kav::Wait_Ms(g, 1000);  // the message's sound
-    });
-    int asked = 0;
-    for (const kav::AnswerBox& box : fakes.dialogs.answerBoxes)
-        asked += box.text == "Are you sure you want to quit the planning phase?";
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(g.PlanningHandover, 2);
     const std::string hostDone = kav::NetMessage(kav::MessageCode::SessionControl)
                                      .BareNumber(kav::SessionControlCode::HostPlanningDone)
                                      .Finish();
-    const std::vector<std::string> sent = fakes.network.Texts();
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), hostDone), 1);
+    for (bool throughTheScreen : {true, false}) {
+        SCOPED_TRACE(throughTheScreen ? "through the screen" : "straight to the button");
+        StartCampaign(kav::SideCode::British);
+        g.GameType = kav::GameTypeCode::NetworkHost;
+        g.PlanningHandover = 0;
+        fakes.dialogs.answers = {"Yes", "Yes"};
+        fakes.dialogs.answerBoxes.clear();
+        fakes.network.sent.clear();
+        QLabel* endPlanning = Label(kav::frmKAV::imgPButton[6]);
+        ASSERT_TRUE(endPlanning->isVisible());
+        kav::RunGatedHandler(g, kav::GatedHandler::PeerMessage, 0, [&] {
+            QTimer::singleShot(0, [&] {
+                for (int k = 0; k < 2; ++k) {
+                    if (throughTheScreen) ClickOnTheScreen(endPlanning);
+                    else QTest::mouseClick(endPlanning, Qt::LeftButton);
+                }
+            });
+            kav::Wait_Ms(g, 1000);  // the message's sound
+        });
+        int asked = 0;
+        for (const kav::AnswerBox& box : fakes.dialogs.answerBoxes)
+            asked += box.text == "Are you sure you want to quit the planning phase?";
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(g.PlanningHandover, 2);
+        const std::vector<std::string> sent = fakes.network.Texts();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), hostDone), 1);
+    }
 }
 
 // The three counters of the German unit panel choose which Gruppen Next and Previous Gruppe

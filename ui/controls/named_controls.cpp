@@ -139,6 +139,12 @@ void RunTimer(QTimer* t, bool run)
     }
 }
 
+bool TimerRuns(const QTimer* t)
+{
+    if (ManualClock* clock = TheManualClock()) return clock->Runs(t);
+    return t->isActive();
+}
+
 void SetTextColour(QWidget* w, QColor colour)
 {
     QPalette p = w->palette();

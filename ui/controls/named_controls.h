@@ -44,6 +44,8 @@ void SetBackground(QWidget* w, QColor colour);
 // Starts a timer afresh (its interval counted from now) or stops it, on the clock in use: a test's
 // manual clock, or the steady one.
 void RunTimer(QTimer* t, bool run);
+// Whether a timer runs, on the clock in use.
+bool TimerRuns(const QTimer* t);
 
 class NamedControls : public MainWindowService {
 public:

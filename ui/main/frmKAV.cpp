@@ -53,6 +53,7 @@ frmKAV::frmKAV(Game& game, QWidget* parent, bool ownsGame)
     ConnectTimers();
     ConnectMapViews();
     ConnectKeyboard();
+    HoldMouseDuringPeerMessages();
     ConnectRouteMarkers();
     Show_No_Raid(game_);  // the raid panel's design texts
     // The planning menu's title is made with the command bar, after the menu's close mark.

@@ -150,6 +150,9 @@ private:
     // (frmKAV_map_views.cpp).
     void ConnectMapViews();
     void ConnectKeyboard();
+    // The player's mouse on the window waits while a peer's message is carried out and follows
+    // it (frmKAV_mouse_gate.cpp).
+    void HoldMouseDuringPeerMessages();
     // Where the pointer is, in the game's 1024 x 768 pixels.
     QPoint PointerInGame() const;
     friend class ButtonEvents;

@@ -123,6 +123,42 @@ TEST_F(HandlerGateTest, AKeyWaitsForAPeerMessageAsAClickDoesAndForNothingElse)
     EXPECT_FALSE(PeerMessagesWait(*g));
 }
 
+// Once the message is over, what the player gave during it is carried out, and a button's
+// release waits a moment while the window works on. What he gives in that moment, a key or the
+// mouse, follows what is still held from the message instead of slipping in before it; the
+// click the release gives is its own and is carried out at once.
+TEST_F(HandlerGateTest, WhatThePlayerGivesWhileHisHeldInputIsCarriedOutFollowsIt)
+{
+    int waits = 0;
+    std::vector<bool> accepted;
+    DuringEveryWait([&] {
+        if (++waits == 1) {  // the message's sound
+            RunGatedHandler(*g, GatedHandler::Mouse, 0, Note("press"));
+            RunGatedHandler(*g, GatedHandler::Mouse, 0, [&] {
+                ran.push_back("release");
+                Wait_Ms(*g, 200);
+                accepted.push_back(RunGatedHandler(*g, GatedHandler::Command, 2, Note("zoom")));
+            });
+            RunGatedHandler(*g, GatedHandler::Mouse, 0, Note("press again"));
+            EXPECT_TRUE(PlayersInputWaits(*g));
+        } else if (waits == 2) {  // the release's moment
+            EXPECT_TRUE(PlayersInputWaits(*g));
+            accepted.push_back(RunGatedHandler(*g, GatedHandler::Key, 'X', Note("X")));
+            accepted.push_back(RunGatedHandler(*g, GatedHandler::Mouse, 0, Note("press a third time")));
+        }
+    });
+    RunGatedHandler(*g, GatedHandler::PeerMessage, 0, [&] {
+        ran.push_back("message");
+        Wait_Ms(*g, 1000);
+        ran.push_back("message ends");
+    });
+    EXPECT_EQ(accepted, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"message", "message ends", "press", "release", "zoom", "press again", "X",
+                                             "press a third time"}));
+    EXPECT_FALSE(PlayersInputWaits(*g));
+    EXPECT_EQ(g->gate->playersHeld, 0);
+}
+
 TEST_F(HandlerGateTest, AHandlerThatThrowsLeavesTheGateOpen)
 {
     EXPECT_THROW(RunGatedHandler(*g, GatedHandler::GameTick, 0, [&] { Zero_Unit(*g, 201); }), IndexError);
