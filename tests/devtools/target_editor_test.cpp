@@ -62,7 +62,7 @@ TEST_F(TargetEditorTest, LoadShowsTheTarget)
     g().Targets[7].Name = "  Flak Berlin";
     g().Targets[7].Flak = 12;
     Open(7);
-    EXPECT_EQ(form.Caption(Caption), "Target # 7");
+    EXPECT_EQ(form.Caption(frmTarget::Caption), "Target # 7");
     EXPECT_EQ(form.Caption(txtTName), "Flak Berlin");
     EXPECT_EQ(form.Caption(txtFlakS), " 12");
     EXPECT_EQ(form.Caption(cboTtype), "Flak Site");

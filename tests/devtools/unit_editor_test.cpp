@@ -40,7 +40,7 @@ TEST_F(UnitEditorTest, OpensOnTheSidesLowestUnitWhateverIsSelected)
     editor.Form_Load();
     EXPECT_EQ(g().SelectedUnit, 35);
     EXPECT_EQ(g().GamePhase, GamePhaseCode::UnitEditor);
-    EXPECT_EQ(form.Caption(Caption), "Unit Number:  35");
+    EXPECT_EQ(form.Caption(frmUBuilder::Caption), "Unit Number:  35");
     EXPECT_EQ(form.Caption(txtUName), "No. 35 Sqn");
     EXPECT_EQ(form.Picture(Icon), "\\icons\\RAF.ico");
     EXPECT_EQ(form.State(cboACType[1]).listItems.size(), 10u);
@@ -55,7 +55,7 @@ TEST_F(UnitEditorTest, ASideWithoutUnitsShowsSlotOne)
     g().SelectedUnit = 0;
     editor.Form_Load();
     EXPECT_EQ(g().SelectedUnit, 1);
-    EXPECT_EQ(form.Caption(Caption), "Unit Number:  1");
+    EXPECT_EQ(form.Caption(frmUBuilder::Caption), "Unit Number:  1");
 }
 
 TEST_F(UnitEditorTest, NewUnitFillsTheFirstFreeSlotWithoutAnAirfield)
@@ -74,7 +74,7 @@ TEST_F(UnitEditorTest, NewUnitFillsTheFirstFreeSlotWithoutAnAirfield)
     EXPECT_EQ(fresh.Effectiveness, 73);
     EXPECT_EQ(fresh.BaseAirfield, 0);
     EXPECT_EQ(g().Units[31].ArrivalTurn, 7);  // the shown unit was saved first
-    EXPECT_EQ(form.Caption(Caption), "Unit Number:  12");
+    EXPECT_EQ(form.Caption(frmUBuilder::Caption), "Unit Number:  12");
 
     // OK saves the cleared form into the new unit: morale and experience 70.
     editor.cmdOK_GotFocus();
@@ -162,7 +162,7 @@ TEST_F(UnitEditorTest, DeletingTheSidesOnlyUnitStaysOnTheEmptiedSlotAndFreesItsA
     EXPECT_EQ(g().SelectedUnit, 7);
     EXPECT_EQ(g().Units[7].Active, 0);
     EXPECT_EQ(g().Targets[22].StationedUnit, 0);
-    EXPECT_EQ(form.Caption(Caption), "Unit Number:  7");
+    EXPECT_EQ(form.Caption(frmUBuilder::Caption), "Unit Number:  7");
 }
 
 TEST_F(UnitEditorTest, TheSideMenuChangesTheSideWithoutSaving)

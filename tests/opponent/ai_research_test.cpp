@@ -17,11 +17,9 @@ namespace kav {
 namespace {
 
 using testing::D6;
-using testing::Face;
+using testing::D8;
+using testing::D12;
 using testing::ScriptDice;
-
-double D8(int face) { return Face(face, 8); }
-double D12(int face) { return Face(face, 12); }
 
 class AiResearch : public ::testing::Test {
 protected:

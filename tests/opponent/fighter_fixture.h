@@ -21,10 +21,6 @@
 
 namespace kav::testing {
 
-inline double D3(int face) { return Face(face, 3); }
-inline double D5(int face) { return Face(face, 5); }
-inline double D10(int face) { return Face(face, 10); }
-
 class FighterFixture : public ::testing::Test {
 protected:
     static constexpr int16_t kNightfighterType = 20;

@@ -31,9 +31,7 @@
 namespace kav {
 namespace {
 
-using testing::Face;
-
-double D8(int face) { return Face(face, 8); }
+using testing::D8;
 
 const char* Name(int16_t strategy)
 {

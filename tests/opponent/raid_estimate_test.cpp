@@ -10,14 +10,14 @@
 #include "ports/game.h"
 #include "ports/records/mission.h"
 #include "ports/records/unit.h"
+#include "tests/opponent/die_faces.h"
 
 namespace kav {
 namespace {
 
 constexpr int Raid = 31;
 
-// The Rnd value that makes a d6 show `face`.
-double D6(int face) { return (face - 1) / 6.0 + 0.01; }
+using testing::D6;
 
 TEST(EstimateRaidSize, ClassesTheAircraftCountAndSwapsTheTwoSmallestOnFourToSix)
 {

@@ -29,11 +29,6 @@ constexpr int16_t Beaufighter = 6;  // a night fighter: its forward guns are abo
 
 constexpr int S = 6;  // the week's sunset pulse in these games
 
-double D8(int face) { return Face(face, 8); }
-double D10(int face) { return Face(face, 10); }
-double D26(int face) { return Face(face, 26); }
-double D2(int face) { return Face(face, 2); }
-
 struct Left {
     int main, spoof, intruder, nightfighter;
     bool operator==(const Left&) const = default;

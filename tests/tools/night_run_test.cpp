@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kGameFile = fs::path(KAV_SOURCE_DIR) / "tests/golden/night/week1.btl";
+const fs::path kWeekOneGame = fs::path(KAV_SOURCE_DIR) / "tests/golden/night/week1.btl";
 
 // A folder of the test's own with a script in it.
 class ScriptFolder {
@@ -36,7 +36,7 @@ public:
         std::ofstream(folder_ / "night.txt") << script;
         fs::remove_all(folder_ / "out");
         NightRunOptions o;
-        o.gameFile = kGameFile;
+        o.gameFile = kWeekOneGame;
         o.script = folder_ / "night.txt";
         o.out = folder_ / "out";
         o.stage = KAV_STAGE_DIR;
@@ -229,7 +229,7 @@ TEST(NightRun, ListsWhatAScriptCanName)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         NightRunOptions o;
-        o.gameFile = kGameFile;
+        o.gameFile = kWeekOneGame;
         o.stage = KAV_STAGE_DIR;
         o.list = c.what;
         std::ostringstream out, err;
