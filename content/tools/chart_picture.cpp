@@ -185,7 +185,6 @@ void VictoryFan(QPainter& p)
         const double week = (kPlotRight - 117) / 15.0;
         return QPointF(kPlotRight, kZeroY - 0.2 * pointsPerWeek * week);
     };
-    const double* bounds = kLevelBounds;
     p.save();
     p.setClipRect(QRectF(kPlotLeft, kFrameY, kPlotRight - kPlotLeft, kZeroY - kFrameY));
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -194,13 +193,13 @@ void VictoryFan(QPainter& p)
         p.setBrush(WedgeGround(wedge));
         // The highest level has no upper line: its wedge fills the plot above 40 points a week
         // up to the frame, over the first weeks as well.
-        const QPolygonF area = wedge < 6 ? QPolygonF({origin, edge(bounds[wedge]), edge(bounds[wedge + 1])})
-                                         : QPolygonF({origin, edge(bounds[wedge]), QPointF(kPlotRight, kFrameY),
+        const QPolygonF area = wedge < 6 ? QPolygonF({origin, edge(kLevelBounds[wedge]), edge(kLevelBounds[wedge + 1])})
+                                         : QPolygonF({origin, edge(kLevelBounds[wedge]), QPointF(kPlotRight, kFrameY),
                                                       QPointF(origin.x(), kFrameY)});
         p.drawPolygon(area);
     }
     p.setPen(QPen(QColor(150, 146, 130), 1));
-    for (int b = 1; b <= 6; ++b) p.drawLine(origin, edge(bounds[b]));
+    for (int b = 1; b <= 6; ++b) p.drawLine(origin, edge(kLevelBounds[b]));
     p.restore();
 }
 
